@@ -1,0 +1,15 @@
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvora"));
+    QApplication::setApplicationName(QStringLiteral("ILO"));
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Halvora ILO"));
+    window.resize(1280, 800);
+    window.show();
+    return QApplication::exec();
+}

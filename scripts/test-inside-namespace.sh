@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs CTest inside the private network namespace that scripts/test.sh created.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ILO_BUILD_DIR:-$root/build}"
+
+ip link set lo up
+# A fake adapter subnet on loopback for the discovery and output tests.
+ip addr add 10.99.0.1/24 dev lo 2>/dev/null || true
+
+# Per-run folders: settings, documents and runtime files never touch the real home.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/home/.config" \
+       XDG_DATA_HOME="$scratch/home/.local/share"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+jobs="${ILO_TEST_JOBS:-$(nproc)}"
+cd "$build"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --output-on-failure --timeout 600 -j "$jobs" "$@"

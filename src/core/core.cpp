@@ -1,0 +1,5 @@
+#include "core.h"
+
+Core::Core() = default;
+
+Core::~Core() = default;

@@ -1,0 +1,44 @@
+#pragma once
+
+// The one shared state object of the program. The main window holds it by value; every other
+// window and thread gets a Core* and never owns it. The records it holds are plain types in
+// namespace ilo, published here under their Core:: names.
+
+#include "params/animationparams.h"
+#include "params/presets.h"
+#include "params/settingslist.h"
+
+class Core
+{
+public:
+    // ==== animation catalogue, parameters and presets (core/params) ====
+#define ILO_CORE_SETTINGS_ALIAS(type, Stem, member) using Stem##Settings = ilo::Stem##Settings;
+    ILO_FOR_EACH_SETTINGS(ILO_CORE_SETTINGS_ALIAS)
+#undef ILO_CORE_SETTINGS_ALIAS
+
+    using AnimationType = ilo::AnimationType;
+    using AnimationParams = ilo::AnimationParams;
+    using VideoParams = ilo::VideoParams;
+    using ImageParams = ilo::ImageParams;
+    using LiveScreenParams = ilo::LiveScreenParams;
+    using ReactionSettings = ilo::ReactionSettings;
+    using AudioFileSettings = ilo::AudioFileSettings;
+    using AnimationInstanceData = ilo::AnimationInstanceData;
+    using FilterParams = ilo::FilterParams;
+    using AnimationPreset = ilo::AnimationPreset;
+
+    // ==== end of animation catalogue, parameters and presets ====
+
+    // ==== patch model, Art-Net records and device bookkeeping (core/model) ====
+
+    Core();
+    ~Core();
+    Core(const Core &) = delete;
+    Core &operator=(const Core &) = delete;
+
+    // ==== end of patch model ====
+
+    // ==== white channel, utilities and platform hooks (core/util) ====
+
+    // ==== end of white channel, utilities and platform hooks ====
+};

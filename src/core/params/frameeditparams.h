@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ilo {
+
+struct FrameEditParams {
+};
+
+} // namespace ilo
+
+using FrameEditParams = ilo::FrameEditParams;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ilo {
+
+struct AnimationPreset {
+    virtual ~AnimationPreset() = default;
+};
+
+} // namespace ilo
