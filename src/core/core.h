@@ -26,6 +26,7 @@ public:
     using AnimationInstanceData = ilo::AnimationInstanceData;
     using FilterParams = ilo::FilterParams;
     using AnimationPreset = ilo::AnimationPreset;
+    using FaceDirection = ilo::FaceDirection;
 
     // ==== end of animation catalogue, parameters and presets ====
 

@@ -8,6 +8,9 @@
 
 namespace ilo {
 
+// The six faces of the 3D view; the direction of every 3D and kinetic animation.
+enum FaceDirection : int { Front = 0, Back = 1, Left = 2, Right = 3, Top = 4, Bottom = 5 };
+
 struct HelixSnakeSettings {
 };
 
