@@ -3,3 +3,8 @@
 Core::Core() = default;
 
 Core::~Core() = default;
+
+int Core::heaviestPatchChannelCount() const
+{
+    return 0;
+}

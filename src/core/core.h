@@ -7,6 +7,10 @@
 #include "params/animationparams.h"
 #include "params/presets.h"
 #include "params/settingslist.h"
+#include "util/whitechannel.h"
+
+#include <QList>
+#include <QString>
 
 class Core
 {
@@ -37,9 +41,25 @@ public:
     Core(const Core &) = delete;
     Core &operator=(const Core &) = delete;
 
+    int heaviestPatchChannelCount() const;
+
+    QString projectFolder;
+
+    double audioLow = 0.0;
+    double audioMid = 0.0;
+    double audioHigh = 0.0;
+    QList<double> audioBands;
+    QList<double> audioBandPeaks;
+    double audioPeakLow = 0.1;
+    double audioPeakMid = 0.1;
+    double audioPeakHigh = 0.1;
+
+    int targetFPS = 33;
+
     // ==== end of patch model ====
 
     // ==== white channel, utilities and platform hooks (core/util) ====
+    using WhiteChannelParams = ilo::WhiteChannelParams;
 
     // ==== end of white channel, utilities and platform hooks ====
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ilo {
+
+struct WhiteChannelParams {
+};
+
+} // namespace ilo
