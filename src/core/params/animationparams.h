@@ -6,6 +6,9 @@
 #include "settings_3d.h"
 #include "settings_audio.h"
 #include "settings_basic.h"
+#include "settingslist.h"
+
+#include <QtGlobal>
 
 namespace ilo {
 
@@ -24,6 +27,12 @@ struct AudioFileSettings {
 
 struct AnimationParams {
     AnimationType type = 0;
+    VideoParams videoParams;
+    ImageParams imageParams;
+    LiveScreenParams liveScreenParams;
+#define ILO_PARAMS_MEMBER(type, Stem, member) Stem##Settings member;
+    ILO_FOR_EACH_SETTINGS(ILO_PARAMS_MEMBER)
+#undef ILO_PARAMS_MEMBER
 };
 
 struct AnimationInstanceData {
