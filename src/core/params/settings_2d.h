@@ -2,115 +2,113 @@
 
 // Settings of the "2D Anim" animations: one plain struct per type, defaults in the member initialisers.
 
-#include <QColor>
-#include <QList>
-#include <QString>
+#include "settingsfields.h"
 
 namespace ilo {
 
-struct TorusSettings {
-};
+#define ILO_FIELDS_Torus(F)
+ILO_DECLARE_SETTINGS(Torus)
 
-struct TwistRippleSettings {
-};
+#define ILO_FIELDS_TwistRipple(F)
+ILO_DECLARE_SETTINGS(TwistRipple)
 
-struct EnhancedSpaceSettings {
-};
+#define ILO_FIELDS_EnhancedSpace(F)
+ILO_DECLARE_SETTINGS(EnhancedSpace)
 
-struct SpaceBeamsSettings {
-};
+#define ILO_FIELDS_SpaceBeams(F)
+ILO_DECLARE_SETTINGS(SpaceBeams)
 
-struct ColorfulStarsSettings {
-};
+#define ILO_FIELDS_ColorfulStars(F)
+ILO_DECLARE_SETTINGS(ColorfulStars)
 
-struct NeonHorizonSettings {
-};
+#define ILO_FIELDS_NeonHorizon(F)
+ILO_DECLARE_SETTINGS(NeonHorizon)
 
-struct VibrantNeonSettings {
-};
+#define ILO_FIELDS_VibrantNeon(F)
+ILO_DECLARE_SETTINGS(VibrantNeon)
 
-struct VibrantCloudSpaceSettings {
-};
+#define ILO_FIELDS_VibrantCloudSpace(F)
+ILO_DECLARE_SETTINGS(VibrantCloudSpace)
 
-struct MandalaSettings {
-};
+#define ILO_FIELDS_Mandala(F)
+ILO_DECLARE_SETTINGS(Mandala)
 
-struct FlowSettings {
-};
+#define ILO_FIELDS_Flow(F)
+ILO_DECLARE_SETTINGS(Flow)
 
-struct CandleFireSettings {
-};
+#define ILO_FIELDS_CandleFire(F)
+ILO_DECLARE_SETTINGS(CandleFire)
 
-struct SwirlingVortexSettings {
-};
+#define ILO_FIELDS_SwirlingVortex(F)
+ILO_DECLARE_SETTINGS(SwirlingVortex)
 
-struct RotatingSpiralSettings {
-};
+#define ILO_FIELDS_RotatingSpiral(F)
+ILO_DECLARE_SETTINGS(RotatingSpiral)
 
-struct StringsSettings {
-};
+#define ILO_FIELDS_Strings(F)
+ILO_DECLARE_SETTINGS(Strings)
 
-struct FractalDreamscapeSettings {
-};
+#define ILO_FIELDS_FractalDreamscape(F)
+ILO_DECLARE_SETTINGS(FractalDreamscape)
 
-struct StarfieldsTunnelSettings {
-};
+#define ILO_FIELDS_StarfieldsTunnel(F)
+ILO_DECLARE_SETTINGS(StarfieldsTunnel)
 
-struct PsychedelicPolygonWaveSettings {
-};
+#define ILO_FIELDS_PsychedelicPolygonWave(F)
+ILO_DECLARE_SETTINGS(PsychedelicPolygonWave)
 
-struct DrizzlingSettings {
-};
+#define ILO_FIELDS_Drizzling(F)
+ILO_DECLARE_SETTINGS(Drizzling)
 
-struct PolyhedronRainfallSettings {
-};
+#define ILO_FIELDS_PolyhedronRainfall(F)
+ILO_DECLARE_SETTINGS(PolyhedronRainfall)
 
-struct PulsatingCrystalsSettings {
-};
+#define ILO_FIELDS_PulsatingCrystals(F)
+ILO_DECLARE_SETTINGS(PulsatingCrystals)
 
-struct SlidingLineSettings {
-};
+#define ILO_FIELDS_SlidingLine(F)
+ILO_DECLARE_SETTINGS(SlidingLine)
 
-struct SlidingTextSettings {
-};
+#define ILO_FIELDS_SlidingText(F)
+ILO_DECLARE_SETTINGS(SlidingText)
 
-struct BubblesSettings {
-};
+#define ILO_FIELDS_Bubbles(F)
+ILO_DECLARE_SETTINGS(Bubbles)
 
-struct RainSettings {
-};
+#define ILO_FIELDS_Rain(F)
+ILO_DECLARE_SETTINGS(Rain)
 
-struct BallSettings {
-};
+#define ILO_FIELDS_Ball(F)
+ILO_DECLARE_SETTINGS(Ball)
 
-struct RadarCircleSettings {
-};
+#define ILO_FIELDS_RadarCircle(F)
+ILO_DECLARE_SETTINGS(RadarCircle)
 
-struct CrossLineSettings {
-};
+#define ILO_FIELDS_CrossLine(F)
+ILO_DECLARE_SETTINGS(CrossLine)
 
-struct PlasmaSettings {
-};
+#define ILO_FIELDS_Plasma(F)
+ILO_DECLARE_SETTINGS(Plasma)
 
-struct RainbowSettings {
-};
+#define ILO_FIELDS_Rainbow(F)
+ILO_DECLARE_SETTINGS(Rainbow)
 
-struct NightSkySettings {
-};
+#define ILO_FIELDS_NightSky(F)
+ILO_DECLARE_SETTINGS(NightSky)
 
-struct GradientColorSettings {
-};
+#define ILO_FIELDS_GradientColor(F)
+ILO_DECLARE_SETTINGS(GradientColor)
 
-struct RingSettings {
-};
+#define ILO_FIELDS_Ring(F)
+ILO_DECLARE_SETTINGS(Ring)
 
-struct SnakeSettings {
-};
+#define ILO_FIELDS_Snake(F)
+ILO_DECLARE_SETTINGS(Snake)
 
-struct TwoSwingsSettings {
-};
+#define ILO_FIELDS_TwoSwings(F)
+ILO_DECLARE_SETTINGS(TwoSwings)
 
-struct HoopSettings {
-};
+#define ILO_FIELDS_Hoop(F)
+ILO_DECLARE_SETTINGS(Hoop)
 
 } // namespace ilo

@@ -2,109 +2,107 @@
 
 // Settings of the "3D Anim" and "Kinetic" animations: one plain struct per type, defaults in the member initialisers.
 
-#include <QColor>
-#include <QList>
-#include <QString>
+#include "settingsfields.h"
 
 namespace ilo {
 
 // The six faces of the 3D view; the direction of every 3D and kinetic animation.
 enum FaceDirection : int { Front = 0, Back = 1, Left = 2, Right = 3, Top = 4, Bottom = 5 };
 
-struct HelixSnakeSettings {
-};
+#define ILO_FIELDS_HelixSnake(F)
+ILO_DECLARE_SETTINGS(HelixSnake)
 
-struct PulseSphereSettings {
-};
+#define ILO_FIELDS_PulseSphere(F)
+ILO_DECLARE_SETTINGS(PulseSphere)
 
-struct WavePlaneSettings {
-};
+#define ILO_FIELDS_WavePlane(F)
+ILO_DECLARE_SETTINGS(WavePlane)
 
-struct EtherealAuroraSettings {
-};
+#define ILO_FIELDS_EtherealAurora(F)
+ILO_DECLARE_SETTINGS(EtherealAurora)
 
-struct QuantumSingularitySettings {
-};
+#define ILO_FIELDS_QuantumSingularity(F)
+ILO_DECLARE_SETTINGS(QuantumSingularity)
 
-struct BioNeuralSettings {
-};
+#define ILO_FIELDS_BioNeural(F)
+ILO_DECLARE_SETTINGS(BioNeural)
 
-struct LiquidMagmaSettings {
-};
+#define ILO_FIELDS_LiquidMagma(F)
+ILO_DECLARE_SETTINGS(LiquidMagma)
 
-struct CyberRainSettings {
-};
+#define ILO_FIELDS_CyberRain(F)
+ILO_DECLARE_SETTINGS(CyberRain)
 
-struct KineticSpiralRoseSettings {
-};
+#define ILO_FIELDS_KineticSpiralRose(F)
+ILO_DECLARE_SETTINGS(KineticSpiralRose)
 
-struct TilesSettings {
-};
+#define ILO_FIELDS_Tiles(F)
+ILO_DECLARE_SETTINGS(Tiles)
 
-struct PlaneWaveSettings {
-};
+#define ILO_FIELDS_PlaneWave(F)
+ILO_DECLARE_SETTINGS(PlaneWave)
 
-struct RadialSettings {
-};
+#define ILO_FIELDS_Radial(F)
+ILO_DECLARE_SETTINGS(Radial)
 
-struct DominoSettings {
-};
+#define ILO_FIELDS_Domino(F)
+ILO_DECLARE_SETTINGS(Domino)
 
-struct PerlinSettings {
-};
+#define ILO_FIELDS_Perlin(F)
+ILO_DECLARE_SETTINGS(Perlin)
 
-struct HeartbeatSettings {
-};
+#define ILO_FIELDS_Heartbeat(F)
+ILO_DECLARE_SETTINGS(Heartbeat)
 
-struct DNASettings {
-};
+#define ILO_FIELDS_DNA(F)
+ILO_DECLARE_SETTINGS(DNA)
 
-struct RadarSettings {
-};
+#define ILO_FIELDS_Radar(F)
+ILO_DECLARE_SETTINGS(Radar)
 
-struct RippleSettings {
-};
+#define ILO_FIELDS_Ripple(F)
+ILO_DECLARE_SETTINGS(Ripple)
 
-struct VortexSettings {
-};
+#define ILO_FIELDS_Vortex(F)
+ILO_DECLARE_SETTINGS(Vortex)
 
-struct ShockWaveSettings {
-};
+#define ILO_FIELDS_ShockWave(F)
+ILO_DECLARE_SETTINGS(ShockWave)
 
-struct LissajousSettings {
-};
+#define ILO_FIELDS_Lissajous(F)
+ILO_DECLARE_SETTINGS(Lissajous)
 
-struct TsunamiSettings {
-};
+#define ILO_FIELDS_Tsunami(F)
+ILO_DECLARE_SETTINGS(Tsunami)
 
-struct FireflySettings {
-};
+#define ILO_FIELDS_Firefly(F)
+ILO_DECLARE_SETTINGS(Firefly)
 
-struct CrystallizeSettings {
-};
+#define ILO_FIELDS_Crystallize(F)
+ILO_DECLARE_SETTINGS(Crystallize)
 
-struct CyberPlexusSettings {
-};
+#define ILO_FIELDS_CyberPlexus(F)
+ILO_DECLARE_SETTINGS(CyberPlexus)
 
-struct KaleidoScopeSettings {
-};
+#define ILO_FIELDS_KaleidoScope(F)
+ILO_DECLARE_SETTINGS(KaleidoScope)
 
-struct PingPongSettings {
-};
+#define ILO_FIELDS_PingPong(F)
+ILO_DECLARE_SETTINGS(PingPong)
 
-struct PendulumWaveSettings {
-};
+#define ILO_FIELDS_PendulumWave(F)
+ILO_DECLARE_SETTINGS(PendulumWave)
 
-struct FlowFieldSettings {
-};
+#define ILO_FIELDS_FlowField(F)
+ILO_DECLARE_SETTINGS(FlowField)
 
-struct GravityWellsSettings {
-};
+#define ILO_FIELDS_GravityWells(F)
+ILO_DECLARE_SETTINGS(GravityWells)
 
-struct HarmonographSettings {
-};
+#define ILO_FIELDS_Harmonograph(F)
+ILO_DECLARE_SETTINGS(Harmonograph)
 
-struct OrganicMonochromeSettings {
-};
+#define ILO_FIELDS_OrganicMonochrome(F)
+ILO_DECLARE_SETTINGS(OrganicMonochrome)
 
 } // namespace ilo

@@ -2,85 +2,83 @@
 
 // Settings of the "Audio" animations: one plain struct per type, defaults in the member initialisers.
 
-#include <QColor>
-#include <QList>
-#include <QString>
+#include "settingsfields.h"
 
 namespace ilo {
 
-struct BiometricEyeSettings {
-};
+#define ILO_FIELDS_BiometricEye(F)
+ILO_DECLARE_SETTINGS(BiometricEye)
 
-struct NeonTunnelSettings {
-};
+#define ILO_FIELDS_NeonTunnel(F)
+ILO_DECLARE_SETTINGS(NeonTunnel)
 
-struct CityscapeSettings {
-};
+#define ILO_FIELDS_Cityscape(F)
+ILO_DECLARE_SETTINGS(Cityscape)
 
-struct DiscoBallSettings {
-};
+#define ILO_FIELDS_DiscoBall(F)
+ILO_DECLARE_SETTINGS(DiscoBall)
 
-struct WaveLayersSettings {
-};
+#define ILO_FIELDS_WaveLayers(F)
+ILO_DECLARE_SETTINGS(WaveLayers)
 
-struct GalaxySettings {
-};
+#define ILO_FIELDS_Galaxy(F)
+ILO_DECLARE_SETTINGS(Galaxy)
 
-struct FireworksSettings {
-};
+#define ILO_FIELDS_Fireworks(F)
+ILO_DECLARE_SETTINGS(Fireworks)
 
-struct NeuroPulseSettings {
-};
+#define ILO_FIELDS_NeuroPulse(F)
+ILO_DECLARE_SETTINGS(NeuroPulse)
 
-struct CosmicVortexSettings {
-};
+#define ILO_FIELDS_CosmicVortex(F)
+ILO_DECLARE_SETTINGS(CosmicVortex)
 
-struct RetroWaveSettings {
-};
+#define ILO_FIELDS_RetroWave(F)
+ILO_DECLARE_SETTINGS(RetroWave)
 
-struct MetaballsSettings {
-};
+#define ILO_FIELDS_Metaballs(F)
+ILO_DECLARE_SETTINGS(Metaballs)
 
-struct HyperspaceTunnelSettings {
-};
+#define ILO_FIELDS_HyperspaceTunnel(F)
+ILO_DECLARE_SETTINGS(HyperspaceTunnel)
 
-struct AudioBlobSettings {
-};
+#define ILO_FIELDS_AudioBlob(F)
+ILO_DECLARE_SETTINGS(AudioBlob)
 
-struct BarChartSettings {
-};
+#define ILO_FIELDS_BarChart(F)
+ILO_DECLARE_SETTINGS(BarChart)
 
-struct BassCircleSettings {
-};
+#define ILO_FIELDS_BassCircle(F)
+ILO_DECLARE_SETTINGS(BassCircle)
 
-struct WaveformSettings {
-};
+#define ILO_FIELDS_Waveform(F)
+ILO_DECLARE_SETTINGS(Waveform)
 
-struct ParticlesSettings {
-};
+#define ILO_FIELDS_Particles(F)
+ILO_DECLARE_SETTINGS(Particles)
 
-struct NeonHeartSettings {
-};
+#define ILO_FIELDS_NeonHeart(F)
+ILO_DECLARE_SETTINGS(NeonHeart)
 
-struct NeonWaveSettings {
-};
+#define ILO_FIELDS_NeonWave(F)
+ILO_DECLARE_SETTINGS(NeonWave)
 
-struct NeonPrismSettings {
-};
+#define ILO_FIELDS_NeonPrism(F)
+ILO_DECLARE_SETTINGS(NeonPrism)
 
-struct CircularEQSettings {
-};
+#define ILO_FIELDS_CircularEQ(F)
+ILO_DECLARE_SETTINGS(CircularEQ)
 
-struct MysticMandalaSettings {
-};
+#define ILO_FIELDS_MysticMandala(F)
+ILO_DECLARE_SETTINGS(MysticMandala)
 
-struct PulseReactorSettings {
-};
+#define ILO_FIELDS_PulseReactor(F)
+ILO_DECLARE_SETTINGS(PulseReactor)
 
-struct ChromaflowSettings {
-};
+#define ILO_FIELDS_Chromaflow(F)
+ILO_DECLARE_SETTINGS(Chromaflow)
 
-struct HiveSettings {
-};
+#define ILO_FIELDS_Hive(F)
+ILO_DECLARE_SETTINGS(Hive)
 
 } // namespace ilo

@@ -2,76 +2,74 @@
 
 // Settings of the "Basic" animations: one plain struct per type, defaults in the member initialisers.
 
-#include <QColor>
-#include <QList>
-#include <QString>
+#include "settingsfields.h"
 
 namespace ilo {
 
-struct VerticalSwingSettings {
-};
+#define ILO_FIELDS_VerticalSwing(F)
+ILO_DECLARE_SETTINGS(VerticalSwing)
 
-struct SimpleColorSettings {
-};
+#define ILO_FIELDS_SimpleColor(F)
+ILO_DECLARE_SETTINGS(SimpleColor)
 
-struct ColorBreathSettings {
-};
+#define ILO_FIELDS_ColorBreath(F)
+ILO_DECLARE_SETTINGS(ColorBreath)
 
-struct BrightnessPulseSettings {
-};
+#define ILO_FIELDS_BrightnessPulse(F)
+ILO_DECLARE_SETTINGS(BrightnessPulse)
 
-struct HorizontalSwingSettings {
-};
+#define ILO_FIELDS_HorizontalSwing(F)
+ILO_DECLARE_SETTINGS(HorizontalSwing)
 
-struct HallowRectangleSettings {
-};
+#define ILO_FIELDS_HallowRectangle(F)
+ILO_DECLARE_SETTINGS(HallowRectangle)
 
-struct CircleSettings {
-};
+#define ILO_FIELDS_Circle(F)
+ILO_DECLARE_SETTINGS(Circle)
 
-struct Flash2Settings {
-};
+#define ILO_FIELDS_Flash2(F)
+ILO_DECLARE_SETTINGS(Flash2)
 
-struct PieSettings {
-};
+#define ILO_FIELDS_Pie(F)
+ILO_DECLARE_SETTINGS(Pie)
 
-struct SquareSettings {
-};
+#define ILO_FIELDS_Square(F)
+ILO_DECLARE_SETTINGS(Square)
 
-struct RotatingLineSettings {
-};
+#define ILO_FIELDS_RotatingLine(F)
+ILO_DECLARE_SETTINGS(RotatingLine)
 
-struct StarbustSettings {
-};
+#define ILO_FIELDS_Starbust(F)
+ILO_DECLARE_SETTINGS(Starbust)
 
-struct BouncingThingsSettings {
-};
+#define ILO_FIELDS_BouncingThings(F)
+ILO_DECLARE_SETTINGS(BouncingThings)
 
-struct ColorWipeSettings {
-};
+#define ILO_FIELDS_ColorWipe(F)
+ILO_DECLARE_SETTINGS(ColorWipe)
 
-struct ApartmentSettings {
-};
+#define ILO_FIELDS_Apartment(F)
+ILO_DECLARE_SETTINGS(Apartment)
 
-struct MirrorCrossSettings {
-};
+#define ILO_FIELDS_MirrorCross(F)
+ILO_DECLARE_SETTINGS(MirrorCross)
 
-struct TunnelSettings {
-};
+#define ILO_FIELDS_Tunnel(F)
+ILO_DECLARE_SETTINGS(Tunnel)
 
-struct HorizontalStripSettings {
-};
+#define ILO_FIELDS_HorizontalStrip(F)
+ILO_DECLARE_SETTINGS(HorizontalStrip)
 
-struct IllusionSettings {
-};
+#define ILO_FIELDS_Illusion(F)
+ILO_DECLARE_SETTINGS(Illusion)
 
-struct SpiralSwirlSettings {
-};
+#define ILO_FIELDS_SpiralSwirl(F)
+ILO_DECLARE_SETTINGS(SpiralSwirl)
 
-struct MovingPointsSettings {
-};
+#define ILO_FIELDS_MovingPoints(F)
+ILO_DECLARE_SETTINGS(MovingPoints)
 
-struct SpiderWebSettings {
-};
+#define ILO_FIELDS_SpiderWeb(F)
+ILO_DECLARE_SETTINGS(SpiderWeb)
 
 } // namespace ilo
