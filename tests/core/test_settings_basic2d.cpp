@@ -191,7 +191,10 @@ int storedKeyCount(const QStringList &stems)
     return count;
 }
 
-QVariant colors(std::initializer_list<QColor> list) { return QVariant::fromValue(ilo::ColorList(list)); }
+QVariant colors(std::initializer_list<QColor> list)
+{
+    return QVariant::fromValue(ilo::ColorList(list));
+}
 
 } // namespace
 
@@ -276,7 +279,8 @@ void TestSettingsBasic2d::shape_data()
     row("TwistRipple", 18);
     row("VibrantCloudSpace", 15);
     row("VibrantNeon", 16);
-    row("Ring", 6, {"bgColor", "ringColor", "ringWidth", "expansionSpeed", "randomColor", "speedFactor"});
+    row("Ring", 6,
+        {"bgColor", "ringColor", "ringWidth", "expansionSpeed", "randomColor", "speedFactor"});
     row("Snake", 7, {"speedFactor"});
     row("TwoSwings", 5, {"speedFactor"});
     row("Hoop", 10);
@@ -483,8 +487,8 @@ void TestSettingsBasic2d::defaults_data()
     row("Hoop", "waveDepth", 1.7);
     row("Hoop", "phaseOffset", 0.65);
     row("Hoop", "colors",
-        colors({QColor(255, 80, 80), QColor(80, 150, 255), QColor(80, 255, 150), QColor(255, 220, 70),
-                QColor(200, 100, 255), QColor(255, 140, 70)}));
+        colors({QColor(255, 80, 80), QColor(80, 150, 255), QColor(80, 255, 150),
+                QColor(255, 220, 70), QColor(200, 100, 255), QColor(255, 140, 70)}));
 }
 
 void TestSettingsBasic2d::defaults()

@@ -13,7 +13,8 @@ namespace ilo {
 // colour a document stores, so that a default compares equal to itself after a save and load.
 inline QColor hsvColor(double hue, double saturation, double value, double alpha = 1.0)
 {
-    return QColor::fromRgba(QColor::fromHsvF(float(hue), float(saturation), float(value), float(alpha)).rgba());
+    const QColor hsv = QColor::fromHsvF(float(hue), float(saturation), float(value), float(alpha));
+    return QColor::fromRgba(hsv.rgba());
 }
 
 // The edge Gradient Color starts from (`alignment`).

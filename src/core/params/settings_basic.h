@@ -12,9 +12,9 @@ namespace ilo {
 
 // Travel directions of the two swing lines (`currentDirection`).
 enum SwingDirection : int {
-    SwingBoth = 0,        // back and forth
-    SwingReverseOnly = 1, // right to left, or upwards
-    SwingForwardOnly = 2, // left to right, or downwards
+    SwingBoth = 0,            // back and forth ("Both")
+    SwingLeftOrUpOnly = 1,    // right to left ("Left Only"), upwards ("Up Only")
+    SwingRightOrDownOnly = 2, // left to right ("Right Only"), downwards ("Down Only")
 };
 
 // Gradient directions of Simple Color (`gradientDir`); 0 paints a plain fill even when enabled.
