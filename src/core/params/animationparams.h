@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue.h"
 #include "filterparams.h"
 #include "frameeditparams.h"
 #include "settings_2d.h"
@@ -11,8 +12,6 @@
 #include <QtGlobal>
 
 namespace ilo {
-
-using AnimationType = qint32;
 
 struct VideoParams {
 };
