@@ -16,6 +16,16 @@ class Core
 {
 public:
     // ==== animation catalogue, parameters and presets (core/params) ====
+    // Catalogue of the animation types: display names, older names, tabs and icons.
+    using AnimationTab = ilo::AnimationTab;
+    static QString animationNameFromType(ilo::AnimationType type);
+    static ilo::AnimationType animationTypeFromName(const QString &name);
+    static QString animationIconResourcePath(ilo::AnimationType type);
+    static AnimationTab animationTabFromType(ilo::AnimationType type);
+    static QString animationTabName(AnimationTab tab);
+    static bool isAudioAnimationType(ilo::AnimationType type);
+    static bool isVolumeAnimationType(ilo::AnimationType type);
+
 #define ILO_CORE_SETTINGS_ALIAS(type, Stem, member) using Stem##Settings = ilo::Stem##Settings;
     ILO_FOR_EACH_SETTINGS(ILO_CORE_SETTINGS_ALIAS)
 #undef ILO_CORE_SETTINGS_ALIAS

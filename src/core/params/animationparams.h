@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue.h"
 #include "filterparams.h"
 #include "frameeditparams.h"
 #include "settings_2d.h"
@@ -8,25 +9,61 @@
 #include "settings_basic.h"
 #include "settingslist.h"
 
+#include <QRect>
+#include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 namespace ilo {
 
-using AnimationType = qint32;
-
+// The video source (type 118). The video panel and remote control set the pending requests; the
+// frame engine sends at most one of them to the player per live frame and clears what it sent.
 struct VideoParams {
-};
-struct ImageParams {
-};
-struct LiveScreenParams {
-};
-struct ReactionSettings {
-};
-struct AudioFileSettings {
+    QString videoPath;
+    QTime knownLength = QTime(0, 0); // the length shown while the player reports none
+    QTime seekTime;                  // a valid time is a pending request to seek there
+    qint32 volume = 100;             // percent
+    bool playPauseState = false;     // true while paused
+    bool vid10SecFront = false;      // pending: jump 10 s forward
+    bool vid10SecBack = false;       // pending: jump 10 s back
+    bool returnStart = false;        // pending: go back to trimStartMs
+    bool goEnd = false;              // pending: jump to the end
+    qint64 trimStartMs = 0;
+    qint64 trimEndMs = -1; // below 1 means the end of the video
 };
 
+// The image source (type 16). The frame engine loads the picture from the image preset; this
+// copy is carried along.
+struct ImageParams {
+    QString imagePath;
+};
+
+// The live-screen source (type 17). The screen capture keeps its own rectangle; this copy is
+// carried along.
+struct LiveScreenParams {
+    QRect captureRect;
+};
+
+// Gains by which a scene side multiplies the three audio levels before they reach its animation.
+struct ReactionSettings {
+    double bassGain = 1.0;   // low band
+    double midGain = 1.0;    // mid band
+    double trebleGain = 1.0; // high band
+};
+
+// Settings of the audio-file source (type 119), held by its preset.
+struct AudioFileSettings {
+    QString audioFilePath; // empty: the preset's own file
+    ReactionSettings reaction;
+    double defaultDurationSec = 5.0; // length of a new playlist block of this source
+};
+
+// The complete parameter set of one picture source: the type, the media parameters and the
+// settings of every procedural type at once. Every member keeps its own values whatever `type`
+// says; the factory copies only the member that belongs to `type`, so live rendering passes
+// this struct by reference and never copies it per frame.
 struct AnimationParams {
-    AnimationType type = 0;
+    AnimationType type = AnimationTypes::NoSource;
     VideoParams videoParams;
     ImageParams imageParams;
     LiveScreenParams liveScreenParams;
@@ -35,6 +72,7 @@ struct AnimationParams {
 #undef ILO_PARAMS_MEMBER
 };
 
+// One preset as used on one scene side: its parameters with the side's filter and frame edit.
 struct AnimationInstanceData {
     AnimationParams animationParams;
     FilterParams filterParams;
