@@ -100,3 +100,58 @@ void Core::restoreGroupScenes()
         group.hasNormalizedRect = backup.hasNormalizedRect;
     }
 }
+
+int Core::channelModeLength(int mode, quint16 length)
+{
+    return ilo::channelModeLength(mode, length);
+}
+
+int Core::corvaneChannelCount(const Corvane *corvane)
+{
+    return ilo::corvaneChannelCount(corvane);
+}
+
+QString Core::kineticChannelToString(int channel)
+{
+    return ilo::kineticChannelToString(channel);
+}
+
+int Core::stringToKineticChannel(const QString &text)
+{
+    return ilo::stringToKineticChannel(text);
+}
+
+QString Core::kineticRoleToString(int role)
+{
+    return ilo::kineticRoleToString(role);
+}
+
+int Core::stringToKineticRole(const QString &text)
+{
+    return ilo::stringToKineticRole(text);
+}
+
+QString Core::bitResolutionToString(int res)
+{
+    return ilo::bitResolutionToString(res);
+}
+
+int Core::stringToBitResolution(const QString &text)
+{
+    return ilo::stringToBitResolution(text);
+}
+
+QString Core::deviceToString(int device)
+{
+    return ilo::deviceToString(device);
+}
+
+QList<int> Core::QStringIPtoInt(const QString &text)
+{
+    return ilo::QStringIPtoInt(text);
+}
+
+QString Core::IntIPtoQString(const QList<int> &octets)
+{
+    return ilo::IntIPtoQString(octets);
+}

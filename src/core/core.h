@@ -101,17 +101,18 @@ public:
     QHostAddress resolveBroadcastTarget(const QHostAddress &target) const;
     bool isAddressOnSelectedSubnet(const QHostAddress &address) const;
 
-    static int channelModeLength(int mode, quint16 length) { return ilo::channelModeLength(mode, length); }
-    static int corvaneChannelCount(const Corvane *corvane) { return ilo::corvaneChannelCount(corvane); }
-    static QString kineticChannelToString(int channel) { return ilo::kineticChannelToString(channel); }
-    static int stringToKineticChannel(const QString &text) { return ilo::stringToKineticChannel(text); }
-    static QString kineticRoleToString(int role) { return ilo::kineticRoleToString(role); }
-    static int stringToKineticRole(const QString &text) { return ilo::stringToKineticRole(text); }
-    static QString bitResolutionToString(int res) { return ilo::bitResolutionToString(res); }
-    static int stringToBitResolution(const QString &text) { return ilo::stringToBitResolution(text); }
-    static QString deviceToString(int device) { return ilo::deviceToString(device); }
-    static QList<int> QStringIPtoInt(const QString &text) { return ilo::QStringIPtoInt(text); }
-    static QString IntIPtoQString(const QList<int> &octets) { return ilo::IntIPtoQString(octets); }
+    // Patch channel arithmetic, kinetic and device texts, address conversion.
+    static int channelModeLength(int mode, quint16 length);
+    static int corvaneChannelCount(const Corvane *corvane);
+    static QString kineticChannelToString(int channel);
+    static int stringToKineticChannel(const QString &text);
+    static QString kineticRoleToString(int role);
+    static int stringToKineticRole(const QString &text);
+    static QString bitResolutionToString(int res);
+    static int stringToBitResolution(const QString &text);
+    static QString deviceToString(int device);
+    static QList<int> QStringIPtoInt(const QString &text);
+    static QString IntIPtoQString(const QList<int> &octets);
 
     // Editor and project flags
     std::atomic<bool> playlistEditorVisible{false};

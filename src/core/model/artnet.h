@@ -49,6 +49,13 @@ constexpr quint16 portAddress(int net, int subNet, int universe)
 // device dialect), the channel mode applied, limited to kMaxDmxLength.
 int dmxDataLength(int channelCount, int channelMode, bool deviceDialect);
 
+// A packet structure whose bytes can be sent as they are.
+template <typename Packet>
+constexpr bool isWireLayout()
+{
+    return std::is_standard_layout_v<Packet> && std::is_trivially_copyable_v<Packet>;
+}
+
 } // namespace artnet
 
 // ArtPoll, 14 bytes.
@@ -102,7 +109,7 @@ private:
     }
 };
 
-static_assert(std::is_standard_layout_v<artnet_poll_s> && std::is_trivially_copyable_v<artnet_poll_s>);
+static_assert(artnet::isWireLayout<artnet_poll_s>());
 static_assert(sizeof(artnet_poll_s) == 14);
 static_assert(offsetof(artnet_poll_s, opCode) == 8);
 static_assert(offsetof(artnet_poll_s, protVerHi) == 10);
@@ -110,7 +117,7 @@ static_assert(offsetof(artnet_poll_s, protVerLo) == 11);
 static_assert(offsetof(artnet_poll_s, flags) == 12);
 static_assert(offsetof(artnet_poll_s, diagPriority) == 13);
 
-static_assert(std::is_standard_layout_v<ArtDmxHeader> && std::is_trivially_copyable_v<ArtDmxHeader>);
+static_assert(artnet::isWireLayout<ArtDmxHeader>());
 static_assert(sizeof(ArtDmxHeader) == 18);
 static_assert(offsetof(ArtDmxHeader, opCode) == 8);
 static_assert(offsetof(ArtDmxHeader, protVerHi) == 10);
@@ -120,11 +127,11 @@ static_assert(offsetof(ArtDmxHeader, physical) == 13);
 static_assert(offsetof(ArtDmxHeader, universe) == 14);
 static_assert(offsetof(ArtDmxHeader, length) == 16);
 
-static_assert(std::is_standard_layout_v<artnet_dmx_s> && std::is_trivially_copyable_v<artnet_dmx_s>);
+static_assert(artnet::isWireLayout<artnet_dmx_s>());
 static_assert(offsetof(artnet_dmx_s, data) == 18);
 static_assert(sizeof(artnet_dmx_s) == 18 + artnet::kMaxDmxLength);
 
-static_assert(std::is_standard_layout_v<artnet_dmxTOV_s> && std::is_trivially_copyable_v<artnet_dmxTOV_s>);
+static_assert(artnet::isWireLayout<artnet_dmxTOV_s>());
 static_assert(offsetof(artnet_dmxTOV_s, modelName) == 2);
 static_assert(offsetof(artnet_dmxTOV_s, header) == 12);
 static_assert(offsetof(artnet_dmxTOV_s, data) == 30);
@@ -181,6 +188,7 @@ struct artnet_reply_s {
     quint8 swOut(int port) const;
 };
 
+static_assert(artnet::isWireLayout<artnet_reply_s>());
 static_assert(sizeof(artnet_reply_s) == artnet_reply_s::kSize);
 
 // Checks a received datagram and stores it: at least kMinSize bytes, the Art-Net ID and the
