@@ -2,9 +2,6 @@
 
 #include "params/catalogue.h"
 
-#include <QDateTime>
-#include <QReadLocker>
-#include <QWriteLocker>
 
 #include <algorithm>
 
