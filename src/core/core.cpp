@@ -2,7 +2,6 @@
 
 #include "params/catalogue.h"
 
-
 #include <algorithm>
 
 Core::Core()
