@@ -9,8 +9,7 @@
 #include "params/settingslist.h"
 #include "util/whitechannel.h"
 
-#include <QList>
-#include <QString>
+#include "model/model.h"
 
 class Core
 {
@@ -45,16 +44,93 @@ public:
     // ==== end of animation catalogue, parameters and presets ====
 
     // ==== patch model, Art-Net records and device bookkeeping (core/model) ====
+    using Channels = ilo::Channels;
+    using KineticChannels = ilo::KineticChannels;
+    using KineticRole = ilo::KineticRole;
+    using BitResolution = ilo::BitResolution;
+    using KineticStructure = ilo::KineticStructure;
+    using LED = ilo::LED;
+    using KineticItem = ilo::KineticItem;
+    using Fixture = ilo::Fixture;
+    using Corvane = ilo::Corvane;
+    using PanelData = ilo::PanelData;
+    using Scene_S = ilo::Scene_S;
+    using Group = ilo::Group;
+    using GroupSceneBackup = ilo::GroupSceneBackup;
+    using CurrentPatchProjectParams = ilo::CurrentPatchProjectParams;
+    using Devices = ilo::Devices;
+    using DeviceManagerEntry = ilo::DeviceManagerEntry;
+    using artnet_poll_s = ilo::artnet_poll_s;
+    using artnet_dmx_s = ilo::artnet_dmx_s;
+    using artnet_dmxTOV_s = ilo::artnet_dmxTOV_s;
+    using artnet_reply_s = ilo::artnet_reply_s;
+    using ArtPollReplyPackage = ilo::ArtPollReplyPackage;
+    using RecordGroupHeader = ilo::RecordGroupHeader;
+    using FadeEffect = ilo::FadeEffect;
+    using RenderResolution = ilo::RenderResolution;
+    using Scheduling_S = ilo::Scheduling_S;
+    using SchedulingSchedule = ilo::SchedulingSchedule;
+
+    static constexpr int kSchedulingCount = ilo::kSchedulingSlotCount;
+    static constexpr int kDeviceModelNameCount = 6;
+    static constexpr int kDeviceModelNameSize = 10;
+    // A device that has not answered an ArtPoll for this long counts as offline.
+    static constexpr qint64 kDeviceOfflineAfterMs = 30000;
 
     Core();
     ~Core();
     Core(const Core &) = delete;
     Core &operator=(const Core &) = delete;
 
+    // Index of the last group flagged as the all-groups entry, -1 when there is none.
+    int allGroupsIndex() const;
+    bool isAllGroupsSelected() const;
+    double frameIntervalMs() const;
+    // Largest channel count of any Corvane of the real groups; 0 for an empty patch.
     int heaviestPatchChannelCount() const;
+    // False when projectFolder is empty or "NaN".
+    bool hasProjectFolder() const;
 
+    // Keep the scenes and display geometry of every group that has scenes, by group id, and
+    // give them back to the groups (same id) that have none after the patch was rebuilt.
+    void stashGroupScenes();
+    void restoreGroupScenes();
+
+    // Device liveness: replies recorded per IPv4 text; the overloads with nowMs take the
+    // current time in milliseconds since the epoch, the others read the system clock.
+    void updateDeviceLiveliness(const QString &ip);
+    void updateDeviceLiveliness(const QString &ip, qint64 nowMs);
+    void setManualDeviceIps(const QSet<QString> &ips);
+    bool isDeviceOnline(const QString &ip) const;
+    bool isDeviceOnline(const QString &ip, qint64 nowMs) const;
+
+    // The network adapter chosen for Art-Net. Written only through setSelectedAdapter, which
+    // takes the liveness lock, because the output thread reads them.
+    void setSelectedAdapter(const QHostAddress &address, const QHostAddress &broadcast,
+                            int prefixLength);
+    QHostAddress resolveBroadcastTarget(const QHostAddress &target) const;
+    bool isAddressOnSelectedSubnet(const QHostAddress &address) const;
+
+    // Patch channel arithmetic, kinetic and device texts, address conversion.
+    static int channelModeLength(int mode, quint16 length);
+    static int corvaneChannelCount(const Corvane *corvane);
+    static QString kineticChannelToString(int channel);
+    static int stringToKineticChannel(const QString &text);
+    static QString kineticRoleToString(int role);
+    static int stringToKineticRole(const QString &text);
+    static QString bitResolutionToString(int res);
+    static int stringToBitResolution(const QString &text);
+    static QString deviceToString(int device);
+    static QList<int> QStringIPtoInt(const QString &text);
+    static QString IntIPtoQString(const QList<int> &octets);
+
+    // Editor and project flags
+    std::atomic<bool> playlistEditorVisible{false};
+    bool projectLoading = false;
     QString projectFolder;
+    std::atomic<bool> audioReactive{false};
 
+    // Audio levels
     double audioLow = 0.0;
     double audioMid = 0.0;
     double audioHigh = 0.0;
@@ -64,7 +140,94 @@ public:
     double audioPeakMid = 0.1;
     double audioPeakHigh = 0.1;
 
+    // Export lock-step; the first three are guarded by exportMutex.
+    bool exportLockStep = false;
+    bool exportFrameGranted = false;
+    double exportClock = 0.0;
+    QMutex exportMutex;
+    QWaitCondition exportCondition;
+
+    // Animation catalogue and presets
+    QList<QString> animationNames;
+    std::pair<ReactionSettings, ReactionSettings> reactionSettings;
+    std::map<QUuid, std::unique_ptr<AnimationPreset>> presetLibrary;
+    std::function<QUuid(const QString &)> presetFileLoader;
+
+    // Output picture and 3D view
+    std::atomic<RenderResolution> resolution{ilo::Resolution1280x720};
+    std::atomic<int> sceneVision{0};
+    std::array<std::pair<FaceDirection, std::string>, 6> faceDirections;
+    std::pair<FaceDirection, std::string> currentFace{ilo::Front, std::string()};
+
+    // Crossfader and automatic scene shifting
+    std::atomic<int> crossfadeEffect{ilo::FadeBlur};
+    bool crossfaderAtEnd = false;
+    std::atomic<bool> autoFadeRunning{false};
+    std::atomic<int> crossfaderValue{0};
+    bool autoShiftEnabled = false;
+    int autoShiftWaitSeconds = 10;
+    bool waitOnEmptyScreens = false;
+    std::atomic<int> autoShiftTransition{ilo::FadeCrossfade};
+    bool randomTransition = false;
+    bool waitInPeriods = false;
+    int autoShiftPeriods = 1;
+    std::atomic<bool> autoShiftInTransition{false};
+    std::atomic<int> autoShiftFadeProgress{0};
+    QList<int> autoShiftTargetScenes;
+
+    // Patch, groups and output settings
+    CurrentPatchProjectParams currentPatchProjectParams;
+    ilo::WhiteChannelParams whiteChannel;
+    QList<Group> groups;
+    std::atomic<int> selectedGroupIndex{0};
+    QHash<QUuid, GroupSceneBackup> groupSceneBackups;
     int targetFPS = 33;
+    std::atomic<bool> playFromScheduling{false};
+    std::array<Scheduling_S, kSchedulingCount> schedulings;
+    int selectedSchedulingIndex = 0;
+
+    // Art-Net devices and sockets
+    char deviceModelNames[kDeviceModelNameCount][kDeviceModelNameSize] = {
+        "TOV6S", "TOV8", "CADOR", "BALNO", "OTHER", "NODEVICE"};
+    artnet_poll_s artPoll;
+    QList<ArtPollReplyPackage> artPollReplies;
+    QMap<QString, qint64> deviceLastSeen;          // guarded by deviceLivenessLock
+    mutable QReadWriteLock deviceLivenessLock;     // non-recursive
+    QSet<QString> manualDeviceIps;                 // guarded by deviceLivenessLock
+    QList<DeviceManagerEntry> devices;             // guarded by deviceTableMutex
+    QMutex deviceTableMutex;
+    QMutex udpSendMutex; // held around every datagram sent on artnetSocket and while it is replaced
+    RecordGroupHeader recordGroupHeader;
+    std::atomic<int> recordClock{0};
+    std::atomic<bool> testMode{false};
+    std::atomic<bool> artnetEnabled{false};
+    std::atomic<bool> recording{false};
+    std::atomic<bool> recordPerGroup{false};
+    PacketLog::PacketJournal *packetJournal = nullptr; // not owned
+    QUdpSocket *artnetSocket = nullptr;                // not owned; replaced under udpSendMutex
+    std::array<QComboBox *, 2> targetIpCombos{};       // not owned
+    QHostAddress adapterAddress{QHostAddress::AnyIPv4};  // see setSelectedAdapter
+    QHostAddress adapterBroadcast{QHostAddress::Broadcast};
+    int adapterPrefixLength = -1;
+    QString recordFilePath;
+    std::atomic<int> artnetChannelMode{0};
+    std::atomic<int> recordChannelMode{0};
+    int recordMode = 0;
+    int recordAmount = 10;
+    std::atomic<qint64> recordTargetFrames{0};
+    std::atomic<qint64> recordedFrames{0};
+    std::atomic<bool> periodCycleRecording{false};
+    std::atomic<int> periodCycleShifts{0};
+    std::atomic<bool> periodDetection{false};
+    std::atomic<int> periodsWanted{1};
+    std::atomic<int> periodsMatched{0};
+    std::atomic<qint64> periodMinFrames{0};
+    std::atomic<qint64> periodMaxFrames{0};
+    std::atomic<bool> periodChaotic{false};
+
+    // Animation periods in frames at 60 frames per second
+    QMap<QUuid, int> periodsById;
+    QMap<QString, int> periodsByName;
 
     // ==== end of patch model ====
 

@@ -1,0 +1,136 @@
+#include "artnet.h"
+
+#include "patch.h"
+
+#include <QHostAddress>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ilo {
+
+namespace artnet {
+
+int dmxDataLength(int channelCount, int channelMode, bool deviceDialect)
+{
+    int count = std::clamp(channelCount, 0, kMaxDmxLength);
+    if (deviceDialect && (count % 2) != 0)
+        ++count;
+    return std::clamp(channelModeLength(channelMode, quint16(count)), 0, kMaxDmxLength);
+}
+
+} // namespace artnet
+
+namespace {
+
+template <typename Packet>
+QByteArray leadingBytes(const Packet &packet, int size)
+{
+    return QByteArray(reinterpret_cast<const char *>(&packet), size);
+}
+
+} // namespace
+
+void ArtDmxHeader::setLength(int dataLength)
+{
+    length = quint16(std::clamp(dataLength, 0, artnet::kMaxDmxLength));
+}
+
+void artnet_dmxTOV_s::setModelName(const char *name)
+{
+    modelName.fill('\0');
+    if (name)
+        std::memcpy(modelName.data(), name, qMin(std::strlen(name), modelName.size()));
+}
+
+QByteArray toDatagram(const artnet_poll_s &packet)
+{
+    return leadingBytes(packet, int(sizeof packet));
+}
+
+QByteArray toDatagram(const artnet_dmx_s &packet)
+{
+    const int length = std::min(packet.header.dataLength(), artnet::kMaxDmxLength);
+    return leadingBytes(packet, kArtDmxHeaderSize + length);
+}
+
+QByteArray toDatagram(const artnet_dmxTOV_s &packet)
+{
+    const int length = std::min(packet.header.dataLength(), artnet::kMaxDmxLength);
+    return leadingBytes(packet, kDeviceDmxHeaderSize + length);
+}
+
+quint16 artnet_reply_s::opCode() const
+{
+    return qFromLittleEndian<quint16>(bytes.data() + OffsetOpCode);
+}
+
+quint32 artnet_reply_s::ipAddress() const
+{
+    return qFromBigEndian<quint32>(bytes.data() + OffsetIpAddress);
+}
+
+void artnet_reply_s::setIpAddress(quint32 address)
+{
+    qToBigEndian<quint32>(address, bytes.data() + OffsetIpAddress);
+}
+
+QString artnet_reply_s::ipText() const
+{
+    return QHostAddress(ipAddress()).toString();
+}
+
+quint16 artnet_reply_s::port() const
+{
+    return qFromLittleEndian<quint16>(bytes.data() + OffsetPort);
+}
+
+quint16 artnet_reply_s::udpPort() const
+{
+    const quint16 stored = port();
+    return stored == 0 ? artnet::kUdpPort : stored;
+}
+
+QString artnet_reply_s::shortName() const
+{
+    const char *name = reinterpret_cast<const char *>(bytes.data() + OffsetShortName);
+    const void *end = std::memchr(name, '\0', kShortNameSize);
+    const int length = end ? int(static_cast<const char *>(end) - name) : kShortNameSize;
+    return QString::fromLatin1(name, length);
+}
+
+int artnet_reply_s::numPorts() const
+{
+    return std::min<int>(bytes[OffsetNumPortsLo], kMaxPorts);
+}
+
+quint8 artnet_reply_s::portType(int port) const
+{
+    return (port >= 0 && port < kMaxPorts) ? bytes[OffsetPortTypes + port] : 0;
+}
+
+quint8 artnet_reply_s::swIn(int port) const
+{
+    return (port >= 0 && port < kMaxPorts) ? bytes[OffsetSwIn + port] : 0;
+}
+
+quint8 artnet_reply_s::swOut(int port) const
+{
+    return (port >= 0 && port < kMaxPorts) ? bytes[OffsetSwOut + port] : 0;
+}
+
+std::optional<artnet_reply_s> parseArtPollReply(QByteArrayView datagram)
+{
+    if (datagram.size() < artnet_reply_s::kMinSize)
+        return std::nullopt;
+    if (std::memcmp(datagram.data(), artnet::kPacketId.data(), artnet::kIdSize) != 0)
+        return std::nullopt;
+    artnet_reply_s reply;
+    const qsizetype stored = std::min<qsizetype>(datagram.size(), artnet_reply_s::kSize);
+    std::memcpy(reply.bytes.data(), datagram.data(), size_t(stored));
+    if (reply.opCode() != artnet::OpPollReply)
+        return std::nullopt;
+    return reply;
+}
+
+} // namespace ilo

@@ -1,0 +1,63 @@
+#pragma once
+
+// Output device types and the rows of the device table.
+
+#include <QList>
+#include <QString>
+
+namespace ilo {
+
+// Output device type of a patch; 1, 2 and 5 send the device dialect, the others ArtDmx.
+enum Devices : int {
+    DeviceArtNet = 0,
+    DeviceTov6S = 1,
+    DeviceTov8 = 2,
+    DeviceBalno = 3,
+    DeviceIvra = 4,
+    DeviceCador = 5,
+    DevicePelor = 6,
+    DeviceDravo = 7,
+};
+
+constexpr int kDeviceTypeCount = DeviceDravo + 1;
+
+// Display text of a device type; "Unknown Device" outside 0..7.
+QString deviceToString(int device);
+
+// True for the device types that use the 30-byte dialect header.
+bool deviceUsesDialect(int device);
+
+// Index into the state object's model-name table for a dialect device, -1 for the others.
+int deviceModelNameIndex(int device);
+
+// One row of the device table: a port of a discovered node or a device added by hand.
+// A row is identified by ip, universeNumber, bindIndex and isInput.
+struct DeviceManagerEntry {
+    bool isEnabled = false;
+    int universeNumber = 0;
+    bool isInput = false;
+    bool isAddedDev = false;
+    int port = 0;
+    int channelModeIndex = 0;
+    QString name;
+    QString ip;
+    int bindIndex = 0;
+    int ch_Lenght = 0;
+    int testColorStart = 0;
+    int testCountStart = 0;
+
+    bool sameRow(const DeviceManagerEntry &other) const
+    {
+        return ip == other.ip && universeNumber == other.universeNumber
+            && bindIndex == other.bindIndex && isInput == other.isInput;
+    }
+};
+
+// "192.168.1. 10" -> [192, 168, 1, 10]: spaces removed, split at "." keeping empty parts,
+// each part converted to an int (0 when it is not a number). An empty text gives [0].
+QList<int> QStringIPtoInt(const QString &text);
+
+// [192, 168, 1, 10] -> "192.168.1.10"; an empty list gives an empty text.
+QString IntIPtoQString(const QList<int> &octets);
+
+} // namespace ilo

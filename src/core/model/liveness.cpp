@@ -1,0 +1,97 @@
+// Device liveness, broadcast target and subnet test of the state object.
+
+#include "../core.h"
+
+#include <QDateTime>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include <algorithm>
+
+namespace {
+
+bool isBroadcastText(const QString &ip)
+{
+    return ip == QLatin1String("255.255.255.255") || ip.endsWith(QLatin1String(".255"));
+}
+
+// An IPv4-mapped IPv6 address (as a dual-stack socket reports IPv4 senders) as plain IPv4.
+QHostAddress plainIPv4(const QHostAddress &address)
+{
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        bool isMapped = false;
+        const quint32 ipv4 = address.toIPv4Address(&isMapped);
+        if (isMapped)
+            return QHostAddress(ipv4);
+    }
+    return address;
+}
+
+} // namespace
+
+void Core::updateDeviceLiveliness(const QString &ip)
+{
+    updateDeviceLiveliness(ip, QDateTime::currentMSecsSinceEpoch());
+}
+
+void Core::updateDeviceLiveliness(const QString &ip, qint64 nowMs)
+{
+    const QWriteLocker locker(&deviceLivenessLock);
+    deviceLastSeen.insert(ip, nowMs);
+}
+
+void Core::setManualDeviceIps(const QSet<QString> &ips)
+{
+    const QWriteLocker locker(&deviceLivenessLock);
+    manualDeviceIps = ips;
+}
+
+bool Core::isDeviceOnline(const QString &ip) const
+{
+    return isDeviceOnline(ip, QDateTime::currentMSecsSinceEpoch());
+}
+
+bool Core::isDeviceOnline(const QString &ip, qint64 nowMs) const
+{
+    if (isBroadcastText(ip))
+        return true;
+    const QReadLocker locker(&deviceLivenessLock);
+    if (manualDeviceIps.contains(ip))
+        return true;
+    const auto it = deviceLastSeen.constFind(ip);
+    if (it == deviceLastSeen.cend())
+        return true; // never answered
+    return nowMs - it.value() < kDeviceOfflineAfterMs;
+}
+
+void Core::setSelectedAdapter(const QHostAddress &address, const QHostAddress &broadcast,
+                              int prefixLength)
+{
+    const QWriteLocker locker(&deviceLivenessLock);
+    adapterAddress = address;
+    adapterBroadcast = broadcast;
+    adapterPrefixLength = prefixLength;
+}
+
+QHostAddress Core::resolveBroadcastTarget(const QHostAddress &target) const
+{
+    const QHostAddress limitedBroadcast(QHostAddress::Broadcast);
+    if (target != limitedBroadcast)
+        return target;
+    const QReadLocker locker(&deviceLivenessLock);
+    if (!adapterBroadcast.isNull() && adapterBroadcast != limitedBroadcast)
+        return adapterBroadcast;
+    return limitedBroadcast;
+}
+
+bool Core::isAddressOnSelectedSubnet(const QHostAddress &address) const
+{
+    const QReadLocker locker(&deviceLivenessLock);
+    if (adapterPrefixLength < 0 || adapterAddress.isNull()
+        || adapterAddress == QHostAddress(QHostAddress::AnyIPv4))
+        return true;
+    const QHostAddress candidate = plainIPv4(address);
+    if (candidate.isNull() || candidate.protocol() != QAbstractSocket::IPv4Protocol)
+        return true;
+    return candidate.isInSubnet(adapterAddress, std::min(adapterPrefixLength, 32));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <array>
+
+namespace ilo {
+
+// Header that starts each per-group recording file: 143 bytes, little-endian, no gaps.
+struct RecordGroupHeader {
+    static constexpr int kMaxUniverses = 64;
+
+    enum Offset : int {
+        OffsetFrameBytes = 0,     // 8, signed: bytes one frame of the group takes in the file
+        OffsetFrameCount = 8,     // 4
+        OffsetUniverseCount = 12, // 1
+        OffsetPacketLengths = 13, // 2 x 64: packet length + 2 per universe
+        OffsetFrameRate = 141,    // 2
+        Size = 143,
+    };
+
+    qint64 frameBytes = 0;
+    quint32 frameCount = 0;
+    quint8 universeCount = 0;
+    std::array<quint16, kMaxUniverses> packetLengths{};
+    quint16 frameRate = 0;
+
+    // The 143 bytes as written to the file; the universe count is limited to 64 and the
+    // lengths beyond the count are written as 0.
+    QByteArray toBytes() const;
+};
+
+} // namespace ilo
