@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/core.h"
+#include "core/params/catalogue.h"
 
 #include <QImage>
 
@@ -142,6 +143,22 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, type);
         QCOMPARE(ilo::presetTypeFromName(name), type);
+    }
+
+    void everyTableNameResolvesToItsType()
+    {
+        for (const ilo::RootPresetEntry &entry : ilo::rootPresetEntries()) {
+            QCOMPARE(ilo::presetTypeFromName(QString::fromUtf8(entry.name)), entry.type);
+            QCOMPARE(ilo::presetTypeFromName(QString::fromUtf8(entry.iconName)), entry.type);
+        }
+    }
+
+    void tableFollowsTheSharedCatalogueList()
+    {
+        const QList<QString> &shared = ilo::catalogueAnimationNames();
+        if (shared.isEmpty())
+            QSKIP("the shared catalogue list is empty in this build");
+        QCOMPARE(shared, catalogueList());
     }
 
     void iconsAreBuiltIn()
