@@ -83,61 +83,56 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
     }
 }
 
+// The instance's players, copied under its lock so that the work below runs without it.
+struct Players {
+    std::shared_ptr<QMediaPlayer> player;
+    std::shared_ptr<QAudioOutput> audioOutput;
+};
+
+Players playersOf(const VideoInstance &instance)
+{
+    QMutexLocker lock(&instance.playersMutex);
+    return {instance.player, instance.audioOutput};
+}
+
 void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QUrl &url, float volume)
 {
-    std::shared_ptr<QMediaPlayer> player;
-    std::shared_ptr<QAudioOutput> audio;
-    if (instance) {
-        QMutexLocker lock(&instance->playersMutex);
-        player = instance->player;
-        audio = instance->audioOutput;
-    }
-    if (!player || !audio) {
+    const Players players = instance ? playersOf(*instance) : Players();
+    if (!players.player || !players.audioOutput) {
         qDebug() << "[VideoDebug] SafeGuard: Player or Audio not ready yet.";
         return;
     }
+    QMediaPlayer &player = *players.player;
     if (url.isValid()) {
-        const bool reload = player->source() != url
-                            || player->mediaStatus() == QMediaPlayer::NoMedia;
+        const bool reload = player.source() != url || player.mediaStatus() == QMediaPlayer::NoMedia;
         if (reload) {
-            player->stop();
-            player->setSource(url);
-            player->setLoops(QMediaPlayer::Infinite);
-            player->play();
-        } else if (player->playbackState() != QMediaPlayer::PlayingState) {
-            player->play();
+            player.stop();
+            player.setSource(url);
+            player.setLoops(QMediaPlayer::Infinite);
+            player.play();
+        } else if (player.playbackState() != QMediaPlayer::PlayingState) {
+            player.play();
         }
     }
-    audio->setVolume(volume);
+    players.audioOutput->setVolume(volume);
 }
 
 void setVolume(const std::shared_ptr<VideoInstance> &instance, float volume)
 {
-    std::shared_ptr<QMediaPlayer> player;
-    std::shared_ptr<QAudioOutput> audio;
-    {
-        QMutexLocker lock(&instance->playersMutex);
-        player = instance->player;
-        audio = instance->audioOutput;
-    }
-    if (player && audio)
-        audio->setVolume(volume);
+    const Players players = playersOf(*instance);
+    if (players.player && players.audioOutput)
+        players.audioOutput->setVolume(volume);
 }
 
 void stopPlayer(const std::shared_ptr<VideoInstance> &instance)
 {
-    QMutexLocker lock(&instance->playersMutex);
-    std::shared_ptr<QMediaPlayer> player = instance->player;
-    lock.unlock();
-    if (player)
+    if (const auto player = playersOf(*instance).player)
         player->stop();
 }
 
 void pausePlayer(const std::shared_ptr<VideoInstance> &instance)
 {
-    QMutexLocker lock(&instance->playersMutex);
-    std::shared_ptr<QMediaPlayer> player = instance->player;
-    lock.unlock();
+    const auto player = playersOf(*instance).player;
     if (player && player->playbackState() != QMediaPlayer::PausedState)
         player->pause();
 }
@@ -149,12 +144,9 @@ void tearDown(const std::shared_ptr<VideoInstance> &instance)
     std::shared_ptr<QAudioOutput> audio;
     {
         QMutexLocker lock(&instance->playersMutex);
-        player = std::move(instance->player);
-        sink = std::move(instance->sink);
-        audio = std::move(instance->audioOutput);
-        instance->player.reset();
-        instance->sink.reset();
-        instance->audioOutput.reset();
+        player = std::exchange(instance->player, nullptr);
+        sink = std::exchange(instance->sink, nullptr);
+        audio = std::exchange(instance->audioOutput, nullptr);
     }
     if (player) {
         player->stop();
