@@ -45,10 +45,10 @@ using PresetLibrary = std::map<QUuid, std::unique_ptr<AnimationPreset>>;
 // ILO_PRESET_RENAME_<Stem> names a class that is not simply <Stem>Preset. Both use the usual
 // preprocessor probe: a defined entry expands to "~, value" and shifts the second argument.
 
-#define ILO_PP_SECOND(a, b, ...) b
-#define ILO_PP_SECOND_X(...) ILO_PP_SECOND(__VA_ARGS__)
-#define ILO_PP_CAT(a, b) ILO_PP_CAT_I(a, b)
-#define ILO_PP_CAT_I(a, b) a##b
+#define ILO_PRESET_PP_SECOND(a, b, ...) b
+#define ILO_PRESET_PP_SECOND_X(...) ILO_PRESET_PP_SECOND(__VA_ARGS__)
+#define ILO_PRESET_PP_CAT(a, b) ILO_PRESET_PP_CAT_I(a, b)
+#define ILO_PRESET_PP_CAT_I(a, b) a##b
 
 #define ILO_PRESET_SKIP_Ring ~, 1
 
@@ -57,10 +57,10 @@ using PresetLibrary = std::map<QUuid, std::unique_ptr<AnimationPreset>>;
 #define ILO_PRESET_RENAME_LiquidMagma ~, LiquidMagmaColumnPreset
 
 // The preset class of a settings stem: ILO_PRESET_CLASS(Ball) is BallPreset.
-#define ILO_PRESET_CLASS(Stem) ILO_PP_SECOND_X(ILO_PRESET_RENAME_##Stem, Stem##Preset, ~)
+#define ILO_PRESET_CLASS(Stem) ILO_PRESET_PP_SECOND_X(ILO_PRESET_RENAME_##Stem, Stem##Preset, ~)
 
 // ILO_IF_PRESET(Stem)(code...) keeps the code only when the stem has a preset kind.
-#define ILO_IF_PRESET(Stem) ILO_PP_CAT(ILO_IF_PRESET_, ILO_PP_SECOND_X(ILO_PRESET_SKIP_##Stem, 0, ~))
+#define ILO_IF_PRESET(Stem) ILO_PRESET_PP_CAT(ILO_IF_PRESET_, ILO_PRESET_PP_SECOND_X(ILO_PRESET_SKIP_##Stem, 0, ~))
 #define ILO_IF_PRESET_0(...) __VA_ARGS__
 #define ILO_IF_PRESET_1(...)
 
