@@ -5,7 +5,11 @@
 // namespace ilo, published here under their Core:: names.
 
 #include "params/animationparams.h"
+#include "params/periodtable.h"
 #include "params/presets.h"
+#include "params/presets_convert.h"
+#include "params/presets_media.h"
+#include "params/rootpresets.h"
 #include "params/settingslist.h"
 #include "util/whitechannel.h"
 
@@ -40,6 +44,44 @@ public:
     using FilterParams = ilo::FilterParams;
     using AnimationPreset = ilo::AnimationPreset;
     using FaceDirection = ilo::FaceDirection;
+
+    // Presets: one class per procedural type with a preset kind, the media presets, the library.
+#define ILO_CORE_PRESET_ALIAS(type, Stem, member)                                                  \
+    ILO_IF_PRESET(Stem)(using ILO_PRESET_CLASS(Stem) = ilo::ILO_PRESET_CLASS(Stem);)
+    ILO_FOR_EACH_SETTINGS(ILO_CORE_PRESET_ALIAS)
+#undef ILO_CORE_PRESET_ALIAS
+    using ImagePreset = ilo::ImagePreset;
+    using LiveScreenPreset = ilo::LiveScreenPreset;
+    using VideoPreset = ilo::VideoPreset;
+    using AudioPreset = ilo::AudioPreset;
+    using VideoInstance = ilo::VideoInstance;
+    using PresetLibrary = ilo::PresetLibrary;
+
+    static QString presetIconPath(const AnimationPreset *preset)
+    {
+        return ilo::presetIconPath(preset);
+    }
+    static bool copyPresetSettingsToParams(const AnimationPreset *preset, AnimationParams &params)
+    {
+        return ilo::copyPresetSettingsToParams(preset, params);
+    }
+    static bool copyParamsToPresetSettings(const AnimationParams &params, AnimationPreset *preset)
+    {
+        return ilo::copyParamsToPresetSettings(params, preset);
+    }
+    static int resolveAnimationType(const QUuid &id, const QString &typeName, int storedType,
+                                    const PresetLibrary &library)
+    {
+        return ilo::resolveAnimationType(id, typeName, storedType, library);
+    }
+    static QUuid findRootIdByType(AnimationType type, const PresetLibrary *library)
+    {
+        return ilo::findRootIdByType(type, library);
+    }
+    static double periodTableFramesToMs(int frames, int periods)
+    {
+        return ilo::periodTableFramesToMs(frames, periods);
+    }
 
     // ==== end of animation catalogue, parameters and presets ====
 

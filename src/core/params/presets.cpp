@@ -1,0 +1,111 @@
+#include "presets.h"
+
+#include "presets_media.h"
+#include "rootpresets.h"
+
+#include <QColor>
+#include <QFileInfo>
+
+#include <type_traits>
+#include <utility>
+
+namespace ilo {
+
+namespace {
+
+template<class S, class = void>
+struct HasPalette : std::false_type {};
+template<class S>
+struct HasPalette<S, std::void_t<decltype(std::declval<S &>().palette)>> : std::true_type {};
+
+// A new Snake preset runs its colours twice: the settings' four defaults are appended once more.
+template<class S>
+void appendSnakeColours(S &settings)
+{
+    if constexpr (HasPalette<S>::value) {
+        settings.palette.append(QColor(0, 255, 0, 255));
+        settings.palette.append(QColor(255, 0, 0, 255));
+        settings.palette.append(QColor(0, 0, 255, 255));
+        settings.palette.append(QColor(255, 255, 0, 255));
+    }
+}
+
+// Defaults that a preset class adds on top of its default-constructed settings.
+template<class P>
+void applyPresetDefaults(P &)
+{
+}
+
+void applyPresetDefaults(SnakePreset &preset)
+{
+    appendSnakeColours(preset.settings);
+}
+
+void applyPresetDefaults(BrightnessPulsePreset &preset)
+{
+    preset.iconPath = QStringLiteral(":/icons/animationIcons/Brightness Pulse.png");
+}
+
+} // namespace
+
+#define ILO_DEFINE_PRESET(typeNumber, Stem, member)                                                \
+    ILO_IF_PRESET(Stem)(ILO_PRESET_CLASS(Stem)::ILO_PRESET_CLASS(Stem)() {                         \
+        type = kType;                                                                              \
+        applyPresetDefaults(*this);                                                                \
+    } ILO_PRESET_CLASS(Stem)::~ILO_PRESET_CLASS(Stem)() = default;)
+ILO_FOR_EACH_SETTINGS(ILO_DEFINE_PRESET)
+#undef ILO_DEFINE_PRESET
+
+bool hasProceduralPreset(AnimationType type)
+{
+    switch (type) {
+#define ILO_PRESET_CASE(typeNumber, Stem, member) ILO_IF_PRESET(Stem)(case typeNumber:)
+        ILO_FOR_EACH_SETTINGS(ILO_PRESET_CASE)
+#undef ILO_PRESET_CASE
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<AnimationPreset> createProceduralPreset(AnimationType type)
+{
+    switch (type) {
+#define ILO_PRESET_MAKE(typeNumber, Stem, member)                                                  \
+    ILO_IF_PRESET(Stem)(case typeNumber: return std::make_unique<ILO_PRESET_CLASS(Stem)>();)
+        ILO_FOR_EACH_SETTINGS(ILO_PRESET_MAKE)
+#undef ILO_PRESET_MAKE
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<AnimationPreset> createPreset(AnimationType type)
+{
+    switch (type) {
+    case ImagePreset::kType:
+        return std::make_unique<ImagePreset>();
+    case LiveScreenPreset::kType:
+        return std::make_unique<LiveScreenPreset>();
+    case VideoPreset::kType:
+        return std::make_unique<VideoPreset>();
+    case AudioPreset::kType:
+        return std::make_unique<AudioPreset>();
+    default:
+        return createProceduralPreset(type);
+    }
+}
+
+QString presetIconPath(const AnimationPreset *preset)
+{
+    if (!preset)
+        return QString();
+    const QString typeIcon = presetTypeIconPath(preset->type);
+    if (preset->isRoot && !typeIcon.isEmpty())
+        return typeIcon;
+    if (!preset->iconPath.isEmpty() && QFileInfo::exists(preset->iconPath))
+        return preset->iconPath;
+    return typeIcon;
+}
+
+} // namespace ilo

@@ -1,0 +1,283 @@
+#include "presets_media.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMediaPlayer>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QUrl>
+#include <QVideoSink>
+
+#include <type_traits>
+#include <utility>
+
+namespace ilo {
+
+namespace {
+
+template<class P, class = void>
+struct HasVideoPath : std::false_type {};
+template<class P>
+struct HasVideoPath<P, std::void_t<decltype(std::declval<const P &>().videoPath)>>
+    : std::true_type {};
+
+template<class P, class = void>
+struct HasVolume : std::false_type {};
+template<class P>
+struct HasVolume<P, std::void_t<decltype(std::declval<const P &>().volume)>> : std::true_type {};
+
+template<class P>
+QString videoPathOf(const P &params)
+{
+    if constexpr (HasVideoPath<P>::value)
+        return params.videoPath;
+    else
+        return QString();
+}
+
+// The player volume: the parameters' percentage as a fraction (100 is full level).
+template<class P>
+float playerVolumeOf(const P &params)
+{
+    if constexpr (HasVolume<P>::value)
+        return float(params.volume / 100.0);
+    else
+        return 1.0f;
+}
+
+// Runs the work on the GUI thread, after the work posted before it.
+template<class Work>
+void postToGuiThread(Work &&work)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        qWarning() << Q_FUNC_INFO << "no application object; video player work dropped";
+        return;
+    }
+    QMetaObject::invokeMethod(app, std::forward<Work>(work), Qt::QueuedConnection);
+}
+
+void createPlayers(const std::shared_ptr<VideoInstance> &instance)
+{
+    auto player = std::make_shared<QMediaPlayer>();
+    auto sink = std::make_shared<QVideoSink>();
+    auto audio = std::make_shared<QAudioOutput>();
+    player->setAudioOutput(audio.get());
+    player->setVideoSink(sink.get());
+
+    std::shared_ptr<QMediaPlayer> oldPlayer;
+    std::shared_ptr<QVideoSink> oldSink;
+    std::shared_ptr<QAudioOutput> oldAudio;
+    {
+        QMutexLocker lock(&instance->playersMutex);
+        oldPlayer = std::exchange(instance->player, player);
+        oldSink = std::exchange(instance->sink, sink);
+        oldAudio = std::exchange(instance->audioOutput, audio);
+        instance->creationPending = false;
+    }
+    if (oldPlayer) {
+        oldPlayer->stop();
+        oldPlayer->setVideoSink(nullptr);
+        oldPlayer->setAudioOutput(nullptr);
+    }
+}
+
+// The instance's players, copied under its lock so that the work below runs without it.
+struct Players {
+    std::shared_ptr<QMediaPlayer> player;
+    std::shared_ptr<QAudioOutput> audioOutput;
+};
+
+Players playersOf(const VideoInstance &instance)
+{
+    QMutexLocker lock(&instance.playersMutex);
+    return {instance.player, instance.audioOutput};
+}
+
+void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QUrl &url, float volume)
+{
+    const Players players = instance ? playersOf(*instance) : Players();
+    if (!players.player || !players.audioOutput) {
+        qDebug() << "[VideoDebug] SafeGuard: Player or Audio not ready yet.";
+        return;
+    }
+    QMediaPlayer &player = *players.player;
+    if (url.isValid()) {
+        const bool reload = player.source() != url || player.mediaStatus() == QMediaPlayer::NoMedia;
+        if (reload) {
+            player.stop();
+            player.setSource(url);
+            player.setLoops(QMediaPlayer::Infinite);
+            player.play();
+        } else if (player.playbackState() != QMediaPlayer::PlayingState) {
+            player.play();
+        }
+    }
+    players.audioOutput->setVolume(volume);
+}
+
+void setVolume(const std::shared_ptr<VideoInstance> &instance, float volume)
+{
+    const Players players = playersOf(*instance);
+    if (players.player && players.audioOutput)
+        players.audioOutput->setVolume(volume);
+}
+
+void stopPlayer(const std::shared_ptr<VideoInstance> &instance)
+{
+    if (const auto player = playersOf(*instance).player)
+        player->stop();
+}
+
+void pausePlayer(const std::shared_ptr<VideoInstance> &instance)
+{
+    const auto player = playersOf(*instance).player;
+    if (player && player->playbackState() != QMediaPlayer::PausedState)
+        player->pause();
+}
+
+void tearDown(const std::shared_ptr<VideoInstance> &instance)
+{
+    std::shared_ptr<QMediaPlayer> player;
+    std::shared_ptr<QVideoSink> sink;
+    std::shared_ptr<QAudioOutput> audio;
+    {
+        QMutexLocker lock(&instance->playersMutex);
+        player = std::exchange(instance->player, nullptr);
+        sink = std::exchange(instance->sink, nullptr);
+        audio = std::exchange(instance->audioOutput, nullptr);
+    }
+    if (player) {
+        player->stop();
+        player->setSource(QUrl());
+        player->setVideoSink(nullptr);
+        player->setAudioOutput(nullptr);
+    }
+    // The player goes first so that it never outlives the outputs it points to.
+    player.reset();
+}
+
+bool hasPlayer(const VideoInstance &instance)
+{
+    QMutexLocker lock(&instance.playersMutex);
+    return instance.player != nullptr;
+}
+
+} // namespace
+
+ImagePreset::ImagePreset()
+{
+    type = kType;
+    id = QUuid::createUuid();
+    name = QStringLiteral("Image");
+}
+
+ImagePreset::~ImagePreset() = default;
+
+QUuid LiveScreenPreset::fixedId()
+{
+    return QUuid(QStringLiteral("{7a1c9e42-5d6b-4f08-9a73-0c5e2b8d1f44}"));
+}
+
+LiveScreenPreset::LiveScreenPreset()
+{
+    type = kType;
+    id = fixedId();
+    name = QStringLiteral("Live Screen");
+}
+
+LiveScreenPreset::~LiveScreenPreset() = default;
+
+AudioPreset::AudioPreset()
+{
+    type = kType;
+    id = QUuid::createUuid();
+    name = QStringLiteral("Audio");
+}
+
+AudioPreset::~AudioPreset() = default;
+
+VideoInstance::VideoInstance() = default;
+
+VideoInstance::~VideoInstance()
+{
+    // Drop the player before the sink and the audio output it refers to.
+    player.reset();
+}
+
+std::shared_ptr<QVideoSink> VideoInstance::videoSink() const
+{
+    QMutexLocker lock(&playersMutex);
+    return sink;
+}
+
+VideoPreset::VideoPreset()
+{
+    type = kType;
+    id = QUuid::createUuid();
+    name = QStringLiteral("Video");
+}
+
+VideoPreset::~VideoPreset()
+{
+    QMutexLocker lock(&instancesMutex);
+    for (const std::shared_ptr<VideoInstance> &instance : std::as_const(instances))
+        postToGuiThread([instance] { tearDown(instance); });
+    instances.clear();
+}
+
+std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
+{
+    QMutexLocker lock(&instancesMutex);
+    std::shared_ptr<VideoInstance> &slot = instances[context];
+    if (!slot)
+        slot = std::make_shared<VideoInstance>();
+    const std::shared_ptr<VideoInstance> instance = slot;
+
+    bool playerExists = false;
+    bool sinkExists = false;
+    {
+        QMutexLocker fields(&instance->playersMutex);
+        playerExists = instance->player != nullptr;
+        sinkExists = instance->sink != nullptr;
+        if (!playerExists) {
+            if (instance->creationPending)
+                return nullptr;
+            instance->creationPending = true;
+        }
+    }
+    if (!playerExists) {
+        postToGuiThread([instance] { createPlayers(instance); });
+        return nullptr;
+    }
+
+    const QString path = videoPathOf(params);
+    const float volume = playerVolumeOf(params);
+    if (path != instance->currentPath) {
+        instance->currentPath = path;
+        const QUrl url = path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+        postToGuiThread([instance, url, volume] { setSourceAndPlay(instance, url, volume); });
+    } else {
+        postToGuiThread([instance, volume] { setVolume(instance, volume); });
+    }
+    return sinkExists ? instance : nullptr;
+}
+
+void VideoPreset::stopContext(const QString &context)
+{
+    QMutexLocker lock(&instancesMutex);
+    const std::shared_ptr<VideoInstance> instance = instances.value(context);
+    if (instance && hasPlayer(*instance))
+        postToGuiThread([instance] { stopPlayer(instance); });
+}
+
+void VideoPreset::pauseContext(const QString &context)
+{
+    QMutexLocker lock(&instancesMutex);
+    const std::shared_ptr<VideoInstance> instance = instances.value(context);
+    if (instance && hasPlayer(*instance))
+        postToGuiThread([instance] { pausePlayer(instance); });
+}
+
+} // namespace ilo

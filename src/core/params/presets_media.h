@@ -1,0 +1,88 @@
+#pragma once
+
+// Presets of the media sources: a still image, the live screen, a video file and an audio file.
+// The video preset owns a registry of players, one set per place that shows the video.
+
+#include "presets.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoSink;
+
+namespace ilo {
+
+struct ImagePreset final : AnimationPreset {
+    static constexpr AnimationType kType = 16;
+    ImageParams params;
+    ImagePreset();
+    ~ImagePreset() override;
+};
+
+struct LiveScreenPreset final : AnimationPreset {
+    static constexpr AnimationType kType = 17;
+    LiveScreenParams params;
+    // Every live-screen preset has this id, so the library holds at most one.
+    static QUuid fixedId();
+    LiveScreenPreset();
+    ~LiveScreenPreset() override;
+};
+
+struct AudioPreset final : AnimationPreset {
+    static constexpr AnimationType kType = 119;
+    AudioFileSettings settings;
+    double durationSec = 0.0;
+    QList<double> waveform;
+    AudioPreset();
+    ~AudioPreset() override;
+};
+
+// The players of one place that shows a video ("Main_Left", "Shift_Right", "PLPV_<block id>").
+// The players are created, driven and destroyed on the GUI thread only; playersMutex guards the
+// three pointers and creationPending against the threads that read them.
+struct VideoInstance {
+    std::shared_ptr<QMediaPlayer> player;
+    std::shared_ptr<QVideoSink> sink;
+    std::shared_ptr<QAudioOutput> audioOutput;
+    QString currentPath;
+    bool creationPending = false;
+    mutable QMutex playersMutex;
+
+    // The sink under the lock, for callers on other threads that read decoded frames.
+    std::shared_ptr<QVideoSink> videoSink() const;
+
+    VideoInstance();
+    ~VideoInstance();
+    VideoInstance(const VideoInstance &) = delete;
+    VideoInstance &operator=(const VideoInstance &) = delete;
+};
+
+struct VideoPreset final : AnimationPreset {
+    static constexpr AnimationType kType = 118;
+    VideoParams params;
+    QMap<QString, std::shared_ptr<VideoInstance>> instances;
+    mutable QMutex instancesMutex;
+    double durationSec = 0.0;
+    QList<double> waveform;
+    QString extractedAudioPath;
+
+    VideoPreset();
+    // Posts the tear-down of every context's players to the GUI thread and empties the registry.
+    ~VideoPreset() override;
+
+    // The players of a context once the GUI thread has created them, else empty. The first call
+    // for a context requests their creation; later calls start the preset's video when the path
+    // changed, or only set the volume. Callable from any thread; never waits.
+    std::shared_ptr<VideoInstance> getInstance(const QString &context);
+    // Stops (pauses) the context's player when it exists; the context stays registered.
+    void stopContext(const QString &context);
+    void pauseContext(const QString &context);
+};
+
+} // namespace ilo

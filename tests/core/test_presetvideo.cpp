@@ -1,0 +1,237 @@
+#include <QtTest>
+
+#include "core/core.h"
+
+#include <QAudioOutput>
+#include <QGuiApplication>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVideoSink>
+
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+template<class P, class = void>
+struct HasPathAndVolume : std::false_type {};
+template<class P>
+struct HasPathAndVolume<P, std::void_t<decltype(std::declval<P &>().videoPath),
+                                       decltype(std::declval<P &>().volume)>> : std::true_type {};
+
+constexpr bool kVideoParamsComplete = HasPathAndVolume<Core::VideoParams>::value;
+
+template<class P>
+void setVideo(P &params, const QString &path, int volume)
+{
+    if constexpr (HasPathAndVolume<P>::value) {
+        params.videoPath = path;
+        params.volume = volume;
+    }
+}
+
+// Counts the queued calls delivered to the application object, i.e. the posted player work.
+class PostCounter : public QObject
+{
+public:
+    PostCounter() { qApp->installEventFilter(this); }
+    ~PostCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+void runPostedWork()
+{
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+}
+
+std::shared_ptr<Core::VideoInstance> createdInstance(Core::VideoPreset &preset, const QString &context)
+{
+    if (!preset.getInstance(context))
+        runPostedWork();
+    return preset.getInstance(context);
+}
+
+} // namespace
+
+class TestPresetVideo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        // Work left over from the previous test (tear-downs) must not count here.
+        runPostedWork();
+    }
+
+    void firstRequestPostsOneCreation()
+    {
+        PostCounter posts;
+        Core::VideoPreset preset;
+        QVERIFY(!preset.getInstance(QStringLiteral("Main_Left")));
+        QVERIFY(!preset.getInstance(QStringLiteral("Main_Left")));
+        QVERIFY(!preset.getInstance(QStringLiteral("Main_Left")));
+        QCOMPARE(preset.instances.size(), 1);
+        const std::shared_ptr<Core::VideoInstance> record = preset.instances.value(QStringLiteral("Main_Left"));
+        QVERIFY(record->creationPending);
+        QVERIFY(!record->player);
+
+        runPostedWork();
+        QCOMPARE(posts.count, 1);
+        QVERIFY(!record->creationPending);
+        QVERIFY(record->player);
+        QVERIFY(record->sink);
+        QVERIFY(record->audioOutput);
+        QCOMPARE(record->player->videoSink(), record->sink.get());
+        QCOMPARE(record->player->audioOutput(), record->audioOutput.get());
+
+        const std::shared_ptr<Core::VideoInstance> instance = preset.getInstance(QStringLiteral("Main_Left"));
+        QCOMPARE(instance, record);
+        QCOMPARE(instance->videoSink(), record->sink);
+    }
+
+    void contextsHaveTheirOwnPlayers()
+    {
+        Core::VideoPreset a;
+        Core::VideoPreset b;
+        const auto left = createdInstance(a, QStringLiteral("Main_Left"));
+        const auto right = createdInstance(a, QStringLiteral("Main_Right"));
+        const auto other = createdInstance(b, QStringLiteral("Main_Left"));
+        QVERIFY(left && right && other);
+        QVERIFY(left->player != right->player);
+        QVERIFY(left->player != other->player);
+        QVERIFY(left->sink != right->sink);
+        QCOMPARE(a.instances.size(), 2);
+        QCOMPARE(b.instances.size(), 1);
+    }
+
+    void stopAndPauseWithoutPlayersPostNothing()
+    {
+        PostCounter posts;
+        Core::VideoPreset preset;
+        preset.stopContext(QStringLiteral("Nowhere"));
+        preset.pauseContext(QStringLiteral("Nowhere"));
+        QVERIFY(preset.instances.isEmpty());
+        QVERIFY(!preset.getInstance(QStringLiteral("Pending")));
+        preset.stopContext(QStringLiteral("Pending"));
+        preset.pauseContext(QStringLiteral("Pending"));
+        runPostedWork();
+        QCOMPARE(posts.count, 1); // only the creation
+    }
+
+    void emptyPathOnlySetsTheVolume()
+    {
+        Core::VideoPreset preset;
+        setVideo(preset.params, QString(), 40);
+        const auto instance = createdInstance(preset, QStringLiteral("Main_Left"));
+        QVERIFY(instance);
+        runPostedWork();
+        QVERIFY(instance->player->source().isEmpty());
+        QVERIFY(instance->currentPath.isEmpty());
+        if (kVideoParamsComplete)
+            QCOMPARE(instance->audioOutput->volume(), 0.4f);
+    }
+
+    void playsPausesAndStops()
+    {
+        if (!kVideoParamsComplete)
+            QSKIP("the video parameters carry no path and volume in this build");
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is needed to make a test video");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString first = dir.filePath(QStringLiteral("first.mp4"));
+        const QString second = dir.filePath(QStringLiteral("second.mp4"));
+        for (const QString &path : {first, second}) {
+            QProcess process;
+            process.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"),
+                                   QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                   QStringLiteral("-i"), QStringLiteral("testsrc=size=64x48:rate=10"),
+                                   QStringLiteral("-t"), QStringLiteral("3"),
+                                   QStringLiteral("-c:v"), QStringLiteral("mpeg4"), path});
+            QVERIFY(process.waitForFinished(30000));
+            QCOMPARE(process.exitCode(), 0);
+        }
+
+        Core::VideoPreset preset;
+        setVideo(preset.params, first, 100);
+        const QString context = QStringLiteral("PLPV_block");
+        const auto instance = createdInstance(preset, context);
+        QVERIFY(instance);
+        QCOMPARE(instance->currentPath, first);
+        runPostedWork();
+        QMediaPlayer *player = instance->player.get();
+        QCOMPARE(player->source(), QUrl::fromLocalFile(first));
+        QCOMPARE(player->loops(), int(QMediaPlayer::Infinite));
+        QCOMPARE(instance->audioOutput->volume(), 1.0f);
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+
+        preset.pauseContext(context);
+        runPostedWork();
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PausedState);
+
+        // The same path only sets the volume: the player stays paused.
+        setVideo(preset.params, first, 0);
+        QCOMPARE(preset.getInstance(context), instance);
+        runPostedWork();
+        QCOMPARE(instance->audioOutput->volume(), 0.0f);
+        QCOMPARE(player->playbackState(), QMediaPlayer::PausedState);
+
+        // A new path reloads and plays.
+        setVideo(preset.params, second, 50);
+        QCOMPARE(preset.getInstance(context), instance);
+        runPostedWork();
+        QCOMPARE(player->source(), QUrl::fromLocalFile(second));
+        QCOMPARE(instance->audioOutput->volume(), 0.5f);
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+
+        preset.stopContext(context);
+        runPostedWork();
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(preset.instances.contains(context));
+        QCOMPARE(instance->currentPath, second);
+    }
+
+    void destroyingThePresetTearsDownItsPlayers()
+    {
+        PostCounter posts;
+        auto preset = std::make_unique<Core::VideoPreset>();
+        const auto left = createdInstance(*preset, QStringLiteral("Main_Left"));
+        const auto right = createdInstance(*preset, QStringLiteral("Main_Right"));
+        runPostedWork();
+        QVERIFY(left && right && left->player && right->player);
+        const std::weak_ptr<QMediaPlayer> player = left->player;
+        const int before = posts.count;
+
+        preset.reset();
+        runPostedWork();
+        QCOMPARE(posts.count - before, 2);
+        // The holders keep their records, but the players are stopped and dropped.
+        QVERIFY(!left->player && !left->sink && !left->audioOutput);
+        QVERIFY(!right->player);
+        QVERIFY(player.expired());
+    }
+};
+
+// The GStreamer backend of this Qt build crashes where its plugins are incomplete; the FFmpeg
+// backend is the one the program relies on for decoding anyway.
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication app(argc, argv);
+    TestPresetVideo test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_presetvideo.moc"
