@@ -117,8 +117,8 @@ int Core::theoreticalFpsForChannelCount(int channelCount)
 
 int Core::recommendedFpsForChannelCount(int channelCount)
 {
-    const int theoretical = theoreticalFpsForChannelCount(channelCount);
-    return theoretical > 0 ? theoretical - 2 : 0;
+    // Two frames of headroom; never a negative rate for very heavy universes.
+    return std::max(0, theoreticalFpsForChannelCount(channelCount) - 2);
 }
 
 int Core::recommendedRecordFpsForPatch() const
