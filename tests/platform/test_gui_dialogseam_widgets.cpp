@@ -8,9 +8,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class TestGuiDialogSeamWidgets : public QObject
 {
@@ -21,6 +24,7 @@ private slots:
     void showMessageIsModalOnTop();
     void questionReturnsClickedButton_data();
     void questionReturnsClickedButton();
+    void messageFromWorkerThreadShownOnGuiThread();
 
 private:
     // Runs handle on the message box as soon as it is shown.
@@ -96,6 +100,24 @@ void TestGuiDialogSeamWidgets::questionReturnsClickedButton()
     m.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No | ilo::DialogSeam::Cancel;
     m.defaultButton = ilo::DialogSeam::Yes;
     QCOMPARE(unsigned(ilo::dialogs().message(m)), click);
+}
+
+void TestGuiDialogSeamWidgets::messageFromWorkerThreadShownOnGuiThread()
+{
+    QThread *boxThread = nullptr;
+    whenBoxShown([&boxThread](QMessageBox *box) {
+        boxThread = box->thread();
+        box->accept();
+    });
+    std::atomic<bool> answered{false};
+    std::unique_ptr<QThread> worker(QThread::create([&answered] {
+        Core::ShowMessage(QStringLiteral("Export finished."));
+        answered = true;
+    }));
+    worker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(answered.load(), 10000);
+    QVERIFY(worker->wait(10000));
+    QCOMPARE(boxThread, QCoreApplication::instance()->thread());
 }
 
 QTEST_MAIN(TestGuiDialogSeamWidgets)
