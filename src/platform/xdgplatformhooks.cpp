@@ -116,14 +116,16 @@ QByteArray XdgPlatformHooks::applicationEntry() const
 QByteArray XdgPlatformHooks::mimePackage()
 {
     return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"application/x-halvorailo-project\">\n"
-        "    <comment>Halvora ILO Project</comment>\n"
-        "    <sub-class-of type=\"application/json\"/>\n"
-        "    <glob pattern=\"*.hproj\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n");
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"")
+           + kProjectMimeType
+           + QByteArrayLiteral("\">\n"
+                               "    <comment>Halvora ILO Project</comment>\n"
+                               "    <sub-class-of type=\"application/json\"/>\n"
+                               "    <glob pattern=\"*.hproj\"/>\n"
+                               "  </mime-type>\n"
+                               "</mime-info>\n");
 }
 
 bool XdgPlatformHooks::setAutoStart(bool enable)
