@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +29,7 @@ private slots:
     void associationRepairsChangedEntry_data();
     void associationRepairsChangedEntry();
     void associationFailureIsReported();
+    void mimeDatabaseKnowsProjectFiles();
 
 private:
     std::unique_ptr<XdgPlatformHooks> makeHooks(const QString &exe = QStringLiteral("/opt/ilo/ilo"));
@@ -202,6 +206,32 @@ void TestXdgPlatformHooks::associationFailureIsReported()
     QCOMPARE(hooks->registerProjectFileAssociation(), PlatformHooks::AssociationResult::Failed);
     QVERIFY(m_runs.isEmpty());
     QVERIFY(!QFileInfo::exists(hooks->mimeAppsFilePath()));
+}
+
+// The written package is valid shared-mime-info: the desktop's own tool compiles it and Qt's MIME
+// database then recognises project files. Runs last: the MIME database is loaded once.
+void TestXdgPlatformHooks::mimeDatabaseKnowsProjectFiles()
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (tool.isEmpty())
+        QSKIP("update-mime-database is not installed");
+
+    XdgPlatformHooks hooks(QStringLiteral("/opt/ilo/ilo"),
+                           [](const QString &program, const QStringList &args) {
+                               if (program != QLatin1String("update-mime-database"))
+                                   return;
+                               QProcess p;
+                               p.start(QStandardPaths::findExecutable(program), args);
+                               QVERIFY(p.waitForFinished(30000));
+                               QCOMPARE(p.exitCode(), 0);
+                           });
+    QCOMPARE(hooks.registerProjectFileAssociation(), PlatformHooks::AssociationResult::Written);
+    QVERIFY(read(m_data + QStringLiteral("/mime/globs2"))
+                .contains("application/x-halvorailo-project:*.hproj"));
+
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("show.hproj"), QMimeDatabase::MatchExtension);
+    QCOMPARE(type.name(), QStringLiteral("application/x-halvorailo-project"));
 }
 
 QTEST_GUILESS_MAIN(TestXdgPlatformHooks)
