@@ -1,3 +1,5 @@
+#include "dialogseam_widgets.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));
+    ilo::installDialogSeam(std::make_unique<WidgetsDialogSeam>());
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Halvora ILO"));

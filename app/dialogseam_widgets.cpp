@@ -1,0 +1,99 @@
+#include "dialogseam_widgets.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+// Dialogs exist only on the GUI thread; a call from another thread waits there for the answer
+// instead of creating widgets where they would crash.
+template<typename F>
+auto onGuiThread(F work) -> decltype(work())
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return work();
+    decltype(work()) result{};
+    QMetaObject::invokeMethod(
+        app, [&result, &work] { result = work(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+QMessageBox::Icon toIcon(ilo::DialogSeam::Icon icon)
+{
+    switch (icon) {
+    case ilo::DialogSeam::Icon::NoIcon:
+        return QMessageBox::NoIcon;
+    case ilo::DialogSeam::Icon::Information:
+        return QMessageBox::Information;
+    case ilo::DialogSeam::Icon::Question:
+        return QMessageBox::Question;
+    case ilo::DialogSeam::Icon::Warning:
+        return QMessageBox::Warning;
+    case ilo::DialogSeam::Icon::Critical:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+// The seam's button values are those of QMessageBox::StandardButton.
+static_assert(unsigned(ilo::DialogSeam::Ok) == unsigned(QMessageBox::Ok));
+static_assert(unsigned(ilo::DialogSeam::Yes) == unsigned(QMessageBox::Yes));
+static_assert(unsigned(ilo::DialogSeam::No) == unsigned(QMessageBox::No));
+static_assert(unsigned(ilo::DialogSeam::Cancel) == unsigned(QMessageBox::Cancel));
+static_assert(unsigned(ilo::DialogSeam::Save) == unsigned(QMessageBox::Save));
+static_assert(unsigned(ilo::DialogSeam::Discard) == unsigned(QMessageBox::Discard));
+static_assert(unsigned(ilo::DialogSeam::Close) == unsigned(QMessageBox::Close));
+static_assert(unsigned(ilo::DialogSeam::Apply) == unsigned(QMessageBox::Apply));
+static_assert(unsigned(ilo::DialogSeam::Reset) == unsigned(QMessageBox::Reset));
+
+ilo::DialogSeam::Button WidgetsDialogSeam::message(const Message &request)
+{
+    return onGuiThread([&request] {
+        QMessageBox box(toIcon(request.icon), request.title, request.text,
+                        QMessageBox::StandardButtons(int(request.buttons.toInt())), request.parent);
+        if (!request.informativeText.isEmpty())
+            box.setInformativeText(request.informativeText);
+        if (request.defaultButton != NoButton)
+            box.setDefaultButton(QMessageBox::StandardButton(unsigned(request.defaultButton)));
+        if (request.stayOnTop)
+            box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        return Button(unsigned(box.exec()));
+    });
+}
+
+QString WidgetsDialogSeam::openFileName(const FileRequest &request)
+{
+    return onGuiThread([&request] {
+        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
+                                            request.filter);
+    });
+}
+
+QStringList WidgetsDialogSeam::openFileNames(const FileRequest &request)
+{
+    return onGuiThread([&request] {
+        return QFileDialog::getOpenFileNames(request.parent, request.caption, request.directory,
+                                             request.filter);
+    });
+}
+
+QString WidgetsDialogSeam::saveFileName(const FileRequest &request)
+{
+    return onGuiThread([&request] {
+        return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
+                                            request.filter);
+    });
+}
+
+QString WidgetsDialogSeam::existingDirectory(const FileRequest &request)
+{
+    return onGuiThread([&request] {
+        return QFileDialog::getExistingDirectory(request.parent, request.caption,
+                                                 request.directory);
+    });
+}

@@ -1,0 +1,110 @@
+#include "dialogseam.h"
+
+#include "platformlog.h"
+
+namespace ilo {
+
+namespace {
+
+std::unique_ptr<DialogSeam> &installedSeam()
+{
+    static std::unique_ptr<DialogSeam> seam;
+    return seam;
+}
+
+LoggingDialogSeam &defaultSeam()
+{
+    static LoggingDialogSeam seam;
+    return seam;
+}
+
+} // namespace
+
+DialogSeam::Button DialogSeam::dismissAnswer(Buttons buttons)
+{
+    for (Button b : {Cancel, No, Close, Abort, Ok}) {
+        if (buttons.testFlag(b))
+            return b;
+    }
+    return NoButton;
+}
+
+DialogSeam::Button LoggingDialogSeam::message(const Message &request)
+{
+    const Button answer = dismissAnswer(request.buttons);
+    qCInfo(lcPlatform).noquote() << "message" << request.title << ":" << request.text
+                                 << request.informativeText << "-> answered"
+                                 << Qt::hex << unsigned(answer);
+    return answer;
+}
+
+QString LoggingDialogSeam::openFileName(const FileRequest &request)
+{
+    qCInfo(lcPlatform).noquote() << "open-file dialog not shown:" << request.caption;
+    return QString();
+}
+
+QStringList LoggingDialogSeam::openFileNames(const FileRequest &request)
+{
+    qCInfo(lcPlatform).noquote() << "open-files dialog not shown:" << request.caption;
+    return QStringList();
+}
+
+QString LoggingDialogSeam::saveFileName(const FileRequest &request)
+{
+    qCInfo(lcPlatform).noquote() << "save-file dialog not shown:" << request.caption;
+    return QString();
+}
+
+QString LoggingDialogSeam::existingDirectory(const FileRequest &request)
+{
+    qCInfo(lcPlatform).noquote() << "folder dialog not shown:" << request.caption;
+    return QString();
+}
+
+DialogSeam &dialogs()
+{
+    if (DialogSeam *seam = installedSeam().get())
+        return *seam;
+    return defaultSeam();
+}
+
+std::unique_ptr<DialogSeam> installDialogSeam(std::unique_ptr<DialogSeam> seam)
+{
+    std::unique_ptr<DialogSeam> previous = std::move(installedSeam());
+    installedSeam() = std::move(seam);
+    return previous;
+}
+
+ScopedDialogSeam::ScopedDialogSeam(std::unique_ptr<DialogSeam> seam)
+    : m_previous(installDialogSeam(std::move(seam)))
+{
+}
+
+ScopedDialogSeam::~ScopedDialogSeam()
+{
+    installDialogSeam(std::move(m_previous));
+}
+
+void showMessage(const QString &title, const QString &text, bool stayOnTop)
+{
+    DialogSeam::Message request;
+    request.title = title;
+    request.text = text;
+    request.stayOnTop = stayOnTop;
+    dialogs().message(request);
+}
+
+bool askYesNo(const QString &title, const QString &text, QWidget *parent)
+{
+    DialogSeam::Message request;
+    request.parent = parent;
+    request.icon = DialogSeam::Icon::Question;
+    request.title = title;
+    request.text = text;
+    request.buttons = DialogSeam::Yes | DialogSeam::No;
+    request.defaultButton = DialogSeam::No;
+    return dialogs().message(request) == DialogSeam::Yes;
+}
+
+} // namespace ilo

@@ -1,0 +1,55 @@
+#include "scripteddialogseam.h"
+
+namespace ilo {
+
+DialogSeam::Button ScriptedDialogSeam::message(const Message &request)
+{
+    Record record;
+    record.kind = Record::Kind::Message;
+    record.message = request;
+    records.append(record);
+    if (messageAnswers.isEmpty())
+        return dismissAnswer(request.buttons);
+    return messageAnswers.dequeue();
+}
+
+QStringList ScriptedDialogSeam::nextFiles(Record::Kind kind, const FileRequest &request)
+{
+    Record record;
+    record.kind = kind;
+    record.file = request;
+    records.append(record);
+    return fileAnswers.isEmpty() ? QStringList() : fileAnswers.dequeue();
+}
+
+QString ScriptedDialogSeam::openFileName(const FileRequest &request)
+{
+    return nextFiles(Record::Kind::OpenFile, request).value(0);
+}
+
+QStringList ScriptedDialogSeam::openFileNames(const FileRequest &request)
+{
+    return nextFiles(Record::Kind::OpenFiles, request);
+}
+
+QString ScriptedDialogSeam::saveFileName(const FileRequest &request)
+{
+    return nextFiles(Record::Kind::SaveFile, request).value(0);
+}
+
+QString ScriptedDialogSeam::existingDirectory(const FileRequest &request)
+{
+    return nextFiles(Record::Kind::Directory, request).value(0);
+}
+
+QList<DialogSeam::Message> ScriptedDialogSeam::messages() const
+{
+    QList<Message> out;
+    for (const Record &r : records) {
+        if (r.kind == Record::Kind::Message)
+            out.append(r.message);
+    }
+    return out;
+}
+
+} // namespace ilo

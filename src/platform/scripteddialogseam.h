@@ -1,0 +1,43 @@
+#pragma once
+
+// A dialog seam for tests: it records every request and answers from queues the test fills.
+// When a queue is empty it answers like a dismissed dialog (messages) or a cancelled one (files).
+
+#include "dialogseam.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace ilo {
+
+class ScriptedDialogSeam : public DialogSeam
+{
+public:
+    struct Record {
+        enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory };
+        Kind kind = Kind::Message;
+        Message message;     // for Kind::Message
+        FileRequest file;    // for the file kinds
+    };
+
+    // Answers, used in order.
+    QQueue<Button> messageAnswers;
+    QQueue<QStringList> fileAnswers; // one entry per file dialog; single-file dialogs take the first
+
+    // Every request in the order it arrived.
+    QList<Record> records;
+
+    Button message(const Message &request) override;
+    QString openFileName(const FileRequest &request) override;
+    QStringList openFileNames(const FileRequest &request) override;
+    QString saveFileName(const FileRequest &request) override;
+    QString existingDirectory(const FileRequest &request) override;
+
+    // The message requests only.
+    QList<Message> messages() const;
+
+private:
+    QStringList nextFiles(Record::Kind kind, const FileRequest &request);
+};
+
+} // namespace ilo

@@ -1,0 +1,135 @@
+#include "platform/dialogseam.h"
+#include "platform/scripteddialogseam.h"
+
+#include <QTest>
+
+using ilo::DialogSeam;
+using ilo::ScriptedDialogSeam;
+
+Q_DECLARE_METATYPE(DialogSeam::Buttons)
+Q_DECLARE_METATYPE(DialogSeam::Button)
+
+class TestDialogSeam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dismissAnswer_data();
+    void dismissAnswer();
+    void defaultSeamNeverAgrees();
+    void scopedSeamRestoresPrevious();
+    void scriptedAnswersInOrder();
+    void askYesNo();
+    void fileDialogs();
+};
+
+void TestDialogSeam::dismissAnswer_data()
+{
+    QTest::addColumn<DialogSeam::Buttons>("buttons");
+    QTest::addColumn<DialogSeam::Button>("answer");
+
+    QTest::newRow("ok") << DialogSeam::Buttons(DialogSeam::Ok) << DialogSeam::Ok;
+    QTest::newRow("yes no") << (DialogSeam::Yes | DialogSeam::No) << DialogSeam::No;
+    QTest::newRow("yes no cancel") << (DialogSeam::Yes | DialogSeam::No | DialogSeam::Cancel)
+                                   << DialogSeam::Cancel;
+    QTest::newRow("ok close") << (DialogSeam::Ok | DialogSeam::Close) << DialogSeam::Close;
+    QTest::newRow("retry abort") << (DialogSeam::Retry | DialogSeam::Abort) << DialogSeam::Abort;
+    QTest::newRow("save discard") << (DialogSeam::Save | DialogSeam::Discard)
+                                  << DialogSeam::NoButton;
+    QTest::newRow("none") << DialogSeam::Buttons() << DialogSeam::NoButton;
+}
+
+void TestDialogSeam::dismissAnswer()
+{
+    QFETCH(DialogSeam::Buttons, buttons);
+    QFETCH(DialogSeam::Button, answer);
+    QCOMPARE(DialogSeam::dismissAnswer(buttons), answer);
+}
+
+void TestDialogSeam::defaultSeamNeverAgrees()
+{
+    DialogSeam::Message question;
+    question.title = QStringLiteral("Delete");
+    question.text = QStringLiteral("Delete everything?");
+    question.buttons = DialogSeam::Yes | DialogSeam::No;
+    question.defaultButton = DialogSeam::Yes;
+    QCOMPARE(ilo::dialogs().message(question), DialogSeam::No);
+    QVERIFY(!ilo::askYesNo(QStringLiteral("Delete"), QStringLiteral("Delete everything?")));
+    QCOMPARE(ilo::dialogs().openFileName({}), QString());
+    QCOMPARE(ilo::dialogs().saveFileName({}), QString());
+    QCOMPARE(ilo::dialogs().existingDirectory({}), QString());
+    QVERIFY(ilo::dialogs().openFileNames({}).isEmpty());
+}
+
+void TestDialogSeam::scopedSeamRestoresPrevious()
+{
+    DialogSeam *const before = &ilo::dialogs();
+    {
+        auto outer = std::make_unique<ScriptedDialogSeam>();
+        ScriptedDialogSeam *outerPtr = outer.get();
+        ilo::ScopedDialogSeam outerScope(std::move(outer));
+        QCOMPARE(&ilo::dialogs(), static_cast<DialogSeam *>(outerPtr));
+        {
+            auto inner = std::make_unique<ScriptedDialogSeam>();
+            ScriptedDialogSeam *innerPtr = inner.get();
+            ilo::ScopedDialogSeam innerScope(std::move(inner));
+            QCOMPARE(&ilo::dialogs(), static_cast<DialogSeam *>(innerPtr));
+        }
+        QCOMPARE(&ilo::dialogs(), static_cast<DialogSeam *>(outerPtr));
+    }
+    QCOMPARE(&ilo::dialogs(), before);
+}
+
+void TestDialogSeam::scriptedAnswersInOrder()
+{
+    auto seam = std::make_unique<ScriptedDialogSeam>();
+    ScriptedDialogSeam *fake = seam.get();
+    ilo::ScopedDialogSeam scope(std::move(seam));
+    fake->messageAnswers << DialogSeam::Save << DialogSeam::Discard;
+
+    DialogSeam::Message m;
+    m.buttons = DialogSeam::Save | DialogSeam::Discard | DialogSeam::Cancel;
+    m.text = QStringLiteral("Do you want to save changes?");
+    QCOMPARE(ilo::dialogs().message(m), DialogSeam::Save);
+    QCOMPARE(ilo::dialogs().message(m), DialogSeam::Discard);
+    QCOMPARE(ilo::dialogs().message(m), DialogSeam::Cancel); // queue empty: dismissed
+    QCOMPARE(fake->messages().size(), 3);
+    QCOMPARE(fake->messages().at(2).text, QStringLiteral("Do you want to save changes?"));
+}
+
+void TestDialogSeam::askYesNo()
+{
+    auto seam = std::make_unique<ScriptedDialogSeam>();
+    ScriptedDialogSeam *fake = seam.get();
+    ilo::ScopedDialogSeam scope(std::move(seam));
+    fake->messageAnswers << DialogSeam::Yes << DialogSeam::No;
+
+    QVERIFY(ilo::askYesNo(QStringLiteral("Overwrite"), QStringLiteral("Overwrite the file?")));
+    QVERIFY(!ilo::askYesNo(QStringLiteral("Overwrite"), QStringLiteral("Overwrite the file?")));
+    const DialogSeam::Message asked = fake->messages().at(0);
+    QCOMPARE(asked.icon, DialogSeam::Icon::Question);
+    QCOMPARE(asked.buttons, DialogSeam::Yes | DialogSeam::No);
+    QCOMPARE(asked.defaultButton, DialogSeam::No);
+}
+
+void TestDialogSeam::fileDialogs()
+{
+    auto seam = std::make_unique<ScriptedDialogSeam>();
+    ScriptedDialogSeam *fake = seam.get();
+    ilo::ScopedDialogSeam scope(std::move(seam));
+    fake->fileAnswers << QStringList{"/tmp/a.hproj"} << QStringList{"/tmp/x.png", "/tmp/y.png"};
+
+    DialogSeam::FileRequest request;
+    request.caption = QStringLiteral("Open project");
+    request.filter = QStringLiteral("Projects (*.hproj)");
+    QCOMPARE(ilo::dialogs().openFileName(request), QStringLiteral("/tmp/a.hproj"));
+    QCOMPARE(ilo::dialogs().openFileNames(request), (QStringList{"/tmp/x.png", "/tmp/y.png"}));
+    QCOMPARE(ilo::dialogs().saveFileName(request), QString());
+    QCOMPARE(fake->records.size(), 3);
+    QCOMPARE(fake->records.at(0).kind, ScriptedDialogSeam::Record::Kind::OpenFile);
+    QCOMPARE(fake->records.at(0).file.filter, QStringLiteral("Projects (*.hproj)"));
+    QCOMPARE(fake->records.at(2).kind, ScriptedDialogSeam::Record::Kind::SaveFile);
+}
+
+QTEST_GUILESS_MAIN(TestDialogSeam)
+#include "test_dialogseam.moc"
