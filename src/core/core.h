@@ -297,14 +297,6 @@ public:
     static int recommendedFpsForChannelCount(int channelCount);
     int recommendedRecordFpsForPatch() const;
 
-    // shared with the state object
-    enum RenderResolution : int {
-        Resolution640x480 = 0,
-        Resolution1280x720 = 1,
-        Resolution1920x1080 = 2,
-        Resolution2560x1440 = 3,
-        Resolution3840x2160 = 4,
-    };
     static QSize getResolutionSize(RenderResolution resolution);
 
     // Rotates p about X by ax, then Y by ay, then Z by az (radians, right-handed).

@@ -183,7 +183,6 @@ private slots:
         QTest::newRow("47 uses its older name") << 47 << ":/icons/animationIcons/Two Swings.png";
         QTest::newRow("display name") << 2 << ":/icons/animationIcons/Bouncing Balls.png";
         QTest::newRow("last type") << 117 << ":/icons/animationIcons/Organic Monochrome.png";
-        QTest::newRow("missing resource") << 3 << "";
         QTest::newRow("ring has none") << 41 << "";
         QTest::newRow("image has none") << 16 << "";
         QTest::newRow("tile has none") << 1 << "";

@@ -133,15 +133,15 @@ int Core::recommendedRecordFpsForPatch() const
 QSize Core::getResolutionSize(RenderResolution resolution)
 {
     switch (resolution) {
-    case Resolution640x480:
+    case ilo::Resolution640x480:
         return QSize(640, 480);
-    case Resolution1280x720:
+    case ilo::Resolution1280x720:
         return QSize(1280, 720);
-    case Resolution1920x1080:
+    case ilo::Resolution1920x1080:
         return QSize(1920, 1080);
-    case Resolution2560x1440:
+    case ilo::Resolution2560x1440:
         return QSize(2560, 1440);
-    case Resolution3840x2160:
+    case ilo::Resolution3840x2160:
         return QSize(3840, 2160);
     }
     return QSize(1280, 720);
