@@ -12,7 +12,7 @@ QList<QString> catalogueList()
 {
     QHash<int, QString> byType;
     for (const ilo::RootPresetEntry &entry : ilo::rootPresetEntries())
-        byType.insert(entry.type, QString::fromUtf8(entry.name));
+        byType.insert(entry.type, entry.name);
     byType.insert(41, QStringLiteral("Ring"));
     QList<QString> names = {QStringLiteral("Add Source Button")};
     const QList<QPair<int, int>> ranges = {{2, 15}, {18, 77}, {86, 93}, {78, 85}, {94, 117}};
@@ -148,8 +148,8 @@ private slots:
     void everyTableNameResolvesToItsType()
     {
         for (const ilo::RootPresetEntry &entry : ilo::rootPresetEntries()) {
-            QCOMPARE(ilo::presetTypeFromName(QString::fromUtf8(entry.name)), entry.type);
-            QCOMPARE(ilo::presetTypeFromName(QString::fromUtf8(entry.iconName)), entry.type);
+            QCOMPARE(ilo::presetTypeFromName(entry.name), entry.type);
+            QCOMPARE(ilo::presetTypeFromName(entry.iconName), entry.type);
         }
     }
 

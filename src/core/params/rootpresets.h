@@ -13,11 +13,11 @@ namespace ilo {
 
 struct RootPresetEntry {
     AnimationType type;
-    const char *name;     // the root preset's name (the catalogue list's entry)
-    const char *iconName; // base name of the type's built-in icon
+    QString name;     // the root preset's name (the catalogue list's entry)
+    QString iconName; // base name of the type's built-in icon
 };
 
-// The 113 root presets in type order.
+// The 113 root presets in type order, derived from the catalogue.
 const QList<RootPresetEntry> &rootPresetEntries();
 
 // The id of the root preset of a catalogue entry: the version-5 (SHA-1) UUID, in the DNS
