@@ -13,21 +13,13 @@ namespace ilo {
 
 namespace {
 
-template<class S, class = void>
-struct HasPalette : std::false_type {};
-template<class S>
-struct HasPalette<S, std::void_t<decltype(std::declval<S &>().palette)>> : std::true_type {};
-
 // A new Snake preset runs its colours twice: the settings' four defaults are appended once more.
-template<class S>
-void appendSnakeColours(S &settings)
+void appendSnakeColours(SnakeSettings &settings)
 {
-    if constexpr (HasPalette<S>::value) {
-        settings.palette.append(QColor(0, 255, 0, 255));
-        settings.palette.append(QColor(255, 0, 0, 255));
-        settings.palette.append(QColor(0, 0, 255, 255));
-        settings.palette.append(QColor(255, 255, 0, 255));
-    }
+    settings.palette.append(QColor(0, 255, 0, 255));
+    settings.palette.append(QColor(255, 0, 0, 255));
+    settings.palette.append(QColor(0, 0, 255, 255));
+    settings.palette.append(QColor(255, 255, 0, 255));
 }
 
 // Defaults that a preset class adds on top of its default-constructed settings.

@@ -16,34 +16,10 @@ namespace ilo {
 
 namespace {
 
-template<class P, class = void>
-struct HasVideoPath : std::false_type {};
-template<class P>
-struct HasVideoPath<P, std::void_t<decltype(std::declval<const P &>().videoPath)>>
-    : std::true_type {};
-
-template<class P, class = void>
-struct HasVolume : std::false_type {};
-template<class P>
-struct HasVolume<P, std::void_t<decltype(std::declval<const P &>().volume)>> : std::true_type {};
-
-template<class P>
-QString videoPathOf(const P &params)
-{
-    if constexpr (HasVideoPath<P>::value)
-        return params.videoPath;
-    else
-        return QString();
-}
-
 // The player volume: the parameters' percentage as a fraction (100 is full level).
-template<class P>
-float playerVolumeOf(const P &params)
+float playerVolumeOf(const VideoParams &params)
 {
-    if constexpr (HasVolume<P>::value)
-        return float(params.volume / 100.0);
-    else
-        return 1.0f;
+    return float(params.volume / 100.0);
 }
 
 // Runs the work on the GUI thread, after the work posted before it.
@@ -252,7 +228,7 @@ std::shared_ptr<VideoInstance> VideoPreset::getInstance(const QString &context)
         return nullptr;
     }
 
-    const QString path = videoPathOf(params);
+    const QString path = params.videoPath;
     const float volume = playerVolumeOf(params);
     if (path != instance->currentPath) {
         instance->currentPath = path;
