@@ -1,0 +1,103 @@
+#include "pcmdecoder.h"
+
+#include "ffmpeglocator.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Longest time a decode may take before ffmpeg is ended.
+constexpr int kDecodeTimeoutMs = 120000;
+
+} // namespace
+
+bool PcmDecoder::open(const QString &path, QString *error)
+{
+    close();
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("no such file"));
+    const QString ffmpeg = locateMediaTool(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        return fail(QStringLiteral("ffmpeg not found"));
+
+    QProcess process;
+    process.setProgram(ffmpeg);
+    process.setArguments({QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                          QStringLiteral("-i"), path, QStringLiteral("-vn"),
+                          QStringLiteral("-f"), QStringLiteral("f32le"),
+                          QStringLiteral("-acodec"), QStringLiteral("pcm_f32le"),
+                          QStringLiteral("-ac"), QString::number(kChannels),
+                          QStringLiteral("-ar"), QString::number(kSampleRate),
+                          QStringLiteral("pipe:1")});
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted())
+        return fail(QStringLiteral("ffmpeg did not start"));
+
+    QByteArray pcm;
+    QByteArray messages;
+    while (process.state() != QProcess::NotRunning) {
+        if (!process.waitForReadyRead(kDecodeTimeoutMs) && process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+            return fail(QStringLiteral("ffmpeg timed out"));
+        }
+        pcm += process.readAllStandardOutput();
+        messages += process.readAllStandardError();
+    }
+    pcm += process.readAllStandardOutput();
+    messages += process.readAllStandardError();
+
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return fail(QString::fromUtf8(messages).trimmed());
+
+    const qsizetype frameBytes = qsizetype(sizeof(float)) * kChannels;
+    const qsizetype frames = pcm.size() / frameBytes;
+    m_samples.resize(static_cast<size_t>(frames) * kChannels);
+    if (frames > 0)
+        std::memcpy(m_samples.data(), pcm.constData(), static_cast<size_t>(frames * frameBytes));
+    m_cursor = 0;
+    m_open = true;
+    return true;
+}
+
+void PcmDecoder::close()
+{
+    m_samples.clear();
+    m_samples.shrink_to_fit();
+    m_cursor = 0;
+    m_open = false;
+}
+
+qint64 PcmDecoder::lengthInFrames() const
+{
+    return static_cast<qint64>(m_samples.size() / kChannels);
+}
+
+void PcmDecoder::seekToFrame(qint64 frame)
+{
+    m_cursor = std::clamp<qint64>(frame, 0, lengthInFrames());
+}
+
+qint64 PcmDecoder::readFrames(float *out, qint64 frames)
+{
+    if (!m_open || !out || frames <= 0)
+        return 0;
+    const qint64 count = std::min(frames, lengthInFrames() - m_cursor);
+    if (count <= 0)
+        return 0;
+    std::memcpy(out, m_samples.data() + m_cursor * kChannels,
+                static_cast<size_t>(count) * kChannels * sizeof(float));
+    m_cursor += count;
+    return count;
+}
