@@ -12,6 +12,7 @@ namespace {
 
 // Longest time a decode may take before ffmpeg is ended.
 constexpr int kDecodeTimeoutMs = 120000;
+constexpr qsizetype kFrameBytes = qsizetype(sizeof(float)) * PcmDecoder::kChannels;
 
 } // namespace
 
@@ -61,11 +62,8 @@ bool PcmDecoder::open(const QString &path, QString *error)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return fail(QString::fromUtf8(messages).trimmed());
 
-    const qsizetype frameBytes = qsizetype(sizeof(float)) * kChannels;
-    const qsizetype frames = pcm.size() / frameBytes;
-    m_samples.resize(static_cast<size_t>(frames) * kChannels);
-    if (frames > 0)
-        std::memcpy(m_samples.data(), pcm.constData(), static_cast<size_t>(frames * frameBytes));
+    pcm.truncate(pcm.size() - pcm.size() % kFrameBytes);
+    m_pcm = std::move(pcm);
     m_cursor = 0;
     m_open = true;
     return true;
@@ -73,15 +71,14 @@ bool PcmDecoder::open(const QString &path, QString *error)
 
 void PcmDecoder::close()
 {
-    m_samples.clear();
-    m_samples.shrink_to_fit();
+    m_pcm = QByteArray();
     m_cursor = 0;
     m_open = false;
 }
 
 qint64 PcmDecoder::lengthInFrames() const
 {
-    return static_cast<qint64>(m_samples.size() / kChannels);
+    return static_cast<qint64>(m_pcm.size() / kFrameBytes);
 }
 
 void PcmDecoder::seekToFrame(qint64 frame)
@@ -96,8 +93,8 @@ qint64 PcmDecoder::readFrames(float *out, qint64 frames)
     const qint64 count = std::min(frames, lengthInFrames() - m_cursor);
     if (count <= 0)
         return 0;
-    std::memcpy(out, m_samples.data() + m_cursor * kChannels,
-                static_cast<size_t>(count) * kChannels * sizeof(float));
+    std::memcpy(out, m_pcm.constData() + m_cursor * kFrameBytes,
+                static_cast<size_t>(count * kFrameBytes));
     m_cursor += count;
     return count;
 }

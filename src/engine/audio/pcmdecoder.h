@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-
-#include <vector>
 
 // A whole audio file decoded by ffmpeg into 32-bit float, 2 channels, 44100 Hz, with a read
 // cursor. Not thread-safe: the owner guards it.
@@ -28,7 +27,7 @@ public:
     qint64 readFrames(float *out, qint64 frames);
 
 private:
-    std::vector<float> m_samples;
+    QByteArray m_pcm; // interleaved little-endian floats, whole frames only
     qint64 m_cursor = 0;
     bool m_open = false;
 };
