@@ -12,6 +12,8 @@ class TestBlockEffectsCatalogue : public QObject
 
 private slots:
     void catalogueHoldsTheTwelveEffectsInNameOrder();
+    void knownIconsLoadFromResources();
+    void emptyFolderGivesTheKnownEffectsWithoutIcons();
     void iconFilesMapToIds();
     void displayNames_data();
     void displayNames();
@@ -31,7 +33,30 @@ void TestBlockEffectsCatalogue::catalogueHoldsTheTwelveEffectsInNameOrder()
                                "dissolve", "horizontal_strips", "page_curl", "pixelate", "slide",
                                "spin", "swirl"}));
     QCOMPARE(list[6].name, QStringLiteral("Horizontal Strips"));
+    QCOMPARE(list[0].iconPath, QStringLiteral(":/icons/Efekt/Bulur.png"));
+    QCOMPARE(list[6].iconPath, QStringLiteral(":/icons/Efekt/Horizantal Strips.png"));
     QCOMPARE(&catalogue(), &list);
+}
+
+void TestBlockEffectsCatalogue::knownIconsLoadFromResources()
+{
+    for (const EffectInfo &e : catalogue()) {
+        const QPixmap pixmap = icon(e.id);
+        QVERIFY2(!pixmap.isNull(), qPrintable(e.id));
+        QCOMPARE(pixmap.size(), QSize(56, 56));
+        QVERIFY(pixmap.toImage() != icon(QStringLiteral("wipe")).toImage());
+    }
+}
+
+void TestBlockEffectsCatalogue::emptyFolderGivesTheKnownEffectsWithoutIcons()
+{
+    QTemporaryDir dir;
+    const QList<EffectInfo> list = catalogueFromFolder(dir.path());
+    QCOMPARE(list.size(), 12);
+    QCOMPARE(list[7].id, QStringLiteral("page_curl"));
+    QCOMPARE(list[7].name, QStringLiteral("Page Curl"));
+    QVERIFY(list[7].iconPath.isEmpty());
+    QCOMPARE(catalogueFromFolder(dir.filePath("missing")).size(), 12);
 }
 
 void TestBlockEffectsCatalogue::iconFilesMapToIds()

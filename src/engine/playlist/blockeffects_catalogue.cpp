@@ -9,6 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+// The effect icons are compiled into this static library; register them before first use.
+static void registerEffectIcons()
+{
+    Q_INIT_RESOURCE(blockeffecticons);
+}
+
 namespace BlockEffects {
 namespace {
 
@@ -131,7 +137,10 @@ QList<EffectInfo> catalogueFromFolder(const QString &folder)
 
 const QList<EffectInfo> &catalogue()
 {
-    static const QList<EffectInfo> list = catalogueFromFolder(QStringLiteral(":/icons/Efekt"));
+    static const QList<EffectInfo> list = [] {
+        registerEffectIcons();
+        return catalogueFromFolder(QStringLiteral(":/icons/Efekt"));
+    }();
     return list;
 }
 
