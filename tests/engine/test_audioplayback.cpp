@@ -39,6 +39,7 @@ private slots:
     void playAdvancesClockAndLevels();
     void endOfFileKeepsPlayingSilenceAndLastLevels();
     void reloadReplacesTheFile();
+    void playsFromThreadWithoutEventLoop();
 
 private:
     QTemporaryDir m_dir;
@@ -175,6 +176,7 @@ void TestAudioPlayback::endOfFileKeepsPlayingSilenceAndLastLevels()
     QTRY_COMPARE_WITH_TIMEOUT(engine.positionFrames(), qint64(132300), 10000);
     QVERIFY(engine.isPlaying());
     QVERIFY(engine.getCurrentSpectrum().mid > 0.0);
+    engine.pause();
 
     // Further callbacks read nothing and leave the levels alone.
     const AudioFrameData before = engine.getCurrentSpectrum();
@@ -182,7 +184,29 @@ void TestAudioPlayback::endOfFileKeepsPlayingSilenceAndLastLevels()
     engine.render(out.data(), 256);
     QCOMPARE(out, std::vector<float>(2 * 256, 0.0f));
     QCOMPARE(engine.getCurrentSpectrum().mid, before.mid);
-    engine.pause();
+}
+
+void TestAudioPlayback::playsFromThreadWithoutEventLoop()
+{
+    // The render thread drives its engines without running an event loop.
+    double reached = 0.0;
+    bool loaded = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        AudioPlaybackEngine engine;
+        loaded = engine.loadFile(m_tone);
+        if (!loaded)
+            return;
+        engine.play();
+        QDeadlineTimer deadline(10000);
+        while (engine.positionSeconds() < 0.2 && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        reached = engine.positionSeconds();
+        engine.pause();
+    }));
+    worker->start();
+    QVERIFY(worker->wait(20000));
+    QVERIFY(loaded);
+    QVERIFY2(reached >= 0.2, qPrintable(QString::number(reached)));
 }
 
 void TestAudioPlayback::reloadReplacesTheFile()

@@ -131,3 +131,46 @@ void NullAudioOutput::pull()
         m_framesPulled += kPeriodFrames;
     }
 }
+
+ThreadedAudioOutput::ThreadedAudioOutput(AudioOutput::RenderFunction render)
+{
+    m_thread.setObjectName(QStringLiteral("audio output"));
+    m_anchor = new QObject;
+    m_anchor->moveToThread(&m_thread);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        m_anchor,
+        [this, render = std::move(render)]() mutable {
+            m_output = AudioOutput::create(std::move(render)).release();
+            m_isDevice = m_output->isDevice();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+ThreadedAudioOutput::~ThreadedAudioOutput()
+{
+    QMetaObject::invokeMethod(
+        m_anchor,
+        [this] {
+            m_output->stop();
+            delete m_output;
+            m_output = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+    delete m_anchor;
+}
+
+bool ThreadedAudioOutput::start()
+{
+    bool started = false;
+    QMetaObject::invokeMethod(
+        m_anchor, [this, &started] { started = m_output->start(); }, Qt::BlockingQueuedConnection);
+    return started;
+}
+
+void ThreadedAudioOutput::stop()
+{
+    QMetaObject::invokeMethod(m_anchor, [this] { m_output->stop(); }, Qt::BlockingQueuedConnection);
+}

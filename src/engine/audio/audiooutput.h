@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -78,4 +79,26 @@ private:
     QElapsedTimer m_clock;
     qint64 m_framesPulled = 0;
     std::vector<float> m_buffer;
+};
+
+// An AudioOutput run on a thread of its own with an event loop: the sink and the silent
+// output both need timers, and the engine is also driven from threads without an event loop
+// (the render thread). The render function is called on that thread.
+class ThreadedAudioOutput
+{
+public:
+    explicit ThreadedAudioOutput(AudioOutput::RenderFunction render);
+    ~ThreadedAudioOutput();
+    ThreadedAudioOutput(const ThreadedAudioOutput &) = delete;
+    ThreadedAudioOutput &operator=(const ThreadedAudioOutput &) = delete;
+
+    bool start();
+    void stop();
+    bool isDevice() const { return m_isDevice; }
+
+private:
+    QThread m_thread;
+    QObject *m_anchor = nullptr;   // lives in m_thread; target of the calls below
+    AudioOutput *m_output = nullptr; // created, used and deleted in m_thread
+    bool m_isDevice = false;
 };

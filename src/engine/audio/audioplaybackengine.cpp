@@ -47,7 +47,8 @@ bool AudioPlaybackEngine::loadFile(const QString &path)
         m_levels = AudioFrameData{};
     }
 
-    m_output = AudioOutput::create([this](float *out, qint64 frames) { render(out, frames); });
+    m_output = std::make_unique<ThreadedAudioOutput>(
+        [this](float *out, qint64 frames) { render(out, frames); });
     if (!m_output->isDevice())
         qDebug() << "[AUDIO] No audio output device; playing silently:" << path;
     return true;

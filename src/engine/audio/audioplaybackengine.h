@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-class AudioOutput;
+class ThreadedAudioOutput;
 
 // Plays one audio file on the default output (or silently on a timer when there is no device)
 // and keeps the bass, mid and treble levels of what it plays for audio-reactive animations.
@@ -41,8 +41,8 @@ public:
     // True when the file plays on a real output device rather than the silent stand-in.
     bool hasOutputDevice() const;
 
-    // The output callback: fills `frames` interleaved stereo frames from the file, silence
-    // where nothing is read, and analyses what was read.
+    // The output callback (on the output's own thread): fills `frames` interleaved stereo
+    // frames from the file, silence where nothing is read, and analyses what was read.
     void render(float *interleaved, qint64 frames);
 
 private:
@@ -50,7 +50,7 @@ private:
 
     mutable std::mutex m_decoderMutex;
     PcmDecoder m_decoder;
-    std::unique_ptr<AudioOutput> m_output;
+    std::unique_ptr<ThreadedAudioOutput> m_output;
     std::atomic<bool> m_playing{false};
     double m_durationSeconds = 0.0;
 
