@@ -49,6 +49,7 @@ private slots:
     void ignoresCallbackWithoutData();
     void initFailsWithoutServer();
     void playedToneReachesTheLoopbackLevels();
+    void captureEndsWhenServerGoesAway(); // stops the server: keep last
 
 private:
     QTemporaryDir m_runtime;
@@ -166,6 +167,22 @@ void TestAudioLoopback::playedToneReachesTheLoopbackLevels()
     QTRY_VERIFY_WITH_TIMEOUT(heard(), 15000);
     QVERIFY(player.getCurrentSpectrum().mid > 0.0);
     player.pause();
+}
+
+void TestAudioLoopback::captureEndsWhenServerGoesAway()
+{
+    if (!m_serverUp)
+        QSKIP("no sound server could be started");
+    MurmelEngine capture;
+    QSignalSpy reports(&capture, &MurmelEngine::audioSpectrumReady);
+    QVERIFY(capture.init());
+    QVERIFY(reports.wait(5000));
+
+    m_server.terminate();
+    QVERIFY(m_server.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), 10000);
+    QVERIFY(!capture.init());
+    QVERIFY(!capture.isRunning());
 }
 
 QTEST_MAIN(TestAudioLoopback)

@@ -28,6 +28,8 @@ bool MurmelEngine::init()
 {
     if (m_running)
         return true;
+    // A capture that ended on its own (the server went away) leaves its thread to be joined.
+    stopCapture();
 
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_FLOAT32LE;
