@@ -40,7 +40,8 @@ bool AudioPlaybackEngine::loadFile(const QString &path)
             qDebug() << "Ses dosyasi yuklenemedi:" << path << error;
             return false;
         }
-        m_durationSeconds = static_cast<double>(m_decoder.lengthInFrames()) / PcmDecoder::kSampleRate;
+        m_durationSeconds =
+            static_cast<double>(m_decoder.lengthInFrames()) / PcmDecoder::kSampleRate;
     }
     {
         std::lock_guard<std::mutex> lock(m_levelsMutex);

@@ -48,7 +48,8 @@ bool PcmDecoder::open(const QString &path, QString *error)
     QByteArray pcm;
     QByteArray messages;
     while (process.state() != QProcess::NotRunning) {
-        if (!process.waitForReadyRead(kDecodeTimeoutMs) && process.state() != QProcess::NotRunning) {
+        if (!process.waitForReadyRead(kDecodeTimeoutMs)
+            && process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished();
             return fail(QStringLiteral("ffmpeg timed out"));

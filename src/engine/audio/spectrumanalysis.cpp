@@ -99,6 +99,8 @@ AudioFrameData PlaybackAnalyzer::analyse(const float *interleaved, qsizetype fra
             ++counts[band];
         }
     }
-    auto level = [&](int band) { return counts[band] > 0 ? 10.0 * sums[band] / counts[band] : 0.0; };
+    auto level = [&](int band) {
+        return counts[band] > 0 ? 10.0 * sums[band] / counts[band] : 0.0;
+    };
     return AudioFrameData{level(0), level(1), level(2)};
 }

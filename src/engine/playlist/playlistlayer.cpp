@@ -92,7 +92,8 @@ LayerState stateAt(const Transform &transform, double localTime)
         auto mix = [s](double a, double b) { return a + (b - a) * s; };
         value.scale = mix(k0.scale, k1.scale);
         value.opacity = mix(k0.opacity, k1.opacity);
-        value.offset = QPointF(mix(k0.offset.x(), k1.offset.x()), mix(k0.offset.y(), k1.offset.y()));
+        value.offset =
+            QPointF(mix(k0.offset.x(), k1.offset.x()), mix(k0.offset.y(), k1.offset.y()));
     }
 
     const QPointF centre = transform.rect.center() + value.offset;
