@@ -165,6 +165,10 @@ void TestAudioPlayback::playAdvancesClockAndLevels()
     engine.seek(1.0);
     QCOMPARE(engine.positionFrames(), qint64(44100));
     QVERIFY(paused > 0);
+
+    // Resumes from the new position; the engine may be destroyed while it plays.
+    engine.play();
+    QTRY_VERIFY_WITH_TIMEOUT(engine.positionFrames() > 44100, 10000);
 }
 
 void TestAudioPlayback::endOfFileKeepsPlayingSilenceAndLastLevels()
