@@ -30,6 +30,7 @@ private slots:
     void initTestCase();
     void unreadableFilesFail_data();
     void unreadableFilesFail();
+    void oddFileNamesAreLocalFiles();
     void loadReportsDurationWithoutPlaying();
     void waveformHoldsSlicePeaks();
     void waveformWithoutFileIsZeros();
@@ -82,6 +83,24 @@ void TestAudioPlayback::unreadableFilesFail()
     QCOMPARE(engine.generateWaveform(4), QList<double>(4, 0.0));
     engine.play();
     QVERIFY(!engine.isPlaying());
+}
+
+void TestAudioPlayback::oddFileNamesAreLocalFiles()
+{
+    // A file whose name looks like an ffmpeg protocol is still read as that file.
+    QDir::setCurrent(m_dir.path());
+    QVERIFY(QFile::copy(m_tone, m_dir.filePath("pipe:0")));
+    AudioPlaybackEngine engine;
+    QVERIFY(engine.loadFile("pipe:0"));
+    QCOMPARE(engine.getDurationSeconds(), 3.0);
+
+    // A playlist that points elsewhere is not followed.
+    QFile playlist(m_dir.filePath("list.m3u8"));
+    QVERIFY(playlist.open(QIODevice::WriteOnly));
+    playlist.write("#EXTM3U\n#EXT-X-TARGETDURATION:3\n#EXTINF:3,\nhttp://127.0.0.1:9/a.wav\n"
+                   "#EXT-X-ENDLIST\n");
+    playlist.close();
+    QVERIFY(!engine.loadFile(playlist.fileName()));
 }
 
 void TestAudioPlayback::loadReportsDurationWithoutPlaying()

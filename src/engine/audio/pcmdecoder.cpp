@@ -33,8 +33,12 @@ bool PcmDecoder::open(const QString &path, QString *error)
 
     QProcess process;
     process.setProgram(ffmpeg);
+    // The input is named as a local file and may only read local files, so names such as
+    // "pipe:0" or playlists that point at URLs are never taken for anything else.
+    const QString input = QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
     process.setArguments({QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                          QStringLiteral("-i"), path, QStringLiteral("-vn"),
+                          QStringLiteral("-protocol_whitelist"), QStringLiteral("file"),
+                          QStringLiteral("-i"), input, QStringLiteral("-vn"),
                           QStringLiteral("-f"), QStringLiteral("f32le"),
                           QStringLiteral("-acodec"), QStringLiteral("pcm_f32le"),
                           QStringLiteral("-ac"), QString::number(kChannels),
