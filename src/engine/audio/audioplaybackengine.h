@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audioframedata.h"
+#include "core/params/audioframedata.h"
 #include "pcmdecoder.h"
 #include "spectrumanalysis.h"
 
