@@ -1,6 +1,9 @@
 #include "core.h"
 
 #include "params/catalogue.h"
+#include "params/periodtable.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -150,4 +153,25 @@ QList<int> Core::QStringIPtoInt(const QString &text)
 QString Core::IntIPtoQString(const QList<int> &octets)
 {
     return ilo::IntIPtoQString(octets);
+}
+
+void Core::loadAnimationPeriods()
+{
+    ilo::loadPeriodTable(ilo::periodTableSearchPaths(QCoreApplication::applicationDirPath()),
+                         periodsById, periodsByName);
+}
+
+int Core::periodFramesForPreset(const QUuid &id) const
+{
+    return ilo::periodFramesForPreset(id, periodsById, periodsByName, presetLibrary);
+}
+
+int Core::scenePeriodFrames(const Scene_S &scene) const
+{
+    int frames = 0;
+    for (const PanelData *side : {&scene.left, &scene.right}) {
+        if (!side->selectedPreset.isNull() && side->instances.contains(side->selectedPreset))
+            frames = std::max(frames, periodFramesForPreset(side->selectedPreset));
+    }
+    return frames;
 }

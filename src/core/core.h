@@ -271,6 +271,15 @@ public:
     QMap<QUuid, int> periodsById;
     QMap<QString, int> periodsByName;
 
+    // Clears both period tables and loads the first readable period file (beside the program,
+    // beside the sources, then the built-in copy).
+    void loadAnimationPeriods();
+    // The period of a preset in 60-fps frames (its own entry, its type's root entry, its name's
+    // entry, else 600; 0 for a null id or one the library lacks).
+    int periodFramesForPreset(const QUuid &id) const;
+    // The longer of the two sides' periods; 0 when neither side plays a preset.
+    int scenePeriodFrames(const Scene_S &scene) const;
+
     // ==== end of patch model ====
 
     // ==== white channel, utilities and platform hooks (core/util) ====
