@@ -18,6 +18,58 @@ constexpr QLatin1String kPatchDefaultName("New Patch");
 constexpr int kDefaultSelectedChLimit = 512;
 const QColor kDefaultColor(240, 130, 32, 255);
 
+// The scalar fields of a fixture, each with its key and its default on reading.
+template <typename T>
+struct FixtureField {
+    const char *key;
+    T Fixture::*member;
+    T fallback;
+};
+
+const FixtureField<quint16> kFixtureU16Fields[] = {
+    {"maxChannelCount", &Fixture::maxChannelCount, 0},
+    {"countX", &Fixture::countX, 1},
+    {"countY", &Fixture::countY, 1},
+    {"countZ", &Fixture::countZ, 1},
+    {"offsetX", &Fixture::offsetX, 0},
+    {"offsetY", &Fixture::offsetY, 0},
+    {"offsetZ", &Fixture::offsetZ, 0},
+    {"startDistZ", &Fixture::startDistZ, 0},
+    {"uStartAdd", &Fixture::uStartAdd, 1},
+    {"cStartAdd", &Fixture::cStartAdd, 0},
+};
+
+const FixtureField<int> kFixtureIntFields[] = {
+    {"fixtureType", &Fixture::fixtureType, 0},
+    {"shapeType", &Fixture::shapeType, 0},
+    {"ledPattern", &Fixture::ledPattern, 0},
+    {"zPattern", &Fixture::zPattern, 0},
+};
+
+const FixtureField<double> kFixtureDoubleFields[] = {
+    {"arcRadius", &Fixture::arcRadius, 50.0},
+    {"arcStartAngle", &Fixture::arcStartAngle, 0.0},
+    {"arcEndAngle", &Fixture::arcEndAngle, 180.0},
+};
+
+struct AdjustmentField {
+    const char *key;
+    int ImageAdjustmentSettings::*member;
+    int fallback;
+};
+
+const AdjustmentField kAdjustmentFields[] = {
+    {"brightness", &ImageAdjustmentSettings::brightness, 0},
+    {"contrast", &ImageAdjustmentSettings::contrast, 0},
+    {"saturation", &ImageAdjustmentSettings::saturation, 0},
+    {"temperature", &ImageAdjustmentSettings::temperature, 0},
+    {"tint", &ImageAdjustmentSettings::tint, 0},
+    {"highlights", &ImageAdjustmentSettings::highlights, 0},
+    {"shadows", &ImageAdjustmentSettings::shadows, 0},
+    {"vibrance", &ImageAdjustmentSettings::vibrance, 0},
+    {"gamma", &ImageAdjustmentSettings::gamma, 100},
+};
+
 QJsonArray intArray(const int *values, int count)
 {
     QJsonArray array;
@@ -154,24 +206,13 @@ QJsonObject writeFixture(const Fixture &fixture)
 {
     QJsonObject object;
     object.insert(QLatin1String("fixtureName"), fixture.fixtureName);
-    object.insert(QLatin1String("maxChannelCount"), int(fixture.maxChannelCount));
     object.insert(QLatin1String("groupColor"), fixture.groupColor.name(QColor::HexArgb));
-    object.insert(QLatin1String("fixtureType"), fixture.fixtureType);
-    object.insert(QLatin1String("shapeType"), fixture.shapeType);
-    object.insert(QLatin1String("arcRadius"), fixture.arcRadius);
-    object.insert(QLatin1String("arcStartAngle"), fixture.arcStartAngle);
-    object.insert(QLatin1String("arcEndAngle"), fixture.arcEndAngle);
-    object.insert(QLatin1String("countX"), int(fixture.countX));
-    object.insert(QLatin1String("countY"), int(fixture.countY));
-    object.insert(QLatin1String("countZ"), int(fixture.countZ));
-    object.insert(QLatin1String("offsetX"), int(fixture.offsetX));
-    object.insert(QLatin1String("offsetY"), int(fixture.offsetY));
-    object.insert(QLatin1String("offsetZ"), int(fixture.offsetZ));
-    object.insert(QLatin1String("startDistZ"), int(fixture.startDistZ));
-    object.insert(QLatin1String("ledPattern"), fixture.ledPattern);
-    object.insert(QLatin1String("zPattern"), fixture.zPattern);
-    object.insert(QLatin1String("uStartAdd"), int(fixture.uStartAdd));
-    object.insert(QLatin1String("cStartAdd"), int(fixture.cStartAdd));
+    for (const auto &field : kFixtureU16Fields)
+        object.insert(QLatin1String(field.key), int(fixture.*field.member));
+    for (const auto &field : kFixtureIntFields)
+        object.insert(QLatin1String(field.key), fixture.*field.member);
+    for (const auto &field : kFixtureDoubleFields)
+        object.insert(QLatin1String(field.key), fixture.*field.member);
     object.insert(QLatin1String("chStartEnableForEachCorvane"), fixture.chStartEnableForEachCorvane);
     object.insert(QLatin1String("ledChannels"),
                   intArray(fixture.ledChannels.data(), kLedChannelSlots));
@@ -193,23 +234,12 @@ Fixture readFixture(const QJsonObject &object)
     const QJsonValue color = object.value(QLatin1String("groupColor"));
     fixture.groupColor = color.isUndefined() ? kDefaultColor : readColor(color);
     fixture.fixtureName = stringAt(object, QLatin1String("fixtureName"));
-    fixture.maxChannelCount = low16(intAt(object, QLatin1String("maxChannelCount"), 0));
-    fixture.fixtureType = intAt(object, QLatin1String("fixtureType"), 0);
-    fixture.shapeType = intAt(object, QLatin1String("shapeType"), 0);
-    fixture.arcRadius = doubleAt(object, QLatin1String("arcRadius"), 50.0);
-    fixture.arcStartAngle = doubleAt(object, QLatin1String("arcStartAngle"), 0.0);
-    fixture.arcEndAngle = doubleAt(object, QLatin1String("arcEndAngle"), 180.0);
-    fixture.countX = low16(intAt(object, QLatin1String("countX"), 1));
-    fixture.countY = low16(intAt(object, QLatin1String("countY"), 1));
-    fixture.countZ = low16(intAt(object, QLatin1String("countZ"), 1));
-    fixture.offsetX = low16(intAt(object, QLatin1String("offsetX"), 0));
-    fixture.offsetY = low16(intAt(object, QLatin1String("offsetY"), 0));
-    fixture.offsetZ = low16(intAt(object, QLatin1String("offsetZ"), 0));
-    fixture.startDistZ = low16(intAt(object, QLatin1String("startDistZ"), 0));
-    fixture.ledPattern = intAt(object, QLatin1String("ledPattern"), 0);
-    fixture.zPattern = intAt(object, QLatin1String("zPattern"), 0);
-    fixture.uStartAdd = low16(intAt(object, QLatin1String("uStartAdd"), 1));
-    fixture.cStartAdd = low16(intAt(object, QLatin1String("cStartAdd"), 0));
+    for (const auto &field : kFixtureU16Fields)
+        fixture.*field.member = low16(intAt(object, QLatin1String(field.key), field.fallback));
+    for (const auto &field : kFixtureIntFields)
+        fixture.*field.member = intAt(object, QLatin1String(field.key), field.fallback);
+    for (const auto &field : kFixtureDoubleFields)
+        fixture.*field.member = doubleAt(object, QLatin1String(field.key), field.fallback);
     fixture.chStartEnableForEachCorvane =
         boolAt(object, QLatin1String("chStartEnableForEachCorvane"), false);
 
@@ -388,15 +418,8 @@ QJsonObject writeOverlayItem(const PatchOverlayItem &item, bool embedImages)
     object.insert(QLatin1String("exportPath"), item.exportPath);
     const ImageAdjustmentSettings a = item.adjustments.value_or(ImageAdjustmentSettings());
     QJsonObject adjustments;
-    adjustments.insert(QLatin1String("brightness"), a.brightness);
-    adjustments.insert(QLatin1String("contrast"), a.contrast);
-    adjustments.insert(QLatin1String("saturation"), a.saturation);
-    adjustments.insert(QLatin1String("temperature"), a.temperature);
-    adjustments.insert(QLatin1String("tint"), a.tint);
-    adjustments.insert(QLatin1String("highlights"), a.highlights);
-    adjustments.insert(QLatin1String("shadows"), a.shadows);
-    adjustments.insert(QLatin1String("vibrance"), a.vibrance);
-    adjustments.insert(QLatin1String("gamma"), a.gamma);
+    for (const AdjustmentField &field : kAdjustmentFields)
+        adjustments.insert(QLatin1String(field.key), a.*field.member);
     object.insert(QLatin1String("adjustments"), adjustments);
     object.insert(QLatin1String("rect"), rectArray(item.rect));
     object.insert(QLatin1String("imageId"), QString::number(item.imageId));
@@ -425,15 +448,8 @@ PatchOverlayItem readOverlayItem(const QJsonObject &object)
     if (!adjustmentsValue.isUndefined()) {
         const QJsonObject a = adjustmentsValue.toObject();
         ImageAdjustmentSettings adjustments;
-        adjustments.brightness = intAt(a, QLatin1String("brightness"), 0);
-        adjustments.contrast = intAt(a, QLatin1String("contrast"), 0);
-        adjustments.saturation = intAt(a, QLatin1String("saturation"), 0);
-        adjustments.temperature = intAt(a, QLatin1String("temperature"), 0);
-        adjustments.tint = intAt(a, QLatin1String("tint"), 0);
-        adjustments.highlights = intAt(a, QLatin1String("highlights"), 0);
-        adjustments.shadows = intAt(a, QLatin1String("shadows"), 0);
-        adjustments.vibrance = intAt(a, QLatin1String("vibrance"), 0);
-        adjustments.gamma = intAt(a, QLatin1String("gamma"), 100);
+        for (const AdjustmentField &field : kAdjustmentFields)
+            adjustments.*field.member = intAt(a, QLatin1String(field.key), field.fallback);
         item.adjustments = adjustments;
     }
     item.rect = readRect(arrayAt(object, QLatin1String("rect")));
