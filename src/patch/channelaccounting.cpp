@@ -123,6 +123,23 @@ int clampCorvaneChannelLimit(int value)
     return std::clamp(value, kMinCorvaneChannelLimit, kMaxCorvaneChannelLimit);
 }
 
+int corvaneLedSlotUsage(const Corvane &corvane)
+{
+    int count = 0;
+    for (const auto &fixture : corvane.fixtures) {
+        if (!fixture)
+            continue;
+        for (const LED &led : fixture->leds)
+            count += ledChannelCount(led);
+    }
+    return count;
+}
+
+bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const LED &moved)
+{
+    return destination.maxChannelCount < corvaneLedSlotUsage(corvane) + ledChannelCount(moved);
+}
+
 void nextFreeCorvAddress(const DeepCopyList<Corvane> &corvanes, const QSet<int> &extraUsed,
                          int &net, int &subNet, int &universe)
 {

@@ -57,6 +57,12 @@ bool startAddressAllowed(int cStartAdd, int selectedChLimit);
 // The Corvane channel limit option as the program uses it: clamped to 1..4096.
 int clampCorvaneChannelLimit(int value);
 
+// Used LED slots over all LEDs of all fixtures of a Corvane (kinetic items not counted).
+int corvaneLedSlotUsage(const Corvane &corvane);
+// Whether moving an LED into destination (a fixture of corvane) passes that fixture's channel
+// limit, so the user is asked to spill it into a new Corvane.
+bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const LED &moved);
+
 // Moves Net/SubNet/Universe on to the next address that no Corvane of the list and no key of
 // extraUsed holds. The starting address itself is never taken; when all addresses are in use
 // the search ends where it started.

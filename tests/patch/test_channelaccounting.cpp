@@ -129,6 +129,19 @@ private slots:
         QCOMPARE(fixture.kinetics[1].structures[2].channel, 4);
     }
 
+    void ledMoveCapacity()
+    {
+        Corvane corvane;
+        corvane.fixtures.push_back(rgbFixture(3, 0)); // 9 used slots
+        Fixture &destination = *corvane.fixtures.front();
+        destination.maxChannelCount = 12;
+        const LED rgb = makeLed({1, 2, 3, 0, 0, 0}, 0);
+        QVERIFY(!ledMoveNeedsSpill(corvane, destination, rgb)); // 9 + 3 = 12 fits
+        QVERIFY(ledMoveNeedsSpill(corvane, destination, makeLed({1, 2, 3, 4, 0, 0}, 0)));
+        destination.kinetics.push_back(makeKinetic({{1, 1}}, 40)); // kinetic channels not counted
+        QVERIFY(!ledMoveNeedsSpill(corvane, destination, rgb));
+    }
+
     void portAddress_data()
     {
         QTest::addColumn<int>("net");
