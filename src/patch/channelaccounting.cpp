@@ -6,7 +6,8 @@ namespace ilo {
 
 int portAddressKey(int net, int subNet, int universe)
 {
-    return (net << 8) | (subNet << 4) | universe;
+    // Unsigned, so that values from damaged files cannot shift into undefined behaviour.
+    return int((quint32(net) << 8) | (quint32(subNet) << 4) | quint32(universe));
 }
 
 int corvanePortAddress(const Corvane &corvane)

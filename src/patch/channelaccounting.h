@@ -23,6 +23,7 @@ constexpr int kMinCorvaneChannelLimit = 1;
 constexpr int kMaxCorvaneChannelLimit = 4096;
 
 // The port address key: (Net << 8) | (SubNet << 4) | Universe, no operand masked.
+// Computed on the unsigned bit patterns, so negative operands give defined results.
 int portAddressKey(int net, int subNet, int universe);
 // The port address a Corvane gets from its Net, SubNet and Universe.
 int corvanePortAddress(const Corvane &corvane);

@@ -1,5 +1,6 @@
 #include "legacypatchconverter.h"
 
+#include "channelaccounting.h"
 #include "jsonread.h"
 #include "legacyscenegeometry.h"
 
@@ -247,7 +248,7 @@ QJsonArray Conversion::emitCorvanes(int i, QList<CorvBucket> &buckets)
         corvane.insert(QLatin1String("Net"), bucket.net);
         corvane.insert(QLatin1String("targetIP"), bucket.targetIP);
         corvane.insert(QLatin1String("PortNo"),
-                       (bucket.net << 8) | (bucket.subNet << 4) | bucket.universe);
+                       portAddressKey(bucket.net, bucket.subNet, bucket.universe));
         const int corvaneIndex = int(corvanes.size());
         QJsonArray fixtures;
         for (const FixturePart &part : bucket.parts) {
