@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonParseError>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace ilo {
 
@@ -45,7 +46,15 @@ private:
             return m_limits.maxCanvasItems;
         if (key == QLatin1String("overlayItems"))
             return m_limits.maxOverlayItems;
-        return m_limits.maxSmallArray;
+        static const QStringList smallLists = {
+            QStringLiteral("targetIP"),   QStringLiteral("channels"),
+            QStringLiteral("ledChannels"), QStringLiteral("kineticStructures"),
+            QStringLiteral("structures"), QStringLiteral("rect"),
+            QStringLiteral("corners"),    QStringLiteral("cornerWarp")};
+        if (smallLists.contains(key))
+            return m_limits.maxSmallArray;
+        // Lists this version does not know (a newer file) are only kept within reason.
+        return m_limits.maxOtherArray;
     }
 
     void fail(const QString &message)

@@ -21,6 +21,7 @@ struct PatchFileLimits {
     int maxCanvasItems = 1 << 20;
     int maxOverlayItems = 4096;
     int maxSmallArray = 64;           // addresses, slot codes, structures, corners, boxes
+    int maxOtherArray = 1 << 20;      // lists under keys this version does not know
     qint64 maxTotalEntries = qint64(1) << 22; // LEDs and kinetic items of the whole patch
     int maxDepth = 64;
 };

@@ -98,6 +98,14 @@ private slots:
         QVERIFY(result.document.isEmpty());
     }
 
+    void unknownListsOfNewerFilesAreAccepted()
+    {
+        const QByteArray text = R"({"fileFormatVersion":"2.2","futureList":[)"
+                                + QByteArray("1,").repeated(500) + R"(1],"corePatchData":[]})";
+        const PatchFileResult result = parsePatchText(text);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+    }
+
     void totalEntriesAreBounded()
     {
         PatchFileLimits limits;
