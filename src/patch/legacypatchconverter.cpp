@@ -80,6 +80,7 @@ private:
     QList<quint64> m_sceneOrder;
     QSet<quint64> m_claimed;
     QSet<int> m_currentLayoutGroups;
+    QHash<int, QJsonArray> m_keptSceneItems;
     QJsonArray m_newSceneItems;
     double m_defaultOffset = 0.0;
     int m_currentGroup = -1;
@@ -97,9 +98,9 @@ void Conversion::indexSceneItems(const QJsonArray &items)
         const int group = intAt(entry, QLatin1String("grpIndex"), -1);
         const int fixture = intAt(entry, QLatin1String("fixIndex"), -1);
         if (m_currentLayoutGroups.contains(group)) {
-            // Items of a group kept as it was name their fixture by its current indexes.
-            m_newSceneItems.append(entry);
-            ++m_report.sceneItemsAfter;
+            // Items of a group kept as it was name their fixture by its current indexes; they
+            // join the new list when their group is emitted.
+            m_keptSceneItems[group].append(entry);
             continue;
         }
         if (group < 0 || fixture < 0) {
@@ -311,7 +312,10 @@ QJsonObject Conversion::keepCurrentLayoutGroup(int i, const QJsonObject &group)
         }
     }
     m_report.corvanesAfter += int(corvanes.size());
-    Q_UNUSED(i);
+    for (const QJsonValue &item : m_keptSceneItems.value(i)) {
+        m_newSceneItems.append(item);
+        ++m_report.sceneItemsAfter;
+    }
     return group;
 }
 
