@@ -55,7 +55,7 @@ QRectF rectOf(const QJsonObject &item)
     return QRectF(r.at(0).toDouble(), r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble());
 }
 
-// The example of the conversion notes: fixture A (start 1) on universes 0 and 1 of 10.0.0.5,
+// Two fixtures sharing a controller: fixture A (start 1) on universes 0 and 1 of 10.0.0.5,
 // then fixture B (start 0) on universe 0 of the same controller.
 const QByteArray kTwoFixtures = R"J({
   "fileFormatVersion": "2.0",
