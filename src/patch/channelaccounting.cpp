@@ -1,0 +1,172 @@
+#include "channelaccounting.h"
+
+#include <algorithm>
+
+namespace ilo {
+
+int portAddressKey(int net, int subNet, int universe)
+{
+    // Unsigned, so that values from damaged files cannot shift into undefined behaviour.
+    return int((quint32(net) << 8) | (quint32(subNet) << 4) | quint32(universe));
+}
+
+int corvanePortAddress(const Corvane &corvane)
+{
+    return portAddressKey(corvane.Net, corvane.subNet, corvane.universe);
+}
+
+int ledChannelCount(const LED &led)
+{
+    return int(std::count_if(led.channels.begin(), led.channels.end(),
+                             [](int code) { return code != ChannelNone; }));
+}
+
+int kineticChannelCount(const KineticItem &item)
+{
+    int count = 0;
+    for (const KineticStructure &structure : item.structures) {
+        if (structure.channel != KineticNone)
+            count += structure.width();
+    }
+    return count;
+}
+
+int fixtureChannelCount(const Fixture &fixture)
+{
+    int count = 0;
+    for (const LED &led : fixture.leds)
+        count += ledChannelCount(led);
+    for (const KineticItem &item : fixture.kinetics)
+        count += kineticChannelCount(item);
+    return count;
+}
+
+int corvaneChannelUsage(const Corvane *corvane)
+{
+    if (!corvane)
+        return 0;
+    int count = 0;
+    for (const auto &fixture : corvane->fixtures) {
+        if (fixture)
+            count += fixtureChannelCount(*fixture);
+    }
+    return count;
+}
+
+int calculateTotalDeviceCount(const Fixture &fixture)
+{
+    return int(fixture.leds.size() + fixture.kinetics.size());
+}
+
+QList<int> ledChannelPositions(const LED &led)
+{
+    QList<int> positions;
+    for (int slot = 0; slot < kLedChannelSlots; ++slot) {
+        if (led.channels[slot] != ChannelNone)
+            positions.append(led.address + slot);
+    }
+    return positions;
+}
+
+QList<int> kineticChannelPositions(const KineticItem &item)
+{
+    QList<int> positions;
+    int next = item.address;
+    for (const KineticStructure &structure : item.structures) {
+        if (structure.channel == KineticNone)
+            continue;
+        for (int i = 0; i < structure.width(); ++i)
+            positions.append(next++);
+    }
+    return positions;
+}
+
+int fixtureAddressStride(const Fixture &fixture)
+{
+    if (fixture.fixtureType != 0) {
+        int stride = 0;
+        for (const KineticStructure &structure : fixture.kineticStructures) {
+            if (structure.channel != KineticNone)
+                stride += structure.bitRes != 0 ? 2 : 1;
+        }
+        return stride;
+    }
+    return int(std::count_if(fixture.ledChannels.begin(), fixture.ledChannels.end(),
+                             [](int code) { return code != ChannelNone; }));
+}
+
+void assignFixtureAddresses(Fixture &fixture)
+{
+    const int stride = fixtureAddressStride(fixture);
+    int address = fixture.cStartAdd;
+    if (fixture.fixtureType != 0) {
+        for (KineticItem &item : fixture.kinetics) {
+            item.structures = fixture.kineticStructures;
+            item.address = quint16(address);
+            address += stride;
+        }
+    } else {
+        for (LED &led : fixture.leds) {
+            led.channels = fixture.ledChannels;
+            led.address = quint16(address);
+            address += stride;
+        }
+    }
+}
+
+bool startAddressAllowed(int cStartAdd, int selectedChLimit)
+{
+    return cStartAdd <= selectedChLimit;
+}
+
+int clampCorvaneChannelLimit(int value)
+{
+    return std::clamp(value, kMinCorvaneChannelLimit, kMaxCorvaneChannelLimit);
+}
+
+int corvaneLedSlotUsage(const Corvane &corvane)
+{
+    int count = 0;
+    for (const auto &fixture : corvane.fixtures) {
+        if (!fixture)
+            continue;
+        for (const LED &led : fixture->leds)
+            count += ledChannelCount(led);
+    }
+    return count;
+}
+
+bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const LED &moved)
+{
+    return destination.maxChannelCount < corvaneLedSlotUsage(corvane) + ledChannelCount(moved);
+}
+
+void nextFreeCorvAddress(const DeepCopyList<Corvane> &corvanes, const QSet<int> &extraUsed,
+                         int &net, int &subNet, int &universe)
+{
+    const auto inUse = [&](int n, int s, int u) {
+        if (extraUsed.contains(n * 256 + s * 16 + u))
+            return true;
+        return std::any_of(corvanes.begin(), corvanes.end(), [&](const auto &corvane) {
+            return corvane && corvane->Net == n && corvane->subNet == s && corvane->universe == u;
+        });
+    };
+
+    for (int step = 0; step < kArtNetAddressCount; ++step) {
+        ++universe;
+        if (universe > kMaxArtNetUniverse) {
+            universe = 0;
+            ++subNet;
+            if (subNet > kMaxArtNetSubNet) {
+                subNet = 0;
+                ++net;
+            }
+        }
+        if (net > kMaxArtNetNet)
+            net = 0;
+        if (!inUse(net, subNet, universe))
+            return;
+    }
+}
+
+} // namespace ilo

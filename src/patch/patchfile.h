@@ -1,0 +1,48 @@
+#pragma once
+
+// Reading and writing patch files. Reading checks what the lenient document reader cannot:
+// the file opens, is not absurdly large, is well-formed JSON holding an object, its group list
+// is a list, and no list holds more entries than the program can use. Writing goes through
+// QSaveFile, so a failed write never replaces the previous file.
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+namespace ilo {
+
+struct PatchFileLimits {
+    qint64 maxFileBytes = qint64(512) * 1024 * 1024;
+    int maxGroups = 4096;
+    int maxCorvanesPerGroup = 32768;
+    int maxFixturesPerList = 65536;
+    int maxEntriesPerFixture = 65536; // LEDs or kinetic items of one fixture (or old record)
+    int maxCanvasItems = 1 << 20;
+    int maxOverlayItems = 4096;
+    int maxSmallArray = 64;           // addresses, slot codes, structures, corners, boxes
+    int maxOtherArray = 1 << 20;      // lists under keys this version does not know
+    qint64 maxTotalEntries = qint64(1) << 22; // LEDs and kinetic items of the whole patch
+    int maxDepth = 64;
+};
+
+struct PatchFileResult {
+    QJsonObject document;
+    QString error; // empty on success
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Parses patch text (as read from a file, a checkpoint or a snapshot).
+PatchFileResult parsePatchText(const QByteArray &text, const PatchFileLimits &limits = {});
+PatchFileResult readPatchFile(const QString &path, const PatchFileLimits &limits = {});
+
+// Empty text when the document's lists stay inside the limits, else what is wrong.
+QString checkPatchLimits(const QJsonObject &document, const PatchFileLimits &limits = {});
+
+// Writes the document (indented for patch files, compact for checkpoints) through QSaveFile.
+// Returns false with a readable reason in error when anything fails.
+bool writePatchFile(const QString &path, const QJsonObject &document,
+                    QJsonDocument::JsonFormat format, QString *error = nullptr);
+
+} // namespace ilo

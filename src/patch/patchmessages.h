@@ -1,0 +1,29 @@
+#pragma once
+
+// The way patch code shows a modal message: through a sink that the program backs with a real
+// message box and tests replace with a recorder, so nothing here needs a widget.
+
+#include <QString>
+
+namespace ilo {
+
+struct PatchMessage {
+    enum class Icon { Information, Warning, Critical };
+
+    Icon icon = Icon::Information;
+    QString title;
+    QString text;
+    QString detailedText; // empty: no details section
+    // A dialog of fixed size kept above other windows (the conversion summary asks for it).
+    bool fixedSizeOnTop = false;
+};
+
+class PatchMessageSink
+{
+public:
+    virtual ~PatchMessageSink() = default;
+    // Shows the message modally with one OK button and returns when it is closed.
+    virtual void showMessage(const PatchMessage &message) = 0;
+};
+
+} // namespace ilo

@@ -1,0 +1,233 @@
+#include "patch/channelaccounting.h"
+
+#include <QtTest>
+
+using namespace ilo;
+
+using SlotCodes = std::array<int, 6>;
+Q_DECLARE_METATYPE(SlotCodes)
+
+namespace {
+
+LED makeLed(std::array<int, 6> channels, quint16 address)
+{
+    LED led;
+    led.channels = channels;
+    led.address = address;
+    return led;
+}
+
+KineticItem makeKinetic(std::initializer_list<std::pair<int, int>> channelAndBits, quint16 address)
+{
+    KineticItem item;
+    int i = 0;
+    for (const auto &[channel, bits] : channelAndBits) {
+        item.structures[i].channel = channel;
+        item.structures[i].bitRes = bits;
+        ++i;
+    }
+    item.address = address;
+    return item;
+}
+
+std::unique_ptr<Corvane> makeCorvane(int net, int subNet, int universe)
+{
+    auto corvane = std::make_unique<Corvane>();
+    corvane->Net = quint8(net);
+    corvane->subNet = quint8(subNet);
+    corvane->universe = quint16(universe);
+    return corvane;
+}
+
+std::unique_ptr<Fixture> rgbFixture(int ledCount, quint16 start)
+{
+    auto fixture = std::make_unique<Fixture>();
+    fixture->cStartAdd = start;
+    fixture->leds.resize(std::size_t(ledCount));
+    assignFixtureAddresses(*fixture);
+    return fixture;
+}
+
+} // namespace
+
+class ChannelAccountingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ledSlots_data()
+    {
+        QTest::addColumn<SlotCodes>("channels");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::newRow("rgb") << SlotCodes{1, 2, 3, 0, 0, 0} << 3 << QList<int>{10, 11, 12};
+        QTest::newRow("gap keeps slot position")
+            << SlotCodes{1, 0, 3, 0, 0, 0} << 2 << QList<int>{10, 12};
+        QTest::newRow("all none") << SlotCodes{} << 0 << QList<int>{};
+        QTest::newRow("six slots") << SlotCodes{1, 2, 3, 4, 5, 6} << 6
+                                   << QList<int>{10, 11, 12, 13, 14, 15};
+    }
+    void ledSlots()
+    {
+        QFETCH(SlotCodes, channels);
+        QFETCH(int, count);
+        QFETCH(QList<int>, positions);
+        const LED led = makeLed(channels, 10);
+        QCOMPARE(ledChannelCount(led), count);
+        QCOMPARE(ledChannelPositions(led), positions);
+    }
+
+    void kineticPacking()
+    {
+        // 16-bit structure, unused structure, 8-bit structure.
+        const KineticItem item = makeKinetic({{5, 1}, {0, 1}, {2, 0}}, 7);
+        QCOMPARE(kineticChannelCount(item), 3);
+        QCOMPARE(kineticChannelPositions(item), (QList<int>{7, 8, 9}));
+        QCOMPARE(kineticChannelCount(KineticItem()), 0);
+    }
+
+    void fixtureCountsAndDevices()
+    {
+        Fixture fixture;
+        fixture.leds.resize(100);
+        assignFixtureAddresses(fixture);
+        fixture.kinetics.push_back(makeKinetic({{1, 1}, {2, 1}}, 300));
+        QCOMPARE(fixtureChannelCount(fixture), 304);
+        QCOMPARE(calculateTotalDeviceCount(fixture), 101);
+        QCOMPARE(fixture.leds.back().address, quint16(297));
+    }
+
+    void usageIgnoresGapsButHighestChannelSeesThem()
+    {
+        Corvane corvane;
+        corvane.fixtures.push_back(rgbFixture(33, 0));   // 0..98 plus one more slot
+        corvane.fixtures.push_back(nullptr);
+        auto single = std::make_unique<Fixture>();
+        single->leds.push_back(makeLed({1, 0, 0, 0, 0, 0}, 99));
+        corvane.fixtures.push_back(std::move(single));   // position 99
+        corvane.fixtures.push_back(rgbFixture(33, 400)); // 400..498
+        auto last = std::make_unique<Fixture>();
+        last->leds.push_back(makeLed({1, 0, 0, 0, 0, 0}, 499));
+        corvane.fixtures.push_back(std::move(last));     // position 499
+        QCOMPARE(corvaneChannelUsage(&corvane), 200);
+        QCOMPARE(Core::corvaneChannelCount(&corvane), 500);
+        QCOMPARE(corvaneChannelUsage(nullptr), 0);
+    }
+
+    void strideForKineticFixture()
+    {
+        Fixture fixture;
+        fixture.fixtureType = 1;
+        fixture.kineticStructures[0] = {3, 2, 1};
+        fixture.kineticStructures[1] = {0, 0, 1};
+        fixture.kineticStructures[2] = {4, 1, 0};
+        fixture.cStartAdd = 5;
+        fixture.kinetics.resize(3);
+        assignFixtureAddresses(fixture);
+        QCOMPARE(fixtureAddressStride(fixture), 3);
+        QCOMPARE(fixture.kinetics[2].address, quint16(11));
+        QCOMPARE(fixture.kinetics[1].structures[2].channel, 4);
+    }
+
+    void ledMoveCapacity()
+    {
+        Corvane corvane;
+        corvane.fixtures.push_back(rgbFixture(3, 0)); // 9 used slots
+        Fixture &destination = *corvane.fixtures.front();
+        destination.maxChannelCount = 12;
+        const LED rgb = makeLed({1, 2, 3, 0, 0, 0}, 0);
+        QVERIFY(!ledMoveNeedsSpill(corvane, destination, rgb)); // 9 + 3 = 12 fits
+        QVERIFY(ledMoveNeedsSpill(corvane, destination, makeLed({1, 2, 3, 4, 0, 0}, 0)));
+        destination.kinetics.push_back(makeKinetic({{1, 1}}, 40)); // kinetic channels not counted
+        QVERIFY(!ledMoveNeedsSpill(corvane, destination, rgb));
+    }
+
+    void portAddress_data()
+    {
+        QTest::addColumn<int>("net");
+        QTest::addColumn<int>("subNet");
+        QTest::addColumn<int>("universe");
+        QTest::addColumn<int>("port");
+        QTest::newRow("1/2/3") << 1 << 2 << 3 << 291;
+        QTest::newRow("universe 300 or-ed unmasked") << 1 << 2 << 300 << (0x100 | 0x20 | 300);
+        QTest::newRow("top") << 127 << 15 << 15 << 32767;
+    }
+    void portAddress()
+    {
+        QFETCH(int, net);
+        QFETCH(int, subNet);
+        QFETCH(int, universe);
+        QFETCH(int, port);
+        QCOMPARE(portAddressKey(net, subNet, universe), port);
+        const auto corvane = makeCorvane(net, subNet, universe);
+        QCOMPARE(corvanePortAddress(*corvane), port);
+    }
+
+    void nextFree_data()
+    {
+        QTest::addColumn<QList<int>>("start");
+        QTest::addColumn<QList<QList<int>>>("listed");
+        QTest::addColumn<QList<int>>("extra");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("universe wraps") << QList<int>{0, 0, 15} << QList<QList<int>>{} << QList<int>{}
+                                        << QList<int>{0, 1, 0};
+        QTest::newRow("subnet wraps") << QList<int>{0, 15, 15} << QList<QList<int>>{} << QList<int>{}
+                                      << QList<int>{1, 0, 0};
+        QTest::newRow("net wraps") << QList<int>{127, 15, 15} << QList<QList<int>>{} << QList<int>{}
+                                   << QList<int>{0, 0, 0};
+        QTest::newRow("skips listed and extra") << QList<int>{0, 0, 0} << QList<QList<int>>{{0, 0, 1}}
+                                                << QList<int>{2} << QList<int>{0, 0, 3};
+        QTest::newRow("start is never tested") << QList<int>{0, 0, 0} << QList<QList<int>>{}
+                                               << QList<int>{} << QList<int>{0, 0, 1};
+        QTest::newRow("net above 127 becomes 0") << QList<int>{200, 0, 0} << QList<QList<int>>{}
+                                                 << QList<int>{} << QList<int>{0, 0, 1};
+    }
+    void nextFree()
+    {
+        QFETCH(QList<int>, start);
+        QFETCH(QList<QList<int>>, listed);
+        QFETCH(QList<int>, extra);
+        QFETCH(QList<int>, expected);
+        DeepCopyList<Corvane> corvanes;
+        corvanes.push_back(nullptr);
+        for (const QList<int> &address : listed)
+            corvanes.push_back(makeCorvane(address[0], address[1], address[2]));
+        int net = start[0], subNet = start[1], universe = start[2];
+        nextFreeCorvAddress(corvanes, QSet<int>(extra.begin(), extra.end()), net, subNet, universe);
+        QCOMPARE((QList<int>{net, subNet, universe}), expected);
+    }
+
+    void nextFreeWithEverythingUsedEndsAtStart()
+    {
+        QSet<int> all;
+        for (int key = 0; key < kArtNetAddressCount; ++key)
+            all.insert(key);
+        int net = 3, subNet = 4, universe = 5;
+        nextFreeCorvAddress(DeepCopyList<Corvane>(), all, net, subNet, universe);
+        QCOMPARE((QList<int>{net, subNet, universe}), (QList<int>{3, 4, 5}));
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("clamped");
+        QTest::newRow("zero") << 0 << 1;
+        QTest::newRow("too big") << 5000 << 4096;
+        QTest::newRow("default") << kDefaultCorvaneChannelLimit << 1024;
+    }
+    void limits()
+    {
+        QFETCH(int, value);
+        QFETCH(int, clamped);
+        QCOMPARE(clampCorvaneChannelLimit(value), clamped);
+    }
+
+    void startAddressAgainstSelectedLimit()
+    {
+        QVERIFY(startAddressAllowed(512, 512));
+        QVERIFY(!startAddressAllowed(513, 512));
+    }
+};
+
+QTEST_GUILESS_MAIN(ChannelAccountingTest)
+#include "test_channelaccounting.moc"

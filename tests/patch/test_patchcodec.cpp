@@ -1,0 +1,323 @@
+#include "patchbuilder.h"
+
+#include "patch/patchcodec.h"
+#include "testutil.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace ilo;
+
+namespace {
+
+QJsonObject parse(const char *json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json), &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+Fixture fixtureFrom(const char *json)
+{
+    return patchcodec::readFixture(parse(json));
+}
+
+using SlotCodes = std::array<int, 6>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(SlotCodes)
+
+class PatchCodecTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtPatchRoundTripsByteIdentically()
+    {
+        const PatchDocument built = patchtest::makeDocument();
+        const QByteArray first = patchcodec::toIndentedText(patchcodec::writeDocument(built, true));
+        const PatchDocument read = patchcodec::readDocument(QJsonDocument::fromJson(first).object());
+        const QByteArray second = patchcodec::toIndentedText(patchcodec::writeDocument(read, true));
+        ILO_COMPARE_BYTES(second, first);
+
+        QCOMPARE(read.groups.size(), 2);
+        QCOMPARE(read.groups[0].id, built.groups[0].id);
+        QCOMPARE(read.groups[0].color, QColor(1, 2, 3));
+        const Fixture &fixture = *read.groups[0].corvanes[0]->fixtures[0];
+        QCOMPARE(fixture.groupColor, QColor(10, 20, 30, 200));
+        QCOMPARE(fixture.leds.size(), std::size_t(4));
+        QCOMPARE(fixture.leds[3].address, quint16(9));
+        QCOMPARE(std::get<2>(fixture.leds[3].position), quint16(1));
+        const Fixture &kinetic = *read.groups[0].corvanes[0]->fixtures[1];
+        QCOMPARE(kinetic.kinetics[1].address, quint16(15));
+        QCOMPARE(kinetic.kinetics[1].structures[0].role, 5);
+        QCOMPARE(read.ledItems[1].groupId, built.ledItems[1].groupId);
+        QCOMPARE(read.ledItems[1].cornerWarp, built.ledItems[1].cornerWarp);
+        QCOMPARE(read.ledItems[1].corners, built.ledItems[1].corners);
+        QCOMPARE(read.overlayItems[0].imageId, built.overlayItems[0].imageId);
+        QCOMPARE(read.overlayItems[0].pngData, built.overlayItems[0].pngData);
+        QCOMPARE(read.overlayItems[0].adjustments, built.overlayItems[0].adjustments);
+        QCOMPARE(read.uiState.sortingMethod, 2);
+        QCOMPARE(read.projectParams->projectName, QStringLiteral("Facade"));
+    }
+
+    void textFormsAreStable()
+    {
+        const PatchDocument document = patchtest::makeDocument();
+        const QJsonObject object = patchcodec::writeDocument(document, false);
+        ILO_COMPARE_BYTES(patchcodec::toCompactText(patchcodec::writeDocument(document, false)),
+                          patchcodec::toCompactText(object));
+        QVERIFY(!patchcodec::toCompactText(object).contains('\n'));
+        QVERIFY(patchcodec::toIndentedText(object).contains("\n    \"corePatchData\""));
+        QCOMPARE(object.value("fileFormatVersion").toString(), QStringLiteral("2.1"));
+    }
+
+    void imagesOnlyDifferInEmbeddedData()
+    {
+        const PatchDocument document = patchtest::makeDocument();
+        QJsonObject with = patchcodec::writeDocument(document, true);
+        const QJsonObject without = patchcodec::writeDocument(document, false);
+        QJsonObject layout = with.value("sceneLayout").toObject();
+        QJsonArray overlays = layout.value("overlayItems").toArray();
+        QJsonObject overlay = overlays.at(0).toObject();
+        QVERIFY(overlay.contains("imageData_base64"));
+        overlay.remove("imageData_base64");
+        overlays.replace(0, overlay);
+        layout.insert("overlayItems", overlays);
+        with.insert("sceneLayout", layout);
+        QCOMPARE(with, without);
+    }
+
+    void allGroupsEntryIsNeverWritten()
+    {
+        PatchDocument document = patchtest::makeDocument();
+        Group all;
+        all.isAllGroups = true;
+        all.name = QStringLiteral("All");
+        document.groups.prepend(all);
+        const QJsonArray groups =
+            patchcodec::writeDocument(document, false).value("corePatchData").toArray();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.at(0).toObject().value("groupName").toString(), QStringLiteral("Front"));
+    }
+
+    void projectParams_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("absent") << QByteArray("{}") << false << QString() << 0;
+        QTest::newRow("no limit key") << QByteArray(R"({"projectParams":{"projectName":"P"}})")
+                                      << true << "P" << 512;
+        QTest::newRow("limit keeps low 16 bits")
+            << QByteArray(R"({"projectParams":{"selectedChLimit":70000}})") << true << "New Patch"
+            << 4464;
+        QTest::newRow("string is not a number")
+            << QByteArray(R"({"projectParams":{"selectedChLimit":"512"}})") << true << "New Patch"
+            << 512;
+        QTest::newRow("fraction is not an integer")
+            << QByteArray(R"({"projectParams":{"selectedChLimit":100.5}})") << true << "New Patch"
+            << 512;
+        QTest::newRow("beyond 32 bits")
+            << QByteArray(R"({"projectParams":{"selectedChLimit":4294967296}})") << true
+            << "New Patch" << 512;
+        QTest::newRow("not an object") << QByteArray(R"({"projectParams":7})") << true
+                                       << "New Patch" << 512;
+    }
+    void projectParams()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, present);
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        const PatchDocument document = patchcodec::readDocument(parse(json.constData()));
+        QCOMPARE(document.projectParams.has_value(), present);
+        if (present) {
+            QCOMPARE(document.projectParams->projectName, name);
+            QCOMPARE(int(document.projectParams->selectedChLimit), limit);
+        }
+    }
+
+    void fixtureSlots_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<SlotCodes>("codes");
+        QTest::newRow("one entry") << QByteArray(R"({"ledChannels":[4]})") << SlotCodes{4, 2, 3, 0, 0, 0};
+        QTest::newRow("eight entries") << QByteArray(R"({"ledChannels":[6,5,4,3,2,1,9,9]})")
+                                       << SlotCodes{6, 5, 4, 3, 2, 1};
+        QTest::newRow("absent") << QByteArray("{}") << SlotCodes{1, 2, 3, 0, 0, 0};
+        QTest::newRow("wrong type") << QByteArray(R"({"ledChannels":"rgb"})")
+                                    << SlotCodes{1, 2, 3, 0, 0, 0};
+        QTest::newRow("element of wrong type") << QByteArray(R"({"ledChannels":[4,"x",true]})")
+                                               << SlotCodes{4, 0, 0, 0, 0, 0};
+    }
+    void fixtureSlots()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(SlotCodes, codes);
+        QCOMPARE(fixtureFrom(json.constData()).ledChannels, codes);
+    }
+
+    void kineticStructuresTakeFirstEight()
+    {
+        const Fixture three = fixtureFrom(
+            R"({"kineticStructures":[{"channel":1},{"channel":2,"bitRes":1},{"channel":3,"role":4}]})");
+        QCOMPARE(three.kineticStructures[1].bitRes, 1);
+        QCOMPARE(three.kineticStructures[2].role, 4);
+        for (int i = 3; i < 8; ++i)
+            QCOMPARE(three.kineticStructures[std::size_t(i)].channel, 0);
+        const Fixture many = fixtureFrom(
+            R"({"kinetics":[{"structures":[1,{"channel":7},{},{},{},{},{},{},{"channel":9}]}]})");
+        QCOMPARE(many.kinetics.size(), std::size_t(1));
+        QCOMPARE(many.kinetics[0].structures[0].channel, 0);
+        QCOMPARE(many.kinetics[0].structures[1].channel, 7);
+    }
+
+    void shortLedChannelArrayReadsZeros()
+    {
+        const Fixture fixture =
+            fixtureFrom(R"({"leds":[{"channels":[1]},{"channels":[1,2,3,4,5,6,7]},{},5]})");
+        QCOMPARE(fixture.leds.size(), std::size_t(4));
+        QCOMPARE(fixture.leds[0].channels, (SlotCodes{1, 0, 0, 0, 0, 0}));
+        QCOMPARE(fixture.leds[1].channels, (SlotCodes{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(fixture.leds[2].channels, SlotCodes{});
+        QCOMPARE(fixture.leds[3].address, quint16(0));
+    }
+
+    void fixtureDefaults()
+    {
+        const Fixture fixture = fixtureFrom("{}");
+        QCOMPARE(fixture.groupColor, QColor(240, 130, 32, 255));
+        QCOMPARE(fixture.countX, quint16(1));
+        QCOMPARE(fixture.uStartAdd, quint16(1));
+        QCOMPARE(fixture.arcEndAngle, 180.0);
+        QCOMPARE(fixtureFrom(R"({"groupColor":"#80ff0000"})").groupColor, QColor(255, 0, 0, 128));
+        QVERIFY(!fixtureFrom(R"({"groupColor":"not a colour"})").groupColor.isValid());
+        QCOMPARE(fixtureFrom(R"({"countX":65537,"cStartAdd":-1})").countX, quint16(1));
+        QCOMPARE(fixtureFrom(R"({"cStartAdd":-1})").cStartAdd, quint16(65535));
+    }
+
+    void corvaneAddressing_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("universe");
+        QTest::addColumn<int>("port");
+        QTest::newRow("1/2/3") << QByteArray(R"({"Net":1,"subNet":2,"universe":3,"PortNo":0})") << 3
+                               << 291;
+        QTest::newRow("universe 300 unmasked")
+            << QByteArray(R"({"Net":1,"subNet":2,"universe":300,"PortNo":5})") << 300
+            << (0x100 | 0x20 | 300);
+        QTest::newRow("net keeps low 8 bits") << QByteArray(R"({"Net":257,"universe":1})") << 1 << 257;
+    }
+    void corvaneAddressing()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, universe);
+        QFETCH(int, port);
+        const Corvane corvane = patchcodec::readCorvane(parse(json.constData()));
+        QCOMPARE(int(corvane.universe), universe);
+        QCOMPARE(corvane.PortNo, port);
+    }
+
+    void corvaneTargetAddress()
+    {
+        QVERIFY(patchcodec::readCorvane(parse("{}")).targetIP.isEmpty());
+        QCOMPARE(patchcodec::readCorvane(parse(R"({"targetIP":[192,"x",1.5,4]})")).targetIP,
+                 (QList<int>{192, 0, 0, 4}));
+    }
+
+    void groupIds()
+    {
+        const Group a = patchcodec::readGroup(parse("{}"));
+        const Group b = patchcodec::readGroup(parse("{}"));
+        QVERIFY(!a.id.isNull());
+        QVERIFY(a.id != b.id);
+        QCOMPARE(a.name, QStringLiteral("New Group"));
+        QCOMPARE(a.color, QColor(240, 130, 32));
+        const char *id = "{12345678-9abc-def0-1234-56789abcdef0}";
+        QCOMPARE(patchcodec::readGroup(parse(R"({"groupId":"12345678-9abc-def0-1234-56789abcdef0"})")).id,
+                 QUuid::fromString(QLatin1String(id)));
+        QVERIFY(patchcodec::readGroup(parse(R"({"groupId":"nonsense"})")).id.isNull());
+        QVERIFY(patchcodec::readGroup(parse(R"({"groupId":5})")).id.isNull());
+        QCOMPARE(patchcodec::writeGroup(a).value("groupColor").toString(), QStringLiteral("#f08220"));
+    }
+
+    void wrongTypesReadAsDefaults()
+    {
+        const PatchDocument document = patchcodec::readDocument(
+            parse(R"({"corePatchData":[5,{"corvanes":"x"},{"corvanes":[null,{"fixtures":7}]}],
+                      "sceneLayout":{"ledItems":[true],"overlayItems":"none"},"uiState":[]})"));
+        QCOMPARE(document.groups.size(), 3);
+        QCOMPARE(document.groups[0].name, QStringLiteral("New Group"));
+        QVERIFY(document.groups[1].corvanes.empty());
+        QCOMPARE(document.groups[2].corvanes.size(), std::size_t(2));
+        QVERIFY(document.groups[2].corvanes[1]->fixtures.empty());
+        QCOMPARE(document.ledItems.size(), 1);
+        QCOMPARE(document.ledItems[0].resizeFactor, 1);
+        QVERIFY(!document.ledItems[0].zValue.has_value());
+        QVERIFY(document.overlayItems.isEmpty());
+        QCOMPARE(document.uiState.currentGroupIndex, -1);
+    }
+
+    void canvasItemReading()
+    {
+        const PatchCanvasItem warp8 = patchcodec::readCanvasItem(
+            parse(R"({"freeCorner":true,"cornerWarp":[1,2,3,4,5,6,7,8],"corners":[[1],[2,3],4]})"));
+        QVERIFY(warp8.cornerWarp.isIdentity());
+        QCOMPARE(warp8.corners, QPolygonF({QPointF(1, 0), QPointF(2, 3), QPointF(0, 0)}));
+        const PatchCanvasItem plainWarp =
+            patchcodec::readCanvasItem(parse(R"({"cornerWarp":[2,0,0,0,2,0,0,0,1],"rect":[5]})"));
+        QVERIFY(plainWarp.cornerWarp.isIdentity());
+        QCOMPARE(plainWarp.rect, QRectF(5, 0, 0, 0));
+        QCOMPARE(plainWarp.selectedZ, -1);
+        const PatchCanvasItem noCluster =
+            patchcodec::readCanvasItem(parse(R"({"groupId":"","groupName":"X","groupKeepAspect":true})"));
+        QVERIFY(noCluster.groupName.isEmpty());
+        QVERIFY(!noCluster.groupKeepAspect);
+    }
+
+    void overlayReading()
+    {
+        const PatchOverlayItem bare = patchcodec::readOverlayItem(parse("{}"));
+        QVERIFY(bare.keepAspect);
+        QVERIFY(!bare.adjustments.has_value());
+        QCOMPARE(bare.imageId, quint64(0));
+        const PatchOverlayItem noGamma =
+            patchcodec::readOverlayItem(parse(R"({"adjustments":{"tint":3},"imageId":"12x"})"));
+        QCOMPARE(noGamma.adjustments->gamma, 100);
+        QCOMPARE(noGamma.adjustments->tint, 3);
+        QCOMPARE(noGamma.imageId, quint64(0));
+        const PatchOverlayItem badBase64 =
+            patchcodec::readOverlayItem(parse(R"({"imageData_base64":"@@@"})"));
+        QVERIFY(badBase64.pngData.isEmpty());
+    }
+
+    void storedImageNamesStayBare_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("bare");
+        QTest::newRow("parent folder") << "../x.png" << "x.png";
+        QTest::newRow("absolute") << "/etc/x.png" << "x.png";
+        QTest::newRow("windows") << "..\\..\\x.png" << "x.png";
+        QTest::newRow("only climbing") << "../.." << "";
+    }
+    void storedImageNamesStayBare()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, bare);
+        QJsonObject object;
+        object.insert("imageFileName", stored);
+        QCOMPARE(patchcodec::readOverlayItem(object).imageFileName, bare);
+        PatchOverlayItem item;
+        item.imageFileName = stored;
+        QCOMPARE(patchcodec::writeOverlayItem(item, false).value("imageFileName").toString(), bare);
+    }
+};
+
+QTEST_GUILESS_MAIN(PatchCodecTest)
+#include "test_patchcodec.moc"
