@@ -2,7 +2,7 @@
 
 #include "channelaccounting.h"
 #include "jsonread.h"
-#include "safefilename.h"
+#include "core/util/safefilename.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

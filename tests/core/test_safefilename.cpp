@@ -1,4 +1,4 @@
-#include "patch/safefilename.h"
+#include "core/util/safefilename.h"
 
 #include <QDir>
 #include <QFile>
