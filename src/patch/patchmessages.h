@@ -26,4 +26,11 @@ public:
     virtual void showMessage(const PatchMessage &message) = 0;
 };
 
+// The sink the program uses: shows the message through the program-wide dialog seam.
+class DialogSeamPatchMessageSink : public PatchMessageSink
+{
+public:
+    void showMessage(const PatchMessage &message) override;
+};
+
 } // namespace ilo
