@@ -5,6 +5,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Video playback uses Qt's FFmpeg media backend; the GStreamer one is not used here.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));
