@@ -1,3 +1,5 @@
+#include "absentkeys.h"
+
 #include "presets/settingsjson.h"
 #include "presets/settingsvisit.h"
 
@@ -59,6 +61,28 @@ QList<AnimationType> typesWithSettings()
             types.append(t);
     }
     return types;
+}
+
+// The field under `key` as a variant (colours and colour lists as themselves), or invalid.
+QVariant fieldValue(AnimationPreset *preset, const char *key)
+{
+    QVariant out;
+    visitPresetSettings(preset, [&](const auto &s) {
+        s.forEachField([&](const char *k, const auto &value, unsigned) {
+            using T = std::decay_t<decltype(value)>;
+            if (qstrcmp(k, key) != 0)
+                return;
+            if constexpr (std::is_same_v<T, FaceDirection>)
+                out = int(value);
+            else if constexpr (std::is_same_v<T, float>)
+                out = double(value);
+            else if constexpr (std::is_same_v<T, ColorWipeLayerList>)
+                out = QVariant::fromValue(value.size());
+            else
+                out = QVariant::fromValue(value);
+        });
+    });
+    return out;
 }
 
 } // namespace
@@ -225,6 +249,42 @@ private slots:
         QCOMPARE(p->settings.randomColor, randomColor);
         if (json == "{}")
             QVERIFY(!p->settings.ballColor.isValid());
+    }
+
+    // Reading an empty object gives each key its own absent value.
+    void absentValuesOfEveryKey()
+    {
+        int checked = 0;
+        for (const AbsentKey &row : kAbsentKeys) {
+            auto read = createPreset(row.type);
+            auto defaults = createPreset(row.type);
+            QVERIFY(readAnimationSettings(QJsonObject(), read.get()));
+            const QVariant actual = fieldValue(read.get(), row.key);
+            const QVariant def = fieldValue(defaults.get(), row.key);
+            QVERIFY2(actual.isValid(), qPrintable(QStringLiteral("%1 %2 missing").arg(row.type).arg(row.key)));
+            const QString expected = QString::fromLatin1(row.value);
+            const QString where = QStringLiteral("type %1 key %2").arg(row.type).arg(row.key);
+            if (expected == QLatin1String("kept")) {
+                QVERIFY2(actual == def, qPrintable(where));
+            } else if (actual.typeId() == QMetaType::QColor) {
+                const QColor c = actual.value<QColor>();
+                if (expected == QLatin1String("invalid"))
+                    QVERIFY2(!c.isValid(), qPrintable(where));
+                else
+                    QVERIFY2(c == QColor::fromString(expected), qPrintable(where));
+            } else if (expected == QLatin1String("empty")) {
+                QVERIFY2(actual.toString().isEmpty() && (actual.typeId() == QMetaType::QString
+                                                         || actual.value<ColorList>().isEmpty()),
+                         qPrintable(where));
+            } else if (actual.typeId() == QMetaType::Bool) {
+                QVERIFY2(actual.toBool() == (expected == QLatin1String("true")), qPrintable(where));
+            } else {
+                QVERIFY2(qFuzzyCompare(1.0 + actual.toDouble(), 1.0 + expected.toDouble()),
+                         qPrintable(where + QStringLiteral(" got ") + actual.toString()));
+            }
+            ++checked;
+        }
+        QCOMPARE(checked, 859);
     }
 
     void keptAndFixedFallbacks()
