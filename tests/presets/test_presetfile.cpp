@@ -431,6 +431,8 @@ private slots:
         const QUuid id = store.loadPresetFromFile(path("project/Presets/i.hanim"));
         auto *image = dynamic_cast<ImagePreset *>(m_library.at(id).get());
         QVERIFY(image);
+        QVERIFY(store.savePresetToFile(id, path("project/Presets/i2.hanim")));
+        QCOMPARE(readDocument(path("project/Presets/i2.hanim")).value("animationTypeName").toString(), QString());
         QCOMPARE(image->params.imagePath, QFileInfo(path("project/Media/pic.png")).absoluteFilePath());
 
         QVERIFY(writeText(path("project/Presets/j.hanim"),
