@@ -132,7 +132,6 @@ private:
                                                               : settingsjson::zero(key);
     }
 
-public:
     // Field conversions: the value when it converts, else nothing.
     static std::optional<int> convert(const QJsonValue &v, int *) { return settingsjson::wholeNumber(v); }
     static std::optional<FaceDirection> convert(const QJsonValue &v, FaceDirection *)
@@ -257,7 +256,6 @@ public:
         }
     }
 
-private:
     template<class T> void readLayerKey(T &field, const char *key, const QJsonObject &o) const
     {
         if (const KeyRule *rule = m_rules.layerRule(key))

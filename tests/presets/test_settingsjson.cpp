@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(animationSettingsJson(preset.get()).keys(), expected);
     }
 
+    // Every exception names a stored field of its type, and every procedural type has a policy.
+    void ruleTableNamesRealFields()
+    {
+        const settingsjson::RuleSet &rules = settingsjson::presetFileRules();
+        for (int i = 0; i < rules.exceptionCount; ++i) {
+            const settingsjson::KeyException &e = rules.exceptions[i];
+            auto preset = createPreset(e.type);
+            QVERIFY2(preset, qPrintable(QString::number(e.type)));
+            QVERIFY2(animationSettingsJson(preset.get()).contains(QLatin1String(e.rule.key)),
+                     qPrintable(QStringLiteral("%1 %2").arg(e.type).arg(e.rule.key)));
+            for (int j = 0; j < i; ++j) {
+                QVERIFY(!(rules.exceptions[j].type == e.type
+                          && qstrcmp(rules.exceptions[j].rule.key, e.rule.key) == 0));
+            }
+        }
+        for (AnimationType t = 0; t <= 119; ++t)
+            QCOMPARE(rules.policy(t) != nullptr, hasProceduralPreset(t));
+    }
+
     void keyCountOverAllTypes()
     {
         int total = 0;
