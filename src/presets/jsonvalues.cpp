@@ -17,6 +17,18 @@ std::optional<int> wholeNumber(const QJsonValue &value)
     return int(d);
 }
 
+std::optional<int> truncatedNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = std::trunc(value.toDouble());
+    if (!(d > double(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (!(d < double(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
+    return int(d);
+}
+
 std::optional<double> number(const QJsonValue &value)
 {
     if (!value.isDouble())

@@ -14,6 +14,8 @@ namespace ilo::settingsjson {
 // A JSON number whose value is whole and fits a signed 32-bit integer (3.0 counts; 2.5, 1e10,
 // "3" and true do not).
 std::optional<int> wholeNumber(const QJsonValue &value);
+// Any JSON number, truncated toward zero and bounded to the signed 32-bit range.
+std::optional<int> truncatedNumber(const QJsonValue &value);
 // Any JSON number.
 std::optional<double> number(const QJsonValue &value);
 // JSON true or false only.

@@ -24,6 +24,12 @@ enum class Fallback : quint8 {
     Value,      // the rule's fixed value, given as text and converted to the field's type
 };
 
+// How a number becomes an int field.
+enum class IntForm : quint8 {
+    Whole,     // only a whole number within the int range converts
+    Truncated, // any number, truncated toward zero and bounded to the int range
+};
+
 struct KeyRule {
     const char *key = nullptr;
     Fallback absent = Fallback::Kept;    // the key is missing
@@ -33,6 +39,8 @@ struct KeyRule {
     const char *alias = nullptr;         // older key read when `key` is missing
     Fallback aliasMistyped = Fallback::Kept; // the alias present with another JSON type
     bool aliasKeepsMistyped = false;     // use aliasMistyped instead of mistyped for the alias
+    IntForm intForm = IntForm::Whole;
+    bool read = true;                    // false: the document's key is not read at all
 
     constexpr KeyRule withAlias(const char *older) const
     {
@@ -46,6 +54,12 @@ struct KeyRule {
         KeyRule r = withAlias(older);
         r.aliasKeepsMistyped = true;
         r.aliasMistyped = Fallback::Kept;
+        return r;
+    }
+    constexpr KeyRule truncated() const
+    {
+        KeyRule r = *this;
+        r.intForm = IntForm::Truncated;
         return r;
     }
 };
@@ -66,6 +80,13 @@ constexpr KeyRule onlyIfPresent(const char *key, const char *absentValue)
 constexpr KeyRule keptIfAbsent(const char *key)
 {
     return {key, Fallback::Kept, Fallback::Zero, Fallback::Zero};
+}
+// The key is written but this kind of document does not read it back.
+constexpr KeyRule notRead(const char *key)
+{
+    KeyRule r = kept(key);
+    r.read = false;
+    return r;
 }
 constexpr KeyRule colour(const char *key) { return zero(key); }
 constexpr KeyRule colourAbsentKept(const char *key)

@@ -103,7 +103,8 @@ private:
     {
         const KeyRule *exception = m_rules.exception(m_type, key);
         const KeyRule rule = exception ? *exception : defaultRule<T>(key);
-        read(field, rule, m_settings);
+        if (rule.read)
+            read(field, rule, m_settings);
     }
 
     template<class T, class... U> static constexpr bool isOneOf = (std::is_same_v<T, U> || ...);
@@ -193,6 +194,14 @@ private:
                 field = c;
             else
                 fallBack(field, rule.unparsed, rule);
+        } else if constexpr (std::is_same_v<T, int>) {
+            const std::optional<int> v = rule.intForm == settingsjson::IntForm::Truncated
+                ? settingsjson::truncatedNumber(value)
+                : settingsjson::wholeNumber(value);
+            if (v)
+                field = *v;
+            else
+                fallBack(field, mistyped, rule);
         } else {
             if (auto v = convert(value, static_cast<T *>(nullptr)))
                 field = *v;

@@ -1,6 +1,7 @@
 #include "absentkeys.h"
 #include "settingsmutator.h"
 
+#include "presets/jsonvalues.h"
 #include "presets/settingsjson.h"
 #include "presets/settingsvisit.h"
 
@@ -501,6 +502,62 @@ private slots:
         auto video = readAs<VideoPreset>(json.constData());
         QCOMPARE(video->params.trimStartMs, start);
         QCOMPARE(video->params.trimEndMs, end);
+    }
+
+    void numberConversions_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QVariant>("whole");
+        QTest::addColumn<QVariant>("truncated");
+        const QVariant none;
+        QTest::newRow("int") << QJsonValue(3) << QVariant(3) << QVariant(3);
+        QTest::newRow("3.0") << QJsonValue(3.0) << QVariant(3) << QVariant(3);
+        QTest::newRow("2.9") << QJsonValue(2.9) << none << QVariant(2);
+        QTest::newRow("-2.9") << QJsonValue(-2.9) << none << QVariant(-2);
+        QTest::newRow("int max") << QJsonValue(2147483647.0) << QVariant(2147483647) << QVariant(2147483647);
+        QTest::newRow("above int") << QJsonValue(2147483648.0) << none << QVariant(2147483647);
+        QTest::newRow("1e300") << QJsonValue(1e300) << none << QVariant(2147483647);
+        QTest::newRow("-1e300") << QJsonValue(-1e300) << none << QVariant(int(-2147483647 - 1));
+        QTest::newRow("string") << QJsonValue("3") << none << none;
+        QTest::newRow("bool") << QJsonValue(true) << none << none;
+        QTest::newRow("null") << QJsonValue() << none << none;
+    }
+    void numberConversions()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QVariant, whole);
+        QFETCH(QVariant, truncated);
+        const auto w = settingsjson::wholeNumber(value);
+        QCOMPARE(w.has_value(), whole.isValid());
+        if (w)
+            QCOMPARE(*w, whole.toInt());
+        const auto t = settingsjson::truncatedNumber(value);
+        QCOMPARE(t.has_value(), truncated.isValid());
+        if (t)
+            QCOMPARE(*t, truncated.toInt());
+    }
+
+    // Another kind of document brings its own rules: truncated ints, keys it does not read.
+    void ownRuleSet()
+    {
+        using namespace settingsjson;
+        static constexpr TypePolicy policies[] = {{11, Policy::Zero, ColourRule::Colour}};
+        static constexpr KeyException exceptions[] = {
+            {11, zero("tailLength").truncated()},
+            {11, notRead("bgColor")},
+        };
+        const RuleSet rules{policies, 1, exceptions, 2, nullptr, 0};
+        HorizontalSwingPreset swing;
+        swing.settings.bgColor = QColor(1, 2, 3, 4);
+        QVERIFY(readAnimationSettings(parse("{'tailLength': -2.9, 'currentDirection': 2.5, 'bgColor': 'red'}"),
+                                      &swing, rules));
+        QCOMPARE(swing.settings.tailLength, -2);
+        QCOMPARE(swing.settings.currentDirection, 0);
+        QCOMPARE(swing.settings.bgColor, QColor(1, 2, 3, 4));
+        QCOMPARE(swing.settings.animationSpeed, 0.0);
+        BallPreset ball;
+        QVERIFY(!readAnimationSettings(QJsonObject(), &ball, rules));
+        QCOMPARE(ball.settings, BallSettings());
     }
 
     void otherTypesKeysIgnored()
