@@ -20,7 +20,7 @@ namespace ilo::settingsjson {
 enum class Fallback : quint8 {
     Zero,       // 0, 0.0, false, empty text, an invalid colour, an empty list
     Kept,       // the field keeps its value (list entries: skipped)
-    KeptOpaque, // colours: the field's colour re-read from its written form (alpha 255 for "#rrggbb")
+    KeptOpaque, // colours: the field's colour re-read from its written form ("#rrggbb": alpha 255)
     Value,      // the rule's fixed value, given as text and converted to the field's type
 };
 
@@ -65,8 +65,14 @@ struct KeyRule {
 };
 
 // Rule makers, named after how the key reads.
-constexpr KeyRule zero(const char *key) { return {key, Fallback::Zero, Fallback::Zero, Fallback::Zero}; }
-constexpr KeyRule kept(const char *key) { return {key, Fallback::Kept, Fallback::Kept, Fallback::Kept}; }
+constexpr KeyRule zero(const char *key)
+{
+    return {key, Fallback::Zero, Fallback::Zero, Fallback::Zero};
+}
+constexpr KeyRule kept(const char *key)
+{
+    return {key, Fallback::Kept, Fallback::Kept, Fallback::Kept};
+}
 constexpr KeyRule fixed(const char *key, const char *value)
 {
     return {key, Fallback::Value, Fallback::Value, Fallback::Zero, value};

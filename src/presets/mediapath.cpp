@@ -28,7 +28,7 @@ QString resolveMissingMediaPath(const QString &mediaPath, const QString &anchorF
         return mediaPath;
 
     const QDir anchorDir = QFileInfo(anchorFilePath).absoluteDir();
-    QStringList folders{anchorDir.absolutePath()};
+    QStringList folders { anchorDir.absolutePath() };
     QDir parent = anchorDir;
     if (parent.cdUp()) {
         folders << parent.absolutePath() << parent.absoluteFilePath(QStringLiteral("Videos"))

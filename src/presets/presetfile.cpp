@@ -89,7 +89,8 @@ QImage PresetFileStore::iconForSaving(const AnimationPreset &preset, bool *custo
     if (!preset.isRoot && !preset.iconPath.isEmpty()) {
         QImage own(preset.iconPath);
         if (own.isNull() && preset.type != AnimationTypes::Video) {
-            const QImage produced = m_hooks.thumbnail ? m_hooks.thumbnail(preset) : presetThumbnail(preset);
+            const QImage produced
+                = m_hooks.thumbnail ? m_hooks.thumbnail(preset) : presetThumbnail(preset);
             own = fitToThumbnail(produced, QSize(kThumbnailSize, kThumbnailSize));
         }
         if (!own.isNull()) {
@@ -106,11 +107,13 @@ QImage PresetFileStore::iconForSaving(const AnimationPreset &preset, bool *custo
             audio.low = 0.8;
             audio.mid = 0.5;
             audio.high = 0.3;
-            fallback = animation->renderFrame(QSize(kFallbackIconSize, kFallbackIconSize), 2.0, 1.0, audio);
+            fallback = animation->renderFrame(QSize(kFallbackIconSize, kFallbackIconSize), 2.0, 1.0,
+                                              audio);
         }
     }
     if (fallback.isNull()) {
-        fallback = QImage(kFallbackIconSize, kFallbackIconSize, QImage::Format_ARGB32_Premultiplied);
+        fallback
+            = QImage(kFallbackIconSize, kFallbackIconSize, QImage::Format_ARGB32_Premultiplied);
         fallback.fill(QColor(Qt::darkGray));
     }
     return fallback;
@@ -125,11 +128,13 @@ bool PresetFileStore::savePresetToFile(const QUuid &presetId, const QString &fil
 
     bool customIcon = false;
     const QImage icon = iconForSaving(preset, &customIcon);
-    const QByteArray text = QJsonDocument(presetDocument(preset, icon, customIcon)).toJson(QJsonDocument::Indented);
+    const QByteArray text
+        = QJsonDocument(presetDocument(preset, icon, customIcon)).toJson(QJsonDocument::Indented);
 
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPresetFile) << "cannot open" << filePath << "for writing:" << file.errorString();
+        qCWarning(lcPresetFile) << "cannot open" << filePath
+                                << "for writing:" << file.errorString();
         return false;
     }
     if (file.write(text) != text.size() || !file.commit()) {
@@ -158,7 +163,8 @@ QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id)
     if (icon.isNull() || folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
     // The id is a UUID, so the name is always a plain file name inside the folder.
-    const QString path = QDir(folder).absoluteFilePath(id.toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+    const QString path
+        = QDir(folder).absoluteFilePath(id.toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !icon.save(&file, "PNG") || !file.commit()) {
         qCDebug(lcPresetFile) << "cannot cache the icon at" << path;
@@ -186,10 +192,12 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
 
     const int storedType = settingsjson::wholeNumber(doc.value(kAnimationType)).value_or(0);
     const QString typeName = settingsjson::text(doc.value(kAnimationTypeName)).value_or(QString());
-    const QUuid fileId = QUuid::fromString(settingsjson::text(doc.value(kPresetId)).value_or(QString()));
+    const QUuid fileId
+        = QUuid::fromString(settingsjson::text(doc.value(kPresetId)).value_or(QString()));
 
     const int type = resolveAnimationType(fileId, typeName, storedType, m_library);
-    std::unique_ptr<AnimationPreset> preset = isLoadableType(type) ? createPreset(AnimationType(type)) : nullptr;
+    std::unique_ptr<AnimationPreset> preset
+        = isLoadableType(type) ? createPreset(AnimationType(type)) : nullptr;
     if (!preset || type == AnimationTypes::AddSourceButton || type == AnimationTypes::NoSource) {
         Core::ShowMessage(QStringLiteral("Error: Unknown animation type in file."));
         return QUuid();
@@ -198,7 +206,8 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
     // A root preset is never replaced by a file, and a file without a usable id gets its own.
     preset->id = fileId;
     const auto existing = m_library.find(fileId);
-    if (fileId.isNull() || (existing != m_library.end() && existing->second && existing->second->isRoot))
+    if (fileId.isNull()
+        || (existing != m_library.end() && existing->second && existing->second->isRoot))
         preset->id = QUuid::createUuid();
 
     readAnimationSettings(doc.value(kSettings).toObject(), preset.get());
@@ -231,7 +240,8 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
     else
         insert();
     if (!inserted) {
-        Core::ShowMessage(QStringLiteral("Error: The preset could not be loaded because the renderer did not pause."));
+        Core::ShowMessage(QStringLiteral(
+            "Error: The preset could not be loaded because the renderer did not pause."));
         return QUuid();
     }
     if (needsThumbnail && m_hooks.requestThumbnail)
@@ -260,8 +270,10 @@ QImage PresetFileStore::fitToThumbnail(const QImage &picture, const QSize &size)
 {
     if (picture.isNull() || size.isEmpty())
         return QImage();
-    const QImage scaled = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QRect crop(QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2), size);
+    const QImage scaled
+        = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QRect crop(
+        QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2), size);
     return scaled.copy(crop).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

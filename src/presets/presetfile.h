@@ -50,7 +50,8 @@ public:
     QUuid loadPresetFromFile(const QString &filePath);
 
     // The document of a preset with the given icon (version 2 when customIcon).
-    static QJsonObject presetDocument(const AnimationPreset &preset, const QImage &icon, bool customIcon);
+    static QJsonObject presetDocument(const AnimationPreset &preset, const QImage &icon,
+                                      bool customIcon);
 
     // The icon a saved preset embeds and whether it is a custom one (the preset's own icon file
     // or its thumbnail) rather than the rendered fallback.

@@ -82,8 +82,7 @@ public:
         , m_type(type)
         , m_policy(rules.policy(type))
         , m_colourAlpha(settingsjson::writesColourAlpha(type))
-    {
-    }
+    { }
 
     bool hasPolicy() const { return m_policy != nullptr; }
 
@@ -113,16 +112,20 @@ private:
                                                QColor, ColorList, ColorWipeLayerList>;
     template<class T> static constexpr bool isColour = std::is_same_v<T, QColor>;
     template<class T>
-    static constexpr bool isList = std::is_same_v<T, ColorList> || std::is_same_v<T, ColorWipeLayerList>;
+    static constexpr bool isList
+        = std::is_same_v<T, ColorList> || std::is_same_v<T, ColorWipeLayerList>;
 
     template<class T> KeyRule defaultRule(const char *key) const
     {
         using settingsjson::ColourRule;
         if constexpr (isColour<T>) {
             switch (m_policy->colours) {
-            case ColourRule::Colour: return settingsjson::colour(key);
-            case ColourRule::ColourAbsentKept: return settingsjson::colourAbsentKept(key);
-            case ColourRule::ColourOrKept: return settingsjson::colourOrKept(key);
+            case ColourRule::Colour:
+                return settingsjson::colour(key);
+            case ColourRule::ColourAbsentKept:
+                return settingsjson::colourAbsentKept(key);
+            case ColourRule::ColourOrKept:
+                return settingsjson::colourOrKept(key);
             }
         } else if constexpr (std::is_same_v<T, ColorList>) {
             // Lists of a keeping type are replaced only by a list with valid colours.
@@ -134,37 +137,58 @@ private:
     }
 
     // Field conversions: the value when it converts, else nothing.
-    static std::optional<int> convert(const QJsonValue &v, int *) { return settingsjson::wholeNumber(v); }
+    static std::optional<int> convert(const QJsonValue &v, int *)
+    {
+        return settingsjson::wholeNumber(v);
+    }
     static std::optional<FaceDirection> convert(const QJsonValue &v, FaceDirection *)
     {
         if (auto n = settingsjson::wholeNumber(v))
             return static_cast<FaceDirection>(*n);
         return std::nullopt;
     }
-    static std::optional<double> convert(const QJsonValue &v, double *) { return settingsjson::number(v); }
+    static std::optional<double> convert(const QJsonValue &v, double *)
+    {
+        return settingsjson::number(v);
+    }
     static std::optional<float> convert(const QJsonValue &v, float *)
     {
         if (auto n = settingsjson::number(v))
             return float(*n);
         return std::nullopt;
     }
-    static std::optional<bool> convert(const QJsonValue &v, bool *) { return settingsjson::truthValue(v); }
-    static std::optional<QString> convert(const QJsonValue &v, QString *) { return settingsjson::text(v); }
+    static std::optional<bool> convert(const QJsonValue &v, bool *)
+    {
+        return settingsjson::truthValue(v);
+    }
+    static std::optional<QString> convert(const QJsonValue &v, QString *)
+    {
+        return settingsjson::text(v);
+    }
 
     // The fixed value of a rule, in the field's type.
     static int fromText(const char *t, int *) { return QByteArray(t).toInt(); }
-    static FaceDirection fromText(const char *t, FaceDirection *) { return FaceDirection(QByteArray(t).toInt()); }
+    static FaceDirection fromText(const char *t, FaceDirection *)
+    {
+        return FaceDirection(QByteArray(t).toInt());
+    }
     static double fromText(const char *t, double *) { return QByteArray(t).toDouble(); }
     static float fromText(const char *t, float *) { return QByteArray(t).toFloat(); }
     static bool fromText(const char *t, bool *) { return qstrcmp(t, "true") == 0; }
     static QString fromText(const char *t, QString *) { return QString::fromUtf8(t); }
-    static QColor fromText(const char *t, QColor *) { return settingsjson::colourFromName(QString::fromLatin1(t)); }
+    static QColor fromText(const char *t, QColor *)
+    {
+        return settingsjson::colourFromName(QString::fromLatin1(t));
+    }
 
     template<class T> void fallBack(T &field, Fallback fallback, const KeyRule &rule) const
     {
         switch (fallback) {
-        case Fallback::Zero: field = T(); break;
-        case Fallback::Kept: break;
+        case Fallback::Zero:
+            field = T();
+            break;
+        case Fallback::Kept:
+            break;
         case Fallback::KeptOpaque:
             if constexpr (isColour<T>) {
                 if (!m_colourAlpha)
@@ -303,7 +327,7 @@ QJsonObject animationSettingsJson(const AnimationPreset *preset)
         out.insert(QLatin1String("trimEndMs"), QString::number(video->params.trimEndMs));
         return out;
     }
-    FieldWriter writer{out, settingsjson::writesColourAlpha(preset->type)};
+    FieldWriter writer { out, settingsjson::writesColourAlpha(preset->type) };
     visitPresetSettings(preset, [&](const auto &settings) { settings.forEachField(writer); });
     return out;
 }
@@ -314,11 +338,13 @@ bool readAnimationSettings(const QJsonObject &settings, AnimationPreset *preset,
     if (!preset)
         return false;
     if (auto *image = dynamic_cast<ImagePreset *>(preset)) {
-        image->params.imagePath = settingsjson::text(settings.value(QLatin1String("imgPath"))).value_or(QString());
+        image->params.imagePath
+            = settingsjson::text(settings.value(QLatin1String("imgPath"))).value_or(QString());
         return true;
     }
     if (auto *video = dynamic_cast<VideoPreset *>(preset)) {
-        video->params.videoPath = settingsjson::text(settings.value(QLatin1String("videoPath"))).value_or(QString());
+        video->params.videoPath
+            = settingsjson::text(settings.value(QLatin1String("videoPath"))).value_or(QString());
         if (settings.contains(QLatin1String("trimStartMs")))
             video->params.trimStartMs = decimalText(settings.value(QLatin1String("trimStartMs")));
         if (settings.contains(QLatin1String("trimEndMs")))

@@ -12,7 +12,8 @@ namespace ilo {
 // no procedural class or its class does not match its type.
 template<class Preset, class F> bool visitPresetSettings(Preset *preset, F &&f)
 {
-    using Base = std::conditional_t<std::is_const_v<Preset>, const AnimationPreset, AnimationPreset>;
+    using Base =
+        std::conditional_t<std::is_const_v<Preset>, const AnimationPreset, AnimationPreset>;
     Base *base = preset;
     switch (base->type) {
 #define ILO_SETTINGS_CASE(typeNumber, Stem, member)                                                \

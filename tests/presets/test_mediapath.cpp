@@ -28,14 +28,22 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "clip.mp4" << "clip.mp4";
-        QTest::newRow("unix") << "/a/b/clip.mp4" << "clip.mp4";
-        QTest::newRow("windows") << "C:\\media\\clip.mp4" << "clip.mp4";
-        QTest::newRow("mixed") << "C:/x\\..\\clip.mp4" << "clip.mp4";
-        QTest::newRow("dot dot") << "/a/.." << "";
-        QTest::newRow("dot") << "a\\." << "";
-        QTest::newRow("trailing separator") << "/a/b/" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "clip.mp4"
+                               << "clip.mp4";
+        QTest::newRow("unix") << "/a/b/clip.mp4"
+                              << "clip.mp4";
+        QTest::newRow("windows") << "C:\\media\\clip.mp4"
+                                 << "clip.mp4";
+        QTest::newRow("mixed") << "C:/x\\..\\clip.mp4"
+                               << "clip.mp4";
+        QTest::newRow("dot dot") << "/a/.."
+                                 << "";
+        QTest::newRow("dot") << "a\\."
+                             << "";
+        QTest::newRow("trailing separator") << "/a/b/"
+                                            << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("control") << QString("a\nb.png") << "";
     }
     void bareNames()

@@ -82,7 +82,7 @@ private slots:
                 video->params.trimStartMs = 1250;
                 video->params.trimEndMs = 64000;
             }
-            Mutator m{settingsjson::writesColourAlpha(type)};
+            Mutator m { settingsjson::writesColourAlpha(type) };
             visitPresetSettings(preset.get(), [&](auto &s) { s.forEachField(m); });
             const QUuid id = preset->id;
             library[id] = std::move(preset);
@@ -120,7 +120,8 @@ private slots:
         // Every value survives: writing the preset again gives the stored settings.
         QCOMPARE(animationSettingsJson(preset), doc.value("settings").toObject());
         if (type != 119)
-            QVERIFY(animationSettingsJson(preset) != animationSettingsJson(createPreset(type).get()));
+            QVERIFY(animationSettingsJson(preset)
+                    != animationSettingsJson(createPreset(type).get()));
     }
 };
 

@@ -29,7 +29,8 @@ bool writeText(const QString &path, const QByteArray &text)
 
 QImage decodeIcon(const QJsonObject &doc)
 {
-    return QImage::fromData(QByteArray::fromBase64(doc.value("icon_256x256_base64").toString().toLatin1()), "PNG");
+    return QImage::fromData(
+        QByteArray::fromBase64(doc.value("icon_256x256_base64").toString().toLatin1()), "PNG");
 }
 
 template<class P> P *addPreset(PresetLibrary &library, const QString &name, bool root = false)
@@ -196,7 +197,7 @@ private slots:
         QVERIFY(!loaded->isRoot);
         QCOMPARE(loaded->iconPath.isEmpty(), !customIcon);
         QCOMPARE(animationSettingsJson(loaded), settings);
-        QCOMPARE(m_thumbnailRequests, customIcon ? QList<QUuid>() : QList<QUuid>{id});
+        QCOMPARE(m_thumbnailRequests, customIcon ? QList<QUuid>() : QList<QUuid> { id });
         QCOMPARE(m_pauses, 1);
         QVERIFY(m_seam->messages().isEmpty());
         // The icon is cached under the id even though only a custom icon would be used.
@@ -229,11 +230,13 @@ private slots:
         const QString unknown = "Error: Unknown animation type in file.";
         QTest::newRow("empty") << QByteArray() << invalid;
         QTest::newRow("array") << QByteArray("[1, 2]") << invalid;
-        QTest::newRow("truncated") << QByteArray("{\"animationType\": 2, \"settings\": {\"numb_") << invalid;
+        QTest::newRow("truncated")
+            << QByteArray("{\"animationType\": 2, \"settings\": {\"numb_") << invalid;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << invalid;
         QTest::newRow("live screen") << QByteArray("{\"animationType\": 17}") << unknown;
         QTest::newRow("ring") << QByteArray("{\"animationType\": 41}") << unknown;
-        QTest::newRow("ring by name") << QByteArray("{\"animationType\": 2, \"animationTypeName\": \"Ring\"}") << unknown;
+        QTest::newRow("ring by name")
+            << QByteArray("{\"animationType\": 2, \"animationTypeName\": \"Ring\"}") << unknown;
         QTest::newRow("none") << QByteArray("{\"animationType\": 0}") << unknown;
         QTest::newRow("add source") << QByteArray("{\"animationType\": 1}") << unknown;
         QTest::newRow("missing type") << QByteArray("{}") << unknown;
@@ -250,7 +253,7 @@ private slots:
         PresetFileStore store(m_library, hooks());
         QVERIFY(store.loadPresetFromFile(path("bad.hanim")).isNull());
         QVERIFY(m_library.empty());
-        QCOMPARE(messageTexts(), QStringList{message});
+        QCOMPARE(messageTexts(), QStringList { message });
         QCOMPARE(m_seam->messages().first().title, QString("Message"));
     }
 
@@ -258,7 +261,7 @@ private slots:
     {
         PresetFileStore store(m_library, hooks());
         QVERIFY(store.loadPresetFromFile(path("nothing.hanim")).isNull());
-        QCOMPARE(messageTexts(), QStringList{"Error: Could not open file for reading."});
+        QCOMPARE(messageTexts(), QStringList { "Error: Could not open file for reading." });
     }
 
     void liveScreenSavesButDoesNotLoad()
@@ -269,7 +272,7 @@ private slots:
         QVERIFY(readDocument(path("s.hanim")).value("settings").toObject().isEmpty());
         m_library.clear();
         QVERIFY(store.loadPresetFromFile(path("s.hanim")).isNull());
-        QCOMPARE(messageTexts(), QStringList{"Error: Unknown animation type in file."});
+        QCOMPARE(messageTexts(), QStringList { "Error: Unknown animation type in file." });
     }
 
     void fileWithoutIdGetsAFreshOne_data()
@@ -278,7 +281,8 @@ private slots:
         QTest::newRow("absent") << QByteArray();
         QTest::newRow("garbage") << QByteArray("\"presetId\": \"not-an-id\",");
         QTest::newRow("number") << QByteArray("\"presetId\": 7,");
-        QTest::newRow("null id") << QByteArray("\"presetId\": \"{00000000-0000-0000-0000-000000000000}\",");
+        QTest::newRow("null id") << QByteArray(
+            "\"presetId\": \"{00000000-0000-0000-0000-000000000000}\",");
     }
     void fileWithoutIdGetsAFreshOne()
     {
@@ -296,8 +300,9 @@ private slots:
     void idWithoutBracesIsAccepted()
     {
         const QUuid id = QUuid::createUuid();
-        QVERIFY(writeText(path("i.hanim"), "{\"presetId\": \"" + id.toString(QUuid::WithoutBraces).toLatin1()
-                                               + "\", \"animationType\": 6}"));
+        QVERIFY(writeText(path("i.hanim"),
+                          "{\"presetId\": \"" + id.toString(QUuid::WithoutBraces).toLatin1()
+                              + "\", \"animationType\": 6}"));
         PresetFileStore store(m_library, hooks());
         QCOMPARE(store.loadPresetFromFile(path("i.hanim")), id);
     }
@@ -322,9 +327,10 @@ private slots:
         auto *stars = addPreset<ColorfulStarsPreset>(m_library, "old");
         const QUuid id = stars->id;
         // The file claims Bouncing Balls, but the library's preset of that id decides.
-        QVERIFY(writeText(path("o.hanim"), "{\"presetId\": \"" + id.toString().toLatin1()
-                                               + "\", \"animationType\": 2, \"presetName\": \"new\","
-                                                 " \"settings\": {\"numStars\": 5, \"numb_Balls\": 9}}"));
+        QVERIFY(writeText(path("o.hanim"),
+                          "{\"presetId\": \"" + id.toString().toLatin1()
+                              + "\", \"animationType\": 2, \"presetName\": \"new\","
+                                " \"settings\": {\"numStars\": 5, \"numb_Balls\": 9}}"));
         PresetFileStore store(m_library, hooks());
         QCOMPARE(store.loadPresetFromFile(path("o.hanim")), id);
         QCOMPARE(m_library.size(), size_t(1));
@@ -338,7 +344,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("expected");
-        QTest::newRow("known") << QByteArray("\"") + Core::animationNameFromType(6).toUtf8() + "\"" << 6;
+        QTest::newRow("known") << QByteArray("\"") + Core::animationNameFromType(6).toUtf8() + "\""
+                               << 6;
         QTest::newRow("unknown") << QByteArray("\"No Such\"") << 3;
         QTest::newRow("empty") << QByteArray("\"\"") << 3;
         QTest::newRow("add source") << QByteArray("\"Add Source Button\"") << 3;
@@ -348,7 +355,8 @@ private slots:
     {
         QFETCH(QByteArray, name);
         QFETCH(int, expected);
-        QVERIFY(writeText(path("t.hanim"), "{\"animationType\": 3, \"animationTypeName\": " + name + "}"));
+        QVERIFY(writeText(path("t.hanim"),
+                          "{\"animationType\": 3, \"animationTypeName\": " + name + "}"));
         PresetFileStore store(m_library, hooks());
         const QUuid id = store.loadPresetFromFile(path("t.hanim"));
         QVERIFY(!id.isNull());
@@ -368,13 +376,17 @@ private slots:
     void malformedValuesNeverCrash_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("wrong top types") << QByteArray("{\"animationType\": 51, \"presetName\": 5, \"icon_256x256_base64\": 3,"
-                                                       " \"iconVersion\": \"2\", \"settings\": {\"layers\": {\"a\": 1}}}");
-        QTest::newRow("huge numbers") << QByteArray("{\"animationType\": 2, \"settings\": {\"numb_Balls\": 1e300,"
-                                                    " \"ballSize\": -1e300, \"upRadius\": 2147483648}}");
-        QTest::newRow("icon not png") << QByteArray("{\"animationType\": 2, \"iconVersion\": 2,"
-                                                    " \"icon_256x256_base64\": \"!!!bm90IGEgcG5n\"}");
-        QTest::newRow("nested junk") << QByteArray("{\"animationType\": 53, \"settings\": {\"colors\": [[1], {\"a\": []}, null]}}");
+        QTest::newRow("wrong top types")
+            << QByteArray("{\"animationType\": 51, \"presetName\": 5, \"icon_256x256_base64\": 3,"
+                          " \"iconVersion\": \"2\", \"settings\": {\"layers\": {\"a\": 1}}}");
+        QTest::newRow("huge numbers")
+            << QByteArray("{\"animationType\": 2, \"settings\": {\"numb_Balls\": 1e300,"
+                          " \"ballSize\": -1e300, \"upRadius\": 2147483648}}");
+        QTest::newRow("icon not png")
+            << QByteArray("{\"animationType\": 2, \"iconVersion\": 2,"
+                          " \"icon_256x256_base64\": \"!!!bm90IGEgcG5n\"}");
+        QTest::newRow("nested junk") << QByteArray(
+            "{\"animationType\": 53, \"settings\": {\"colors\": [[1], {\"a\": []}, null]}}");
     }
     void malformedValuesNeverCrash()
     {
@@ -384,15 +396,17 @@ private slots:
         const QUuid id = store.loadPresetFromFile(path("m.hanim"));
         QVERIFY(!id.isNull());
         QVERIFY(m_library.at(id)->iconPath.isEmpty());
-        QCOMPARE(m_thumbnailRequests, QList<QUuid>{id});
+        QCOMPARE(m_thumbnailRequests, QList<QUuid> { id });
     }
 
     void hugeLayerListLoads()
     {
         QJsonArray layers;
         for (int i = 0; i < 20000; ++i)
-            layers.append(QJsonObject{{"direction", i % 8}});
-        const QJsonObject doc{{"animationType", 51}, {"settings", QJsonObject{{"layers", layers}, {"layerCount", 3}}}};
+            layers.append(QJsonObject { { "direction", i % 8 } });
+        const QJsonObject doc { { "animationType", 51 },
+                                { "settings",
+                                  QJsonObject { { "layers", layers }, { "layerCount", 3 } } } };
         QVERIFY(writeText(path("w.hanim"), QJsonDocument(doc).toJson()));
         PresetFileStore store(m_library, hooks());
         const QUuid id = store.loadPresetFromFile(path("w.hanim"));
@@ -426,19 +440,24 @@ private slots:
         picture.fill(Qt::red);
         QVERIFY(picture.save(path("project/Media/pic.png")));
         QVERIFY(writeText(path("project/Presets/i.hanim"),
-                          "{\"animationType\": 16, \"settings\": {\"imgPath\": \"C:\\\\old\\\\place\\\\pic.png\"}}"));
+                          "{\"animationType\": 16, \"settings\": {\"imgPath\": "
+                          "\"C:\\\\old\\\\place\\\\pic.png\"}}"));
         PresetFileStore store(m_library, hooks());
         const QUuid id = store.loadPresetFromFile(path("project/Presets/i.hanim"));
         auto *image = dynamic_cast<ImagePreset *>(m_library.at(id).get());
         QVERIFY(image);
         QVERIFY(store.savePresetToFile(id, path("project/Presets/i2.hanim")));
-        QCOMPARE(readDocument(path("project/Presets/i2.hanim")).value("animationTypeName").toString(), QString());
-        QCOMPARE(image->params.imagePath, QFileInfo(path("project/Media/pic.png")).absoluteFilePath());
+        QCOMPARE(
+            readDocument(path("project/Presets/i2.hanim")).value("animationTypeName").toString(),
+            QString());
+        QCOMPARE(image->params.imagePath,
+                 QFileInfo(path("project/Media/pic.png")).absoluteFilePath());
 
         QVERIFY(writeText(path("project/Presets/j.hanim"),
                           "{\"animationType\": 16, \"settings\": {\"imgPath\": \"/old/..\"}}"));
         const QUuid other = store.loadPresetFromFile(path("project/Presets/j.hanim"));
-        QCOMPARE(dynamic_cast<ImagePreset *>(m_library.at(other).get())->params.imagePath, QString("/old/.."));
+        QCOMPARE(dynamic_cast<ImagePreset *>(m_library.at(other).get())->params.imagePath,
+                 QString("/old/.."));
     }
 
     void videoDurationFromTheProbe()
@@ -449,8 +468,9 @@ private slots:
             probed = p;
             return qint64(61500);
         };
-        QVERIFY(writeText(path("v.hanim"), "{\"animationType\": 118, \"settings\": {\"videoPath\": \"/no/clip.mp4\","
-                                           " \"trimStartMs\": \"500\", \"trimEndMs\": 900}}"));
+        QVERIFY(writeText(path("v.hanim"),
+                          "{\"animationType\": 118, \"settings\": {\"videoPath\": \"/no/clip.mp4\","
+                          " \"trimStartMs\": \"500\", \"trimEndMs\": 900}}"));
         PresetFileStore store(m_library, h);
         const QUuid id = store.loadPresetFromFile(path("v.hanim"));
         auto *video = dynamic_cast<VideoPreset *>(m_library.at(id).get());

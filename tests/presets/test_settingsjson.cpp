@@ -89,12 +89,13 @@ private slots:
             video->params.trimStartMs = 1500;
             video->params.trimEndMs = 99000;
         } else {
-            Mutator m{settingsjson::writesColourAlpha(type)};
+            Mutator m { settingsjson::writesColourAlpha(type) };
             QVERIFY(visitPresetSettings(written.get(), [&](auto &s) { s.forEachField(m); }));
         }
         // Through the text form, as a file carries it.
-        const QJsonObject json = QJsonDocument::fromJson(
-            QJsonDocument(animationSettingsJson(written.get())).toJson()).object();
+        const QJsonObject json
+            = QJsonDocument::fromJson(QJsonDocument(animationSettingsJson(written.get())).toJson())
+                  .object();
 
         auto read = createPreset(type);
         QVERIFY(readAnimationSettings(json, read.get()));
@@ -108,7 +109,8 @@ private slots:
             bool equal = false;
             visitPresetSettings(read.get(), [&](auto &r) {
                 visitPresetSettings(written.get(), [&](auto &w) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, std::decay_t<decltype(w)>>)
+                    if constexpr (std::is_same_v<std::decay_t<decltype(r)>,
+                                                 std::decay_t<decltype(w)>>)
                         equal = r == w;
                 });
             });
@@ -117,19 +119,16 @@ private slots:
     }
 
     // Every stored field is written, and nothing else.
-    void defaultPresetWritesItsStoredFields_data()
-    {
-        roundTripEveryType_data();
-    }
+    void defaultPresetWritesItsStoredFields_data() { roundTripEveryType_data(); }
     void defaultPresetWritesItsStoredFields()
     {
         QFETCH(int, type);
         auto preset = createPreset(type);
         QStringList expected;
         if (type == 16)
-            expected = {"imgPath"};
+            expected = { "imgPath" };
         else if (type == 118)
-            expected = {"trimEndMs", "trimStartMs", "videoPath"};
+            expected = { "trimEndMs", "trimStartMs", "videoPath" };
         else
             visitPresetSettings(preset.get(), [&](const auto &s) {
                 s.forEachField([&](const char *key, const auto &, unsigned flags) {
@@ -172,7 +171,7 @@ private slots:
     void typesWithoutSettingsWriteNothing_data()
     {
         QTest::addColumn<int>("type");
-        for (int t : {17, 119})
+        for (int t : { 17, 119 })
             QTest::addRow("%d", t) << t;
     }
     void typesWithoutSettingsWriteNothing()
@@ -189,17 +188,19 @@ private slots:
         CirclePreset circle;
         circle.settings.circleColor = QColor(255, 0, 0, 128);
         circle.settings.centerOffset = QPoint(5, 5);
-        QCOMPARE(animationSettingsJson(&circle).value("circleColor").toString(), QString("#ff0000"));
+        QCOMPARE(animationSettingsJson(&circle).value("circleColor").toString(),
+                 QString("#ff0000"));
         CirclePreset other;
         other.settings.circleColor = circle.settings.circleColor;
         QCOMPARE(animationSettingsJson(&other), animationSettingsJson(&circle));
 
         MirrorCrossPreset mirror;
         mirror.settings.lineColor = QColor(255, 0, 0, 128);
-        QCOMPARE(animationSettingsJson(&mirror).value("lineColor").toString(), QString("#80ff0000"));
+        QCOMPARE(animationSettingsJson(&mirror).value("lineColor").toString(),
+                 QString("#80ff0000"));
 
         HoopPreset hoop;
-        hoop.settings.colors = {QColor(255, 0, 0, 128)};
+        hoop.settings.colors = { QColor(255, 0, 0, 128) };
         QCOMPARE(animationSettingsJson(&hoop).value("colors").toArray().first().toString(),
                  QString("#80ff0000"));
 
@@ -214,7 +215,7 @@ private slots:
         QCOMPARE(w.value("layers").toArray().size(), 6);
         QCOMPARE(w.value("layerCount").toInt(), 3);
         QCOMPARE(w.value("layers").toArray().first().toObject().keys(),
-                 QStringList({"color", "direction", "randomDir", "waitTime"}));
+                 QStringList({ "color", "direction", "randomDir", "waitTime" }));
 
         VideoPreset video;
         const QJsonObject v = animationSettingsJson(&video);
@@ -230,12 +231,16 @@ private slots:
         QTest::addColumn<int>("numbBalls");
         QTest::addColumn<bool>("randomColor");
         QTest::newRow("empty") << QByteArray("{}") << 0 << false;
-        QTest::newRow("whole") << QByteArray("{'numb_Balls': 2.0, 'randomColor': true}") << 2 << true;
+        QTest::newRow("whole") << QByteArray("{'numb_Balls': 2.0, 'randomColor': true}") << 2
+                               << true;
         QTest::newRow("fraction") << QByteArray("{'numb_Balls': 3.5}") << 0 << false;
         QTest::newRow("too big") << QByteArray("{'numb_Balls': 1e10}") << 0 << false;
-        QTest::newRow("digits") << QByteArray("{'numb_Balls': '3', 'randomColor': 1}") << 0 << false;
-        QTest::newRow("bool as int") << QByteArray("{'numb_Balls': true, 'randomColor': 'true'}") << 0 << false;
-        QTest::newRow("null") << QByteArray("{'numb_Balls': null, 'randomColor': null}") << 0 << false;
+        QTest::newRow("digits") << QByteArray("{'numb_Balls': '3', 'randomColor': 1}") << 0
+                                << false;
+        QTest::newRow("bool as int")
+            << QByteArray("{'numb_Balls': true, 'randomColor': 'true'}") << 0 << false;
+        QTest::newRow("null") << QByteArray("{'numb_Balls': null, 'randomColor': null}") << 0
+                              << false;
     }
     void scalarRules()
     {
@@ -259,7 +264,8 @@ private slots:
             QVERIFY(readAnimationSettings(QJsonObject(), read.get()));
             const QVariant actual = fieldValue(read.get(), row.key);
             const QVariant def = fieldValue(defaults.get(), row.key);
-            QVERIFY2(actual.isValid(), qPrintable(QStringLiteral("%1 %2 missing").arg(row.type).arg(row.key)));
+            QVERIFY2(actual.isValid(),
+                     qPrintable(QStringLiteral("%1 %2 missing").arg(row.type).arg(row.key)));
             const QString expected = QString::fromLatin1(row.value);
             const QString where = QStringLiteral("type %1 key %2").arg(row.type).arg(row.key);
             if (expected == QLatin1String("kept")) {
@@ -271,8 +277,9 @@ private slots:
                 else
                     QVERIFY2(c == QColor::fromString(expected), qPrintable(where));
             } else if (expected == QLatin1String("empty")) {
-                QVERIFY2(actual.toString().isEmpty() && (actual.typeId() == QMetaType::QString
-                                                         || actual.value<ColorList>().isEmpty()),
+                QVERIFY2(actual.toString().isEmpty()
+                             && (actual.typeId() == QMetaType::QString
+                                 || actual.value<ColorList>().isEmpty()),
                          qPrintable(where));
             } else if (actual.typeId() == QMetaType::Bool) {
                 QVERIFY2(actual.toBool() == (expected == QLatin1String("true")), qPrintable(where));
@@ -303,7 +310,8 @@ private slots:
         QCOMPARE(readAs<TorusPreset>("{}")->settings.uSteps, 0);
         QCOMPARE(readAs<SquarePreset>("{}")->settings.randomize, SquareSettings().randomize);
         QCOMPARE(readAs<SlidingTextPreset>("{}")->settings.text, QString());
-        QCOMPARE(readAs<SlidingTextPreset>("{}")->settings.fontFamily, SlidingTextSettings().fontFamily);
+        QCOMPARE(readAs<SlidingTextPreset>("{}")->settings.fontFamily,
+                 SlidingTextSettings().fontFamily);
         QCOMPARE(readAs<CityscapePreset>("{'speedFactor': '2'}")->settings.speedFactor, 0.0);
         QCOMPARE(readAs<SpiderWebPreset>("{'speedFactor': '2'}")->settings.speedFactor,
                  SpiderWebSettings().speedFactor);
@@ -320,7 +328,8 @@ private slots:
         QCOMPARE(int(readAs<TilesPreset>("{}")->settings.direction), 4);
         QCOMPARE(int(readAs<TilesPreset>("{'direction': 2.5}")->settings.direction), 4);
         QCOMPARE(int(readAs<TilesPreset>("{'direction': 3.0}")->settings.direction), 3);
-        QCOMPARE(readAs<TilesPreset>("{'amplitude': 'x'}")->settings.amplitude, TilesSettings().amplitude);
+        QCOMPARE(readAs<TilesPreset>("{'amplitude': 'x'}")->settings.amplitude,
+                 TilesSettings().amplitude);
         QCOMPARE(readAs<FireflyPreset>("{'count': 12.5}")->settings.count, FireflySettings().count);
         QCOMPARE(readAs<FireflyPreset>("{'count': 12.0}")->settings.count, 12);
     }
@@ -341,26 +350,35 @@ private slots:
         QTest::addColumn<QColor>("expected");
         const QColor invalid;
         QTest::newRow("colour absent") << 42 << QByteArray("{}") << "circleColor" << invalid;
-        QTest::newRow("colour number") << 42 << QByteArray("{'circleColor': 5}") << "circleColor" << invalid;
-        QTest::newRow("colour bad name") << 42 << QByteArray("{'circleColor': '#12345'}") << "circleColor" << invalid;
-        QTest::newRow("colour keyword") << 42 << QByteArray("{'circleColor': 'red'}") << "circleColor" << QColor(Qt::red);
-        QTest::newRow("colour alpha") << 61 << QByteArray("{'bgColor': '#80ff0000'}") << "bgColor"
-                                      << QColor(255, 0, 0, 128);
-        QTest::newRow("absent kept, empty string") << 61 << QByteArray("{'bgColor': ''}") << "bgColor" << invalid;
-        QTest::newRow("absent kept, absent") << 33 << QByteArray("{}") << "bgColor"
-                                             << StarfieldsTunnelSettings().bgColor;
+        QTest::newRow("colour number")
+            << 42 << QByteArray("{'circleColor': 5}") << "circleColor" << invalid;
+        QTest::newRow("colour bad name")
+            << 42 << QByteArray("{'circleColor': '#12345'}") << "circleColor" << invalid;
+        QTest::newRow("colour keyword")
+            << 42 << QByteArray("{'circleColor': 'red'}") << "circleColor" << QColor(Qt::red);
+        QTest::newRow("colour alpha")
+            << 61 << QByteArray("{'bgColor': '#80ff0000'}") << "bgColor" << QColor(255, 0, 0, 128);
+        QTest::newRow("absent kept, empty string")
+            << 61 << QByteArray("{'bgColor': ''}") << "bgColor" << invalid;
+        QTest::newRow("absent kept, absent")
+            << 33 << QByteArray("{}") << "bgColor" << StarfieldsTunnelSettings().bgColor;
         QTest::newRow("absent kept, number") << 33 << QByteArray("{'bgColor': 7}") << "bgColor"
                                              << StarfieldsTunnelSettings().bgColor;
-        QTest::newRow("absent kept, bad") << 33 << QByteArray("{'bgColor': 'nocolour'}") << "bgColor" << invalid;
-        QTest::newRow("or kept, bad") << 52 << QByteArray("{'primaryColor': 'nocolour'}") << "primaryColor"
-                                      << ApartmentSettings().primaryColor;
+        QTest::newRow("absent kept, bad")
+            << 33 << QByteArray("{'bgColor': 'nocolour'}") << "bgColor" << invalid;
+        QTest::newRow("or kept, bad") << 52 << QByteArray("{'primaryColor': 'nocolour'}")
+                                      << "primaryColor" << ApartmentSettings().primaryColor;
         QTest::newRow("or kept, alpha") << 52 << QByteArray("{'primaryColor': '#80ff0000'}")
                                         << "primaryColor" << QColor(255, 0, 0, 128);
-        QTest::newRow("if present, absent") << 11 << QByteArray("{}") << "bgColor" << HorizontalSwingSettings().bgColor;
-        QTest::newRow("if present, null") << 11 << QByteArray("{'bgColor': null}") << "bgColor" << invalid;
+        QTest::newRow("if present, absent")
+            << 11 << QByteArray("{}") << "bgColor" << HorizontalSwingSettings().bgColor;
+        QTest::newRow("if present, null")
+            << 11 << QByteArray("{'bgColor': null}") << "bgColor" << invalid;
         QTest::newRow("absent text") << 51 << QByteArray("{}") << "color" << QColor(Qt::white);
-        QTest::newRow("absent text, number") << 51 << QByteArray("{'color': 3}") << "color" << QColor(Qt::white);
-        QTest::newRow("absent text, bad") << 51 << QByteArray("{'color': 'zz'}") << "color" << invalid;
+        QTest::newRow("absent text, number")
+            << 51 << QByteArray("{'color': 3}") << "color" << QColor(Qt::white);
+        QTest::newRow("absent text, bad")
+            << 51 << QByteArray("{'color': 'zz'}") << "color" << invalid;
     }
     void colourRules()
     {
@@ -399,30 +417,50 @@ private slots:
     void aliases()
     {
         QCOMPARE(readAs<PolyhedronRainfallPreset>("{'focal': 300}")->settings.focalLength, 300.0);
-        QCOMPARE(readAs<PolyhedronRainfallPreset>("{'focalLength': 250, 'focal': 300}")->settings.focalLength, 250.0);
-        QCOMPARE(readAs<PolyhedronRainfallPreset>("{'focalLength': 'x', 'focal': 300}")->settings.focalLength,
+        QCOMPARE(readAs<PolyhedronRainfallPreset>("{'focalLength': 250, 'focal': 300}")
+                     ->settings.focalLength,
+                 250.0);
+        QCOMPARE(readAs<PolyhedronRainfallPreset>("{'focalLength': 'x', 'focal': 300}")
+                     ->settings.focalLength,
                  PolyhedronRainfallSettings().focalLength);
-        QCOMPARE(readAs<StarfieldsTunnelPreset>("{'starSpeed': 'x', 'speed': 9}")->settings.starSpeed,
-                 StarfieldsTunnelSettings().starSpeed);
+        QCOMPARE(
+            readAs<StarfieldsTunnelPreset>("{'starSpeed': 'x', 'speed': 9}")->settings.starSpeed,
+            StarfieldsTunnelSettings().starSpeed);
         QCOMPARE(readAs<StarfieldsTunnelPreset>("{'speed': 9}")->settings.starSpeed, 9.0);
         QCOMPARE(readAs<TwistRipplePreset>("{}")->settings.penWidth, 2);
-        QCOMPARE(readAs<TwistRipplePreset>("{'penWidth': '7', 'pen_width': 5}")->settings.penWidth, 2);
+        QCOMPARE(readAs<TwistRipplePreset>("{'penWidth': '7', 'pen_width': 5}")->settings.penWidth,
+                 2);
         QCOMPARE(readAs<TwistRipplePreset>("{'pen_width': 5}")->settings.penWidth, 5);
-        QVERIFY(!readAs<VibrantCloudSpacePreset>("{'bgColor1': 4, 'bgGraident1': 'red'}")->settings.bgColor1.isValid());
-        QCOMPARE(readAs<VibrantCloudSpacePreset>("{'bgGraident1': 'red'}")->settings.bgColor1, QColor(Qt::red));
-        QCOMPARE(readAs<VibrantCloudSpacePreset>("{}")->settings.bgColor1, VibrantCloudSpaceSettings().bgColor1);
-        QCOMPARE(readAs<VibrantCloudSpacePreset>("{'cloudColorState': 1}")->settings.useDynamicCloudColor, false);
+        QVERIFY(!readAs<VibrantCloudSpacePreset>("{'bgColor1': 4, 'bgGraident1': 'red'}")
+                     ->settings.bgColor1.isValid());
+        QCOMPARE(readAs<VibrantCloudSpacePreset>("{'bgGraident1': 'red'}")->settings.bgColor1,
+                 QColor(Qt::red));
+        QCOMPARE(readAs<VibrantCloudSpacePreset>("{}")->settings.bgColor1,
+                 VibrantCloudSpaceSettings().bgColor1);
+        QCOMPARE(readAs<VibrantCloudSpacePreset>("{'cloudColorState': 1}")
+                     ->settings.useDynamicCloudColor,
+                 false);
         QCOMPARE(readAs<VibrantNeonPreset>("{'vanishZ': 12}")->settings.nearClipPlane, 12.0);
         QCOMPARE(readAs<DiscoBallPreset>("{'rotationSpeed': 2}")->settings.speedFactor, 2.0);
-        QCOMPARE(readAs<DiscoBallPreset>("{'speedFactor': 3, 'rotationSpeed': 2}")->settings.speedFactor, 3.0);
-        QCOMPARE(readAs<DiscoBallPreset>("{'speedFactor': null, 'rotationSpeed': 2}")->settings.speedFactor, 0.0);
-        QCOMPARE(readAs<DiscoBallPreset>("{'rotationSpeed': '2'}")->settings.speedFactor, DiscoBallSettings().speedFactor);
-        QCOMPARE(readAs<DiscoBallPreset>("{}")->settings.speedFactor, DiscoBallSettings().speedFactor);
+        QCOMPARE(
+            readAs<DiscoBallPreset>("{'speedFactor': 3, 'rotationSpeed': 2}")->settings.speedFactor,
+            3.0);
+        QCOMPARE(readAs<DiscoBallPreset>("{'speedFactor': null, 'rotationSpeed': 2}")
+                     ->settings.speedFactor,
+                 0.0);
+        QCOMPARE(readAs<DiscoBallPreset>("{'rotationSpeed': '2'}")->settings.speedFactor,
+                 DiscoBallSettings().speedFactor);
+        QCOMPARE(readAs<DiscoBallPreset>("{}")->settings.speedFactor,
+                 DiscoBallSettings().speedFactor);
         QCOMPARE(readAs<NeonHeartPreset>("{'size': 4.5}")->settings.particleSize, 4.5f);
-        QCOMPARE(readAs<NeonHeartPreset>("{'particleSize': 'x', 'size': 4.5}")->settings.particleSize, 0.0f);
+        QCOMPARE(
+            readAs<NeonHeartPreset>("{'particleSize': 'x', 'size': 4.5}")->settings.particleSize,
+            0.0f);
         QCOMPARE(readAs<NeonHeartPreset>("{}")->settings.particleSize, 0.0f);
-        QCOMPARE(readAs<NeonHeartPreset>("{'baseColor': '#ff00ff'}")->settings.heartColor, QColor(Qt::magenta));
-        QVERIFY(!readAs<NeonHeartPreset>("{'heartColor': 5, 'baseColor': '#ff00ff'}")->settings.heartColor.isValid());
+        QCOMPARE(readAs<NeonHeartPreset>("{'baseColor': '#ff00ff'}")->settings.heartColor,
+                 QColor(Qt::magenta));
+        QVERIFY(!readAs<NeonHeartPreset>("{'heartColor': 5, 'baseColor': '#ff00ff'}")
+                     ->settings.heartColor.isValid());
     }
 
     void torusSpeed_data()
@@ -444,12 +482,15 @@ private slots:
     void colourLists()
     {
         QVERIFY(readAs<RainbowPreset>("{}")->settings.colors.isEmpty());
-        const ColorList rainbow = readAs<RainbowPreset>("{'colors': ['#00ff00', 3, 'nope']}")->settings.colors;
+        const ColorList rainbow
+            = readAs<RainbowPreset>("{'colors': ['#00ff00', 3, 'nope']}")->settings.colors;
         QCOMPARE(rainbow.size(), 3);
         QCOMPARE(rainbow[0], QColor(Qt::green));
         QVERIFY(!rainbow[1].isValid() && !rainbow[2].isValid());
-        QCOMPARE(readAs<SlidingLinePreset>("{'linesColor': ['red', 'blue'], 'numberOfPatternedLines': 5}")
-                     ->settings.linesColor.size(), 2);
+        QCOMPARE(readAs<SlidingLinePreset>(
+                     "{'linesColor': ['red', 'blue'], 'numberOfPatternedLines': 5}")
+                     ->settings.linesColor.size(),
+                 2);
 
         QVERIFY(readAs<SnakePreset>("{'palette': null}")->settings.palette.isEmpty());
         QCOMPARE(readAs<SnakePreset>("{'palette': ['red', 4]}")->settings.palette.size(), 2);
@@ -460,7 +501,7 @@ private slots:
         QCOMPARE(readAs<HoopPreset>("{'colors': ['bad', 5]}")->settings.colors, hoopDefault);
         QCOMPARE(readAs<HoopPreset>("{'colors': 'red'}")->settings.colors, hoopDefault);
         QCOMPARE(readAs<HoopPreset>("{'colors': ['#80ff0000', 'bad']}")->settings.colors,
-                 ColorList({QColor(255, 0, 0, 128)}));
+                 ColorList({ QColor(255, 0, 0, 128) }));
     }
 
     void colorWipeLayers()
@@ -472,9 +513,9 @@ private slots:
         const auto one = readAs<ColorWipePreset>("{'layers': [3]}")->settings.layers;
         QCOMPARE(one.size(), 1);
         QCOMPARE(one.first(), ColorWipeLayer());
-        auto five = readAs<ColorWipePreset>(
-            "{'layerCount': 3, 'layers': [{'color': 'zz', 'direction': 2.5, 'randomDir': true, 'waitTime': 4},"
-            " {}, {}, {}, {'color': 7}]}");
+        auto five = readAs<ColorWipePreset>("{'layerCount': 3, 'layers': [{'color': 'zz', "
+                                            "'direction': 2.5, 'randomDir': true, 'waitTime': 4},"
+                                            " {}, {}, {}, {'color': 7}]}");
         QCOMPARE(five->settings.layerCount, 3);
         QCOMPARE(five->settings.layers.size(), 5);
         QVERIFY(!five->settings.layers[0].color.isValid());
@@ -490,9 +531,12 @@ private slots:
         QTest::addColumn<qint64>("start");
         QTest::addColumn<qint64>("end");
         QTest::newRow("absent") << QByteArray("{}") << qint64(0) << qint64(-1);
-        QTest::newRow("strings") << QByteArray("{'trimStartMs': '500', 'trimEndMs': '-1'}") << qint64(500) << qint64(-1);
-        QTest::newRow("numbers") << QByteArray("{'trimStartMs': 500, 'trimEndMs': 900}") << qint64(0) << qint64(0);
-        QTest::newRow("junk") << QByteArray("{'trimStartMs': '5x', 'trimEndMs': '1.5'}") << qint64(0) << qint64(0);
+        QTest::newRow("strings") << QByteArray("{'trimStartMs': '500', 'trimEndMs': '-1'}")
+                                 << qint64(500) << qint64(-1);
+        QTest::newRow("numbers") << QByteArray("{'trimStartMs': 500, 'trimEndMs': 900}")
+                                 << qint64(0) << qint64(0);
+        QTest::newRow("junk") << QByteArray("{'trimStartMs': '5x', 'trimEndMs': '1.5'}")
+                              << qint64(0) << qint64(0);
     }
     void videoTrims()
     {
@@ -514,7 +558,8 @@ private slots:
         QTest::newRow("3.0") << QJsonValue(3.0) << QVariant(3) << QVariant(3);
         QTest::newRow("2.9") << QJsonValue(2.9) << none << QVariant(2);
         QTest::newRow("-2.9") << QJsonValue(-2.9) << none << QVariant(-2);
-        QTest::newRow("int max") << QJsonValue(2147483647.0) << QVariant(2147483647) << QVariant(2147483647);
+        QTest::newRow("int max") << QJsonValue(2147483647.0) << QVariant(2147483647)
+                                 << QVariant(2147483647);
         QTest::newRow("above int") << QJsonValue(2147483648.0) << none << QVariant(2147483647);
         QTest::newRow("1e300") << QJsonValue(1e300) << none << QVariant(2147483647);
         QTest::newRow("-1e300") << QJsonValue(-1e300) << none << QVariant(int(-2147483647 - 1));
@@ -541,16 +586,17 @@ private slots:
     void ownRuleSet()
     {
         using namespace settingsjson;
-        static constexpr TypePolicy policies[] = {{11, Policy::Zero, ColourRule::Colour}};
+        static constexpr TypePolicy policies[] = { { 11, Policy::Zero, ColourRule::Colour } };
         static constexpr KeyException exceptions[] = {
-            {11, zero("tailLength").truncated()},
-            {11, notRead("bgColor")},
+            { 11, zero("tailLength").truncated() },
+            { 11, notRead("bgColor") },
         };
-        const RuleSet rules{policies, 1, exceptions, 2, nullptr, 0};
+        const RuleSet rules { policies, 1, exceptions, 2, nullptr, 0 };
         HorizontalSwingPreset swing;
         swing.settings.bgColor = QColor(1, 2, 3, 4);
-        QVERIFY(readAnimationSettings(parse("{'tailLength': -2.9, 'currentDirection': 2.5, 'bgColor': 'red'}"),
-                                      &swing, rules));
+        QVERIFY(readAnimationSettings(
+            parse("{'tailLength': -2.9, 'currentDirection': 2.5, 'bgColor': 'red'}"), &swing,
+            rules));
         QCOMPARE(swing.settings.tailLength, -2);
         QCOMPARE(swing.settings.currentDirection, 0);
         QCOMPARE(swing.settings.bgColor, QColor(1, 2, 3, 4));
