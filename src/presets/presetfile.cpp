@@ -1,0 +1,299 @@
+#include "presetfile.h"
+
+#include "jsonvalues.h"
+#include "mediapath.h"
+#include "settingsjson.h"
+
+#include "animation/animationfactory.h"
+#include "core/core.h"
+#include "platform/userfolders.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QMediaPlayer>
+#include <QSaveFile>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcPresetFile, "ilo.presets.file")
+
+namespace ilo {
+
+namespace {
+
+const QLatin1String kFileFormatVersion("fileFormatVersion");
+const QLatin1String kPresetName("presetName");
+const QLatin1String kPresetId("presetId");
+const QLatin1String kAnimationType("animationType");
+const QLatin1String kAnimationTypeName("animationTypeName");
+const QLatin1String kIcon("icon_256x256_base64");
+const QLatin1String kIconVersion("iconVersion");
+const QLatin1String kSettings("settings");
+
+constexpr int kCustomIconVersion = 2;
+
+// Types a preset file can hold: every type with a preset class except the live screen.
+bool isLoadableType(int type)
+{
+    return type >= 0 && type <= 119 && type != AnimationTypes::LiveScreen
+        && createPreset(AnimationType(type)) != nullptr;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString bracedLowerId(const QUuid &id)
+{
+    return id.toString(QUuid::WithBraces).toLower();
+}
+
+} // namespace
+
+PresetFileStore::PresetFileStore(PresetLibrary &library, PresetFileHooks hooks)
+    : m_library(library)
+    , m_hooks(std::move(hooks))
+{
+}
+
+QJsonObject PresetFileStore::presetDocument(const AnimationPreset &preset, const QImage &icon,
+                                            bool customIcon)
+{
+    QJsonObject doc;
+    doc.insert(kFileFormatVersion, QStringLiteral("1.0"));
+    doc.insert(kPresetName, preset.name);
+    doc.insert(kPresetId, bracedLowerId(preset.id));
+    doc.insert(kAnimationType, int(preset.type));
+    doc.insert(kAnimationTypeName, Core::animationNameFromType(preset.type));
+    doc.insert(kIcon, QString::fromLatin1(pngBytes(icon).toBase64()));
+    if (customIcon)
+        doc.insert(kIconVersion, kCustomIconVersion);
+    doc.insert(kSettings, animationSettingsJson(&preset));
+    return doc;
+}
+
+QImage PresetFileStore::iconForSaving(const AnimationPreset &preset, bool *customIcon) const
+{
+    *customIcon = false;
+    if (!preset.isRoot && !preset.iconPath.isEmpty()) {
+        QImage own(preset.iconPath);
+        if (own.isNull() && preset.type != AnimationTypes::Video) {
+            const QImage produced
+                = m_hooks.thumbnail ? m_hooks.thumbnail(preset) : presetThumbnail(preset);
+            own = fitToThumbnail(produced, QSize(kThumbnailSize, kThumbnailSize));
+        }
+        if (!own.isNull()) {
+            *customIcon = true;
+            return own;
+        }
+    }
+
+    QImage fallback;
+    if (preset.type != AnimationTypes::NoSource && preset.type != AnimationTypes::Image
+        && preset.type != AnimationTypes::Video) {
+        if (auto animation = AnimationFactory::createAnimation(&preset)) {
+            AudioFrameData audio;
+            audio.low = 0.8;
+            audio.mid = 0.5;
+            audio.high = 0.3;
+            fallback = animation->renderFrame(QSize(kFallbackIconSize, kFallbackIconSize), 2.0, 1.0,
+                                              audio);
+        }
+    }
+    if (fallback.isNull()) {
+        fallback
+            = QImage(kFallbackIconSize, kFallbackIconSize, QImage::Format_ARGB32_Premultiplied);
+        fallback.fill(QColor(Qt::darkGray));
+    }
+    return fallback;
+}
+
+bool PresetFileStore::savePresetToFile(const QUuid &presetId, const QString &filePath)
+{
+    const auto it = m_library.find(presetId);
+    if (it == m_library.end() || !it->second)
+        return false;
+    AnimationPreset &preset = *it->second;
+
+    bool customIcon = false;
+    const QImage icon = iconForSaving(preset, &customIcon);
+    const QByteArray text
+        = QJsonDocument(presetDocument(preset, icon, customIcon)).toJson(QJsonDocument::Indented);
+
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcPresetFile) << "cannot open" << filePath
+                                << "for writing:" << file.errorString();
+        return false;
+    }
+    if (file.write(text) != text.size() || !file.commit()) {
+        qCWarning(lcPresetFile) << "writing" << filePath << "failed:" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    preset.filePath = filePath;
+    return true;
+}
+
+QString PresetFileStore::iconFolder() const
+{
+    if (!m_hooks.iconFolder.isEmpty())
+        return m_hooks.iconFolder;
+    return userDocumentsPath(QStringLiteral("IloV2/LocalAnimIcons"));
+}
+
+QString PresetFileStore::cacheIcon(const QJsonObject &document, const QUuid &id) const
+{
+    const QString base64 = settingsjson::text(document.value(kIcon)).value_or(QString());
+    if (base64.isEmpty())
+        return QString();
+    const QImage icon = QImage::fromData(QByteArray::fromBase64(base64.toLatin1()), "PNG");
+    const QString folder = iconFolder();
+    if (icon.isNull() || folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+    // The id is a UUID, so the name is always a plain file name inside the folder.
+    const QString path
+        = QDir(folder).absoluteFilePath(id.toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !icon.save(&file, "PNG") || !file.commit()) {
+        qCDebug(lcPresetFile) << "cannot cache the icon at" << path;
+        return QString();
+    }
+    return path;
+}
+
+QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
+        Core::ShowMessage(QStringLiteral("Error: Could not open file for reading."));
+        return QUuid();
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
+    if (!json.isObject()) {
+        Core::ShowMessage(QStringLiteral("Error: Invalid JSON format."));
+        return QUuid();
+    }
+    const QJsonObject doc = json.object();
+
+    const int storedType = settingsjson::wholeNumber(doc.value(kAnimationType)).value_or(0);
+    const QString typeName = settingsjson::text(doc.value(kAnimationTypeName)).value_or(QString());
+    const QUuid fileId
+        = QUuid::fromString(settingsjson::text(doc.value(kPresetId)).value_or(QString()));
+
+    const int type = resolveAnimationType(fileId, typeName, storedType, m_library);
+    std::unique_ptr<AnimationPreset> preset
+        = isLoadableType(type) ? createPreset(AnimationType(type)) : nullptr;
+    if (!preset || type == AnimationTypes::AddSourceButton || type == AnimationTypes::NoSource) {
+        Core::ShowMessage(QStringLiteral("Error: Unknown animation type in file."));
+        return QUuid();
+    }
+
+    // A root preset is never replaced by a file, and a file without a usable id gets its own.
+    preset->id = fileId;
+    const auto existing = m_library.find(fileId);
+    if (fileId.isNull()
+        || (existing != m_library.end() && existing->second && existing->second->isRoot))
+        preset->id = QUuid::createUuid();
+
+    readAnimationSettings(doc.value(kSettings).toObject(), preset.get());
+    if (auto *image = dynamic_cast<ImagePreset *>(preset.get()))
+        image->params.imagePath = resolveMissingMediaPath(image->params.imagePath, filePath);
+    if (auto *video = dynamic_cast<VideoPreset *>(preset.get())) {
+        video->params.videoPath = resolveMissingMediaPath(video->params.videoPath, filePath);
+        const qint64 ms = m_hooks.videoDurationMs ? m_hooks.videoDurationMs(video->params.videoPath)
+                                                  : probeVideoDurationMs(video->params.videoPath);
+        if (ms > 0)
+            video->params.knownLength = QTime(0, 0).addMSecs(int(qMin<qint64>(ms, 86399999)));
+    }
+
+    preset->name = settingsjson::text(doc.value(kPresetName)).value_or(QString());
+    preset->type = AnimationType(type);
+    preset->isRoot = false;
+    preset->filePath = filePath;
+
+    preset->iconPath = cacheIcon(doc, preset->id);
+    if (settingsjson::wholeNumber(doc.value(kIconVersion)).value_or(1) <= 1)
+        preset->iconPath.clear();
+
+    const QUuid id = preset->id;
+    const bool needsThumbnail = preset->iconPath.isEmpty();
+    // The render thread may be using the preset this one replaces, or walking the library.
+    auto insert = [this, &preset, id] { m_library[id] = std::move(preset); };
+    bool inserted = true;
+    if (m_hooks.runPaused)
+        inserted = m_hooks.runPaused(insert) && !preset;
+    else
+        insert();
+    if (!inserted) {
+        Core::ShowMessage(QStringLiteral(
+            "Error: The preset could not be loaded because the renderer did not pause."));
+        return QUuid();
+    }
+    if (needsThumbnail && m_hooks.requestThumbnail)
+        m_hooks.requestThumbnail(id);
+    return id;
+}
+
+QImage PresetFileStore::presetThumbnail(const AnimationPreset &preset)
+{
+    if (auto *image = dynamic_cast<const ImagePreset *>(&preset))
+        return QImage(image->params.imagePath);
+    auto animation = AnimationFactory::createAnimation(&preset);
+    if (!animation)
+        return QImage();
+    AudioFrameData audio;
+    if (Core::isAudioAnimationType(preset.type)) {
+        audio.low = 0.8;
+        audio.mid = 0.5;
+        audio.high = 0.3;
+    }
+    const double seconds = QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0;
+    return animation->renderFrame(QSize(kFallbackIconSize, kFallbackIconSize), seconds, 1.0, audio);
+}
+
+QImage PresetFileStore::fitToThumbnail(const QImage &picture, const QSize &size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return QImage();
+    const QImage scaled
+        = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QRect crop(
+        QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2), size);
+    return scaled.copy(crop).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+qint64 PresetFileStore::probeVideoDurationMs(const QString &path, int timeoutMs)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return -1;
+    QMediaPlayer player;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&player, &QMediaPlayer::durationChanged, &loop, &QEventLoop::quit);
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    player.setSource(QUrl::fromLocalFile(path));
+    if (player.duration() <= 0 && player.error() == QMediaPlayer::NoError) {
+        timeout.start(timeoutMs);
+        loop.exec();
+    }
+    return player.duration();
+}
+
+} // namespace ilo

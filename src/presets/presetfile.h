@@ -1,0 +1,76 @@
+#pragma once
+
+// Preset files (".hanim" in a project, ".hnm" when saved by the user): one preset as one JSON
+// document with its identity, its type, an embedded PNG icon and the settings object of its type.
+
+#include "core/params/presets.h"
+
+#include <QImage>
+#include <QJsonObject>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+
+namespace ilo {
+
+// What the preset file code needs from the rest of the program. Every member may stay empty.
+struct PresetFileHooks {
+    // Runs a change of the preset library while the render thread is paused and returns true;
+    // returns false without running it when the pause timed out. Empty: the change runs at once.
+    std::function<bool(const std::function<void()> &change)> runPaused;
+    // Asks for a background thumbnail of a loaded preset that has no icon of its own.
+    std::function<void(const QUuid &id)> requestThumbnail;
+    // The length of a video file in milliseconds, or a value below 1 when unknown.
+    // Empty: probed with a media player (see probeVideoDurationMs).
+    std::function<qint64(const QString &path)> videoDurationMs;
+    // The picture of a preset's thumbnail producer. Empty: presetThumbnail().
+    std::function<QImage(const AnimationPreset &preset)> thumbnail;
+    // The folder where loaded icons are cached. Empty: "IloV2/LocalAnimIcons" in Documents.
+    QString iconFolder;
+};
+
+class PresetFileStore
+{
+public:
+    static constexpr int kFallbackIconSize = 256;
+    static constexpr int kThumbnailSize = 112;
+    // Larger files are not read: no preset document comes near it.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+    explicit PresetFileStore(PresetLibrary &library, PresetFileHooks hooks = {});
+
+    // Writes the library's preset `presetId` to filePath through a save file, so a failed write
+    // leaves any earlier file in place. False when the id is unknown or writing failed; the
+    // preset's file path is set only on success. Shows no message: callers report.
+    bool savePresetToFile(const QUuid &presetId, const QString &filePath);
+
+    // Reads a preset file into a new preset, puts it into the library and returns its id, or the
+    // null id after showing what went wrong.
+    QUuid loadPresetFromFile(const QString &filePath);
+
+    // The document of a preset with the given icon (version 2 when customIcon).
+    static QJsonObject presetDocument(const AnimationPreset &preset, const QImage &icon,
+                                      bool customIcon);
+
+    // The icon a saved preset embeds and whether it is a custom one (the preset's own icon file
+    // or its thumbnail) rather than the rendered fallback.
+    QImage iconForSaving(const AnimationPreset &preset, bool *customIcon) const;
+
+    // The default thumbnail producer: the image of 16, a frame of the animation at the current
+    // time of day for procedural types, nothing otherwise.
+    static QImage presetThumbnail(const AnimationPreset &preset);
+    // The picture scaled to cover `size` with its aspect ratio kept and its centre cropped.
+    static QImage fitToThumbnail(const QImage &picture, const QSize &size);
+    // Waits for the media player to report the video's length (at most timeoutMs).
+    static qint64 probeVideoDurationMs(const QString &path, int timeoutMs = 5000);
+
+private:
+    QString iconFolder() const;
+    QString cacheIcon(const QJsonObject &document, const QUuid &id) const;
+
+    PresetLibrary &m_library;
+    PresetFileHooks m_hooks;
+};
+
+} // namespace ilo
