@@ -239,6 +239,11 @@ public:
     QList<DeviceManagerEntry> devices;             // guarded by deviceTableMutex
     QMutex deviceTableMutex;
     QMutex udpSendMutex; // held around every datagram sent on artnetSocket and while it is replaced
+
+    // Guards parameter edits that are not single stores (strings, lists, whole settings structs)
+    // made by the GUI, remote control or file loads on what the render thread reads; the render
+    // thread copies what it needs under it at the start of its pass.
+    mutable QMutex parameterMutex;
     RecordGroupHeader recordGroupHeader;
     std::atomic<int> recordClock{0};
     std::atomic<bool> testMode{false};
