@@ -1,0 +1,68 @@
+#include "stringsanimation.h"
+
+#include "basiccolor.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ilo::basic;
+
+StringsAnimation::StringsAnimation(const ilo::StringsSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
+                                     const AudioFrameData &audio)
+{
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(m_settings.bgColor);
+
+    const double w = image.width();
+    const double h = image.height();
+    const int now = truncToInt(60.0 * m_settings.animationSpeed * time);
+    const int life = std::clamp(m_settings.lifespan_frames, 0, kMaxLifespanFrames);
+    const double s = h / 600.0 > 0.0 ? h / 600.0 : 1.0;
+    const int hue = hueDrift(time);
+    const double penWidth = m_settings.penWidth * (1.0 + 2.0 * audio.low) * s;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+
+    // Frame numbers in 64 bits: now - life must not wrap for a time near the int range.
+    for (qint64 f = std::max<qint64>(0, qint64(now) - life); f <= now; ++f) {
+        QRandomGenerator generator(static_cast<quint32>(f) * 1234567u);
+        if (static_cast<int>(generator.bounded(100u)) >= m_settings.spawn_chance_percent)
+            continue;
+        const double x = w * generator.generateDouble();
+        const double y = h * generator.generateDouble();
+        QColor c = m_settings.fireworkColor;
+        const float ringHue = static_cast<float>(generator.generateDouble());
+        if (!m_settings.useFixedColor)
+            c = QColor::fromHsvF(ringHue, 1.0f, 1.0f, 1.0f);
+
+        const double age = static_cast<double>(now - f);
+        const double radius = m_settings.expansionSpeed * age * s * (1.0 + 3.0 * audio.high);
+        // With a life of 0 frames a ring shows only in the frame it is born in, at full strength.
+        const double fade = life > 0 ? std::max(0.0, 1.0 - age / life) : 1.0;
+
+        if (audio.mid > 0.05)
+            c = tintedByMid(c, hue, audio.mid);
+        if (audio.high > 0.1)
+            c = lighterByLevel(c, 150.0, audio.high);
+        c = withAlphaF(c, fade * scale);
+        if (c.alpha() == 0 || !std::isfinite(radius))
+            continue;
+
+        QPen pen(QBrush(c), std::isfinite(penWidth) ? std::max(0.0, penWidth) : 0.0,
+                 Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.drawEllipse(QPointF(x, y), radius, radius);
+    }
+    return image;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "animation/ianimation.h"
+
+#include "core/params/settings_2d.h"
+
+// Expanding rings that appear at random places and fade out. The rings of each frame number
+// come from a generator seeded with that number, so the same time gives the same picture.
+class StringsAnimation final : public IAnimation
+{
+public:
+    // Rings live at most this many frames; a longer life is bounded to it so one picture never
+    // visits an unbounded number of frame numbers.
+    static constexpr int kMaxLifespanFrames = 3600;
+
+    explicit StringsAnimation(const ilo::StringsSettings &settings);
+    QImage renderFrame(QSize size, double time, double scale, const AudioFrameData &audio) override;
+
+private:
+    ilo::StringsSettings m_settings;
+};

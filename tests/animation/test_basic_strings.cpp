@@ -1,0 +1,220 @@
+#include <QtTest>
+
+#include "basicframes.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using namespace basicframes;
+
+namespace {
+
+Core::AnimationParams ofType(int type)
+{
+    Core::AnimationParams params;
+    params.type = type;
+    return params;
+}
+
+const QColor kBlack(0, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+} // namespace
+
+class TestBasicStrings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stringsWithoutSpawnsShowTheBackground()
+    {
+        Core::AnimationParams params = ofType(34);
+        params.stringsSettings.spawn_chance_percent = 0;
+        for (double time : {0.0, 1.0, 86399.5})
+            QVERIFY(isFlat(render(params, QSize(120, 90), time), kBlack));
+    }
+
+    void stringsAtTimeZeroDrawOnlyTheFirstFrameNumber()
+    {
+        // Frame number 0 spawns a ring of radius 0 when chance is 100: at most a dot.
+        Core::AnimationParams params = ofType(34);
+        params.stringsSettings.spawn_chance_percent = 100;
+        params.stringsSettings.penWidth = 6;
+        const QImage image = render(params, QSize(300, 600), 0.0);
+        int lit = 0;
+        for (int py = 0; py < 600; ++py)
+            for (int px = 0; px < 300; ++px)
+                lit += at(image, px, py) != kBlack;
+        QVERIFY(lit < 50);
+        // A moment later frame numbers 1.. add growing rings.
+        int litLater = 0;
+        const QImage later = render(params, QSize(300, 600), 0.2);
+        for (int py = 0; py < 600; py += 2)
+            for (int px = 0; px < 300; px += 2)
+                litLater += at(later, px, py) != kBlack;
+        QVERIFY(litLater > 100);
+    }
+
+    void stringsRingGrowsAndFades()
+    {
+        // Default life 60 frames; 3 pixels per frame on a 600-pixel-high frame. The ring born
+        // in frame 0 is at radius 90 and 50 % strength at frame 30, gone at frame 60.
+        Core::AnimationParams params = ofType(34);
+        params.stringsSettings.spawn_chance_percent = 100;
+        params.stringsSettings.useFixedColor = true;
+        params.stringsSettings.fireworkColor = QColor(255, 255, 255);
+        params.stringsSettings.penWidth = 4;
+        QRandomGenerator generator(0u);
+        generator.bounded(100u);
+        const double x = 600 * generator.generateDouble();
+        const double y = 600 * generator.generateDouble();
+        // Newer rings only add light, so ring 0 shows at least at its own half strength.
+        const QImage image = render(params, QSize(600, 600), 0.5);
+        const QPointF onRing(x + 90.0, y);
+        if (onRing.x() < 600) {
+            const QColor c = at(image, int(onRing.x()), int(onRing.y()));
+            QVERIFY(c.red() >= 100);
+        }
+    }
+
+    void stringsRepeatTheirPicture()
+    {
+        const Core::AnimationParams params = ofType(34);
+        const QImage first = render(params, QSize(160, 120), 3723.45, levels(0.2, 0.3, 0.4));
+        render(params, QSize(160, 120), 10.0);
+        QCOMPARE(render(params, QSize(160, 120), 3723.45, levels(0.2, 0.3, 0.4)), first);
+    }
+
+    // 100 × 100 defaults: 10 × 10 cells of 10 pixels, 30 cells per second.
+    void snakeFillsCellsInSnakeOrder_data()
+    {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<QPoint>("filledCell");
+        QTest::addColumn<QPoint>("emptyCell");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("under");
+        QTest::newRow("first cell") << 0.0 << QPoint(0, 0) << QPoint(1, 0) << kGreen << kYellow;
+        QTest::newRow("31 cells, odd row from the right")
+            << 1.0 << QPoint(9, 3) << QPoint(8, 3) << kGreen << kYellow;
+        QTest::newRow("row 2 is full") << 1.0 << QPoint(0, 2) << QPoint(0, 4) << kGreen << kYellow;
+        QTest::newRow("second lap in red") << 100.0 / 30.0 + 0.001 << QPoint(0, 0) << QPoint(5, 5)
+                                           << kRed << kGreen;
+    }
+    void snakeFillsCellsInSnakeOrder()
+    {
+        QFETCH(double, time);
+        QFETCH(QPoint, filledCell);
+        QFETCH(QPoint, emptyCell);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, under);
+        const QImage image = render(ofType(45), QSize(100, 100), time);
+        QCOMPARE(at(image, filledCell.x() * 10 + 5, filledCell.y() * 10 + 5), fill);
+        QCOMPARE(at(image, emptyCell.x() * 10 + 5, emptyCell.y() * 10 + 5), under);
+    }
+
+    // Filled cells of a row are painted as one run; the result is the same as one rectangle per
+    // cell, also where cell edges fall between pixels.
+    void snakeRunsMatchCellByCellPainting_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<double>("time");
+        QTest::newRow("fractional cells") << QSize(97, 61) << 7 << 2.0;
+        QTest::newRow("one-pixel cells") << QSize(50, 20) << 0 << 20.0;
+        QTest::newRow("wide cells") << QSize(333, 100) << 23 << 0.5;
+    }
+    void snakeRunsMatchCellByCellPainting()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, slider);
+        QFETCH(double, time);
+        Core::AnimationParams params = ofType(45);
+        params.snakeSettings.sliderX = slider;
+        params.snakeSettings.sliderY = slider;
+        const QImage image = render(params, size, time);
+
+        const double w = size.width(), h = size.height();
+        const double cw = std::max(1.0, slider * w / 100.0);
+        const double ch = std::max(1.0, slider * h / 100.0);
+        const int columns = int(std::ceil(w / cw));
+        const int rows = int(std::ceil(h / ch));
+        const int cells = columns * rows;
+        const int step = int(std::floor(time * 30.0));
+        const int lap = step / cells;
+        const int filled = step % cells;
+        const ilo::ColorList &palette = params.snakeSettings.palette;
+        const int n = palette.size();
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(palette[(n + lap % n - 1) % n]);
+        QPainter painter(&expected);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette[lap % n]);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const int order = r * columns + (r % 2 == 0 ? c : columns - c - 1);
+                if (filled >= order)
+                    painter.drawRect(QRectF(c * cw, r * ch, cw, ch));
+            }
+        painter.end();
+        QCOMPARE(image, expected);
+    }
+
+    void snakeWithAnEmptyPaletteIsTransparent()
+    {
+        Core::AnimationParams params = ofType(45);
+        params.snakeSettings.palette.clear();
+        QVERIFY(isFlat(render(params, QSize(30, 30), 2.0, levels(1, 1, 1)), QColor(0, 0, 0, 0)));
+    }
+
+    void snakeBeforeTimeZeroStaysInThePalette()
+    {
+        const QImage image = render(ofType(45), QSize(100, 100), -0.5);
+        const QColor c = at(image, 50, 50);
+        const ilo::ColorList &palette = ofType(45).snakeSettings.palette;
+        QVERIFY(palette.contains(c));
+    }
+
+    void degenerateSettingsRenderSafely_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("time");
+        const double values[] = {0.0, -1.0, kNaN, kInf, -kInf, 1e300};
+        const QSize sizes[] = {QSize(0, 0), QSize(-3, 5), QSize(1, 1), QSize(25, 19)};
+        const double times[] = {0.0, -5.0, 86399.999, 1e12, kNaN};
+        for (int type : {34, 45})
+            for (double value : values)
+                for (const QSize &size : sizes)
+                    for (double time : times)
+                        QTest::addRow("type %d value %g size %dx%d time %g", type, value,
+                                      size.width(), size.height(), time)
+                            << type << value << size << time;
+    }
+    void degenerateSettingsRenderSafely()
+    {
+        QFETCH(int, type);
+        QFETCH(double, value);
+        QFETCH(QSize, size);
+        QFETCH(double, time);
+        const int intValue = std::isfinite(value) ? int(std::fmod(value, 1e6)) : INT_MAX;
+        Core::AnimationParams params = ofType(type);
+        ilo::StringsSettings &strings = params.stringsSettings;
+        strings.animationSpeed = value;
+        strings.expansionSpeed = value;
+        strings.penWidth = intValue;
+        strings.spawn_chance_percent = intValue;
+        strings.lifespan_frames = intValue;
+        ilo::SnakeSettings &snake = params.snakeSettings;
+        snake.sliderX = intValue;
+        snake.sliderY = intValue;
+        snake.speedFactor = value;
+        const QImage image = render(params, size, time, levels(value, value, value));
+        QCOMPARE(image.size(), expectedSize(size));
+    }
+};
+
+QTEST_MAIN(TestBasicStrings)
+#include "test_basic_strings.moc"
