@@ -2,11 +2,16 @@
 // frame at 1280x720 and at 640x480, one tab-separated line per type.
 //
 //   bench_animations [--frames N] [--warmup N] [--start SECONDS] [--only TYPE[,TYPE...]]
+//                    [--threads N]
 //
+// --threads 1 keeps the row-splitting animations on the calling thread.
+// The figure is processor time of the whole process per frame (all threads summed), which is the
+// cost on one core and stays meaningful on a busy machine; --clock wall measures elapsed time.
 // The times advance by 1/33 s per frame from the start time (default 1000 s, a live-like time
 // of day, so animations whose cost grows with the time show it).
 
 #include "animation/animationfactory.h"
+#include "animation/parallelrows.h"
 #include "core/core.h"
 
 #include <QCommandLineParser>
@@ -16,14 +21,24 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr double kFrameStep = 1.0 / 33.0;
 
+// Processor time of the whole process in nanoseconds.
+qint64 processCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 struct BenchOptions
 {
+    bool wallClock = false;
     int frames = 15;
     int warmup = 3;
     double startTime = 1000.0;
@@ -55,11 +70,13 @@ double benchType(Core::AnimationType type, QSize size, const BenchOptions &optio
     for (int i = 0; i < options.warmup + options.frames; ++i, time += kFrameStep) {
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuStart = processCpuNs();
         std::unique_ptr<IAnimation> animation = AnimationFactory::createAnimation(params);
         if (!animation)
             return -1.0;
         const QImage image = animation->renderFrame(size, time, 1.0, audio);
-        const double ms = timer.nsecsElapsed() / 1.0e6;
+        const double ms = (options.wallClock ? timer.nsecsElapsed() : processCpuNs() - cpuStart)
+            / 1.0e6;
         if (image.size() != size)
             qWarning("type %d returned %dx%d for %dx%d", type, image.width(), image.height(),
                      size.width(), size.height());
@@ -85,13 +102,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption startOption("start", "Time of the first frame in seconds.",
                                          "SECONDS", "1000");
     const QCommandLineOption onlyOption("only", "Comma-separated type numbers.", "TYPES");
-    parser.addOptions({framesOption, warmupOption, startOption, onlyOption});
+    const QCommandLineOption threadsOption("threads", "Row workers per frame (0: the pool's).",
+                                           "N", "0");
+    const QCommandLineOption clockOption("clock", "cpu (default) or wall.", "CLOCK", "cpu");
+    parser.addOptions(
+        {framesOption, warmupOption, startOption, onlyOption, threadsOption, clockOption});
     parser.process(app);
 
     BenchOptions options;
     options.frames = std::max(1, parser.value(framesOption).toInt());
     options.warmup = std::max(0, parser.value(warmupOption).toInt());
     options.startTime = parser.value(startOption).toDouble();
+    options.wallClock = parser.value(clockOption) == QLatin1String("wall");
+
+    ilo::setParallelRowsMaxThreads(parser.value(threadsOption).toInt());
 
     QSet<int> only;
     for (const QString &part : parser.value(onlyOption).split(',', Qt::SkipEmptyParts))

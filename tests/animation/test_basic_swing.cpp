@@ -4,6 +4,8 @@
 
 #include "animation/basic/horizontalstripanimation.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 using namespace basicframes;
@@ -155,6 +157,45 @@ private slots:
         QCOMPARE(at(image, 500 - 215, 10), QColor(255, 255, 255));
         QCOMPARE(at(image, 500 + 215, 10), QColor(255, 255, 255));
         QCOMPARE(at(image, 500 + 250, 10), QColor(0, 0, 0));
+    }
+
+    // The frame is painted as one row copied down; it must match painting every strip over the
+    // full height.
+    void stripRowCopyEqualsFullHeightPainting_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("low");
+        QTest::newRow("start") << QSize(640, 48) << 0.0 << 0.0;
+        QTest::newRow("fractional edges") << QSize(333, 40) << 1.234 << 0.37;
+        QTest::newRow("late evening") << QSize(1280, 30) << 86399.9 << 0.8;
+    }
+    void stripRowCopyEqualsFullHeightPainting()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, time);
+        QFETCH(double, low);
+        const ilo::HorizontalStripSettings settings;
+        HorizontalStripAnimation animation(settings);
+        const AudioFrameData audio = levels(low, 0.2, 0.1);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(settings.backgroundColor);
+        {
+            QPainter painter(&expected);
+            animation.paintStrips(painter, size.width(), time, 1.0, audio);
+        }
+        const QImage actual = animation.renderFrame(size, time, 1.0, audio);
+        // The rasteriser rounds edge coverage of a one-row device and of a tall one by up to
+        // one level apart; nothing else may differ.
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = actual.pixel(x, y);
+                const QRgb e = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                  std::abs(qBlue(a) - qBlue(e)), std::abs(qAlpha(a) - qAlpha(e))});
+            }
+        QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
     }
 
     void stripBeforeTimeZeroShowsTheBackground()

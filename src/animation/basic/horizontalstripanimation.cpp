@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace ilo::basic;
 
@@ -68,20 +69,14 @@ void HorizontalStripAnimation::drawVerticalStrip(QPainter &painter, double x,
     painter.fillRect(QRectF(x - core / 2.0, 0, core, height), coreColor);
 }
 
-QImage HorizontalStripAnimation::renderFrame(QSize size, double time, double scale,
-                                             const AudioFrameData &audio)
+void HorizontalStripAnimation::paintStrips(QPainter &painter, int width, double time,
+                                           double scale, const AudioFrameData &audio) const
 {
-    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(m_settings.backgroundColor);
-
-    const double cx = image.width() / 2.0;
+    const double cx = width / 2.0;
     const double interval = std::max(0.01, m_settings.spawnInterval / (1.0 + 0.4 * audio.mid));
     const double lifetime =
         1.4 / std::max(0.01, (1.0 + 0.5 * audio.high) * m_settings.speedFactor);
 
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (const Strip &strip : visibleStrips(time, interval, lifetime)) {
@@ -94,5 +89,26 @@ QImage HorizontalStripAnimation::renderFrame(QSize size, double time, double sca
         drawVerticalStrip(painter, cx - split, m_settings, fade, audio.low);
         drawVerticalStrip(painter, cx + split, m_settings, fade, audio.low);
     }
+}
+
+QImage HorizontalStripAnimation::renderFrame(QSize size, double time, double scale,
+                                             const AudioFrameData &audio)
+{
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+
+    // Every strip covers whole columns over a flat background, so all rows are equal: paint one
+    // row and copy it down, instead of blending each strip over the full height.
+    QImage row(image.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(m_settings.backgroundColor);
+    {
+        QPainter painter(&row);
+        paintStrips(painter, image.width(), time, scale, audio);
+    }
+    const uchar *source = row.constScanLine(0);
+    const size_t bytes = static_cast<size_t>(image.width()) * sizeof(QRgb);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), source, bytes);
     return image;
 }

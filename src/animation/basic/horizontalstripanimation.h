@@ -26,6 +26,11 @@ public:
     // one lifetime before `time` are built, so the cost does not grow with the time of day.
     static QList<Strip> visibleStrips(double time, double interval, double lifetime);
 
+    // Paints the live strip pairs of `time` over the painter's device, whose width is the
+    // frame's width; every strip spans the device's full height.
+    void paintStrips(QPainter &painter, int width, double time, double scale,
+                     const AudioFrameData &audio) const;
+
     // Paints one strip centred on x over the painter device's full height: a glow, then the core.
     static void drawVerticalStrip(QPainter &painter, double x,
                                   const ilo::HorizontalStripSettings &settings, double alpha,
