@@ -2,7 +2,10 @@
 
 #include "basicframes.h"
 
+#include "animation/basic/rectangleanimations.h"
 #include "animation/parallelrows.h"
+
+#include <QPainter>
 
 #include <cmath>
 
@@ -102,6 +105,38 @@ private slots:
         const double rate = 0.6 / 3.5;
         const QImage image = render(params, QSize(200, 100), 0.999 / rate);
         QCOMPARE(at(image, 100, 50), kBlack);
+    }
+
+    // Squares that are skipped as invisible really leave every pixel untouched.
+    void squareSkipsOnlyInvisibleOutlines()
+    {
+        const QSize size(160, 90);
+        QRandomGenerator generator(42u);
+        int skipped = 0;
+        for (int i = 0; i < 400; ++i) {
+            const QPointF centre(generator.bounded(400.0) - 120.0, generator.bounded(300.0) - 100.0);
+            const double angle = generator.bounded(360.0);
+            const double side = generator.bounded(600.0) + 1.0;
+            const double penWidth = generator.bounded(60.0) + 0.5;
+            if (SquareAnimation::outlineTouchesFrame(centre, angle, side, penWidth, size.width(),
+                                                     size.height()))
+                continue;
+            ++skipped;
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QBrush(Qt::white), penWidth, Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin));
+            painter.translate(centre);
+            painter.rotate(angle);
+            painter.drawRect(QRectF(-side / 2.0, -side / 2.0, side, side));
+            painter.end();
+            QVERIFY2(isFlat(image, QColor(0, 0, 0, 0)),
+                     qPrintable(QStringLiteral("centre %1,%2 angle %3 side %4 pen %5")
+                                    .arg(centre.x()).arg(centre.y()).arg(angle).arg(side).arg(penWidth)));
+        }
+        QVERIFY(skipped > 50);
     }
 
     void apartmentCentrePixel()

@@ -76,6 +76,37 @@ QImage HollowRectangleAnimation::renderFrame(QSize size, double time, double sca
 
 // ---- Square ----
 
+
+bool SquareAnimation::outlineTouchesFrame(QPointF centre, double angle, double side, double penWidth, double w,
+                         double h)
+{
+    constexpr double kMargin = 2.0; // antialiased edges and round caps spill a little
+    const double radians = angle * M_PI / 180.0;
+    const double cosA = std::cos(radians);
+    const double sinA = std::sin(radians);
+    const double half = side / 2.0;
+
+    const double inner = half - penWidth / 2.0 - kMargin;
+    bool frameInside = inner > 0.0;
+    const QPointF corners[] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    for (const QPointF &corner : corners) {
+        const double dx = corner.x() - centre.x();
+        const double dy = corner.y() - centre.y();
+        // The corner in the square's own (unturned) coordinates.
+        const double u = dx * cosA + dy * sinA;
+        const double v = -dx * sinA + dy * cosA;
+        if (!(std::fabs(u) < inner && std::fabs(v) < inner))
+            frameInside = false;
+    }
+    if (frameInside)
+        return false;
+
+    // Bounding box of the turned square with its pen.
+    const double outer = half * (std::fabs(cosA) + std::fabs(sinA)) + penWidth + kMargin;
+    return centre.x() + outer >= 0.0 && centre.x() - outer <= w && centre.y() + outer >= 0.0
+        && centre.y() - outer <= h;
+}
+
 SquareAnimation::SquareAnimation(const ilo::SquareSettings &settings)
     : m_settings(settings)
 {
@@ -155,13 +186,18 @@ QImage SquareAnimation::renderFrame(QSize size, double time, double scale,
         const double a = st.force2 > 0.0 ? 0.65 + 0.35 * pulse : 1.0;
         c.setAlpha(std::clamp(roundToInt(a * scale * 255.0), 0, 255));
 
+        const double penWidth = std::isfinite(width) ? width : 1.0;
+        const double angle = i * st.rotateDeg + turn + audio.high;
+        if (!outlineTouchesFrame(centre, angle, squareSize, penWidth, w, h))
+            continue;
+
         QPen pen = basePen;
         pen.setColor(c);
-        pen.setWidthF(std::isfinite(width) ? width : 1.0);
+        pen.setWidthF(penWidth);
         painter.setPen(pen);
         painter.save();
         painter.translate(centre);
-        painter.rotate(i * st.rotateDeg + turn + audio.high);
+        painter.rotate(angle);
         painter.drawRect(QRectF(-squareSize / 2.0, -squareSize / 2.0, squareSize, squareSize));
         painter.restore();
     }

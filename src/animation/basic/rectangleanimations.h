@@ -28,6 +28,13 @@ public:
     explicit SquareAnimation(const ilo::SquareSettings &settings);
     QImage renderFrame(QSize size, double time, double scale, const AudioFrameData &audio) override;
 
+    // False when the outline of a square (side `side` about `centre`, turned by `angle` degrees,
+    // stroked with `penWidth`) cannot touch a pixel of a w × h frame: the frame lies wholly
+    // inside the square's inner edge, or the stroked square lies wholly outside the frame.
+    // Such squares are skipped, which changes nothing but the work.
+    static bool outlineTouchesFrame(QPointF centre, double angle, double side, double penWidth,
+                                    double w, double h);
+
 private:
     ilo::SquareSettings m_settings;
 };
