@@ -2,6 +2,8 @@
 
 #include "basicframes.h"
 
+#include "animation/basic/stringsanimation.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -77,6 +79,35 @@ private slots:
             const QColor c = at(image, int(onRing.x()), int(onRing.y()));
             QVERIFY(c.red() >= 100);
         }
+    }
+
+    // Rings that are skipped as invisible really leave every pixel untouched.
+    void stringsSkipOnlyInvisibleRings()
+    {
+        const QSize size(160, 90);
+        QRandomGenerator generator(7u);
+        int skipped = 0;
+        for (int i = 0; i < 400; ++i) {
+            const QPointF centre(generator.bounded(400.0) - 120.0, generator.bounded(300.0) - 100.0);
+            const double radius = generator.bounded(400.0);
+            const double penWidth = generator.bounded(30.0) + 1.0;
+            if (StringsAnimation::ringTouchesFrame(centre, radius, penWidth, size.width(),
+                                                   size.height()))
+                continue;
+            ++skipped;
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QBrush(Qt::white), penWidth, Qt::SolidLine, Qt::SquareCap,
+                                Qt::BevelJoin));
+            painter.drawEllipse(centre, radius, radius);
+            painter.end();
+            QVERIFY2(isFlat(image, QColor(0, 0, 0, 0)),
+                     qPrintable(QStringLiteral("centre %1,%2 radius %3 pen %4")
+                                    .arg(centre.x()).arg(centre.y()).arg(radius).arg(penWidth)));
+        }
+        QVERIFY(skipped > 50);
     }
 
     void stringsRepeatTheirPicture()

@@ -9,6 +9,25 @@
 
 using namespace ilo::basic;
 
+bool StringsAnimation::ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
+                                        double h)
+{
+    constexpr double kMargin = 2.0; // antialiased edges spill a little
+    const double inner = std::fabs(radius) - penWidth / 2.0 - kMargin;
+    if (inner > 0.0) {
+        // The farthest frame corner from the centre.
+        const double dx = std::max(std::fabs(centre.x()), std::fabs(w - centre.x()));
+        const double dy = std::max(std::fabs(centre.y()), std::fabs(h - centre.y()));
+        if (std::hypot(dx, dy) < inner)
+            return false;
+    }
+    // Distance from the centre to the nearest point of the frame.
+    const double nx = std::clamp(centre.x(), 0.0, w) - centre.x();
+    const double ny = std::clamp(centre.y(), 0.0, h) - centre.y();
+    const double outer = std::fabs(radius) + penWidth / 2.0 + kMargin;
+    return std::hypot(nx, ny) <= outer;
+}
+
 StringsAnimation::StringsAnimation(const ilo::StringsSettings &settings)
     : m_settings(settings)
 {
@@ -59,8 +78,11 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
         if (c.alpha() == 0 || !std::isfinite(radius))
             continue;
 
-        QPen pen(QBrush(c), std::isfinite(penWidth) ? std::max(0.0, penWidth) : 0.0,
-                 Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        const double width = std::isfinite(penWidth) ? std::max(0.0, penWidth) : 0.0;
+        // A zero width is Qt's one-pixel cosmetic pen.
+        if (!ringTouchesFrame(QPointF(x, y), radius, std::max(1.0, width), w, h))
+            continue;
+        QPen pen(QBrush(c), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter.setPen(pen);
         painter.drawEllipse(QPointF(x, y), radius, radius);
     }

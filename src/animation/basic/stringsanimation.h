@@ -16,6 +16,12 @@ public:
     explicit StringsAnimation(const ilo::StringsSettings &settings);
     QImage renderFrame(QSize size, double time, double scale, const AudioFrameData &audio) override;
 
+    // False when a ring (circle of `radius` about `centre`, stroked with `penWidth`) cannot touch
+    // a pixel of a w × h frame: the frame lies wholly inside the ring's inner edge, or the ring
+    // lies wholly outside the frame. Such rings are skipped.
+    static bool ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
+                                 double h);
+
 private:
     ilo::StringsSettings m_settings;
 };
