@@ -66,11 +66,8 @@ QImage HollowRectangleAnimation::renderFrame(QSize size, double time, double sca
     const double t = m_settings.thickness * s;
     const int innerW = truncToInt(outerW - 2.0 * t);
     const int innerH = truncToInt(outerH - 2.0 * t);
-    if (innerW > 0 && innerH > 0) {
-        // The inside shows the background again, replacing the rectangle's pixels.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (innerW > 0 && innerH > 0)
         painter.fillRect(QRect(cx - innerW / 2, cy - innerH / 2, innerW, innerH), m_settings.bgColor);
-    }
     return image;
 }
 
