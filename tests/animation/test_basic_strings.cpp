@@ -110,6 +110,30 @@ private slots:
         QVERIFY(skipped > 50);
     }
 
+    // Rings are stroked with a faster join style than a bevel; a circle has no corners, so the
+    // pixels must be the same.
+    void stringsRingJoinDrawsLikeABevel()
+    {
+        QRandomGenerator generator(11u);
+        for (int i = 0; i < 60; ++i) {
+            const QPointF centre(generator.bounded(300.0) - 50.0, generator.bounded(200.0) - 50.0);
+            const double radius = i < 5 ? double(i) : generator.bounded(350.0);
+            const double penWidth = generator.bounded(25.0);
+            const QColor colour = QColor::fromHsv(int(generator.bounded(360u)), 255, 255,
+                                                  int(generator.bounded(256u)));
+            auto ring = [&](Qt::PenJoinStyle join) {
+                QImage image(QSize(200, 120), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::black);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(QBrush(colour), penWidth, Qt::SolidLine, Qt::SquareCap, join));
+                painter.drawEllipse(centre, radius, radius);
+                return image;
+            };
+            QCOMPARE(ring(StringsAnimation::kRingJoin), ring(Qt::BevelJoin));
+        }
+    }
+
     void stringsRepeatTheirPicture()
     {
         const Core::AnimationParams params = ofType(34);

@@ -9,6 +9,8 @@
 
 using namespace ilo::basic;
 
+const Qt::PenJoinStyle StringsAnimation::kRingJoin = Qt::MiterJoin;
+
 bool StringsAnimation::ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
                                         double h)
 {
@@ -82,7 +84,9 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
         // A zero width is Qt's one-pixel cosmetic pen.
         if (!ringTouchesFrame(QPointF(x, y), radius, std::max(1.0, width), w, h))
             continue;
-        QPen pen(QBrush(c), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        // A circle's outline has no corners, so the join style draws nothing of its own; the
+        // miter join strokes faster than a bevel and gives the same pixels.
+        QPen pen(QBrush(c), width, Qt::SolidLine, Qt::SquareCap, kRingJoin);
         painter.setPen(pen);
         painter.drawEllipse(QPointF(x, y), radius, radius);
     }

@@ -13,6 +13,9 @@ public:
     // visits an unbounded number of frame numbers.
     static constexpr int kMaxLifespanFrames = 3600;
 
+    // Join style of the ring pen.
+    static const Qt::PenJoinStyle kRingJoin;
+
     explicit StringsAnimation(const ilo::StringsSettings &settings);
     QImage renderFrame(QSize size, double time, double scale, const AudioFrameData &audio) override;
 
