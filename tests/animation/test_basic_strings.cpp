@@ -110,28 +110,81 @@ private slots:
         QVERIFY(skipped > 50);
     }
 
-    // Rings are stroked with a faster join style than a bevel; a circle has no corners, so the
-    // pixels must be the same.
-    void stringsRingJoinDrawsLikeABevel()
+    // Rings are blended by a scanline ring filler instead of Qt's stroker; they must look like
+    // a circle stroked with the pen: the same ink in total, and few edge pixels apart by more
+    // than an eighth (Qt's stroker places a curve's offset up to ~0.15 pixel inside the true
+    // circle on diagonals; the filler uses the exact distance).
+    void stringsRingMatchesAStrokedCircle()
     {
         QRandomGenerator generator(11u);
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 80; ++i) {
             const QPointF centre(generator.bounded(300.0) - 50.0, generator.bounded(200.0) - 50.0);
-            const double radius = i < 5 ? double(i) : generator.bounded(350.0);
-            const double penWidth = generator.bounded(25.0);
+            // Qt's stroker is only compared where the pen is narrower than the circle.
+            const double penWidth = 1.0 + generator.bounded(25.0);
+            const double radius = penWidth + generator.bounded(350.0);
             const QColor colour = QColor::fromHsv(int(generator.bounded(360u)), 255, 255,
                                                   int(generator.bounded(256u)));
-            auto ring = [&](Qt::PenJoinStyle join) {
-                QImage image(QSize(200, 120), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::black);
-                QPainter painter(&image);
+            QImage expected(QSize(200, 120), QImage::Format_ARGB32_Premultiplied);
+            expected.fill(QColor(10, 20, 30));
+            QImage actual = expected.copy();
+            {
+                QPainter painter(&expected);
                 painter.setRenderHint(QPainter::Antialiasing);
-                painter.setPen(QPen(QBrush(colour), penWidth, Qt::SolidLine, Qt::SquareCap, join));
+                painter.setPen(QPen(QBrush(colour), penWidth, Qt::SolidLine, Qt::SquareCap,
+                                    Qt::BevelJoin));
                 painter.drawEllipse(centre, radius, radius);
-                return image;
-            };
-            QCOMPARE(ring(StringsAnimation::kRingJoin), ring(Qt::BevelJoin));
+            }
+            StringsAnimation::drawRing(actual, centre, radius, penWidth, colour);
+
+            int worst = 0;
+            int inked = 0;
+            int far = 0;
+            double inkExpected = 0.0, inkActual = 0.0;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x) {
+                    const QRgb e = expected.pixel(x, y);
+                    const QRgb a = actual.pixel(x, y);
+                    const int diff = std::max({std::abs(qRed(e) - qRed(a)),
+                                               std::abs(qGreen(e) - qGreen(a)),
+                                               std::abs(qBlue(e) - qBlue(a))});
+                    worst = std::max(worst, diff);
+                    inked += e != qRgb(10, 20, 30) || a != qRgb(10, 20, 30);
+                    far += diff > 32;
+                    inkExpected += qRed(e) + qGreen(e) + qBlue(e);
+                    inkActual += qRed(a) + qGreen(a) + qBlue(a);
+                }
+            const QString where = QStringLiteral("ring %1: radius %2 pen %3 worst %4 far %5 of %6")
+                                      .arg(i).arg(radius).arg(penWidth).arg(worst).arg(far).arg(inked);
+            QVERIFY2(std::abs(inkActual / inkExpected - 1.0) < 0.02, qPrintable(where));
+            QVERIFY2(far * 8 <= inked, qPrintable(where));
         }
+    }
+
+    void stringsRingCoverage()
+    {
+        // Centre (50, 50), radius 20, pen 4: the band spans 18..22 from the centre.
+        QImage image(QSize(100, 100), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        StringsAnimation::drawRing(image, QPointF(50, 50), 20.0, 4.0, Qt::white);
+        QCOMPARE(at(image, 70, 50), QColor(255, 255, 255)); // pixel centre 20.5 from the centre
+        QCOMPARE(at(image, 69, 45), QColor(255, 255, 255));
+        QCOMPARE(at(image, 50, 50), kBlack);
+        QCOMPARE(at(image, 74, 50), kBlack);
+        QCOMPARE(at(image, 60, 60), kBlack);
+        // A pen wider than the circle gives a filled dot.
+        image.fill(Qt::black);
+        StringsAnimation::drawRing(image, QPointF(50, 50), 2.0, 10.0, Qt::white);
+        QCOMPARE(at(image, 50, 50), QColor(255, 255, 255));
+        QCOMPARE(at(image, 54, 50), QColor(255, 255, 255));
+        QCOMPARE(at(image, 58, 50), kBlack);
+        // Outer edge through the pixel's centre: half covered.
+        image.fill(Qt::black);
+        StringsAnimation::drawRing(image, QPointF(50, 50.5), 19.5, 4.0, Qt::white);
+        ILO_COMPARE_COLOR(at(image, 71, 50), QColor(128, 128, 128), 1);
+        // Translucent colours blend over what is there.
+        image.fill(QColor(0, 0, 255));
+        StringsAnimation::drawRing(image, QPointF(50, 50), 20.0, 4.0, QColor(255, 0, 0, 128));
+        ILO_COMPARE_COLOR(at(image, 70, 50), QColor(128, 0, 127), 1);
     }
 
     void stringsRepeatTheirPicture()

@@ -2,14 +2,10 @@
 
 #include "basiccolor.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
 using namespace ilo::basic;
-
-const Qt::PenJoinStyle StringsAnimation::kRingJoin = Qt::MiterJoin;
 
 bool StringsAnimation::ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
                                         double h)
@@ -28,6 +24,100 @@ bool StringsAnimation::ringTouchesFrame(QPointF centre, double radius, double pe
     const double ny = std::clamp(centre.y(), 0.0, h) - centre.y();
     const double outer = std::fabs(radius) + penWidth / 2.0 + kMargin;
     return std::hypot(nx, ny) <= outer;
+}
+
+namespace {
+
+// The part of a unit pixel, centred on the origin, on the inner side of a straight edge whose
+// unit normal is (nx, ny) (both not negative) and which passes at signed distance s from the
+// pixel's centre (s > 0: the centre is inside).
+double halfPlaneCoverage(double s, double nx, double ny)
+{
+    const double a = std::max(nx, ny) / 2.0;
+    const double b = std::min(nx, ny) / 2.0;
+    if (s <= -(a + b))
+        return 0.0;
+    if (s >= a + b)
+        return 1.0;
+    if (s < b - a)
+        return (s + a + b) * (s + a + b) / (8.0 * a * b);
+    if (s > a - b)
+        return 1.0 - (a + b - s) * (a + b - s) / (8.0 * a * b);
+    return 0.5 + s / (2.0 * a);
+}
+
+} // namespace
+
+void StringsAnimation::drawRing(QImage &image, QPointF centre, double radius, double penWidth,
+                                const QColor &color)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || color.alpha() == 0
+        || !std::isfinite(radius) || !std::isfinite(penWidth) || !std::isfinite(centre.x())
+        || !std::isfinite(centre.y()))
+        return;
+    const double w = image.width();
+    const double h = image.height();
+    if (!ringTouchesFrame(centre, radius, penWidth, w, h))
+        return;
+
+    const double r = std::fabs(radius);
+    const double ri = r - penWidth / 2.0; // inner edge (negative: a filled dot)
+    const double ro = r + penWidth / 2.0; // outer edge
+    const double cx = centre.x();
+    const double cy = centre.y();
+    const int alpha = color.alpha();
+    const int red = color.red(), green = color.green(), blue = color.blue();
+
+    const int yFirst = std::max(0, static_cast<int>(std::floor(cy - ro - 1.0)));
+    const int yLast = std::min(image.height() - 1, static_cast<int>(std::ceil(cy + ro + 1.0)));
+    for (int y = yFirst; y <= yLast; ++y) {
+        const double dy = y + 0.5 - cy;
+        const double reach = ro + 1.0;
+        if (std::fabs(dy) >= reach)
+            continue;
+        const double outerHalf = std::sqrt(reach * reach - dy * dy);
+        const int xFirst = std::max(0, static_cast<int>(std::floor(cx - outerHalf - 0.5)));
+        const int xLast = std::min(image.width() - 1, static_cast<int>(std::ceil(cx + outerHalf - 0.5)));
+
+        // Pixel centres well inside the inner edge get nothing: jump over them.
+        int holeFirst = xLast + 1;
+        int holeLast = xLast;
+        const double hole = ri - 1.0;
+        if (hole > 0.0 && std::fabs(dy) < hole) {
+            const double innerHalf = std::sqrt(hole * hole - dy * dy);
+            holeFirst = static_cast<int>(std::ceil(cx - innerHalf - 0.5));
+            holeLast = static_cast<int>(std::floor(cx + innerHalf - 0.5));
+        }
+
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = xFirst; x <= xLast; ++x) {
+            if (x >= holeFirst && x <= holeLast) {
+                x = holeLast;
+                continue;
+            }
+            const double dx = x + 0.5 - cx;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            // Locally the band's edges are straight lines across the pixel, normal to the
+            // radius: its coverage is that of the outer half-plane less that of the inner one.
+            const double nx = d > 1e-9 ? std::fabs(dx) / d : 1.0;
+            const double ny = d > 1e-9 ? std::fabs(dy) / d : 0.0;
+            const double coverage =
+                halfPlaneCoverage(ro - d, nx, ny) - halfPlaneCoverage(ri - d, nx, ny);
+            if (coverage <= 0.0)
+                continue;
+            const int a = static_cast<int>(std::lround(alpha * std::min(1.0, coverage)));
+            if (a == 0)
+                continue;
+            // Source-over of the premultiplied colour.
+            const QRgb dst = line[x];
+            const int keep = 255 - a;
+            auto mix = [a, keep](int source, int target) {
+                return (source * a + 127) / 255 + (target * keep + 127) / 255;
+            };
+            line[x] = qRgba(std::min(255, mix(red, qRed(dst))), std::min(255, mix(green, qGreen(dst))),
+                            std::min(255, mix(blue, qBlue(dst))), std::min(255, mix(255, qAlpha(dst))));
+        }
+    }
 }
 
 StringsAnimation::StringsAnimation(const ilo::StringsSettings &settings)
@@ -50,10 +140,6 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
     const double s = h / 600.0 > 0.0 ? h / 600.0 : 1.0;
     const int hue = hueDrift(time);
     const double penWidth = m_settings.penWidth * (1.0 + 2.0 * audio.low) * s;
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
 
     // Frame numbers in 64 bits: now - life must not wrap for a time near the int range.
     for (qint64 f = std::max<qint64>(0, qint64(now) - life); f <= now; ++f) {
@@ -80,15 +166,9 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
         if (c.alpha() == 0 || !std::isfinite(radius))
             continue;
 
-        const double width = std::isfinite(penWidth) ? std::max(0.0, penWidth) : 0.0;
-        // A zero width is Qt's one-pixel cosmetic pen.
-        if (!ringTouchesFrame(QPointF(x, y), radius, std::max(1.0, width), w, h))
-            continue;
-        // A circle's outline has no corners, so the join style draws nothing of its own; the
-        // miter join strokes faster than a bevel and gives the same pixels.
-        QPen pen(QBrush(c), width, Qt::SolidLine, Qt::SquareCap, kRingJoin);
-        painter.setPen(pen);
-        painter.drawEllipse(QPointF(x, y), radius, radius);
+        // A zero width is a one-pixel line, as Qt's cosmetic pen.
+        const double width = std::isfinite(penWidth) ? std::max(1.0, penWidth) : 1.0;
+        drawRing(image, QPointF(x, y), radius, width, c);
     }
     return image;
 }

@@ -13,9 +13,6 @@ public:
     // visits an unbounded number of frame numbers.
     static constexpr int kMaxLifespanFrames = 3600;
 
-    // Join style of the ring pen.
-    static const Qt::PenJoinStyle kRingJoin;
-
     explicit StringsAnimation(const ilo::StringsSettings &settings);
     QImage renderFrame(QSize size, double time, double scale, const AudioFrameData &audio) override;
 
@@ -24,6 +21,13 @@ public:
     // lies wholly outside the frame. Such rings are skipped.
     static bool ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
                                  double h);
+
+    // Blends an antialiased ring (the band of width `penWidth` about the circle of `radius`
+    // around `centre`) in `color` over a premultiplied picture. The coverage of a pixel is the
+    // part of its radial extent inside the band; only the pixels near the band are visited,
+    // so a large ring costs its area, not its bounding box.
+    static void drawRing(QImage &image, QPointF centre, double radius, double penWidth,
+                         const QColor &color);
 
 private:
     ilo::StringsSettings m_settings;
