@@ -169,6 +169,9 @@ private slots:
         QTest::newRow("one pixel") << QSize(1, 1) << 2.0;
         QTest::newRow("one row") << QSize(17, 1) << 5.0;
         QTest::newRow("one column") << QSize(1, 13) << 5.0;
+        QTest::newRow("tall even") << QSize(20, 64) << 0.8;
+        QTest::newRow("wide odd") << QSize(63, 21) << 0.9;
+        QTest::newRow("mixed parity") << QSize(30, 21) << 1.1;
     }
     void apartmentMatchesTheFormula()
     {
@@ -202,11 +205,13 @@ private slots:
     void apartmentOneWorkerEqualsSeveral()
     {
         const AudioFrameData audio = levels(0.4, 0.3, 0.2);
-        ilo::setParallelRowsMaxThreads(1);
-        const QImage single = render(ofType(52), QSize(321, 207), 12.5, audio);
-        ilo::setParallelRowsMaxThreads(7);
-        const QImage several = render(ofType(52), QSize(321, 207), 12.5, audio);
-        QCOMPARE(several, single);
+        for (const QSize size : {QSize(321, 207), QSize(320, 208), QSize(64, 300)}) {
+            ilo::setParallelRowsMaxThreads(1);
+            const QImage single = render(ofType(52), size, 12.5, audio);
+            ilo::setParallelRowsMaxThreads(7);
+            const QImage several = render(ofType(52), size, 12.5, audio);
+            QCOMPARE(several, single);
+        }
     }
 
     void sameInputsGiveTheSamePicture_data()

@@ -262,6 +262,33 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
     const qsizetype stride = image.bytesPerLine();
     auto rowAt = [bits, stride](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
 
+    // Within the quarter, when the centre sits alike on both axes (both sides even or both odd),
+    // the offsets of column firstX + i and row firstY + i are equal, so pixel (i, j) of the
+    // quarter equals pixel (j, i): the part below the diagonal is copied, not computed.
+    const int quarterWidth = w - firstX;
+    const bool transposable = (w % 2) == (h % 2);
+
+    ilo::parallelRows(mirroredRows, [&](int begin, int end) {
+        for (int j = begin; j < end; ++j) {
+            const int y = firstY + j;
+            QRgb *line = rowAt(y);
+            const double dy = y - cy;
+            const double dy2 = dy * dy;
+            const int firstComputed = transposable && j < quarterWidth ? j : 0;
+            for (int x = firstX + firstComputed; x < w; ++x)
+                line[x] = shade(x - cx, dy2);
+        }
+    });
+    if (transposable) {
+        ilo::parallelRows(std::min(mirroredRows, quarterWidth), [&](int begin, int end) {
+            for (int j = begin; j < end; ++j) {
+                QRgb *line = rowAt(firstY + j);
+                for (int i = 0; i < j; ++i)
+                    line[firstX + i] = rowAt(firstY + i)[firstX + j];
+            }
+        });
+    }
+
     ilo::parallelRows(mirroredRows + directRows, [&](int begin, int end) {
         for (int index = begin; index < end; ++index) {
             const bool mirrored = index < mirroredRows;
@@ -269,12 +296,20 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
             QRgb *line = rowAt(y);
             const double dy = y - cy;
             const double dy2 = dy * dy;
-            for (int x = firstX; x < w; ++x) {
-                const QRgb pixel = shade(x - cx, dy2);
-                line[x] = pixel;
-                const int mx = mirrorX - x;
-                if (mx >= 0 && mx < w)
-                    line[mx] = pixel;
+            if (mirrored) {
+                for (int x = firstX; x < w; ++x) {
+                    const int mx = mirrorX - x;
+                    if (mx >= 0 && mx < w)
+                        line[mx] = line[x];
+                }
+            } else {
+                for (int x = firstX; x < w; ++x) {
+                    const QRgb pixel = shade(x - cx, dy2);
+                    line[x] = pixel;
+                    const int mx = mirrorX - x;
+                    if (mx >= 0 && mx < w)
+                        line[mx] = pixel;
+                }
             }
             for (int x = 0; x < directColumns && x < w; ++x)
                 line[x] = shade(x - cx, dy2);
