@@ -177,6 +177,15 @@ private slots:
         QCOMPARE(at(image, 50, 50), QColor(255, 255, 255));
         QCOMPARE(at(image, 54, 50), QColor(255, 255, 255));
         QCOMPARE(at(image, 58, 50), kBlack);
+        // Huge and far rings neither overflow nor hang.
+        for (const double big : {1e12, 1e300}) {
+            image.fill(Qt::black);
+            StringsAnimation::drawRing(image, QPointF(50, 50), 0.0, big, Qt::white);
+            QVERIFY(isFlat(image, QColor(255, 255, 255)));
+            image.fill(Qt::black);
+            StringsAnimation::drawRing(image, QPointF(-big, big), 10.0, 4.0, Qt::white);
+            QVERIFY(isFlat(image, kBlack));
+        }
         // Outer edge through the pixel's centre: half covered.
         image.fill(Qt::black);
         StringsAnimation::drawRing(image, QPointF(50, 50.5), 19.5, 4.0, Qt::white);

@@ -68,16 +68,21 @@ void StringsAnimation::drawRing(QImage &image, QPointF centre, double radius, do
     const int alpha = color.alpha();
     const int red = color.red(), green = color.green(), blue = color.blue();
 
-    const int yFirst = std::max(0, static_cast<int>(std::floor(cy - ro - 1.0)));
-    const int yLast = std::min(image.height() - 1, static_cast<int>(std::ceil(cy + ro + 1.0)));
+    // Bounds are clamped to the frame as reals first: a huge ring must not overflow an int.
+    const double lastRow = image.height() - 1;
+    const double lastColumn = image.width() - 1;
+    const int yFirst = static_cast<int>(clampReal(std::floor(cy - ro - 1.0), 0.0, lastRow));
+    const int yLast = static_cast<int>(clampReal(std::ceil(cy + ro + 1.0), -1.0, lastRow));
     for (int y = yFirst; y <= yLast; ++y) {
         const double dy = y + 0.5 - cy;
         const double reach = ro + 1.0;
         if (std::fabs(dy) >= reach)
             continue;
         const double outerHalf = std::sqrt(reach * reach - dy * dy);
-        const int xFirst = std::max(0, static_cast<int>(std::floor(cx - outerHalf - 0.5)));
-        const int xLast = std::min(image.width() - 1, static_cast<int>(std::ceil(cx + outerHalf - 0.5)));
+        const int xFirst =
+            static_cast<int>(clampReal(std::floor(cx - outerHalf - 0.5), 0.0, lastColumn));
+        const int xLast =
+            static_cast<int>(clampReal(std::ceil(cx + outerHalf - 0.5), -1.0, lastColumn));
 
         // Pixel centres well inside the inner edge get nothing: jump over them.
         int holeFirst = xLast + 1;
@@ -85,8 +90,8 @@ void StringsAnimation::drawRing(QImage &image, QPointF centre, double radius, do
         const double hole = ri - 1.0;
         if (hole > 0.0 && std::fabs(dy) < hole) {
             const double innerHalf = std::sqrt(hole * hole - dy * dy);
-            holeFirst = static_cast<int>(std::ceil(cx - innerHalf - 0.5));
-            holeLast = static_cast<int>(std::floor(cx + innerHalf - 0.5));
+            holeFirst = static_cast<int>(clampReal(std::ceil(cx - innerHalf - 0.5), -1.0, lastColumn + 1.0));
+            holeLast = static_cast<int>(clampReal(std::floor(cx + innerHalf - 0.5), -1.0, lastColumn + 1.0));
         }
 
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
