@@ -6,6 +6,8 @@
 
 #include "core/params/settings_basic.h"
 
+#include <QPointF>
+
 // A hollow rectangle of the frame's proportions that grows from the centre to the full frame,
 // shrinks back and pauses.
 class HollowRectangleAnimation final : public IAnimation

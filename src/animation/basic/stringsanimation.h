@@ -4,6 +4,8 @@
 
 #include "core/params/settings_2d.h"
 
+#include <QPointF>
+
 // Expanding rings that appear at random places and fade out. The rings of each frame number
 // come from a generator seeded with that number, so the same time gives the same picture.
 class StringsAnimation final : public IAnimation
