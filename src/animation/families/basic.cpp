@@ -2,33 +2,41 @@
 
 #include "animation/animationmakers.h"
 
+#include "animation/basic/circleanimations.h"
+#include "animation/basic/colorwipeanimation.h"
+#include "animation/basic/horizontalstripanimation.h"
+#include "animation/basic/rectangleanimations.h"
+#include "animation/basic/snakeanimation.h"
+#include "animation/basic/stringsanimation.h"
+#include "animation/basic/swinganimations.h"
+#include "animation/basic/wholeframeanimations.h"
+
 namespace ilo {
 
-// Types whose class is not written yet render as PendingAnimation.
-#define ILO_PENDING_MAKER(Stem)                                                                    \
-    std::unique_ptr<IAnimation> makeAnimation(const Stem##Settings &)                               \
+#define ILO_BASIC_MAKER(Stem, Class)                                                               \
+    std::unique_ptr<IAnimation> makeAnimation(const Stem##Settings &settings)                       \
     {                                                                                              \
-        return std::make_unique<PendingAnimation>();                                               \
+        return std::make_unique<Class>(settings);                                                  \
     }
 
-ILO_PENDING_MAKER(BrightnessPulse) // 4
-ILO_PENDING_MAKER(ColorBreath) // 6
-ILO_PENDING_MAKER(SimpleColor) // 29
-ILO_PENDING_MAKER(Flash2) // 43
-ILO_PENDING_MAKER(HorizontalSwing) // 11
-ILO_PENDING_MAKER(VerticalSwing) // 12
-ILO_PENDING_MAKER(TwoSwings) // 47
-ILO_PENDING_MAKER(HorizontalStrip) // 56
-ILO_PENDING_MAKER(ColorWipe) // 51
-ILO_PENDING_MAKER(HallowRectangle) // 40
-ILO_PENDING_MAKER(Square) // 46
-ILO_PENDING_MAKER(Apartment) // 52
-ILO_PENDING_MAKER(Circle) // 42
-ILO_PENDING_MAKER(Pie) // 44
-ILO_PENDING_MAKER(RotatingLine) // 48
-ILO_PENDING_MAKER(Strings) // 34
-ILO_PENDING_MAKER(Snake) // 45
+ILO_BASIC_MAKER(BrightnessPulse, BrightnessPulseAnimation) // 4
+ILO_BASIC_MAKER(ColorBreath, ColorBreathAnimation) // 6
+ILO_BASIC_MAKER(SimpleColor, SimpleColorAnimation) // 29
+ILO_BASIC_MAKER(Flash2, Flash2Animation) // 43
+ILO_BASIC_MAKER(HorizontalSwing, HorizontalSwingAnimation) // 11
+ILO_BASIC_MAKER(VerticalSwing, VerticalSwingAnimation) // 12
+ILO_BASIC_MAKER(TwoSwings, TwoSwingsAnimation) // 47
+ILO_BASIC_MAKER(HorizontalStrip, HorizontalStripAnimation) // 56
+ILO_BASIC_MAKER(ColorWipe, ColorWipeAnimation) // 51
+ILO_BASIC_MAKER(HallowRectangle, HollowRectangleAnimation) // 40
+ILO_BASIC_MAKER(Square, SquareAnimation) // 46
+ILO_BASIC_MAKER(Apartment, ApartmentAnimation) // 52
+ILO_BASIC_MAKER(Circle, CircleAnimation) // 42
+ILO_BASIC_MAKER(Pie, PieAnimation) // 44
+ILO_BASIC_MAKER(RotatingLine, RotatingLineAnimation) // 48
+ILO_BASIC_MAKER(Strings, StringsAnimation) // 34
+ILO_BASIC_MAKER(Snake, SnakeAnimation) // 45
 
-#undef ILO_PENDING_MAKER
+#undef ILO_BASIC_MAKER
 
 } // namespace ilo
