@@ -1,0 +1,192 @@
+#include "lissajousanimation.h"
+
+#include <QtMath>
+
+#include <vector>
+
+namespace ilo {
+
+namespace {
+
+constexpr int kCells2 = 48;
+constexpr int kCells3 = 18;
+constexpr int kPoints2 = 320;
+constexpr int kPoints3 = 448;
+constexpr qint64 kPixelBudget = 115600;
+
+void calcPhases(double t, double frequency, double &a, double &b, double &c)
+{
+    a = t * frequency;
+    b = a * 1.618033988749895;
+    c = a * 0.7548776662466927;
+}
+
+// The cell of a coordinate in -1..1 on a grid of n cells; out-of-range and not-a-number values
+// fall into the border cells.
+int cellIndex2(double v, int n)
+{
+    const double cell = 0.5 * n * (v + 1.0);
+    if (!(cell > 0.0))
+        return 0;
+    return cell >= n - 1 ? n - 1 : int(cell);
+}
+
+int cellIndexNorm(float v, int n)
+{
+    return cellIndex2(double(v), n);
+}
+
+int neighbourLayers2(int n)
+{
+    return std::clamp(int(std::ceil(1.0954451150103321 / (2.0 / n))) + 1, 2, n);
+}
+
+double glowFromMinD2(float d2, double k)
+{
+    return std::clamp(std::exp(-double(d2) / 0.08) * 1.15 * k, 0.0, 1.0);
+}
+
+struct Phases
+{
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double gain = 1.0;
+};
+
+Phases phasesOf(const LissajousSettings &settings, double time, const AudioFrameData &audio)
+{
+    double phase = 0.0;
+    Phases p;
+    kinetic::kineticAudioMod(audio, phase, p.gain);
+    const double t = 0.6 * settings.speedFactor * time;
+    calcPhases(t, settings.frequency, p.a, p.b, p.c);
+    p.a += phase;
+    p.b += 0.95 * phase;
+    p.c += 0.88 * phase;
+    return p;
+}
+
+} // namespace
+
+LissajousAnimation::LissajousAnimation(const LissajousSettings &settings) : m_settings(settings) {}
+
+QSize LissajousAnimation::workingSize(QSize requested)
+{
+    qint64 width = requested.width();
+    qint64 height = requested.height();
+    if (width >= 400 && height >= 300) {
+        width = std::max<qint64>(2, width / 2);
+        height = std::max<qint64>(2, height / 2);
+    }
+    if (width * height > kPixelBudget) {
+        const double f = std::sqrt(double(kPixelBudget) / double(width * height));
+        width = std::max<qint64>(2, qint64(std::floor(double(width) * f)));
+        height = std::max<qint64>(2, qint64(std::floor(double(height) * f)));
+    }
+    return QSize(int(width), int(height));
+}
+
+QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const Phases ph = phasesOf(m_settings, time, audio);
+
+    std::vector<Point2D> points(kPoints2);
+    std::vector<std::vector<int>> cells(kCells2 * kCells2);
+    for (int i = 0; i < kPoints2; ++i) {
+        const double s = 2.0 * M_PI * i / kPoints2;
+        points[i] = {std::sin(double(m_settings.ratioA) * s + ph.a),
+                     std::sin(double(m_settings.ratioB) * s + ph.b)};
+        cells[cellIndex2(points[i].y, kCells2) * kCells2 + cellIndex2(points[i].x, kCells2)]
+            .push_back(i);
+    }
+    const int reach = neighbourLayers2(kCells2);
+    const double k = ph.gain * double(m_settings.amplitude);
+
+    const QSize working = workingSize(size);
+    const int w0 = working.width();
+    const int h0 = working.height();
+    QImage image(working, QImage::Format_ARGB32_Premultiplied);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    parallelRows(h0, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            const double fy = (double(y) / h0 - 0.5) * 2.0;
+            const int cy = cellIndex2(fy, kCells2);
+            for (int x = 0; x < w0; ++x) {
+                const double fx = (double(x) / w0 - 0.5) * 2.0;
+                const int cx = cellIndex2(fx, kCells2);
+                float m = 1e9f;
+                for (int j = std::max(0, cy - reach); j <= std::min(kCells2 - 1, cy + reach); ++j) {
+                    for (int i = std::max(0, cx - reach); i <= std::min(kCells2 - 1, cx + reach);
+                         ++i) {
+                        for (int index : cells[j * kCells2 + i]) {
+                            const double dx = fx - points[index].x;
+                            const double dy = fy - points[index].y;
+                            m = std::min(m, float(dx * dx + dy * dy));
+                        }
+                    }
+                }
+                const int level = kinetic::levelOf(glowFromMinD2(m, k), scale);
+                line[x] = IAnimation::kineticShade(m_settings.lowColor, m_settings.highColor,
+                                                   level, 255);
+            }
+        }
+    });
+    if (working == size)
+        return image;
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                        double time, const AudioFrameData &audio)
+{
+    if (!kinetic::beginVolume(positions, colors))
+        return;
+    const Phases ph = phasesOf(m_settings, time, audio);
+    const double ratioA = m_settings.ratioA;
+    const double ratioB = m_settings.ratioB;
+    const double ratioC = 0.7548776662466927 * ratioA + 0.24512233375330728 * ratioB;
+
+    const kinetic::Box box = kinetic::boundingBox(positions);
+    const QVector3D centre = box.centre();
+    const QVector3D e = box.extent();
+    float half = 0.5f * std::max({e.x(), e.y(), e.z()});
+    if (!(half >= 0.001f) || !std::isfinite(half))
+        half = 1.0f;
+
+    std::vector<QVector3D> points(kPoints3);
+    std::vector<std::vector<int>> cells(kCells3 * kCells3 * kCells3);
+    for (int i = 0; i < kPoints3; ++i) {
+        const double s = 2.0 * M_PI * i / kPoints3;
+        points[i] = QVector3D(float(std::sin(ratioA * s + ph.a)), float(std::sin(ratioB * s + ph.b)),
+                              float(std::sin(ratioC * s + ph.c)));
+        cells[cellIndexNorm(points[i].x(), kCells3) + kCells3 * cellIndexNorm(points[i].y(), kCells3)
+              + kCells3 * kCells3 * cellIndexNorm(points[i].z(), kCells3)]
+            .push_back(i);
+    }
+    const int reach = std::clamp(int(std::ceil(0.67349833 / 0.11111111)) + 1, 2, kCells3);
+    const double k = ph.gain * double(m_settings.amplitude);
+
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int p) {
+        const QVector3D q = (positions[p] - centre) / half;
+        const int cx = cellIndexNorm(q.x(), kCells3);
+        const int cy = cellIndexNorm(q.y(), kCells3);
+        const int cz = cellIndexNorm(q.z(), kCells3);
+        float m = 1e9f;
+        for (int z = std::max(0, cz - reach); z <= std::min(kCells3 - 1, cz + reach); ++z)
+            for (int y = std::max(0, cy - reach); y <= std::min(kCells3 - 1, cy + reach); ++y)
+                for (int x = std::max(0, cx - reach); x <= std::min(kCells3 - 1, cx + reach); ++x)
+                    for (int index : cells[x + kCells3 * y + kCells3 * kCells3 * z])
+                        m = std::min(m, (q - points[index]).lengthSquared());
+        const float glow = std::clamp(float(std::exp(-m / 0.0324f) * k), 0.0f, 1.0f);
+        out[p] = kinetic::greyColor(kinetic::levelOf(glow));
+    });
+}
+
+} // namespace ilo
