@@ -199,6 +199,8 @@ QRgb finishLevel(int level, double gain, double scale, const QColor &low, const 
 // Arcs, two curves, a dashed line and two dot grids painted over the procedural look.
 void paintOverlays(QImage &image, double T, double scale, const QColor &low, const QColor &high)
 {
+    if (!std::isfinite(T))
+        return; // every shape would be placed at not-a-number coordinates
     const double W = image.width();
     const double H = image.height();
     const int full = kinetic::byteOf(255.0 * scale);
