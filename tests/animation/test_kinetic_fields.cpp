@@ -308,6 +308,41 @@ private slots:
                  expectedGrey(0.5 + 0.5 * std::sin(4.0 * M_PI * r - 3.0 * 0.25)));
     }
 
+    // The 3D glow of the space curve at a cloud of positions, against the nearest of all 448
+    // curve points (points beyond the grid's reach are too far to show).
+    void lissajousVolumeGlow()
+    {
+        LissajousSettings settings;
+        LissajousAnimation animation(settings);
+        const double time = 2.0;
+        QList<QVector3D> positions;
+        for (int i = 0; i < 200; ++i)
+            positions.append(QVector3D(float((i * 7) % 11), float((i * 3) % 11), float(i % 11)));
+        QList<QColor> colors;
+        animation.render3DVolume(positions, colors, time, kSilence);
+
+        const double a = 0.6 * time;
+        const double b = a * 1.618033988749895;
+        const double c = a * 0.7548776662466927;
+        const double ratioC = 0.7548776662466927 * 3.0 + 0.24512233375330728 * 2.0;
+        int lit = 0;
+        for (int i = 0; i < positions.size(); ++i) {
+            const QVector3D q = (positions[i] - QVector3D(5, 5, 5)) / 5.0f;
+            float m = 1e9f;
+            for (int j = 0; j < 448; ++j) {
+                const double s = 2.0 * M_PI * j / 448;
+                const QVector3D p(float(std::sin(3.0 * s + a)), float(std::sin(2.0 * s + b)),
+                                  float(std::sin(ratioC * s + c)));
+                m = std::min(m, (q - p).lengthSquared());
+            }
+            const int expected = expectedGrey(std::exp(-m / 0.0324f));
+            QVERIFY2(qAbs(colors[i].red() - expected) <= 1,
+                     qPrintable(QStringLiteral("%1: %2 vs %3").arg(i).arg(colors[i].red()).arg(expected)));
+            lit += expected > 0;
+        }
+        QVERIFY(lit > 10);
+    }
+
     void lissajousWorkingSize_data()
     {
         QTest::addColumn<QSize>("requested");

@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include <cstdlib>
 #include <vector>
 
 namespace ilo {
@@ -94,14 +95,23 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
         return QImage();
     const Phases ph = phasesOf(m_settings, time, audio);
 
-    std::vector<Point2D> points(kPoints2);
-    std::vector<std::vector<int>> cells(kCells2 * kCells2);
+    // Each curve point with its grid cell. A pixel takes the nearest point among those whose
+    // cell lies within the reach of its own cell on both axes; the points of a row's reach are
+    // gathered once per row.
+    struct CellPoint
+    {
+        Point2D p;
+        int column = 0;
+        int row = 0;
+    };
+    std::vector<CellPoint> points(kPoints2);
     for (int i = 0; i < kPoints2; ++i) {
         const double s = 2.0 * M_PI * i / kPoints2;
-        points[i] = {std::sin(double(m_settings.ratioA) * s + ph.a),
-                     std::sin(double(m_settings.ratioB) * s + ph.b)};
-        cells[cellIndex2(points[i].y, kCells2) * kCells2 + cellIndex2(points[i].x, kCells2)]
-            .push_back(i);
+        CellPoint &point = points[i];
+        point.p = {std::sin(double(m_settings.ratioA) * s + ph.a),
+                   std::sin(double(m_settings.ratioB) * s + ph.b)};
+        point.column = cellIndex2(point.p.x, kCells2);
+        point.row = cellIndex2(point.p.y, kCells2);
     }
     const int reach = neighbourLayers2(kCells2);
     const double k = ph.gain * double(m_settings.amplitude);
@@ -113,23 +123,26 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     parallelRows(h0, [&](int begin, int end) {
+        std::vector<CellPoint> near;
+        near.reserve(points.size());
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const double fy = (double(y) / h0 - 0.5) * 2.0;
             const int cy = cellIndex2(fy, kCells2);
+            near.clear();
+            for (const CellPoint &point : points)
+                if (std::abs(point.row - cy) <= reach)
+                    near.push_back(point);
             for (int x = 0; x < w0; ++x) {
                 const double fx = (double(x) / w0 - 0.5) * 2.0;
                 const int cx = cellIndex2(fx, kCells2);
                 float m = 1e9f;
-                for (int j = std::max(0, cy - reach); j <= std::min(kCells2 - 1, cy + reach); ++j) {
-                    for (int i = std::max(0, cx - reach); i <= std::min(kCells2 - 1, cx + reach);
-                         ++i) {
-                        for (int index : cells[j * kCells2 + i]) {
-                            const double dx = fx - points[index].x;
-                            const double dy = fy - points[index].y;
-                            m = std::min(m, float(dx * dx + dy * dy));
-                        }
-                    }
+                for (const CellPoint &point : near) {
+                    if (std::abs(point.column - cx) > reach)
+                        continue;
+                    const double dx = fx - point.p.x;
+                    const double dy = fy - point.p.y;
+                    m = std::min(m, float(dx * dx + dy * dy));
                 }
                 const int level = kinetic::levelOf(glowFromMinD2(m, k), scale);
                 line[x] = IAnimation::kineticShade(m_settings.lowColor, m_settings.highColor,
@@ -159,15 +172,24 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
     if (!(half >= 0.001f) || !std::isfinite(half))
         half = 1.0f;
 
-    std::vector<QVector3D> points(kPoints3);
-    std::vector<std::vector<int>> cells(kCells3 * kCells3 * kCells3);
+    // Each curve point with its grid cell; a position takes the nearest point among those whose
+    // cell lies within the reach of its own cell on every axis.
+    struct CellPoint
+    {
+        QVector3D p;
+        int cx = 0;
+        int cy = 0;
+        int cz = 0;
+    };
+    std::vector<CellPoint> points(kPoints3);
     for (int i = 0; i < kPoints3; ++i) {
         const double s = 2.0 * M_PI * i / kPoints3;
-        points[i] = QVector3D(float(std::sin(ratioA * s + ph.a)), float(std::sin(ratioB * s + ph.b)),
-                              float(std::sin(ratioC * s + ph.c)));
-        cells[cellIndexNorm(points[i].x(), kCells3) + kCells3 * cellIndexNorm(points[i].y(), kCells3)
-              + kCells3 * kCells3 * cellIndexNorm(points[i].z(), kCells3)]
-            .push_back(i);
+        CellPoint &point = points[i];
+        point.p = QVector3D(float(std::sin(ratioA * s + ph.a)), float(std::sin(ratioB * s + ph.b)),
+                            float(std::sin(ratioC * s + ph.c)));
+        point.cx = cellIndexNorm(point.p.x(), kCells3);
+        point.cy = cellIndexNorm(point.p.y(), kCells3);
+        point.cz = cellIndexNorm(point.p.z(), kCells3);
     }
     const int reach = std::clamp(int(std::ceil(0.67349833 / 0.11111111)) + 1, 2, kCells3);
     const double k = ph.gain * double(m_settings.amplitude);
@@ -179,11 +201,13 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
         const int cy = cellIndexNorm(q.y(), kCells3);
         const int cz = cellIndexNorm(q.z(), kCells3);
         float m = 1e9f;
-        for (int z = std::max(0, cz - reach); z <= std::min(kCells3 - 1, cz + reach); ++z)
-            for (int y = std::max(0, cy - reach); y <= std::min(kCells3 - 1, cy + reach); ++y)
-                for (int x = std::max(0, cx - reach); x <= std::min(kCells3 - 1, cx + reach); ++x)
-                    for (int index : cells[x + kCells3 * y + kCells3 * kCells3 * z])
-                        m = std::min(m, (q - points[index]).lengthSquared());
+        for (const CellPoint &point : points) {
+            if (std::abs(point.cx - cx) > reach || std::abs(point.cy - cy) > reach
+                || std::abs(point.cz - cz) > reach)
+                continue;
+            const QVector3D d = q - point.p;
+            m = std::min(m, d.x() * d.x() + d.y() * d.y() + d.z() * d.z());
+        }
         const float glow = std::clamp(float(std::exp(-m / 0.0324f) * k), 0.0f, 1.0f);
         out[p] = kinetic::greyColor(kinetic::levelOf(glow));
     });

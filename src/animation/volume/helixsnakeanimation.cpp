@@ -138,10 +138,31 @@ void HelixSnakeAnimation::render3DVolume(const QList<QVector3D> &positions, QLis
     const HelixModel model = buildModel(m_settings, volume::Box::of(positions), time, audio);
     const double line2 = model.lineRadius * model.lineRadius;
     const double flake2 = (0.5 * model.lineRadius) * (0.5 * model.lineRadius);
+
+    // Boxes around the segments, widened a little beyond the line radius: a position outside a
+    // box is certainly farther than the radius from that segment and skips the exact test.
+    const float margin = float(model.lineRadius * 1.01 + 1e-6);
+    QList<QVector3D> boxMin;
+    QList<QVector3D> boxMax;
+    for (int s = 0; s < kSegments; ++s) {
+        const QVector3D &a = model.spiral[s];
+        const QVector3D &b = model.spiral[s + 1];
+        boxMin.append(QVector3D(std::min(a.x(), b.x()) - margin, std::min(a.y(), b.y()) - margin,
+                                std::min(a.z(), b.z()) - margin));
+        boxMax.append(QVector3D(std::max(a.x(), b.x()) + margin, std::max(a.y(), b.y()) + margin,
+                                std::max(a.z(), b.z()) + margin));
+    }
+    const auto outside = [](const QVector3D &p, const QVector3D &lo, const QVector3D &hi) {
+        return p.x() < lo.x() || p.y() < lo.y() || p.z() < lo.z() || p.x() > hi.x()
+               || p.y() > hi.y() || p.z() > hi.z();
+    };
+
     QColor *out = colors.data();
     kinetic::forEachIndex(positions.size(), [&](int i) {
         const QVector3D &p = positions[i];
         for (int s = 0; s < kSegments; ++s) {
+            if (std::isfinite(margin) && outside(p, boxMin[s], boxMax[s]))
+                continue;
             if (distSqPointToSegment(p, model.spiral[s], model.spiral[s + 1]) < line2) {
                 out[i] = model.lineColor;
                 return;
