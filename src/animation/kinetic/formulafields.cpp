@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <cstring>
+
 namespace ilo {
 
 using kinetic::Coords;
@@ -30,7 +32,24 @@ double DominoAnimation::value(double x, double, const FieldTime &ft, Space space
            * (0.5 + 0.5 * std::sin(2.5 * double(m_settings.frequency) * ft.t - 3.0 * M_PI * along
                                    + ft.phase));
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(DominoAnimation, value, Coords::Corner)
+ILO_KINETIC_FIELD_VOLUME(DominoAnimation, value)
+
+// The rows of the picture are all alike: the first is computed and copied.
+QImage DominoAnimation::renderFrame(QSize size, double time, double scale,
+                                    const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const QImage row = kinetic::renderFieldFrame(
+        QSize(size.width(), 1), scale, m_settings.lowColor, m_settings.highColor, Coords::Corner,
+        [&](double x, double y) { return value(x, y, ft, Space::Picture); });
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype bytes = qsizetype(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(y), row.constScanLine(0), size_t(bytes));
+    return image;
+}
 
 double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {

@@ -43,16 +43,42 @@ ILO_KINETIC_FIELD_ENTRY_POINTS(PerlinAnimation, value, Coords::Centred)
 
 // A checkerboard of 10 × frequency tiles anchored at the top-left corner; odd tiles lag by half
 // a cycle (a parity of -1 pulses like +1).
+namespace {
+
+qint64 tileParity(double f, double tx, double ty)
+{
+    return (tileIndex(f * tx * 10.0) + tileIndex(f * ty * 10.0)) % 2;
+}
+
+double tileValue(qint64 parity, double amplitude, const FieldTime &ft)
+{
+    return ft.gain * amplitude * (0.5 + 0.5 * std::sin(3.0 * ft.t + double(parity) * M_PI + ft.phase));
+}
+
+} // namespace
+
 double TilesAnimation::value(double x, double y, const FieldTime &ft, Space space) const
 {
     const double tx = space == Space::Picture ? x : (x + 1.0) * 0.5;
     const double ty = space == Space::Picture ? y : (y + 1.0) * 0.5;
-    const double f = m_settings.frequency;
-    const qint64 parity = (tileIndex(f * tx * 10.0) + tileIndex(f * ty * 10.0)) % 2;
-    return ft.gain * double(m_settings.amplitude)
-           * (0.5 + 0.5 * std::sin(3.0 * ft.t + double(parity) * M_PI + ft.phase));
+    return tileValue(tileParity(m_settings.frequency, tx, ty), m_settings.amplitude, ft);
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(TilesAnimation, value, Coords::Corner)
+ILO_KINETIC_FIELD_VOLUME(TilesAnimation, value)
+
+// Every tile has one of three values (parity 0, 1 or -1), computed once per frame.
+QImage TilesAnimation::renderFrame(QSize size, double time, double scale,
+                                   const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const double levels[3] = {tileValue(-1, m_settings.amplitude, ft),
+                              tileValue(0, m_settings.amplitude, ft),
+                              tileValue(1, m_settings.amplitude, ft)};
+    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
+                                     Coords::Corner, [&](double x, double y) {
+                                         return levels[tileParity(f, x, y) + 1];
+                                     });
+}
 
 PendulumWaveAnimation::PendulumWaveAnimation(const PendulumWaveSettings &settings)
     : m_settings(settings)

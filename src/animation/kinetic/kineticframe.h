@@ -50,6 +50,21 @@ inline QColor greyColor(int level)
     return QColor(level, level, level, 255);
 }
 
+// kineticShade of every level from 0 to 255 for one pair of colours (alpha 255).
+class ShadeTable
+{
+public:
+    ShadeTable(const QColor &lowColor, const QColor &highColor)
+    {
+        for (int level = 0; level < 256; ++level)
+            m_table[level] = IAnimation::kineticShade(lowColor, highColor, level, 255);
+    }
+    QRgb operator[](int level) const { return m_table[level]; }
+
+private:
+    QRgb m_table[256];
+};
+
 // Where the field of a picture is evaluated: centred coordinates in -0.5..0.5 (column / W - 0.5)
 // or corner coordinates in 0..1 (column / W).
 enum class Coords { Centred, Corner };
@@ -71,14 +86,14 @@ QImage renderFieldFrame(QSize size, double scale, const QColor &lowColor, const 
     const double offset = coords == Coords::Centred ? 0.5 : 0.0;
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const ShadeTable shade(lowColor, highColor);
     parallelRows(height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const double ny = double(y) / double(height) - offset;
             for (int x = 0; x < width; ++x) {
                 const double nx = double(x) / double(width) - offset;
-                line[x] = IAnimation::kineticShade(lowColor, highColor,
-                                                   levelOf(field(nx, ny), scale), 255);
+                line[x] = shade[levelOf(field(nx, ny), scale)];
             }
         }
     });
@@ -172,18 +187,10 @@ QVector3D paintedExtents(const Box &box);
 
 } // namespace ilo::kinetic
 
-// The constructor and both entry points of a kinetic field animation whose value function is
-// `Class::fn(x, y, FieldTime, Space)`; `coords` is the picture's coordinate kind.
-#define ILO_KINETIC_FIELD_ENTRY_POINTS(Class, fn, coords)                                          \
+// The constructor and the volume of a kinetic field animation whose value function is
+// `Class::fn(x, y, FieldTime, Space)`.
+#define ILO_KINETIC_FIELD_VOLUME(Class, fn)                                                        \
     Class::Class(const Settings &settings) : m_settings(settings) {}                               \
-    QImage Class::renderFrame(QSize size, double time, double scale,                               \
-                              const AudioFrameData &audio)                                         \
-    {                                                                                              \
-        const kinetic::FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);     \
-        return kinetic::renderFieldFrame(                                                          \
-            size, scale, m_settings.lowColor, m_settings.highColor, coords,                        \
-            [&](double x, double y) { return fn(x, y, ft, kinetic::Space::Picture); });            \
-    }                                                                                              \
     void Class::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,           \
                                double time, const AudioFrameData &audio)                           \
     {                                                                                              \
@@ -192,6 +199,18 @@ QVector3D paintedExtents(const Box &box);
                                    [&](double u, double w) {                                       \
                                        return fn(u, w, ft, kinetic::Space::Volume);                \
                                    });                                                             \
+    }
+
+// ... and both entry points; `coords` is the picture's coordinate kind.
+#define ILO_KINETIC_FIELD_ENTRY_POINTS(Class, fn, coords)                                          \
+    ILO_KINETIC_FIELD_VOLUME(Class, fn)                                                            \
+    QImage Class::renderFrame(QSize size, double time, double scale,                               \
+                              const AudioFrameData &audio)                                         \
+    {                                                                                              \
+        const kinetic::FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);     \
+        return kinetic::renderFieldFrame(                                                          \
+            size, scale, m_settings.lowColor, m_settings.highColor, coords,                        \
+            [&](double x, double y) { return fn(x, y, ft, kinetic::Space::Picture); });            \
     }
 
 // Declaration of such a class.

@@ -122,6 +122,7 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
     QImage image(working, QImage::Format_ARGB32_Premultiplied);
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const kinetic::ShadeTable shade(m_settings.lowColor, m_settings.highColor);
     parallelRows(h0, [&](int begin, int end) {
         std::vector<CellPoint> near;
         near.reserve(points.size());
@@ -145,8 +146,7 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
                     m = std::min(m, float(dx * dx + dy * dy));
                 }
                 const int level = kinetic::levelOf(glowFromMinD2(m, k), scale);
-                line[x] = IAnimation::kineticShade(m_settings.lowColor, m_settings.highColor,
-                                                   level, 255);
+                line[x] = shade[level];
             }
         }
     });

@@ -189,11 +189,11 @@ private:
 };
 
 // Audio gain, then the blend towards 26 by the scale, then the shade.
-QRgb finishLevel(int level, double gain, double scale, const QColor &low, const QColor &high)
+QRgb finishLevel(int level, double gain, double scale, const kinetic::ShadeTable &shade)
 {
     level = kinetic::byteOf(gain * level);
     level = kinetic::byteOf(26.0 + scale * (level - 26));
-    return IAnimation::kineticShade(low, high, level, 255);
+    return shade[level];
 }
 
 // Arcs, two curves, a dashed line and two dot grids painted over the procedural look.
@@ -312,6 +312,7 @@ QImage OrganicMonochromeAnimation::renderFrame(QSize size, double time, double s
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const kinetic::ShadeTable shade(low, high);
 
     std::vector<double> us(width);
     for (int j = 0; j < width; ++j)
@@ -342,7 +343,7 @@ QImage OrganicMonochromeAnimation::renderFrame(QSize size, double time, double s
                     const double shimmer = 0.93 + 0.07 * std::sin(shimmerBase[j] + 0.7 * v);
                     int level = kinetic::byteOf(g0 * shimmer);
                     level = std::clamp(level + grainAt(j, i, clock) / 6, 0, 255);
-                    line[j] = finishLevel(level, ft.gain, scale, low, high);
+                    line[j] = finishLevel(level, ft.gain, scale, shade);
                 }
             }
         });
@@ -371,7 +372,7 @@ QImage OrganicMonochromeAnimation::renderFrame(QSize size, double time, double s
                 const int level
                     = std::clamp(base + lit + kinetic::clampedInt(0.85 * s * m, -255, 255) + grain,
                                  8, 252);
-                line[j] = finishLevel(level, ft.gain, scale, low, high);
+                line[j] = finishLevel(level, ft.gain, scale, shade);
             }
         }
     });
