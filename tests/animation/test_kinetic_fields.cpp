@@ -343,6 +343,94 @@ private slots:
         QVERIFY(lit > 10);
     }
 
+    // Fields at chosen points of the volume: one LED at the centre of a symmetric cloud sits at
+    // (0, 0), the others on the rim of the face.
+    void centreValues_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<int>("grey");
+        // Heartbeat at p = 0 (sin(t) = -1): the ring has radius 0 and full weight.
+        QTest::newRow("heartbeat") << 0 << 3.0 * M_PI / 2.0 << 255;
+        // Radar: the centre lights fully when the beam passes angle 0 (2t = π).
+        QTest::newRow("radar") << 1 << M_PI / 2.0 << 255;
+        // Kinetic Spiral Rose at the centre: s = sin(-t).
+        QTest::newRow("spiral") << 2 << M_PI / 2.0 << 0;
+        // Ping Pong at frequency 0 rests at X = -1, moving right: the centre lies ahead of it,
+        // where there is no trail.
+        QTest::newRow("ping pong") << 3 << 0.0 << 0;
+    }
+    void centreValues()
+    {
+        QFETCH(int, index);
+        QFETCH(double, time);
+        QFETCH(int, grey);
+        PingPongSettings pingPong;
+        pingPong.frequency = 0.0f;
+        std::unique_ptr<IAnimation> animations[] = {
+            std::make_unique<HeartbeatAnimation>(HeartbeatSettings()),
+            std::make_unique<RadarAnimation>(RadarSettings()),
+            std::make_unique<KineticSpiralRoseAnimation>(KineticSpiralRoseSettings()),
+            std::make_unique<PingPongAnimation>(pingPong)};
+        const QList<QVector3D> positions{{0, 0, 0}, {-1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}};
+        QList<QColor> colors;
+        animations[index]->render3DVolume(positions, colors, time, kSilence);
+        QVERIFY2(qAbs(colors[0].red() - grey) <= 1, qPrintable(QString::number(colors[0].red())));
+    }
+
+    // Ping Pong at frequency 0: the band rests on the left wall (u = -1) with its wall flash.
+    void pingPongRestsOnTheLeftWall()
+    {
+        PingPongSettings settings;
+        settings.frequency = 0.0f;
+        PingPongAnimation animation(settings);
+        const QList<QVector3D> positions{{-1, 0, 0}, {1, 0, 0}, {0, 0, 0}};
+        QList<QColor> colors;
+        animation.render3DVolume(positions, colors, 0.0, kSilence);
+        // stripes at y = 0 and t = 0: 0.5; flash e = 1: (0.8 + 0.5) × core 1 → clamped to 1.
+        QCOMPARE(colors[0].red(), 255);
+        QCOMPARE(colors[1].red(), 0);
+    }
+
+    // Kaleido Scope is mirrored in both axes.
+    void kaleidoMirror()
+    {
+        KaleidoScopeAnimation animation{KaleidoScopeSettings()};
+        const QList<QVector3D> positions{{0.3f, 0.7f, 0}, {-0.3f, 0.7f, 0}, {0.3f, -0.7f, 0},
+                                         {-0.3f, -0.7f, 0}, {1, 1, 0}, {-1, -1, 0}};
+        QList<QColor> colors;
+        animation.render3DVolume(positions, colors, 1.1, {0.2, 0.3, 0.4});
+        QCOMPARE(colors[1], colors[0]);
+        QCOMPARE(colors[2], colors[0]);
+        QCOMPARE(colors[3], colors[0]);
+    }
+
+    // Pendulum Wave in 3D: ball i sits at x = min + E (i + 0.5) / N on the mid-plane; at time 0
+    // every ball is at the middle of y.
+    void pendulumBalls()
+    {
+        PendulumWaveSettings settings;
+        settings.numPendulums = 4;
+        PendulumWaveAnimation animation(settings);
+        // Box 0..8 × 0..10 × 0..2: balls at x = 1, 3, 5, 7 and y = 5, z = 1.
+        const QList<QVector3D> positions{{0, 0, 0}, {8, 10, 2}, {3, 5, 1}, {4, 5, 1}, {3, 9, 1}};
+        QList<QColor> colors;
+        animation.render3DVolume(positions, colors, 0.0, kSilence);
+        QCOMPARE(colors[2].red(), 255); // at a ball centre: intensity 1
+        // Half-way between two balls: R² = (2² + 1²) = 5, d² = 1 for each of two balls.
+        QCOMPARE(colors[3].red(), std::min(255, 2 * expectedGrey(1.0 - 1.0 / 5.0)));
+        QCOMPARE(colors[4].red(), 0);
+        QCOMPARE(colors[0].red(), 0);
+
+        // No pendulums: opaque black LEDs and a plain low-colour picture.
+        settings.numPendulums = 0;
+        settings.lowColor = QColor(9, 8, 7);
+        PendulumWaveAnimation none(settings);
+        none.render3DVolume(positions, colors, 1.0, kSilence);
+        QVERIFY(allColors(colors, QColor(0, 0, 0)));
+        QVERIFY(allPixels(none.renderFrame(QSize(20, 10), 1.0, 1.0, kSilence), qRgb(9, 8, 7)));
+    }
+
     void lissajousWorkingSize_data()
     {
         QTest::addColumn<QSize>("requested");
@@ -476,7 +564,7 @@ const std::vector<TestKineticFields::DegenerateCase> &TestKineticFields::degener
     constexpr double inf = std::numeric_limits<double>::infinity();
     static const std::vector<DegenerateCase> cases{
         // Shared frames: a time factor that is not a number gives level 0, not an int overflow.
-        ILO_DEGENERATE("shared: speed NaN", false, Radial, s.speedFactor = nan)
+        ILO_DEGENERATE("shared: speed NaN", true, Radial, s.speedFactor = nan)
         ILO_DEGENERATE("shared: speed inf", false, Vortex, s.speedFactor = inf)
         ILO_DEGENERATE("shared: speed huge", false, Radar, s.speedFactor = 1e300)
         // Points.
