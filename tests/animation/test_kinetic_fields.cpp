@@ -392,6 +392,23 @@ private slots:
         QCOMPARE(colors[1].red(), 0);
     }
 
+    // A parallel member within its budget renders at the requested size with no scaling: one
+    // firefly at (0, 0.9) with brightness 0.5 at time 0.
+    void fireflyPixels()
+    {
+        FireflySettings settings;
+        settings.count = 0; // one firefly
+        FireflyAnimation animation(settings);
+        const QImage image = animation.renderFrame(QSize(100, 100), 0.0, 1.0, kSilence);
+        const auto expected = [](double x, double y) {
+            const double d2 = x * x + (y - 0.9) * (y - 0.9);
+            return expectedGrey(std::exp(-d2 / 0.06) * 0.5);
+        };
+        QCOMPARE(grey(image.pixel(50, 95)), expected(0.0, 0.45));
+        QCOMPARE(grey(image.pixel(70, 99)), expected(0.2, 0.49));
+        QCOMPARE(grey(image.pixel(0, 0)), 0);
+    }
+
     // Kaleido Scope is mirrored in both axes.
     void kaleidoMirror()
     {
