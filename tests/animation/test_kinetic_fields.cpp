@@ -409,6 +409,45 @@ private slots:
         QCOMPARE(grey(image.pixel(0, 0)), 0);
     }
 
+    // Ripple and Shock Wave greys at chosen LED positions (q = p in a box from -1 to 1).
+    void rippleAndShockWaveVolume()
+    {
+        const QList<QVector3D> positions{{-1, -1, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0.8f, 0},
+                                         {0.3f, -0.2f, 0}, {-0.5f, 0, 0}};
+        const double time = 2.7;
+        const double f = 1.0;
+        const double t = time;
+        QList<QColor> colors;
+        RippleAnimation ripple{RippleSettings()};
+        ripple.render3DVolume(positions, colors, time, kSilence);
+        const double cycle = std::floor(f * t);
+        const double radius = std::fmod(f * t, 1.0);
+        for (int i = 0; i < positions.size(); ++i) {
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const double d = std::hypot(positions[i].x() - std::sin(143.5 * k + cycle),
+                                            positions[i].y() - std::cos(234.1 * k + cycle));
+                sum += std::exp(-(d - radius) * (d - radius) / 0.02) * (1.0 - radius);
+            }
+            QVERIFY(qAbs(colors[i].red() - expectedGrey(sum)) <= 1);
+        }
+
+        ShockWaveAnimation shock{ShockWaveSettings()};
+        shock.render3DVolume(positions, colors, time, kSilence);
+        for (int i = 0; i < positions.size(); ++i) {
+            const double x = positions[i].x();
+            const double y = positions[i].y();
+            const double w1 = std::sin(6.0 * M_PI * std::hypot(x + 0.5, y) - 4.0 * t);
+            const double w2 = std::sin(6.0 * M_PI * std::hypot(x - 0.5, y) - 4.0 * t + 0.8);
+            const double w3 = 0.5
+                              * std::sin(4.5 * M_PI
+                                             * std::hypot(x - 0.2 * std::sin(0.7 * t),
+                                                          y - 0.2 * std::cos(0.5 * t))
+                                         - 3.2 * t);
+            QVERIFY(qAbs(colors[i].red() - expectedGrey(0.5 + (w1 + w2 + w3) / 5.0)) <= 1);
+        }
+    }
+
     // Kaleido Scope is mirrored in both axes.
     void kaleidoMirror()
     {
