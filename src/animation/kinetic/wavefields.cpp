@@ -19,11 +19,13 @@ QPointF wanderingCentre(double t, double phase)
 double shockwaveAt(double x, double y, const QPointF &centre, double t, double f, double a,
                    double phase, double gain)
 {
-    const double d1 = std::hypot(x + 0.5, y);
-    const double d2 = std::hypot(x - 0.5, y);
+    const double d1 = std::sqrt((x + 0.5) * (x + 0.5) + y * y);
+    const double d2 = std::sqrt((x - 0.5) * (x - 0.5) + y * y);
     const double w1 = std::sin(6.0 * M_PI * f * d1 - 4.0 * t + phase);
     const double w2 = std::sin(6.0 * M_PI * f * d2 - 4.0 * t + 0.8 + 0.85 * phase);
-    const double d3 = std::hypot(x - centre.x(), y - centre.y());
+    const double cx = x - centre.x();
+    const double cy = y - centre.y();
+    const double d3 = std::sqrt(cx * cx + cy * cy);
     const double w3 = 0.5 * std::sin(4.5 * M_PI * f * d3 - 3.2 * t + 0.7 * phase);
     return std::clamp((0.5 + (w1 + w2 + w3) / 5.0) * a * gain, 0.0, 1.0);
 }
