@@ -9,6 +9,8 @@
 #include "animation/volume/pulsesphereanimation.h"
 #include "animation/volume/waveplaneanimation.h"
 
+#include <QtMath>
+
 #include <functional>
 #include <limits>
 
@@ -269,6 +271,27 @@ private slots:
         QCOMPARE(colors[2], settings.lineColor);
         QCOMPARE(colors[3], settings.backgroundColor);
         QCOMPARE(colors[0], settings.backgroundColor);
+    }
+
+    // Pulse sphere on one LED: it sits at the centre, takes the core colour when the shell wave
+    // and the noise there add up above 0.4, with the opacity as alpha.
+    void pulseSphereCentre()
+    {
+        PulseSphereSettings settings;
+        PulseSphereAnimation animation(settings);
+        const double time = -M_PI / 6.0 / 4.8; // sin(-3 φ1) = 1 at the centre
+        const double phase2 = time * 3.0;
+        const double noise = std::sin(3.0 * phase2) * std::cos(-4.0 * phase2 - 2.0 * phase2)
+                             * std::sin(1.5 * -phase2);
+        const double value = 1.5 * noise + 1.0;
+        QVERIFY(value > 0.4);
+        QList<QColor> colors;
+        animation.render3DVolume({QVector3D(7, 7, 7)}, colors, time, kSilence);
+        QCOMPARE(colors[0].red(), 0);
+        QCOMPARE(colors[0].green(), 255);
+        QCOMPARE(colors[0].blue(), 255);
+        const int alpha = int(255.0 * std::clamp((value - 0.4) / 1.6, 0.0, 1.0));
+        QVERIFY(qAbs(colors[0].alpha() - alpha) <= 1);
     }
 
     // Pulse sphere with radius 0: every LED off the centre keeps the transparent fill.
