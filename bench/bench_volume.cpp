@@ -1,0 +1,123 @@
+// Per-LED colours of every "3D Anim" and "Kinetic" type: the median processor time (all threads
+// summed, that is the cost on one core) of one render3DVolume call on 10 000 and on 100 000 LED
+// positions, in microseconds, one tab-separated line per type after a header line.
+//
+//   bench_volume [--frames N] [--threads N] [--picture]
+//
+// With --picture it measures renderFrame at 1280 x 720 instead (column us_1280x720).
+// The positions are a patch-like cloud: LEDs on whole-number coordinates of a 0..2000 box.
+
+#include "animation/animationfactory.h"
+#include "animation/parallelrows.h"
+#include "core/core.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+qint64 processCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+QList<QVector3D> positions(int count)
+{
+    QList<QVector3D> list;
+    list.reserve(count);
+    quint32 state = 12345u;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % 2001u);
+    };
+    for (int i = 0; i < count; ++i)
+        list.append(QVector3D(float(next()), float(next()), float(next() % 400)));
+    return list;
+}
+
+double medianUs(Core::AnimationType type, const QList<QVector3D> &leds, int frames)
+{
+    std::vector<double> samples;
+    QList<QColor> colors;
+    for (int frame = 0; frame < frames + 1; ++frame) {
+        Core::AnimationParams params;
+        params.type = type;
+        const auto animation = AnimationFactory::createAnimation(params);
+        if (!animation)
+            return -1.0;
+        const qint64 start = processCpuNs();
+        animation->render3DVolume(leds, colors, 1000.0 + frame / 33.0, {0.3, 0.2, 0.1});
+        const qint64 spent = processCpuNs() - start;
+        if (frame > 0) // the first call warms caches and the thread pool
+            samples.push_back(spent / 1000.0);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double medianPictureUs(Core::AnimationType type, int frames)
+{
+    std::vector<double> samples;
+    for (int frame = 0; frame < frames + 1; ++frame) {
+        Core::AnimationParams params;
+        params.type = type;
+        const auto animation = AnimationFactory::createAnimation(params);
+        if (!animation)
+            return -1.0;
+        const qint64 start = processCpuNs();
+        animation->renderFrame(QSize(1280, 720), 1000.0 + frame / 33.0, 1.0, {0.3, 0.2, 0.1});
+        const qint64 spent = processCpuNs() - start;
+        if (frame > 0)
+            samples.push_back(spent / 1000.0);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption framesOption("frames", "Calls measured per type.", "N", "7");
+    const QCommandLineOption threadsOption("threads", "Worker limit (0: the pool's).", "N", "0");
+    const QCommandLineOption pictureOption("picture", "Measure renderFrame at 1280 x 720.");
+    parser.addOption(framesOption);
+    parser.addOption(threadsOption);
+    parser.addOption(pictureOption);
+    parser.process(app);
+    const int frames = std::max(1, parser.value(framesOption).toInt());
+    ilo::setParallelRowsMaxThreads(parser.value(threadsOption).toInt());
+
+    const QList<QVector3D> small = positions(10000);
+    const QList<QVector3D> large = positions(100000);
+    QTextStream out(stdout);
+    const bool picture = parser.isSet(pictureOption);
+    out << (picture ? "type\tname\tus_1280x720\n" : "type\tname\tus_10000\tus_100000\n");
+    std::vector<Core::AnimationType> types;
+    for (Core::AnimationType type = 78; type <= 85; ++type)
+        types.push_back(type);
+    for (Core::AnimationType type = 94; type <= 117; ++type)
+        types.push_back(type);
+    for (const Core::AnimationType type : types) {
+        out << type << '\t' << Core::animationNameFromType(type) << '\t';
+        if (picture) {
+            out << qRound64(medianPictureUs(type, frames)) << '\n';
+            out.flush();
+            continue;
+        }
+        out << qRound64(medianUs(type, small, frames)) << '\t'
+            << qRound64(medianUs(type, large, frames)) << '\n';
+        out.flush();
+    }
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "bandfields.h"
+
+#include <QtMath>
+
+namespace ilo {
+
+using kinetic::Coords;
+using kinetic::FieldTime;
+using kinetic::Space;
+
+// A beam turning about the centre, fading equally on both sides; not clamped.
+double RadarAnimation::value(double x, double y, const FieldTime &ft, Space) const
+{
+    const double theta = std::atan2(y, x);
+    const double beam = std::fmod(2.0 * double(m_settings.frequency) * ft.t + ft.phase, 2.0 * M_PI)
+                        - M_PI;
+    double delta = std::abs(theta - beam);
+    if (delta > M_PI)
+        delta = 2.0 * M_PI - delta;
+    return ft.gain * double(m_settings.amplitude) * (1.0 - 0.5 * std::sqrt(x * x + y * y))
+           * std::exp(-5.0 * delta);
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(RadarAnimation, value, Coords::Centred)
+
+// Three arms turning faster near the centre, outward rings and a bright core.
+double VortexAnimation::value(double x, double y, const FieldTime &ft, Space) const
+{
+    const double f = m_settings.frequency;
+    const double r = std::sqrt(x * x + y * y) + 0.001;
+    const double theta = std::atan2(y, x);
+    const double omega = 3.0 * f / (0.4 + r);
+    const double rings = std::sin(5.0 * M_PI * f * r - 1.5 * ft.t + ft.phase);
+    const double arms = std::sin(3.0 * (theta - omega * ft.t) + 0.75 * ft.phase);
+    return std::clamp(ft.gain * double(m_settings.amplitude)
+                          * (0.5 + 0.3 * rings + 0.2 * arms + 0.4 * std::exp(-4.0 * r * r)),
+                      0.0, 1.0);
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(VortexAnimation, value, Coords::Centred)
+
+// A band running from X = -1 to 1 and back once per period, with stripes, a trail behind it and
+// a flash near either wall. A frequency of 0 gives an infinite period: the band rests at -1.
+double PingPongAnimation::calcPingPong(double x, double y, const FieldTime &ft, Space) const
+{
+    const double period = 2.0 / (1.5 * double(m_settings.frequency));
+    const double c = std::fmod(ft.t + 0.04 * ft.phase, period) / period;
+    const double h = c < 0.5 ? 2.0 * c : 2.0 - 2.0 * c;
+    const double band = 2.0 * h - 1.0;
+    const double sign = c < 0.5 ? 1.0 : -1.0;
+    const double core = std::exp(-(x - band) * (x - band) / 0.0144);
+    const double stripes = 0.5 + 0.5 * std::sin(3.0 * M_PI * y - 6.0 * sign * ft.t + ft.phase);
+    const double flash = std::max(0.0, (std::abs(band) - 0.8) / 0.2);
+    const double lag = (band - x) * sign;
+    const double trail = lag > 0.0 ? 0.3 * std::exp(-lag / 0.35) : 0.0;
+    return std::clamp(double(m_settings.amplitude)
+                          * ((0.8 * flash * flash + stripes) * core + trail) * ft.gain,
+                      0.0, 1.0);
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(PingPongAnimation, calcPingPong, Coords::Centred)
+
+// Crests run towards x = 0.85, getting shorter and brighter as the depth falls.
+double TsunamiAnimation::calcTsunami(double x, double y, const FieldTime &ft, Space) const
+{
+    const double f = m_settings.frequency;
+    const double depth = std::clamp((0.85 - x) / 1.85, 0.001, 1.0);
+    const double psi = (x / std::sqrt(depth) - 2.0 * ft.t) * f + ft.phase;
+    const double crest = 0.5 + 0.5 * std::sin(psi);
+    const double shoaling = std::clamp(0.6 * std::pow(1.0 / depth, 0.5), 0.0, 1.0);
+    const double ripple = 0.15 * std::sin(3.0 * M_PI * f * y + 1.2 * ft.t + 0.8 * ft.phase);
+    return std::clamp(double(m_settings.amplitude) * (crest * shoaling + ripple) * ft.gain, 0.0,
+                      1.0);
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(TsunamiAnimation, calcTsunami, Coords::Centred)
+
+} // namespace ilo

@@ -1,0 +1,92 @@
+#include "formulafields.h"
+
+#include <QtMath>
+
+#include <cstring>
+
+namespace ilo {
+
+using kinetic::Coords;
+using kinetic::FieldTime;
+using kinetic::Space;
+
+// Two strands half a turn apart; the value is not clamped (the level conversion saturates it).
+// With a thickness of 0 every value is 0 or not a number, which both give level 0.
+double DNAAnimation::value(double x, double y, const FieldTime &ft, Space) const
+{
+    const double f = m_settings.frequency;
+    const double thickness = m_settings.thickness;
+    const double s1 = std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + ft.phase);
+    const double s2 = std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + M_PI + ft.phase);
+    const double e1 = std::exp(-(y - 0.5 * s1) * (y - 0.5 * s1) / thickness);
+    const double e2 = std::exp(-(y - 0.5 * s2) * (y - 0.5 * s2) / thickness);
+    return ft.gain * (e1 + e2) * 0.5 * double(m_settings.amplitude);
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(DNAAnimation, value, Coords::Centred)
+
+// A wave along X only: every column of the picture (every u of the volume) has one value.
+double DominoAnimation::value(double x, double, const FieldTime &ft, Space space) const
+{
+    const double along = space == Space::Picture ? x : 0.5 * (x + 1.0);
+    return ft.gain * double(m_settings.amplitude)
+           * (0.5 + 0.5 * std::sin(2.5 * double(m_settings.frequency) * ft.t - 3.0 * M_PI * along
+                                   + ft.phase));
+}
+ILO_KINETIC_FIELD_VOLUME(DominoAnimation, value)
+
+// The rows of the picture are all alike: the first is computed and copied.
+QImage DominoAnimation::renderFrame(QSize size, double time, double scale,
+                                    const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const QImage row = kinetic::renderFieldFrame(
+        QSize(size.width(), 1), scale, m_settings.lowColor, m_settings.highColor, Coords::Corner,
+        [&](double x, double y) { return value(x, y, ft, Space::Picture); });
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype bytes = qsizetype(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(y), row.constScanLine(0), size_t(bytes));
+    return image;
+}
+
+double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space) const
+{
+    const double r = std::sqrt(x * x + y * y);
+    const double beat = 0.5 + 0.5 * std::sin(double(m_settings.frequency) * ft.t + ft.phase);
+    const double ring = std::exp(-(r - 1.5 * beat) * (r - 1.5 * beat) / 0.1);
+    return ft.gain * double(m_settings.amplitude) * ring * (1.0 - beat);
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(HeartbeatAnimation, value, Coords::Centred)
+
+double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft,
+                                         Space space) const
+{
+    const double k = space == Space::Picture ? 20.0 : 15.0;
+    const double r = std::sqrt(x * x + y * y);
+    const double theta = std::atan2(y, x);
+    const double s = std::sin(ft.phase + (m_settings.wavelength * k * r - ft.t)
+                              - m_settings.complexity * theta);
+    return ft.gain * (s + 1.0) * 0.5 * m_settings.amplitude;
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(KineticSpiralRoseAnimation, value, Coords::Centred)
+
+// Mirrored in both axes: petals around a pulsing core, clamped to 0..1.
+double KaleidoScopeAnimation::calcKaleido(double x, double y, const FieldTime &ft, Space) const
+{
+    const double f = m_settings.frequency;
+    const double a = std::abs(x);
+    const double b = std::abs(y);
+    const double r = std::sqrt(a * a + b * b);
+    const double theta = std::atan2(b, a);
+    const double s1 = std::sin(6.0 * f * r - 2.5 * ft.t + ft.phase);
+    const double s2 = std::sin(double(m_settings.symmetry) * theta + 1.5 * ft.t + 0.5 * ft.phase);
+    const double petals = (0.6 + 0.4 * s2) * (0.5 * s1 + 0.5);
+    const double core = (0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase)) * std::exp(-r * r / 0.1);
+    const double h = std::max(petals, core) * (1.1 - 0.5 * r);
+    return std::clamp(h * double(m_settings.amplitude) * ft.gain, 0.0, 1.0);
+}
+ILO_KINETIC_FIELD_ENTRY_POINTS(KaleidoScopeAnimation, calcKaleido, Coords::Centred)
+
+} // namespace ilo

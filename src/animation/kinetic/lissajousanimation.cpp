@@ -1,0 +1,216 @@
+#include "lissajousanimation.h"
+
+#include <QtMath>
+
+#include <cstdlib>
+#include <vector>
+
+namespace ilo {
+
+namespace {
+
+constexpr int kCells2 = 48;
+constexpr int kCells3 = 18;
+constexpr int kPoints2 = 320;
+constexpr int kPoints3 = 448;
+constexpr qint64 kPixelBudget = 115600;
+
+void calcPhases(double t, double frequency, double &a, double &b, double &c)
+{
+    a = t * frequency;
+    b = a * 1.618033988749895;
+    c = a * 0.7548776662466927;
+}
+
+// The cell of a coordinate in -1..1 on a grid of n cells; out-of-range and not-a-number values
+// fall into the border cells.
+int cellIndex2(double v, int n)
+{
+    const double cell = 0.5 * n * (v + 1.0);
+    if (!(cell > 0.0))
+        return 0;
+    return cell >= n - 1 ? n - 1 : int(cell);
+}
+
+int cellIndexNorm(float v, int n)
+{
+    return cellIndex2(double(v), n);
+}
+
+int neighbourLayers2(int n)
+{
+    return std::clamp(int(std::ceil(1.0954451150103321 / (2.0 / n))) + 1, 2, n);
+}
+
+double glowFromMinD2(float d2, double k)
+{
+    return std::clamp(std::exp(-double(d2) / 0.08) * 1.15 * k, 0.0, 1.0);
+}
+
+struct Phases
+{
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double gain = 1.0;
+};
+
+Phases phasesOf(const LissajousSettings &settings, double time, const AudioFrameData &audio)
+{
+    double phase = 0.0;
+    Phases p;
+    kinetic::kineticAudioMod(audio, phase, p.gain);
+    const double t = 0.6 * settings.speedFactor * time;
+    calcPhases(t, settings.frequency, p.a, p.b, p.c);
+    p.a += phase;
+    p.b += 0.95 * phase;
+    p.c += 0.88 * phase;
+    return p;
+}
+
+} // namespace
+
+LissajousAnimation::LissajousAnimation(const LissajousSettings &settings) : m_settings(settings) {}
+
+QSize LissajousAnimation::workingSize(QSize requested)
+{
+    qint64 width = requested.width();
+    qint64 height = requested.height();
+    if (width >= 400 && height >= 300) {
+        width = std::max<qint64>(2, width / 2);
+        height = std::max<qint64>(2, height / 2);
+    }
+    if (width * height > kPixelBudget) {
+        const double f = std::sqrt(double(kPixelBudget) / double(width * height));
+        width = std::max<qint64>(2, qint64(std::floor(double(width) * f)));
+        height = std::max<qint64>(2, qint64(std::floor(double(height) * f)));
+    }
+    return QSize(int(width), int(height));
+}
+
+QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const Phases ph = phasesOf(m_settings, time, audio);
+
+    // Each curve point with its grid cell. A pixel takes the nearest point among those whose
+    // cell lies within the reach of its own cell on both axes; the points of a row's reach are
+    // gathered once per row.
+    struct CellPoint
+    {
+        Point2D p;
+        int column = 0;
+        int row = 0;
+    };
+    std::vector<CellPoint> points(kPoints2);
+    for (int i = 0; i < kPoints2; ++i) {
+        const double s = 2.0 * M_PI * i / kPoints2;
+        CellPoint &point = points[i];
+        point.p = {std::sin(double(m_settings.ratioA) * s + ph.a),
+                   std::sin(double(m_settings.ratioB) * s + ph.b)};
+        point.column = cellIndex2(point.p.x, kCells2);
+        point.row = cellIndex2(point.p.y, kCells2);
+    }
+    const int reach = neighbourLayers2(kCells2);
+    const double k = ph.gain * double(m_settings.amplitude);
+
+    const QSize working = workingSize(size);
+    const int w0 = working.width();
+    const int h0 = working.height();
+    QImage image(working, QImage::Format_ARGB32_Premultiplied);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const kinetic::ShadeTable shade(m_settings.lowColor, m_settings.highColor);
+    parallelRows(h0, [&](int begin, int end) {
+        std::vector<CellPoint> near;
+        near.reserve(points.size());
+        for (int y = begin; y < end; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            const double fy = (double(y) / h0 - 0.5) * 2.0;
+            const int cy = cellIndex2(fy, kCells2);
+            near.clear();
+            for (const CellPoint &point : points)
+                if (std::abs(point.row - cy) <= reach)
+                    near.push_back(point);
+            for (int x = 0; x < w0; ++x) {
+                const double fx = (double(x) / w0 - 0.5) * 2.0;
+                const int cx = cellIndex2(fx, kCells2);
+                float m = 1e9f;
+                for (const CellPoint &point : near) {
+                    if (std::abs(point.column - cx) > reach)
+                        continue;
+                    const double dx = fx - point.p.x;
+                    const double dy = fy - point.p.y;
+                    m = std::min(m, float(dx * dx + dy * dy));
+                }
+                const int level = kinetic::levelOf(glowFromMinD2(m, k), scale);
+                line[x] = shade[level];
+            }
+        }
+    });
+    if (working == size)
+        return image;
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                        double time, const AudioFrameData &audio)
+{
+    if (!kinetic::beginVolume(positions, colors))
+        return;
+    const Phases ph = phasesOf(m_settings, time, audio);
+    const double ratioA = m_settings.ratioA;
+    const double ratioB = m_settings.ratioB;
+    const double ratioC = 0.7548776662466927 * ratioA + 0.24512233375330728 * ratioB;
+
+    const kinetic::Box box = kinetic::boundingBox(positions);
+    const QVector3D centre = box.centre();
+    const QVector3D e = box.extent();
+    float half = 0.5f * std::max({e.x(), e.y(), e.z()});
+    if (!(half >= 0.001f) || !std::isfinite(half))
+        half = 1.0f;
+
+    // Each curve point with its grid cell; a position takes the nearest point among those whose
+    // cell lies within the reach of its own cell on every axis.
+    struct CellPoint
+    {
+        QVector3D p;
+        int cx = 0;
+        int cy = 0;
+        int cz = 0;
+    };
+    std::vector<CellPoint> points(kPoints3);
+    for (int i = 0; i < kPoints3; ++i) {
+        const double s = 2.0 * M_PI * i / kPoints3;
+        CellPoint &point = points[i];
+        point.p = QVector3D(float(std::sin(ratioA * s + ph.a)), float(std::sin(ratioB * s + ph.b)),
+                            float(std::sin(ratioC * s + ph.c)));
+        point.cx = cellIndexNorm(point.p.x(), kCells3);
+        point.cy = cellIndexNorm(point.p.y(), kCells3);
+        point.cz = cellIndexNorm(point.p.z(), kCells3);
+    }
+    const int reach = std::clamp(int(std::ceil(0.67349833 / 0.11111111)) + 1, 2, kCells3);
+    const double k = ph.gain * double(m_settings.amplitude);
+
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int p) {
+        const QVector3D q = (positions[p] - centre) / half;
+        const int cx = cellIndexNorm(q.x(), kCells3);
+        const int cy = cellIndexNorm(q.y(), kCells3);
+        const int cz = cellIndexNorm(q.z(), kCells3);
+        float m = 1e9f;
+        for (const CellPoint &point : points) {
+            if (std::abs(point.cx - cx) > reach || std::abs(point.cy - cy) > reach
+                || std::abs(point.cz - cz) > reach)
+                continue;
+            const QVector3D d = q - point.p;
+            m = std::min(m, d.x() * d.x() + d.y() * d.y() + d.z() * d.z());
+        }
+        const float glow = std::clamp(float(std::exp(-m / 0.0324f) * k), 0.0f, 1.0f);
+        out[p] = kinetic::greyColor(kinetic::levelOf(glow));
+    });
+}
+
+} // namespace ilo

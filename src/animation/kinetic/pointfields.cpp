@@ -1,0 +1,210 @@
+#include "pointfields.h"
+
+#include <QtMath>
+
+namespace ilo {
+
+using kinetic::FieldTime;
+
+namespace {
+
+constexpr qint64 kCrystallizeBudget = 52000000;
+constexpr qint64 kCyberPlexusBudget = 42000000;
+constexpr qint64 kFireflyBudget = 48000000;
+
+} // namespace
+
+// ---- Crystallize ---------------------------------------------------------------------------
+
+CrystallizeAnimation::CrystallizeAnimation(const CrystallizeSettings &settings)
+    : m_settings(settings)
+{
+}
+
+void CrystallizeAnimation::computeSeedPositions(double t)
+{
+    const int n = std::clamp(m_settings.seedCount, 1, 4096);
+    const double a = 0.18 * t * double(m_settings.frequency);
+    const double b = 0.13 * t * double(m_settings.frequency);
+    m_seedX.resize(n);
+    m_seedY.resize(n);
+    for (int i = 0; i < n; ++i) {
+        m_seedX[i] = 0.85 * std::sin(2.1 * i + a);
+        m_seedY[i] = 0.85 * std::cos(1.7 * i + b);
+    }
+}
+
+double CrystallizeAnimation::evalCrystallize(double x, double y, double t, double phase,
+                                             double gain) const
+{
+    double d1 = 1e18;
+    double d2 = 1e18;
+    for (size_t i = 0; i < m_seedX.size(); ++i) {
+        const double dx = x - m_seedX[i];
+        const double dy = y - m_seedY[i];
+        const double d = dx * dx + dy * dy;
+        if (d < d1) {
+            d2 = d1;
+            d1 = d;
+        } else if (d < d2) {
+            d2 = d;
+        }
+    }
+    const double f1 = std::sqrt(d1);
+    const double f2 = std::sqrt(d2);
+    const double edge = std::exp(-(f2 - f1) * (f2 - f1) / 0.005);
+    const double fall = 1.0 - f1 / 1.414;
+    const double ring
+        = 0.5 + 0.5 * std::sin(8.0 * M_PI * double(m_settings.frequency) * f1 - 2.5 * t + phase);
+    return std::clamp((0.2 * ring * fall + 0.6 * edge + 0.2 * fall) * double(m_settings.amplitude)
+                          * gain,
+                      0.0, 1.0);
+}
+
+QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
+                                         const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeSeedPositions(ft.t);
+    return kinetic::renderBudgetedFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, qint64(m_seedX.size()),
+        kCrystallizeBudget,
+        [&](double x, double y) { return evalCrystallize(x, y, ft.t, ft.phase, ft.gain); });
+}
+
+void CrystallizeAnimation::render3DVolume(const QList<QVector3D> &positions,
+                                          QList<QColor> &colors, double time,
+                                          const AudioFrameData &audio)
+{
+    if (positions.isEmpty())
+        return;
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeSeedPositions(ft.t);
+    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
+                               [&](double u, double w) {
+                                   return evalCrystallize(u, w, ft.t, ft.phase, ft.gain);
+                               });
+}
+
+// ---- Cyber Plexus --------------------------------------------------------------------------
+
+CyberPlexusAnimation::CyberPlexusAnimation(const CyberPlexusSettings &settings)
+    : m_settings(settings)
+{
+}
+
+void CyberPlexusAnimation::computeNodes(double t)
+{
+    const int n = std::clamp(m_settings.nodeCount, 1, 128);
+    const double f = m_settings.frequency;
+    m_nodeX.resize(n);
+    m_nodeY.resize(n);
+    for (int i = 0; i < n; ++i) {
+        m_nodeX[i] = 0.7 * std::sin(t * f * (0.8 + 0.2 * i) + 1.5 * i);
+        m_nodeY[i] = 0.7 * std::cos((0.6 + 0.3 * i) * t * f - 1.1 * i);
+    }
+}
+
+double CyberPlexusAnimation::evalCyberPlexus(double x, double y, double t, double phase,
+                                             double gain) const
+{
+    const double f = m_settings.frequency;
+    const size_t n = m_nodeX.size();
+    double best = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const double xi = m_nodeX[i];
+        const double yi = m_nodeY[i];
+        best = std::max(best, std::exp(-((x - xi) * (x - xi) + (y - yi) * (y - yi)) / 0.05));
+        for (size_t j = i + 1; j < n; ++j) {
+            const double dx = m_nodeX[j] - xi;
+            const double dy = m_nodeY[j] - yi;
+            const double length2 = dx * dx + dy * dy + 1e-9;
+            const double s = std::clamp(((x - xi) * dx + (y - yi) * dy) / length2, 0.0, 1.0);
+            const double ex = x - (xi + s * dx);
+            const double ey = y - (yi + s * dy);
+            const double pulse = 0.5 + 0.5 * std::sin(10.0 * s - 8.0 * t * f + phase);
+            best = std::max(best, std::exp(-(ex * ex + ey * ey) / 0.02) * pulse * 0.8);
+        }
+    }
+    best += 0.1 * std::sin(2.0 * t * f + 0.6 * phase);
+    return std::clamp(best * double(m_settings.amplitude) * gain, 0.0, 1.0);
+}
+
+QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
+                                         const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeNodes(ft.t);
+    const qint64 nodes = qint64(m_nodeX.size());
+    return kinetic::renderBudgetedFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, std::max<qint64>(1, nodes * nodes),
+        kCyberPlexusBudget,
+        [&](double x, double y) { return evalCyberPlexus(x, y, ft.t, ft.phase, ft.gain); });
+}
+
+void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
+                                          QList<QColor> &colors, double time,
+                                          const AudioFrameData &audio)
+{
+    if (positions.isEmpty())
+        return;
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeNodes(ft.t);
+    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
+                               [&](double u, double w) {
+                                   return evalCyberPlexus(u, w, ft.t, ft.phase, ft.gain);
+                               });
+}
+
+// ---- Firefly -------------------------------------------------------------------------------
+
+FireflyAnimation::FireflyAnimation(const FireflySettings &settings) : m_settings(settings) {}
+
+void FireflyAnimation::computeFireflies(double t, double phase)
+{
+    const int n = std::clamp(m_settings.count, 1, 512);
+    const double f = m_settings.frequency;
+    const double tau = t + 0.07 * phase;
+    m_flyX.resize(n);
+    m_flyY.resize(n);
+    m_flyBrightness.resize(n);
+    for (int i = 0; i < n; ++i) {
+        m_flyX[i] = 0.9 * std::sin(2.39996 * i + (0.6 + 0.07 * i) * tau * f);
+        m_flyY[i] = 0.9 * std::cos(1.61803 * i + (0.5 + 0.05 * i) * tau * f);
+        m_flyBrightness[i] = 0.5 * std::sin(1.1 * i + (1.8 + 0.4 * i) * t * f + phase) + 0.5;
+    }
+}
+
+double FireflyAnimation::evalFirefly(double x, double y, double gain) const
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < m_flyX.size(); ++i) {
+        const double dx = x - m_flyX[i];
+        const double dy = y - m_flyY[i];
+        sum += std::exp(-(dx * dx + dy * dy) / 0.06) * m_flyBrightness[i];
+    }
+    return std::clamp(double(m_settings.amplitude) * sum * gain, 0.0, 1.0);
+}
+
+QImage FireflyAnimation::renderFrame(QSize size, double time, double scale,
+                                     const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeFireflies(ft.t, ft.phase);
+    return kinetic::renderBudgetedFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, qint64(m_flyX.size()),
+        kFireflyBudget, [&](double x, double y) { return evalFirefly(x, y, ft.gain); });
+}
+
+void FireflyAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                      double time, const AudioFrameData &audio)
+{
+    if (positions.isEmpty())
+        return;
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeFireflies(ft.t, ft.phase);
+    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
+                               [&](double u, double w) { return evalFirefly(u, w, ft.gain); });
+}
+
+} // namespace ilo

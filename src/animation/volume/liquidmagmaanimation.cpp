@@ -1,0 +1,115 @@
+#include "liquidmagmaanimation.h"
+
+#include "volumeframe.h"
+
+#include "animation/kinetic/kineticframe.h"
+
+#include <QtMath>
+
+namespace ilo {
+
+namespace {
+
+double flowPhase(const LiquidMagmaSettings &s, double time, const AudioFrameData &audio)
+{
+    return 0.5 * audio.low + s.speedFactor * time * (1.5 + 0.2 * s.heat);
+}
+
+// Radius of a column of length L at height y along its axis.
+double columnRadius(double y, double length, double phase)
+{
+    const double k = 2.0 * M_PI / (length / 2.0);
+    return std::abs(0.25 * length * std::sin(y * k + phase)
+                    + 0.2 * length * std::cos(0.5 * y * k - 1.2 * phase)
+                    + 0.1 * length * std::sin(2.0 * y * k + 2.0 * phase));
+}
+
+QColor cyclingHue(double hue)
+{
+    return QColor::fromHsv(int(volume::wrapHue(hue)), 255, 255, 255);
+}
+
+} // namespace
+
+LiquidMagmaAnimation::LiquidMagmaAnimation(const LiquidMagmaSettings &settings)
+    : m_settings(settings)
+{
+}
+
+void LiquidMagmaAnimation::render3DVolume(const QList<QVector3D> &positions,
+                                          QList<QColor> &colors, double time,
+                                          const AudioFrameData &audio)
+{
+    if (!volume::beginVolume(positions, colors, m_settings.backgroundColor))
+        return;
+    const double phase = flowPhase(m_settings, time, audio);
+    const volume::Basis basis = volume::basisFor(int(m_settings.direction),
+                                                 volume::BasisPreset::Zero);
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const double length = box.largestExtent();
+    const double skin = 1.0 + 3.0 * m_settings.viscosity + 2.0 * audio.low;
+    const bool whiten = audio.high > 0.5;
+    const QColor cold = m_settings.coldColor;
+    const QColor hot = m_settings.hotColor;
+
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int i) {
+        const QVector3D d = positions[i] - centre;
+        const double a = QVector3D::dotProduct(d, basis.u);
+        const double b = QVector3D::dotProduct(d, basis.v);
+        const double h = QVector3D::dotProduct(d, basis.axis);
+        const double r = std::sqrt(a * a + b * b);
+        const double theta = std::atan2(b, a);
+        const double surface = columnRadius(h, length, phase) + 1.5 * std::sin(3.0 * theta + 0.5 * h);
+        const double delta = std::abs(r - surface);
+        if (!(delta < skin))
+            return;
+        const double intensity = 1.0 - delta / skin;
+        QColor color;
+        if (m_settings.useRandomColors) {
+            color = cyclingHue(20.0 * phase + 5.0 * h);
+            if (whiten && intensity > 0.8)
+                color = color.lighter(150);
+        } else {
+            double blend = 0.5 * (1.0 + std::sin(0.2 * h + phase)) + 0.5 * audio.low;
+            if (m_settings.heat > 2.0)
+                blend += 0.3;
+            const auto channel = [&](int c, int w) {
+                if (whiten && intensity > 0.8)
+                    return 255;
+                return kinetic::clampedInt(c * (1.0 - blend) + w * blend, 0, 255);
+            };
+            color = QColor(channel(cold.red(), hot.red()), channel(cold.green(), hot.green()),
+                           channel(cold.blue(), hot.blue()));
+        }
+        out[i] = volume::withAlphaF(color, intensity);
+    });
+}
+
+QImage LiquidMagmaAnimation::renderFrame(QSize size, double time, double scale,
+                                         const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, m_settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const double phase = flowPhase(m_settings, time, audio);
+    const double k = size.height() / 150.0;
+    const QColor brush
+        = m_settings.useRandomColors ? cyclingHue(20.0 * phase) : m_settings.hotColor;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(volume::withAlphaF(brush, scale));
+    for (int i = -15; i <= 15; ++i) {
+        const double y = 5.0 * i;
+        const double rho = columnRadius(y, 100.0, phase);
+        if (!std::isfinite(rho))
+            continue;
+        painter.drawEllipse(volume::isoProject(rho, 0.0, y, size, k), 2.5 * rho * k, rho * k);
+    }
+    return image;
+}
+
+} // namespace ilo

@@ -1,0 +1,264 @@
+#include "noisevolumes.h"
+
+#include "volumeframe.h"
+
+#include "animation/kinetic/kineticframe.h"
+
+#include <QRandomGenerator>
+#include <QtMath>
+
+namespace ilo {
+
+namespace {
+
+constexpr int kMaxDots = 10000;
+
+double plasmaNoiseSingularity(double x, double y, double z, double t)
+{
+    return (std::sin(2.0 * x + t) + std::sin(2.0 * y + 0.5 * t) + std::sin(2.0 * z + 0.2 * t)
+            + std::sin(3.0 * std::sqrt(x * x + y * y + z * z + 1.0) + t))
+           / 4.0;
+}
+
+double sinDegrees(double degrees)
+{
+    return std::sin(qDegreesToRadians(degrees));
+}
+
+// Rotation offset in degrees and hue clock of the singularity.
+struct SingularityClock
+{
+    double omega = 0.0;
+    double hue = 0.0;
+};
+
+SingularityClock singularityClock(const QuantumSingularitySettings &s, double time,
+                                  const AudioFrameData &audio)
+{
+    return {s.speedFactor * time * 120.0 + 50.0 * audio.low, s.speedFactor * time * 6.0};
+}
+
+// The aurora's hue for an intensity: trunc(100 I + e) taken modulo 360.
+int auroraHue(double intensity, double shift)
+{
+    return int(volume::wrapHue(std::trunc(100.0 * intensity + shift)));
+}
+
+} // namespace
+
+// ---- Quantum singularity -------------------------------------------------------------------
+
+QuantumSingularityAnimation::QuantumSingularityAnimation(
+    const QuantumSingularitySettings &settings)
+    : m_settings(settings)
+{
+}
+
+void QuantumSingularityAnimation::render3DVolume(const QList<QVector3D> &positions,
+                                                 QList<QColor> &colors, double time,
+                                                 const AudioFrameData &audio)
+{
+    if (!volume::beginVolume(positions, colors, m_settings.backgroundColor))
+        return;
+    const SingularityClock clock = singularityClock(m_settings, time, audio);
+    const volume::Basis basis = volume::basisFor(int(m_settings.direction),
+                                                 volume::BasisPreset::Front);
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const double size = box.largestExtent();
+    const double horizon = m_settings.eventHorizonRadius * size / 8.0 * (1.0 + 0.5 * audio.low);
+    const double threshold = 0.95 - 0.1 * m_settings.particleCount / 50.0;
+    const int paling = kinetic::clampedInt(100.0 * audio.mid, 0, 1000);
+
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int i) {
+        const QVector3D d = positions[i] - centre;
+        const double a = QVector3D::dotProduct(d, basis.u);
+        const double b = QVector3D::dotProduct(d, basis.v);
+        const double h = QVector3D::dotProduct(d, basis.axis);
+        const double r = std::sqrt(a * a + b * b);
+        const double lambda = qRadiansToDegrees(std::atan2(b, a));
+        const double s = sinDegrees(20.0 * h + lambda + clock.omega);
+        if (r > horizon && r < 3.0 * horizon) {
+            const double q = s / (r - horizon + 0.5);
+            if (q > 0.1) {
+                QColor disk = m_settings.accretionDiskColor;
+                if (m_settings.useRandomColors)
+                    disk.setHsv(int(volume::wrapHue(10.0 * std::abs(h) + 10.0 * clock.hue)), 255,
+                                255, disk.alpha());
+                if (audio.mid > 0.3)
+                    disk.setHsv(disk.hsvHue(), std::max(0, disk.hsvSaturation() - paling), 255,
+                                disk.alpha());
+                out[i] = volume::withAlphaF(disk, q);
+                return;
+            }
+        }
+        const double n = plasmaNoiseSingularity(a, b, h + 0.1 * clock.omega, 0.1 * clock.omega);
+        if (n > threshold) {
+            out[i] = volume::withAlphaF(m_settings.particleColor, 10.0 * (n - threshold));
+            return;
+        }
+        if (audio.low > 0.6 && std::abs(h) < 0.1 * size && r < horizon)
+            out[i] = QColor(255, 255, 255, 255);
+    });
+}
+
+QImage QuantumSingularityAnimation::renderFrame(QSize size, double time, double scale,
+                                                const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, m_settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const SingularityClock clock = singularityClock(m_settings, time, audio);
+    const double horizon = m_settings.eventHorizonRadius * 36.0 / 8.0 * (1.0 + 0.5 * audio.low);
+    const double k = size.height() / 54.0;
+    if (!std::isfinite(horizon) || !std::isfinite(clock.omega))
+        return image;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+
+    QColor stripe = m_settings.accretionDiskColor;
+    if (m_settings.useRandomColors)
+        stripe = QColor::fromHsv(int(volume::wrapHue(std::trunc(10.0 * clock.hue))), 255, 255, 255);
+    painter.setPen(QPen(volume::withAlphaF(stripe, scale), 2));
+    for (int i = 0; i < 300; ++i) {
+        const double z = (i / 300.0 - 0.5) * 36.0;
+        for (int beta = 0; beta < 360; beta += 10) {
+            const double s = sinDegrees(beta + 20.0 * z + clock.omega);
+            if (s <= 0.5)
+                continue;
+            const double rho = 2.0 * s + horizon;
+            const double angle = qDegreesToRadians(double(beta));
+            painter.drawPoint(volume::isoProject(rho * std::cos(angle), rho * std::sin(angle), z,
+                                                 size, k));
+        }
+    }
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(volume::withAlphaF(m_settings.particleColor, scale));
+    const int dots = std::clamp(2 * std::clamp(m_settings.particleCount, 0, kMaxDots), 0, kMaxDots);
+    for (int j = 0; j < dots; ++j) {
+        QRandomGenerator random(quint32(j) * 1024u);
+        const double rho = 5.0 * random.generateDouble() + horizon;
+        const double gamma = 360.0 * random.generateDouble();
+        const double z = (2.0 * random.generateDouble() - 1.0) * 36.0;
+        const double orbit = qDegreesToRadians(gamma + clock.omega / 2.0);
+        painter.drawEllipse(volume::isoProject(rho * std::cos(orbit), rho * std::sin(orbit), z,
+                                               size, k),
+                            2.0, 2.0);
+    }
+    return image;
+}
+
+// ---- Ethereal aurora -----------------------------------------------------------------------
+
+EtherealAuroraAnimation::EtherealAuroraAnimation(const EtherealAuroraSettings &settings)
+    : m_settings(settings)
+{
+}
+
+double EtherealAuroraAnimation::calculateNoise(double x, double y, double z, double t) const
+{
+    return plasmaNoiseSingularity(x, y, z, t);
+}
+
+void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
+                                             QList<QColor> &colors, double time,
+                                             const AudioFrameData &audio)
+{
+    if (!volume::beginVolume(positions, colors, m_settings.backgroundColor))
+        return;
+    const double phase = 0.5 * audio.low + m_settings.speedFactor * time * 1.8;
+    const double shift = m_settings.useRandomColors ? m_settings.speedFactor * time * 60.0 : 0.0;
+    const double warp = 2.0 * m_settings.turbulence;
+    const double zoom = m_settings.scale;
+    const volume::Basis basis = volume::basisFor(int(m_settings.direction),
+                                                 volume::BasisPreset::Front);
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const double half = box.largestExtent() / 2.0;
+    const QColor primary = m_settings.primaryColor;
+    const QColor secondary = m_settings.secondaryColor;
+
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int i) {
+        const QVector3D d = positions[i] - centre;
+        const double a = QVector3D::dotProduct(d, basis.u) / half;
+        const double b = QVector3D::dotProduct(d, basis.v) / half;
+        const double h = QVector3D::dotProduct(d, basis.axis) / half;
+        const double a2 = a + std::sin(4.0 * b + phase) * warp;
+        const double b2 = b + std::cos(4.0 * a - phase) * warp;
+        const double h2 = h + std::sin(2.0 * h + 0.5 * phase) * warp;
+        const double n = calculateNoise(a2 * zoom, b2 * zoom, 0.5 * h2 * zoom, phase);
+        const double fade = 1.0 - 0.8 * std::sqrt(a * a + b * b);
+        const double s = std::sin(5.0 * M_PI * n + 3.0 * h);
+        const double intensity = m_settings.density * (0.5 + 0.5 * s) * fade
+                                 + 0.3 * audio.low * std::max(0.0, 1.0 - std::abs(h));
+        if (!(intensity > 0.1))
+            return;
+        const double blend = 0.5 * (1.0 + std::sin(2.0 * h + phase));
+        int rgb[3];
+        if (m_settings.useRandomColors) {
+            const QColor c = QColor::fromHsv(auroraHue(intensity, shift), 255, 255);
+            rgb[0] = c.red();
+            rgb[1] = c.green();
+            rgb[2] = c.blue();
+        } else {
+            rgb[0] = kinetic::clampedInt(primary.red() * blend + secondary.red() * (1.0 - blend),
+                                         0, 255);
+            rgb[1] = kinetic::clampedInt(
+                primary.green() * blend + secondary.green() * (1.0 - blend), 0, 255);
+            rgb[2] = kinetic::clampedInt(primary.blue() * blend + secondary.blue() * (1.0 - blend),
+                                         0, 255);
+        }
+        if (audio.high > 0.4 && intensity > 0.8)
+            for (int &channel : rgb)
+                channel = std::min(255, channel + 150);
+        out[i] = volume::withAlphaF(QColor(rgb[0], rgb[1], rgb[2]), intensity);
+    });
+}
+
+QImage EtherealAuroraAnimation::renderFrame(QSize size, double time, double scale,
+                                            const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, m_settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const double phase = 0.5 * audio.low + m_settings.speedFactor * time * 1.8;
+    const double shift = m_settings.useRandomColors ? m_settings.speedFactor * time * 60.0 : 0.0;
+    const double warp = 2.0 * m_settings.turbulence;
+    const double zoom = m_settings.scale;
+    const double k = size.height() / 54.0;
+    const double radius = size.height() / 100.0;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 100; ++i) {
+        for (int j = 0; j < 15; ++j) {
+            QRandomGenerator random(quint32(i) * 1000u + quint32(j));
+            const double x = 0.6 * (2.0 * random.generateDouble() - 1.0);
+            const double y = 0.6 * (2.0 * random.generateDouble() - 1.0);
+            const double z = (i / 100.0 - 0.5) * 2.0;
+            const double x2 = x + std::sin(4.0 * y + phase) * warp;
+            const double y2 = y + std::cos(4.0 * x - phase) * warp;
+            const double n = calculateNoise(x2 * zoom, y2 * zoom, 0.5 * zoom * z, phase);
+            const double s = std::sin(5.0 * M_PI * n + 3.0 * z);
+            const double intensity = m_settings.density * (0.5 * s + 0.5);
+            if (!(intensity > 0.2))
+                continue;
+            const QColor color = m_settings.useRandomColors
+                                     ? QColor::fromHsv(auroraHue(intensity, shift), 255, 255)
+                                     : m_settings.primaryColor;
+            painter.setBrush(volume::withAlphaF(color, intensity * scale));
+            painter.drawEllipse(volume::isoProject(36.0 * x, 36.0 * y, 36.0 * z, size, k),
+                                radius, radius);
+        }
+    }
+    return image;
+}
+
+} // namespace ilo

@@ -1,0 +1,125 @@
+#include "waveplaneanimation.h"
+
+#include "volumeframe.h"
+
+#include "animation/kinetic/kineticframe.h"
+
+#include <QtMath>
+
+namespace ilo {
+
+namespace {
+
+// The outward and drift phases of one call.
+struct WavePhases
+{
+    double outward = 0.0;
+    double drift = 0.0;
+};
+
+WavePhases phasesOf(const WavePlaneSettings &s, double time, const AudioFrameData &audio)
+{
+    const double bass = 1.5 * audio.low;
+    const double mid2 = 2.0 * audio.mid;
+    return {s.speedFactor * time * 6.0 + 0.5 * bass, s.speedFactor * time * 1.2 + 0.2 * mid2};
+}
+
+double sheetHeight(double r, double theta, double height, double waveNumber, const WavePhases &p)
+{
+    return height * std::sin(r * waveNumber - p.outward + 2.0 * theta + p.drift);
+}
+
+} // namespace
+
+WavePlaneAnimation::WavePlaneAnimation(const WavePlaneSettings &settings) : m_settings(settings) {}
+
+void WavePlaneAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                        double time, const AudioFrameData &audio)
+{
+    if (!volume::beginVolume(positions, colors, m_settings.backgroundColor))
+        return;
+    const WavePhases phases = phasesOf(m_settings, time, audio);
+    const double bass = 1.5 * audio.low;
+    const double mid2 = 2.0 * audio.mid;
+    const double treble2 = 2.0 * audio.high;
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const QVector3D e = box.perAxisExtents();
+    const int direction = int(m_settings.direction);
+    const volume::Basis basis = volume::basisFor(direction, volume::BasisPreset::Zero);
+    double sheet = 1.0;
+    if (direction == 0 || direction == 1)
+        sheet = std::max(e.y(), e.z());
+    else if (direction == 2 || direction == 3)
+        sheet = std::max(e.x(), e.z());
+    else if (direction == 4 || direction == 5)
+        sheet = std::max(e.x(), e.y());
+    const double height = m_settings.amplitude * sheet / 4.0 * (1.0 + 0.15 * bass);
+    const double waveNumber = m_settings.frequency / sheet;
+    const double half = m_settings.thickness * sheet / 10.0 * (1.0 + 0.3 * bass);
+    const int boost = treble2 > 0.1 ? kinetic::clampedInt(120.0 * (treble2 - 0.1), 0, 1000) : 0;
+    const QColor peak = m_settings.peakColor;
+    const QColor valley = m_settings.valleyColor;
+
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int i) {
+        const QVector3D d = positions[i] - centre;
+        const double h = QVector3D::dotProduct(d, basis.axis);
+        const double a = QVector3D::dotProduct(d, basis.u);
+        const double b = QVector3D::dotProduct(d, basis.v);
+        const double r = std::sqrt(a * a + b * b);
+        const double theta = std::atan2(b, a);
+        const double delta = std::abs(h - sheetHeight(r, theta, height, waveNumber, phases));
+        if (!(delta < half))
+            return;
+        const double intensity = 1.0 - delta / half;
+        double blend = 0.5 * (1.0 + std::sin(3.0 * theta + phases.outward));
+        if (mid2 > 0.1)
+            blend = std::fmod(blend + 0.3 * mid2, 1.0);
+        const auto channel = [&](int p, int v) {
+            return std::clamp(kinetic::clampedInt(p * blend + v * (1.0 - blend), -1000, 1000)
+                                  + boost,
+                              0, 255);
+        };
+        out[i] = QColor(channel(peak.red(), valley.red()), channel(peak.green(), valley.green()),
+                        channel(peak.blue(), valley.blue()),
+                        kinetic::byteOf(255.0 * intensity * (1.0 + 0.5 * bass)));
+    });
+}
+
+QImage WavePlaneAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, m_settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const WavePhases phases = phasesOf(m_settings, time, audio);
+    const double bass = 1.5 * audio.low;
+    const double waveNumber = m_settings.frequency / 100.0;
+    const double height = m_settings.amplitude * 25.0 * (1.0 + 0.15 * bass);
+    const double k = size.height() / 150.0;
+    const double penWidth = std::max(1.0, 1.0 + 2.0 * bass);
+    if (!std::isfinite(penWidth))
+        return image;
+    const auto point = [&](double r, double theta) {
+        return volume::isoProject(r * std::cos(theta), r * std::sin(theta),
+                                  sheetHeight(r, theta, height, waveNumber, phases), size, k);
+    };
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(volume::withAlphaF(m_settings.peakColor, scale), penWidth));
+    for (int ring = 1; ring <= 8; ++ring) {
+        const double r = 50.0 * ring / 8.0;
+        for (int j = 1; j <= 30; ++j)
+            painter.drawLine(point(r, 2.0 * M_PI * (j - 1) / 30.0), point(r, 2.0 * M_PI * j / 30.0));
+    }
+    for (int j = 0; j < 30; j += 3) {
+        const double theta = 2.0 * M_PI * j / 30.0;
+        for (int i = 1; i <= 8; ++i)
+            painter.drawLine(point(50.0 * (i - 1) / 8.0, theta), point(50.0 * i / 8.0, theta));
+    }
+    return image;
+}
+
+} // namespace ilo
