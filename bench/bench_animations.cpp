@@ -1,0 +1,116 @@
+// Renders every procedural animation type through the factory and prints the median time of one
+// frame at 1280x720 and at 640x480, one tab-separated line per type.
+//
+//   bench_animations [--frames N] [--warmup N] [--start SECONDS] [--only TYPE[,TYPE...]]
+//
+// The times advance by 1/33 s per frame from the start time (default 1000 s, a live-like time
+// of day, so animations whose cost grows with the time show it).
+
+#include "animation/animationfactory.h"
+#include "core/core.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr double kFrameStep = 1.0 / 33.0;
+
+struct BenchOptions
+{
+    int frames = 15;
+    int warmup = 3;
+    double startTime = 1000.0;
+};
+
+double medianMs(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0.0;
+    std::sort(samples.begin(), samples.end());
+    const size_t mid = samples.size() / 2;
+    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2.0;
+}
+
+// Median milliseconds of one renderFrame call; a fresh animation per frame, as the live engine
+// does. Negative when the factory gives no animation.
+double benchType(Core::AnimationType type, QSize size, const BenchOptions &options)
+{
+    Core::AnimationParams params;
+    params.type = type;
+    AudioFrameData audio;
+    audio.low = 0.4;
+    audio.mid = 0.3;
+    audio.high = 0.2;
+
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(options.frames));
+    double time = options.startTime;
+    for (int i = 0; i < options.warmup + options.frames; ++i, time += kFrameStep) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<IAnimation> animation = AnimationFactory::createAnimation(params);
+        if (!animation)
+            return -1.0;
+        const QImage image = animation->renderFrame(size, time, 1.0, audio);
+        const double ms = timer.nsecsElapsed() / 1.0e6;
+        if (image.size() != size)
+            qWarning("type %d returned %dx%d for %dx%d", type, image.width(), image.height(),
+                     size.width(), size.height());
+        if (i >= options.warmup)
+            samples.push_back(ms);
+    }
+    return medianMs(samples);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Milliseconds per frame of every animation type");
+    parser.addHelpOption();
+    const QCommandLineOption framesOption("frames", "Measured frames per size.", "N", "15");
+    const QCommandLineOption warmupOption("warmup", "Unmeasured frames first.", "N", "3");
+    const QCommandLineOption startOption("start", "Time of the first frame in seconds.",
+                                         "SECONDS", "1000");
+    const QCommandLineOption onlyOption("only", "Comma-separated type numbers.", "TYPES");
+    parser.addOptions({framesOption, warmupOption, startOption, onlyOption});
+    parser.process(app);
+
+    BenchOptions options;
+    options.frames = std::max(1, parser.value(framesOption).toInt());
+    options.warmup = std::max(0, parser.value(warmupOption).toInt());
+    options.startTime = parser.value(startOption).toDouble();
+
+    QSet<int> only;
+    for (const QString &part : parser.value(onlyOption).split(',', Qt::SkipEmptyParts))
+        only.insert(part.trimmed().toInt());
+
+    QTextStream out(stdout);
+    out << "type\tname\tms_1280x720\tms_640x480\n";
+    out.flush();
+    for (Core::AnimationType type = 2; type <= 117; ++type) {
+        if (type == ilo::AnimationTypes::Image || type == ilo::AnimationTypes::LiveScreen
+            || type == ilo::AnimationTypes::Ring)
+            continue;
+        if (!only.isEmpty() && !only.contains(type))
+            continue;
+        const double large = benchType(type, QSize(1280, 720), options);
+        const double small = benchType(type, QSize(640, 480), options);
+        out << type << '\t' << Core::animationNameFromType(type) << '\t'
+            << QString::number(large, 'f', 3) << '\t' << QString::number(small, 'f', 3) << '\n';
+        out.flush();
+    }
+    return 0;
+}
