@@ -1,0 +1,116 @@
+#pragma once
+
+// Colour arithmetic shared by the fire, flow, field, vortex, neon, ring and rainfall animations:
+// the two channel blends, the audio colour reactions and a fast exact stand-in for
+// QColor::fromHsvF(h, 1, 1, 1) used in per-pixel loops.
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo::organic {
+
+// A double converted to int without undefined behaviour: NaN gives 0, values beyond the int
+// range are clamped first.
+inline int toIntSafe(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483647.0)
+        return 2147483647;
+    if (value <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(value);
+}
+
+// std::fmod that never hands NaN on: a non-finite dividend or a zero divisor gives 0.
+inline double fmodSafe(double value, double divisor)
+{
+    const double r = std::fmod(value, divisor);
+    return std::isfinite(r) ? r : 0.0;
+}
+
+// The hue that turns with time, fmod(50 × time, 360) degrees.
+inline double timeHue(double time)
+{
+    return fmodSafe(50.0 * time, 360.0);
+}
+
+// Red, green and blue each the integer part of a + t × (b − a) with t clamped to 0..1; alpha 255.
+inline QColor mixColor(const QColor &a, const QColor &b, double t)
+{
+    if (!(t > 0.0))
+        t = 0.0;
+    if (t > 1.0)
+        t = 1.0;
+    auto channel = [t](int ca, int cb) { return int(ca + t * (cb - ca)); };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()), 255);
+}
+
+// The mid reaction of most animations: hue set to int(hue), saturation raised to at least
+// int(200 × mid) (capped at 255), value and alpha kept. Only when mid exceeds 0.05.
+inline QColor applyMidHue(const QColor &color, double mid, double hue)
+{
+    if (!(mid > 0.05))
+        return color;
+    int h, s, v, a;
+    color.getHsv(&h, &s, &v, &a);
+    const int sat = std::clamp(std::max(s, toIntSafe(200.0 * mid)), 0, 255);
+    int newHue = toIntSafe(hue) % 360; // a negative time would give a negative hue
+    if (newHue < 0)
+        newHue += 360;
+    QColor out;
+    out.setHsv(newHue, sat, v, a);
+    return out;
+}
+
+// The high reaction: lighter by 100 + amount percent when high exceeds 0.1.
+inline QColor applyHighLight(const QColor &color, double high, int amount)
+{
+    if (!(high > 0.1))
+        return color;
+    return color.lighter(100 + amount);
+}
+
+// int(k × high) as the lighten amount, safe for any level.
+inline int lightenAmount(double k, double high)
+{
+    return std::clamp(toIntSafe(k * high), 0, 100000);
+}
+
+// The colour with its alpha multiplied by `scale` when scale is below 1.
+inline QColor withOpacity(QColor color, double scale)
+{
+    if (scale < 1.0)
+        color.setAlphaF(float(std::clamp(scale * color.alphaF(), 0.0, 1.0)));
+    return color;
+}
+
+// Alpha as a fraction set to `scale` (clamped to 0..1).
+inline QColor withAlphaF(QColor color, double scale)
+{
+    color.setAlphaF(float(std::clamp(std::isnan(scale) ? 0.0 : scale, 0.0, 1.0)));
+    return color;
+}
+
+// QColor::fromHsvF(hue, 1, 1, 1).rgba() for hue in 0..1, from a table of every hue QColor can
+// hold. Hues outside 0..1 wrap into it; NaN counts as 0.
+QRgb fullHueRgb(float hue);
+
+// A new premultiplied picture of the requested size; negative sizes give an empty picture.
+inline QImage newFrame(QSize size)
+{
+    return QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+}
+
+// Unit length replaced by 1 when zero or less (or not a number).
+inline double unitOrOne(double unit)
+{
+    return unit > 0.0 && std::isfinite(unit) ? unit : 1.0;
+}
+
+} // namespace ilo::organic
