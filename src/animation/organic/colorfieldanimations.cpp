@@ -161,26 +161,44 @@ QImage GradientColorAnimation::renderFrame(QSize size, double time, double scale
         }
     }
 
+    auto colourAt = [&](double d) {
+        double t = 1.0 - d / double(G);
+        if (!(t > 0.0))
+            t = 0.0;
+        if (t > 1.0)
+            t = 1.0;
+        const int r = int(C.red() * t + fade.red() * (1.0 - t));
+        const int g = int(C.green() * t + fade.green() * (1.0 - t));
+        const int b = int(C.blue() * t + fade.blue() * (1.0 - t));
+        return qPremultiply(qRgba(r, g, b, alpha));
+    };
+
+    if (!s.gradientType) {
+        // A flat front: one colour per row (bottom, top) or per column (left, right).
+        std::vector<QRgb> columnColours;
+        if (!vertical) {
+            columnColours.resize(size_t(W));
+            for (int x = 0; x < W; ++x)
+                columnColours[size_t(x)] = colourAt(baseDistance(x, 0));
+        }
+        for (int y = 0; y < Ht; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            if (vertical)
+                std::fill(line, line + W, colourAt(baseDistance(0, y)));
+            else
+                std::copy(columnColours.begin(), columnColours.end(), line);
+        }
+        return image;
+    }
+
     parallelRows(Ht, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < W; ++x) {
-                double d = baseDistance(x, y);
-                if (s.gradientType) {
-                    // wave = A × upper × sin(along) − A × lower × cos(across)
-                    const double wave = vertical ? columnTerm[size_t(x)] - rowTerm[size_t(y)]
-                                                 : rowTerm[size_t(y)] - columnTerm[size_t(x)];
-                    d -= wave;
-                }
-                double t = 1.0 - d / double(G);
-                if (!(t > 0.0))
-                    t = 0.0;
-                if (t > 1.0)
-                    t = 1.0;
-                const int r = int(C.red() * t + fade.red() * (1.0 - t));
-                const int g = int(C.green() * t + fade.green() * (1.0 - t));
-                const int b = int(C.blue() * t + fade.blue() * (1.0 - t));
-                line[x] = qPremultiply(qRgba(r, g, b, alpha));
+                // wave = A × upper × sin(along) − A × lower × cos(across)
+                const double wave = vertical ? columnTerm[size_t(x)] - rowTerm[size_t(y)]
+                                             : rowTerm[size_t(y)] - columnTerm[size_t(x)];
+                line[x] = colourAt(baseDistance(x, y) - wave);
             }
         }
     });

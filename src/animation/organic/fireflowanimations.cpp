@@ -212,13 +212,35 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
     const QColor color1 = s.color1;
     const QColor color2 = s.color2;
 
+    // The audio reactions depend on the source colour only.
+    const bool adjust = audio.mid > 0.05 || audio.high > 0.1 || scale < 1.0;
+    const auto adjustColour = [&](QRgb rgb) {
+        QColor c = QColor::fromRgba(rgb);
+        if (audio.mid > 0.05) {
+            int h, sat, val, a;
+            c.getHsv(&h, &sat, &val, &a);
+            int nh = toIntSafe(h + m * (targetHue - h));
+            if (nh < 0)
+                nh += 360;
+            nh %= 360;
+            if (nh < 0)
+                nh += 360;
+            c.setHsv(nh, std::clamp(std::max(sat, toIntSafe(200.0 * audio.mid)), 0, 255), val, a);
+        }
+        c = applyHighLight(c, audio.high, L);
+        c = withOpacity(c, scale);
+        return qPremultiply(c.rgba());
+    };
+
     parallelRows(height, [&](int begin, int end) {
+        AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             const float *noiseRow = noise.data() + size_t(y) * size_t(width);
+            const double rowTerm = rowWave[size_t(y)];
             for (int x = 0; x < width; ++x) {
                 const double n = amount * noiseRow[x];
-                const double v = n + columnWave[size_t(x)] + rowWave[size_t(y)];
+                const double v = n + columnWave[size_t(x)] + rowTerm;
                 double q = (v + 2.0 + amount) / (4.0 + amount);
                 if (!(q > 0.0))
                     q = 0.0; // also catches NaN from a zero divisor
@@ -233,25 +255,7 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
                 } else {
                     rgb = fullHueRgb(float(std::fmod(s.dynamicHueStart + s.dynamicHueRange * q, 1.0)));
                 }
-                if (audio.mid > 0.05 || audio.high > 0.1 || scale < 1.0) {
-                    QColor c = QColor::fromRgba(rgb);
-                    if (audio.mid > 0.05) {
-                        int h, sat, val, a;
-                        c.getHsv(&h, &sat, &val, &a);
-                        int nh = toIntSafe(h + m * (targetHue - h));
-                        if (nh < 0)
-                            nh += 360;
-                        nh %= 360;
-                        if (nh < 0)
-                            nh += 360;
-                        c.setHsv(nh, std::clamp(std::max(sat, toIntSafe(200.0 * audio.mid)), 0, 255),
-                                 val, a);
-                    }
-                    c = applyHighLight(c, audio.high, L);
-                    c = withOpacity(c, scale);
-                    rgb = c.rgba();
-                }
-                line[x] = qPremultiply(rgb);
+                line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
             }
         }
     });

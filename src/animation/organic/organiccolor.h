@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ilo::organic {
 
@@ -96,6 +97,39 @@ inline QColor withAlphaF(QColor color, double scale)
     color.setAlphaF(float(std::clamp(std::isnan(scale) ? 0.0 : scale, 0.0, 1.0)));
     return color;
 }
+
+// Memo of a per-pixel colour adjustment (audio reactions) that depends on the source colour
+// only: per-pixel pictures hold few distinct source colours, so each is adjusted once. One cache
+// per row band (not shared between threads); the results are the adjustment's own, so pictures do
+// not depend on how rows are split.
+template<class Adjust>
+class AdjustCache
+{
+public:
+    explicit AdjustCache(const Adjust &adjust)
+        : m_adjust(adjust)
+    {
+        std::fill(std::begin(m_valid), std::end(m_valid), false);
+    }
+
+    QRgb operator()(QRgb source)
+    {
+        const quint32 slot = (source * 2654435761u) >> (32 - kBits);
+        if (!m_valid[slot] || m_keys[slot] != source) {
+            m_keys[slot] = source;
+            m_values[slot] = m_adjust(source);
+            m_valid[slot] = true;
+        }
+        return m_values[slot];
+    }
+
+private:
+    static constexpr int kBits = 12;
+    const Adjust &m_adjust;
+    QRgb m_keys[1 << kBits];
+    QRgb m_values[1 << kBits];
+    bool m_valid[1 << kBits];
+};
 
 // QColor::fromHsvF(hue, 1, 1, 1).rgba() for hue in 0..1, from a table of every hue QColor can
 // hold. Hues outside 0..1 wrap into it; NaN counts as 0.

@@ -89,7 +89,15 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
     const float angleFactor = float(s.angle_factor);
     const float invWidth = 1.0f / float(width);
 
+    // The audio reactions depend on the source colour only.
+    const auto adjustColour = [&](QRgb rgb) {
+        QColor c = applyMidHue(QColor::fromRgba(rgb), audio.mid, H);
+        c = applyHighLight(c, audio.high, L);
+        return qPremultiply(withOpacity(c, scale).rgba());
+    };
+
     parallelRows(height, [&](int begin, int end) {
+        AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             const size_t row = size_t(y) * size_t(width);
@@ -106,12 +114,7 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
                         hue += 360.0f;
                     rgb = fullHueRgb(hue / 360.0f);
                 }
-                if (adjust) {
-                    QColor c = applyMidHue(QColor::fromRgba(rgb), audio.mid, H);
-                    c = applyHighLight(c, audio.high, L);
-                    rgb = withOpacity(c, scale).rgba();
-                }
-                line[x] = qPremultiply(rgb);
+                line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
             }
         }
     });
