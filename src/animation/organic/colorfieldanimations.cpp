@@ -72,9 +72,10 @@ QImage PlasmaAnimation::renderFrame(QSize size, double time, double scale,
     }
 
     QImage small(width8, height8, QImage::Format_ARGB32_Premultiplied);
+    const PixelRows smallRows = pixelRowsOf(small);
     parallelRows(height8, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(small.scanLine(y));
+            auto *line = smallRows.row(y);
             const float v = (std::sin(float(y) * F + P) + 1.0f) / 2.0f;
             for (int x = 0; x < width8; ++x) {
                 const float u = (std::sin(float(x) * F + P) + 1.0f) / 2.0f;
@@ -191,9 +192,10 @@ QImage GradientColorAnimation::renderFrame(QSize size, double time, double scale
         return image;
     }
 
+    const PixelRows rows = pixelRowsOf(image);
     parallelRows(Ht, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            QRgb *line = rows.row(y);
             for (int x = 0; x < W; ++x) {
                 // wave = A × upper × sin(along) − A × lower × cos(across)
                 const double wave = vertical ? columnTerm[size_t(x)] - rowTerm[size_t(y)]
@@ -320,22 +322,38 @@ QImage FractalDreamscapeAnimation::renderFrame(QSize size, double time, double s
 
     const float halfW = float(width) / 2.0f;
     const float halfH = float(height) / 2.0f;
-    parallelRows(height, [&](int begin, int end) {
+    auto escapeColour = [&](int x, int y) {
+        float zx = 1.5f * (float(x) - halfW) / Z;
+        float zy = (float(y) - halfH) / Z;
+        int n = 0;
+        while (zx * zx + zy * zy < 4.0f && n < maxIter) {
+            const float nx = zx * zx - zy * zy + cRe;
+            zy = 2.0f * zx * zy + cIm;
+            zx = nx;
+            ++n;
+        }
+        return colours[size_t(n)];
+    };
+
+    const PixelRows rows = pixelRowsOf(image);
+    // A Julia set is symmetric under z → −z: pixel (width − x, height − y) starts at exactly the
+    // negated point (in float too) and escapes after the same count. The upper half is iterated,
+    // the lower half mirrored from it.
+    const int topRows = height / 2 + 1;
+    parallelRows(std::min(topRows, height), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            const float zy0 = (float(y) - halfH) / Z;
-            for (int x = 0; x < width; ++x) {
-                float zx = 1.5f * (float(x) - halfW) / Z;
-                float zy = zy0;
-                int n = 0;
-                while (zx * zx + zy * zy < 4.0f && n < maxIter) {
-                    const float nx = zx * zx - zy * zy + cRe;
-                    zy = 2.0f * zx * zy + cIm;
-                    zx = nx;
-                    ++n;
-                }
-                line[x] = colours[size_t(n)];
-            }
+            QRgb *line = rows.row(y);
+            for (int x = 0; x < width; ++x)
+                line[x] = escapeColour(x, y);
+        }
+    });
+    parallelRows(height - topRows, [&](int begin, int end) {
+        for (int y = topRows + begin; y < topRows + end; ++y) {
+            QRgb *line = rows.row(y);
+            const QRgb *source = rows.row(height - y);
+            line[0] = escapeColour(0, y);
+            for (int x = 1; x < width; ++x)
+                line[x] = source[width - x];
         }
     });
     return image;

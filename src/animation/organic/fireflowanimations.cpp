@@ -113,12 +113,16 @@ QImage CandleFireAnimation::renderFrame(QSize size, double time, double scale,
     }
     const int alpha8 = int(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
 
+    // The glow is symmetric about x = width / 2: column width − x has the same distance as
+    // column x (exactly, in float), so each row computes its left half and mirrors it.
+    const int half = width / 2;
+    const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            QRgb *line = rows.row(y);
             const float dy = float(y) - cy;
             const float dy2 = dy * dy;
-            for (int x = 0; x < width; ++x) {
+            for (int x = 0; x <= half; ++x) {
                 const float dx = float(x) - cx;
                 const float u = std::sqrt(dx * dx + dy2) / sUnit;
                 float intensity = (0.5f + 0.5f * std::sin(u * f + T)) * std::exp(-u * k);
@@ -126,15 +130,21 @@ QImage CandleFireAnimation::renderFrame(QSize size, double time, double scale,
                     intensity = 0.0f;
                 if (intensity > 1.0f)
                     intensity = 1.0f;
+                QRgb pixel;
                 if (baseMode) {
                     auto to8 = [](float v) { return int(std::min(1.0f, v) * 255.0f + 0.5f); };
-                    line[x] = qPremultiply(qRgba(to8(baseR * intensity), to8(baseG * intensity),
-                                                 to8(baseB * intensity), alpha8));
+                    pixel = qPremultiply(qRgba(to8(baseR * intensity), to8(baseG * intensity),
+                                               to8(baseB * intensity), alpha8));
                 } else if (intensity > 0.5f) {
-                    line[x] = blendRamp(c2, c1, (intensity - 0.5f) * 2.0f, alpha);
+                    pixel = blendRamp(c2, c1, (intensity - 0.5f) * 2.0f, alpha);
                 } else {
-                    line[x] = blendRamp(c3, c2, intensity * 2.0f, alpha);
+                    pixel = blendRamp(c3, c2, intensity * 2.0f, alpha);
                 }
+                if (x < width)
+                    line[x] = pixel;
+                const int mirrored = width - x;
+                if (x >= 1 && mirrored < width && mirrored > half)
+                    line[mirrored] = pixel;
             }
         }
     });
@@ -232,10 +242,11 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
         return qPremultiply(c.rgba());
     };
 
+    const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            QRgb *line = rows.row(y);
             const float *noiseRow = noise.data() + size_t(y) * size_t(width);
             const double rowTerm = rowWave[size_t(y)];
             for (int x = 0; x < width; ++x) {

@@ -141,6 +141,19 @@ inline QImage newFrame(QSize size)
     return QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
 }
 
+// Row access for row bands running in parallel: the pixel buffer is taken once on the calling
+// thread (QImage::scanLine detaches and counts detaches, which worker threads must not do).
+struct PixelRows {
+    uchar *bits = nullptr;
+    qsizetype stride = 0;
+    QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits + y * stride); }
+};
+
+inline PixelRows pixelRowsOf(QImage &image)
+{
+    return PixelRows{image.bits(), image.bytesPerLine()};
+}
+
 // Unit length replaced by 1 when zero or less (or not a number).
 inline double unitOrOne(double unit)
 {

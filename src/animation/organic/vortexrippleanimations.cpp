@@ -96,10 +96,11 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
         return qPremultiply(withOpacity(c, scale).rgba());
     };
 
+    const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            QRgb *line = rows.row(y);
             const size_t row = size_t(y) * size_t(width);
             for (int x = 0; x < width; ++x) {
                 const float a = tables.angle[row + size_t(x)];
