@@ -1,0 +1,249 @@
+#include "hoopringtorusanimations.h"
+
+#include "core/core.h"
+#include "organiccolor.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace ilo {
+
+using namespace organic;
+
+namespace {
+
+// Radians to sixteenths of a degree, truncated toward zero, kept in range.
+int toSixteenths(double radians)
+{
+    return toIntSafe(std::clamp(radians * 180.0 / M_PI * 16.0, -1.0e9, 1.0e9));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Hoop
+
+HoopAnimation::HoopAnimation(const HoopSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage HoopAnimation::renderFrame(QSize size, double time, double scale,
+                                  const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    const HoopSettings &s = m_settings;
+    image.fill(withOpacity(s.secondaryColor, scale));
+    const int w = image.width();
+    const int h = image.height();
+    const int n = std::min(s.arcNumber, kMaxArcs);
+    if (w <= 0 || h <= 0 || n <= 0)
+        return image;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double outer = std::min(w, h) / 2.0 - 15.0;
+    const double step = n == 1 ? 0.0 : (outer - 25.0) / (n - 1);
+    const double L = audio.low, M = audio.mid, Hh = audio.high;
+    const double speed = (1.0 + 0.4 * Hh) * s.speedFactor;
+    const double baseSpan = 3.0 + 0.5 * std::abs(speed);
+    const double amplitude = (1.0 + 0.6 * M) * s.waveDepth;
+    const int glowPasses = std::clamp(s.glowPasses, 0, kMaxGlowPasses);
+    const double lineWidth = s.lineWidth + 2.0 * L;
+    const double t = time;
+
+    for (int i = 0; i < n; ++i) {
+        QColor colour = s.colors.isEmpty()
+                ? QColor::fromHsv(i * 360 / n, 255, 255, 255)
+                : s.colors[i % s.colors.size()];
+        colour = withOpacity(colour, scale);
+        const double r = 25.0 + i * step + (double(i + 1) / n) * 15.0 * L;
+        const double p = s.phaseOffset * i;
+        double span = std::sin(t * speed + p) * amplitude + baseSpan;
+        span = std::isnan(span) ? 0.7 : std::clamp(span, 0.7, 2.0 * M_PI - 0.7);
+        const double start = s.startAngle + p + 0.8 * t * speed;
+        const int start16 = toSixteenths(start);
+        const int span16 = toSixteenths(span);
+        const QRectF rect(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r);
+
+        for (int k = glowPasses; k >= 1; --k) {
+            QColor glow = colour;
+            glow.setAlphaF(float(std::clamp(0.18 * (1.0 - 0.7 * k / glowPasses) * scale, 0.0, 1.0)));
+            QPen pen(glow);
+            pen.setWidthF(std::max(0.0, lineWidth + s.glowSpread * k));
+            pen.setCapStyle(Qt::RoundCap);
+            painter.setPen(pen);
+            painter.drawArc(rect, start16, span16);
+        }
+        QPen pen(colour);
+        pen.setWidthF(std::max(0.0, lineWidth));
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawArc(rect, start16, span16);
+    }
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ring
+
+RingAnimation::RingAnimation(const RingSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage RingAnimation::renderFrame(QSize size, double time, double scale,
+                                  const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    const RingSettings &s = m_settings;
+    image.fill(s.bgColor);
+    const int w = image.width();
+    const int h = image.height();
+    if (w <= 0 || h <= 0)
+        return image;
+
+    const double maxRadius = std::hypot(w / 2.0, h / 2.0);
+    const double v = s.speedFactor * s.expansionSpeed * 60.0;
+    const double travel = time * v;
+    const double r = fmodSafe(travel, maxRadius) + 20.0 * audio.low;
+    const int cycle = toIntSafe(std::floor(travel / maxRadius));
+
+    QColor colour = s.ringColor;
+    if (s.randomColor) {
+        QRandomGenerator generator(quint32(cycle) * 777u);
+        colour = QColor::fromHsv(int(generator.bounded(360)), 220, 255, 255);
+    }
+    if (audio.mid > 0.05 || audio.high > 0.1) {
+        int hue, sat, val, alpha;
+        colour.getHsv(&hue, &sat, &val, &alpha);
+        if (audio.mid > 0.05)
+            sat = std::clamp(sat - toIntSafe(100.0 * audio.mid), 0, 255);
+        if (audio.high > 0.1)
+            colour = colour.lighter(100 + lightenAmount(150.0, audio.high));
+        else
+            colour.setHsv(hue, sat, val, alpha);
+    }
+    colour = withAlphaF(colour, scale);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(colour);
+    pen.setWidthF(std::max(0.0, (1.0 + 0.5 * audio.low) * s.ringWidth));
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (r > 1.0)
+        painter.drawEllipse(QPointF(w / 2.0, h / 2.0), r, r);
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Torus
+
+TorusAnimation::TorusAnimation(const TorusSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage TorusAnimation::renderFrame(QSize size, double time, double scale,
+                                   const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(Qt::transparent);
+    if (image.isNull())
+        return image;
+    const TorusSettings &s = m_settings;
+    const int w = image.width();
+    const int h = image.height();
+    const double L = audio.low, M = audio.mid, Hh = audio.high;
+
+    const double T = s.animationSpeed * time;
+    const double R = s.baseMajorRadius + s.majorRadiusAmplitude * std::sin(T / 2.0);
+    const double rho = (s.baseTubeRadius + s.tubeRadiusAmplitude * std::cos(T / 3.0)) * (1.0 + 0.8 * L);
+    const double ax = s.dynamicAngleXFactor * std::sin(T / 2.0);
+    const double ay = s.dynamicAngleYFactor * std::cos(T / 3.0);
+    const double az = s.dynamicAngleZFactor * std::sin(T / 4.0);
+    const double D = s.baseCameraDistance + s.cameraDistanceAmplitude * std::sin(T / 5.0);
+    const double hue = timeHue(time);
+    const double lightAngle = s.lightAngleSpeed * T * (1.0 + 4.0 * Hh);
+    const QVector3D light =
+            QVector3D(float(std::cos(lightAngle)), float(std::sin(lightAngle)), 0.5f).normalized();
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient background(QPointF(0, 0), QPointF(std::max(0, w - 1), std::max(0, h - 1)));
+    background.setColorAt(0.0, s.bgColor1);
+    background.setColorAt(1.0, s.bgColor2);
+    painter.fillRect(image.rect(), background);
+
+    painter.save();
+    painter.translate(w / 2.0, h / 2.0);
+    float k = float(h) / 400.0f;
+    if (!(k > 0.0f))
+        k = 1.0f;
+    const double viewScale = k * (1.0 + 0.3 * L);
+    painter.scale(viewScale, viewScale);
+
+    QPen pen;
+    pen.setWidthF(std::max(1.0, (1.0 + 0.5 * L) * s.penWidth));
+
+    const int uSteps = std::min(s.uSteps, kMaxSteps);
+    const int vSteps = std::min(s.vSteps, kMaxSteps);
+    if (uSteps > 0 && vSteps > 0) {
+        const double du = 2.0 * M_PI / uSteps;
+        const double dv = 2.0 * M_PI / vSteps;
+        const float fR = float(R), fRho = float(rho);
+        auto surface = [&](double u, double v) {
+            const float ring = fR + fRho * std::cos(float(v));
+            return QVector3D(ring * std::cos(float(u)), ring * std::sin(float(u)),
+                             fRho * std::sin(float(v)));
+        };
+        auto project = [&](const QVector3D &p, QPointF &out) {
+            if (D + p.z() <= 0.0)
+                return false;
+            const double f = D / (D + p.z());
+            out = QPointF(s.projectionScale * p.x() * f, s.projectionScale * p.y() * f);
+            return true;
+        };
+        const QColor c1 = s.lineColor1, c2 = s.lineColor2;
+        const int highAmount = lightenAmount(100.0, Hh);
+
+        for (int i = 0; i < uSteps; ++i) {
+            const double ua = i * du, ub = (i + 1) * du;
+            const QVector3D tubeCentre(float(R * std::cos(ua)), float(R * std::sin(ua)), 0.0f);
+            for (int j = 0; j < vSteps; ++j) {
+                const double va = j * dv, vb = (j + 1) * dv;
+                const QVector3D a = Core::rotatePoint(surface(ua, va), ax, ay, az);
+                const QVector3D b = Core::rotatePoint(surface(ub, va), ax, ay, az);
+                const QVector3D c = Core::rotatePoint(surface(ua, vb), ax, ay, az);
+                QPointF pa, pb, pc;
+                if (!project(a, pa) || !project(b, pb) || !project(c, pc))
+                    continue;
+                const QVector3D normal = (a - tubeCentre).normalized();
+                const float intensity = std::max(0.0f, QVector3D::dotProduct(normal, light));
+                const float tt = std::clamp(intensity, 0.0f, 1.0f);
+                auto channel = [tt](int low, int high) {
+                    return int(float(low) + tt * float(high - low));
+                };
+                QColor colour(channel(c2.red(), c1.red()), channel(c2.green(), c1.green()),
+                              channel(c2.blue(), c1.blue()), 255);
+                colour = applyMidHue(colour, M, hue);
+                colour = applyHighLight(colour, Hh, highAmount);
+                pen.setColor(withAlphaF(colour, scale));
+                painter.setPen(pen);
+                painter.drawLine(pa, pb);
+                painter.drawLine(pa, pc);
+            }
+        }
+    }
+    painter.restore();
+    return image;
+}
+
+} // namespace ilo

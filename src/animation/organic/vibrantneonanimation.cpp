@@ -1,0 +1,212 @@
+#include "vibrantneonanimation.h"
+
+#include "core/core.h"
+#include "organiccolor.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <vector>
+
+namespace ilo {
+
+using namespace organic;
+
+namespace {
+
+int wrapHue(int hue)
+{
+    hue %= 360;
+    return hue < 0 ? hue + 360 : hue;
+}
+
+struct Scene {
+    double focal;
+    double ax, ay, az;
+
+    // Rotated and projected; false when the point lies at or behind the eye.
+    bool project(const QVector3D &point, QPointF &out) const
+    {
+        const QVector3D p = Core::rotatePoint(point, ax, ay, az);
+        if (focal + p.z() <= 1e-6)
+            return false;
+        const double k = focal / (focal + p.z());
+        out = QPointF(p.x() * k, p.y() * k);
+        return std::isfinite(out.x()) && std::isfinite(out.y());
+    }
+
+    QPainterPath polyline(const std::vector<QVector3D> &points) const
+    {
+        QPainterPath path;
+        bool started = false;
+        for (const QVector3D &point : points) {
+            QPointF p;
+            if (!project(point, p))
+                continue;
+            if (started) {
+                path.lineTo(p);
+            } else {
+                path.moveTo(p);
+                started = true;
+            }
+        }
+        return path;
+    }
+};
+
+// Three strokes of decreasing width and increasing opacity give the glow.
+void glowStroke(QPainter &painter, const QPainterPath &path, const QColor &colour, double width,
+                double intensity, double scale, double high)
+{
+    if (!(intensity > 0.0))
+        return;
+    struct Stroke {
+        QColor colour;
+        double alpha;
+        double width;
+    };
+    const Stroke strokes[3] = {
+        {colour, 0.15 * intensity, 6.0 * width},
+        {colour.lighter(120), 0.6 * intensity, 2.0 * width},
+        {colour.lighter(180 + lightenAmount(100.0, high)), intensity, 0.5 * width},
+    };
+    for (const Stroke &stroke : strokes) {
+        QColor c = stroke.colour;
+        c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
+        painter.setPen(QPen(QBrush(c), stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+    }
+}
+
+} // namespace
+
+VibrantNeonAnimation::VibrantNeonAnimation(const VibrantNeonSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
+                                         const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(QColor(5, 0, 15, 255));
+    if (image.isNull())
+        return image;
+    const VibrantNeonSettings &s = m_settings;
+    const int w = image.width();
+    const int h = image.height();
+    const double L = audio.low, M = audio.mid, H = audio.high;
+    if (std::isnan(scale))
+        scale = 0.0;
+
+    const double T = s.animationSpeed * time;
+    const double spacing = s.gridSpacing * (1.0 + 0.2 * L);
+    const double cycle = fmodSafe(25.0 * time, 360.0);
+    const double q = 0.1 + 0.15 * M;
+    const Scene scene{s.focalLength, s.rotationSpeedX * T + 0.3 * q * std::sin(1.2 * T),
+                      s.rotationSpeedY * T + 0.8 * q * std::cos(0.8 * T),
+                      s.rotationSpeedZ * T + 0.5 * q * std::sin(0.9 * T)};
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.save();
+    painter.translate(w / 2.0, h / 2.0);
+    const double viewScale = unitOrOne(w / 600.0);
+    painter.scale(viewScale, viewScale);
+    painter.setBrush(Qt::NoBrush);
+
+    const double d = s.gridSpeed * T * (1.0 + 3.0 * H);
+    const double offset = d >= 0.0 ? spacing - fmodSafe(std::abs(d), spacing)
+                                   : fmodSafe(std::abs(d), spacing);
+
+    // The sun. Its gradient stays the brush, so every later path is filled with it too.
+    QPointF sun;
+    if (scene.project(QVector3D(0.0f, float(0.5 * s.gridY), 3000.0f), sun)) {
+        const double radius = 80.0 + 60.0 * L;
+        QRadialGradient gradient(sun, radius);
+        QColor white(255, 255, 255);
+        white.setAlphaF(float(std::clamp(scale, 0.0, 1.0)));
+        QColor glow = QColor::fromHsv(wrapHue(toIntSafe(180.0 + cycle)), 200, 255);
+        glow.setAlphaF(float(std::clamp(0.8 * scale, 0.0, 1.0)));
+        QColor fade = glow;
+        fade.setAlpha(0);
+        gradient.setColorAt(0.0, white);
+        gradient.setColorAt(0.2, glow);
+        gradient.setColorAt(1.0, fade);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawEllipse(sun, radius, radius);
+    }
+
+    // Rings, farthest first.
+    std::vector<QVector3D> points;
+    const double ringShift = fmodSafe(std::abs(2.0 * d), 200.0);
+    for (int n = 20; n >= 0; --n) {
+        const double z = n * 200.0 - ringShift;
+        if (z < 10.0)
+            continue;
+        const double R = 2.0 * std::abs(s.gridY) + 50.0 + 0.1 * z;
+        const double psi = 2.0 * T + 0.003 * z;
+        points.clear();
+        for (int m = 0; m <= 40; ++m) {
+            const double alpha = 2.0 * M_PI * m / 40.0;
+            const double rho = R + std::sin(4.0 * alpha + psi) * (20.0 + 60.0 * M);
+            points.emplace_back(float(rho * std::cos(alpha)), float(rho * std::sin(alpha)), float(z));
+        }
+        const QColor colour = QColor::fromHsv(wrapHue(toIntSafe(0.05 * z + cycle)), 240, 255);
+        glowStroke(painter, scene.polyline(points), colour, 1.5,
+                   std::clamp(1.0 - z / 4000.0, 0.0, 1.0), scale, H);
+    }
+
+    // The grid floor.
+    const double nearDepth = s.nearClipPlane < 1.0 ? 1.0 : s.nearClipPlane;
+    const int linesX = std::clamp(s.numLinesX, 0, kMaxLines);
+    const int linesZ = std::clamp(s.numLinesZ, 0, kMaxLines);
+    const double farDepth = linesZ * spacing + nearDepth;
+    const double middle = (linesX - 1) / 2.0;
+    std::vector<double> xs;
+    for (int j = 0; j < linesX; ++j)
+        xs.push_back((j - middle) * spacing);
+    std::vector<double> zs;
+    for (int i = 0; i < linesZ; ++i) {
+        const double z = i * spacing + nearDepth + offset;
+        if (z >= 1.0)
+            zs.push_back(z);
+    }
+    const bool dynamic = s.useDynamicCellColor || M > 0.05;
+    const float gridY = float(s.gridY);
+
+    for (double z : zs) {
+        points.clear();
+        for (double x : xs)
+            points.emplace_back(float(x), gridY, float(z));
+        QColor colour = s.cellColor1;
+        if (dynamic) {
+            int hh, ss, vv, aa;
+            colour.getHsv(&hh, &ss, &vv, &aa);
+            colour.setHsv(wrapHue(toIntSafe(0.1 * z + cycle)),
+                          std::clamp(std::max(ss, toIntSafe(255.0 * M)), 0, 255), vv, aa);
+        }
+        glowStroke(painter, scene.polyline(points), colour, 1.5,
+                   std::clamp(1.0 - z / farDepth, 0.0, 1.0), scale, H);
+    }
+
+    const QColor distanceColour = dynamic
+            ? QColor::fromHsv(wrapHue(toIntSafe(90.0 + cycle)), 200, 255, 255)
+            : s.cellColor2;
+    for (int j = 0; j < linesX; ++j) {
+        points.clear();
+        for (double z : zs)
+            points.emplace_back(float(xs[size_t(j)]), gridY, float(z));
+        const double falloff = std::clamp(1.0 - std::abs((j - middle) / (linesX / 2.0)), 0.0, 1.0);
+        glowStroke(painter, scene.polyline(points), distanceColour, 1.5, 0.8 * falloff, scale, H);
+    }
+
+    painter.restore();
+    return image;
+}
+
+} // namespace ilo

@@ -1,0 +1,232 @@
+#include "vortexrippleanimations.h"
+
+#include "animation/parallelrows.h"
+#include "core/core.h"
+#include "organiccolor.h"
+
+#include <QLinearGradient>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+
+#include <cmath>
+#include <list>
+
+namespace ilo {
+
+using namespace organic;
+
+// ---------------------------------------------------------------------------------------------
+// Swirling vortex
+
+SwirlingVortexAnimation::SwirlingVortexAnimation(const SwirlingVortexSettings &settings)
+    : m_settings(settings)
+{
+}
+
+std::shared_ptr<const SwirlingVortexAnimation::PolarTables>
+SwirlingVortexAnimation::tablesFor(QSize size)
+{
+    // Live playback makes a new instance every frame; the tables of the few most recent sizes
+    // are kept so they are built once per size instead of once per frame.
+    static QMutex mutex;
+    static std::list<std::pair<QSize, std::shared_ptr<const PolarTables>>> cache;
+    constexpr size_t kKeptSizes = 4;
+
+    QMutexLocker locker(&mutex);
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->first == size) {
+            cache.splice(cache.begin(), cache, it);
+            return cache.front().second;
+        }
+    }
+    const int width = std::max(0, size.width());
+    const int height = std::max(0, size.height());
+    auto tables = std::make_shared<PolarTables>();
+    tables->angle.resize(size_t(width) * size_t(height));
+    tables->distance.resize(size_t(width) * size_t(height));
+    const float cx = float(width / 2);
+    const float cy = float(height / 2);
+    parallelRows(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const size_t row = size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) {
+                const float dx = float(x) - cx;
+                const float dy = float(y) - cy;
+                tables->angle[row + size_t(x)] = std::atan2(dy, dx);
+                tables->distance[row + size_t(x)] = std::sqrt(dx * dx + dy * dy);
+            }
+        }
+    });
+    cache.emplace_front(size, tables);
+    if (cache.size() > kKeptSizes)
+        cache.pop_back();
+    return tables;
+}
+
+QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scale,
+                                            const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    const int width = image.width();
+    const int height = image.height();
+    if (width <= 0 || height <= 0)
+        return image;
+    if (!m_tables || m_tableSize != image.size()) {
+        m_tables = tablesFor(image.size());
+        m_tableSize = image.size();
+    }
+    const PolarTables &tables = *m_tables;
+
+    const SwirlingVortexSettings &s = m_settings;
+    const float T = float(s.animationSpeed * time + 0.2 * audio.high);
+    const float P = 4.0f * T;
+    const float D = float(s.time_factor * T);
+    const float S = float(s.swirl_factor * (1.0 + audio.low));
+    const int L = lightenAmount(150.0, audio.high);
+    const double H = timeHue(time);
+    const bool adjust = audio.mid > 0.05 || audio.high > 0.1 || scale < 1.0;
+    const float angleFactor = float(s.angle_factor);
+    const float invWidth = 1.0f / float(width);
+
+    // The audio reactions depend on the source colour only.
+    const auto adjustColour = [&](QRgb rgb) {
+        QColor c = applyMidHue(QColor::fromRgba(rgb), audio.mid, H);
+        c = applyHighLight(c, audio.high, L);
+        return qPremultiply(withOpacity(c, scale).rgba());
+    };
+
+    const PixelRows rows = pixelRowsOf(image);
+    parallelRows(height, [&](int begin, int end) {
+        AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
+        for (int y = begin; y < end; ++y) {
+            QRgb *line = rows.row(y);
+            const size_t row = size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) {
+                const float a = tables.angle[row + size_t(x)];
+                const float r = tables.distance[row + size_t(x)];
+                const float w = std::sin(a * angleFactor + P);
+                QRgb rgb;
+                if (s.useCustomPalette) {
+                    rgb = mixColor(s.color1, s.color2, (1.0 + w) / 2.0).rgba();
+                } else {
+                    float hue = std::fmod(r * invWidth * 360.0f + S * w + D, 360.0f);
+                    if (hue < 0.0f)
+                        hue += 360.0f;
+                    rgb = fullHueRgb(hue / 360.0f);
+                }
+                line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
+            }
+        }
+    });
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Twist ripple
+
+TwistRippleAnimation::TwistRippleAnimation(const TwistRippleSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
+                                         const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(Qt::transparent);
+    if (image.isNull())
+        return image;
+    const TwistRippleSettings &s = m_settings;
+    const int width = image.width();
+    const int height = image.height();
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    const double T = s.animationSpeed * time;
+    const double B = 1.0 + 2.0 * audio.low;
+    const double R = 1.0 + 3.0 * audio.high;
+    const int L = lightenAmount(120.0, audio.high);
+    const double A = 20.0 * B;
+    const double ax = 0.1 * T, ay = 0.05 * T, az = 0.02 * T;
+    const QVector3D light =
+            QVector3D(float(std::cos(s.lightSpeed * T)), float(std::sin(s.lightSpeed * T)), 0.5f)
+                    .normalized();
+    const double H = timeHue(time);
+
+    QLinearGradient background(image.rect().topLeft(), image.rect().bottomRight());
+    background.setColorAt(0.0, s.bgColor1);
+    background.setColorAt(1.0, s.bgColor2);
+    painter.fillRect(image.rect(), background);
+
+    float unit = float(height) / 500.0f;
+    if (!(unit > 0.0f))
+        unit = 1.0f;
+    painter.save();
+    painter.translate(width / 2.0, height / 2.0);
+    painter.scale(unit, unit);
+
+    QPen pen;
+    pen.setWidthF(std::max(1.0, (1.0 + audio.low) * s.penWidth));
+
+    const int uSteps = std::min(s.uSteps, kMaxSteps);
+    const int vSteps = std::min(s.vSteps, kMaxSteps);
+    if (uSteps > 0 && vSteps > 0) {
+        const double du = 2.0 * M_PI / uSteps;
+        const double dv = (s.v_max - s.v_min) / vSteps;
+        const double W = s.twistSpeed * R;
+        const double twistWave = std::cos(T * W);
+        auto twist = [&](double v) { return twistWave * (s.twist_factor * v); };
+        auto surface = [&](double u, double v, double tw) {
+            return QVector3D(float(s.radius * std::cos(u + tw)), float(s.radius * std::sin(u + tw)),
+                             float(A * std::sin(s.frequency * u + T) + v));
+        };
+        const double camera = s.base_camera_distance;
+        auto project = [&](const QVector3D &p, QPointF &out) {
+            if (camera + p.z() <= 0.0)
+                return false;
+            const double f = camera / (camera + p.z());
+            out = QPointF(s.projection_scale * p.x() * f, s.projection_scale * p.y() * f);
+            return true;
+        };
+        const int dynamicHueBase = [&] {
+            int hue = toIntSafe(10.0 * T) % 360;
+            if (audio.mid > 0.05)
+                hue = (toIntSafe(180.0 * audio.mid) % 360 + hue) % 360;
+            return hue < 0 ? hue + 360 : hue;
+        }();
+
+        for (int i = 0; i < uSteps; ++i) {
+            const double ua = i * du, ub = (i + 1) * du;
+            for (int j = 0; j < vSteps; ++j) {
+                const double va = s.v_min + j * dv, vb = va + dv;
+                const double twa = twist(va), twb = twist(vb);
+                const QVector3D q00 = Core::rotatePoint(surface(ua, va, twa), ax, ay, az);
+                const QVector3D q10 = Core::rotatePoint(surface(ub, va, twa), ax, ay, az);
+                const QVector3D q01 = Core::rotatePoint(surface(ua, vb, twb), ax, ay, az);
+                QPointF p00, p10, p01;
+                if (!project(q00, p00) || !project(q10, p10) || !project(q01, p01))
+                    continue;
+                const QVector3D normal = QVector3D::crossProduct(q10 - q00, q01 - q00).normalized();
+                const double diffuse = std::max(0.0f, QVector3D::dotProduct(normal, light));
+                QColor colour;
+                if (s.useDynamicCellColor) {
+                    colour = QColor::fromHsv(dynamicHueBase, 200,
+                                             std::clamp(toIntSafe(200.0 * diffuse) + 55, 0, 255), 255);
+                } else {
+                    colour = applyMidHue(mixColor(s.cellColor2, s.cellColor1, diffuse), audio.mid, H);
+                }
+                colour = applyHighLight(colour, audio.high, L);
+                pen.setColor(withAlphaF(colour, scale));
+                painter.setPen(pen);
+                painter.drawLine(p00, p10);
+                painter.drawLine(p00, p01);
+            }
+        }
+    }
+    painter.restore();
+    return image;
+}
+
+} // namespace ilo
