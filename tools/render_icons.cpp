@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
                 .convertToFormat(QImage::Format_ARGB32);
 
         // The file name is the one the resource lookup expects for this type.
-        QString name = QString::fromUtf8(entry.iconName);
+        QString name = entry.iconName;
         const QString resource = Core::animationIconResourcePath(entry.type);
         if (resource.startsWith(kIconPrefix))
             name = QFileInfo(resource).completeBaseName();
