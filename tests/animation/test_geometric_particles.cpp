@@ -25,9 +25,11 @@ Lit litPixels(const QImage &image)
     Lit lit;
     double sx = 0.0;
     double sy = 0.0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) > 64) {
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            if (qGray(line[x]) > 64) {
                 lit.box |= QRect(x, y, 1, 1);
                 sx += x;
                 sy += y;

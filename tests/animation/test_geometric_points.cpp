@@ -37,11 +37,14 @@ ilo::BouncingThingsSettings oneBox()
 // The bounding box of the pixels brighter than half.
 QRect litBox(const QImage &image)
 {
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
     QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 128)
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
+        for (int x = 0; x < straight.width(); ++x)
+            if (qGray(line[x]) > 128)
                 box |= QRect(x, y, 1, 1);
+    }
     return box;
 }
 

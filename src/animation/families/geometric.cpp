@@ -5,28 +5,29 @@
 #include "animation/geometric/ballanimation.h"
 #include "animation/geometric/bouncingthingsanimation.h"
 #include "animation/geometric/bubblesanimation.h"
+#include "animation/geometric/colorfulstarsanimation.h"
 #include "animation/geometric/crosslineanimation.h"
 #include "animation/geometric/drizzlinganimation.h"
+#include "animation/geometric/enhancedspaceanimation.h"
 #include "animation/geometric/illusionanimation.h"
 #include "animation/geometric/mandalaanimation.h"
 #include "animation/geometric/mirrorcrossanimation.h"
 #include "animation/geometric/movingpointsanimation.h"
+#include "animation/geometric/nightskyanimation.h"
 #include "animation/geometric/psychedelicpolygonwaveanimation.h"
 #include "animation/geometric/pulsatingcrystalsanimation.h"
 #include "animation/geometric/rainanimation.h"
+#include "animation/geometric/slidinglineanimation.h"
+#include "animation/geometric/slidingtextanimation.h"
+#include "animation/geometric/spacebeamsanimation.h"
 #include "animation/geometric/spiderwebanimation.h"
 #include "animation/geometric/spiralswirlanimation.h"
 #include "animation/geometric/starburstanimation.h"
+#include "animation/geometric/starfieldstunnelanimation.h"
 #include "animation/geometric/tunnelanimation.h"
+#include "animation/geometric/vibrantcloudspaceanimation.h"
 
 namespace ilo {
-
-// Types whose class is not written yet render as PendingAnimation.
-#define ILO_PENDING_MAKER(Stem)                                                                    \
-    std::unique_ptr<IAnimation> makeAnimation(const Stem##Settings &)                               \
-    {                                                                                              \
-        return std::make_unique<PendingAnimation>();                                               \
-    }
 
 std::unique_ptr<IAnimation> makeAnimation(const StarbustSettings &settings) // 49
 {
@@ -108,15 +109,44 @@ std::unique_ptr<IAnimation> makeAnimation(const RainSettings &settings) // 26
     return std::make_unique<RainAnimation>(settings);
 }
 
-ILO_PENDING_MAKER(ColorfulStars) // 7
-ILO_PENDING_MAKER(NightSky) // 20
-ILO_PENDING_MAKER(SpaceBeams) // 32
-ILO_PENDING_MAKER(StarfieldsTunnel) // 33
-ILO_PENDING_MAKER(EnhancedSpace) // 10
-ILO_PENDING_MAKER(VibrantCloudSpace) // 38
-ILO_PENDING_MAKER(SlidingLine) // 30
-ILO_PENDING_MAKER(SlidingText) // 31
+std::unique_ptr<IAnimation> makeAnimation(const ColorfulStarsSettings &settings) // 7
+{
+    return std::make_unique<ColorfulStarsAnimation>(settings);
+}
 
-#undef ILO_PENDING_MAKER
+std::unique_ptr<IAnimation> makeAnimation(const NightSkySettings &settings) // 20
+{
+    return std::make_unique<NightSkyAnimation>(settings);
+}
+
+std::unique_ptr<IAnimation> makeAnimation(const SpaceBeamsSettings &settings) // 32
+{
+    return std::make_unique<SpaceBeamsAnimation>(settings);
+}
+
+std::unique_ptr<IAnimation> makeAnimation(const StarfieldsTunnelSettings &settings) // 33
+{
+    return std::make_unique<StarfieldsTunnelAnimation>(settings);
+}
+
+std::unique_ptr<IAnimation> makeAnimation(const EnhancedSpaceSettings &settings) // 10
+{
+    return std::make_unique<EnhancedSpaceAnimation>(settings);
+}
+
+std::unique_ptr<IAnimation> makeAnimation(const VibrantCloudSpaceSettings &settings) // 38
+{
+    return std::make_unique<VibrantCloudSpaceAnimation>(settings);
+}
+
+std::unique_ptr<IAnimation> makeAnimation(const SlidingLineSettings &settings) // 30
+{
+    return std::make_unique<SlidingLineAnimation>(settings);
+}
+
+std::unique_ptr<IAnimation> makeAnimation(const SlidingTextSettings &settings) // 31
+{
+    return std::make_unique<SlidingTextAnimation>(settings);
+}
 
 } // namespace ilo

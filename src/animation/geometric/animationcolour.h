@@ -8,6 +8,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QSize>
 
 #include <algorithm>
@@ -200,6 +203,30 @@ inline float hueFraction(double degrees)
     if (!std::isfinite(hue))
         return 0.0f;
     return std::min(hue / 360.0f, 0.99999f);
+}
+
+} // namespace ilo::anim
+
+namespace ilo::anim {
+
+// QRandomGenerator::bounded(lo, hi + 1) for the inclusive range between two settings, in
+// either order; the ends are kept within ±2^30 so the range itself cannot overflow.
+inline int boundedInclusive(QRandomGenerator &random, int a, int b)
+{
+    constexpr int kLimit = 1 << 30;
+    const int lo = std::clamp(std::min(a, b), -kLimit, kLimit);
+    const int hi = std::clamp(std::max(a, b), -kLimit, kLimit);
+    return random.bounded(lo, hi + 1);
+}
+
+// Fills the picture with the diagonal gradient from first (top-left) to second (bottom-right).
+inline void fillDiagonalGradient(QPainter &painter, const QRect &rect, const QColor &first,
+                                 const QColor &second)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomRight());
+    gradient.setColorAt(0.0, first);
+    gradient.setColorAt(1.0, second);
+    painter.fillRect(rect, gradient);
 }
 
 } // namespace ilo::anim
