@@ -15,18 +15,23 @@ double smooth(double u)
 }
 
 // Smallest squared distance to the streaming dots of the lines k = n - 1 .. n + 1 across
-// `across`, the dots moving along `along` by `shift` (alternating direction per line).
+// `across`, the dots moving along `along` by `shift` (alternating direction per line). Lines of
+// the same parity share their offset along the line, so it is computed once per parity.
 double streamDistance(double across, double along, float spacing, double shift)
 {
     const long long n = std::llround(bounded(across / spacing, -1e15, 1e15));
-    double best = 1e300;
-    for (long long k = n - 1; k <= n + 1; ++k) {
-        const double off = across - float(double(k) * spacing);
-        const double direction = (k % 2 == 0) ? 1.0 : -1.0;
+    auto alongOffset = [&](double direction) {
         double m = std::fmod(along - shift * direction, double(spacing));
         if (m < 0.0)
             m += spacing;
-        m -= spacing / 2.0;
+        return m - spacing / 2.0;
+    };
+    const double mEven = alongOffset(1.0);
+    const double mOdd = alongOffset(-1.0);
+    double best = 1e300;
+    for (long long k = n - 1; k <= n + 1; ++k) {
+        const double off = across - float(double(k) * spacing);
+        const double m = (k % 2 == 0) ? mEven : mOdd;
         best = std::min(best, m * m + off * off);
     }
     return best;
