@@ -56,7 +56,8 @@ QImage EnhancedSpaceAnimation::renderFrame(QSize size, double rawTime, double sc
     QPen pen(QBrush(lineColour), 2.0 * (1.0 + 1.5 * audio.low), Qt::SolidLine,
              m_settings.reverseLines ? Qt::FlatCap : Qt::RoundCap, Qt::BevelJoin);
     painter.setPen(pen);
-    const int lines = objectCount(m_settings.numLines);
+    // Lines closer than a tenth of a degree overlap completely; more would only cost time.
+    const int lines = std::clamp(m_settings.numLines, 0, 3600);
     for (int i = 0; i < lines; ++i) {
         const double a = 2.0 * M_PI * i / lines;
         const double c = std::cos(a);
