@@ -176,6 +176,39 @@ private slots:
         }
     }
 
+    void spiralSwirlMatchesItsFormula()
+    {
+        // The pixel formula written out directly, without tables, for a few pixels.
+        const ilo::SpiralSwirlSettings settings;
+        const QSize size(160, 90);
+        const double time = 3.7;
+        const QImage image = SpiralSwirlAnimation(settings).renderFrame(size, time, 1.0, {});
+        const double cx = 80.0;
+        const double cy = 45.0;
+        const double unit = 45.0;
+        for (const QPoint p : {QPoint(0, 0), QPoint(17, 60), QPoint(80, 45), QPoint(159, 89),
+                               QPoint(95, 40)}) {
+            const double u = (p.x() - cx) / unit;
+            const double v = (p.y() - cy) / unit;
+            const double r = std::sqrt(u * u + v * v);
+            const double theta = std::atan2(v, u);
+            const double wobble = std::sin(r * settings.ringFrequency - 2.5 * time)
+                * settings.rippleShift;
+            const double a = settings.spiralTightness * r + (theta + wobble) * settings.branches
+                - 1.5 * time;
+            const double c = 0.5 + 0.5 * std::cos(a);
+            double shade = c * c * (3.0 - 2.0 * c);
+            if (r < settings.centerHazeRadius)
+                shade = std::clamp((0.5 + 0.5 * std::cos(r / settings.centerHazeRadius
+                                                         * 3.14159265359))
+                                           * settings.centerHazeIntensity
+                                       + shade,
+                                   0.0, 1.0);
+            const int grey = int(255 * shade);
+            QCOMPARE(pixel(image, p.x(), p.y()), QColor(grey, grey, grey));
+        }
+    }
+
     void spiralSwirlCentreHaze()
     {
         ilo::SpiralSwirlSettings settings;

@@ -3,9 +3,69 @@
 #include "animation/parallelrows.h"
 #include "animationcolour.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
 
 using namespace ilo::anim;
+
+namespace {
+
+// Radius and angle of every pixel in units of the shorter half side, row-major. They depend on
+// the size only; the live renderer makes a new object every frame, so objects share them.
+struct Polar {
+    QSize size;
+    std::vector<double> radius;
+    std::vector<double> angle;
+};
+
+constexpr size_t kCachedSizes = 2;
+QMutex g_polarMutex;
+std::deque<std::shared_ptr<const Polar>> g_polarCache;
+
+std::shared_ptr<const Polar> polarTable(QSize size)
+{
+    QMutexLocker locker(&g_polarMutex);
+    for (auto it = g_polarCache.begin(); it != g_polarCache.end(); ++it) {
+        if ((*it)->size == size) {
+            auto found = *it;
+            g_polarCache.erase(it);
+            g_polarCache.push_front(found);
+            return found;
+        }
+    }
+    auto polar = std::make_shared<Polar>();
+    polar->size = size;
+    const int width = size.width();
+    const size_t count = size_t(width) * size_t(size.height());
+    polar->radius.resize(count);
+    polar->angle.resize(count);
+    const double cx = 0.5 * width;
+    const double cy = 0.5 * size.height();
+    const double unit = std::min(cx, cy);
+    Polar *target = polar.get();
+    ilo::parallelRows(size.height(), [=](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const double v = (y - cy) / unit;
+            for (int x = 0; x < width; ++x) {
+                const double u = (x - cx) / unit;
+                const size_t i = size_t(width) * size_t(y) + size_t(x);
+                target->radius[i] = std::sqrt(u * u + v * v);
+                target->angle[i] = std::atan2(v, u);
+            }
+        }
+    });
+    g_polarCache.push_front(polar);
+    if (g_polarCache.size() > kCachedSizes)
+        g_polarCache.pop_back();
+    return polar;
+}
+
+} // namespace
 
 SpiralSwirlAnimation::SpiralSwirlAnimation(const ilo::SpiralSwirlSettings &settings)
     : m_settings(settings)
@@ -25,9 +85,7 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
     const double speed = (1.0 + 0.4 * audio.low + 0.2 * audio.mid) * m_settings.speedFactor;
     const double T = time * speed;
     const int width = image.width();
-    const double cx = 0.5 * width;
-    const double cy = 0.5 * image.height();
-    const double unit = std::min(cx, cy);
+    const std::shared_ptr<const Polar> polar = polarTable(image.size());
     const double tightness = m_settings.spiralTightness + 0.3 * audio.mid + 0.5 * audio.low;
     const double ringRate = (1.0 + 0.25 * audio.mid) * m_settings.ringFrequency;
     const double ripple = (1.0 + 0.4 * audio.low) * m_settings.rippleShift;
@@ -45,11 +103,10 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
     ilo::parallelRows(image.height(), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-            const double v = (y - cy) / unit;
+            const size_t row = size_t(width) * size_t(y);
             for (int x = 0; x < width; ++x) {
-                const double u = (x - cx) / unit;
-                const double r = std::sqrt(u * u + v * v);
-                const double theta = std::atan2(v, u);
+                const double r = polar->radius[row + size_t(x)];
+                const double theta = polar->angle[row + size_t(x)];
                 const double wobble = std::sin(r * ringRate - 2.5 * T) * ripple;
                 const double a = tightness * r + (theta + wobble) * branches - 1.5 * T;
                 const double c = 0.5 + 0.5 * std::cos(a);
