@@ -1,0 +1,72 @@
+#include "colorfulstarsanimation.h"
+
+#include "animationcolour.h"
+#include "depthstars.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+using namespace ilo::anim;
+
+ColorfulStarsAnimation::ColorfulStarsAnimation(const ilo::ColorfulStarsSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double scale,
+                                           const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double t = saneTime(rawTime);
+    const double W = image.width();
+    const double H = image.height();
+    const double k = heightUnit(image.height(), 400.0);
+
+    QPainter painter(&image);
+    fillDiagonalGradient(painter, image.rect(), m_settings.bgColor1, m_settings.bgColor2);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.save();
+    painter.translate(W / 2.0, H / 2.0);
+
+    const double range = m_settings.maxZ - m_settings.minZ;
+    const double T = m_settings.animationSpeed * t;
+    const int count = objectCount(m_settings.numStars);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator start(seedOf(i, 9999u));
+        const double factor = 2.0 * start.generateDouble() + 1.0;
+        const double z0 = m_settings.minZ + start.generateDouble() * range;
+        const DepthFlight flight = depthFlight(m_settings.minZ, m_settings.maxZ, z0,
+                                               T * factor * m_settings.starSpeed * 50.0,
+                                               audio.high);
+        if (!flight.visible)
+            continue;
+
+        QRandomGenerator look(quint32(i) * 1000u + quint32(flight.pass));
+        const double x = (look.generateDouble() - 0.5) * W * 1.5;
+        const double y = (look.generateDouble() - 0.5) * H * 1.5;
+        const int starSize = m_settings.useRandomStarSize
+            ? boundedInclusive(look, m_settings.minStarSize, m_settings.maxStarSize)
+            : m_settings.starSize;
+        QColor colour = m_settings.useDynamicStarColor
+            ? QColor::fromHsv(look.bounded(360), 200, 255, 255)
+            : depthBlend(m_settings.starColor1, m_settings.starColor2,
+                         (flight.z - m_settings.minZ) / range);
+        applyAudioTint(colour, t, audio.mid, audio.high);
+        colour.setAlphaF(unitAlpha(colour.alphaF() * scale));
+
+        const double p = m_settings.focalLength / flight.z;
+        const double radius = starSize * p * (1.0 + 1.5 * audio.low) * k;
+        if (radius > 0.1 && std::isfinite(radius)) {
+            painter.setBrush(colour);
+            painter.drawEllipse(QPointF(x * p, y * p), radius, radius);
+        }
+    }
+    painter.restore();
+    return image;
+}

@@ -1,0 +1,84 @@
+#include "crosslineanimation.h"
+
+#include "animationcolour.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+using namespace ilo::anim;
+
+CrossLineAnimation::CrossLineAnimation(const ilo::CrossLineSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage CrossLineAnimation::renderFrame(QSize size, double rawTime, double scale,
+                                       const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double time = saneTime(rawTime);
+
+    const double width = image.width();
+    const double height = image.height();
+    const double k = heightUnit(image.height(), 500.0);
+    double offset = 200.0 * (m_settings.speedFactor * time) * (1.0 + 3.0 * audio.high) * k;
+    if (!std::isfinite(offset))
+        offset = 0.0;
+    const double spacing = std::max(m_settings.distBtwLines * k, 10.0);
+    const double lineWidth = std::max(m_settings.lnThickness * k * (1.0 + 1.5 * audio.low), 1.0);
+
+    const float halfAngle = float(m_settings.lineAngle) / 2.0f;
+    float tangent = std::tan(halfAngle * 3.14159265358979323846f / 180.0f);
+    if (std::abs(tangent) < 0.001f)
+        tangent = 0.001f;
+    const float depth = float(height / 2.0) / tangent;
+    const double reach = std::abs(double(depth));
+
+    const double phase = std::fmod(offset, spacing);
+    const double span = 2.0 * reach + width;
+    // Very flat chevrons would need hundreds of thousands of lines; draw at most kMaxObjects.
+    const int count = std::min(toInt(std::ceil(span / spacing)) + 2, kMaxObjects);
+    const int firstLine = toInt(offset / spacing);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen;
+    pen.setWidthF(lineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+
+    for (int i = -1; i <= count - 1; ++i) {
+        const double p = i * spacing + phase;
+        const int n = int(quint32(firstLine) + quint32(i));
+        QColor colour = m_settings.lnColor;
+        if (m_settings.changeColorState) {
+            QRandomGenerator random(seedOf(n, 456789u));
+            colour = QColor::fromHsv(random.bounded(360), 200, 255, 255);
+        }
+        if (audio.mid > 0.05) {
+            int h, s, v, a;
+            colour.getHsv(&h, &s, &v, &a);
+            colour.setHsv(wrapHue((h + toInt(60.0 * audio.mid)) % 360), s, v, a);
+        }
+        if (audio.high > 0.1)
+            colour = colour.lighter(std::clamp(toInt(150.0 * audio.high), 0, 100000) + 100);
+        fadeByScale(colour, scale);
+        pen.setColor(colour);
+        painter.setPen(pen);
+
+        const double x1 = p - reach;
+        const QPointF leftApex(x1 + depth, height / 2.0);
+        painter.drawLine(QPointF(x1, 0.0), leftApex);
+        painter.drawLine(QPointF(x1, height), leftApex);
+        const double x2 = width - (p - reach);
+        const QPointF rightApex(x2 - depth, height / 2.0);
+        painter.drawLine(QPointF(x2, 0.0), rightApex);
+        painter.drawLine(QPointF(x2, height), rightApex);
+    }
+    return image;
+}

@@ -1,0 +1,193 @@
+#include "illusionanimation.h"
+
+#include "animation/parallelrows.h"
+#include "animationcolour.h"
+
+#include <QMutexLocker>
+
+#include <atomic>
+#include <cmath>
+#include <deque>
+
+using namespace ilo::anim;
+
+namespace {
+
+using Geometry = IllusionAnimation::Geometry;
+
+// Geometry tables are 16 bytes per pixel; a few sizes (both sides of a group, a preview) cover
+// the usual use.
+constexpr size_t kCachedGeometries = 4;
+
+QMutex g_cacheMutex;
+std::deque<std::shared_ptr<const Geometry>> g_cache;
+std::atomic<int> g_builds{0};
+
+std::shared_ptr<const Geometry> buildGeometry(int width, int height, double spiralStart,
+                                              double spiralEnd, double glowRadius)
+{
+    auto geometry = std::make_shared<Geometry>();
+    geometry->width = width;
+    geometry->height = height;
+    geometry->spiralStart = spiralStart;
+    geometry->spiralEnd = spiralEnd;
+    geometry->glowRadius = glowRadius;
+    const size_t count = size_t(width) * size_t(height);
+    geometry->radius.resize(count);
+    geometry->angle.resize(count);
+    geometry->mask.resize(count);
+    geometry->glow.resize(count);
+
+    const double cx = 0.5 * width;
+    const double cy = 0.5 * height;
+    const double unit = std::max(1.0, std::min(cx, cy));
+    const double g = std::max(0.0001, glowRadius);
+    Geometry *target = geometry.get();
+    ilo::parallelRows(height, [=](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const double v = (0.5 + y - cy) / unit;
+            for (int x = 0; x < width; ++x) {
+                const double u = (0.5 + x - cx) / unit;
+                const double r = std::sqrt(u * u + v * v);
+                double mask;
+                if (spiralStart < spiralEnd) {
+                    const double s = bounded((r - spiralStart) / (spiralEnd - spiralStart), 0, 1);
+                    mask = s * s * (3.0 - 2.0 * s);
+                } else {
+                    mask = r < spiralStart ? 0.0 : 1.0;
+                }
+                const size_t index = size_t(width) * size_t(y) + size_t(x);
+                target->radius[index] = float(r);
+                target->angle[index] = float(std::atan2(v, u));
+                target->mask[index] = float(mask);
+                target->glow[index] = float(std::exp(-(r / g) * (r / g)));
+            }
+        }
+    });
+    g_builds.fetch_add(1);
+    return geometry;
+}
+
+// Exact comparison, with NaN settings matching themselves so they are not rebuilt every frame.
+bool same(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+std::shared_ptr<const Geometry> sharedGeometry(int width, int height,
+                                               const ilo::IllusionSettings &settings)
+{
+    QMutexLocker locker(&g_cacheMutex);
+    for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
+        const Geometry &g = **it;
+        if (g.width == width && g.height == height && same(g.spiralStart, settings.spiralStart)
+            && same(g.spiralEnd, settings.spiralEnd) && same(g.glowRadius, settings.glowRadius)) {
+            auto found = *it;
+            g_cache.erase(it);
+            g_cache.push_front(found);
+            return found;
+        }
+    }
+    // Built under the lock: renderers asking for the same tables wait instead of building twice.
+    auto built = buildGeometry(width, height, settings.spiralStart, settings.spiralEnd,
+                               settings.glowRadius);
+    g_cache.push_front(built);
+    if (g_cache.size() > kCachedGeometries)
+        g_cache.pop_back();
+    return built;
+}
+
+} // namespace
+
+IllusionAnimation::IllusionAnimation(const ilo::IllusionSettings &settings)
+    : m_settings(settings)
+{
+}
+
+int IllusionAnimation::IllusionRenderer::geometryBuilds()
+{
+    return g_builds.load();
+}
+
+void IllusionAnimation::IllusionRenderer::rebuildIfNeeded(int width, int height,
+                                                          const ilo::IllusionSettings &settings)
+{
+    const Geometry *g = m_geometry.get();
+    if (!g || g->width != width || g->height != height
+        || !same(g->spiralStart, settings.spiralStart) || !same(g->spiralEnd, settings.spiralEnd)
+        || !same(g->glowRadius, settings.glowRadius)) {
+        m_geometry = sharedGeometry(width, height, settings);
+    }
+
+    if (m_tone.empty() || !same(m_gamma, settings.gamma) || !same(m_contrast, settings.contrast)) {
+        m_gamma = settings.gamma;
+        m_contrast = settings.contrast;
+        m_tone.resize(kToneLast + 1);
+        for (int m = 0; m <= kToneLast; ++m) {
+            const double x = std::pow(double(m) / kToneLast, settings.gamma);
+            const double c = bounded(0.5 + (x - 0.5) * settings.contrast, 0.0, 1.0);
+            m_tone[size_t(m)] = float(c * c * (3.0 - 2.0 * c));
+        }
+    }
+}
+
+void IllusionAnimation::IllusionRenderer::renderRow(QRgb *line,
+                                                    const ilo::IllusionSettings &settings,
+                                                    double phase, int y, double low,
+                                                    double mid) const
+{
+    const Geometry &g = *m_geometry;
+    const double ringRate = (1.0 + 0.3 * low) * settings.ringDepthFreq;
+    const double twist = (1.0 + 0.5 * mid) * settings.twistAmount;
+    const double arms = settings.spiralArms;
+    const double glowGain = bounded(0.2 * low + settings.glowStrength, 0.0, 1.0);
+    const double dark[3] = {double(settings.darkColor.red()), double(settings.darkColor.green()),
+                            double(settings.darkColor.blue())};
+    const double bright[3] = {double(settings.brightColor.red()),
+                              double(settings.brightColor.green()),
+                              double(settings.brightColor.blue())};
+    const size_t rowStart = size_t(g.width) * size_t(y);
+    for (int x = 0; x < g.width; ++x) {
+        const size_t i = rowStart + size_t(x);
+        const double r = g.radius[i];
+        const double phi = phase - r * ringRate;
+        const double rings = std::sin(phi);
+        const double spiral = std::sin(arms * g.angle[i] + phi - twist * r);
+        const double value = rings + g.mask[i] * (spiral - rings);
+        const int index = std::clamp(toInt(0.5 + (0.5 + 0.5 * value) * kToneLast), 0, kToneLast);
+        double tone = m_tone[size_t(index)];
+        tone = tone + (1.0 - tone) * (g.glow[i] * glowGain);
+        int channel[3];
+        for (int c = 0; c < 3; ++c)
+            channel[c] = std::clamp(toInt(std::round(dark[c] + (bright[c] - dark[c]) * tone)), 0,
+                                    255);
+        line[x] = qRgb(channel[0], channel[1], channel[2]);
+    }
+}
+
+void IllusionAnimation::IllusionRenderer::render(QImage &image,
+                                                 const ilo::IllusionSettings &settings,
+                                                 double phase, double low, double mid)
+{
+    QMutexLocker locker(&m_mutex);
+    if (image.width() <= 0 || image.height() <= 0)
+        return;
+    rebuildIfNeeded(image.width(), image.height(), settings);
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    ilo::parallelRows(image.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            renderRow(reinterpret_cast<QRgb *>(bits + y * stride), settings, phase, y, low, mid);
+    });
+}
+
+QImage IllusionAnimation::renderFrame(QSize size, double time, double scale,
+                                      const AudioFrameData &rawAudio)
+{
+    Q_UNUSED(scale);
+    const AudioFrameData audio = saneLevels(rawAudio);
+    QImage image = newFrame(size);
+    const double phase = time * (1.0 + 0.4 * audio.high) * (m_settings.speedFactor * 10.0);
+    m_renderer.render(image, m_settings, phase, audio.low, audio.mid);
+    return image;
+}

@@ -1,0 +1,184 @@
+#include "mandalaanimation.h"
+
+#include "animation/parallelrows.h"
+#include "animationcolour.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <deque>
+
+using namespace ilo::anim;
+
+namespace {
+
+using PolarTables = MandalaAnimation::PolarTables;
+
+constexpr size_t kCachedTables = 4;
+QMutex g_cacheMutex;
+std::deque<std::shared_ptr<const PolarTables>> g_cache;
+std::atomic<int> g_builds{0};
+
+std::shared_ptr<const PolarTables> buildTables(QSize size)
+{
+    auto tables = std::make_shared<PolarTables>();
+    tables->size = size;
+    const int width = size.width();
+    const size_t count = size_t(width) * size_t(size.height());
+    tables->angle.resize(count);
+    tables->radius.resize(count);
+    const float cx = float(width / 2);
+    const float cy = float(size.height() / 2);
+    PolarTables *target = tables.get();
+    ilo::parallelRows(size.height(), [=](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float dy = float(y) - cy;
+            for (int x = 0; x < width; ++x) {
+                const float dx = float(x) - cx;
+                const size_t i = size_t(width) * size_t(y) + size_t(x);
+                target->angle[i] = std::atan2(dy, dx);
+                target->radius[i] = std::sqrt(dx * dx + dy * dy);
+            }
+        }
+    });
+    g_builds.fetch_add(1);
+    return tables;
+}
+
+std::shared_ptr<const PolarTables> sharedTables(QSize size)
+{
+    QMutexLocker locker(&g_cacheMutex);
+    for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
+        if ((*it)->size == size) {
+            auto found = *it;
+            g_cache.erase(it);
+            g_cache.push_front(found);
+            return found;
+        }
+    }
+    auto built = buildTables(size);
+    g_cache.push_front(built);
+    if (g_cache.size() > kCachedTables)
+        g_cache.pop_back();
+    return built;
+}
+
+// The colour of every point of the hue wheel at full saturation and value, indexed by the hue
+// in hundredths of a degree as QColor::fromHsvF stores it (36000 wraps to 0).
+const std::vector<QRgb> &hueWheel()
+{
+    static const std::vector<QRgb> wheel = [] {
+        std::vector<QRgb> entries(36001);
+        for (int i = 0; i < 36000; ++i)
+            entries[size_t(i)] = QColor::fromHsvF(float(i) / 36000.0f, 1.0f, 1.0f, 1.0f).rgba();
+        entries[36000] = entries[0];
+        return entries;
+    }();
+    return wheel;
+}
+
+// Remembers the tinted, premultiplied pixel of each opaque base colour. A pattern uses few
+// distinct base colours, so the QColor work of the audio tint runs once per colour, not once
+// per pixel. One memo per band of rows: no sharing between threads.
+class TintMemo
+{
+public:
+    TintMemo(double time, double mid, double high, double scale)
+        : m_time(time), m_mid(mid), m_high(high), m_scale(scale)
+    {
+        m_keys.fill(0);
+    }
+
+    QRgb operator()(QRgb base)
+    {
+        const quint32 key = (base & 0xffffffu) | 0x1000000u;
+        const size_t slot = ((base & 0xffffffu) * 2654435761u >> 20) & (kSlots - 1);
+        if (m_keys[slot] != key) {
+            QColor colour = QColor::fromRgb(base | 0xff000000u);
+            applyAudioTint(colour, m_time, m_mid, m_high);
+            fadeByScale(colour, m_scale);
+            m_keys[slot] = key;
+            m_values[slot] = qPremultiply(colour.rgba());
+        }
+        return m_values[slot];
+    }
+
+private:
+    static constexpr size_t kSlots = 4096;
+    double m_time, m_mid, m_high, m_scale;
+    std::array<quint32, kSlots> m_keys;
+    std::array<QRgb, kSlots> m_values;
+};
+
+} // namespace
+
+MandalaAnimation::MandalaAnimation(const ilo::MandalaSettings &settings)
+    : m_settings(settings)
+{
+}
+
+int MandalaAnimation::tableBuilds()
+{
+    return g_builds.load();
+}
+
+QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
+                                     const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.width() <= 0 || image.height() <= 0)
+        return image;
+    if (!m_tables || m_tables->size != image.size())
+        m_tables = sharedTables(image.size());
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double time = saneTime(rawTime);
+
+    const double T = m_settings.animationSpeed * time;
+    const float angularPhase = float(m_settings.time_angle_factor * T);
+    const float radialPhase = float(m_settings.time_radius_factor * T);
+    const float frequency = float((1.0 + 0.5 * audio.low) * m_settings.radius_factor);
+    const float radialScale = image.height() > 500 ? 500.0f / float(image.height()) : 1.0f;
+    const float angleFactor = m_settings.angle_factor;
+    const bool palette = m_settings.useCustomPalette;
+    const QColor first = m_settings.color1;
+    const QColor second = m_settings.color2;
+    const std::vector<QRgb> &wheel = hueWheel();
+
+    const PolarTables &tables = *m_tables;
+    const int width = image.width();
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    ilo::parallelRows(image.height(), [&](int begin, int end) {
+        TintMemo tint(time, audio.mid, audio.high, scale);
+        for (int y = begin; y < end; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            const size_t row = size_t(width) * size_t(y);
+            for (int x = 0; x < width; ++x) {
+                const float theta = tables.angle[row + size_t(x)];
+                const float r = tables.radius[row + size_t(x)];
+                const float v = std::sin(angleFactor * theta + angularPhase)
+                    * std::cos(frequency * (radialScale * r) - radialPhase);
+                const float c = v + 1.0f;
+                QRgb base;
+                if (palette) {
+                    const float u = float(bounded(c / 2.0f, 0.0, 1.0));
+                    auto mix = [u](int a, int b) { return int(float(a) + u * float(b - a)); };
+                    base = qRgb(mix(first.red(), second.red()), mix(first.green(), second.green()),
+                                mix(first.blue(), second.blue()));
+                } else {
+                    float hue = std::fmod(c * 180.0f, 360.0f);
+                    if (hue < 0.0f)
+                        hue += 360.0f;
+                    const float fraction = std::isfinite(hue) ? hue / 360.0f : 0.0f;
+                    base = wheel[size_t(std::clamp(qRound(fraction * 36000.0f), 0, 36000))];
+                }
+                line[x] = tint(base);
+            }
+        }
+    });
+    return image;
+}

@@ -1,0 +1,74 @@
+#include "starfieldstunnelanimation.h"
+
+#include "animationcolour.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+using namespace ilo::anim;
+
+StarfieldsTunnelAnimation::StarfieldsTunnelAnimation(
+    const ilo::StarfieldsTunnelSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double scale,
+                                              const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double t = saneTime(rawTime);
+    const int width = image.width();
+    const int height = image.height();
+    const double W = width;
+    const double H = height;
+    const double k = heightUnit(height, 400.0);
+    const double depth = m_settings.maxDepth;
+    // No depth to fly through: only the background.
+    if (!(depth > 0.0) || !std::isfinite(depth))
+        return image;
+    const double T = m_settings.animationSpeed * t;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const int count = objectCount(m_settings.numStars);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator random(seedOf(i, 4444u));
+        const int sx = random.bounded(-width, width);
+        const int sy = random.bounded(-height, height);
+        const double factor = 1.0 + random.generateDouble();
+        const double z0 = random.generateDouble() * depth;
+        const double travel =
+            m_settings.starSpeed * T * factor * (1.0 + 5.0 * audio.high) * 50.0;
+        double z = depth - std::fmod(travel + z0, depth);
+        if (!std::isfinite(z))
+            continue;
+        if (z < 1.0)
+            z += depth;
+        const double p = m_settings.focalLength / z;
+        const QPointF position(W / 2.0 + sx * p, H / 2.0 + sy * p);
+        if (!(position.x() >= 0.0 && position.x() <= W && position.y() >= 0.0
+              && position.y() <= H))
+            continue;
+        const float nearness = float(bounded(1.0f - float(z / depth), 0.0, 1.0));
+
+        QColor colour = m_settings.useFixedColor
+            ? m_settings.starColor
+            : depthBlend(m_settings.dynamicColor2, m_settings.dynamicColor1, nearness);
+        applyAudioTint(colour, t, audio.mid, audio.high);
+        colour.setAlphaF(unitAlpha(nearness * scale));
+        const double radius = nearness * m_settings.starSize * (1.0 + 2.0 * audio.low) * k;
+        if (radius >= 0.5) {
+            painter.setBrush(colour);
+            painter.drawEllipse(position, radius, radius);
+        }
+    }
+    return image;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// Probing helpers for the animation tests of the starburst, tunnel, line, particle, star, space
+// and sliding families.
+
+#include "animation/ianimation.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace geotest {
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The straight (unpremultiplied) colour of one pixel.
+inline QColor pixel(const QImage &image, int x, int y)
+{
+    return QColor::fromRgba(image.pixel(x, y));
+}
+
+inline bool near(const QColor &a, const QColor &b, int tolerance = 2)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance
+        && std::abs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+#define GEO_COMPARE_COLOUR(actual, expected)                                                      \
+    do {                                                                                           \
+        const QColor a_ = (actual);                                                                \
+        const QColor e_ = (expected);                                                              \
+        if (!geotest::near(a_, e_))                                                                \
+            QFAIL(qPrintable(QStringLiteral("colour %1 (alpha %2), expected %3 (alpha %4)")        \
+                                 .arg(a_.name())                                                   \
+                                 .arg(a_.alpha())                                                  \
+                                 .arg(e_.name())                                                   \
+                                 .arg(e_.alpha())));                                               \
+    } while (false)
+
+inline AudioFrameData audio(double low, double mid, double high)
+{
+    AudioFrameData levels;
+    levels.low = low;
+    levels.mid = mid;
+    levels.high = high;
+    return levels;
+}
+
+// Renders degenerate settings at several sizes, times and audio levels: every picture must have
+// exactly the requested size (an empty side gives a null picture) and the call must return.
+inline void renderDegenerate(IAnimation &animation)
+{
+    const QSize sizes[] = {{0, 0}, {0, 7}, {9, 0}, {-4, 3}, {1, 1}, {3, 1}, {48, 36}};
+    const double times[] = {0.0, 86399.999, -3.0, kNaN, 1e12};
+    const AudioFrameData levels[] = {audio(0, 0, 0), audio(1, 1, 1), audio(kNaN, kNaN, kNaN)};
+    for (const QSize size : sizes) {
+        for (const double time : times) {
+            for (const AudioFrameData &level : levels) {
+                const QImage image = animation.renderFrame(size, time, 1.0, level);
+                if (size.width() <= 0 || size.height() <= 0)
+                    QVERIFY(image.isNull());
+                else
+                    QCOMPARE(image.size(), size);
+            }
+        }
+    }
+}
+
+} // namespace geotest
