@@ -1,6 +1,7 @@
 #include "engine/frameedit/frameprocessor.h"
 
 #include <QGuiApplication>
+#include <QThread>
 #include <QtTest>
 
 using namespace ilo;
@@ -251,6 +252,26 @@ private slots:
         QCOMPARE(qGreen(out.pixel(kW / 2, 20)), 255);
         QVERIFY(qGreen(out.pixel(kW / 2 + 2, 20)) > 0);
         QCOMPARE(qGreen(out.pixel(5, 20)), 0);
+    }
+
+    // The render thread creates and uses its own processor away from the GUI thread.
+    void worksOnAWorkerThread()
+    {
+        const QImage source = gradient();
+        FrameEditParams params;
+        params.posX = 1.0;
+        const QImage onGuiThread = process(source, params);
+        QImage onWorker;
+        bool accelerated = false;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            FrameProcessor processor;
+            onWorker = processor.processFrame(source, QSize(kW, kH), params);
+            accelerated = processor.isAccelerated();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(60000));
+        QVERIFY(accelerated);
+        QCOMPARE(onWorker, onGuiThread);
     }
 
     void calculateSourceSize_data()
