@@ -82,6 +82,39 @@ private slots:
         QCOMPARE(expected.mid(61 * 44 + 20, 2), stamp(2));
     }
 
+    void outputRecordFollowsTheRecordChannelMode_data()
+    {
+        QTest::addColumn<bool>("dialect");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("length");
+        QTest::newRow("ArtDmx mode 0") << false << 0 << 17;
+        QTest::newRow("dialect mode 0") << true << 0 << 18;
+        QTest::newRow("ArtDmx mode 1") << false << 1 << 512;
+        QTest::newRow("dialect mode 4") << true << 4 << 4096;
+    }
+
+    void outputRecordFollowsTheRecordChannelMode()
+    {
+        QFETCH(bool, dialect);
+        QFETCH(int, mode);
+        QFETCH(int, length);
+        const RecordUniverse u = universe(17, 1, 1, 5);
+        const int headerSize = dialect ? 30 : 18;
+        // As sent: port address 0x0015 and Length 17 or 18.
+        QByteArray sent(headerSize, '\x11');
+        sent[headerSize - 4] = 0x15;
+        sent[headerSize - 3] = 0x00;
+        sent[headerSize - 2] = 0x00;
+        sent[headerSize - 1] = char(dialect ? 18 : 17);
+        sent += u.data.left(dialect ? 18 : 17);
+        const QByteArray record = HpxRecorder::outputRecordPacket(sent, u, dialect, mode);
+        QCOMPARE(record.size(), qsizetype(headerSize + length));
+        ILO_COMPARE_BYTES(record.left(headerSize - 2), sent.left(headerSize - 2));
+        QCOMPARE(qFromBigEndian<quint16>(record.constData() + headerSize - 2), quint16(length));
+        ILO_COMPARE_BYTES(record.mid(headerSize), u.data.left(length));
+        QVERIFY(HpxRecorder::outputRecordPacket(sent.left(headerSize - 1), u, dialect, mode).isEmpty());
+    }
+
     void targetFramesEndTheRecording()
     {
         QTemporaryDir dir;

@@ -100,6 +100,24 @@ QByteArray HpxRecorder::groupPacket(const RecordUniverse &universe, int device,
     return QByteArray(reinterpret_cast<const char *>(packet.get()), kArtDmxHeaderSize + length);
 }
 
+QByteArray HpxRecorder::outputRecordPacket(QByteArrayView sentPacket, const RecordUniverse &universe,
+                                           bool dialect, int channelMode)
+{
+    const int headerSize = dialect ? kDeviceDmxHeaderSize : kArtDmxHeaderSize;
+    if (sentPacket.size() < headerSize)
+        return QByteArray();
+    int length = std::max(0, universe.maxChannel);
+    if (dialect)
+        length += length % 2;
+    length = channelModeLength(channelMode, quint16(std::min(length, 0xFFFF)));
+    length = std::clamp(length, 0, std::min<int>(int(universe.data.size()), artnet::kMaxDmxLength));
+    QByteArray record(sentPacket.data(), headerSize);
+    // LengthHi, LengthLo: the last two bytes of either header.
+    qToBigEndian<quint16>(quint16(length), record.data() + headerSize - 2);
+    record.append(universe.data.constData(), length);
+    return record;
+}
+
 RecordGroupHeader HpxRecorder::groupHeader(const QList<RecordUniverse> &universes, int device,
                                            int channelMode, int frameRate)
 {

@@ -100,6 +100,13 @@ public:
     // record length. Empty for device numbers outside 0..7.
     static QByteArray groupPacket(const RecordUniverse &universe, int device,
                                   const QByteArray &modelName, int channelMode);
+    // The whole-output record of a universe from the packet built for sending (ArtDmx or, with
+    // `dialect`, the 30-byte device header): its header as sent, with the length rewritten to
+    // the record channel mode's length of maxChannel (raised to an even number for the dialect),
+    // limited to the buffer, followed by that many bytes of the universe's data. Empty when the
+    // sent packet is shorter than its header.
+    static QByteArray outputRecordPacket(QByteArrayView sentPacket, const RecordUniverse &universe,
+                                         bool dialect, int channelMode);
     // The header of a new per-group file.
     static RecordGroupHeader groupHeader(const QList<RecordUniverse> &universes, int device,
                                          int channelMode, int frameRate);
