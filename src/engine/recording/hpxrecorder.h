@@ -10,7 +10,9 @@
 // chosen number of times), or when no loop shows up within a frame limit.
 //
 // The recorder is a plain object owned by the thread that outputs frames; it opens, appends to
-// and closes its files per packet.
+// and closes its files per packet. Per output pass: ask periodicAllowsFrame() once with the
+// frame's universes (a refusal ends the recording, so later record calls of that frame write
+// nothing), record the packets or groups, then call finishFrame().
 
 #include "core/model/recording.h"
 
