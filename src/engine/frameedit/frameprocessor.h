@@ -1,0 +1,80 @@
+#pragma once
+
+// Applies FrameEditParams (zoom, pan, rotation, repeaters, view options) to a picture on the
+// GPU: an offscreen OpenGL 3.3 core context draws the source through a fragment shader into a
+// framebuffer of the target size and reads the result back. When no such context can be made,
+// or the shader does not compile or link, the processor returns the unedited picture scaled to
+// the target size instead, so a frame is never lost to a missing GPU.
+//
+// One processor belongs to one thread at a time; every public operation holds its mutex and
+// makes the context current only for its own duration.
+
+#include "core/params/frameeditparams.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QOpenGLFunctions>
+#include <QSize>
+
+#include <memory>
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLShaderProgram;
+class QOpenGLBuffer;
+class QOpenGLVertexArrayObject;
+class QOpenGLFramebufferObject;
+
+namespace ilo {
+
+class FrameProcessor : public QObject, protected QOpenGLFunctions
+{
+    Q_OBJECT
+
+public:
+    explicit FrameProcessor(QObject *parent = nullptr);
+    // A processor with another fragment shader (same uniforms and inputs as the built-in one).
+    FrameProcessor(const QByteArray &fragmentShader, QObject *parent);
+    ~FrameProcessor() override;
+
+    // The edited picture of exactly `target` size, premultiplied ARGB32. A null picture or an
+    // empty target gives a null picture.
+    QImage processFrame(const QImage &image, const QSize &target, const FrameEditParams &params);
+
+    // The size at which a source should be rendered so that zooming in up to 3x stays sharp:
+    // 100 x 100 for an empty target, else target x clamp(zoom, 1, 3), rounded up.
+    static QSize calculateSourceSize(const QSize &target, const FrameEditParams &params);
+
+    // True once the GPU path works; false before first use and after a context or shader
+    // failure (the processor then scales the source instead of editing it).
+    bool isAccelerated() const;
+
+    static const char *vertexShaderSource();
+    static const char *fragmentShaderSource();
+
+private:
+    bool initOpenGL();
+    void cleanupOpenGL();
+    bool ensureFramebuffer(const QSize &size);
+    void uploadTexture(const QImage &picture);
+    QImage render(const QImage &picture, const QSize &target, const FrameEditParams &params);
+    void drawFullScreenQuad();
+    static QImage unedited(const QImage &picture, const QSize &target);
+
+    QByteArray m_fragmentShader;
+    mutable QMutex m_mutex;
+    std::unique_ptr<QOffscreenSurface> m_surface;
+    std::unique_ptr<QOpenGLContext> m_context;
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
+    std::unique_ptr<QOpenGLBuffer> m_vbo;
+    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+    GLuint m_texture = 0;
+    QSize m_textureSize;
+    bool m_initialised = false;
+    bool m_failed = false;
+};
+
+} // namespace ilo

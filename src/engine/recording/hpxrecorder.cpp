@@ -1,0 +1,267 @@
+#include "hpxrecorder.h"
+
+#include "core/model/artnet.h"
+#include "core/model/devices.h"
+#include "core/model/patch.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace ilo {
+
+namespace {
+
+// A group name as part of a bare file name: no folder parts, reserved or control characters,
+// and no leading or trailing dots and spaces.
+QString bareGroupName(const QString &name)
+{
+    static const QString reserved = QStringLiteral("<>:\"/\\|?*");
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || reserved.contains(c))
+            continue;
+        out.append(c);
+    }
+    while (!out.isEmpty() && (out.front() == u'.' || out.front() == u' '))
+        out.remove(0, 1);
+    while (!out.isEmpty() && (out.back() == u'.' || out.back() == u' '))
+        out.chop(1);
+    return out;
+}
+
+} // namespace
+
+void HpxRecorder::start(const RecordRequest &request)
+{
+    *this = HpxRecorder();
+    m_request = request;
+    m_active = true;
+}
+
+bool HpxRecorder::appendRecord(const QString &file, QByteArrayView packet) const
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qWarning() << "Could not open record file for writing:" << file;
+        return false;
+    }
+    uchar stamp[2];
+    qToLittleEndian<quint16>(currentStamp(), stamp);
+    const bool ok = out.write(packet.data(), packet.size()) == packet.size()
+        && out.write(reinterpret_cast<const char *>(stamp), 2) == 2;
+    if (!ok)
+        qWarning() << "[RECORD] Could not write record file:" << file << out.errorString();
+    return ok;
+}
+
+void HpxRecorder::recordOutputPacket(QByteArrayView packet) const
+{
+    if (!m_active || m_request.perGroup)
+        return;
+    appendRecord(m_request.filePath, packet);
+}
+
+int HpxRecorder::recordLength(const RecordUniverse &universe, int channelMode)
+{
+    int length = std::max(0, universe.maxChannel);
+    length += length % 2;
+    length = channelModeLength(channelMode, quint16(std::min(length, 0xFFFF)));
+    return std::clamp(length, 0, std::min<int>(int(universe.data.size()), artnet::kMaxDmxLength));
+}
+
+QByteArray HpxRecorder::groupPacket(const RecordUniverse &universe, int device,
+                                    const QByteArray &modelName, int channelMode)
+{
+    if (device < 0 || device >= kDeviceTypeCount)
+        return QByteArray();
+    const int length = recordLength(universe, channelMode);
+    const quint16 port = quint16(universe.subnet * 256 + universe.universe);
+    if (deviceUsesDialect(device)) {
+        auto packet = std::make_unique<artnet_dmxTOV_s>();
+        packet->marker = 1;
+        packet->setModelName(modelName.constData());
+        packet->header.universe = port;
+        packet->header.setLength(length);
+        std::copy_n(universe.data.constData(), length, reinterpret_cast<char *>(packet->data.data()));
+        return QByteArray(reinterpret_cast<const char *>(packet.get()), kDeviceDmxHeaderSize + length);
+    }
+    auto packet = std::make_unique<artnet_dmx_s>();
+    packet->header.universe = port;
+    packet->header.setLength(length);
+    std::copy_n(universe.data.constData(), length, reinterpret_cast<char *>(packet->data.data()));
+    return QByteArray(reinterpret_cast<const char *>(packet.get()), kArtDmxHeaderSize + length);
+}
+
+QByteArray HpxRecorder::outputRecordPacket(QByteArrayView sentPacket, const RecordUniverse &universe,
+                                           bool dialect, int channelMode)
+{
+    const int headerSize = dialect ? kDeviceDmxHeaderSize : kArtDmxHeaderSize;
+    if (sentPacket.size() < headerSize)
+        return QByteArray();
+    int length = std::max(0, universe.maxChannel);
+    if (dialect)
+        length += length % 2;
+    length = channelModeLength(channelMode, quint16(std::min(length, 0xFFFF)));
+    length = std::clamp(length, 0, std::min<int>(int(universe.data.size()), artnet::kMaxDmxLength));
+    QByteArray record(sentPacket.data(), headerSize);
+    // LengthHi, LengthLo: the last two bytes of either header.
+    qToBigEndian<quint16>(quint16(length), record.data() + headerSize - 2);
+    record.append(universe.data.constData(), length);
+    return record;
+}
+
+RecordGroupHeader HpxRecorder::groupHeader(const QList<RecordUniverse> &universes, int device,
+                                           int channelMode, int frameRate)
+{
+    RecordGroupHeader header;
+    header.frameRate = quint16(std::clamp(frameRate, 1, 65535));
+    const int headerSize = deviceUsesDialect(device) ? kDeviceDmxHeaderSize : kArtDmxHeaderSize;
+    for (const RecordUniverse &universe : universes) {
+        if (universe.maxChannel <= 0)
+            continue;
+        if (header.universeCount >= RecordGroupHeader::kMaxUniverses)
+            break;
+        const int entry = recordLength(universe, channelMode) + headerSize + 2;
+        header.packetLengths[header.universeCount] = quint16(entry);
+        header.frameBytes += entry;
+        ++header.universeCount;
+    }
+    return header;
+}
+
+QString HpxRecorder::groupFilePath(const QString &recordFilePath, const QString &groupName)
+{
+    const QFileInfo info(recordFilePath);
+    const QDir folder = info.absoluteDir();
+    const QString name = info.completeBaseName() + QLatin1Char('_') + bareGroupName(groupName) + QStringLiteral(".hpx");
+    const QString path = folder.filePath(name);
+    if (QFileInfo(path).absolutePath() != folder.absolutePath())
+        return QString();
+    return path;
+}
+
+void HpxRecorder::recordGroup(const QString &groupName, const QList<RecordUniverse> &universes,
+                              int device, const QByteArray &modelName)
+{
+    if (!m_active || !m_request.perGroup)
+        return;
+    if (m_request.periodic && !periodicAllowsFrame(universes))
+        return;
+    const QString file = groupFilePath(m_request.filePath, groupName);
+    if (file.isEmpty()) {
+        qWarning() << "Could not open record file for writing:" << groupName;
+        return;
+    }
+    if (m_frameCount == 0 && QFileInfo(file).size() == 0) {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly)) {
+            qWarning() << "Could not open record file for writing:" << file;
+            return;
+        }
+        const QByteArray header =
+            groupHeader(universes, device, m_request.channelMode, m_request.headerFrameRate).toBytes();
+        if (out.write(header) != header.size()) {
+            qWarning() << "[RECORD] Could not write record file:" << file << out.errorString();
+            return;
+        }
+    }
+    for (const RecordUniverse &universe : universes) {
+        if (universe.maxChannel <= 0)
+            continue;
+        const QByteArray packet = groupPacket(universe, device, modelName, m_request.channelMode);
+        if (!packet.isEmpty())
+            appendRecord(file, packet);
+    }
+}
+
+QByteArray HpxRecorder::buildSignature(const QList<RecordUniverse> &universes)
+{
+    QByteArray signature;
+    for (const RecordUniverse &universe : universes)
+        signature.append(universe.data.left(std::clamp<qsizetype>(universe.maxChannel, 0, universe.data.size())));
+    return signature;
+}
+
+double HpxRecorder::signatureMae(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return 255.0;
+    const auto *pa = reinterpret_cast<const uchar *>(a.constData());
+    const auto *pb = reinterpret_cast<const uchar *>(b.constData());
+    qint64 sum = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        sum += std::abs(int(pa[i]) - int(pb[i]));
+    return double(sum) / double(a.size());
+}
+
+bool HpxRecorder::periodicAllowsFrame(const QList<RecordUniverse> &universes)
+{
+    if (!m_request.periodic)
+        return true;
+    if (m_frameCount == m_lastEvaluatedFrame)
+        return m_lastVerdict;
+    m_lastEvaluatedFrame = m_frameCount;
+    m_lastVerdict = true;
+
+    const QByteArray signature = buildSignature(universes);
+    if (m_frameCount == 0) {
+        m_firstSignature = signature;
+        m_largestError = 0.0;
+        m_framesSinceFirst = 0;
+        return true;
+    }
+    ++m_framesSinceFirst;
+    const double mae = signatureMae(m_firstSignature, signature);
+    m_largestError = std::max(m_largestError, mae);
+    const double threshold = std::max(kPeriodicMatchMae, 0.02 * m_largestError);
+    const qint64 minFrames = std::max<qint64>(2, m_request.minPeriodFrames);
+    if (m_largestError > 0.5 && m_framesSinceFirst >= minFrames && mae <= threshold) {
+        ++m_periodsFound;
+        if (m_periodsFound < std::max(1, m_request.periods)) {
+            m_largestError = 0.0;
+            m_framesSinceFirst = 0;
+            return true;
+        }
+        qInfo().noquote() << "[RECORD] Periyot yakalandi, loop noktasi:" << m_framesSinceFirst
+                          << "kare;" << m_periodsFound << "periyot. Son kare yazilmadi.";
+        m_lastVerdict = false;
+        m_active = false;
+        return false;
+    }
+    if (m_request.chaosFrameLimit > 0 && m_framesSinceFirst > m_request.chaosFrameLimit) {
+        qWarning().noquote() << "[RECORD] Kaotik animasyon: " << m_framesSinceFirst
+                             << "karede periyot yakalanamadi, kayit durduruldu.";
+        m_chaotic = true;
+        m_lastVerdict = false;
+        m_active = false;
+        return false;
+    }
+    return true;
+}
+
+void HpxRecorder::finishFrame(int framesPerSecond)
+{
+    if (!m_active)
+        return;
+    m_timeAccumulator += framesPerSecond;
+    ++m_frameCount;
+    if (m_request.targetFrames > 0 && m_frameCount >= m_request.targetFrames)
+        m_active = false;
+}
+
+int HpxRecorder::headerFrameRate(int targetFps, int device, int recommendedFps)
+{
+    if (device == DeviceTov6S && recommendedFps > 0)
+        return std::clamp(recommendedFps, 1, 65535);
+    return std::clamp(targetFps, 1, 65535);
+}
+
+} // namespace ilo

@@ -1,0 +1,141 @@
+#pragma once
+
+// Live Art-Net recording into ".hpx" files that standalone controllers play back.
+//
+// Whole-output mode appends every packet the output step produces to one file; per-group mode
+// writes one file per group that starts with a 143-byte header listing the packet sizes of one
+// frame. Every record is the packet followed by a 2-byte little-endian time stamp: the sum of
+// the frame rate over the frames recorded before, divided by 1000. A periodic recording stops
+// by itself when the output repeats, so a looping animation is recorded exactly once (or a
+// chosen number of times), or when no loop shows up within a frame limit.
+//
+// The recorder is a plain object owned by the thread that outputs frames; it opens, appends to
+// and closes its files per packet. Per output pass: ask periodicAllowsFrame() once with the
+// frame's universes (a refusal ends the recording, so later record calls of that frame write
+// nothing), record the packets or groups, then call finishFrame().
+
+#include "core/model/recording.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+namespace ilo {
+
+// One output universe of a frame as far as recording needs it.
+struct RecordUniverse {
+    QByteArray data;      // DMX values, index 0 = channel 1
+    int maxChannel = 0;   // highest channel written this frame; 0 = unused
+    quint8 net = 0;
+    quint8 subnet = 0;
+    quint8 universe = 0;  // low byte of the universe number
+};
+
+// What the record window asks for.
+struct RecordRequest {
+    bool perGroup = false;       // one file per group with header
+    QString filePath;            // the record file; per group: folder and base name
+    qint64 targetFrames = 0;     // 0 = until stopped
+    bool periodic = false;       // stop when the output repeats
+    int periods = 1;             // repetitions to record
+    qint64 minPeriodFrames = 2;  // shortest loop accepted
+    qint64 chaosFrameLimit = 0;  // frames after which a periodic recording without loop stops
+    int channelMode = 0;         // channel mode of recorded packets
+    int headerFrameRate = 33;    // frames per second written into per-group headers
+};
+
+class HpxRecorder
+{
+public:
+    static constexpr double kPeriodicMatchMae = 0.35; // smallest accepted match threshold
+
+    // Starts a recording: counters, time stamps and loop detection begin at 0.
+    void start(const RecordRequest &request);
+    // Ends the recording (the files stay as written).
+    void stop() { m_active = false; }
+
+    bool isActive() const { return m_active; }
+    const RecordRequest &request() const { return m_request; }
+    qint64 recordedFrameCount() const { return m_frameCount; }
+    int timeAccumulator() const { return m_timeAccumulator; }
+    int periodsFound() const { return m_periodsFound; }
+    // True when a periodic recording stopped because no loop was found in time.
+    bool isChaotic() const { return m_chaotic; }
+
+    // The stamp that packets of the current frame carry.
+    quint16 currentStamp() const { return quint16(m_timeAccumulator / 1000); }
+
+    // Appends packet and the current stamp to file; false (with a warning) when the file cannot
+    // be opened or written.
+    bool appendRecord(const QString &file, QByteArrayView packet) const;
+
+    // Whole-output mode: appends one packet as it was produced for the output (length already
+    // rewritten for the record channel mode) to the record file. Nothing happens in per-group
+    // mode or when no recording runs.
+    void recordOutputPacket(QByteArrayView packet) const;
+
+    // Per-group mode: writes one group's universes (in key order) for the current frame, with
+    // the header first when the group's file is new or empty. `device` is the patch's output
+    // device, `modelName` the dialect model name used for devices 1, 2 and 5.
+    void recordGroup(const QString &groupName, const QList<RecordUniverse> &universes, int device,
+                     const QByteArray &modelName);
+
+    // The loop detector's verdict for the current frame; the first call of a frame decides,
+    // later calls of the same frame return the same verdict. A refused frame ends the
+    // recording and must not be written.
+    bool periodicAllowsFrame(const QList<RecordUniverse> &universes);
+
+    // Called once after every output pass that recorded: advances the stamp clock by fps and
+    // the frame count by 1, and ends the recording when the target frame count is reached.
+    void finishFrame(int framesPerSecond);
+
+    // The per-group file of a group: "<base>_<group>.hpx" beside the record file. The group
+    // name is reduced to a bare file name; empty when the result would leave the folder.
+    static QString groupFilePath(const QString &recordFilePath, const QString &groupName);
+
+    // Recorded length of a universe: maxChannel raised to an even number, through the channel
+    // mode, limited to the buffer size.
+    static int recordLength(const RecordUniverse &universe, int channelMode);
+    // A per-group record packet: ArtDmx (18-byte header) or, for devices 1, 2 and 5, the
+    // device dialect (30-byte header), with the port address SubNet * 256 + Universe and the
+    // record length. Empty for device numbers outside 0..7.
+    static QByteArray groupPacket(const RecordUniverse &universe, int device,
+                                  const QByteArray &modelName, int channelMode);
+    // The whole-output record of a universe from the packet built for sending (ArtDmx or, with
+    // `dialect`, the 30-byte device header): its header as sent, with the length rewritten to
+    // the record channel mode's length of maxChannel (raised to an even number for the dialect),
+    // limited to the buffer, followed by that many bytes of the universe's data. Empty when the
+    // sent packet is shorter than its header.
+    static QByteArray outputRecordPacket(QByteArrayView sentPacket, const RecordUniverse &universe,
+                                         bool dialect, int channelMode);
+    // The header of a new per-group file.
+    static RecordGroupHeader groupHeader(const QList<RecordUniverse> &universes, int device,
+                                         int channelMode, int frameRate);
+
+    // Per universe in order its first min(buffer size, maxChannel) bytes, concatenated.
+    static QByteArray buildSignature(const QList<RecordUniverse> &universes);
+    // Mean absolute difference of unsigned bytes; 255 when a is empty or the sizes differ.
+    static double signatureMae(const QByteArray &a, const QByteArray &b);
+
+    // Frame rate for per-group headers: the target rate bounded to 1..65535, or for device 1
+    // the recommended record rate of the patch when it is above 0.
+    static int headerFrameRate(int targetFps, int device, int recommendedFps);
+
+private:
+    RecordRequest m_request;
+    bool m_active = false;
+    qint64 m_frameCount = 0;
+    int m_timeAccumulator = 0;
+    int m_periodsFound = 0;
+    bool m_chaotic = false;
+
+    // Loop detection
+    QByteArray m_firstSignature;
+    double m_largestError = 0.0;
+    qint64 m_framesSinceFirst = 0;
+    qint64 m_lastEvaluatedFrame = -1;
+    bool m_lastVerdict = true;
+};
+
+} // namespace ilo

@@ -1,0 +1,471 @@
+#include "scenetransitions.h"
+
+#include "core/model/fadeeffect.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <numeric>
+#include <random>
+#include <vector>
+
+namespace ilo {
+namespace transitions {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Pixel arithmetic works on the 32-bit words of non-premultiplied ARGB pictures.
+QImage asArgb32(const QImage &picture)
+{
+    if (picture.format() == QImage::Format_ARGB32)
+        return picture;
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage transparentCanvas(const QImage &like)
+{
+    QImage canvas(like.size(), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+QImage blackCanvas(const QImage &like)
+{
+    QImage canvas(like.size(), QImage::Format_ARGB32);
+    canvas.fill(qRgba(0, 0, 0, 255));
+    return canvas;
+}
+
+int mixChannel(int a, int b, double wA, double wB)
+{
+    return std::clamp(int(b * wB + a * wA), 0, 255);
+}
+
+// Channel by channel b * wB + a * wA, truncated.
+QRgb mix(QRgb a, QRgb b, double wA, double wB)
+{
+    return qRgba(mixChannel(qRed(a), qRed(b), wA, wB), mixChannel(qGreen(a), qGreen(b), wA, wB),
+                 mixChannel(qBlue(a), qBlue(b), wA, wB), mixChannel(qAlpha(a), qAlpha(b), wA, wB));
+}
+
+// Every pixel is a's or the mix, chosen by `inside(x, y)`.
+template <typename Inside>
+QImage mixWhere(const QImage &a, const QImage &b, double wA, double wB, Inside inside)
+{
+    const QImage pa = asArgb32(a);
+    const QImage pb = asArgb32(b);
+    QImage out(pa.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < pa.height(); ++y) {
+        const QRgb *ra = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
+        const QRgb *rb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
+        QRgb *ro = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < pa.width(); ++x)
+            ro[x] = inside(x, y) ? mix(ra[x], rb[x], wA, wB) : ra[x];
+    }
+    return out;
+}
+
+// Blur radius and fade factor of one side of the blur transition.
+QImage blurSide(const QImage &picture, double weight)
+{
+    double t = 0.0;
+    int radius = 20;
+    if (weight >= 0.5) {
+        t = (weight - 0.5) / 0.5;
+        radius = int((1.0 - t) * 20);
+    }
+    QImage treated = asArgb32(fastBoxBlur(picture, radius));
+    for (int y = 0; y < treated.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(treated.scanLine(y));
+        for (int x = 0; x < treated.width(); ++x) {
+            const QRgb p = row[x];
+            row[x] = qRgba(int(qRed(p) * t), int(qGreen(p) * t), int(qBlue(p) * t),
+                           int(qAlpha(p) * t));
+        }
+    }
+    return treated;
+}
+
+// One pass of the box blur over `count` lines of `length` pixels; `at(line, i)` addresses a
+// pixel. Running sums per channel keep the cost independent of the radius.
+template <typename At>
+void boxPass(int lines, int length, int radius, At at)
+{
+    std::vector<QRgb> source(static_cast<size_t>(length));
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length; ++i)
+            source[size_t(i)] = *at(line, i);
+        std::array<qint64, 4> sum{};
+        auto add = [&](QRgb p, int sign) {
+            sum[0] += sign * qAlpha(p);
+            sum[1] += sign * qRed(p);
+            sum[2] += sign * qGreen(p);
+            sum[3] += sign * qBlue(p);
+        };
+        int lo = 0;  // first pixel in the window
+        int hi = -1; // last pixel in the window
+        for (int i = 0; i < length; ++i) {
+            const int wantHi = std::min(length - 1, i + radius);
+            const int wantLo = std::max(0, i - radius);
+            while (hi < wantHi)
+                add(source[size_t(++hi)], 1);
+            while (lo < wantLo)
+                add(source[size_t(lo++)], -1);
+            const qint64 n = hi - lo + 1;
+            *at(line, i) = qRgba(int(sum[1] / n), int(sum[2] / n), int(sum[3] / n), int(sum[0] / n));
+        }
+    }
+}
+
+// Directions of the 96 checkerboard tiles in degrees, drawn once per process.
+const std::array<double, 96> &tileAngles()
+{
+    static std::array<double, 96> angles{};
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (double &angle : angles)
+            angle = QRandomGenerator::global()->generateDouble() * 360.0;
+    });
+    return angles;
+}
+
+double normalizeAngle360(double angle)
+{
+    double r = std::fmod(angle, 360.0);
+    if (r < 0)
+        r += 360.0;
+    return r;
+}
+
+bool inArc(double angle, double start, double end)
+{
+    angle = normalizeAngle360(angle);
+    start = normalizeAngle360(start);
+    end = normalizeAngle360(end);
+    if (angle < start)
+        angle += 360.0;
+    if (start > end)
+        end += 360.0;
+    return start <= angle && angle <= end;
+}
+
+double degreesFrom(double cx, double cy, double x, double y)
+{
+    return normalizeAngle360(std::atan2(y - cy, x - cx) * 180.0 / kPi);
+}
+
+QImage swirlSingle(const QImage &picture, double amount)
+{
+    const QImage source = asArgb32(picture);
+    QImage out = transparentCanvas(source);
+    const int w = source.width();
+    const int h = source.height();
+    for (int y = 0; y < h; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double dx = x - w / 2;
+            const double dy = y - h / 2;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double theta = std::atan2(dy, dx) + (r / (0.5 * w)) * 2.0 * kPi * amount;
+            const int sx = int(std::cos(theta) * r + w / 2);
+            const int sy = int(std::sin(theta) * r + h / 2);
+            if (sx >= 0 && sx < w && sy >= 0 && sy < h)
+                row[x] = reinterpret_cast<const QRgb *>(source.constScanLine(sy))[sx];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QImage fastBoxBlur(const QImage &picture, int radius)
+{
+    if (radius <= 0 || picture.isNull())
+        return picture;
+    QImage out = picture.format() == QImage::Format_ARGB32
+                         || picture.format() == QImage::Format_ARGB32_Premultiplied
+                     ? picture.copy()
+                     : picture.convertToFormat(QImage::Format_ARGB32);
+    radius = std::min(radius, std::min(out.width(), out.height()) / 2);
+    if (radius <= 0)
+        return out;
+    const int w = out.width();
+    const int h = out.height();
+    boxPass(h, w, radius, [&](int y, int x) { return reinterpret_cast<QRgb *>(out.scanLine(y)) + x; });
+    boxPass(w, h, radius, [&](int x, int y) { return reinterpret_cast<QRgb *>(out.scanLine(y)) + x; });
+    return out;
+}
+
+QImage blur(const QImage &a, const QImage &b, double wA, double wB)
+{
+    QImage canvas = blackCanvas(a);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, blurSide(a, wA));
+    painter.drawImage(0, 0, blurSide(b, wB));
+    painter.end();
+    return canvas;
+}
+
+QImage checkerboard(const QImage &a, const QImage &b, double wA, double wB)
+{
+    const auto &angles = tileAngles();
+    const int w = a.width();
+    const int h = a.height();
+    QImage canvas = transparentCanvas(a);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, b);
+    constexpr int kColumns = 12;
+    constexpr int kRows = 8;
+    const int tileW = w / kColumns;
+    const int tileH = h / kRows;
+    const double distance = wB * std::sqrt(double(w) * w + double(h) * h);
+    painter.setOpacity(wA);
+    int k = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column, ++k) {
+            const int left = column * tileW;
+            const int top = row * tileH;
+            const int right = column == kColumns - 1 ? w : left + tileW;
+            const int bottom = row == kRows - 1 ? h : top + tileH;
+            if (right <= left || bottom <= top)
+                continue;
+            const double theta = angles[size_t(k)] * kPi / 180.0;
+            painter.drawImage(QPointF(left + std::cos(theta) * distance, top + std::sin(theta) * distance),
+                              a, QRect(left, top, right - left, bottom - top));
+        }
+    }
+    painter.end();
+    return canvas;
+}
+
+QImage circleExpand(const QImage &a, const QImage &b, double wA, double wB)
+{
+    const int cx = a.width() / 2;
+    const int cy = a.height() / 2;
+    const double radius = wB * std::sqrt(double(cx) * cx + double(cy) * cy);
+    return mixWhere(a, b, wA, wB, [&](int x, int y) {
+        const double dx = x - cx;
+        const double dy = y - cy;
+        return std::sqrt(dx * dx + dy * dy) <= radius;
+    });
+}
+
+QImage crossfade(const QImage &a, const QImage &b, double wA, double wB)
+{
+    QImage canvas = transparentCanvas(a);
+    QPainter painter(&canvas);
+    painter.setOpacity(wA);
+    painter.drawImage(0, 0, a);
+    painter.setOpacity(wB);
+    painter.drawImage(0, 0, b);
+    painter.end();
+    return canvas;
+}
+
+QImage diamondWipe(const QImage &a, const QImage &b, double wA, double wB)
+{
+    const int cx = a.width() / 2;
+    const int cy = a.height() / 2;
+    const double reach = wB * (a.width() + a.height()) / 2.0;
+    return mixWhere(a, b, wA, wB,
+                    [&](int x, int y) { return std::abs(x - cx) + std::abs(y - cy) <= reach; });
+}
+
+QImage dissolve(const QImage &a, const QImage &b, double /*wA*/, double wB)
+{
+    const int threshold = int(100 * wB);
+    // Own generator, so the pattern neither depends on nor disturbs anybody's rand().
+    std::mt19937 generator(kDissolveSeed);
+    const QImage pa = asArgb32(a);
+    const QImage pb = asArgb32(b);
+    QImage out(pa.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < pa.height(); ++y) {
+        const QRgb *ra = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
+        const QRgb *rb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
+        QRgb *ro = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < pa.width(); ++x)
+            ro[x] = int(generator() % 100) < threshold ? rb[x] : ra[x];
+    }
+    return out;
+}
+
+QImage horizontalStrips(const QImage &a, const QImage &b, double wA, double wB)
+{
+    const int w = a.width();
+    const int h = a.height();
+    QImage canvas = blackCanvas(a);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, a);
+    constexpr int kStrips = 10;
+    const int stripH = h / kStrips;
+    painter.setOpacity(std::min(1.0, wA + wB));
+    for (int i = 0; i < kStrips; ++i) {
+        const int top = i * stripH;
+        const int bottom = i == kStrips - 1 ? h : top + stripH;
+        const int height = bottom - top;
+        if (height <= 0 || w <= 0)
+            continue;
+        QImage strip(w, height, QImage::Format_ARGB32);
+        strip.fill(Qt::transparent);
+        QPainter stripPainter(&strip);
+        stripPainter.translate(w / 2, height / 2);
+        stripPainter.rotate(180.0 * wB);
+        stripPainter.translate(-(w / 2), -(height / 2));
+        stripPainter.drawImage(QPoint(0, 0), b, QRect(0, top, w, height));
+        stripPainter.end();
+        painter.drawImage(0, top, strip);
+    }
+    painter.end();
+    return canvas;
+}
+
+QImage pageCurl(const QImage &a, const QImage &b, double /*wA*/, double wB)
+{
+    const QImage pa = asArgb32(a);
+    const QImage pb = asArgb32(b);
+    const int w = pa.width();
+    const int h = pa.height();
+    const double sweep = 90.0 * wB;
+    const double cx = w / 2.0;
+    const double cy = h / 2.0;
+    std::array<double, 4> corners{degreesFrom(cx, cy, 0, 0), degreesFrom(cx, cy, w - 1, 0),
+                                  degreesFrom(cx, cy, w - 1, h - 1), degreesFrom(cx, cy, 0, h - 1)};
+    std::sort(corners.begin(), corners.end());
+    QImage out = transparentCanvas(pa);
+    std::vector<int> rows(static_cast<size_t>(h));
+    std::iota(rows.begin(), rows.end(), 0);
+    // Each task reads a and b and writes only its own row.
+    uchar *outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    QtConcurrent::blockingMap(rows, [&](int y) {
+        const QRgb *ra = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
+        const QRgb *rb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
+        QRgb *ro = reinterpret_cast<QRgb *>(outBits + y * outStride);
+        for (int x = 0; x < w; ++x) {
+            const double phi = degreesFrom(cx, cy, x, y);
+            bool showB = false;
+            for (double corner : corners)
+                showB = showB || inArc(phi, corner - sweep, corner);
+            ro[x] = showB ? rb[x] : ra[x];
+        }
+    });
+    return out;
+}
+
+QImage pixelate(const QImage &a, const QImage &b, double wA, double wB)
+{
+    const int n = int((1.0 - wB) * 29) + 1;
+    QImage blocks = asArgb32(b).copy();
+    const int w = blocks.width();
+    const int h = blocks.height();
+    for (int by = 0; by < h; by += n) {
+        for (int bx = 0; bx < w; bx += n) {
+            const int ex = std::min(w, bx + n);
+            const int ey = std::min(h, by + n);
+            std::array<qint64, 4> sum{};
+            for (int y = by; y < ey; ++y) {
+                const QRgb *row = reinterpret_cast<const QRgb *>(blocks.constScanLine(y));
+                for (int x = bx; x < ex; ++x) {
+                    sum[0] += qRed(row[x]);
+                    sum[1] += qGreen(row[x]);
+                    sum[2] += qBlue(row[x]);
+                    sum[3] += qAlpha(row[x]);
+                }
+            }
+            const qint64 count = qint64(ex - bx) * (ey - by);
+            const QRgb mean = qRgba(int(sum[0] / count), int(sum[1] / count), int(sum[2] / count),
+                                    int(sum[3] / count));
+            for (int y = by; y < ey; ++y) {
+                QRgb *row = reinterpret_cast<QRgb *>(blocks.scanLine(y));
+                std::fill(row + bx, row + ex, mean);
+            }
+        }
+    }
+    return mixWhere(a, blocks, wA, wB, [](int, int) { return true; });
+}
+
+QImage slide(const QImage &a, const QImage &b, double /*wA*/, double wB)
+{
+    QImage canvas = transparentCanvas(a);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, a);
+    painter.drawImage(int((1.0 - wB) * a.width()), 0, b);
+    painter.end();
+    return canvas;
+}
+
+QImage spin(const QImage &a, const QImage &b, double wA, double wB)
+{
+    QImage canvas = transparentCanvas(a);
+    const QPointF centre(a.width() / 2, a.height() / 2);
+    QPainter painter(&canvas);
+    painter.save();
+    painter.setOpacity(wA);
+    painter.translate(centre);
+    painter.rotate(360.0 * (1.0 - wA));
+    painter.translate(-centre);
+    painter.drawImage(0, 0, a);
+    painter.restore();
+    painter.setOpacity(wB);
+    painter.translate(centre);
+    painter.rotate(360.0 * wB);
+    painter.translate(-centre);
+    painter.drawImage(0, 0, b);
+    painter.end();
+    return canvas;
+}
+
+QImage swirl(const QImage &a, const QImage &b, double wA, double wB)
+{
+    const double sA = 0.5 - 0.5 * std::cos(kPi * wA);
+    const double sB = 0.5 - 0.5 * std::cos(kPi * wB);
+    const QImage swirledB = swirlSingle(b, sB);
+    return mixWhere(swirlSingle(a, sA), swirledB, wA, wB, [](int, int) { return true; });
+}
+
+QImage wipe(const QImage &a, const QImage &b, double /*wA*/, double wB)
+{
+    QImage canvas = transparentCanvas(a);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, a);
+    painter.setClipRect(QRect(0, 0, int(a.width() * wB), a.height()));
+    painter.drawImage(0, 0, b);
+    painter.end();
+    return canvas;
+}
+
+} // namespace transitions
+
+QImage fadeEffectFilter(const QImage &a, const QImage &b, double wA, double wB, int effect)
+{
+    using Transition = QImage (*)(const QImage &, const QImage &, double, double);
+    // Indexed by FadeEffect.
+    static constexpr std::array<Transition, kFadeEffectCount> kTransitions{
+        transitions::blur,          transitions::checkerboard,     transitions::circleExpand,
+        transitions::crossfade,     transitions::diamondWipe,      transitions::dissolve,
+        transitions::horizontalStrips, transitions::pageCurl,      transitions::pixelate,
+        transitions::slide,         transitions::spin,             transitions::swirl,
+        transitions::wipe,
+    };
+    if (a.isNull())
+        return QImage();
+    if (effect < 0 || effect >= kFadeEffectCount)
+        return a.copy();
+    QImage second = b;
+    if (second.isNull()) {
+        second = QImage(a.size(), QImage::Format_ARGB32);
+        second.fill(Qt::transparent);
+    } else if (second.size() != a.size()) {
+        second = second.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return kTransitions[size_t(effect)](a, second, wA, wB);
+}
+
+} // namespace ilo

@@ -1,0 +1,142 @@
+#include "exportvideoreader.h"
+
+#include "engine/audio/ffmpeglocator.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo {
+
+namespace {
+
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kReadTimeoutMs = 5000;
+constexpr int kStopTimeoutMs = 2000;
+
+int evenAtLeastTwo(int value)
+{
+    return std::max(2, value - (value % 2 != 0 ? 1 : 0));
+}
+
+} // namespace
+
+ExportVideoReader::ExportVideoReader(const QString &path, double fps, const QSize &size)
+    : m_path(path)
+    , m_fps(fps > 0.0 ? fps : 30.0)
+    , m_size(evenAtLeastTwo(size.width()), evenAtLeastTwo(size.height()))
+{
+}
+
+ExportVideoReader::~ExportVideoReader()
+{
+    close();
+}
+
+void ExportVideoReader::close()
+{
+    if (m_process) {
+        m_process->closeReadChannel(QProcess::StandardOutput);
+        if (m_process->state() != QProcess::NotRunning) {
+            m_process->kill();
+            m_process->waitForFinished(kStopTimeoutMs);
+        }
+        m_process.reset();
+    }
+    m_framesRead = 0;
+}
+
+bool ExportVideoReader::openAt(double seconds)
+{
+    close();
+    m_ended = false;
+    seconds = std::max(0.0, seconds);
+
+    const QString decoder = locateMediaTool(QStringLiteral("ffmpeg"));
+    if (decoder.isEmpty() || m_path.isEmpty() || !QFileInfo(m_path).isFile()) {
+        qWarning().noquote() << "[ExportVideoReader] ffmpeg veya video bulunamadi:" << decoder << m_path;
+        m_ended = true;
+        return false;
+    }
+
+    const QStringList arguments{
+        QStringLiteral("-v"), QStringLiteral("error"),
+        QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
+        QStringLiteral("-i"), m_path,
+        QStringLiteral("-an"), QStringLiteral("-sn"),
+        QStringLiteral("-vf"),
+        QStringLiteral("fps=%1,scale=%2:%3:flags=bilinear")
+            .arg(QString::number(m_fps, 'f', 3))
+            .arg(m_size.width())
+            .arg(m_size.height()),
+        QStringLiteral("-f"), QStringLiteral("rawvideo"),
+        QStringLiteral("-pix_fmt"), QStringLiteral("rgba"),
+        QStringLiteral("-"),
+    };
+    m_process = std::make_unique<QProcess>();
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    m_process->start(decoder, arguments, QIODevice::ReadOnly);
+    ++m_decoderStarts;
+    if (!m_process->waitForStarted(kStartTimeoutMs)) {
+        qWarning().noquote() << "[ExportVideoReader] ffmpeg baslatilamadi.";
+        close();
+        m_ended = true;
+        return false;
+    }
+    m_startSec = seconds;
+    m_framesRead = 0;
+    return true;
+}
+
+bool ExportVideoReader::readOne()
+{
+    if (!m_process)
+        return false;
+    const qint64 frameBytes = qint64(m_size.width()) * m_size.height() * 4;
+    QByteArray frame;
+    frame.reserve(frameBytes);
+    while (frame.size() < frameBytes) {
+        if (m_process->bytesAvailable() > 0) {
+            frame.append(m_process->read(frameBytes - frame.size()));
+            continue;
+        }
+        if (m_process->state() != QProcess::Running)
+            break;
+        if (!m_process->waitForReadyRead(kReadTimeoutMs) && m_process->bytesAvailable() == 0)
+            break;
+    }
+    if (frame.size() < frameBytes) {
+        m_ended = true;
+        return false;
+    }
+    const QImage rgba(reinterpret_cast<const uchar *>(frame.constData()), m_size.width(),
+                      m_size.height(), m_size.width() * 4, QImage::Format_RGBA8888);
+    // The conversion copies, so the picture no longer refers to `frame`.
+    m_lastFrame = rgba.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ++m_framesRead;
+    return true;
+}
+
+QImage ExportVideoReader::frameAt(double seconds)
+{
+    seconds = std::max(0.0, seconds);
+    if (!m_process || m_startSec > seconds + 0.5 / m_fps) {
+        if (!openAt(seconds))
+            return m_lastFrame;
+    }
+    qint64 target = qint64(std::round((seconds - m_startSec) * m_fps));
+    if (target < m_framesRead - 1 || target - m_framesRead > qint64(2 * m_fps)) {
+        if (!openAt(seconds))
+            return m_lastFrame;
+        target = 0;
+    }
+    while (!m_ended && target >= m_framesRead && readOne()) {
+    }
+    return m_lastFrame;
+}
+
+} // namespace ilo

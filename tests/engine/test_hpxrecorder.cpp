@@ -1,0 +1,387 @@
+#include "engine/recording/hpxrecorder.h"
+
+#include "../common/testutil.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace ilo;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+RecordUniverse universe(int maxChannel, quint8 value, quint8 subnet = 0, quint8 uni = 0)
+{
+    RecordUniverse u;
+    u.data = QByteArray(4096, '\0');
+    for (int i = 0; i < maxChannel; ++i)
+        u.data[i] = char(value + i);
+    u.maxChannel = maxChannel;
+    u.subnet = subnet;
+    u.universe = uni;
+    return u;
+}
+
+// A frame of one universe whose 6 channels follow a loop of `period` frames.
+QList<RecordUniverse> loopFrame(qint64 frame, int period)
+{
+    RecordUniverse u;
+    u.data = QByteArray(512, '\0');
+    u.maxChannel = 6;
+    const int phase = int(frame % period);
+    for (int i = 0; i < 6; ++i)
+        u.data[i] = char(std::lround(127.5 + 127.5 * std::sin(2 * M_PI * phase / period + i)));
+    return {u};
+}
+
+QByteArray stamp(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian<quint16>(value, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+class TestHpxRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeOutputStampsAtThirtyThreeFps()
+    {
+        QTemporaryDir dir;
+        RecordRequest request;
+        request.filePath = dir.filePath("out.hpx");
+        HpxRecorder recorder;
+        recorder.start(request);
+        const QByteArray packet = testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 00 00 00 02 0A 0B");
+        QByteArray expected;
+        for (int frame = 0; frame < 62; ++frame) {
+            recorder.recordOutputPacket(packet);
+            recorder.recordOutputPacket(packet);
+            recorder.finishFrame(33);
+            // Frames 0..30 carry 0, frame 31 carries 1 (31 * 33 = 1023), frame 61 carries 2.
+            const quint16 s = quint16(frame * 33 / 1000);
+            expected += packet + stamp(s) + packet + stamp(s);
+        }
+        ILO_COMPARE_BYTES(readAll(request.filePath), expected);
+        QCOMPARE(expected.mid(31 * 44 + 20, 2), stamp(1));
+        QCOMPARE(expected.mid(30 * 44 + 20, 2), stamp(0));
+        QCOMPARE(expected.mid(61 * 44 + 20, 2), stamp(2));
+    }
+
+    void outputRecordFollowsTheRecordChannelMode_data()
+    {
+        QTest::addColumn<bool>("dialect");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("length");
+        QTest::newRow("ArtDmx mode 0") << false << 0 << 17;
+        QTest::newRow("dialect mode 0") << true << 0 << 18;
+        QTest::newRow("ArtDmx mode 1") << false << 1 << 512;
+        QTest::newRow("dialect mode 4") << true << 4 << 4096;
+    }
+
+    void outputRecordFollowsTheRecordChannelMode()
+    {
+        QFETCH(bool, dialect);
+        QFETCH(int, mode);
+        QFETCH(int, length);
+        const RecordUniverse u = universe(17, 1, 1, 5);
+        const int headerSize = dialect ? 30 : 18;
+        // As sent: port address 0x0015 and Length 17 or 18.
+        QByteArray sent(headerSize, '\x11');
+        sent[headerSize - 4] = 0x15;
+        sent[headerSize - 3] = 0x00;
+        sent[headerSize - 2] = 0x00;
+        sent[headerSize - 1] = char(dialect ? 18 : 17);
+        sent += u.data.left(dialect ? 18 : 17);
+        const QByteArray record = HpxRecorder::outputRecordPacket(sent, u, dialect, mode);
+        QCOMPARE(record.size(), qsizetype(headerSize + length));
+        ILO_COMPARE_BYTES(record.left(headerSize - 2), sent.left(headerSize - 2));
+        QCOMPARE(qFromBigEndian<quint16>(record.constData() + headerSize - 2), quint16(length));
+        ILO_COMPARE_BYTES(record.mid(headerSize), u.data.left(length));
+        QVERIFY(HpxRecorder::outputRecordPacket(sent.left(headerSize - 1), u, dialect, mode).isEmpty());
+    }
+
+    void targetFramesEndTheRecording()
+    {
+        QTemporaryDir dir;
+        RecordRequest request;
+        request.filePath = dir.filePath("out.hpx");
+        request.targetFrames = 3;
+        HpxRecorder recorder;
+        recorder.start(request);
+        for (int frame = 0; frame < 5; ++frame) {
+            recorder.recordOutputPacket("xy");
+            recorder.finishFrame(33);
+        }
+        QVERIFY(!recorder.isActive());
+        QCOMPARE(recorder.recordedFrameCount(), qint64(3));
+        QCOMPARE(readAll(request.filePath).size(), qsizetype(3 * 4));
+    }
+
+    void perGroupFileBytes_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QByteArray>("expected");
+        // Universe 5 on SubNet 1 with 3 channels (length raised to 4), then universe 0 on
+        // SubNet 0 with 2 channels. Two frames; frame 1 stamp is 33 / 1000 = 0.
+        const QByteArray artDmxA = testutil::fromHex(
+            "41 72 74 2D 4E 65 74 00" // "Art-Net"
+            "00 50 00 0E 00 00"       // OpDmx, version 14, sequence, physical
+            "05 01"                   // port address SubNet * 256 + Universe = 0x0105
+            "00 04"                   // length 4, big-endian
+            "10 11 12 00");
+        const QByteArray artDmxB = testutil::fromHex(
+            "41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 00 00 00 02 20 21");
+        QByteArray header(143, '\0');
+        header[0] = char(24 + 22);                  // frame bytes
+        header[12] = 2;                             // packets
+        header[13] = 24;                            // 18 + 4 + 2
+        header[15] = 22;                            // 18 + 2 + 2
+        header[141] = 33;                           // frames per second
+        const QByteArray frame = artDmxA + stamp(0) + artDmxB + stamp(0);
+        QTest::newRow("ArtDmx") << 0 << QByteArray(header + frame + frame);
+
+        const QByteArray dialectPrefix = testutil::fromHex("01 00 54 4F 56 36 53 00 00 00 00 00");
+        QByteArray dialectA = artDmxA;
+        dialectA[9] = 0x53;
+        QByteArray dialectB = artDmxB;
+        dialectB[9] = 0x53;
+        QByteArray dialectHeader = header;
+        dialectHeader[0] = char(36 + 34);
+        dialectHeader[13] = 36;
+        dialectHeader[15] = 34;
+        const QByteArray dialectFrame = dialectPrefix + dialectA + stamp(0) + dialectPrefix + dialectB + stamp(0);
+        QTest::newRow("dialect TOV6S") << 1 << QByteArray(dialectHeader + dialectFrame + dialectFrame);
+    }
+
+    void perGroupFileBytes()
+    {
+        QFETCH(int, device);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        RecordRequest request;
+        request.perGroup = true;
+        request.filePath = dir.filePath("show.hpx");
+        request.headerFrameRate = 33;
+        HpxRecorder recorder;
+        recorder.start(request);
+        const QList<RecordUniverse> universes{universe(3, 0x10, 1, 5), universe(0, 0), universe(2, 0x20)};
+        for (int frame = 0; frame < 2; ++frame) {
+            recorder.recordGroup(QStringLiteral("Front"), universes, device, "TOV6S");
+            recorder.finishFrame(33);
+        }
+        ILO_COMPARE_BYTES(readAll(dir.filePath("show_Front.hpx")), expected);
+    }
+
+    void headerListsAtMostSixtyFourPackets()
+    {
+        QTemporaryDir dir;
+        RecordRequest request;
+        request.perGroup = true;
+        request.filePath = dir.filePath("big.hpx");
+        HpxRecorder recorder;
+        recorder.start(request);
+        QList<RecordUniverse> universes;
+        for (int i = 0; i < 70; ++i)
+            universes.append(universe(10, quint8(i)));
+        recorder.recordGroup(QStringLiteral("g"), universes, 0, QByteArray());
+        const QByteArray bytes = readAll(dir.filePath("big_g.hpx"));
+        QCOMPARE(bytes.size(), qsizetype(143 + 70 * (18 + 10 + 2)));
+        QCOMPARE(quint8(bytes[12]), quint8(64));
+        QCOMPARE(qFromLittleEndian<qint64>(bytes.constData()), qint64(64 * 30));
+    }
+
+    void existingFileGetsNoSecondHeader()
+    {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath("rec_g.hpx"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+        RecordRequest request;
+        request.perGroup = true;
+        request.filePath = dir.filePath("rec.hpx");
+        HpxRecorder recorder;
+        recorder.start(request);
+        recorder.recordGroup(QStringLiteral("g"), {universe(2, 1)}, 0, QByteArray());
+        QCOMPARE(readAll(existing.fileName()).size(), qsizetype(3 + 18 + 2 + 2));
+    }
+
+    void groupNamesBecomeBareFileNames_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain") << "Front" << "rec_Front.hpx";
+        QTest::newRow("folders") << "../../etc/passwd" << "rec_etcpasswd.hpx";
+        QTest::newRow("reserved") << "a:b*c?" << "rec_abc.hpx";
+        QTest::newRow("dots") << ".." << "rec_.hpx";
+    }
+
+    void groupNamesBecomeBareFileNames()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const QString path = HpxRecorder::groupFilePath(dir.filePath("rec.hpx"), group);
+        QCOMPARE(path, QDir(dir.path()).filePath(fileName));
+    }
+
+    void unwritableFileIsReportedAndRetried()
+    {
+        QTemporaryDir dir;
+        RecordRequest request;
+        request.filePath = dir.filePath("missing/out.hpx");
+        HpxRecorder recorder;
+        recorder.start(request);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not open record file for writing:"));
+        QVERIFY(!recorder.appendRecord(request.filePath, "ab"));
+        QVERIFY(QDir(dir.path()).mkdir("missing"));
+        QVERIFY(recorder.appendRecord(request.filePath, "ab"));
+        QCOMPARE(readAll(request.filePath), QByteArray("ab") + stamp(0));
+    }
+
+    void signatureMae_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<double>("mae");
+        QTest::newRow("empty") << QByteArray() << QByteArray() << 255.0;
+        QTest::newRow("sizes differ") << QByteArray("ab") << QByteArray("abc") << 255.0;
+        QTest::newRow("equal") << QByteArray("abc") << QByteArray("abc") << 0.0;
+        QTest::newRow("unsigned bytes") << QByteArray("\x00\xFF", 2) << QByteArray("\xFF\xFF", 2) << 127.5;
+    }
+
+    void signatureMae()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(double, mae);
+        QCOMPARE(HpxRecorder::signatureMae(a, b), mae);
+    }
+
+    void signatureTakesUsedBytesInOrder()
+    {
+        const QByteArray s = HpxRecorder::buildSignature({universe(2, 5), universe(0, 9), universe(3, 1)});
+        QCOMPARE(s, QByteArray("\x05\x06\x01\x02\x03"));
+    }
+
+    void loopStopsBeforeTheRepeatingFrame()
+    {
+        QTemporaryDir dir;
+        RecordRequest request;
+        request.perGroup = true;
+        request.filePath = dir.filePath("loop.hpx");
+        request.periodic = true;
+        request.periods = 2;
+        HpxRecorder recorder;
+        recorder.start(request);
+        qint64 frame = 0;
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Periyot yakalandi"));
+        for (; frame < 200 && recorder.isActive(); ++frame) {
+            recorder.recordGroup(QStringLiteral("g"), loopFrame(frame, 40), 0, QByteArray());
+            recorder.finishFrame(33);
+        }
+        QCOMPARE(recorder.recordedFrameCount(), qint64(80));
+        QCOMPARE(recorder.periodsFound(), 2);
+        QVERIFY(!recorder.isChaotic());
+        QCOMPARE(readAll(dir.filePath("loop_g.hpx")).size(), qsizetype(143 + 80 * (18 + 6 + 2)));
+    }
+
+    void staticPictureRunsUntilChaosLimit()
+    {
+        RecordRequest request;
+        request.periodic = true;
+        request.chaosFrameLimit = 50;
+        HpxRecorder recorder;
+        recorder.start(request);
+        const QList<RecordUniverse> still{universe(8, 3)};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Kaotik animasyon"));
+        while (recorder.isActive() && recorder.recordedFrameCount() < 1000) {
+            if (recorder.periodicAllowsFrame(still))
+                recorder.finishFrame(33);
+        }
+        QCOMPARE(recorder.recordedFrameCount(), qint64(51));
+        QVERIFY(recorder.isChaotic());
+        QCOMPARE(recorder.periodsFound(), 0);
+    }
+
+    void verdictIsGivenOncePerFrame()
+    {
+        RecordRequest request;
+        request.periodic = true;
+        request.chaosFrameLimit = 1;
+        HpxRecorder recorder;
+        recorder.start(request);
+        QVERIFY(recorder.periodicAllowsFrame({universe(4, 1)}));
+        recorder.finishFrame(33);
+        QVERIFY(recorder.periodicAllowsFrame({universe(4, 1)}));
+        recorder.finishFrame(33);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Kaotik"));
+        QVERIFY(!recorder.periodicAllowsFrame({universe(4, 1)}));
+        QVERIFY(!recorder.periodicAllowsFrame({universe(4, 200)}));
+    }
+
+    void shortestLoopIsTwoFrames_data()
+    {
+        QTest::addColumn<qint64>("minFrames");
+        QTest::addColumn<qint64>("stopAt");
+        QTest::newRow("0 means 2") << qint64(0) << qint64(2);
+        QTest::newRow("4") << qint64(4) << qint64(4);
+    }
+
+    void shortestLoopIsTwoFrames()
+    {
+        QFETCH(qint64, minFrames);
+        QFETCH(qint64, stopAt);
+        RecordRequest request;
+        request.periodic = true;
+        request.minPeriodFrames = minFrames;
+        HpxRecorder recorder;
+        recorder.start(request);
+        // Alternating pictures: a match every second frame.
+        for (qint64 frame = 0; frame < 20 && recorder.isActive(); ++frame) {
+            if (recorder.periodicAllowsFrame({universe(4, frame % 2 ? 100 : 0)}))
+                recorder.finishFrame(33);
+        }
+        QCOMPARE(recorder.recordedFrameCount(), stopAt);
+    }
+
+    void headerFrameRate_data()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("recommended");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ArtDmx") << 33 << 0 << 20 << 33;
+        QTest::newRow("TOV6S recommended") << 33 << 1 << 20 << 20;
+        QTest::newRow("TOV6S none") << 33 << 1 << 0 << 33;
+        QTest::newRow("zero") << 0 << 0 << 0 << 1;
+        QTest::newRow("huge") << 100000 << 0 << 0 << 65535;
+    }
+
+    void headerFrameRate()
+    {
+        QFETCH(int, fps);
+        QFETCH(int, device);
+        QFETCH(int, recommended);
+        QFETCH(int, expected);
+        QCOMPARE(HpxRecorder::headerFrameRate(fps, device, recommended), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHpxRecorder)
+#include "test_hpxrecorder.moc"
