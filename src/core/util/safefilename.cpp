@@ -42,6 +42,22 @@ bool isInside(const QString &folder, const QString &path)
 
 } // namespace
 
+QString safeFileNamePart(const QString &text)
+{
+    QString cleaned;
+    cleaned.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isReservedCharacter(c))
+            cleaned.append(c);
+    }
+    cleaned = cleaned.trimmed();
+    while (cleaned.startsWith(QLatin1Char('.')) || cleaned.startsWith(QLatin1Char(' ')))
+        cleaned.remove(0, 1);
+    while (cleaned.endsWith(QLatin1Char('.')) || cleaned.endsWith(QLatin1Char(' ')))
+        cleaned.chop(1);
+    return cleaned;
+}
+
 QString safeBareFileName(const QString &name)
 {
     // Both separators count, so a name written on another system cannot climb out either.

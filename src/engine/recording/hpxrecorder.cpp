@@ -14,30 +14,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/util/safefilename.h"
+
 namespace ilo {
-
-namespace {
-
-// A group name as part of a bare file name: no folder parts, reserved or control characters,
-// and no leading or trailing dots and spaces.
-QString bareGroupName(const QString &name)
-{
-    static const QString reserved = QStringLiteral("<>:\"/\\|?*");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || reserved.contains(c))
-            continue;
-        out.append(c);
-    }
-    while (!out.isEmpty() && (out.front() == u'.' || out.front() == u' '))
-        out.remove(0, 1);
-    while (!out.isEmpty() && (out.back() == u'.' || out.back() == u' '))
-        out.chop(1);
-    return out;
-}
-
-} // namespace
 
 void HpxRecorder::start(const RecordRequest &request)
 {
@@ -141,7 +120,7 @@ QString HpxRecorder::groupFilePath(const QString &recordFilePath, const QString 
 {
     const QFileInfo info(recordFilePath);
     const QDir folder = info.absoluteDir();
-    const QString name = info.completeBaseName() + QLatin1Char('_') + bareGroupName(groupName) + QStringLiteral(".hpx");
+    const QString name = info.completeBaseName() + QLatin1Char('_') + safeFileNamePart(groupName) + QStringLiteral(".hpx");
     const QString path = folder.filePath(name);
     if (QFileInfo(path).absolutePath() != folder.absolutePath())
         return QString();
