@@ -137,7 +137,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\n");
-    for (int universes : {1, 16, 128, 1024})
+    // Patch sizes may be given on the command line; the default is the whole table.
+    QList<int> sizes{1, 16, 128, 1024};
+    if (argc > 1) {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.append(QByteArray(argv[i]).toInt());
+    }
+    for (int universes : sizes)
         runSize(universes);
     return 0;
 }

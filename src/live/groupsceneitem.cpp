@@ -45,6 +45,9 @@ GroupSceneItem::GroupSceneItem(const QList<QPolygonF> &ledPolygons, const QSize 
         m_rotateCursor = QCursor(arrow.scaled(16, 16, Qt::IgnoreAspectRatio,
                                               Qt::FastTransformation));
     setZValue(10000);
+    // Position, rotation and scale changes must reach itemChange so that the render thread's
+    // snapshot follows the item.
+    setFlag(ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
     setCacheMode(QGraphicsItem::NoCache);
     rebuildOutline();
@@ -183,6 +186,8 @@ void GroupSceneItem::updateLedColors(const QImage &picture)
     if (picture.isNull() || !scene())
         return;
     updateLedColors(picture, frameRectFor(picture.size()));
+    // The shown frame may have moved with its tile; keep the render thread's snapshot current.
+    refreshSampleGeometry();
 }
 
 QTransform GroupSceneItem::designTransformToParent() const

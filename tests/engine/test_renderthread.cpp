@@ -392,6 +392,43 @@ private slots:
         QVERIFY(thread.lastPanelFrame(true, p37).isNull());
     }
 
+    void allGroupsSplitsItsColoursOverTheOtherGroups()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        const QUuid p36 = addPreset(core, 36);
+        ilo::Group all;
+        all.isAllGroups = true;
+        all.scenes.append(sceneWith(p36, 36, p36, 36));
+        all.currentScene = 0;
+        ilo::Group a;
+        a.corvanes.push_back(corvane({127, 0, 0, 2}, 0, 0, 1, rgbRow(2)));
+        ilo::Group b;
+        b.corvanes.push_back(corvane({127, 0, 0, 2}, 0, 0, 2, rgbRow(1)));
+        core.groups = {all, a, b};
+        auto allTarget = std::make_shared<FakeTarget>(
+            QList<QPointF>{{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
+        auto aTarget = std::make_shared<FakeTarget>(QList<QPointF>{{0.5, 0.5}, {0.5, 0.5}});
+        auto bTarget = std::make_shared<FakeTarget>(QList<QPointF>{{0.5, 0.5}});
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, allTarget);
+        thread.ledTargets().setTarget(core.groups[1].id, aTarget);
+        thread.ledTargets().setTarget(core.groups[2].id, bTarget);
+
+        core.selectedGroupIndex = 0;
+        thread.renderOnePass();
+        QVERIFY(allTarget->colors().isEmpty()); // its colours go to the other groups
+        QCOMPARE(aTarget->colors(), (QList<QColor>{QColor(0, 0, 40), QColor(255, 0, 40)}));
+        QCOMPARE(bTarget->colors(), (QList<QColor>{QColor(0, 255, 40)}));
+
+        // Present but not selected: every group but it renders its own (empty) scene.
+        core.selectedGroupIndex = 1;
+        thread.renderOnePass();
+        QCOMPARE(aTarget->colors(), QList<QColor>(2, QColor(0, 0, 0)));
+        QCOMPARE(bTarget->colors(), QList<QColor>(1, QColor(0, 0, 0)));
+    }
+
     void groupWithoutSceneSendsBlack()
     {
         Core core;

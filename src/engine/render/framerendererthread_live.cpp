@@ -71,6 +71,7 @@ QVector3D toVector(const ilo::GridPosition &p)
 QList<QVector3D> FrameRendererThread::getGroupLedCoordinates(const ilo::Group &group) const
 {
     QList<QVector3D> positions;
+    positions.reserve(ledEntryCount(group));
     if (group.isAllGroups) {
         for (const ilo::Group &other : m_core->groups) {
             if (!other.isAllGroups)

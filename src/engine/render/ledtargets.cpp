@@ -52,7 +52,9 @@ QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &ge
         }
         const int x = std::clamp(int(std::floor(p.x() * w + 0.5)), 0, w - 1);
         const int y = std::clamp(int(std::floor(p.y() * h + 0.5)), 0, h - 1);
-        colors.append(image.pixelColor(x, y));
+        const QRgb pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+        // Opaque pixels need no un-premultiplying; the others go the exact way pixelColor goes.
+        colors.append(qAlpha(pixel) == 255 ? QColor::fromRgb(pixel) : image.pixelColor(x, y));
     }
     return colors;
 }
