@@ -39,11 +39,21 @@ QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &ge
     QList<QColor> colors;
     if (picture.isNull())
         return colors;
-    const QImage image = picture.format() == QImage::Format_ARGB32_Premultiplied
-                             ? picture
-                             : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = image.width();
-    const int h = image.height();
+    // Opaque pixels of the 32-bit formats are read directly; everything else is read from a
+    // premultiplied copy, made only when it is needed.
+    const QImage::Format format = picture.format();
+    const bool direct = format == QImage::Format_ARGB32_Premultiplied
+                        || format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+    QImage converted;
+    const auto premultiplied = [&]() -> const QImage & {
+        if (format == QImage::Format_ARGB32_Premultiplied)
+            return picture;
+        if (converted.isNull())
+            converted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return converted;
+    };
+    const int w = picture.width();
+    const int h = picture.height();
     colors.reserve(geometry.framePositions.size());
     for (const QPointF &p : geometry.framePositions) {
         if (!(p.x() >= 0.0 && p.x() <= 1.0 && p.y() >= 0.0 && p.y() <= 1.0)) {
@@ -52,9 +62,14 @@ QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &ge
         }
         const int x = std::clamp(int(std::floor(p.x() * w + 0.5)), 0, w - 1);
         const int y = std::clamp(int(std::floor(p.y() * h + 0.5)), 0, h - 1);
-        const QRgb pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
-        // Opaque pixels need no un-premultiplying; the others go the exact way pixelColor goes.
-        colors.append(qAlpha(pixel) == 255 ? QColor::fromRgb(pixel) : image.pixelColor(x, y));
+        if (direct) {
+            const QRgb pixel = reinterpret_cast<const QRgb *>(picture.constScanLine(y))[x];
+            if (format == QImage::Format_RGB32 || qAlpha(pixel) == 255) {
+                colors.append(QColor::fromRgb(pixel));
+                continue;
+            }
+        }
+        colors.append(premultiplied().pixelColor(x, y));
     }
     return colors;
 }

@@ -15,13 +15,19 @@ QImage crossfadeTransition(const QImage &a, const QImage &b, double wa, double w
         return b;
     if (b.isNull())
         return a;
-    const QImage ia = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage ib = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Both pictures are mixed in one 32-bit format: a's own when it is one, else premultiplied.
+    const bool plain = a.format() == QImage::Format_ARGB32;
+    const QImage::Format format = plain ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied;
+    const QImage ia = a.format() == format ? a : a.convertToFormat(format);
+    QImage ib = b.format() == format ? b : b.convertToFormat(format);
     if (ib.size() != ia.size())
         ib = ib.scaled(ia.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage out(ia.size(), QImage::Format_ARGB32_Premultiplied);
-    const auto mix = [wa, wb](int x, int y) {
-        return std::clamp(int(x * wa + y * wb + 0.5), 0, 255);
+    QImage out(ia.size(), format);
+    // Fixed-point weights (16.16) keep the per-pixel work to integer multiplies.
+    const qint64 fa = qint64(std::clamp(wa, 0.0, 1.0) * 65536.0 + 0.5);
+    const qint64 fb = qint64(std::clamp(wb, 0.0, 1.0) * 65536.0 + 0.5);
+    const auto mix = [fa, fb](int x, int y) {
+        return int(std::min<qint64>((x * fa + y * fb + 32768) >> 16, 255));
     };
     for (int row = 0; row < ia.height(); ++row) {
         const auto *pa = reinterpret_cast<const QRgb *>(ia.constScanLine(row));
@@ -29,9 +35,10 @@ QImage crossfadeTransition(const QImage &a, const QImage &b, double wa, double w
         auto *po = reinterpret_cast<QRgb *>(out.scanLine(row));
         for (int col = 0; col < ia.width(); ++col) {
             const int alpha = mix(qAlpha(pa[col]), qAlpha(pb[col]));
-            po[col] = qRgba(std::min(mix(qRed(pa[col]), qRed(pb[col])), alpha),
-                            std::min(mix(qGreen(pa[col]), qGreen(pb[col])), alpha),
-                            std::min(mix(qBlue(pa[col]), qBlue(pb[col])), alpha), alpha);
+            const int limit = plain ? 255 : alpha; // premultiplied colour never exceeds alpha
+            po[col] = qRgba(std::min(mix(qRed(pa[col]), qRed(pb[col])), limit),
+                            std::min(mix(qGreen(pa[col]), qGreen(pb[col])), limit),
+                            std::min(mix(qBlue(pa[col]), qBlue(pb[col])), limit), alpha);
         }
     }
     return out;
