@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtConcurrent>
@@ -427,6 +428,80 @@ private slots:
         thread.renderOnePass();
         QCOMPARE(aTarget->colors(), QList<QColor>(2, QColor(0, 0, 0)));
         QCOMPARE(bTarget->colors(), QList<QColor>(1, QColor(0, 0, 0)));
+    }
+
+    void videoSidesSendTheirPendingRequests()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        auto video = std::make_unique<Core::VideoPreset>();
+        video->id = QUuid::createUuid();
+        video->type = Core::VideoPreset::kType;
+        const QUuid id = video->id;
+        core.presetLibrary[id] = std::move(video);
+        ilo::Group group;
+        ilo::Scene_S scene;
+        scene.left.selectedPreset = id;
+        ilo::VideoParams &params = scene.left.instances[id].animationParams.videoParams;
+        params.seekTime = QTime(0, 0, 2, 500);
+        params.goEnd = true;
+        params.volume = 40;
+        group.scenes.append(scene);
+        group.currentScene = 0;
+        core.groups = {group};
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        QSignalSpy commands(&thread, &FrameRendererThread::videoCommandRequested);
+
+        const auto take = [&commands] {
+            QList<QPair<int, qint64>> got;
+            for (const auto &call : commands)
+                got.append({call.at(2).toInt(), call.at(3).toLongLong()});
+            commands.clear();
+            return got;
+        };
+        thread.renderOnePass();
+        using Pairs = QList<QPair<int, qint64>>;
+        QCOMPARE(take(), (Pairs{{2, 2500}, {0, 0}, {7, 40}}));
+        QCOMPARE(commands.isEmpty(), true);
+        thread.renderOnePass();
+        QCOMPARE(take(), (Pairs{{4, 0}, {0, 0}, {7, 40}}));
+        thread.renderOnePass();
+        QCOMPARE(take(), (Pairs{{0, 0}, {7, 40}})); // nothing pending: still two commands
+    }
+
+    void pauseThatIsNotServedTimesOut()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        QSemaphore inPass;
+        QSemaphore release;
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&] {
+            inPass.release();
+            release.acquire(); // a pass that does not end until the test lets it
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        thread.start();
+        QVERIFY(inPass.tryAcquire(1, 5000));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Guvenli noktaya ulasilamadi")));
+        {
+            RendererPauseGuard guard(&thread, 100);
+            QVERIFY(!guard.reachedSafePoint());
+            QVERIFY(thread.isPaused()); // the request stays counted until the guard ends
+        }
+        QVERIFY(!thread.isPaused());
+        thread.Stop();
+        release.release(100);
+        QVERIFY(thread.wait(5000));
     }
 
     void groupWithoutSceneSendsBlack()

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QTime>
 
 #include <algorithm>
 #include <exception>
@@ -108,11 +109,30 @@ bool FrameRendererThread::sceneLedsFollowImage(const ilo::Scene_S &scene) const
 void FrameRendererThread::processVideoPreset(const ilo::AnimationPreset *preset,
                                              ilo::VideoParams &params, const QString &contextKey)
 {
-    Q_UNUSED(params);
     if (!preset || preset->type != Core::VideoPreset::kType)
         return;
-    // Players live on the GUI thread; the commands reach them through the queued signal.
-    emit videoCommandRequested(preset->id, contextKey, VideoPlay, 0);
+    // Players live on the GUI thread; the commands reach them through the queued signal. The
+    // first pending request wins and is cleared.
+    if (params.seekTime.isValid()) {
+        emit videoCommandRequested(preset->id, contextKey, VideoSeekMs,
+                                   QTime(0, 0).msecsTo(params.seekTime));
+        params.seekTime = QTime();
+    } else if (params.returnStart) {
+        emit videoCommandRequested(preset->id, contextKey, VideoSeekMs, params.trimStartMs);
+        params.returnStart = false;
+    } else if (params.goEnd) {
+        emit videoCommandRequested(preset->id, contextKey, VideoSeekEnd, 0);
+        params.goEnd = false;
+    } else if (params.vid10SecFront) {
+        emit videoCommandRequested(preset->id, contextKey, VideoForward, 0);
+        params.vid10SecFront = false;
+    } else if (params.vid10SecBack) {
+        emit videoCommandRequested(preset->id, contextKey, VideoBackward, 0);
+        params.vid10SecBack = false;
+    }
+    emit videoCommandRequested(preset->id, contextKey,
+                               params.playPauseState ? VideoPause : VideoPlay, 0);
+    emit videoCommandRequested(preset->id, contextKey, VideoVolume, params.volume);
 }
 
 QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString &contextKey,
