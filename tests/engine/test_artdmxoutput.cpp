@@ -86,7 +86,7 @@ private slots:
         sender = std::make_unique<QUdpSocket>();
         QVERIFY(sender->bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
         listener = std::make_unique<QUdpSocket>();
-        QVERIFY(listener->bind(QHostAddress(QStringLiteral("127.0.0.2")), 6454));
+        QVERIFY(listener->bind(QHostAddress(QStringLiteral("127.0.40.2")), 6454));
         core->artnetSocket = sender.get();
         core->packetJournal = &journal;
         core->artnetEnabled = true;
@@ -119,7 +119,7 @@ private slots:
         core->artnetChannelMode = mode;
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), channels, 1, 2, 18));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), channels, 1, 2, 18));
         output.flush(map);
         const auto got = receiveAll(1);
         QCOMPARE(got.size(), 1);
@@ -151,7 +151,7 @@ private slots:
         core->currentPatchProjectParams.device = device;
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), 17, 0, 1, 5));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 17, 0, 1, 5));
         output.flush(map);
         const auto got = receiveAll(1);
         QCOMPARE(got.size(), 1);
@@ -176,7 +176,7 @@ private slots:
         core->currentPatchProjectParams.device = device;
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), 3));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 3));
         output.flush(map);
         const auto got = receiveAll(1);
         QCOMPARE(got.size(), 1);
@@ -189,7 +189,7 @@ private slots:
         core->currentPatchProjectParams.device = 8;
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), 3));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 3));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
     }
@@ -198,9 +198,9 @@ private slots:
     {
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(5, universe(QStringLiteral("127.0.0.2"), 2, 0, 0, 5));
-        map.insert(2, universe(QStringLiteral("127.0.0.2"), 1, 0, 0, 2));
-        map.insert(3, universe(QStringLiteral("127.0.0.2"), 0, 0, 0, 3));
+        map.insert(5, universe(QStringLiteral("127.0.40.2"), 2, 0, 0, 5));
+        map.insert(2, universe(QStringLiteral("127.0.40.2"), 1, 0, 0, 2));
+        map.insert(3, universe(QStringLiteral("127.0.40.2"), 0, 0, 0, 3));
         output.flush(map);
         const auto got = receiveAll(2);
         QCOMPARE(got.size(), 2);
@@ -213,11 +213,11 @@ private slots:
     {
         core->testMode = true;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        core->updateDeviceLiveliness(QStringLiteral("127.0.0.3"), now - 60000);
+        core->updateDeviceLiveliness(QStringLiteral("127.0.40.3"), now - 60000);
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), 4));
-        map.insert(2, universe(QStringLiteral("127.0.0.3"), 4));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
+        map.insert(2, universe(QStringLiteral("127.0.40.3"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
         const auto entries = journal.entries();
@@ -234,10 +234,10 @@ private slots:
     void offlineDeviceSendsNothing()
     {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        core->updateDeviceLiveliness(QStringLiteral("127.0.0.2"), now - 30001);
+        core->updateDeviceLiveliness(QStringLiteral("127.0.40.2"), now - 30001);
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), 4));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
         const auto entries = journal.entries();
@@ -246,7 +246,7 @@ private slots:
 
         // A reply within the last 30 s brings it back.
         journal.clear();
-        core->updateDeviceLiveliness(QStringLiteral("127.0.0.2"));
+        core->updateDeviceLiveliness(QStringLiteral("127.0.40.2"));
         output.flush(map);
         QCOMPARE(receiveAll(1).size(), 1);
     }
@@ -261,7 +261,7 @@ private slots:
         ilo::ArtDmxOutput output(core.get());
         output.setRecorder(&recorder);
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), 4));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
         QCOMPARE(journal.entries().size(), 1);
@@ -280,7 +280,7 @@ private slots:
         core->artnetEnabled = false;
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
-        map.insert(1, universe(QStringLiteral("127.0.0.2"), 4));
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
         QVERIFY(journal.entries().isEmpty());

@@ -290,21 +290,21 @@ private slots:
         QUdpSocket sender;
         QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
         QUdpSocket listenA;
-        QVERIFY(listenA.bind(QHostAddress(QStringLiteral("127.0.0.2")), 6454));
+        QVERIFY(listenA.bind(QHostAddress(QStringLiteral("127.0.41.2")), 6454));
         QUdpSocket listenB;
-        QVERIFY(listenB.bind(QHostAddress(QStringLiteral("127.0.0.3")), 6454));
+        QVERIFY(listenB.bind(QHostAddress(QStringLiteral("127.0.41.3")), 6454));
         core.artnetSocket = &sender;
 
         const QUuid p36 = addPreset(core, 36);
         const QUuid p37 = addPreset(core, 37);
         ilo::Group front;
         front.name = QStringLiteral("Front");
-        front.corvanes.push_back(corvane({127, 0, 0, 2}, 0, 0, 1, rgbRow(3)));
+        front.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(3)));
         front.scenes.append(sceneWith(p36, 36, p37, 37));
         front.currentScene = 0;
         ilo::Group back;
         back.name = QStringLiteral("Back");
-        back.corvanes.push_back(corvane({127, 0, 0, 3}, 0, 1, 2,
+        back.corvanes.push_back(corvane({127, 0, 41, 3}, 0, 1, 2,
                                         {led(0, kRgbw), led(4, kRgbw)}));
         back.scenes.append(sceneWith(p37, 37, p36, 36));
         back.currentScene = 0;
@@ -372,7 +372,7 @@ private slots:
         const QUuid p36 = addPreset(core, 36);
         const QUuid p37 = addPreset(core, 37);
         ilo::Group group;
-        group.corvanes.push_back(corvane({127, 0, 0, 2}, 0, 0, 1, rgbRow(1)));
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
         group.scenes.append(sceneWith(p36, 36, p37, 37));
         group.currentScene = 0;
         core.groups = {group};
@@ -403,9 +403,9 @@ private slots:
         all.scenes.append(sceneWith(p36, 36, p36, 36));
         all.currentScene = 0;
         ilo::Group a;
-        a.corvanes.push_back(corvane({127, 0, 0, 2}, 0, 0, 1, rgbRow(2)));
+        a.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
         ilo::Group b;
-        b.corvanes.push_back(corvane({127, 0, 0, 2}, 0, 0, 2, rgbRow(1)));
+        b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 2, rgbRow(1)));
         core.groups = {all, a, b};
         auto allTarget = std::make_shared<FakeTarget>(
             QList<QPointF>{{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
@@ -509,7 +509,7 @@ private slots:
         Core core;
         core.resolution = ilo::Resolution640x480;
         ilo::Group group;
-        group.corvanes.push_back(corvane({127, 0, 0, 2}, 0, 0, 1, rgbRow(2)));
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
         core.groups = {group};
         auto target = std::make_shared<FakeTarget>(QList<QPointF>{{0.1, 0.1}, {0.9, 0.9}});
         FrameRendererThread thread(&core);
