@@ -504,6 +504,41 @@ private slots:
         QVERIFY(thread.wait(5000));
     }
 
+    void perGroupRecordingGetsEachGroupsOwnUniverses()
+    {
+        struct GroupRecorder : ilo::IFrameRecorder {
+            QStringList groups;
+            QList<int> channels;
+            void appendPacket(const QByteArray &) override {}
+            void recordGroup(const ilo::Group &group, const ilo::UniverseMap &map) override
+            {
+                groups.append(group.name);
+                channels.append(map.isEmpty() ? 0 : map.first().maxChannel);
+            }
+        } recorder;
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.recording = true;
+        core.recordPerGroup = true;
+        ilo::Group a;
+        a.name = QStringLiteral("A");
+        a.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
+        ilo::Group b;
+        b.name = QStringLiteral("B");
+        b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        core.groups = {a, b};
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.setRecorder(&recorder);
+        thread.ledTargets().setTarget(core.groups[0].id,
+                                      std::make_shared<FakeTarget>(QList<QPointF>(2)));
+        thread.ledTargets().setTarget(core.groups[1].id,
+                                      std::make_shared<FakeTarget>(QList<QPointF>(1)));
+        thread.renderOnePass();
+        QCOMPARE(recorder.groups, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(recorder.channels, (QList<int>{6, 3})); // not the shared buffer's 6 for B
+    }
+
     void groupWithoutSceneSendsBlack()
     {
         Core core;

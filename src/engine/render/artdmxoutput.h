@@ -24,6 +24,8 @@ public:
     virtual void appendPacket(const QByteArray &packet) = 0;
     // After the last packet of a recorded frame.
     virtual void endFrame() {}
+    // Per-group recording: the universes of one group's colours, mapped on their own.
+    virtual void recordGroup(const Group &group, const UniverseMap &groupMap) {}
 };
 
 class ArtDmxOutput
@@ -32,6 +34,7 @@ public:
     explicit ArtDmxOutput(Core *core) : m_core(core) {}
 
     void setRecorder(IFrameRecorder *recorder) { m_recorder = recorder; }
+    IFrameRecorder *recorder() const { return m_recorder; }
 
     // Sends, skips, records and counts one frame.
     void flush(const UniverseMap &map);

@@ -236,10 +236,18 @@ void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList
 {
     const bool exporting = m_core->exportLockStep;
     if (!exporting) {
-        ilo::accumulateDmxData(group, colors, map, currentWhiteParams(),
-                               [this](const QHostAddress &a) {
-                                   return m_core->resolveBroadcastTarget(a);
-                               });
+        const auto resolve = [this](const QHostAddress &a) {
+            return m_core->resolveBroadcastTarget(a);
+        };
+        const ilo::WhiteChannelParams white = currentWhiteParams();
+        ilo::accumulateDmxData(group, colors, map, white, resolve);
+        ilo::IFrameRecorder *recorder = m_output.recorder();
+        if (recorder && m_core->recording.load() && m_core->recordPerGroup.load()
+            && !group.isAllGroups) {
+            ilo::UniverseMap groupMap;
+            ilo::accumulateDmxData(group, colors, groupMap, white, resolve);
+            recorder->recordGroup(group, groupMap);
+        }
     }
     if (m_core->sceneVision.load() != 1)
         return;
