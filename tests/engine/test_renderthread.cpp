@@ -271,7 +271,6 @@ private slots:
             }
             QTRY_COMPARE(exportPasses.load(), grant);
         }
-        QTest::qWait(0);
         QCOMPARE(exportPasses.load(), 4);
         // Waiting for a grant: Stop alone must end the loop, without a grant or wake-up.
         QElapsedTimer timer;
@@ -279,6 +278,41 @@ private slots:
         thread.Stop();
         QVERIFY(thread.wait(2000));
         QVERIFY(timer.elapsed() < 1000);
+    }
+
+    void endingTheExportReturnsToPacedMode()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.targetFPS = 100;
+        FrameRendererThread thread(&core);
+        std::atomic<int> passes{0};
+        std::atomic<int> ended{0};
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&passes] { return double(++passes); };
+        hooks.exportEnded = [&ended] { ++ended; };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        core.exportLockStep = true;
+        std::atomic<int> frames{0};
+        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
+                         [&frames] { ++frames; }, Qt::DirectConnection);
+        thread.start();
+        QTRY_COMPARE(frames.load(), 1);
+        {
+            QMutexLocker lock(&core.exportMutex);
+            core.exportLockStep = false;
+            core.exportCondition.wakeAll();
+        }
+        QTRY_VERIFY(frames.load() > 3); // paced passes without grants
+        QTRY_COMPARE(ended.load(), 1);
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QCOMPARE(ended.load(), 2); // once more when the loop ends
     }
 
     void twoGroupsReachTheWireAsSampled()

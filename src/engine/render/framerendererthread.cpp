@@ -164,12 +164,26 @@ QImage FrameRendererThread::lastPanelFrame(bool left, const QUuid &presetId) con
     return m_lastPicture[side];
 }
 
+bool FrameRendererThread::exportActive() const
+{
+    QMutexLocker lock(&m_core->exportMutex);
+    return m_core->exportLockStep;
+}
+
 void FrameRendererThread::syncExportState()
 {
-    const bool exporting = m_core->exportLockStep;
-    if (exporting && !m_exportWasActive) {
+    bool exporting = false;
+    {
+        // The export flag and clock are read once per pass, under their lock.
         QMutexLocker lock(&m_core->exportMutex);
-        m_exportClockOrigin = m_core->exportClock;
+        exporting = m_core->exportLockStep;
+        m_passExportClock = m_core->exportClock;
+    }
+    m_passExporting = exporting;
+    if (exporting && !m_exportWasActive) {
+        m_exportClockOrigin = m_passExportClock;
+    } else if (!exporting && m_exportWasActive) {
+        m_hooks.exportEnded();
     }
     m_exportWasActive = exporting;
 }
@@ -202,7 +216,7 @@ void FrameRendererThread::run()
         renderOnePass();
         if (!CheckThreadStates())
             break;
-        if (m_core->exportLockStep) {
+        if (exportActive()) {
             waitForExportGrant();
             if (m_stopFlag.load())
                 break;
@@ -221,6 +235,7 @@ void FrameRendererThread::run()
             sleepUntil(deadline);
         }
     }
+    m_hooks.exportEnded();
 }
 
 RendererPauseGuard::RendererPauseGuard(FrameRendererThread *thread, int timeoutMs)

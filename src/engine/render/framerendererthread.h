@@ -78,6 +78,8 @@ public:
     QList<QVector3D> getGroupLedCoordinates(const ilo::Group &group) const;
     bool sceneLedsFollowImage(const ilo::Scene_S &scene) const;
     QSize renderSize() const { return m_renderSize; }
+    // The export clock's value when the running export began (render thread).
+    double exportClockOrigin() const { return m_exportClockOrigin; }
 
     // Milliseconds to sleep after a pass: period - elapsed truncated toward zero, 0 when the pass
     // took the whole period or longer.
@@ -109,6 +111,7 @@ private:
     };
 
     void syncExportState();
+    bool exportActive() const;
     void waitForExportGrant();
     // Sleeps until the deadline; a pause request or Stop ends the sleep early.
     void sleepUntil(const QDeadlineTimer &deadline);
@@ -151,6 +154,8 @@ private:
     qint64 m_lastTimeMs[2] = {0, 0};
 
     bool m_exportWasActive = false;
+    bool m_passExporting = false;   // the export flag as this pass began
+    double m_passExportClock = 0.0; // the export clock as this pass began
     double m_exportClockOrigin = 0.0;
 };
 

@@ -163,7 +163,7 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
                || preset->type == Core::LiveScreenPreset::kType) {
         picture = blackPicture(sourceSize); // media sources are fed by their own readers
     } else {
-        const double time = m_core->exportLockStep ? m_core->exportClock : m_hooks.clock();
+        const double time = m_passExporting ? m_passExportClock : m_hooks.clock();
         std::unique_ptr<IAnimation> animation = m_hooks.makeAnimation(data.animationParams);
         if (!animation) {
             ledColors = QList<QColor>(ledPositions.size(), QColor(0, 0, 0));
@@ -234,7 +234,7 @@ void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList
                                             ilo::UniverseMap &map, QList<QColor> &colors3D,
                                             QList<float> &pumps3D)
 {
-    const bool exporting = m_core->exportLockStep;
+    const bool exporting = m_passExporting;
     if (!exporting) {
         const auto resolve = [this](const QHostAddress &a) {
             return m_core->resolveBroadcastTarget(a);
@@ -321,7 +321,7 @@ void FrameRendererThread::renderLiveMode()
     const int shown = std::clamp(selected, 0, groupCount - 1);
     const int allIndex = core.allGroupsIndex();
     const bool allSelected = allIndex >= 0 && selected == allIndex;
-    const bool exporting = core.exportLockStep;
+    const bool exporting = m_passExporting;
     const bool vision3D = core.sceneVision.load() == 1;
 
     ilo::UniverseMap map;

@@ -62,6 +62,8 @@ void RenderHooks::fillDefaults()
             return AnimationFactory::createAnimation(params);
         };
     }
+    if (!exportEnded)
+        exportEnded = [] {};
     if (!clock)
         clock = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
 }

@@ -32,6 +32,9 @@ struct RenderHooks {
     // The time in seconds of procedural sources outside an export; defaults to the seconds since
     // local midnight.
     std::function<double()> clock;
+    // Called on the render thread when a lock-step export ends and when the loop ends, so that
+    // export readers can be dropped. Defaults to nothing.
+    std::function<void()> exportEnded;
 
     // Fills every empty member with its default.
     void fillDefaults();
