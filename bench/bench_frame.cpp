@@ -1,0 +1,150 @@
+// One full live pass (render both sides, filter, cross-fade, sample, map, send to a loopback
+// listener) for patches of 1, 16, 128 and 1024 universes of RGB pixels with a cheap animation.
+// Run it inside a private network namespace: the packets go to 127.0.0.2.
+
+#include "animation/ianimation.h"
+#include "core/core.h"
+#include "engine/render/framerendererthread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QUdpSocket>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kLedsPerUniverse = 170; // 510 channels
+
+class GradientAnimation : public IAnimation
+{
+public:
+    explicit GradientAnimation(double t) : m_t(t) {}
+    QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        const int shift = int(m_t * 60) & 0xFF;
+        for (int y = 0; y < size.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = qRgb((x + shift) & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
+        }
+        return image;
+    }
+
+private:
+    double m_t;
+};
+
+class GridTarget : public ilo::IGroupLedTarget
+{
+public:
+    explicit GridTarget(int count)
+    {
+        const int columns = 256;
+        for (int i = 0; i < count; ++i)
+            m_geometry.framePositions.append(
+                QPointF((i % columns + 0.5) / columns,
+                        (i / columns + 0.5) / ((count + columns - 1) / columns)));
+    }
+    ilo::LedSampleGeometry sampleGeometry() const override { return m_geometry; }
+    int ledCount() const override { return int(m_geometry.framePositions.size()); }
+    void publishColors(const QList<QColor> &) override {}
+
+private:
+    ilo::LedSampleGeometry m_geometry;
+};
+
+void addPreset(Core &core, const QUuid &id, int type)
+{
+    auto preset = std::make_unique<Core::TorusPreset>();
+    preset->id = id;
+    preset->type = type;
+    core.presetLibrary[id] = std::move(preset);
+}
+
+void runSize(int universes)
+{
+    Core core;
+    core.resolution = ilo::Resolution640x480;
+    core.artnetEnabled = true;
+    core.crossfaderValue = 50;
+    core.crossfadeEffect = ilo::FadeCrossfade;
+    QUdpSocket sender;
+    sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    core.artnetSocket = &sender;
+
+    ilo::Group group;
+    for (int u = 0; u < universes; ++u) {
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->targetIP = {127, 0, 0, 2};
+        corvane->Net = quint8(u / 256);
+        corvane->subNet = quint8((u / 16) % 16);
+        corvane->universe = quint16(u % 16);
+        auto fixture = std::make_unique<ilo::Fixture>();
+        for (int i = 0; i < kLedsPerUniverse; ++i) {
+            ilo::LED led;
+            led.address = quint16(3 * i);
+            led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+            fixture->leds.push_back(led);
+        }
+        corvane->fixtures.push_back(std::move(fixture));
+        group.corvanes.push_back(std::move(corvane));
+    }
+    const QUuid left = QUuid::createUuid();
+    const QUuid right = QUuid::createUuid();
+    addPreset(core, left, 36);
+    addPreset(core, right, 37);
+    ilo::Scene_S scene;
+    scene.left.selectedPreset = left;
+    scene.left.instances[left].animationParams.type = 36;
+    scene.right.selectedPreset = right;
+    scene.right.instances[right].animationParams.type = 37;
+    group.scenes.append(scene);
+    group.currentScene = 0;
+    core.groups.append(group);
+
+    FrameRendererThread renderer(&core);
+    ilo::RenderHooks hooks;
+    double clock = 0.0;
+    hooks.clock = [&clock] { return clock; };
+    hooks.makeAnimation = [&clock](const ilo::AnimationParams &) {
+        return std::make_unique<GradientAnimation>(clock);
+    };
+    renderer.setHooks(hooks);
+    const int leds = universes * kLedsPerUniverse;
+    renderer.ledTargets().setTarget(core.groups.first().id, std::make_shared<GridTarget>(leds));
+
+    renderer.renderOnePass(); // warm-up
+    const int frames = universes >= 1024 ? 20 : universes >= 128 ? 60 : 200;
+    QElapsedTimer timer;
+    timer.start();
+    for (int f = 0; f < frames; ++f) {
+        clock += 1.0 / 40.0;
+        renderer.renderOnePass();
+    }
+    const double us = timer.nsecsElapsed() / 1000.0 / frames;
+    std::printf("%d\t%d\t%.1f\t%.2f\t%.0f\n", universes, leds, us, us / universes,
+                universes * 1e6 / us);
+    std::fflush(stdout);
+    core.artnetSocket = nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\n");
+    // Patch sizes may be given on the command line; the default is the whole table.
+    QList<int> sizes{1, 16, 128, 1024};
+    if (argc > 1) {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.append(QByteArray(argv[i]).toInt());
+    }
+    for (int universes : sizes)
+        runSize(universes);
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// Sends the universe buffers of one frame: one ArtDmx packet per used universe, or the device
+// dialect with its 30-byte header for the controller models that need it. A universe goes out only
+// while Art-Net output is on, its target is online and the test mode is off; every send and skip is
+// logged in the packet journal. The same pass feeds the frame recorder.
+
+#include "dmxmapping.h"
+
+#include <QByteArray>
+
+class Core;
+
+namespace ilo {
+
+// Receives the packets of the whole-output recording. Called on the render thread.
+class IFrameRecorder
+{
+public:
+    virtual ~IFrameRecorder() = default;
+    // False drops this frame from the recording and ends it (periodic recordings that looped).
+    virtual bool allowFrame(const UniverseMap &map) { return true; }
+    // One packet of the frame, header included, with the record channel mode's length.
+    virtual void appendPacket(const QByteArray &packet) = 0;
+    // After the last packet of a recorded frame.
+    virtual void endFrame() {}
+    // Per-group recording: the universes of one group's colours, mapped on their own.
+    virtual void recordGroup(const Group &group, const UniverseMap &groupMap) {}
+};
+
+class ArtDmxOutput
+{
+public:
+    explicit ArtDmxOutput(Core *core) : m_core(core) {}
+
+    void setRecorder(IFrameRecorder *recorder) { m_recorder = recorder; }
+    IFrameRecorder *recorder() const { return m_recorder; }
+
+    // Sends, skips, records and counts one frame.
+    void flush(const UniverseMap &map);
+
+    // The datagram of one universe for the given patch device type and data length (bytes after
+    // the header); empty for a device type outside 0..7. modelName (dialect only, at most 10
+    // bytes used) defaults to the built-in name of the device type.
+    static QByteArray buildPacket(const GlobalUniverseData &universe, int device, int dataLength,
+                                  const char *modelName = nullptr);
+    // The data length of a universe's packet: maxChannel (raised to even for the dialect), the
+    // channel mode applied, limited to the buffer size.
+    static int packetDataLength(const GlobalUniverseData &universe, int device, int channelMode);
+
+private:
+    Core *m_core = nullptr;
+    IFrameRecorder *m_recorder = nullptr;
+};
+
+} // namespace ilo

@@ -1,0 +1,254 @@
+#include "framerendererthread.h"
+
+#include "core/core.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+
+#include <cmath>
+
+FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
+    : QThread(parent), m_core(core), m_output(core)
+{
+    m_hooks.fillDefaults();
+}
+
+FrameRendererThread::~FrameRendererThread()
+{
+    Stop();
+    wait();
+}
+
+void FrameRendererThread::setHooks(ilo::RenderHooks hooks)
+{
+    m_hooks = std::move(hooks);
+    m_hooks.fillDefaults();
+}
+
+void FrameRendererThread::Pause()
+{
+    QMutexLocker lock(&m_stateMutex);
+    m_paused = true;
+    m_resume.wakeAll(); // ends a pacing sleep so the loop parks at once
+}
+
+void FrameRendererThread::Continue()
+{
+    QMutexLocker lock(&m_stateMutex);
+    m_paused = false;
+    m_resume.wakeAll();
+}
+
+bool FrameRendererThread::pauseAndWait(int timeoutMs)
+{
+    if (QThread::currentThread() == this)
+        return false;
+    QMutexLocker lock(&m_stateMutex);
+    ++m_pauseRequests;
+    if (!isRunning() || m_stopRequested)
+        return true;
+    m_resume.wakeAll(); // ends a pacing sleep
+    QDeadlineTimer deadline(timeoutMs);
+    while (!m_atSafePoint) {
+        if (m_stopRequested)
+            return true;
+        if (!m_parked.wait(&m_stateMutex, deadline)) {
+            if (m_atSafePoint || m_stopRequested)
+                return true;
+            qWarning().noquote() << QStringLiteral("[RENDERER] Guvenli noktaya ulasilamadi (timeout")
+                                 << timeoutMs << QStringLiteral("ms). Mutasyon korumasiz ilerliyor.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrameRendererThread::releasePause()
+{
+    QMutexLocker lock(&m_stateMutex);
+    if (m_pauseRequests > 0)
+        --m_pauseRequests;
+    if (m_pauseRequests == 0)
+        m_resume.wakeAll();
+}
+
+void FrameRendererThread::Stop()
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_pauseRequests = 0;
+        m_paused = false;
+        m_stopRequested = true;
+        m_stopFlag.store(true);
+        m_resume.wakeAll();
+        m_parked.wakeAll();
+    }
+    // A loop waiting for an export grant must see the stop too.
+    QMutexLocker exportLock(&m_core->exportMutex);
+    m_core->exportCondition.wakeAll();
+}
+
+bool FrameRendererThread::isPaused() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_paused || m_pauseRequests > 0;
+}
+
+bool FrameRendererThread::CheckThreadStates()
+{
+    if (m_stopFlag.load())
+        return false;
+    QMutexLocker lock(&m_stateMutex);
+    while ((m_paused || m_pauseRequests > 0) && !m_stopRequested) {
+        m_atSafePoint = true;
+        m_parked.wakeAll();
+        m_resume.wait(&m_stateMutex);
+    }
+    m_atSafePoint = false;
+    return !m_stopRequested;
+}
+
+int FrameRendererThread::pacingSleepMs(double periodMs, double elapsedMs)
+{
+    if (!(periodMs > elapsedMs))
+        return 0;
+    return int(std::trunc(periodMs - elapsedMs));
+}
+
+void FrameRendererThread::sleepUntil(const QDeadlineTimer &deadline)
+{
+    QMutexLocker lock(&m_stateMutex);
+    while (!m_stopRequested && !m_paused && m_pauseRequests == 0 && !deadline.hasExpired()) {
+        if (!m_resume.wait(&m_stateMutex, deadline))
+            break;
+    }
+}
+
+void FrameRendererThread::setWhChannelParams(const ilo::WhiteChannelParams &params)
+{
+    QMutexLocker lock(&m_whiteMutex);
+    m_liveWhite = params;
+}
+
+ilo::WhiteChannelParams FrameRendererThread::currentWhiteParams() const
+{
+    QMutexLocker lock(&m_whiteMutex);
+    return m_core->playlistEditorVisible.load() ? m_playlistWhite : m_liveWhite;
+}
+
+void FrameRendererThread::onPlaylistArtNetDataReceived(int groupIndex, const QList<QColor> &colors,
+                                                       ilo::WhiteChannelParams params)
+{
+    {
+        QMutexLocker lock(&m_whiteMutex);
+        m_playlistWhite = params;
+    }
+    QMutexLocker lock(&m_handOverMutex);
+    m_playlistGroupIndex = groupIndex;
+    m_playlistColors = colors;
+    m_playlistColorsPending = true;
+}
+
+QImage FrameRendererThread::lastPanelFrame(bool left, const QUuid &presetId) const
+{
+    const int side = left ? 0 : 1;
+    QMutexLocker lock(&m_lastMutex);
+    if (m_lastPicture[side].isNull())
+        return {};
+    if (!presetId.isNull() && presetId != m_lastPreset[side])
+        return {};
+    if (QDateTime::currentMSecsSinceEpoch() - m_lastTimeMs[side] > 1500)
+        return {};
+    return m_lastPicture[side];
+}
+
+bool FrameRendererThread::exportActive() const
+{
+    QMutexLocker lock(&m_core->exportMutex);
+    return m_core->exportLockStep;
+}
+
+void FrameRendererThread::syncExportState()
+{
+    bool exporting = false;
+    {
+        // The export flag and clock are read once per pass, under their lock.
+        QMutexLocker lock(&m_core->exportMutex);
+        exporting = m_core->exportLockStep;
+        m_passExportClock = m_core->exportClock;
+    }
+    m_passExporting = exporting;
+    if (exporting && !m_exportWasActive) {
+        m_exportClockOrigin = m_passExportClock;
+    } else if (!exporting && m_exportWasActive) {
+        m_hooks.exportEnded();
+    }
+    m_exportWasActive = exporting;
+}
+
+void FrameRendererThread::waitForExportGrant()
+{
+    QMutexLocker lock(&m_core->exportMutex);
+    while (!m_core->exportFrameGranted && m_core->exportLockStep && !m_stopFlag.load())
+        m_core->exportCondition.wait(&m_core->exportMutex);
+    m_core->exportFrameGranted = false;
+}
+
+void FrameRendererThread::renderOnePass()
+{
+    syncExportState();
+    renderLiveMode();
+}
+
+void FrameRendererThread::run()
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_stopRequested = false;
+        m_stopFlag.store(false);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (true) {
+        const qint64 t0 = clock.nsecsElapsed();
+        renderOnePass();
+        if (!CheckThreadStates())
+            break;
+        if (exportActive()) {
+            waitForExportGrant();
+            if (m_stopFlag.load())
+                break;
+            continue;
+        }
+        if (!CheckThreadStates())
+            break;
+        const int fps = m_core->targetFPS > 0 ? m_core->targetFPS : 33;
+        const double periodMs = 1000.0 / fps;
+        const double elapsedMs = (clock.nsecsElapsed() - t0) / 1e6;
+        if (pacingSleepMs(periodMs, elapsedMs) > 0) {
+            // An absolute deadline on the monotonic clock: the period counts from the pass start.
+            QDeadlineTimer deadline(Qt::PreciseTimer);
+            deadline.setPreciseRemainingTime(0, qint64((periodMs - elapsedMs) * 1e6),
+                                             Qt::PreciseTimer);
+            sleepUntil(deadline);
+        }
+    }
+    m_hooks.exportEnded();
+}
+
+RendererPauseGuard::RendererPauseGuard(FrameRendererThread *thread, int timeoutMs)
+    : m_thread(thread)
+{
+    if (m_thread && m_thread->isRunning()) {
+        m_took = true;
+        m_reachedSafePoint = m_thread->pauseAndWait(timeoutMs);
+    }
+}
+
+RendererPauseGuard::~RendererPauseGuard()
+{
+    if (m_took)
+        m_thread->releasePause();
+}

@@ -1,0 +1,182 @@
+#pragma once
+
+// The thread that produces the light output: every pass renders the scenes of every group,
+// samples the LEDs, maps the colours to DMX and sends them, then sleeps until the next frame's
+// deadline or, during a lock-step export, waits for the exporter's grant. Other threads never lock
+// the model against it; they park it at a safe point (RendererPauseGuard).
+
+#include "artdmxoutput.h"
+#include "dmxmapping.h"
+#include "ledtargets.h"
+#include "renderhooks.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMutex>
+#include <QThread>
+#include <QVector3D>
+#include <QWaitCondition>
+
+#include <atomic>
+
+class Core;
+
+class FrameRendererThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    using GlobalUniverseData = ilo::GlobalUniverseData;
+
+    enum VideoCommand : int {
+        VideoPlay = 0,
+        VideoPause = 1,
+        VideoSeekMs = 2,
+        VideoSeekStart = 3,
+        VideoSeekEnd = 4,
+        VideoForward = 5,
+        VideoBackward = 6,
+        VideoVolume = 7,
+    };
+    Q_ENUM(VideoCommand)
+
+    explicit FrameRendererThread(Core *core, QObject *parent = nullptr);
+    // Stops the loop and waits for it.
+    ~FrameRendererThread() override;
+
+    // Hooks are read by the render thread: set them before start().
+    void setHooks(ilo::RenderHooks hooks);
+    void setRecorder(ilo::IFrameRecorder *recorder) { m_output.setRecorder(recorder); }
+    ilo::LedTargetRegistry &ledTargets() { return m_targets; }
+
+    // ---- control, from any thread but the render thread ----
+    void Pause();
+    void Continue();
+    // Counts a pause request and waits up to timeoutMs until the loop is parked; true when it is
+    // parked, stopping or not running. The request stays counted: take it back with releasePause.
+    bool pauseAndWait(int timeoutMs);
+    void releasePause();
+    // Ends the loop at its next safe point; also wakes a sleep or an export wait.
+    void Stop();
+    bool isPaused() const;
+
+    void setWhChannelParams(const ilo::WhiteChannelParams &params);
+    ilo::WhiteChannelParams currentWhiteParams() const;
+
+    // The last picture of the shown group's left (or right) side, when at most 1500 ms old and
+    // shown for presetId (any preset when null); null otherwise.
+    QImage lastPanelFrame(bool left, const QUuid &presetId) const;
+
+    // ---- one pass, callable directly (tests, benchmarks) ----
+    // Lock-step export bookkeeping, then one live pass.
+    void renderOnePass();
+    void renderLiveMode();
+    // Render one side of a scene into a picture of the output size.
+    QImage renderPanelImage(ilo::PanelData &side, const QString &contextKey, bool isLeft,
+                            const QList<QVector3D> &ledPositions, QList<QColor> &ledColors);
+    QList<QVector3D> getGroupLedCoordinates(const ilo::Group &group) const;
+    bool sceneLedsFollowImage(const ilo::Scene_S &scene) const;
+    QSize renderSize() const { return m_renderSize; }
+    // The export clock's value when the running export began (render thread).
+    double exportClockOrigin() const { return m_exportClockOrigin; }
+
+    // Milliseconds to sleep after a pass: period - elapsed truncated toward zero, 0 when the pass
+    // took the whole period or longer.
+    static int pacingSleepMs(double periodMs, double elapsedMs);
+
+    // The safe point: parks while paused or pause requests are counted; false when stopping.
+    bool CheckThreadStates();
+
+public slots:
+    void onPlaylistArtNetDataReceived(int groupIndex, const QList<QColor> &colors,
+                                      ilo::WhiteChannelParams params);
+
+signals:
+    void frameReady(const QImage &image);
+    void frameReadyForGroup(int groupIndex, const QImage &image);
+    void videoCommandRequested(const QUuid &presetId, const QString &contextKey,
+                               FrameRendererThread::VideoCommand command, qint64 value);
+    void ledColorsReadyFor3D(const QList<QColor> &colors);
+    void pumpValuesReadyFor3D(const QList<float> &values);
+    void UpdateFadeBarValue();
+
+protected:
+    void run() override;
+
+private:
+    struct SceneResult {
+        QImage picture;
+        QList<QColor> colors;
+    };
+
+    void syncExportState();
+    bool exportActive() const;
+    void waitForExportGrant();
+    // Sleeps until the deadline; a pause request or Stop ends the sleep early.
+    void sleepUntil(const QDeadlineTimer &deadline);
+    SceneResult renderScene(ilo::Scene_S &scene, const QString &leftKey, const QString &rightKey,
+                            const QList<QVector3D> &positions, bool storeLast);
+    void outputGroupColors(const ilo::Group &group, const QList<QColor> &colors,
+                           ilo::UniverseMap &map, QList<QColor> &colors3D,
+                           QList<float> &pumps3D);
+    bool renderPlaylistHandOver();
+    void processVideoPreset(const ilo::AnimationPreset *preset, ilo::VideoParams &params,
+                            const QString &contextKey);
+
+    Core *m_core = nullptr;
+    ilo::RenderHooks m_hooks;
+    ilo::ArtDmxOutput m_output;
+    ilo::LedTargetRegistry m_targets;
+    QSize m_renderSize{450, 276};
+
+    mutable QMutex m_stateMutex;
+    QWaitCondition m_parked;
+    QWaitCondition m_resume;
+    bool m_stopRequested = false;
+    bool m_paused = false;
+    int m_pauseRequests = 0;
+    bool m_atSafePoint = false;
+    std::atomic<bool> m_stopFlag{false};
+
+    mutable QMutex m_whiteMutex;
+    ilo::WhiteChannelParams m_liveWhite;
+    ilo::WhiteChannelParams m_playlistWhite;
+
+    QMutex m_handOverMutex;
+    bool m_playlistColorsPending = false;
+    int m_playlistGroupIndex = -1;
+    QList<QColor> m_playlistColors;
+
+    mutable QMutex m_lastMutex;
+    QImage m_lastPicture[2];
+    QUuid m_lastPreset[2];
+    qint64 m_lastTimeMs[2] = {0, 0};
+
+    bool m_exportWasActive = false;
+    bool m_passExporting = false;   // the export flag as this pass began
+    double m_passExportClock = 0.0; // the export clock as this pass began
+    double m_exportClockOrigin = 0.0;
+};
+
+// Parks the render thread for the lifetime of the guard (a model change). reachedSafePoint() is
+// false when the loop did not park within the time-out: the change must then be refused or
+// retried, never done unguarded.
+class RendererPauseGuard
+{
+public:
+    static constexpr int kDefaultTimeoutMs = 1000;
+
+    explicit RendererPauseGuard(FrameRendererThread *thread,
+                                int timeoutMs = kDefaultTimeoutMs);
+    ~RendererPauseGuard();
+    RendererPauseGuard(const RendererPauseGuard &) = delete;
+    RendererPauseGuard &operator=(const RendererPauseGuard &) = delete;
+
+    bool reachedSafePoint() const { return m_reachedSafePoint; }
+
+private:
+    FrameRendererThread *m_thread = nullptr;
+    bool m_took = false;
+    bool m_reachedSafePoint = true;
+};

@@ -1,0 +1,420 @@
+// The live pass: every group's current scene rendered, sampled at its LEDs, mapped and sent.
+
+#include "framerendererthread.h"
+
+#include "animation/ianimation.h"
+#include "core/core.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QTime>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+QImage blackPicture(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    return image;
+}
+
+// b * v + (1 - v) * a per channel in single precision, truncated and bounded; alpha 255.
+QColor mixColor(const QColor &a, const QColor &b, float v)
+{
+    const auto channel = [v](int x, int y) {
+        return std::clamp(int(float(y) * v + (1.0f - v) * float(x)), 0, 255);
+    };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()), 255);
+}
+
+void mixColors(QList<QColor> &out, QList<QColor> a, QList<QColor> b, qsizetype count, float v)
+{
+    if (a.isEmpty() && b.isEmpty()) {
+        out.clear();
+        return;
+    }
+    if (a.isEmpty())
+        a = QList<QColor>(count, QColor(0, 0, 0));
+    if (b.isEmpty())
+        b = QList<QColor>(count, QColor(0, 0, 0));
+    out.resize(count);
+    const qsizetype n = std::min({count, a.size(), b.size()});
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = mixColor(a.at(i), b.at(i), v);
+}
+
+int ledEntryCount(const ilo::Group &group)
+{
+    int count = 0;
+    for (const auto &corvane : group.corvanes) {
+        if (!corvane)
+            continue;
+        for (const auto &fixture : corvane->fixtures) {
+            if (fixture)
+                count += int(fixture->kinetics.size() + fixture->leds.size());
+        }
+    }
+    return count;
+}
+
+QVector3D toVector(const ilo::GridPosition &p)
+{
+    return QVector3D(std::get<0>(p), std::get<1>(p), std::get<2>(p));
+}
+
+} // namespace
+
+QList<QVector3D> FrameRendererThread::getGroupLedCoordinates(const ilo::Group &group) const
+{
+    QList<QVector3D> positions;
+    positions.reserve(ledEntryCount(group));
+    if (group.isAllGroups) {
+        for (const ilo::Group &other : m_core->groups) {
+            if (!other.isAllGroups)
+                positions += getGroupLedCoordinates(other);
+        }
+        return positions;
+    }
+    for (const auto &corvane : group.corvanes) {
+        if (!corvane)
+            continue;
+        for (const auto &fixture : corvane->fixtures) {
+            if (!fixture)
+                continue;
+            for (const ilo::KineticItem &item : fixture->kinetics)
+                positions.append(toVector(item.position));
+            for (const ilo::LED &led : fixture->leds)
+                positions.append(toVector(led.position));
+        }
+    }
+    return positions;
+}
+
+bool FrameRendererThread::sceneLedsFollowImage(const ilo::Scene_S &scene) const
+{
+    const auto counts = [](const ilo::PanelData &side) {
+        if (side.selectedPreset.isNull())
+            return false;
+        const auto it = side.instances.constFind(side.selectedPreset);
+        return it != side.instances.constEnd() && Core::isVolumeAnimationType(it->animationParams.type);
+    };
+    return !counts(scene.left) && !counts(scene.right);
+}
+
+void FrameRendererThread::processVideoPreset(const ilo::AnimationPreset *preset,
+                                             ilo::VideoParams &params, const QString &contextKey)
+{
+    if (!preset || preset->type != Core::VideoPreset::kType)
+        return;
+    // Players live on the GUI thread; the commands reach them through the queued signal. The
+    // first pending request wins and is cleared.
+    if (params.seekTime.isValid()) {
+        emit videoCommandRequested(preset->id, contextKey, VideoSeekMs,
+                                   QTime(0, 0).msecsTo(params.seekTime));
+        params.seekTime = QTime();
+    } else if (params.returnStart) {
+        emit videoCommandRequested(preset->id, contextKey, VideoSeekMs, params.trimStartMs);
+        params.returnStart = false;
+    } else if (params.goEnd) {
+        emit videoCommandRequested(preset->id, contextKey, VideoSeekEnd, 0);
+        params.goEnd = false;
+    } else if (params.vid10SecFront) {
+        emit videoCommandRequested(preset->id, contextKey, VideoForward, 0);
+        params.vid10SecFront = false;
+    } else if (params.vid10SecBack) {
+        emit videoCommandRequested(preset->id, contextKey, VideoBackward, 0);
+        params.vid10SecBack = false;
+    }
+    emit videoCommandRequested(preset->id, contextKey,
+                               params.playPauseState ? VideoPause : VideoPlay, 0);
+    emit videoCommandRequested(preset->id, contextKey, VideoVolume, params.volume);
+}
+
+QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString &contextKey,
+                                             bool isLeft, const QList<QVector3D> &ledPositions,
+                                             QList<QColor> &ledColors)
+{
+    Q_UNUSED(contextKey);
+    if (side.selectedPreset.isNull())
+        return blackPicture(m_renderSize);
+    auto instance = side.instances.find(side.selectedPreset);
+    if (instance == side.instances.end())
+        return blackPicture(m_renderSize);
+    const auto presetIt = m_core->presetLibrary.find(side.selectedPreset);
+    if (presetIt == m_core->presetLibrary.end() || !presetIt->second)
+        return blackPicture(m_renderSize);
+    const ilo::AnimationPreset *preset = presetIt->second.get();
+    const ilo::AnimationInstanceData &data = instance.value();
+    const QSize sourceSize = m_hooks.sourceSize(m_renderSize, data.frameEditParams);
+
+    QImage picture;
+    if (preset->type == Core::ImagePreset::kType) {
+        const auto *image = static_cast<const Core::ImagePreset *>(preset);
+        QImage loaded(image->params.imagePath);
+        picture = loaded.isNull() ? blackPicture(sourceSize)
+                                  : loaded.scaled(sourceSize, Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+    } else if (preset->type == Core::VideoPreset::kType
+               || preset->type == Core::LiveScreenPreset::kType) {
+        picture = blackPicture(sourceSize); // media sources are fed by their own readers
+    } else {
+        const double time = m_passExporting ? m_passExportClock : m_hooks.clock();
+        std::unique_ptr<IAnimation> animation = m_hooks.makeAnimation(data.animationParams);
+        if (!animation) {
+            ledColors = QList<QColor>(ledPositions.size(), QColor(0, 0, 0));
+            picture = blackPicture(sourceSize);
+        } else {
+            AudioFrameData audio;
+            if (m_core->audioReactive.load()
+                || Core::isAudioAnimationType(data.animationParams.type)) {
+                const ilo::ReactionSettings &gain =
+                    isLeft ? m_core->reactionSettings.first : m_core->reactionSettings.second;
+                audio.low = gain.bassGain * m_core->audioLow;
+                audio.mid = gain.midGain * m_core->audioMid;
+                audio.high = gain.trebleGain * m_core->audioHigh;
+            }
+            animation->render3DVolume(ledPositions, ledColors, time, audio);
+            picture = animation->renderFrame(sourceSize, time, 1.0, audio);
+        }
+    }
+    if (!picture.isNull())
+        picture = IAnimation::applyFilter(picture, data.filterParams);
+    return m_hooks.frameEdit(picture, m_renderSize, data.frameEditParams);
+}
+
+FrameRendererThread::SceneResult
+FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
+                                 const QString &rightKey, const QList<QVector3D> &positions,
+                                 bool storeLast)
+{
+    const std::pair<ilo::PanelData *, const QString *> sides[] = {{&scene.left, &leftKey},
+                                                                  {&scene.right, &rightKey}};
+    for (const auto &[side, key] : sides) {
+        const auto presetIt = m_core->presetLibrary.find(side->selectedPreset);
+        auto instance = side->instances.find(side->selectedPreset);
+        if (presetIt != m_core->presetLibrary.end() && presetIt->second
+            && presetIt->second->type == Core::VideoPreset::kType
+            && instance != side->instances.end())
+            processVideoPreset(presetIt->second.get(), instance->animationParams.videoParams,
+                               *key);
+    }
+    QList<QColor> leftColors;
+    QList<QColor> rightColors;
+    const QImage left = renderPanelImage(scene.left, leftKey, true, positions, leftColors);
+    const QImage right = renderPanelImage(scene.right, rightKey, false, positions, rightColors);
+    if (storeLast) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QMutexLocker lock(&m_lastMutex);
+        m_lastPicture[0] = left;
+        m_lastPicture[1] = right;
+        m_lastPreset[0] = scene.left.selectedPreset;
+        m_lastPreset[1] = scene.right.selectedPreset;
+        m_lastTimeMs[0] = m_lastTimeMs[1] = now;
+    }
+    const int fader = std::clamp(m_core->crossfaderValue.load(), 0, 100);
+    const float v = float(fader) / 100.0f;
+    SceneResult result;
+    mixColors(result.colors, leftColors, rightColors, positions.size(), v);
+    if (fader == 0)
+        result.picture = left;
+    else if (fader == 100)
+        result.picture = right;
+    else
+        result.picture = m_hooks.transition(left, right, 1.0 - v, v,
+                                            m_core->crossfadeEffect.load());
+    return result;
+}
+
+void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList<QColor> &colors,
+                                            ilo::UniverseMap &map, QList<QColor> &colors3D,
+                                            QList<float> &pumps3D)
+{
+    const bool exporting = m_passExporting;
+    if (!exporting) {
+        const auto resolve = [this](const QHostAddress &a) {
+            return m_core->resolveBroadcastTarget(a);
+        };
+        const ilo::WhiteChannelParams white = currentWhiteParams();
+        ilo::accumulateDmxData(group, colors, map, white, resolve);
+        ilo::IFrameRecorder *recorder = m_output.recorder();
+        if (recorder && m_core->recording.load() && m_core->recordPerGroup.load()
+            && !group.isAllGroups) {
+            ilo::UniverseMap groupMap;
+            ilo::accumulateDmxData(group, colors, groupMap, white, resolve);
+            recorder->recordGroup(group, groupMap);
+        }
+    }
+    if (m_core->sceneVision.load() != 1)
+        return;
+    qsizetype next = 0;
+    for (const auto &corvane : group.corvanes) {
+        if (!corvane)
+            continue;
+        for (const auto &fixture : corvane->fixtures) {
+            if (!fixture)
+                continue;
+            for (const ilo::KineticItem &item : fixture->kinetics) {
+                float pump = 0.0f;
+                if (next < colors.size()) {
+                    const QColor c = colors.at(next++);
+                    for (const ilo::KineticStructure &s : item.structures) {
+                        if (s.role == ilo::RolePumpPower && s.channel != ilo::KineticNone) {
+                            const double full = s.bitRes == ilo::Bits16 ? 65535.0 : 255.0;
+                            pump = float(ilo::calculateKineticValue(s, c) / full * 50.0);
+                            break;
+                        }
+                    }
+                }
+                pumps3D.append(pump);
+            }
+            for (qsizetype i = 0; i < qsizetype(fixture->leds.size()); ++i)
+                colors3D.append(next < colors.size() ? colors.at(next++) : QColor(0, 0, 0));
+        }
+    }
+}
+
+bool FrameRendererThread::renderPlaylistHandOver()
+{
+    if (!m_core->playlistEditorVisible.load())
+        return false;
+    bool pending = false;
+    int index = -1;
+    QList<QColor> colors;
+    {
+        QMutexLocker lock(&m_handOverMutex);
+        pending = m_playlistColorsPending;
+        index = m_playlistGroupIndex;
+        colors = m_playlistColors;
+        m_playlistColorsPending = false;
+    }
+    if (pending && index >= 0 && index < m_core->groups.size()) {
+        ilo::UniverseMap map;
+        ilo::accumulateDmxData(m_core->groups.at(index), colors, map, currentWhiteParams(),
+                               [this](const QHostAddress &a) {
+                                   return m_core->resolveBroadcastTarget(a);
+                               });
+        m_output.flush(map);
+    }
+    return true;
+}
+
+void FrameRendererThread::renderLiveMode()
+{
+    Core &core = *m_core;
+    if (core.groups.isEmpty())
+        return;
+    if (renderPlaylistHandOver())
+        return;
+    if (!CheckThreadStates())
+        return;
+    const QSize wanted = Core::getResolutionSize(core.resolution.load());
+    if (wanted.isValid() && wanted != m_renderSize)
+        m_renderSize = wanted;
+
+    const int groupCount = int(core.groups.size());
+    const int selected = core.selectedGroupIndex.load();
+    const int shown = std::clamp(selected, 0, groupCount - 1);
+    const int allIndex = core.allGroupsIndex();
+    const bool allSelected = allIndex >= 0 && selected == allIndex;
+    const bool exporting = m_passExporting;
+    const bool vision3D = core.sceneVision.load() == 1;
+
+    ilo::UniverseMap map;
+    QList<QColor> colors3D;
+    QList<float> pumps3D;
+
+    for (int i = 0; i < groupCount; ++i) {
+        if (allIndex >= 0 && allSelected != (i == allIndex))
+            continue;
+        ilo::Group &group = core.groups[i];
+        const QList<QVector3D> positions = getGroupLedCoordinates(group);
+        QList<QColor> ledColors;
+        QImage picture;
+        bool followImage = true;
+        try {
+            if (group.currentScene >= 0 && group.currentScene < group.scenes.size()) {
+                ilo::Scene_S &scene = group.scenes[group.currentScene];
+                followImage = sceneLedsFollowImage(scene);
+                SceneResult main = renderScene(scene, QStringLiteral("Main_Left"),
+                                               QStringLiteral("Main_Right"), positions, i == shown);
+                picture = main.picture;
+                ledColors = main.colors;
+                const QList<int> targets = core.autoShiftTargetScenes;
+                if (core.autoShiftInTransition.load() && i < targets.size()) {
+                    const int target = targets.at(i);
+                    if (target >= 0 && target < group.scenes.size()
+                        && target != group.currentScene) {
+                        SceneResult shift = renderScene(group.scenes[target],
+                                                        QStringLiteral("Shift_Left"),
+                                                        QStringLiteral("Shift_Right"), positions,
+                                                        false);
+                        const float v =
+                            float(std::clamp(core.autoShiftFadeProgress.load(), 0, 100)) / 100.0f;
+                        picture = m_hooks.transition(picture, shift.picture, 1.0 - v, v,
+                                                     core.autoShiftTransition.load());
+                        if (!ledColors.isEmpty() || !shift.colors.isEmpty()) {
+                            QList<QColor> a = ledColors.isEmpty()
+                                ? QList<QColor>(positions.size(), QColor(0, 0, 0)) : ledColors;
+                            QList<QColor> b = shift.colors.isEmpty()
+                                ? QList<QColor>(positions.size(), QColor(0, 0, 0)) : shift.colors;
+                            const qsizetype n = std::min(a.size(), b.size());
+                            for (qsizetype k = 0; k < n; ++k)
+                                a[k] = mixColor(a.at(k), b.at(k), v);
+                            ledColors = a;
+                        }
+                    }
+                }
+            }
+        } catch (const std::exception &) {
+            picture = QImage();
+        }
+        if (picture.isNull())
+            picture = blackPicture(m_renderSize);
+
+        if (i == shown && (!vision3D || exporting))
+            emit frameReady(picture);
+
+        const std::shared_ptr<ilo::IGroupLedTarget> target = m_targets.target(group.id);
+        if (!target)
+            continue; // a group without display item produces no output
+        const bool useSampled = followImage || ledColors.isEmpty();
+        const QList<QColor> colors =
+            useSampled ? ilo::sampleLedColors(picture, target->sampleGeometry()) : ledColors;
+
+        if (group.isAllGroups) {
+            qsizetype offset = 0;
+            for (int k = 0; k < groupCount; ++k) {
+                const ilo::Group &other = core.groups.at(k);
+                if (other.isAllGroups)
+                    continue;
+                const auto otherTarget = m_targets.target(other.id);
+                const int share = useSampled ? (otherTarget ? otherTarget->ledCount() : 0)
+                                             : ledEntryCount(other);
+                if (share <= 0)
+                    continue;
+                QList<QColor> part = colors.mid(offset, share);
+                while (part.size() < share)
+                    part.append(QColor()); // reads as black
+                offset += share;
+                if (otherTarget)
+                    otherTarget->publishColors(part);
+                outputGroupColors(other, part, map, colors3D, pumps3D);
+            }
+        } else {
+            target->publishColors(colors);
+            outputGroupColors(group, colors, map, colors3D, pumps3D);
+        }
+    }
+
+    if (!exporting && vision3D) {
+        emit ledColorsReadyFor3D(colors3D);
+        emit pumpValuesReadyFor3D(pumps3D);
+    }
+    if (!exporting)
+        m_output.flush(map);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the render thread needs of a group's display item, without depending on widgets: a
+// snapshot of where the item's LEDs lie over the picture, and a sink for the sampled colours
+// that hands them on to the GUI thread. Display items register one target per group id.
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QPointF>
+#include <QUuid>
+
+#include <memory>
+
+namespace ilo {
+
+// LED centres relative to the frame rectangle in which the picture is shown: (0, 0) is its
+// top-left and (1, 1) its bottom-right corner; one entry per LED (and kinetic item) in LED order.
+struct LedSampleGeometry {
+    QList<QPointF> framePositions;
+};
+
+class IGroupLedTarget
+{
+public:
+    virtual ~IGroupLedTarget() = default;
+    // A consistent copy of the current geometry; callable from any thread.
+    virtual LedSampleGeometry sampleGeometry() const = 0;
+    // Number of LED entries of the item; callable from any thread.
+    virtual int ledCount() const = 0;
+    // The colours that go out for this group; callable from any thread. The item stores them
+    // and repaints on its own thread.
+    virtual void publishColors(const QList<QColor> &colors) = 0;
+};
+
+// Group id -> display target. Registration happens on the GUI thread, lookups on the render
+// thread; a looked-up target stays alive for as long as the caller holds it.
+class LedTargetRegistry
+{
+public:
+    void setTarget(const QUuid &groupId, std::shared_ptr<IGroupLedTarget> target);
+    void removeTarget(const QUuid &groupId);
+    void clear();
+    std::shared_ptr<IGroupLedTarget> target(const QUuid &groupId) const;
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QUuid, std::shared_ptr<IGroupLedTarget>> m_targets;
+};
+
+// One pixel per LED: the nearest pixel to the LED's frame position (halves upwards), bounded to
+// the picture; opaque black for LEDs outside the frame rectangle (edges count as inside).
+// An empty list for a null picture.
+QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &geometry);
+
+} // namespace ilo

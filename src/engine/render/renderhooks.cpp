@@ -1,0 +1,71 @@
+#include "renderhooks.h"
+
+#include "animation/animationfactory.h"
+
+#include <QTime>
+
+#include <algorithm>
+
+namespace ilo {
+
+QImage crossfadeTransition(const QImage &a, const QImage &b, double wa, double wb, int effect)
+{
+    Q_UNUSED(effect);
+    if (a.isNull())
+        return b;
+    if (b.isNull())
+        return a;
+    // Both pictures are mixed in one 32-bit format: a's own when it is one, else premultiplied.
+    const bool plain = a.format() == QImage::Format_ARGB32;
+    const QImage::Format format = plain ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied;
+    const QImage ia = a.format() == format ? a : a.convertToFormat(format);
+    QImage ib = b.format() == format ? b : b.convertToFormat(format);
+    if (ib.size() != ia.size())
+        ib = ib.scaled(ia.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out(ia.size(), format);
+    // Fixed-point weights (16.16) keep the per-pixel work to integer multiplies.
+    const qint64 fa = qint64(std::clamp(wa, 0.0, 1.0) * 65536.0 + 0.5);
+    const qint64 fb = qint64(std::clamp(wb, 0.0, 1.0) * 65536.0 + 0.5);
+    const auto mix = [fa, fb](int x, int y) {
+        return int(std::min<qint64>((x * fa + y * fb + 32768) >> 16, 255));
+    };
+    for (int row = 0; row < ia.height(); ++row) {
+        const auto *pa = reinterpret_cast<const QRgb *>(ia.constScanLine(row));
+        const auto *pb = reinterpret_cast<const QRgb *>(ib.constScanLine(row));
+        auto *po = reinterpret_cast<QRgb *>(out.scanLine(row));
+        for (int col = 0; col < ia.width(); ++col) {
+            const int alpha = mix(qAlpha(pa[col]), qAlpha(pb[col]));
+            const int limit = plain ? 255 : alpha; // premultiplied colour never exceeds alpha
+            po[col] = qRgba(std::min(mix(qRed(pa[col]), qRed(pb[col])), limit),
+                            std::min(mix(qGreen(pa[col]), qGreen(pb[col])), limit),
+                            std::min(mix(qBlue(pa[col]), qBlue(pb[col])), limit), alpha);
+        }
+    }
+    return out;
+}
+
+void RenderHooks::fillDefaults()
+{
+    if (!transition)
+        transition = &crossfadeTransition;
+    if (!sourceSize)
+        sourceSize = [](QSize renderSize, const FrameEditParams &) { return renderSize; };
+    if (!frameEdit) {
+        frameEdit = [](const QImage &picture, QSize renderSize, const FrameEditParams &) {
+            if (picture.isNull() || picture.size() == renderSize)
+                return picture;
+            return picture.scaled(renderSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+    }
+    if (!makeAnimation) {
+        makeAnimation = [](const AnimationParams &params) {
+            return AnimationFactory::createAnimation(params);
+        };
+    }
+    if (!exportEnded)
+        exportEnded = [] {};
+    if (!clock)
+        clock = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+}
+
+} // namespace ilo

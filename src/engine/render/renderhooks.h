@@ -1,0 +1,46 @@
+#pragma once
+
+// The replaceable steps of a live pass. Each defaults to a plain implementation; the transition
+// catalogue, the GPU frame editor and tests put their own in.
+
+#include "core/core.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class IAnimation;
+
+namespace ilo {
+
+// Mixes picture a (weight wa) with picture b (weight wb) by the given transition effect.
+using FrameTransition = QImage (*)(const QImage &a, const QImage &b, double wa, double wb,
+                                   int effect);
+
+struct RenderHooks {
+    // The transition between two pictures; defaults to a plain cross-fade.
+    FrameTransition transition = nullptr;
+    // The size in which a source is produced before its frame edit; defaults to the output size.
+    std::function<QSize(QSize renderSize, const FrameEditParams &edit)> sourceSize;
+    // The frame edit; defaults to scaling the picture to the output size (null stays null).
+    std::function<QImage(const QImage &picture, QSize renderSize, const FrameEditParams &edit)>
+        frameEdit;
+    // Makes the animation of a procedural side; defaults to the animation factory.
+    std::function<std::unique_ptr<IAnimation>(const AnimationParams &params)> makeAnimation;
+    // The time in seconds of procedural sources outside an export; defaults to the seconds since
+    // local midnight.
+    std::function<double()> clock;
+    // Called on the render thread when a lock-step export ends and when the loop ends, so that
+    // export readers can be dropped. Defaults to nothing.
+    std::function<void()> exportEnded;
+
+    // Fills every empty member with its default.
+    void fillDefaults();
+};
+
+// Per-pixel cross-fade: a * wa + b * wb, premultiplied ARGB; one null picture gives the other.
+QImage crossfadeTransition(const QImage &a, const QImage &b, double wa, double wb, int effect);
+
+} // namespace ilo

@@ -1,0 +1,130 @@
+#pragma once
+
+// The LED layout of one group laid over a scene picture: the LEDs as polygons in LED space,
+// stretched onto a rectangle the operator moves, resizes and rotates; each LED takes the colour of
+// the picture at its centre and is drawn filled with it. The render thread reaches the item only
+// through link(): a geometry snapshot and a queued colour hand-over.
+
+#include "engine/render/ledtargets.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QGraphicsItem>
+#include <QList>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class GroupSceneItemLink;
+
+class GroupSceneItem : public QGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 47 };
+    static constexpr double kHandleRadius = 10.0;
+    static constexpr double kRotateRadius = 5.0;
+    static constexpr double kMinSide = 10.0;
+
+    GroupSceneItem(const QList<QPolygonF> &ledPolygons, const QSize &designFrameSize,
+                   QGraphicsItem *parent = nullptr);
+    ~GroupSceneItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+    int type() const override { return Type; }
+
+    void setGeometry(const QRectF &rect);
+    QRectF getGeometry() const { return m_geometry; }
+
+    void setLedColors(const QList<QColor> &colors);
+    const QList<QColor> &getLedColors() const { return m_colors; }
+    int ledCount() const { return int(m_polygons.size()); }
+
+    // Sampling, one pixel per LED centre (GUI thread).
+    void updateLedColors(const QImage &picture);
+    void updateLedColors(const QImage &picture, const QRectF &frameInScene);
+    void updateLedColorsFromDesignFrame(const QImage &picture, const QRectF &frameInTile);
+
+    QTransform designTransformToParent() const;
+    QList<QPointF> ledCentersInScene() const;
+    QRectF centeredFrameRectInScene(const QSize &pictureSize) const;
+
+    void setAspectRatioMode(Qt::AspectRatioMode mode) { m_aspectMode = mode; }
+    void setInteractionEnabled(bool enabled);
+    bool interactionEnabled() const { return m_interaction; }
+    bool isBeingInteractedWith() const { return m_moving || m_rotating || m_resizing; }
+
+    void setDesignGeometry(const QPointF &pos, double scale);
+    QPointF designPos() const { return m_designPos; }
+    double designScale() const { return m_designScale; }
+    bool hasDesignGeometry() const { return m_hasDesignGeometry; }
+
+    void setFrameBoundsProvider(std::function<QRectF()> provider);
+    QRectF providedFrameBounds() const;
+    void remapToNewFrame(const QRectF &oldFrame, const QRectF &newFrame);
+
+    double getCombinedScale() const;
+    int checkRegion(const QPointF &local) const;
+    int cornerAtPosition(const QPointF &local) const;
+    void updateRotation(const QPointF &scenePos);
+    void updateResize(const QPointF &localPos, const QPointF &scenePos);
+
+    void setPositionRelativeToFrame(const QPointF &p) { m_posRelativeToFrame = p.toPoint(); }
+    QPoint getPositionRelativeToFrame() const { return m_posRelativeToFrame; }
+
+    // ---- the render thread's access ----
+    // The size of the pictures the render thread samples; refreshes the snapshot.
+    void setSamplePictureSize(const QSize &size);
+    // Recomputes the LED positions over the picture for the render thread (GUI thread); called
+    // whenever the geometry, position, rotation, scale or scene changes.
+    void refreshSampleGeometry();
+    // The LED positions relative to the frame rectangle for a picture of this size.
+    ilo::LedSampleGeometry sampleGeometryFor(const QSize &pictureSize) const;
+    std::shared_ptr<ilo::IGroupLedTarget> link() const;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QPointF mapLedToGeometry(const QPointF &p) const;
+    QRectF frameRectFor(const QSize &pictureSize) const;
+    QRectF currentFrameSceneRect() const;
+    QPointF holdInside(const QRectF &sceneRect) const;
+    void sampleAt(const QImage &picture, const QList<QPointF> &centres, const QRectF &frame);
+    void rebuildOutline();
+
+    QList<QPolygonF> m_polygons;
+    QRectF m_geometry{0, 0, 225, 138};
+    QPolygonF m_outline;
+    QPolygonF m_pressOutline;
+    QList<QColor> m_colors;
+    QSize m_designFrameSize;
+    QRectF m_ledBounds;
+    bool m_interaction = true;
+    bool m_moving = false;
+    bool m_rotating = false;
+    bool m_resizing = false;
+    int m_pressRegion = 0;
+    int m_activeCorner = 0;
+    QPointF m_lastScenePos;
+    double m_pressRotation = 0.0;
+    QPointF m_pressItemPos;
+    QPoint m_posRelativeToFrame;
+    QPointF m_designPos;
+    double m_designScale = 1.0;
+    bool m_hasDesignGeometry = false;
+    std::function<QRectF()> m_frameBoundsProvider;
+    QCursor m_rotateCursor;
+    Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
+    QSize m_samplePictureSize{450, 276};
+    std::shared_ptr<GroupSceneItemLink> m_link;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// The render thread's view of a GroupSceneItem: a geometry snapshot that the GUI thread keeps
+// current, and a colour sink whose colours reach the item through a queued call on the GUI thread.
+
+#include "engine/render/ledtargets.h"
+
+#include <QMutex>
+
+#include <memory>
+
+class GroupSceneItem;
+
+class GroupSceneItemLink : public ilo::IGroupLedTarget,
+                           public std::enable_shared_from_this<GroupSceneItemLink>
+{
+public:
+    explicit GroupSceneItemLink(GroupSceneItem *item) : m_item(item) {}
+
+    // GUI thread: the item is gone; queued colours are dropped from now on.
+    void detach();
+    // GUI thread: the LED positions over the picture as they are now.
+    void setGeometrySnapshot(const ilo::LedSampleGeometry &geometry);
+
+    ilo::LedSampleGeometry sampleGeometry() const override;
+    int ledCount() const override;
+    void publishColors(const QList<QColor> &colors) override;
+
+private:
+    mutable QMutex m_mutex;
+    GroupSceneItem *m_item = nullptr; // touched only on the GUI thread
+    ilo::LedSampleGeometry m_geometry;
+};

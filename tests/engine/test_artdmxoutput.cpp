@@ -1,0 +1,291 @@
+#include "engine/render/artdmxoutput.h"
+
+#include "core/core.h"
+#include "packetlog/packetjournal.h"
+#include "renderpatch.h"
+#include "testutil.h"
+
+#include <QDateTime>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QtTest>
+
+using namespace renderpatch;
+
+namespace {
+
+// A universe of channels 1..count holding 1, 2, 3, ... sent to `target`.
+ilo::GlobalUniverseData universe(const QString &target, int count, int net = 0, int subNet = 0,
+                                 int number = 0)
+{
+    ilo::GlobalUniverseData u;
+    u.data = QByteArray(4096, '\0');
+    for (int i = 0; i < count; ++i)
+        u.data[i] = char(i + 1);
+    u.maxChannel = quint16(count);
+    u.target = QHostAddress(target);
+    u.net = quint8(net);
+    u.subnet = quint8(subNet);
+    u.universe = quint8(number);
+    return u;
+}
+
+QByteArray counting(int count)
+{
+    QByteArray bytes(count, '\0');
+    for (int i = 0; i < count; ++i)
+        bytes[i] = char(i + 1);
+    return bytes;
+}
+
+struct Recorder : ilo::IFrameRecorder {
+    QList<QByteArray> packets;
+    int frames = 0;
+    void appendPacket(const QByteArray &packet) override { packets.append(packet); }
+    void endFrame() override { ++frames; }
+};
+
+} // namespace
+
+class TestArtDmxOutput : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Core> core;
+    std::unique_ptr<QUdpSocket> sender;
+    std::unique_ptr<QUdpSocket> listener;
+    PacketLog::PacketJournal journal;
+
+    QList<QByteArray> receiveAll(int expected)
+    {
+        QList<QByteArray> got;
+        for (int i = 0; i < 100 && got.size() < expected; ++i) {
+            if (!listener->hasPendingDatagrams())
+                listener->waitForReadyRead(50);
+            while (listener->hasPendingDatagrams())
+                got.append(listener->receiveDatagram().data());
+        }
+        return got;
+    }
+    // Datagrams that arrived although none should have: anything queued after a short wait.
+    int strayDatagrams()
+    {
+        listener->waitForReadyRead(100);
+        int count = 0;
+        while (listener->hasPendingDatagrams()) {
+            listener->receiveDatagram();
+            ++count;
+        }
+        return count;
+    }
+
+private slots:
+    void init()
+    {
+        core = std::make_unique<Core>();
+        sender = std::make_unique<QUdpSocket>();
+        QVERIFY(sender->bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        listener = std::make_unique<QUdpSocket>();
+        QVERIFY(listener->bind(QHostAddress(QStringLiteral("127.0.40.2")), 6454));
+        core->artnetSocket = sender.get();
+        core->packetJournal = &journal;
+        core->artnetEnabled = true;
+        journal.clear();
+    }
+    void cleanup()
+    {
+        core->artnetSocket = nullptr;
+        listener.reset();
+        sender.reset();
+        core.reset();
+    }
+
+    void artDmxLengthPerChannelMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("length");
+        QTest::newRow("mode 0 odd") << 0 << 17 << 17;
+        QTest::newRow("mode 1") << 1 << 17 << 512;
+        QTest::newRow("mode 2") << 2 << 600 << 1024;
+        QTest::newRow("mode 3") << 3 << 3 << 2048;
+        QTest::newRow("mode 4") << 4 << 3 << 4096;
+    }
+    void artDmxLengthPerChannelMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, channels);
+        QFETCH(int, length);
+        core->artnetChannelMode = mode;
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), channels, 1, 2, 18));
+        output.flush(map);
+        const auto got = receiveAll(1);
+        QCOMPARE(got.size(), 1);
+        QByteArray expected = testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 22 01");
+        expected.append(char(length >> 8)).append(char(length & 0xFF));
+        QByteArray data = counting(channels);
+        data.resize(length, '\0');
+        expected.append(data);
+        ILO_COMPARE_BYTES(got.first(), expected);
+        const auto entries = journal.entries();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().outcome, PacketLog::Outcome::Sent);
+        QCOMPARE(entries.first().written, qint64(18 + length));
+        QCOMPARE(entries.first().universe, quint16(290));
+    }
+
+    void deviceDialect_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QByteArray>("model");
+        QTest::newRow("device 1") << 1 << testutil::fromHex("54 4F 56 36 53 00 00 00 00 00");
+        QTest::newRow("device 2") << 2 << testutil::fromHex("54 4F 56 38 00 00 00 00 00 00");
+        QTest::newRow("device 5") << 5 << testutil::fromHex("43 41 44 4F 52 00 00 00 00 00");
+    }
+    void deviceDialect()
+    {
+        QFETCH(int, device);
+        QFETCH(QByteArray, model);
+        core->currentPatchProjectParams.device = device;
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 17, 0, 1, 5));
+        output.flush(map);
+        const auto got = receiveAll(1);
+        QCOMPARE(got.size(), 1);
+        QByteArray expected = testutil::fromHex("01 00");
+        expected += model;
+        expected += testutil::fromHex("41 72 74 2D 4E 65 74 00 00 53 00 0E 00 00 15 00 00 12");
+        QByteArray data = counting(17);
+        data.append('\0');
+        expected += data;
+        ILO_COMPARE_BYTES(got.first(), expected);
+    }
+
+    void artDmxDevices_data()
+    {
+        QTest::addColumn<int>("device");
+        for (int device : {0, 3, 4, 6, 7})
+            QTest::newRow(qPrintable(QString::number(device))) << device;
+    }
+    void artDmxDevices()
+    {
+        QFETCH(int, device);
+        core->currentPatchProjectParams.device = device;
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 3));
+        output.flush(map);
+        const auto got = receiveAll(1);
+        QCOMPARE(got.size(), 1);
+        ILO_COMPARE_BYTES(got.first(), testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 "
+                                                         "00 00 00 00 03 01 02 03"));
+    }
+
+    void unknownDeviceSendsNothing()
+    {
+        core->currentPatchProjectParams.device = 8;
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 3));
+        output.flush(map);
+        QCOMPARE(strayDatagrams(), 0);
+    }
+
+    void universesGoOutInKeyOrderAndEmptyOnesAreSkipped()
+    {
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(5, universe(QStringLiteral("127.0.40.2"), 2, 0, 0, 5));
+        map.insert(2, universe(QStringLiteral("127.0.40.2"), 1, 0, 0, 2));
+        map.insert(3, universe(QStringLiteral("127.0.40.2"), 0, 0, 0, 3));
+        output.flush(map);
+        const auto got = receiveAll(2);
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(int(got.at(0).at(14)), 2);
+        QCOMPARE(int(got.at(1).at(14)), 5);
+        QCOMPARE(strayDatagrams(), 0);
+    }
+
+    void testModeSendsNothingAndLogsTheReason()
+    {
+        core->testMode = true;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        core->updateDeviceLiveliness(QStringLiteral("127.0.40.3"), now - 60000);
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
+        map.insert(2, universe(QStringLiteral("127.0.40.3"), 4));
+        output.flush(map);
+        QCOMPARE(strayDatagrams(), 0);
+        const auto entries = journal.entries();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).outcome, PacketLog::Outcome::Skipped);
+        QCOMPARE(entries.at(0).reason, PacketLog::SkipReason::TestMode);
+        QCOMPARE(entries.at(0).bytes.size(), 22);
+        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::SkippedTarget);
+        QCOMPARE(entries.at(1).reason, PacketLog::SkipReason::DeviceOffline);
+        QCOMPARE(entries.at(1).opCode, quint16(0x5000));
+        QCOMPARE(entries.at(1).length, 22);
+    }
+
+    void offlineDeviceSendsNothing()
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        core->updateDeviceLiveliness(QStringLiteral("127.0.40.2"), now - 30001);
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
+        output.flush(map);
+        QCOMPARE(strayDatagrams(), 0);
+        const auto entries = journal.entries();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().reason, PacketLog::SkipReason::DeviceOffline);
+
+        // A reply within the last 30 s brings it back.
+        journal.clear();
+        core->updateDeviceLiveliness(QStringLiteral("127.0.40.2"));
+        output.flush(map);
+        QCOMPARE(receiveAll(1).size(), 1);
+    }
+
+    void outputOffWhileRecordingRecordsAndLogsClosedOutput()
+    {
+        core->artnetEnabled = false;
+        core->recording = true;
+        core->recordChannelMode = 1;
+        core->recordTargetFrames = 2;
+        Recorder recorder;
+        ilo::ArtDmxOutput output(core.get());
+        output.setRecorder(&recorder);
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
+        output.flush(map);
+        QCOMPARE(strayDatagrams(), 0);
+        QCOMPARE(journal.entries().size(), 1);
+        QCOMPARE(journal.entries().first().reason, PacketLog::SkipReason::OutputClosed);
+        QCOMPARE(recorder.packets.size(), 1);
+        QCOMPARE(recorder.packets.first().size(), 18 + 512);
+        QCOMPARE(recorder.frames, 1);
+        QVERIFY(core->recording.load());
+        output.flush(map);
+        QCOMPARE(recorder.frames, 2);
+        QVERIFY(!core->recording.load()); // stops itself after the target frame count
+    }
+
+    void nothingHappensWithoutOutputOrRecording()
+    {
+        core->artnetEnabled = false;
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
+        output.flush(map);
+        QCOMPARE(strayDatagrams(), 0);
+        QVERIFY(journal.entries().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArtDmxOutput)
+#include "test_artdmxoutput.moc"

@@ -1,0 +1,593 @@
+#include "engine/render/framerendererthread.h"
+
+#include "animation/ianimation.h"
+#include "core/core.h"
+#include "renderpatch.h"
+#include "testutil.h"
+
+#include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtConcurrent>
+#include <QtTest>
+
+using namespace renderpatch;
+
+namespace {
+
+// A picture whose red follows x, green follows y and blue names the animation type, so every
+// LED position reads a colour of its own.
+class GradientAnimation : public IAnimation
+{
+public:
+    explicit GradientAnimation(int blue) : m_blue(blue) {}
+    QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
+                               y * 255 / qMax(1, size.height() - 1), m_blue);
+        }
+        return image;
+    }
+
+private:
+    int m_blue;
+};
+
+int blueForType(int type)
+{
+    return type == 36 ? 40 : 200;
+}
+
+class FakeTarget : public ilo::IGroupLedTarget
+{
+public:
+    explicit FakeTarget(QList<QPointF> positions) { m_geometry.framePositions = positions; }
+    ilo::LedSampleGeometry sampleGeometry() const override { return m_geometry; }
+    int ledCount() const override { return int(m_geometry.framePositions.size()); }
+    void publishColors(const QList<QColor> &colors) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_colors = colors;
+    }
+    QList<QColor> colors() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_colors;
+    }
+
+private:
+    ilo::LedSampleGeometry m_geometry;
+    mutable QMutex m_mutex;
+    QList<QColor> m_colors;
+};
+
+QUuid addPreset(Core &core, int type)
+{
+    auto preset = std::make_unique<Core::TorusPreset>();
+    preset->id = QUuid::createUuid();
+    preset->type = type;
+    const QUuid id = preset->id;
+    core.presetLibrary[id] = std::move(preset);
+    return id;
+}
+
+ilo::Scene_S sceneWith(const QUuid &left, int leftType, const QUuid &right, int rightType)
+{
+    ilo::Scene_S scene;
+    scene.left.selectedPreset = left;
+    scene.left.instances[left].animationParams.type = leftType;
+    scene.right.selectedPreset = right;
+    scene.right.instances[right].animationParams.type = rightType;
+    return scene;
+}
+
+ilo::RenderHooks testHooks()
+{
+    ilo::RenderHooks hooks;
+    hooks.makeAnimation = [](const ilo::AnimationParams &params) -> std::unique_ptr<IAnimation> {
+        return std::make_unique<GradientAnimation>(blueForType(params.type));
+    };
+    hooks.clock = [] { return 0.0; };
+    return hooks;
+}
+
+} // namespace
+
+class TestRenderThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pacing_data()
+    {
+        QTest::addColumn<double>("period");
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<int>("sleep");
+        QTest::newRow("10 ms pass at 33 fps") << 1000.0 / 33 << 10.0 << 20;
+        QTest::newRow("29.9 ms truncates to 0") << 1000.0 / 33 << 29.9 << 0;
+        QTest::newRow("slow pass") << 1000.0 / 33 << 45.0 << 0;
+        QTest::newRow("exact period") << 25.0 << 25.0 << 0;
+    }
+    void pacing()
+    {
+        QFETCH(double, period);
+        QFETCH(double, elapsed);
+        QFETCH(int, sleep);
+        QCOMPARE(FrameRendererThread::pacingSleepMs(period, elapsed), sleep);
+    }
+
+    void pauseRequestsOnAThreadNeverStarted()
+    {
+        Core core;
+        FrameRendererThread thread(&core);
+        QVERIFY(thread.pauseAndWait(1000));
+        QVERIFY(thread.isPaused());
+        thread.releasePause();
+        QVERIFY(!thread.isPaused());
+        RendererPauseGuard guard(&thread);
+        QVERIFY(guard.reachedSafePoint());
+    }
+
+    void pauseContinueAndOverlappingRequests()
+    {
+        Core core;
+        core.targetFPS = 200;
+        FrameRendererThread thread(&core);
+        std::atomic<int> passes{0};
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&passes] { return double(++passes); };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        core.resolution = ilo::Resolution640x480;
+        thread.start();
+        QTRY_VERIFY(passes.load() > 2);
+
+        thread.Pause();
+        QVERIFY(thread.pauseAndWait(1000)); // parked
+        const int parkedAt = passes.load();
+        thread.releasePause();
+        QVERIFY(thread.isPaused()); // Pause still holds
+        QVERIFY(thread.pauseAndWait(1000));
+        QCOMPARE(passes.load(), parkedAt);
+        thread.releasePause();
+        thread.Continue();
+        QTRY_VERIFY(passes.load() > parkedAt + 2);
+
+        {
+            RendererPauseGuard first(&thread);
+            QVERIFY(first.reachedSafePoint());
+            const int held = passes.load();
+            {
+                RendererPauseGuard second(&thread);
+                QVERIFY(second.reachedSafePoint());
+            }
+            // One request is still out: the loop stays parked.
+            QVERIFY(thread.isPaused());
+            QCOMPARE(passes.load(), held);
+        }
+        QTRY_VERIFY(!thread.isPaused());
+        const int resumed = passes.load();
+        QTRY_VERIFY(passes.load() > resumed + 2);
+
+        // Stop while parked ends the loop without another pass.
+        thread.Pause();
+        QVERIFY(thread.pauseAndWait(1000));
+        const int last = passes.load();
+        thread.releasePause();
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QCOMPARE(passes.load(), last);
+    }
+
+    void pauseOnTheRenderThreadItselfIsRefused()
+    {
+        Core core;
+        FrameRendererThread thread(&core);
+        std::atomic<int> answer{-1};
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&] {
+            if (answer.load() < 0)
+                answer = thread.pauseAndWait(1000) ? 1 : 0;
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        core.resolution = ilo::Resolution640x480;
+        thread.start();
+        QTRY_COMPARE(answer.load(), 0);
+        QVERIFY(!thread.isPaused());
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+    }
+
+    void framePacingHoldsTheTargetRate()
+    {
+        Core core;
+        core.targetFPS = 50;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        std::atomic<int> passes{0};
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&passes] { return double(++passes); };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        QElapsedTimer timer;
+        timer.start();
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(passes.load() >= 2 * 26, 10000);
+        const qint64 ms = timer.elapsed();
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        // 25 frames take at least 25 periods of 20 ms; the clock hook runs twice per pass.
+        QVERIFY2(ms >= 480, qPrintable(QString::number(ms)));
+    }
+
+    void lockStepExportRendersOnePassPerGrantAndStopWakesIt()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        std::atomic<int> passes{0};
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&passes] { return double(++passes); };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        {
+            QMutexLocker lock(&core.exportMutex);
+            core.exportLockStep = true;
+        }
+        std::atomic<int> exportPasses{0};
+        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
+                         [&exportPasses] { ++exportPasses; }, Qt::DirectConnection);
+        thread.start();
+        QTRY_COMPARE(exportPasses.load(), 1); // the first pass, then it waits for a grant
+        for (int grant = 2; grant <= 4; ++grant) {
+            {
+                QMutexLocker lock(&core.exportMutex);
+                core.exportFrameGranted = true;
+                core.exportCondition.wakeOne();
+            }
+            QTRY_COMPARE(exportPasses.load(), grant);
+        }
+        QCOMPARE(exportPasses.load(), 4);
+        // Waiting for a grant: Stop alone must end the loop, without a grant or wake-up.
+        QElapsedTimer timer;
+        timer.start();
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QVERIFY(timer.elapsed() < 1000);
+    }
+
+    void endingTheExportReturnsToPacedMode()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.targetFPS = 100;
+        FrameRendererThread thread(&core);
+        std::atomic<int> passes{0};
+        std::atomic<int> ended{0};
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&passes] { return double(++passes); };
+        hooks.exportEnded = [&ended] { ++ended; };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        core.exportLockStep = true;
+        std::atomic<int> frames{0};
+        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
+                         [&frames] { ++frames; }, Qt::DirectConnection);
+        thread.start();
+        QTRY_COMPARE(frames.load(), 1);
+        {
+            QMutexLocker lock(&core.exportMutex);
+            core.exportLockStep = false;
+            core.exportCondition.wakeAll();
+        }
+        QTRY_VERIFY(frames.load() > 3); // paced passes without grants
+        QTRY_COMPARE(ended.load(), 1);
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        QCOMPARE(ended.load(), 2); // once more when the loop ends
+    }
+
+    void twoGroupsReachTheWireAsSampled()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.targetFPS = 60;
+        core.artnetEnabled = true;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        QUdpSocket listenA;
+        QVERIFY(listenA.bind(QHostAddress(QStringLiteral("127.0.41.2")), 6454));
+        QUdpSocket listenB;
+        QVERIFY(listenB.bind(QHostAddress(QStringLiteral("127.0.41.3")), 6454));
+        core.artnetSocket = &sender;
+
+        const QUuid p36 = addPreset(core, 36);
+        const QUuid p37 = addPreset(core, 37);
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        front.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(3)));
+        front.scenes.append(sceneWith(p36, 36, p37, 37));
+        front.currentScene = 0;
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        back.corvanes.push_back(corvane({127, 0, 41, 3}, 0, 1, 2,
+                                        {led(0, kRgbw), led(4, kRgbw)}));
+        back.scenes.append(sceneWith(p37, 37, p36, 36));
+        back.currentScene = 0;
+        core.groups = {front, back};
+        core.crossfaderValue = 0; // each group shows its left side
+
+        const QList<QPointF> frontPos{{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
+        const QList<QPointF> backPos{{0.25, 0.75}, {1.5, 0.5}}; // the second lies outside
+        auto frontTarget = std::make_shared<FakeTarget>(frontPos);
+        auto backTarget = std::make_shared<FakeTarget>(backPos);
+
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, frontTarget);
+        thread.ledTargets().setTarget(core.groups[1].id, backTarget);
+        ilo::WhiteChannelParams white;
+        white.whiteFunction = ilo::WhiteChannelFunction::MinRGB;
+        thread.setWhChannelParams(white);
+        QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
+        thread.start();
+
+        const auto receive = [](QUdpSocket &socket) {
+            for (int i = 0; i < 100 && !socket.hasPendingDatagrams(); ++i)
+                socket.waitForReadyRead(50);
+            return socket.hasPendingDatagrams() ? socket.receiveDatagram().data() : QByteArray();
+        };
+        const QByteArray a = receive(listenA);
+        const QByteArray b = receive(listenB);
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+
+        // The expected colours come from the picture each group's left side shows.
+        const QSize size(640, 480);
+        const QImage frontPicture = GradientAnimation(40).renderFrame(size, 0, 1, {});
+        const QImage backPicture = GradientAnimation(200).renderFrame(size, 0, 1, {});
+        const QList<QColor> frontColors = ilo::sampleLedColors(frontPicture, {frontPos});
+        QCOMPARE(frontColors.at(0), QColor(0, 0, 40));
+        QCOMPARE(frontColors.at(2), QColor(255, 255, 40));
+        QByteArray frontData;
+        for (const QColor &c : frontColors)
+            frontData.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+        ILO_COMPARE_BYTES(a, testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 01 00 "
+                                               "00 09")
+                                 + frontData);
+
+        const QColor inside = backPicture.pixelColor(160, 360);
+        QByteArray backData;
+        backData.append(char(inside.red())).append(char(inside.green()))
+            .append(char(inside.blue()));
+        backData.append(char(std::min({inside.red(), inside.green(), inside.blue()})));
+        backData.append(testutil::fromHex("00 00 00 00")); // outside the frame: black, white 0
+        ILO_COMPARE_BYTES(b, testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 12 00 "
+                                               "00 08")
+                                 + backData);
+        QCOMPARE(frontTarget->colors(), frontColors);
+        QVERIFY(frames.count() >= 1);
+        QCOMPARE(frames.first().first().value<QImage>().size(), size);
+        core.artnetSocket = nullptr;
+    }
+
+    void crossfaderMixesTheSides()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        const QUuid p36 = addPreset(core, 36);
+        const QUuid p37 = addPreset(core, 37);
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        group.scenes.append(sceneWith(p36, 36, p37, 37));
+        group.currentScene = 0;
+        core.groups = {group};
+        auto target = std::make_shared<FakeTarget>(QList<QPointF>{{0.0, 0.0}});
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, target);
+
+        const auto blueAt = [&](int fader) {
+            core.crossfaderValue = fader;
+            thread.renderOnePass();
+            return target->colors().value(0).blue();
+        };
+        QCOMPARE(blueAt(0), 40);
+        QCOMPARE(blueAt(100), 200);
+        QCOMPARE(blueAt(50), 120);
+        QVERIFY(!thread.lastPanelFrame(true, p36).isNull());
+        QVERIFY(thread.lastPanelFrame(true, p37).isNull());
+    }
+
+    void allGroupsSplitsItsColoursOverTheOtherGroups()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        const QUuid p36 = addPreset(core, 36);
+        ilo::Group all;
+        all.isAllGroups = true;
+        all.scenes.append(sceneWith(p36, 36, p36, 36));
+        all.currentScene = 0;
+        ilo::Group a;
+        a.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
+        ilo::Group b;
+        b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 2, rgbRow(1)));
+        core.groups = {all, a, b};
+        auto allTarget = std::make_shared<FakeTarget>(
+            QList<QPointF>{{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
+        auto aTarget = std::make_shared<FakeTarget>(QList<QPointF>{{0.5, 0.5}, {0.5, 0.5}});
+        auto bTarget = std::make_shared<FakeTarget>(QList<QPointF>{{0.5, 0.5}});
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, allTarget);
+        thread.ledTargets().setTarget(core.groups[1].id, aTarget);
+        thread.ledTargets().setTarget(core.groups[2].id, bTarget);
+
+        core.selectedGroupIndex = 0;
+        thread.renderOnePass();
+        QVERIFY(allTarget->colors().isEmpty()); // its colours go to the other groups
+        QCOMPARE(aTarget->colors(), (QList<QColor>{QColor(0, 0, 40), QColor(255, 0, 40)}));
+        QCOMPARE(bTarget->colors(), (QList<QColor>{QColor(0, 255, 40)}));
+
+        // Present but not selected: every group but it renders its own (empty) scene.
+        core.selectedGroupIndex = 1;
+        thread.renderOnePass();
+        QCOMPARE(aTarget->colors(), QList<QColor>(2, QColor(0, 0, 0)));
+        QCOMPARE(bTarget->colors(), QList<QColor>(1, QColor(0, 0, 0)));
+    }
+
+    void videoSidesSendTheirPendingRequests()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        auto video = std::make_unique<Core::VideoPreset>();
+        video->id = QUuid::createUuid();
+        video->type = Core::VideoPreset::kType;
+        const QUuid id = video->id;
+        core.presetLibrary[id] = std::move(video);
+        ilo::Group group;
+        ilo::Scene_S scene;
+        scene.left.selectedPreset = id;
+        ilo::VideoParams &params = scene.left.instances[id].animationParams.videoParams;
+        params.seekTime = QTime(0, 0, 2, 500);
+        params.goEnd = true;
+        params.volume = 40;
+        group.scenes.append(scene);
+        group.currentScene = 0;
+        core.groups = {group};
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        QSignalSpy commands(&thread, &FrameRendererThread::videoCommandRequested);
+
+        const auto take = [&commands] {
+            QList<QPair<int, qint64>> got;
+            for (const auto &call : commands)
+                got.append({call.at(2).toInt(), call.at(3).toLongLong()});
+            commands.clear();
+            return got;
+        };
+        thread.renderOnePass();
+        using Pairs = QList<QPair<int, qint64>>;
+        QCOMPARE(take(), (Pairs{{2, 2500}, {0, 0}, {7, 40}}));
+        QCOMPARE(commands.isEmpty(), true);
+        thread.renderOnePass();
+        QCOMPARE(take(), (Pairs{{4, 0}, {0, 0}, {7, 40}}));
+        thread.renderOnePass();
+        QCOMPARE(take(), (Pairs{{0, 0}, {7, 40}})); // nothing pending: still two commands
+    }
+
+    void pauseThatIsNotServedTimesOut()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        QSemaphore inPass;
+        QSemaphore release;
+        ilo::RenderHooks hooks = testHooks();
+        hooks.clock = [&] {
+            inPass.release();
+            release.acquire(); // a pass that does not end until the test lets it
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        ilo::Group group;
+        const QUuid a = addPreset(core, 36);
+        group.scenes.append(sceneWith(a, 36, a, 36));
+        group.currentScene = 0;
+        core.groups.append(group);
+        thread.start();
+        QVERIFY(inPass.tryAcquire(1, 5000));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Guvenli noktaya ulasilamadi")));
+        {
+            RendererPauseGuard guard(&thread, 100);
+            QVERIFY(!guard.reachedSafePoint());
+            QVERIFY(thread.isPaused()); // the request stays counted until the guard ends
+        }
+        QVERIFY(!thread.isPaused());
+        thread.Stop();
+        release.release(100);
+        QVERIFY(thread.wait(5000));
+    }
+
+    void perGroupRecordingGetsEachGroupsOwnUniverses()
+    {
+        struct GroupRecorder : ilo::IFrameRecorder {
+            QStringList groups;
+            QList<int> channels;
+            void appendPacket(const QByteArray &) override {}
+            void recordGroup(const ilo::Group &group, const ilo::UniverseMap &map) override
+            {
+                groups.append(group.name);
+                channels.append(map.isEmpty() ? 0 : map.first().maxChannel);
+            }
+        } recorder;
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.recording = true;
+        core.recordPerGroup = true;
+        ilo::Group a;
+        a.name = QStringLiteral("A");
+        a.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
+        ilo::Group b;
+        b.name = QStringLiteral("B");
+        b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        core.groups = {a, b};
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.setRecorder(&recorder);
+        thread.ledTargets().setTarget(core.groups[0].id,
+                                      std::make_shared<FakeTarget>(QList<QPointF>(2)));
+        thread.ledTargets().setTarget(core.groups[1].id,
+                                      std::make_shared<FakeTarget>(QList<QPointF>(1)));
+        thread.renderOnePass();
+        QCOMPARE(recorder.groups, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(recorder.channels, (QList<int>{6, 3})); // not the shared buffer's 6 for B
+    }
+
+    void groupWithoutSceneSendsBlack()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
+        core.groups = {group};
+        auto target = std::make_shared<FakeTarget>(QList<QPointF>{{0.1, 0.1}, {0.9, 0.9}});
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, target);
+        thread.renderOnePass();
+        QCOMPARE(target->colors(), QList<QColor>(2, QColor(0, 0, 0)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderThread)
+#include "test_renderthread.moc"
