@@ -93,6 +93,13 @@ QJsonObject readBack(AnimationType type, const QJsonObject &keys)
     return p ? animationSettingsJson(p, playlistBlockRules()) : QJsonObject();
 }
 
+// A default Color Wipe layer in the direction, as a block writes it.
+QJsonObject layer(int direction)
+{
+    return {{"color", "#ffffffff"}, {"direction", direction}, {"randomDir", false},
+            {"waitTime", 1.0}};
+}
+
 } // namespace
 
 class TestBlockSettings : public QObject
@@ -294,6 +301,11 @@ private slots:
                                          << QJsonValue(QJsonArray({"#ff0000", "#0000ff"}));
         QTest::newRow("Apartment keeps mistyped") << 52 << "speedFactor" << QJsonValue("x")
                                                   << QJsonValue(1.0);
+        QTest::newRow("Color Wipe layers")
+            << 51 << "layers" << QJsonValue(QJsonArray({5, QJsonObject {{"direction", 2}}}))
+            << QJsonValue(QJsonArray({layer(0), layer(2)}));
+        QTest::newRow("Color Wipe layers not a list") << 51 << "layers" << QJsonValue("x")
+                                                      << QJsonValue(QJsonArray());
         QTest::newRow("Tunnel keeps absent") << 55 << "speedFactor" << absent << QJsonValue(2.8);
     }
     void readingRules()
@@ -306,6 +318,30 @@ private slots:
         if (!value.isUndefined())
             keys.insert(key, value);
         QCOMPARE(readBack(type, keys).value(key), expected);
+    }
+
+    // Every exception of the block rules names a key its type stores, so a typo cannot hide.
+    void exceptionsNameStoredKeys()
+    {
+        const settingsjson::RuleSet &rules = playlistBlockRules();
+        for (int i = 0; i < rules.exceptionCount; ++i) {
+            const settingsjson::KeyException &e = rules.exceptions[i];
+            QVERIFY2(rules.policy(e.type), qPrintable(QString::number(e.type)));
+            auto preset = createPreset(e.type);
+            QVERIFY(preset);
+            QVERIFY2(animationSettingsJson(preset.get()).contains(QLatin1String(e.rule.key)),
+                     qPrintable(QStringLiteral("%1 %2").arg(e.type).arg(e.rule.key)));
+        }
+    }
+
+    void olderKeyNamesAreNotRead()
+    {
+        QJsonObject settings {{"animType", 38}, {"cloudColor", "#ff00ff00"}};
+        PresetLibrary library;
+        AnimationBlockParams block;
+        auto *p = static_cast<VibrantCloudSpacePreset *>(readIntoNew(settings, library, block));
+        QVERIFY(p);
+        QVERIFY(!p->settings.cloudColor1.isValid());
     }
 
     void invalidColourIsStored()
