@@ -289,8 +289,8 @@ private slots:
                                                    << QJsonValue(double(0.1f));
         QTest::newRow("Harmonograph amplitude is double") << 116 << "amplitude"
                                                           << QJsonValue(0.1) << QJsonValue(0.1);
-        QTest::newRow("Hoop keeps unparsed colour") << 53 << "secondaryColor"
-                                                    << QJsonValue("nope") << QJsonValue("#ff000000");
+        QTest::newRow("Hoop keeps unparsed colour")
+            << 53 << "secondaryColor" << QJsonValue("nope") << QJsonValue("#ff000000");
         QTest::newRow("Hoop valid colours only")
             << 53 << "colors" << QJsonValue(QJsonArray({"nope", "#ffff0000"}))
             << QJsonValue(QJsonArray({"#ffff0000"}));
