@@ -287,6 +287,11 @@ bool writesColourAlpha(AnimationType type)
     return type >= 52 && type <= 60;
 }
 
+bool writesColourAlpha(const RuleSet &rules, AnimationType type)
+{
+    return rules.coloursWithAlpha || writesColourAlpha(type);
+}
+
 const RuleSet &presetFileRules()
 {
     static const RuleSet rules{kPresetPolicies, int(std::size(kPresetPolicies)),

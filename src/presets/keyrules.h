@@ -41,6 +41,8 @@ struct KeyRule {
     bool aliasKeepsMistyped = false;     // use aliasMistyped instead of mistyped for the alias
     IntForm intForm = IntForm::Whole;
     bool read = true;                    // false: the document's key is not read at all
+    bool written = true;                 // false: the document does not carry the key
+    bool rgbColours = false;             // colours of the key are written "#rrggbb" regardless
 
     constexpr KeyRule withAlias(const char *older) const
     {
@@ -60,6 +62,12 @@ struct KeyRule {
     {
         KeyRule r = *this;
         r.intForm = IntForm::Truncated;
+        return r;
+    }
+    constexpr KeyRule withoutAlpha() const
+    {
+        KeyRule r = *this;
+        r.rgbColours = true;
         return r;
     }
 };
@@ -92,6 +100,13 @@ constexpr KeyRule notRead(const char *key)
 {
     KeyRule r = kept(key);
     r.read = false;
+    return r;
+}
+// The field is neither written nor read by this kind of document.
+constexpr KeyRule omitted(const char *key)
+{
+    KeyRule r = notRead(key);
+    r.written = false;
     return r;
 }
 constexpr KeyRule colour(const char *key) { return zero(key); }
@@ -134,6 +149,7 @@ struct RuleSet {
     int exceptionCount;
     const KeyRule *layerRules; // the keys of each Color Wipe layer object
     int layerRuleCount;
+    bool coloursWithAlpha = false; // every colour "#aarrggbb", else by type (writesColourAlpha)
 
     const TypePolicy *policy(AnimationType type) const;
     // The exception for the key of the type, or null when the key follows the policy.
@@ -143,6 +159,8 @@ struct RuleSet {
 
 // Whether colours of the type are written "#aarrggbb" (alpha first) rather than "#rrggbb".
 bool writesColourAlpha(AnimationType type);
+// The same for a document read or written by `rules`.
+bool writesColourAlpha(const RuleSet &rules, AnimationType type);
 
 // The rules of the "settings" object of preset files.
 const RuleSet &presetFileRules();

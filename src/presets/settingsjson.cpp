@@ -24,13 +24,15 @@ using settingsjson::KeyRule;
 
 struct FieldWriter {
     QJsonObject &out;
+    const settingsjson::RuleSet &rules;
+    AnimationType type;
     bool colourAlpha;
 
-    QJsonArray colours(const ColorList &list) const
+    QJsonArray colours(const ColorList &list, bool alpha) const
     {
         QJsonArray array;
         for (const QColor &c : list)
-            array.append(settingsjson::colourName(c, colourAlpha));
+            array.append(settingsjson::colourName(c, alpha));
         return array;
     }
 
@@ -42,9 +44,12 @@ struct FieldWriter {
     void write(const char *key, const QString &v) { out.insert(QLatin1String(key), v); }
     void write(const char *key, const QColor &v)
     {
-        out.insert(QLatin1String(key), settingsjson::colourName(v, colourAlpha));
+        out.insert(QLatin1String(key), settingsjson::colourName(v, alphaOf(key)));
     }
-    void write(const char *key, const ColorList &v) { out.insert(QLatin1String(key), colours(v)); }
+    void write(const char *key, const ColorList &v)
+    {
+        out.insert(QLatin1String(key), colours(v, alphaOf(key)));
+    }
     void write(const char *key, const ColorWipeLayerList &layers)
     {
         QJsonArray array;
@@ -67,7 +72,15 @@ struct FieldWriter {
     {
         if (flags & FieldNotStored)
             return;
+        if (const KeyRule *rule = rules.exception(type, key); rule && !rule->written)
+            return;
         write(key, value);
+    }
+
+    bool alphaOf(const char *key) const
+    {
+        const KeyRule *rule = rules.exception(type, key);
+        return colourAlpha && !(rule && rule->rgbColours);
     }
 };
 
@@ -81,7 +94,7 @@ public:
         , m_rules(rules)
         , m_type(type)
         , m_policy(rules.policy(type))
-        , m_colourAlpha(settingsjson::writesColourAlpha(type))
+        , m_colourAlpha(settingsjson::writesColourAlpha(rules, type))
     { }
 
     bool hasPolicy() const { return m_policy != nullptr; }
@@ -312,7 +325,8 @@ qint64 decimalText(const QJsonValue &value)
 
 } // namespace
 
-QJsonObject animationSettingsJson(const AnimationPreset *preset)
+QJsonObject animationSettingsJson(const AnimationPreset *preset,
+                                  const settingsjson::RuleSet &rules)
 {
     QJsonObject out;
     if (!preset)
@@ -327,7 +341,8 @@ QJsonObject animationSettingsJson(const AnimationPreset *preset)
         out.insert(QLatin1String("trimEndMs"), QString::number(video->params.trimEndMs));
         return out;
     }
-    FieldWriter writer { out, settingsjson::writesColourAlpha(preset->type) };
+    FieldWriter writer { out, rules, preset->type,
+                         settingsjson::writesColourAlpha(rules, preset->type) };
     visitPresetSettings(preset, [&](const auto &settings) { settings.forEachField(writer); });
     return out;
 }

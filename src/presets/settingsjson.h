@@ -15,7 +15,10 @@ struct AnimationPreset;
 // The settings object of the preset: every stored field under its member name; the image path
 // ("imgPath") for 16; the video path and trims ("videoPath", "trimStartMs", "trimEndMs", the
 // trims as decimal strings) for 118; an empty object for every other type and for null.
-QJsonObject animationSettingsJson(const AnimationPreset *preset);
+// `rules` may leave keys out and choose the colour form (keyrules.h).
+QJsonObject animationSettingsJson(const AnimationPreset *preset,
+                                  const settingsjson::RuleSet &rules
+                                  = settingsjson::presetFileRules());
 
 // Reads the keys of the preset's type from `settings` into the preset, by `rules`. Covers the
 // procedural types, the image path of 16 and the video path and trims of 118 (paths as stored,

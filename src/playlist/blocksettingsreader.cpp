@@ -1,0 +1,136 @@
+#include "blocksettingsreader.h"
+
+#include "blocksettingsrules.h"
+
+#include "core/params/presets_convert.h"
+#include "core/params/presets_media.h"
+#include "presets/jsonvalues.h"
+#include "presets/settingsjson.h"
+
+#include <QJsonArray>
+
+namespace ilo {
+
+namespace {
+
+QString textOf(const QJsonObject &settings, const char *key)
+{
+    return settingsjson::text(settings.value(QLatin1String(key))).value_or(QString());
+}
+
+double numberOf(const QJsonObject &settings, const char *key)
+{
+    return settingsjson::number(settings.value(QLatin1String(key))).value_or(0.0);
+}
+
+// A string holding a whole decimal number; anything else, a missing key included, gives 0.
+qint64 decimalTextOf(const QJsonObject &settings, const char *key)
+{
+    bool ok = false;
+    const qint64 n = textOf(settings, key).toLongLong(&ok, 10);
+    return ok ? n : 0;
+}
+
+bool hasStep(AnimationType type)
+{
+    return type >= 2 && type <= 119 && type != 17 && type != 41;
+}
+
+// Puts an existing preset's settings back when the read is over, however it ends.
+class SettingsRestore
+{
+public:
+    explicit SettingsRestore(AnimationPreset *preset)
+        : m_saved(std::make_unique<AnimationParams>())
+    {
+        if (preset && !preset->isRoot && copyPresetSettingsToParams(preset, *m_saved))
+            m_preset = preset;
+    }
+    ~SettingsRestore()
+    {
+        if (m_preset)
+            copyParamsToPresetSettings(*m_saved, m_preset);
+    }
+    SettingsRestore(const SettingsRestore &) = delete;
+    SettingsRestore &operator=(const SettingsRestore &) = delete;
+
+private:
+    std::unique_ptr<AnimationParams> m_saved;
+    AnimationPreset *m_preset = nullptr;
+};
+
+// The preset file path of a preset made from a block.
+QString newPresetFilePath(const QJsonObject &settings)
+{
+    QString path = textOf(settings, "presetFilePath");
+    if (path.isEmpty()) {
+        if (settings.contains(QLatin1String("audioFile")))
+            path = textOf(settings, "audioFile");
+        else if (settings.contains(QLatin1String("videoPath")))
+            path = textOf(settings, "videoPath");
+    }
+    return path;
+}
+
+void readSourceKeys(const QJsonObject &settings, AnimationPreset &target)
+{
+    if (auto *image = dynamic_cast<ImagePreset *>(&target)) {
+        image->params.imagePath = textOf(settings, "imgPath");
+    } else if (auto *video = dynamic_cast<VideoPreset *>(&target)) {
+        video->params.videoPath = textOf(settings, "videoPath");
+        video->params.trimStartMs = decimalTextOf(settings, "trimStartMs");
+        video->params.trimEndMs = decimalTextOf(settings, "trimEndMs");
+    } else if (auto *audio = dynamic_cast<AudioPreset *>(&target)) {
+        audio->settings.audioFilePath = textOf(settings, "audioFile");
+        audio->settings.defaultDurationSec = numberOf(settings, "defaultDurationSec");
+        audio->durationSec = numberOf(settings, "durationSec");
+        audio->waveform.clear();
+        const QJsonArray waveform = settings.value(QLatin1String("waveform")).toArray();
+        audio->waveform.reserve(waveform.size());
+        for (const QJsonValue &peak : waveform)
+            audio->waveform.append(settingsjson::number(peak).value_or(0.0));
+    }
+}
+
+} // namespace
+
+void readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &block,
+                       PresetLibrary &library)
+{
+    if (settings.isEmpty())
+        return;
+    const int storedType = settingsjson::wholeNumber(settings.value(QLatin1String("animType")))
+                               .value_or(0);
+    const AnimationType type
+        = resolveAnimationType(block.presetId, textOf(settings, "animTypeName"), storedType,
+                               library);
+
+    auto entry = library.find(block.presetId);
+    AnimationPreset *existing
+        = entry != library.end() && entry->second ? entry->second.get() : nullptr;
+    const SettingsRestore restore(existing);
+    if (!hasStep(type))
+        return;
+
+    AnimationPreset *target = existing;
+    if (!target) {
+        std::unique_ptr<AnimationPreset> created = createPreset(type);
+        if (!created)
+            return;
+        created->id = block.presetId;
+        created->type = type;
+        created->name = block.name;
+        created->filePath = newPresetFilePath(settings);
+        target = created.get();
+        library[block.presetId] = std::move(created);
+    }
+    if (type == 119)
+        target->isAudioSource = true;
+
+    if (type == 16 || type == 118 || type == 119)
+        readSourceKeys(settings, *target);
+    else
+        readAnimationSettings(settings, target, playlistBlockRules());
+}
+
+} // namespace ilo
