@@ -37,7 +37,7 @@ bool Core::isAllGroupsSelected() const
 
 double Core::frameIntervalMs() const
 {
-    return 1000.0 / std::max(1, targetFPS);
+    return 1000.0 / std::max(1, targetFPS.load());
 }
 
 int Core::heaviestPatchChannelCount() const

@@ -173,9 +173,10 @@ public:
     std::atomic<bool> audioReactive{false};
 
     // Audio levels
-    double audioLow = 0.0;
-    double audioMid = 0.0;
-    double audioHigh = 0.0;
+    // Written by the audio side, read by the render thread every frame.
+    std::atomic<double> audioLow{0.0};
+    std::atomic<double> audioMid{0.0};
+    std::atomic<double> audioHigh{0.0};
     QList<double> audioBands;
     QList<double> audioBandPeaks;
     double audioPeakLow = 0.1;
@@ -223,7 +224,7 @@ public:
     QList<Group> groups;
     std::atomic<int> selectedGroupIndex{0};
     QHash<QUuid, GroupSceneBackup> groupSceneBackups;
-    int targetFPS = 33;
+    std::atomic<int> targetFPS{33};
     std::atomic<bool> playFromScheduling{false};
     std::array<Scheduling_S, kSchedulingCount> schedulings;
     int selectedSchedulingIndex = 0;

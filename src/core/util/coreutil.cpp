@@ -3,6 +3,7 @@
 #include "core/core.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -32,9 +33,15 @@ void updatePeak(double x, double &peak)
         peak = kPeakFloor;
 }
 
-void smooth(double &level, double x, double peak, double wOld, double wNew)
+double smoothed(double level, double x, double peak, double wOld, double wNew)
 {
-    level = wOld * level + wNew * (x / peak);
+    return wOld * level + wNew * (x / peak);
+}
+
+// The levels are read by the render thread while the audio side writes them: one load, one store.
+void smooth(std::atomic<double> &level, double x, double peak, double wOld, double wNew)
+{
+    level.store(smoothed(level.load(), x, peak, wOld, wNew));
 }
 
 qint64 roundToFrames(double frames)
@@ -88,7 +95,7 @@ void Core::updateAudioSpectrumBands(const QList<double> &bands)
         const double x = sanitizedInput(bands.at(i));
         double &peak = audioBandPeaks[i];
         updatePeak(x, peak);
-        smooth(audioBands[i], x, peak, 0.6, 0.4);
+        audioBands[i] = smoothed(audioBands.at(i), x, peak, 0.6, 0.4);
     }
 }
 
@@ -96,7 +103,7 @@ qint64 Core::recordFramesForMs(double ms) const
 {
     if (!(ms > 0.0))
         return 0;
-    const double fps = std::max(1, targetFPS);
+    const double fps = std::max(1, targetFPS.load());
     return std::max<qint64>(1, roundToFrames(fps * ms / 1000.0));
 }
 

@@ -224,7 +224,7 @@ void FrameRendererThread::run()
         }
         if (!CheckThreadStates())
             break;
-        const int fps = m_core->targetFPS > 0 ? m_core->targetFPS : 33;
+        const int fps = m_core->targetFPS > 0 ? m_core->targetFPS.load() : 33;
         const double periodMs = 1000.0 / fps;
         const double elapsedMs = (clock.nsecsElapsed() - t0) / 1e6;
         if (pacingSleepMs(periodMs, elapsedMs) > 0) {
