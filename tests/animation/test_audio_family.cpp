@@ -3,12 +3,20 @@
 
 #include "audioframes.h"
 
+#include "core/params/presets.h"
+
 using namespace audioframes;
 
 namespace {
 
 const QList<int> kTypes = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73,
                            74, 75, 76, 77, 86, 87, 88, 89, 90, 91, 92, 93};
+
+#define AUDIO_STEMS(X)                                                                             \
+    X(BiometricEye) X(NeonTunnel) X(Cityscape) X(DiscoBall) X(WaveLayers) X(Galaxy) X(Fireworks)   \
+    X(NeuroPulse) X(CosmicVortex) X(RetroWave) X(Metaballs) X(HyperspaceTunnel) X(AudioBlob)       \
+    X(MysticMandala) X(PulseReactor) X(Chromaflow) X(Hive) X(BarChart) X(BassCircle) X(Waveform)   \
+    X(Particles) X(NeonHeart) X(NeonWave) X(NeonPrism) X(CircularEQ)
 
 } // namespace
 
@@ -25,6 +33,8 @@ private slots:
     void paintsAndMovesInSilence();
     void opacityZero_data();
     void opacityZero();
+    void presetAndParametersAgree_data();
+    void presetAndParametersAgree();
 };
 
 void TestAudioFamily::sizes_data()
@@ -113,6 +123,33 @@ void TestAudioFamily::opacityZero()
         const QImage image = animation->renderFrame(QSize(200, 120), time, 0.0, levels(0.9, 0.9, 0.9));
         QVERIFY2(isFlat(image, expected), qPrintable(QStringLiteral("time %1").arg(time)));
     }
+}
+
+void TestAudioFamily::presetAndParametersAgree_data()
+{
+    QTest::addColumn<AnimationMaker>("fromPreset");
+    QTest::addColumn<int>("type");
+#define AUDIO_PRESET_ROW(Stem)                                                                     \
+    QTest::newRow(#Stem) << AnimationMaker([] {                                                    \
+        ilo::ILO_PRESET_CLASS(Stem) preset;                                                        \
+        preset.type = ilo::ILO_PRESET_CLASS(Stem)::kType;                                          \
+        return AnimationFactory::createAnimation(&preset);                                         \
+    }) << int(ilo::ILO_PRESET_CLASS(Stem)::kType);
+    AUDIO_STEMS(AUDIO_PRESET_ROW)
+#undef AUDIO_PRESET_ROW
+}
+
+void TestAudioFamily::presetAndParametersAgree()
+{
+    QFETCH(AnimationMaker, fromPreset);
+    QFETCH(int, type);
+    QVERIFY(kTypes.contains(type));
+    const auto a = fromPreset();
+    const auto b = create(type);
+    QVERIFY(a);
+    QVERIFY(b);
+    const AudioFrameData loud = levels(0.8, 0.5, 0.3);
+    QCOMPARE(a->renderFrame(QSize(160, 120), 9.5, 1.0, loud), b->renderFrame(QSize(160, 120), 9.5, 1.0, loud));
 }
 
 QTEST_MAIN(TestAudioFamily)
