@@ -1,0 +1,178 @@
+#include "centreanimations.h"
+
+#include "audiocommon.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ilo::audio;
+
+namespace {
+
+// Colour a mixed towards b by t (bounded to 0..1), per channel in single precision; opaque.
+QColor mixColors(const QColor &a, const QColor &b, double t)
+{
+    const float f = float(clampReal(t, 0.0, 1.0));
+    const auto channel = [f](int x, int y) { return int(float(x) + f * float(y - x)); };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()), 255);
+}
+
+} // namespace
+
+CosmicVortexAnimation::CosmicVortexAnimation(const ilo::CosmicVortexSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
+                                          const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(alphaTimes(m_settings.bgColor, scale));
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * m_settings.speedFactor;
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double H = 30.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+
+    const double m = std::max(w, h);
+    const double s = m / 600.0 > 0.0 ? m / 600.0 : 1.0;
+    const double rc = 40.0 * s + 0.5 * L * s;
+    const double rMax = m / 1.5;
+    const double span = rMax - rc;
+
+    painter.setPen(Qt::NoPen);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const int count = std::clamp(m_settings.particleCount, 0, kMaxElements);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator generator(seedOf(qint64(i) * 12345));
+        const double g1 = generator.generateDouble();
+        const double g2 = generator.generateDouble();
+        const double g3 = generator.generateDouble();
+        const double g4 = generator.generateDouble();
+        const double g5 = generator.generateDouble();
+        const double a0 = 2.0 * M_PI * g1;
+        const double z = 2.0 * g3 + 1.0;
+        const double v = (1.0 - 0.5 * g2) * (2.0 * g4 + 1.0);
+        const double q = std::fmod(0.1 * v * T + g5, 1.0);
+        const double r = rMax - q * q * span;
+        const double alpha = 0.002 * M + 0.05 * T * (2000.0 / std::max(1.0, r)) + a0;
+        const QPointF position(centre.x() + r * std::cos(alpha),
+                               centre.y() + 0.6 * r * std::sin(alpha));
+        if (!finitePoint(position))
+            continue;
+        const double t = clampReal((rMax - r) / span, 0.0, 1.0);
+        QColor colour = mixColors(m_settings.outerColor, m_settings.centerColor, t);
+        if (H > 10.0 && generator.bounded(100) <= 4)
+            colour = Qt::white;
+        const double radius = (0.5 + 2.0 * t) * z * s;
+        painter.setBrush(withAlpha(colour, (0.4 + 0.6 * t) * opacity));
+        painter.drawEllipse(position, radius, radius);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (std::isfinite(rc) && rc > 0.0) {
+        QRadialGradient core(centre, 2.0 * rc);
+        const QColor black(0, 0, 0, std::clamp(toInt(255.0 * opacity), 0, 255));
+        core.setColorAt(0.0, black);
+        core.setColorAt(0.4, black);
+        core.setColorAt(0.5, withAlpha(m_settings.centerColor, opacity));
+        core.setColorAt(1.0, Qt::transparent);
+        painter.setBrush(core);
+        painter.drawEllipse(centre, 2.0 * rc, 2.0 * rc);
+    }
+    return image;
+}
+
+BiometricEyeAnimation::BiometricEyeAnimation(const ilo::BiometricEyeSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
+                                          const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * m_settings.speedFactor;
+    const double L = 50.0 * audio.low;
+    const double M = 30.0 * audio.mid;
+    const double H = 30.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double m = std::min(w, h);
+
+    const double irisTurn = 5.0 * M + 20.0 * T;
+    const double hudTurn = 10.0 * H + 150.0 * T;
+    const double rp = 1.5 * L + 0.12 * m;
+    const double ri = 0.42 * m;
+    if (!std::isfinite(irisTurn) || !std::isfinite(hudTurn) || !std::isfinite(rp))
+        return image;
+
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(irisTurn);
+    const int n = boundedCount(m_settings.fiberCount, 1);
+    const double step = 360.0 / n;
+    QRandomGenerator generator(42);
+    const int fibreAlpha = toInt(std::clamp(smallInt(5.0 * M) + 100, 0, 255) * opacity);
+    for (int i = 0; i < n; ++i) {
+        const double f = 0.5 + 0.5 * generator.generateDouble();
+        const double k = 0.02 * M * f;
+        const double outer = 20.0 * k + (0.6 + 0.4 * f) * ri;
+        QColor colour = (H > 20.0 && i % 15 == 0) ? QColor(Qt::white) : m_settings.irisColor;
+        colour.setAlpha(std::clamp(fibreAlpha, 0, 255));
+        painter.setPen(QPen(colour, 1.0 + k));
+        painter.rotate(step);
+        if (std::isfinite(outer))
+            painter.drawLine(QPointF(0.6 * rp, 0.0), QPointF(outer, 0.0));
+    }
+    painter.restore();
+
+    painter.save();
+    painter.translate(centre);
+    if (rp > 0.0) {
+        QRadialGradient pupil(QPointF(0.0, 0.0), rp);
+        pupil.setColorAt(0.0, Qt::black);
+        pupil.setColorAt(0.7, m_settings.pupilColor);
+        pupil.setColorAt(1.0, m_settings.pupilColor.darker(200));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pupil);
+        painter.drawEllipse(QPointF(0.0, 0.0), rp, rp);
+    }
+    painter.restore();
+
+    if (m_settings.showHUD) {
+        painter.save();
+        painter.translate(centre);
+        painter.setPen(QPen(withAlpha(m_settings.rimColor, 0.6 * opacity), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        const double rh = 0.5 * L + 1.1 * ri;
+        painter.drawEllipse(QPointF(0.0, 0.0), rh, rh);
+        painter.rotate(-hudTurn);
+        const QRectF square(-1.2 * rh, -1.2 * rh, 2.4 * rh, 2.4 * rh);
+        for (int j = 0; j < 4; ++j)
+            painter.drawArc(square, j * 90 * 16, 60 * 16);
+        painter.restore();
+    }
+    return image;
+}

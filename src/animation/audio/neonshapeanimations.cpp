@@ -1,0 +1,149 @@
+#include "neonshapeanimations.h"
+
+#include "audiocommon.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ilo::audio;
+
+NeonHeartAnimation::NeonHeartAnimation(const ilo::NeonHeartSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(alphaTimes(m_settings.bgColor, scale));
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double energy = clampReal(2.0 * (0.5 * audio.low + 0.3 * audio.mid + 0.2 * audio.high),
+                                    0.0, 1.0);
+    const qint64 squares = qint64(image.width()) * image.width()
+        + qint64(image.height()) * image.height();
+    const double halfDiagonal = std::sqrt(double(squares)) / 2.0;
+    const double cycle = 1.1 * halfDiagonal / 18.0;
+    const double growth = 4.0 + 2.0 * audio.mid;
+    const double travel = m_settings.speedFactor * time * growth;
+    if (!std::isfinite(travel) || !(cycle > 0.0))
+        return image;
+    const double s = std::fmod(std::fabs(travel), cycle);
+    const int cycleNumber = floorInt(travel / cycle);
+    const QPointF centre(0.5 * W, 0.5 * H);
+
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const double heartSize = 18.0 * s;
+    const double fade = heartSize <= halfDiagonal
+        ? 1.0
+        : 1.0 - clampReal((heartSize - halfDiagonal) / (0.1 * halfDiagonal), 0.0, 1.0);
+    const double o = toInt(255.0 * fade) / 255.0 * clampReal(scale, 0.0, 1.0);
+
+    const int n = boundedCount(m_settings.count, 1);
+    const float rho = (1.0f + float(energy)) * m_settings.particleSize;
+    const bool dotVisible = std::isfinite(rho) && rho > 0.0f;
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < n && dotVisible; ++i) {
+        QColor colour = m_settings.heartColor;
+        if (m_settings.randomColor) {
+            QRandomGenerator generator(seedOf(qint64(cycleNumber) * 10000, i));
+            colour = QColor::fromHsv(int(generator.bounded(360)), 200, 255, 255);
+        }
+        const double theta = 2.0 * M_PI * i / n;
+        const double x = 16.0 * std::pow(std::sin(theta), 3);
+        const double y = -(13.0 * std::cos(theta) - 5.0 * std::cos(2 * theta)
+                           - 2.0 * std::cos(3 * theta) - std::cos(4 * theta));
+        const QPointF position(centre.x() + x * s, centre.y() + y * s);
+        const int red = std::clamp(toInt(colour.red() + 120.0 * audio.low), 0, 255);
+        const int green = std::clamp(toInt(colour.green() + 120.0 * audio.mid), 0, 255);
+        const int blue = std::clamp(toInt(colour.blue() + 120.0 * audio.high), 0, 255);
+
+        painter.setBrush(QColor(red, green, blue, std::clamp(toInt(38.25 * o), 0, 255)));
+        painter.drawEllipse(position, 5.0 * rho, 5.0 * rho);
+        painter.setBrush(QColor(red, green, blue, std::clamp(toInt(102.0 * o), 0, 255)));
+        painter.drawEllipse(position, 2.5 * rho, 2.5 * rho);
+        painter.setBrush(QColor(255, 255, 255, std::clamp(toInt(255.0 * o), 0, 255)));
+        painter.drawEllipse(position, double(rho), double(rho));
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return image;
+}
+
+NeonPrismAnimation::NeonPrismAnimation(const ilo::NeonPrismSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage NeonPrismAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(alphaTimes(m_settings.bgColor, scale));
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double T = 20.0 * audio.high;
+    const int n = boundedCount(m_settings.count, 6);
+    const double half = W / 2.0;
+    const double slot = half / n;
+    const double beamWidth = 0.65 * slot;
+    const double centreY = H / 2.0;
+
+    const int baseHue = hueOrZero(m_settings.targetColor);
+    const int saturation = std::max(180, m_settings.targetColor.hsvSaturation());
+    const int value = std::max(200, m_settings.targetColor.value());
+
+    const double t = m_settings.speedFactor * time;
+    const double hueTurn = safeFmod(100.0 * t + 5.0 * M + 5.0 * T, 360.0);
+    const double opacity = clampReal(scale, 0.0, 1.0);
+
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < n; ++i) {
+        const double o = std::fabs(std::fmod(12.9898 * i + 78.233, 1.0));
+        double wa = 0.25 + 0.5 * o;
+        double wm = 0.25 + 0.5 * (1.0 - o);
+        double we = 0.2 + 0.6 * std::fmod(0.37 * i, 1.0);
+        const double sum = wa + wm + we;
+        wa /= sum;
+        wm /= sum;
+        we /= sum;
+        const double drive = L * wa + M * wm + T * we;
+        const double pulse = 0.5 + 0.5 * std::sin(5.0 * t + 0.7 * i) * std::cos(2.0 * t + 1.3 * i);
+        const double q = 0.4 + 0.6 * pulse;
+        double h = (0.03 + 0.12 * q) * H + drive * q * 0.1 * m_settings.sensitivity * H;
+        if (!(h >= 1.0))
+            continue;
+        h = std::min(h, H);
+        const int hue = wrapHue(toInt(180.0 * i / (n - 1) + baseHue + hueTurn));
+        const QColor colour = QColor::fromHsv(hue, saturation, value, 255);
+
+        for (const double centreX : {half + i * slot + slot / 2.0, half - i * slot - slot / 2.0}) {
+            const double x0 = centreX - beamWidth / 2.0;
+            QLinearGradient gradient(x0, 0.0, x0 + beamWidth, 0.0);
+            gradient.setColorAt(0.0, withAlpha(colour, 0.0));
+            gradient.setColorAt(0.3, withAlpha(colour, 160.0 / 255.0 * opacity));
+            gradient.setColorAt(0.5, withAlpha(Qt::white, opacity));
+            gradient.setColorAt(0.7, withAlpha(colour, 160.0 / 255.0 * opacity));
+            gradient.setColorAt(1.0, withAlpha(colour, 0.0));
+            painter.fillRect(QRectF(x0, centreY - h / 2.0, beamWidth, h), gradient);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return image;
+}

@@ -1,0 +1,270 @@
+#include "organicaudioanimations.h"
+
+#include "audiocommon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ilo::audio;
+
+namespace {
+
+// Mandala rings and petals beyond these are thinner than a pixel on any screen; the bounds
+// keep a mistyped count from stalling the renderer.
+constexpr int kMaxRings = 100;
+constexpr int kMaxPetals = 2000;
+// Every pair of nodes is compared, so the node count is bounded more tightly.
+constexpr int kMaxNodes = 3000;
+
+} // namespace
+
+MetaballsAnimation::MetaballsAnimation(const ilo::MetaballsSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(alphaTimes(m_settings.bgColor, scale));
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double u = unitScale(image.size());
+    const double A = 40.0 * audio.low;
+    const double f = m_settings.speedFactor * time * 60.0;
+    // The disc covers the inner half of its radial gradient (radius 2R), where the gradient is
+    // flat: a solid brush gives the same picture.
+    painter.setBrush(withAlpha(m_settings.blobColor, clampReal(scale, 0.0, 1.0)));
+    const int count = std::clamp(m_settings.blobCount, 0, kMaxElements);
+    const auto fold = [](double travel, double side) {
+        const double X = std::fmod(std::fabs(travel), 2.0 * side);
+        return X <= side ? X : 2.0 * side - X;
+    };
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator generator(seedOf(qint64(i) * 12345));
+        const double r0 = (40.0 + generator.bounded(40.0)) * u;
+        const double p = 2.0 * M_PI * generator.generateDouble();
+        const double vx = 2.0 * (generator.generateDouble() - 0.5);
+        const double vy = 2.0 * (generator.generateDouble() - 0.5);
+        const QPointF centre(fold(f * vx, W), fold(f * vy, H));
+        const double R = 0.5 * A * u + (1.0 + 0.2 * std::sin(0.05 * f + p)) * r0;
+        if (finitePoint(centre) && std::isfinite(R))
+            painter.drawEllipse(centre, R, R);
+    }
+    return image;
+}
+
+MysticMandalaAnimation::MysticMandalaAnimation(const ilo::MysticMandalaSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage MysticMandalaAnimation::renderFrame(QSize size, double time, double scale,
+                                           const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(alphaTimes(m_settings.bgColor, scale));
+    if (image.isNull() || m_settings.layers < 1)
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    const double A = 30.0 * audio.low;
+    const double B = 40.0 * audio.mid;
+    const double t = m_settings.speedFactor * time;
+    const double rho = 15.0 * t + 0.1 * B * std::sin(2.0 * t);
+    const double zoom = 1.0 + 0.015 * A;
+    if (!std::isfinite(rho) || !std::isfinite(zoom))
+        return image;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const int cx = image.width() / 2;
+    const int cy = image.height() / 2;
+    const double R = std::min(cx, cy);
+    const int layers = std::min(m_settings.layers, kMaxRings);
+    const int petals = std::min(m_settings.petals, kMaxPetals);
+    const int hueShift = smallInt(2.0 * A) % 360;
+
+    painter.translate(cx, cy);
+    painter.scale(zoom, zoom);
+    for (int L = layers; L >= 1; --L) {
+        const int P = 2 * L + petals;
+        if (P < 1)
+            continue;
+        painter.save();
+        const double r = R * L / layers;
+        const double direction = L % 2 == 0 ? 1.0 : -1.0;
+        painter.rotate(direction * (layers - L + 1) * rho);
+        const QColor &base = L % 2 == 0 ? m_settings.primaryColor : m_settings.secondaryColor;
+        QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift), base.hsvSaturation(),
+                                        base.value());
+        colour = withAlpha(colour, std::clamp(10 * L + 150, 0, 255) / 255.0 * opacity);
+        painter.setBrush(colour);
+        painter.setCompositionMode(L % 3 == 0 ? QPainter::CompositionMode_Difference
+                                              : QPainter::CompositionMode_SourceOver);
+        QPainterPath petal;
+        petal.moveTo(0.0, 0.0);
+        petal.cubicTo(0.5 * r, 0.2 * r, 0.8 * r, 0.1 * r, r, 0.0);
+        petal.cubicTo(0.8 * r, -0.1 * r, 0.5 * r, -0.2 * r, 0.0, 0.0);
+        const double step = 360.0 / P;
+        for (int k = 0; k < P; ++k) {
+            painter.rotate(step);
+            painter.drawPath(petal);
+        }
+        painter.restore();
+    }
+    return image;
+}
+
+PulseReactorAnimation::PulseReactorAnimation(const ilo::PulseReactorSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage PulseReactorAnimation::renderFrame(QSize size, double time, double scale,
+                                          const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(Qt::black);
+    if (image.isNull())
+        return image;
+
+    const double W = image.width();
+    const double H = image.height();
+    const double t = m_settings.speedFactor * time;
+    const double breathing = 0.05 + 0.05 * std::sin(3.0 * t);
+    const double e = clampReal(audio.low + breathing, 0.0, 1.0);
+    const double radius = (0.2 + 0.8 * e) * std::sqrt(W * W + H * H) / 2.0;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+
+    const QColor centre = withAlpha(Qt::white, opacity);
+    const QColor core = withAlpha(
+        QColor::fromHsv(wrapHue(smallInt(60.0 * audio.mid) % 360 + hueOrZero(m_settings.coreColor)),
+                        std::clamp(255 - toInt(100.0 * e), 0, 255), 255),
+        opacity);
+    const QColor edge = withAlpha(QColor::fromHsv(hueOrZero(m_settings.edgeColor), 255,
+                                                  std::clamp(toInt(100.0 * e), 0, 255)),
+                                  opacity);
+    QRadialGradient gradient(QPointF(W / 2.0, H / 2.0), radius);
+    gradient.setColorAt(0.0, centre);
+    gradient.setColorAt(0.3, core);
+    gradient.setColorAt(1.0, edge);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+NeuroPulseAnimation::NeuroPulseAnimation(const ilo::NeuroPulseSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
+                                        const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(alphaTimes(m_settings.bgColor, scale));
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double u = unitScale(image.size());
+    const double A = 50.0 * audio.low;
+    const double B = 30.0 * audio.mid;
+    const double C = 30.0 * audio.high;
+    const double cx = W / 2.0;
+    const double cy = H / 2.0;
+    const double t = (1.0 + 0.01 * B) * m_settings.speedFactor * time;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const int count = std::clamp(m_settings.nodeCount, 0, kMaxNodes);
+
+    QList<NeuronNode> nodes;
+    nodes.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator generator(seedOf(qint64(i) * 7777));
+        const double fx = 0.2 + 0.5 * generator.generateDouble();
+        const double fy = 0.2 + 0.5 * generator.generateDouble();
+        const double gx = 0.1 + 0.3 * generator.generateDouble();
+        const double gy = 0.1 + 0.3 * generator.generateDouble();
+        const double px = 2.0 * M_PI * generator.generateDouble();
+        const double py = 2.0 * M_PI * generator.generateDouble();
+        const double ox = std::sin(t * fx + px) * std::cos(t * gx);
+        const double oy = std::cos(t * fy + py) * std::sin(t * gy);
+        const double fz = 1.0 + 2.0 * generator.generateDouble();
+        double a = std::max(0.0, std::sin(t * fz + px));
+        if (A > 30.0 && generator.bounded(100) <= 9)
+            a += 1.0;
+        nodes.append({QPointF(cx + 0.9 * cx * ox, cy + 0.9 * cy * oy), clampReal(a, 0.0, 1.0)});
+    }
+
+    const double range = m_settings.connectionDistance * u;
+    const QColor white(Qt::white);
+    for (int i = 0; i < count; ++i) {
+        const NeuronNode &node = nodes[i];
+        if (!finitePoint(node.position))
+            continue;
+        const double ai = node.activation;
+        const double r = (0.1 * B + 8.0 * ai + 3.0) * u;
+        painter.setPen(Qt::NoPen);
+        if (ai > 0.1) {
+            const QColor lit = m_settings.nodeColor.lighter(toInt(100.0 * ai) + 100);
+            QRadialGradient glow(node.position, 2.0 * r);
+            glow.setColorAt(0.0, withAlpha(lit, opacity));
+            glow.setColorAt(1.0, Qt::transparent);
+            painter.setBrush(glow);
+            painter.drawEllipse(node.position, 2.0 * r, 2.0 * r);
+        } else {
+            painter.setBrush(withAlpha(m_settings.nodeColor, opacity));
+            painter.drawEllipse(node.position, r, r);
+        }
+
+        for (int j = i + 1; j < count; ++j) {
+            const NeuronNode &other = nodes[j];
+            const QPointF delta = other.position - node.position;
+            const double distance = std::hypot(delta.x(), delta.y());
+            if (!(distance < range))
+                continue;
+            const double s = 1.0 - distance / range;
+            const bool active = ai > 0.1 || other.activation > 0.1;
+            QColor colour = m_settings.connectionColor;
+            double weight = 0.3 * s;
+            if (active) {
+                colour = colour.lighter(150);
+                weight = 0.8 * s;
+            }
+            if (C > 20.0) {
+                colour = white;
+                weight = 0.9 * s;
+            }
+            painter.setPen(QPen(withAlpha(colour, weight * opacity),
+                                2.0 * (ai + other.activation) + 1.0));
+            painter.drawLine(node.position, other.position);
+
+            if (m_settings.pulseEnabled && active) {
+                const double q = std::fmod(2.0 * t + 0.1 * i + 0.1 * j, 1.0);
+                if (q < 0.3) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(withAlpha(white, opacity));
+                    painter.drawEllipse(node.position + delta * (q / 0.3), 3.0 * u, 3.0 * u);
+                }
+            }
+        }
+    }
+    return image;
+}

@@ -1,0 +1,128 @@
+#include "softareaanimations.h"
+
+#include "audiocommon.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ilo::audio;
+
+AudioBlobAnimation::AudioBlobAnimation(const ilo::AudioBlobSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(alphaTimes(m_settings.bgColor, scale));
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * m_settings.speedFactor;
+    const double L = 45.0 * audio.low;
+    const double M = 25.0 * audio.mid;
+    const double H = 15.0 * audio.high;
+    const double u = unitScale(image.size());
+    const double opacity = clampReal(scale, 0.0, 1.0);
+
+    const double phase = 0.01 * L + 3.0 * T;
+    const double R0 = 0.3 * std::min(w, h);
+    const double swell = 2.0 * L * u;
+    const int n = boundedCount(m_settings.detailLevel, 3);
+    const double f = 3.0 + 0.1 * M;
+
+    QList<QPointF> vertices;
+    vertices.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double theta = 2.0 * M_PI * i / n;
+        QRandomGenerator generator(seedOf(qint64(i) * 1024));
+        const double jitter = 5.0 * generator.generateDouble();
+        const double side = i % 2 == 0 ? 1.0 : -1.0;
+        const double a = (2.0 * L + 30.0 + 0.5 * H * side) * u;
+        const double r = R0 + swell
+            + m_settings.surfaceTension
+                * (std::sin(theta * f + phase + jitter) + std::cos(0.5 * f * theta - 1.5 * phase))
+                * a;
+        vertices.append(QPointF(centre.x() + r * std::cos(theta), centre.y() + r * std::sin(theta)));
+    }
+    if (!std::all_of(vertices.cbegin(), vertices.cend(), finitePoint))
+        return image;
+    const QPainterPath outline = smoothClosedOutline(vertices);
+
+    const QColor body = H > 10.0 ? m_settings.blobColor.lighter(130) : m_settings.blobColor;
+    QRadialGradient gradient(centre, 1.5 * R0);
+    gradient.setColorAt(0.0, withAlpha(Qt::white, opacity));
+    gradient.setColorAt(0.3, alphaTimes(body, opacity));
+    gradient.setColorAt(0.7, alphaTimes(body.darker(150), opacity));
+    gradient.setColorAt(1.0, alphaTimes(body.darker(300), opacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawPath(outline);
+
+    QPen rim(alphaTimes(QColor(255, 255, 255, 150), opacity));
+    rim.setWidthF(std::max(1.0, 3.0 * u));
+    painter.setPen(rim);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    return image;
+}
+
+ChromaflowAnimation::ChromaflowAnimation(const ilo::ChromaflowSettings &settings)
+    : m_settings(settings)
+{
+}
+
+QImage ChromaflowAnimation::renderFrame(QSize size, double time, double scale,
+                                        const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    if (image.width() < 1 || image.height() < 1)
+        return image;
+
+    const double T = time * m_settings.speedFactor;
+    const double lo = audio.low;
+    const double mi = audio.mid;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+
+    int hue;
+    int s;
+    int v;
+    if (m_settings.useFixedColor) {
+        double g = safeFmod(10.0 * T + 30.0 * mi, 360.0);
+        if (g < 0.0)
+            g += 360.0;
+        hue = toInt(g);
+        s = smallInt(75.0 * mi) + 180;
+        v = smallInt(195.0 * lo) + 60;
+    } else {
+        const double swing = std::isfinite(T) ? 10.0 * std::sin(5.0 * T) : 0.0;
+        hue = wrapHue(hueOrZero(m_settings.fixedColor) % 360 + toInt(swing) % 360
+                      + smallInt(10.0 * mi) % 360);
+        s = m_settings.fixedColor.hsvSaturation();
+        v = smallInt(175.0 * lo) + 80;
+    }
+    const QColor main = withAlpha(hsv(hue, s, v), opacity);
+
+    QPainter painter(&image);
+    if (m_settings.useGradient) {
+        const int k = m_settings.useFixedColor ? 25 : 10;
+        QLinearGradient gradient(0.0, 0.0, image.width(), image.height());
+        gradient.setColorAt(0.0, main);
+        gradient.setColorAt(1.0, withAlpha(hsv(hue + k, s + 20, v / 2), opacity));
+        painter.fillRect(image.rect(), gradient);
+    } else {
+        painter.fillRect(image.rect(), main);
+    }
+    return image;
+}
