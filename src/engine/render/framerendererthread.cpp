@@ -1,6 +1,7 @@
 #include "framerendererthread.h"
 
 #include "core/core.h"
+#include "engine/recording/hpxframerecorder.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -10,9 +11,11 @@
 #include <cmath>
 
 FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
-    : QThread(parent), m_core(core), m_output(core)
+    : QThread(parent), m_core(core), m_output(core),
+      m_defaultRecorder(std::make_unique<ilo::HpxFrameRecorder>(core))
 {
     m_hooks.fillDefaults();
+    m_output.setRecorder(m_defaultRecorder.get());
 }
 
 FrameRendererThread::~FrameRendererThread()

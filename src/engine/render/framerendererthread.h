@@ -19,6 +19,11 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
+
+namespace ilo {
+class HpxFrameRecorder;
+}
 
 class Core;
 
@@ -46,6 +51,8 @@ public:
     ~FrameRendererThread() override;
 
     // Hooks are read by the render thread: set them before start().
+    // The recorder defaults to one writing ".hpx" files from Core's record settings; set another
+    // (or null for none) before start().
     void setHooks(ilo::RenderHooks hooks);
     void setRecorder(ilo::IFrameRecorder *recorder) { m_output.setRecorder(recorder); }
     ilo::LedTargetRegistry &ledTargets() { return m_targets; }
@@ -127,6 +134,7 @@ private:
     Core *m_core = nullptr;
     ilo::RenderHooks m_hooks;
     ilo::ArtDmxOutput m_output;
+    std::unique_ptr<ilo::HpxFrameRecorder> m_defaultRecorder;
     ilo::LedTargetRegistry m_targets;
     QSize m_renderSize{450, 276};
 
