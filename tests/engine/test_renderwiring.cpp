@@ -253,6 +253,28 @@ private slots:
         QCOMPARE(bytes.right(2), QByteArray(2, '\0')); // the stamp clock began again
     }
 
+    void recordingWithoutAFileEndsAtOnce()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        core.artnetSocket = &sender;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        core.groups = {group};
+        core.recording = true;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.ledTargets().setTarget(core.groups[0].id,
+                                      std::make_shared<FixedTarget>(QList<QPointF>(1)));
+        QTest::ignoreMessage(QtWarningMsg, "[RECORD] No record file chosen; recording stopped.");
+        thread.renderOnePass();
+        core.artnetSocket = nullptr;
+        QVERIFY(!core.recording.load());
+        QCOMPARE(core.recordedFrames.load(), qint64(0));
+    }
+
     void sideWithoutPictureFadesFromNothing()
     {
         const QImage b = GradientAnimation(200).renderFrame(QSize(8, 6), 0, 1, {});

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/model/devices.h"
 
+#include <QDebug>
 #include <QMutexLocker>
 
 namespace ilo {
@@ -54,8 +55,16 @@ void HpxFrameRecorder::ensureStarted()
 {
     if (m_started || !m_core->recording.load())
         return;
-    m_recorder.start(requestFromCore(*m_core));
     m_started = true;
+    const RecordRequest request = requestFromCore(*m_core);
+    if (request.filePath.isEmpty()) {
+        // Nothing could be written: the output step ends the recording instead of counting
+        // frames that never reach a file.
+        qWarning() << "[RECORD] No record file chosen; recording stopped.";
+        m_recorder.stop();
+        return;
+    }
+    m_recorder.start(request);
     m_core->recordClock.store(0);
     m_core->periodsMatched.store(0);
     m_core->periodChaotic.store(false);
