@@ -18,6 +18,9 @@ class IFrameRecorder
 {
 public:
     virtual ~IFrameRecorder() = default;
+    // At the start of every live pass with Core's recording flag, so that a recording that was
+    // switched off ends before the next one begins.
+    virtual void syncRecording(bool recording) {}
     // False drops this frame from the recording and ends it (periodic recordings that looped).
     virtual bool allowFrame(const UniverseMap &map) { return true; }
     // One packet of the frame, header included, with the record channel mode's length.

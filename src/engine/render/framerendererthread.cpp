@@ -1,18 +1,23 @@
 #include "framerendererthread.h"
 
 #include "core/core.h"
+#include "engine/frameedit/frameprocessor.h"
+#include "engine/recording/hpxframerecorder.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QMutexLocker>
 
 #include <cmath>
 
 FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
-    : QThread(parent), m_core(core), m_output(core)
+    : QThread(parent), m_core(core), m_output(core),
+      m_defaultRecorder(std::make_unique<ilo::HpxFrameRecorder>(core))
 {
-    m_hooks.fillDefaults();
+    setHooks({});
+    m_output.setRecorder(m_defaultRecorder.get());
 }
 
 FrameRendererThread::~FrameRendererThread()
@@ -24,7 +29,44 @@ FrameRendererThread::~FrameRendererThread()
 void FrameRendererThread::setHooks(ilo::RenderHooks hooks)
 {
     m_hooks = std::move(hooks);
+    if (!m_hooks.frameEdit) {
+        m_hooks.frameEdit = [this](const QImage &picture, QSize renderSize,
+                                   const ilo::FrameEditParams &edit) {
+            return editFrame(picture, renderSize, edit);
+        };
+    }
+    if (!m_hooks.sourceSize)
+        m_hooks.sourceSize = &ilo::FrameProcessor::calculateSourceSize;
     m_hooks.fillDefaults();
+}
+
+namespace {
+
+bool leavesPictureAsIs(const ilo::FrameEditParams &edit)
+{
+    return edit.zoom == 1.0 && edit.posX == 0.0 && edit.posY == 0.0 && edit.rotate == 0.0
+        && edit.repX_type == 0 && edit.repY_type == 0 && edit.viewOption == 0;
+}
+
+} // namespace
+
+QImage FrameRendererThread::editFrame(const QImage &picture, QSize renderSize,
+                                      const ilo::FrameEditParams &edit)
+{
+    const auto scaled = [&] {
+        if (picture.isNull() || picture.size() == renderSize)
+            return picture;
+        return picture.scaled(renderSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    // The GPU path needs a GUI application (surfaces and contexts come from its platform).
+    if (picture.isNull() || leavesPictureAsIs(edit)
+        || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return scaled();
+    if (!m_frameProcessor)
+        m_frameProcessor = std::make_unique<ilo::FrameProcessor>();
+    if (m_frameProcessor->thread() != QThread::currentThread())
+        return scaled(); // made by a direct pass in another thread; its context is not ours
+    return m_frameProcessor->processFrame(picture, renderSize, edit);
 }
 
 void FrameRendererThread::Pause()
@@ -236,6 +278,9 @@ void FrameRendererThread::run()
         }
     }
     m_hooks.exportEnded();
+    // The processor's context belongs to this thread: release it here, not in the destructor.
+    if (m_frameProcessor && m_frameProcessor->thread() == QThread::currentThread())
+        m_frameProcessor.reset();
 }
 
 RendererPauseGuard::RendererPauseGuard(FrameRendererThread *thread, int timeoutMs)

@@ -19,6 +19,12 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
+
+namespace ilo {
+class FrameProcessor;
+class HpxFrameRecorder;
+}
 
 class Core;
 
@@ -46,6 +52,10 @@ public:
     ~FrameRendererThread() override;
 
     // Hooks are read by the render thread: set them before start().
+    // Without a frame edit of their own, pictures are edited by a GPU frame processor that the
+    // thread makes on first use (falling back to plain scaling where OpenGL is missing).
+    // The recorder defaults to one writing ".hpx" files from Core's record settings; set another
+    // (or null for none) before start().
     void setHooks(ilo::RenderHooks hooks);
     void setRecorder(ilo::IFrameRecorder *recorder) { m_output.setRecorder(recorder); }
     ilo::LedTargetRegistry &ledTargets() { return m_targets; }
@@ -121,12 +131,17 @@ private:
                            ilo::UniverseMap &map, QList<QColor> &colors3D,
                            QList<float> &pumps3D);
     bool renderPlaylistHandOver();
+    // The default frame edit: the thread's FrameProcessor, made on first use in the thread that
+    // renders; unedited parameters and a process without a GUI application only scale.
+    QImage editFrame(const QImage &picture, QSize renderSize, const ilo::FrameEditParams &edit);
     void processVideoPreset(const ilo::AnimationPreset *preset, ilo::VideoParams &params,
                             const QString &contextKey);
 
     Core *m_core = nullptr;
     ilo::RenderHooks m_hooks;
     ilo::ArtDmxOutput m_output;
+    std::unique_ptr<ilo::HpxFrameRecorder> m_defaultRecorder;
+    std::unique_ptr<ilo::FrameProcessor> m_frameProcessor; // lives in the thread that made it
     ilo::LedTargetRegistry m_targets;
     QSize m_renderSize{450, 276};
 

@@ -306,6 +306,8 @@ bool FrameRendererThread::renderPlaylistHandOver()
 void FrameRendererThread::renderLiveMode()
 {
     Core &core = *m_core;
+    if (ilo::IFrameRecorder *recorder = m_output.recorder())
+        recorder->syncRecording(core.recording.load());
     if (core.groups.isEmpty())
         return;
     if (renderPlaylistHandOver())

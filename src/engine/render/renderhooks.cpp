@@ -1,6 +1,7 @@
 #include "renderhooks.h"
 
 #include "animation/animationfactory.h"
+#include "engine/transitions/scenetransitions.h"
 
 #include <QTime>
 
@@ -44,10 +45,22 @@ QImage crossfadeTransition(const QImage &a, const QImage &b, double wa, double w
     return out;
 }
 
+QImage sceneTransition(const QImage &a, const QImage &b, double wa, double wb, int effect)
+{
+    if (a.isNull() && b.isNull())
+        return QImage();
+    if (a.isNull()) {
+        QImage nothing(b.size(), QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return fadeEffectFilter(nothing, b, wa, wb, effect);
+    }
+    return fadeEffectFilter(a, b, wa, wb, effect);
+}
+
 void RenderHooks::fillDefaults()
 {
     if (!transition)
-        transition = &crossfadeTransition;
+        transition = &sceneTransition;
     if (!sourceSize)
         sourceSize = [](QSize renderSize, const FrameEditParams &) { return renderSize; };
     if (!frameEdit) {

@@ -20,7 +20,7 @@ using FrameTransition = QImage (*)(const QImage &a, const QImage &b, double wa, 
                                    int effect);
 
 struct RenderHooks {
-    // The transition between two pictures; defaults to a plain cross-fade.
+    // The transition between two pictures; defaults to sceneTransition.
     FrameTransition transition = nullptr;
     // The size in which a source is produced before its frame edit; defaults to the output size.
     std::function<QSize(QSize renderSize, const FrameEditParams &edit)> sourceSize;
@@ -39,6 +39,11 @@ struct RenderHooks {
     // Fills every empty member with its default.
     void fillDefaults();
 };
+
+// The scene transition numbered `effect` (fadeEffectFilter). A null side counts as a transparent
+// picture of the other side's size, so a side without a source fades in and out like the other
+// side being mixed with nothing; two null pictures give a null picture.
+QImage sceneTransition(const QImage &a, const QImage &b, double wa, double wb, int effect);
 
 // Per-pixel cross-fade: a * wa + b * wb, premultiplied ARGB; one null picture gives the other.
 QImage crossfadeTransition(const QImage &a, const QImage &b, double wa, double wb, int effect);

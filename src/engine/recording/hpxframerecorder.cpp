@@ -1,0 +1,112 @@
+#include "hpxframerecorder.h"
+
+#include "core/core.h"
+#include "core/model/devices.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace ilo {
+
+RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
+{
+    RecordRequest request;
+    request.perGroup = core.recordPerGroup.load();
+    {
+        QMutexLocker lock(&core.parameterMutex);
+        request.filePath = core.recordFilePath;
+    }
+    request.targetFrames = core.recordTargetFrames.load();
+    request.periodic = core.periodDetection.load();
+    request.periods = std::max(1, core.periodsWanted.load());
+    request.minPeriodFrames = std::max<qint64>(2, core.periodMinFrames.load());
+    request.chaosFrameLimit = core.periodMaxFrames.load();
+    request.channelMode = core.recordChannelMode.load();
+    request.headerFrameRate = HpxRecorder::headerFrameRate(
+        core.targetFPS, core.currentPatchProjectParams.device, 0);
+    return request;
+}
+
+QList<RecordUniverse> HpxFrameRecorder::recordUniverses(const UniverseMap &map)
+{
+    QList<RecordUniverse> universes;
+    universes.reserve(map.size());
+    for (const GlobalUniverseData &u : map) {
+        RecordUniverse r;
+        r.data = u.data;
+        r.maxChannel = u.maxChannel;
+        r.net = u.net;
+        r.subnet = u.subnet;
+        r.universe = u.universe;
+        universes.append(r);
+    }
+    return universes;
+}
+
+void HpxFrameRecorder::syncRecording(bool recording)
+{
+    if (!recording && m_started) {
+        m_recorder.stop();
+        m_started = false;
+    }
+}
+
+void HpxFrameRecorder::ensureStarted()
+{
+    if (m_started || !m_core->recording.load())
+        return;
+    m_started = true;
+    const RecordRequest request = requestFromCore(*m_core);
+    if (request.filePath.isEmpty()) {
+        // Nothing could be written: the output step ends the recording instead of counting
+        // frames that never reach a file.
+        qWarning() << "[RECORD] No record file chosen; recording stopped.";
+        m_recorder.stop();
+        return;
+    }
+    m_recorder.start(request);
+    m_core->recordClock.store(0);
+    m_core->periodsMatched.store(0);
+    m_core->periodChaotic.store(false);
+}
+
+void HpxFrameRecorder::publishState()
+{
+    m_core->recordClock.store(m_recorder.timeAccumulator());
+    m_core->periodsMatched.store(m_recorder.periodsFound());
+    m_core->periodChaotic.store(m_recorder.isChaotic());
+}
+
+bool HpxFrameRecorder::allowFrame(const UniverseMap &map)
+{
+    ensureStarted();
+    const bool allowed = m_recorder.isActive()
+        && m_recorder.periodicAllowsFrame(recordUniverses(map)) && m_recorder.isActive();
+    if (!allowed)
+        publishState();
+    return allowed;
+}
+
+void HpxFrameRecorder::appendPacket(const QByteArray &packet)
+{
+    m_recorder.recordOutputPacket(packet);
+}
+
+void HpxFrameRecorder::endFrame()
+{
+    m_recorder.finishFrame(std::max(0, m_core->targetFPS));
+    publishState();
+}
+
+void HpxFrameRecorder::recordGroup(const Group &group, const UniverseMap &groupMap)
+{
+    ensureStarted();
+    const int device = m_core->currentPatchProjectParams.device;
+    const int modelIndex = deviceModelNameIndex(device);
+    QByteArray modelName;
+    if (modelIndex >= 0)
+        modelName = QByteArray(m_core->deviceModelNames[modelIndex], Core::kDeviceModelNameSize);
+    m_recorder.recordGroup(group.name, recordUniverses(groupMap), device, modelName);
+}
+
+} // namespace ilo

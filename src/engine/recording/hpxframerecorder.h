@@ -1,0 +1,43 @@
+#pragma once
+
+// Feeds the render thread's output passes into an HpxRecorder. The recording starts from Core's
+// record settings when Core::recording turns on and stops when it turns off; after every frame the
+// recorder's clock, found periods and chaos verdict are copied back into Core for the record
+// window. The frame count itself is kept by the output step (Core::recordedFrames).
+
+#include "engine/recording/hpxrecorder.h"
+#include "engine/render/artdmxoutput.h"
+
+class Core;
+
+namespace ilo {
+
+class HpxFrameRecorder : public IFrameRecorder
+{
+public:
+    explicit HpxFrameRecorder(Core *core) : m_core(core) {}
+
+    void syncRecording(bool recording) override;
+    bool allowFrame(const UniverseMap &map) override;
+    void appendPacket(const QByteArray &packet) override;
+    void endFrame() override;
+    void recordGroup(const Group &group, const UniverseMap &groupMap) override;
+
+    const HpxRecorder &recorder() const { return m_recorder; }
+
+    // The recording asked for by Core's record settings.
+    static RecordRequest requestFromCore(const Core &core);
+    // The universes of a map in key order.
+    static QList<RecordUniverse> recordUniverses(const UniverseMap &map);
+
+private:
+    // Starts the recorder when Core's recording is on and it has not been started for this run.
+    void ensureStarted();
+    void publishState();
+
+    Core *m_core = nullptr;
+    HpxRecorder m_recorder;
+    bool m_started = false; // a run was started and Core's recording has not been off since
+};
+
+} // namespace ilo

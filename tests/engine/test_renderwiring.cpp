@@ -1,0 +1,289 @@
+#include "engine/recording/hpxrecorder.h"
+#include "engine/render/framerendererthread.h"
+#include "engine/transitions/scenetransitions.h"
+
+#include "animation/ianimation.h"
+#include "core/core.h"
+#include "renderpatch.h"
+#include "testutil.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+using namespace renderpatch;
+
+namespace {
+
+// Red follows x, green follows y, blue is fixed: transitions that move or mask the pictures give
+// results that differ from a plain mix.
+class GradientAnimation : public IAnimation
+{
+public:
+    explicit GradientAnimation(int blue) : m_blue(blue) {}
+    QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
+                               y * 255 / qMax(1, size.height() - 1), m_blue);
+        }
+        return image;
+    }
+
+private:
+    int m_blue;
+};
+
+int blueForType(int type)
+{
+    return type == 36 ? 40 : 200;
+}
+
+QUuid addPreset(Core &core, int type)
+{
+    auto preset = std::make_unique<Core::TorusPreset>();
+    preset->id = QUuid::createUuid();
+    preset->type = type;
+    const QUuid id = preset->id;
+    core.presetLibrary[id] = std::move(preset);
+    return id;
+}
+
+ilo::Scene_S sceneWith(const QUuid &left, int leftType, const QUuid &right, int rightType)
+{
+    ilo::Scene_S scene;
+    scene.left.selectedPreset = left;
+    scene.left.instances[left].animationParams.type = leftType;
+    scene.right.selectedPreset = right;
+    scene.right.instances[right].animationParams.type = rightType;
+    return scene;
+}
+
+// The animation factory replaced by the gradients; the transition and frame edit stay default.
+ilo::RenderHooks gradientHooks()
+{
+    ilo::RenderHooks hooks;
+    hooks.makeAnimation = [](const ilo::AnimationParams &params) -> std::unique_ptr<IAnimation> {
+        return std::make_unique<GradientAnimation>(blueForType(params.type));
+    };
+    hooks.clock = [] { return 0.0; };
+    return hooks;
+}
+
+class FixedTarget : public ilo::IGroupLedTarget
+{
+public:
+    explicit FixedTarget(QList<QPointF> positions) { m_geometry.framePositions = positions; }
+    ilo::LedSampleGeometry sampleGeometry() const override { return m_geometry; }
+    int ledCount() const override { return int(m_geometry.framePositions.size()); }
+    void publishColors(const QList<QColor> &) override {}
+
+private:
+    ilo::LedSampleGeometry m_geometry;
+};
+
+} // namespace
+
+class TestRenderWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultTransitionIsTheSceneEffect_data()
+    {
+        QTest::addColumn<int>("effect");
+        for (const int effect : {int(ilo::FadeBlur), 2, 3, 5, 7, 10, 12})
+            QTest::addRow("effect %d", effect) << effect;
+    }
+
+    void defaultTransitionIsTheSceneEffect()
+    {
+        QFETCH(int, effect);
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        const QUuid p36 = addPreset(core, 36);
+        const QUuid p37 = addPreset(core, 37);
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        group.scenes.append(sceneWith(p36, 36, p37, 37));
+        group.currentScene = 0;
+        core.groups = {group};
+        core.crossfaderValue = 50;
+        core.crossfadeEffect = effect;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.ledTargets().setTarget(core.groups[0].id,
+                                      std::make_shared<FixedTarget>(QList<QPointF>{{0.5, 0.5}}));
+        QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
+        thread.renderOnePass();
+        QCOMPARE(frames.count(), 1);
+        const QImage shown = frames.first().first().value<QImage>();
+
+        const QSize size = thread.renderSize();
+        const QImage left = GradientAnimation(40).renderFrame(size, 0, 1, {});
+        const QImage right = GradientAnimation(200).renderFrame(size, 0, 1, {});
+        const QImage expected = ilo::fadeEffectFilter(left, right, 0.5, 0.5, effect);
+        QCOMPARE(shown.size(), expected.size());
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
+        // The plain mix differs for the moving and masking effects.
+        if (effect != 3)
+            QVERIFY(expected != ilo::crossfadeTransition(left, right, 0.5, 0.5, effect)
+                                    .convertToFormat(expected.format()));
+    }
+
+    void recordsTheLivePassesIntoHpxFiles_data()
+    {
+        QTest::addColumn<bool>("perGroup");
+        QTest::newRow("whole output") << false;
+        QTest::newRow("per group") << true;
+    }
+
+    void recordsTheLivePassesIntoHpxFiles()
+    {
+        QFETCH(bool, perGroup);
+        constexpr int kFrames = 5;
+        constexpr int kFps = 400; // stamps 0, 0, 0, 1, 1
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.targetFPS = kFps;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        core.artnetSocket = &sender; // output stays off: the recording alone runs the output step
+        const QUuid p36 = addPreset(core, 36);
+        const QUuid p37 = addPreset(core, 37);
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        front.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(3)));
+        front.scenes.append(sceneWith(p36, 36, p37, 37));
+        front.currentScene = 0;
+        core.groups = {front};
+        core.crossfaderValue = 0;
+        core.recordFilePath = dir.filePath(QStringLiteral("live.hpx"));
+        core.recordPerGroup = perGroup;
+        core.recordTargetFrames = kFrames;
+        core.recordClock = 77; // a stale value of an earlier recording
+        core.recording = true;
+
+        const QList<QPointF> positions{{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, std::make_shared<FixedTarget>(positions));
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!core.recording.load(), 5000);
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        core.artnetSocket = nullptr;
+        QCOMPARE(core.recordedFrames.load(), qint64(kFrames));
+        QCOMPARE(core.recordClock.load(), kFrames * kFps);
+
+        // The same universe written by a recorder of its own.
+        const QImage picture = GradientAnimation(40).renderFrame(QSize(640, 480), 0, 1, {});
+        QByteArray data;
+        for (const QColor &c : ilo::sampleLedColors(picture, {positions}))
+            data.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+        ilo::RecordUniverse universe;
+        universe.data = data.leftJustified(ilo::kUniverseBufferSize, '\0');
+        universe.maxChannel = 9;
+        universe.universe = 1;
+        ilo::RecordRequest request;
+        request.perGroup = perGroup;
+        request.filePath = dir.filePath(QStringLiteral("expected/live.hpx"));
+        request.headerFrameRate = kFps;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("expected")));
+        ilo::HpxRecorder recorder;
+        recorder.start(request);
+        const QByteArray sent =
+            testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 01 00 00 09") + data;
+        for (int i = 0; i < kFrames; ++i) {
+            if (perGroup)
+                recorder.recordGroup(QStringLiteral("Front"), {universe}, 0, QByteArray());
+            else
+                recorder.recordOutputPacket(sent);
+            recorder.finishFrame(kFps);
+        }
+        const QString name = perGroup ? QStringLiteral("live_Front.hpx") : QStringLiteral("live.hpx");
+        QFile expected(dir.filePath(QStringLiteral("expected/") + name));
+        QFile written(dir.filePath(name));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray want = expected.readAll();
+        QCOMPARE(want.size(), (perGroup ? 143 + kFrames * (18 + 10 + 2) : kFrames * (18 + 9 + 2)));
+        ILO_COMPARE_BYTES(written.readAll(), want);
+    }
+
+    void recordingSwitchedOffAndOnStartsAFreshFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        core.artnetSocket = &sender;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        core.groups = {group};
+        core.recordFilePath = dir.filePath(QStringLiteral("a.hpx"));
+        core.recording = true;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.ledTargets().setTarget(core.groups[0].id,
+                                      std::make_shared<FixedTarget>(QList<QPointF>(1)));
+        thread.renderOnePass();
+        thread.renderOnePass();
+        core.recording = false;
+        thread.renderOnePass();
+        core.recordFilePath = dir.filePath(QStringLiteral("b.hpx"));
+        core.recording = true;
+        thread.renderOnePass();
+        core.artnetSocket = nullptr;
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), 2 * (18 + 3 + 2));
+        QFile b(dir.filePath(QStringLiteral("b.hpx")));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        const QByteArray bytes = b.readAll();
+        QCOMPARE(bytes.size(), 18 + 3 + 2);
+        QCOMPARE(bytes.right(2), QByteArray(2, '\0')); // the stamp clock began again
+    }
+
+    void recordingWithoutAFileEndsAtOnce()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        core.artnetSocket = &sender;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        core.groups = {group};
+        core.recording = true;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.ledTargets().setTarget(core.groups[0].id,
+                                      std::make_shared<FixedTarget>(QList<QPointF>(1)));
+        QTest::ignoreMessage(QtWarningMsg, "[RECORD] No record file chosen; recording stopped.");
+        thread.renderOnePass();
+        core.artnetSocket = nullptr;
+        QVERIFY(!core.recording.load());
+        QCOMPARE(core.recordedFrames.load(), qint64(0));
+    }
+
+    void sideWithoutPictureFadesFromNothing()
+    {
+        const QImage b = GradientAnimation(200).renderFrame(QSize(8, 6), 0, 1, {});
+        const QImage mixed = ilo::sceneTransition(QImage(), b, 0.5, 0.5, 3);
+        QCOMPARE(mixed.size(), b.size());
+        QVERIFY(std::abs(qAlpha(mixed.pixel(4, 3)) - 128) <= 1); // half of b, rounding aside
+        QVERIFY(ilo::sceneTransition(QImage(), QImage(), 0.5, 0.5, 3).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderWiring)
+#include "test_renderwiring.moc"
