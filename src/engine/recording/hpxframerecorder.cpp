@@ -23,7 +23,7 @@ RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
     request.chaosFrameLimit = core.periodMaxFrames.load();
     request.channelMode = core.recordChannelMode.load();
     request.headerFrameRate = HpxRecorder::headerFrameRate(
-        core.targetFPS, core.currentPatchProjectParams.device, 0);
+        core.targetFPS.load(), core.currentPatchProjectParams.device, 0);
     return request;
 }
 
@@ -94,7 +94,7 @@ void HpxFrameRecorder::appendPacket(const QByteArray &packet)
 
 void HpxFrameRecorder::endFrame()
 {
-    m_recorder.finishFrame(std::max(0, m_core->targetFPS));
+    m_recorder.finishFrame(std::max(0, m_core->targetFPS.load()));
     publishState();
 }
 
