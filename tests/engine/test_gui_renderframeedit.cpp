@@ -3,96 +3,13 @@
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "renderpatch.h"
+#include "rendertestkit.h"
 
 #include <QGuiApplication>
 #include <QtTest>
 
 using namespace renderpatch;
-
-namespace {
-
-// Red follows x, green follows y, blue is fixed: transitions that move or mask the pictures give
-// results that differ from a plain mix.
-class GradientAnimation : public IAnimation
-{
-public:
-    explicit GradientAnimation(int blue) : m_blue(blue) {}
-    QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < size.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
-                               y * 255 / qMax(1, size.height() - 1), m_blue);
-        }
-        return image;
-    }
-
-private:
-    int m_blue;
-};
-
-int blueForType(int type)
-{
-    return type == 36 ? 40 : 200;
-}
-
-QUuid addPreset(Core &core, int type)
-{
-    auto preset = std::make_unique<Core::TorusPreset>();
-    preset->id = QUuid::createUuid();
-    preset->type = type;
-    const QUuid id = preset->id;
-    core.presetLibrary[id] = std::move(preset);
-    return id;
-}
-
-ilo::Scene_S sceneWith(const QUuid &left, int leftType, const QUuid &right, int rightType)
-{
-    ilo::Scene_S scene;
-    scene.left.selectedPreset = left;
-    scene.left.instances[left].animationParams.type = leftType;
-    scene.right.selectedPreset = right;
-    scene.right.instances[right].animationParams.type = rightType;
-    return scene;
-}
-
-// The animation factory replaced by the gradients; the transition and frame edit stay default.
-ilo::RenderHooks gradientHooks()
-{
-    ilo::RenderHooks hooks;
-    hooks.makeAnimation = [](const ilo::AnimationParams &params) -> std::unique_ptr<IAnimation> {
-        return std::make_unique<GradientAnimation>(blueForType(params.type));
-    };
-    hooks.clock = [] { return 0.0; };
-    return hooks;
-}
-
-class FixedTarget : public ilo::IGroupLedTarget
-{
-public:
-    explicit FixedTarget(QList<QPointF> positions) { m_geometry.framePositions = positions; }
-    ilo::LedSampleGeometry sampleGeometry() const override { return m_geometry; }
-    int ledCount() const override { return int(m_geometry.framePositions.size()); }
-    void publishColors(const QList<QColor> &colors) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_colors = colors;
-    }
-    QList<QColor> colors() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_colors;
-    }
-
-private:
-    ilo::LedSampleGeometry m_geometry;
-    mutable QMutex m_mutex;
-    QList<QColor> m_colors;
-};
-
-} // namespace
+using namespace rendertestkit;
 
 // The frame edit of a scene side reaches the LEDs through the running render thread.
 class TestGuiRenderFrameEdit : public QObject
@@ -134,7 +51,7 @@ private slots:
         core.groups = {group};
         core.crossfaderValue = 0;
         const QPointF at(sampleX, 0.5);
-        auto target = std::make_shared<FixedTarget>(QList<QPointF>{at});
+        auto target = std::make_shared<RecordingTarget>(QList<QPointF>{at});
 
         FrameRendererThread thread(&core);
         thread.setHooks(gradientHooks());

@@ -3,6 +3,7 @@
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "renderpatch.h"
+#include "rendertestkit.h"
 #include "testutil.h"
 
 #include <QElapsedTimer>
@@ -14,78 +15,9 @@
 #include <QtTest>
 
 using namespace renderpatch;
+using namespace rendertestkit;
 
 namespace {
-
-// A picture whose red follows x, green follows y and blue names the animation type, so every
-// LED position reads a colour of its own.
-class GradientAnimation : public IAnimation
-{
-public:
-    explicit GradientAnimation(int blue) : m_blue(blue) {}
-    QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < size.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
-                               y * 255 / qMax(1, size.height() - 1), m_blue);
-        }
-        return image;
-    }
-
-private:
-    int m_blue;
-};
-
-int blueForType(int type)
-{
-    return type == 36 ? 40 : 200;
-}
-
-class FakeTarget : public ilo::IGroupLedTarget
-{
-public:
-    explicit FakeTarget(QList<QPointF> positions) { m_geometry.framePositions = positions; }
-    ilo::LedSampleGeometry sampleGeometry() const override { return m_geometry; }
-    int ledCount() const override { return int(m_geometry.framePositions.size()); }
-    void publishColors(const QList<QColor> &colors) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_colors = colors;
-    }
-    QList<QColor> colors() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_colors;
-    }
-
-private:
-    ilo::LedSampleGeometry m_geometry;
-    mutable QMutex m_mutex;
-    QList<QColor> m_colors;
-};
-
-QUuid addPreset(Core &core, int type)
-{
-    auto preset = std::make_unique<Core::TorusPreset>();
-    preset->id = QUuid::createUuid();
-    preset->type = type;
-    const QUuid id = preset->id;
-    core.presetLibrary[id] = std::move(preset);
-    return id;
-}
-
-ilo::Scene_S sceneWith(const QUuid &left, int leftType, const QUuid &right, int rightType)
-{
-    ilo::Scene_S scene;
-    scene.left.selectedPreset = left;
-    scene.left.instances[left].animationParams.type = leftType;
-    scene.right.selectedPreset = right;
-    scene.right.instances[right].animationParams.type = rightType;
-    return scene;
-}
 
 ilo::RenderHooks testHooks()
 {
@@ -347,8 +279,8 @@ private slots:
 
         const QList<QPointF> frontPos{{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
         const QList<QPointF> backPos{{0.25, 0.75}, {1.5, 0.5}}; // the second lies outside
-        auto frontTarget = std::make_shared<FakeTarget>(frontPos);
-        auto backTarget = std::make_shared<FakeTarget>(backPos);
+        auto frontTarget = std::make_shared<RecordingTarget>(frontPos);
+        auto backTarget = std::make_shared<RecordingTarget>(backPos);
 
         FrameRendererThread thread(&core);
         thread.setHooks(testHooks());
@@ -411,7 +343,7 @@ private slots:
         group.currentScene = 0;
         core.groups = {group};
         core.crossfadeEffect = ilo::FadeCrossfade;
-        auto target = std::make_shared<FakeTarget>(QList<QPointF>{{0.0, 0.0}});
+        auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.0, 0.0}});
         FrameRendererThread thread(&core);
         thread.setHooks(testHooks());
         thread.ledTargets().setTarget(core.groups[0].id, target);
@@ -443,10 +375,10 @@ private slots:
         ilo::Group b;
         b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 2, rgbRow(1)));
         core.groups = {all, a, b};
-        auto allTarget = std::make_shared<FakeTarget>(
+        auto allTarget = std::make_shared<RecordingTarget>(
             QList<QPointF>{{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
-        auto aTarget = std::make_shared<FakeTarget>(QList<QPointF>{{0.5, 0.5}, {0.5, 0.5}});
-        auto bTarget = std::make_shared<FakeTarget>(QList<QPointF>{{0.5, 0.5}});
+        auto aTarget = std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}, {0.5, 0.5}});
+        auto bTarget = std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}});
         FrameRendererThread thread(&core);
         thread.setHooks(testHooks());
         thread.ledTargets().setTarget(core.groups[0].id, allTarget);
@@ -567,9 +499,9 @@ private slots:
         thread.setHooks(testHooks());
         thread.setRecorder(&recorder);
         thread.ledTargets().setTarget(core.groups[0].id,
-                                      std::make_shared<FakeTarget>(QList<QPointF>(2)));
+                                      std::make_shared<RecordingTarget>(QList<QPointF>(2)));
         thread.ledTargets().setTarget(core.groups[1].id,
-                                      std::make_shared<FakeTarget>(QList<QPointF>(1)));
+                                      std::make_shared<RecordingTarget>(QList<QPointF>(1)));
         thread.renderOnePass();
         QCOMPARE(recorder.groups, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         QCOMPARE(recorder.channels, (QList<int>{6, 3})); // not the shared buffer's 6 for B
@@ -582,7 +514,7 @@ private slots:
         ilo::Group group;
         group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
         core.groups = {group};
-        auto target = std::make_shared<FakeTarget>(QList<QPointF>{{0.1, 0.1}, {0.9, 0.9}});
+        auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.1, 0.1}, {0.9, 0.9}});
         FrameRendererThread thread(&core);
         thread.setHooks(testHooks());
         thread.ledTargets().setTarget(core.groups[0].id, target);

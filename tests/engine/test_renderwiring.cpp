@@ -5,6 +5,7 @@
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "renderpatch.h"
+#include "rendertestkit.h"
 #include "testutil.h"
 
 #include <QFile>
@@ -14,80 +15,7 @@
 #include <QtTest>
 
 using namespace renderpatch;
-
-namespace {
-
-// Red follows x, green follows y, blue is fixed: transitions that move or mask the pictures give
-// results that differ from a plain mix.
-class GradientAnimation : public IAnimation
-{
-public:
-    explicit GradientAnimation(int blue) : m_blue(blue) {}
-    QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < size.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
-                               y * 255 / qMax(1, size.height() - 1), m_blue);
-        }
-        return image;
-    }
-
-private:
-    int m_blue;
-};
-
-int blueForType(int type)
-{
-    return type == 36 ? 40 : 200;
-}
-
-QUuid addPreset(Core &core, int type)
-{
-    auto preset = std::make_unique<Core::TorusPreset>();
-    preset->id = QUuid::createUuid();
-    preset->type = type;
-    const QUuid id = preset->id;
-    core.presetLibrary[id] = std::move(preset);
-    return id;
-}
-
-ilo::Scene_S sceneWith(const QUuid &left, int leftType, const QUuid &right, int rightType)
-{
-    ilo::Scene_S scene;
-    scene.left.selectedPreset = left;
-    scene.left.instances[left].animationParams.type = leftType;
-    scene.right.selectedPreset = right;
-    scene.right.instances[right].animationParams.type = rightType;
-    return scene;
-}
-
-// The animation factory replaced by the gradients; the transition and frame edit stay default.
-ilo::RenderHooks gradientHooks()
-{
-    ilo::RenderHooks hooks;
-    hooks.makeAnimation = [](const ilo::AnimationParams &params) -> std::unique_ptr<IAnimation> {
-        return std::make_unique<GradientAnimation>(blueForType(params.type));
-    };
-    hooks.clock = [] { return 0.0; };
-    return hooks;
-}
-
-class FixedTarget : public ilo::IGroupLedTarget
-{
-public:
-    explicit FixedTarget(QList<QPointF> positions) { m_geometry.framePositions = positions; }
-    ilo::LedSampleGeometry sampleGeometry() const override { return m_geometry; }
-    int ledCount() const override { return int(m_geometry.framePositions.size()); }
-    void publishColors(const QList<QColor> &) override {}
-
-private:
-    ilo::LedSampleGeometry m_geometry;
-};
-
-} // namespace
+using namespace rendertestkit;
 
 class TestRenderWiring : public QObject
 {
@@ -118,7 +46,7 @@ private slots:
         FrameRendererThread thread(&core);
         thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id,
-                                      std::make_shared<FixedTarget>(QList<QPointF>{{0.5, 0.5}}));
+                                      std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}}));
         QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
         thread.renderOnePass();
         QCOMPARE(frames.count(), 1);
@@ -175,7 +103,7 @@ private slots:
         const QList<QPointF> positions{{0.0, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
         FrameRendererThread thread(&core);
         thread.setHooks(gradientHooks());
-        thread.ledTargets().setTarget(core.groups[0].id, std::make_shared<FixedTarget>(positions));
+        thread.ledTargets().setTarget(core.groups[0].id, std::make_shared<RecordingTarget>(positions));
         thread.start();
         QTRY_VERIFY_WITH_TIMEOUT(!core.recording.load(), 5000);
         thread.Stop();
@@ -236,7 +164,7 @@ private slots:
         FrameRendererThread thread(&core);
         thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id,
-                                      std::make_shared<FixedTarget>(QList<QPointF>(1)));
+                                      std::make_shared<RecordingTarget>(QList<QPointF>(1)));
         thread.renderOnePass();
         thread.renderOnePass();
         core.recording = false;
@@ -267,7 +195,7 @@ private slots:
         FrameRendererThread thread(&core);
         thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id,
-                                      std::make_shared<FixedTarget>(QList<QPointF>(1)));
+                                      std::make_shared<RecordingTarget>(QList<QPointF>(1)));
         QTest::ignoreMessage(QtWarningMsg, "[RECORD] No record file chosen; recording stopped.");
         thread.renderOnePass();
         core.artnetSocket = nullptr;
