@@ -4,17 +4,13 @@
 #include <climits>
 #include <cmath>
 
+#include "animation/safemath.h"
+
 namespace ilo::audio {
 
 int toInt(double x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= double(INT_MAX))
-        return INT_MAX;
-    if (x <= double(INT_MIN))
-        return INT_MIN;
-    return int(x);
+    return toIntSafe(x);
 }
 
 int smallInt(double x)
@@ -29,15 +25,12 @@ int floorInt(double x)
 
 double clampReal(double x, double lo, double hi)
 {
-    if (std::isnan(x))
-        return lo;
-    return std::min(std::max(x, lo), hi);
+    return ilo::clampReal(x, lo, hi);
 }
 
 double safeFmod(double x, double m)
 {
-    const double r = std::fmod(x, m);
-    return std::isfinite(r) ? r : 0.0;
+    return fmodSafe(x, m);
 }
 
 int wrapHue(int hue)
@@ -61,6 +54,13 @@ QImage newFrame(QSize size)
 {
     QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    return image;
+}
+
+QImage backgroundFrame(QSize size, const QColor &background, double opacity)
+{
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(alphaTimes(background, opacity));
     return image;
 }
 

@@ -46,6 +46,10 @@ double unitScale(QSize size);
 // A new transparent picture of exactly `size` (empty for zero or negative sides).
 QImage newFrame(QSize size);
 
+// A new picture of exactly `size` filled with the background colour, its alpha multiplied by
+// `opacity` (one fill, not a transparent fill first).
+QImage backgroundFrame(QSize size, const QColor &background, double opacity);
+
 // The HSV hue of the colour, 0 for a grey.
 int hueOrZero(const QColor &color);
 

@@ -31,8 +31,7 @@ CosmicVortexAnimation::CosmicVortexAnimation(const ilo::CosmicVortexSettings &se
 QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
                                           const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);

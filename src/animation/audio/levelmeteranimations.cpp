@@ -62,8 +62,7 @@ void BarChartAnimation::setSpectrumBands(const QList<double> &bands)
 QImage BarChartAnimation::renderFrame(QSize size, double time, double scale,
                                       const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);
@@ -127,8 +126,7 @@ CircularEQAnimation::CircularEQAnimation(const ilo::CircularEQSettings &settings
 QImage CircularEQAnimation::renderFrame(QSize size, double time, double scale,
                                         const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);
@@ -199,8 +197,7 @@ BassCircleAnimation::BassCircleAnimation(const ilo::BassCircleSettings &settings
 QImage BassCircleAnimation::renderFrame(QSize size, double time, double scale,
                                         const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);

@@ -18,8 +18,7 @@ NeonHeartAnimation::NeonHeartAnimation(const ilo::NeonHeartSettings &settings)
 QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);
@@ -86,8 +85,7 @@ NeonPrismAnimation::NeonPrismAnimation(const ilo::NeonPrismSettings &settings)
 QImage NeonPrismAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);

@@ -30,8 +30,7 @@ MetaballsAnimation::MetaballsAnimation(const ilo::MetaballsSettings &settings)
 QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);
@@ -73,8 +72,7 @@ MysticMandalaAnimation::MysticMandalaAnimation(const ilo::MysticMandalaSettings 
 QImage MysticMandalaAnimation::renderFrame(QSize size, double time, double scale,
                                            const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull() || m_settings.layers < 1)
         return image;
     QPainter painter(&image);
@@ -174,8 +172,7 @@ NeuroPulseAnimation::NeuroPulseAnimation(const ilo::NeuroPulseSettings &settings
 QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
                                         const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);

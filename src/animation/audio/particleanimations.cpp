@@ -18,8 +18,7 @@ FireworksAnimation::FireworksAnimation(const ilo::FireworksSettings &settings)
 QImage FireworksAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     // The launch column is drawn from 0 .. W - 1, so an empty picture ends here.
     if (image.isNull() || !std::isfinite(time))
         return image;
@@ -128,8 +127,7 @@ ParticlesAnimation::ParticlesAnimation(const ilo::ParticlesSettings &settings)
 QImage ParticlesAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);
@@ -193,8 +191,7 @@ GalaxyAnimation::GalaxyAnimation(const ilo::GalaxySettings &settings)
 QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);

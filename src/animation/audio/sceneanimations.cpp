@@ -102,8 +102,7 @@ DiscoBallAnimation::DiscoBallAnimation(const ilo::DiscoBallSettings &settings)
 QImage DiscoBallAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);

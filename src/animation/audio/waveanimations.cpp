@@ -19,8 +19,7 @@ WaveLayersAnimation::WaveLayersAnimation(const ilo::WaveLayersSettings &settings
 QImage WaveLayersAnimation::renderFrame(QSize size, double time, double scale,
                                         const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(alphaTimes(m_settings.bgColor, scale));
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
     QPainter painter(&image);

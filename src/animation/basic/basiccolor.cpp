@@ -1,5 +1,7 @@
 #include "basiccolor.h"
 
+#include "animation/safemath.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -16,13 +18,7 @@ constexpr int kMaxLighterFactor = 1000000;
 
 int truncToInt(double x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(x);
+    return toIntSafe(x);
 }
 
 int floorToInt(double x)
@@ -37,15 +33,12 @@ int roundToInt(double x)
 
 double clampReal(double x, double lo, double hi)
 {
-    if (std::isnan(x))
-        return lo;
-    return std::min(hi, std::max(lo, x));
+    return ilo::clampReal(x, lo, hi);
 }
 
 double safeFmod(double x, double m)
 {
-    const double r = std::fmod(x, m);
-    return std::isfinite(r) ? r : 0.0;
+    return fmodSafe(x, m);
 }
 
 QRandomGenerator seededGenerator(int n, quint32 multiplier)

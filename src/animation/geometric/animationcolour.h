@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation/safemath.h"
+
 // Small helpers shared by the starburst, tunnel, line, particle, star, space and sliding
 // animations: safe number conversions and the audio colour steps (hue from the mid level,
 // lightening from the high level, opacity from the scale).
@@ -25,13 +27,7 @@ namespace ilo::anim {
 // setting or audio level can reach an undefined conversion.
 inline int toInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return toIntSafe(value);
 }
 
 // floor(value) as an int, with the same guards as toInt().

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation/safemath.h"
+
 // Colour arithmetic shared by the fire, flow, field, vortex, neon, ring and rainfall animations:
 // the two channel blends, the audio colour reactions and a fast exact stand-in for
 // QColor::fromHsvF(h, 1, 1, 1) used in per-pixel loops.
@@ -14,25 +16,9 @@
 
 namespace ilo::organic {
 
-// A double converted to int without undefined behaviour: NaN gives 0, values beyond the int
-// range are clamped first.
-inline int toIntSafe(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return 2147483647;
-    if (value <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(value);
-}
+using ilo::toIntSafe;
 
-// std::fmod that never hands NaN on: a non-finite dividend or a zero divisor gives 0.
-inline double fmodSafe(double value, double divisor)
-{
-    const double r = std::fmod(value, divisor);
-    return std::isfinite(r) ? r : 0.0;
-}
+using ilo::fmodSafe;
 
 // The hue that turns with time, fmod(50 × time, 360) degrees.
 inline double timeHue(double time)
