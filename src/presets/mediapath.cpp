@@ -1,5 +1,7 @@
 #include "mediapath.h"
 
+#include "core/util/safefilename.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,16 +9,12 @@ namespace ilo {
 
 QString bareFileName(const QString &path)
 {
-    QString name = path;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QString();
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QString();
-    }
-    return name;
+    // The last part of the path, and only when it already is a safe bare name as it stands.
+    QString last = path;
+    last.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    last = last.mid(last.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString safe = safeBareFileName(last);
+    return safe == last ? safe : QString();
 }
 
 QString resolveMissingMediaPath(const QString &mediaPath, const QString &anchorFilePath)
