@@ -1,0 +1,27 @@
+#pragma once
+
+// The Corvanes that the new-Corvane window builds: one at a chosen port address or one for
+// every port number of a range, all with the same name and target address and no fixtures.
+
+#include "core/model/patch.h"
+
+#include <QList>
+#include <QString>
+
+namespace ilo {
+
+// Ranges of more Corvanes than this are added only after the user agreed.
+constexpr int kCorvaneRangeAskAbove = 512;
+
+// The typed name without surrounding white space; "New Corvane" when nothing is left.
+QString newCorvaneName(const QString &typed);
+
+// A Corvane at the port number (masked to 15 bits).
+Corvane makeNewCorvane(int portNumber, const QString &name, const QList<int> &target);
+
+// One Corvane per port number from startPort to endPort inclusive, in ascending order; empty
+// when endPort is below startPort.
+QList<Corvane> makeCorvaneRange(int startPort, int endPort, const QString &name,
+                                const QList<int> &target);
+
+} // namespace ilo
