@@ -15,6 +15,18 @@ Corvane *findCorvane(const Core &core, int groupIndex, int corvaneIndex)
     return corvanes[std::size_t(corvaneIndex)].get();
 }
 
+void setCorvaneTarget(Corvane &corvane, const QList<int> &octets)
+{
+    QList<int> &target = corvane.targetIP;
+    if (target.size() != octets.size() || !target.isDetached()) {
+        target = octets;
+        return;
+    }
+    int *data = target.data(); // already detached: no copy is made
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        data[i] = octets.at(i);
+}
+
 void setCorvanePortAddress(Corvane &corvane, int net, int subNet, int universe)
 {
     corvane.Net = quint8(net & 0x7F);

@@ -33,6 +33,10 @@ bool editCorvane(Core &core, int groupIndex, int corvaneIndex, Edit &&edit)
     return true;
 }
 
+// Stores the target address. When the list already holds as many octets and no other list shares
+// them, the octets are overwritten in place, so a reader never sees the list's memory go away.
+void setCorvaneTarget(Corvane &corvane, const QList<int> &octets);
+
 // Stores net, subNet and universe (each masked to its range) and the port number they make.
 void setCorvanePortAddress(Corvane &corvane, int net, int subNet, int universe);
 

@@ -141,7 +141,7 @@ void UniverseConfigWindow::applyIpToOtherTargets(const QList<int> &ip)
             continue;
         const bool stored = ilo::editCorvane(*m_core, target.first, target.second,
                                              [&ip](ilo::Corvane &corvane) {
-                                                 corvane.targetIP = ip;
+                                                 ilo::setCorvaneTarget(corvane, ip);
                                              });
         if (stored)
             emit TargetIPChanged(target.first, -1, target.second, ip);
@@ -151,7 +151,9 @@ void UniverseConfigWindow::applyIpToOtherTargets(const QList<int> &ip)
 void UniverseConfigWindow::acceptTargetAddress(const QList<int> &ip)
 {
     const bool stored = ilo::editCorvane(*m_core, m_groupIndex, m_corvaneIndex,
-                                         [&ip](ilo::Corvane &corvane) { corvane.targetIP = ip; });
+                                         [&ip](ilo::Corvane &corvane) {
+                                             ilo::setCorvaneTarget(corvane, ip);
+                                         });
     if (!stored)
         return;
     applyIpToOtherTargets(ip);
@@ -193,7 +195,7 @@ void UniverseConfigWindow::on_txt_IP_textEdited(const QString &text)
     } else {
         // Still being typed: send nowhere useful until the address is complete again.
         ilo::editCorvane(*m_core, m_groupIndex, m_corvaneIndex, [](ilo::Corvane &corvane) {
-            corvane.targetIP = QList<int>{0, 0, 0, 0};
+            ilo::setCorvaneTarget(corvane, QList<int>{0, 0, 0, 0});
         });
     }
     finishUserEdit();
