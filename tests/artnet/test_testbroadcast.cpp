@@ -356,6 +356,67 @@ private slots:
         QTRY_VERIFY(countedDevices.contains(qMakePair(1, kNodeB)));
     }
 
+    void switchingToColourDuringADwellBlacksOutTwice()
+    {
+        setRows({row(kNodeA, 3, 4, true)});
+        const unsigned char colours[6] = {9, 9, 9, 9, 9, 9};
+        thread->setSimpleColor(colours);
+        thread->setTestType(true);
+        thread->setCountingMsleep(60000);
+        thread->setTestModeEnable(true);
+        thread->start();
+        playUntilFramesArrive(*nodeA);
+        QCOMPARE(countedChannel(receive(*nodeA, 1).value(0)), 0);
+
+        thread->setTestType(false);
+        const QList<QByteArray> got = receive(*nodeA, 7);
+        QCOMPARE(got.size(), 7);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(isBlackout(got[i]), qPrintable(QString::number(i)));
+        ILO_COMPARE_BYTES(got[6], artDmx(3, QByteArray(4, char(9))));
+    }
+
+    void enabledInputRowsAreCountedButGetNoColour()
+    {
+        DeviceManagerEntry input = row(kNodeA, 3, 2, true);
+        input.isInput = true;
+        setRows({input});
+        thread->setTestModeEnable(true);
+        thread->start();
+        QCOMPARE(stray(*nodeA), 0); // no colour frames for an input
+
+        thread->setTestType(true);
+        thread->setCountingMsleep(60000); // sits on channel 0
+        playUntilFramesArrive(*nodeA);
+        QCOMPARE(countedChannel(receive(*nodeA, 1).value(0)), 0);
+
+        // Leaving the test: the counted row gets its blackout from the channel loop and again as
+        // the loop ends; the blackout of every enabled row that follows skips inputs.
+        thread->setTestModeEnable(false);
+        const QList<QByteArray> got = receive(*nodeA, 6);
+        QCOMPARE(got.size(), 6);
+        for (const QByteArray &b : got)
+            QVERIFY(isBlackout(b));
+        QCOMPARE(stray(*nodeA), 0);
+    }
+
+    void countingStartBeyondTheEndMovesOn()
+    {
+        DeviceManagerEntry beyond = row(kNodeA, 1, 4, true);
+        beyond.testCountStart = 4;
+        setRows({beyond, row(kNodeB, 2, 4, true)});
+        thread->setTestType(true);
+        thread->setCountingMsleep(60000);
+        thread->setTestModeEnable(true);
+        thread->start();
+        playUntilFramesArrive(*nodeB);
+        QCOMPARE(countedChannel(receive(*nodeB, 1).value(0)), 0);
+        // Node A only ever gets the blackout that ends its empty walk.
+        const QList<QByteArray> a = receive(*nodeA, 3, 1000);
+        for (const QByteArray &b : a)
+            QVERIFY(isBlackout(b));
+    }
+
     void stopIsPromptAndBlacksOut()
     {
         setRows({row(kNodeA, 3, 8, true)});
