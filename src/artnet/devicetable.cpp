@@ -88,6 +88,26 @@ DeviceManagerEntry newDeviceRow()
     return row;
 }
 
+DeviceManagerEntry manualDeviceRow(const QString &name, const QString &ip, int port, int universe,
+                                   int bindIndex, bool isInput)
+{
+    DeviceManagerEntry row = newDeviceRow();
+    row.ip = ip;
+    row.isAddedDev = true;
+    row.isInput = isInput;
+    row.name = name;
+    row.port = port;
+    row.universeNumber = universe;
+    row.bindIndex = bindIndex;
+    return row;
+}
+
+void appendDevice(Core &core, const DeviceManagerEntry &row)
+{
+    QMutexLocker lock(&core.deviceTableMutex);
+    core.devices.append(row);
+}
+
 int effectiveChannelLength(const DeviceManagerEntry &row)
 {
     return row.ch_Lenght > 0 ? row.ch_Lenght : kDefaultDeviceChannelLength;

@@ -45,6 +45,12 @@ DeviceManagerEntry newDeviceRow();
 // The row's length as used everywhere: 512 when it is 0 or less.
 int effectiveChannelLength(const DeviceManagerEntry &row);
 
+// A manual row as the add-device window describes it: a new row, disabled, custom mode, 512.
+DeviceManagerEntry manualDeviceRow(const QString &name, const QString &ip, int port, int universe,
+                                   int bindIndex, bool isInput);
+// Appends a row to Core::devices under Core::deviceTableMutex.
+void appendDevice(Core &core, const DeviceManagerEntry &row);
+
 // "ip|universe|bindIndex|isInput" (input as 1 or 0).
 QString deviceEntryKey(const DeviceManagerEntry &row);
 // "ip|universe|isInput": finds a row again whose bind index changed.

@@ -198,10 +198,17 @@ void TestBroadcastThread::run()
             nap(kIdlePollMs);
             continue;
         }
-        if (testType.load() == SimpleColor)
+        if (testType.load() == SimpleColor) {
             colorPass();
-        else if (countingPass() == PassEnd::Return)
+            continue;
+        }
+        const PassEnd end = countingPass();
+        if (end == PassEnd::Return)
             return;
+        // Without an enabled row a pass sends at most blackouts; wait a little before the next
+        // one instead of spinning on the table's mutex.
+        if (end == PassEnd::Idle)
+            nap(kIdlePollMs);
     }
 }
 
@@ -247,6 +254,7 @@ TestBroadcastThread::PassEnd TestBroadcastThread::countingPass()
 
     bool testChanged = false;
     bool restart = false;
+    bool countedAny = false;
     for (int i = 0; i < size && !testChanged && !restart; ++i) {
         const int index = (k + i) % size;
         const DeviceManagerEntry &row = rows[index];
@@ -259,6 +267,7 @@ TestBroadcastThread::PassEnd TestBroadcastThread::countingPass()
             continue;
         }
         activeDevices.insert(key, true);
+        countedAny = true;
         if (counterAction.load() == Play)
             emit countingDeviceChanged(index, row.ip);
 
@@ -329,7 +338,7 @@ TestBroadcastThread::PassEnd TestBroadcastThread::countingPass()
     }
     if (restart && countingStartRequest.load(std::memory_order_acquire) < 0)
         counterAction.store(Pause);
-    return PassEnd::Next;
+    return countedAny ? PassEnd::Next : PassEnd::Idle;
 }
 
 void TestBroadcastThread::sendBlackout(const DeviceManagerEntry &row, int length)

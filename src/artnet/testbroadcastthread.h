@@ -93,7 +93,7 @@ protected:
     void run() override;
 
 private:
-    enum class PassEnd { Next, Return };
+    enum class PassEnd { Next, Idle, Return }; // Idle: no row was enabled
 
     void colorPass();
     PassEnd countingPass();

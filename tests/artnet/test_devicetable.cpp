@@ -137,6 +137,28 @@ private slots:
         QCOMPARE(ilo::effectiveChannelLength(none), 512);
     }
 
+    void manualRowFromTheAddWindow()
+    {
+        Core core;
+        core.devices.append(ilo::newDeviceRow());
+        ilo::appendDevice(core, ilo::manualDeviceRow(QStringLiteral("Node A"),
+                                                     QStringLiteral("10.0.0.5"), 6454, 3, 1,
+                                                     false));
+        QCOMPARE(core.devices.size(), 2);
+        const DeviceManagerEntry &row = core.devices.last();
+        QVERIFY(row.isAddedDev);
+        QVERIFY(!row.isEnabled);
+        QVERIFY(!row.isInput);
+        QCOMPARE(row.name, QStringLiteral("Node A"));
+        QCOMPARE(row.ip, QStringLiteral("10.0.0.5"));
+        QCOMPARE(row.universeNumber, 3);
+        QCOMPARE(row.bindIndex, 1);
+        QCOMPARE(row.channelModeIndex, 0);
+        QCOMPARE(row.ch_Lenght, 512);
+        QCOMPARE(row.testColorStart, 0);
+        QCOMPARE(row.testCountStart, 0);
+    }
+
     void rowsOfOneNode()
     {
         // Port 0 both ways, port 1 output only, port 2 nothing.

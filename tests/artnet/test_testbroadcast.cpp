@@ -272,6 +272,43 @@ private slots:
         ILO_COMPARE_BYTES(a.first(), artDmx(3, QByteArray(8, char(5))));
     }
 
+    void rowsSharingIpAndUniverseShareOneKey()
+    {
+        // The enabled row lights the device, the disabled one with the same key blacks it out
+        // again in every pass: the later row in table order decides what the device shows.
+        DeviceManagerEntry disabled = row(kNodeA, 3, 4, false);
+        disabled.bindIndex = 1;
+        setRows({row(kNodeA, 3, 4, true), disabled});
+        const unsigned char colours[6] = {7, 7, 7, 7, 7, 7};
+        thread->setSimpleColor(colours);
+        thread->setTestModeEnable(true);
+        thread->start();
+        QList<QByteArray> got = receive(*nodeA, 12);
+        QCOMPARE(got.size(), 12);
+        while (isBlackout(got.first()))
+            got.removeFirst();
+        QVERIFY(got.size() >= 8);
+        for (int pass = 0; pass < 2; ++pass) {
+            ILO_COMPARE_BYTES(got[pass * 4], artDmx(3, QByteArray(4, char(7))));
+            for (int i = 1; i < 4; ++i)
+                QVERIFY(isBlackout(got[pass * 4 + i]));
+        }
+    }
+
+    void countingWithoutEnabledRowsSendsNothing()
+    {
+        setRows({row(kNodeA, 3, 4, false)});
+        thread->setTestType(true);
+        thread->setTestModeEnable(true);
+        thread->start();
+        thread->setCounterAction(TestBroadcastThread::Play);
+        QCOMPARE(stray(*nodeA), 0);
+        // An enabled row is picked up by a later pass.
+        setEnabled(0, true);
+        playUntilFramesArrive(*nodeA);
+        QCOMPARE(countedChannel(receive(*nodeA, 1).value(0)), 0);
+    }
+
     void countingWalksThroughTheChannels()
     {
         DeviceManagerEntry r = row(kNodeA, 7, 4, true);
