@@ -5,6 +5,7 @@
 #include "discoverykit.h"
 #include "packetlog/packetjournal.h"
 #include "privatenetwork.h"
+#include "remotenode.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
+#include <QScopeGuard>
+
+#include <cstring>
 #include <QtTest>
 
 using namespace discoverykit;
@@ -289,6 +293,39 @@ private slots:
         QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
     }
 
+    void nodeOnAnotherHostAnswersTheAdapterBroadcast()
+    {
+        const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
+        const pid_t node = remotenode::start(program.constData());
+        if (node == 0)
+            QSKIP("could not start a node in a namespace of its own");
+        const auto stopNode = qScopeGuard([node] { remotenode::stop(node); });
+
+        controller->setPendingAdapterName(QStringLiteral("ilo-va"));
+        controller->onAdaptersUpdated({QStringLiteral("lo"), QStringLiteral("ilo-va")});
+        QCOMPARE(adapterState().broadcast, QStringLiteral("10.88.0.255"));
+
+        // Ticks go out until the far end is up and answers the directed broadcast.
+        const auto found = [this] {
+            return std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                               [](const Core::ArtPollReplyPackage &p) {
+                                   return p.reply.ipText() == QLatin1String("10.88.0.2");
+                               });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((controller->sendArtNetPoll(), found()), 15000);
+        QCOMPARE(core->artPollReplies.size(), 1);
+        QCOMPARE(core->artPollReplies.first().reply.shortName(), QStringLiteral("Remote"));
+        QVERIFY(core->isDeviceOnline(QStringLiteral("10.88.0.2")));
+
+        // The next tick also reaches it by unicast; its answers keep it a single record.
+        journal->clear();
+        controller->sendArtNetPoll();
+        QVERIFY(pollTargets().contains(QStringLiteral("10.88.0.2")));
+        QTRY_VERIFY(!journal->entries().isEmpty()
+                    && journal->entries().last().direction == PacketLog::Direction::In);
+        QCOMPARE(core->artPollReplies.size(), 1);
+    }
+
     void emptyListEmptiesTheCombosOnly()
     {
         controller->onAdaptersUpdated(kNames);
@@ -307,6 +344,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], remotenode::kArgument) == 0)
+        return remotenode::run();
     g_adapters = privatenetwork::enter() && makeTestAdapters();
     QApplication app(argc, argv);
     TestArtNetAdapters test;
