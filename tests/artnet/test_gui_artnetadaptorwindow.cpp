@@ -1,4 +1,6 @@
 #include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "artnet/networkadapterexplorer.h"
 
 #include "core/core.h"
 
@@ -170,6 +172,37 @@ private slots:
         QSignalSpy spy(window.get(), &ArtNetAdaptorWindow::refreshClicked);
         QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
+    }
+
+    void refreshListsAdaptersIntoBothCombos()
+    {
+        ArtNetController controller(*core);
+        QComboBox managerCombo;
+        controller.setAdapterCombos(window->getNetworkAdapterCbox(), &managerCombo);
+        connect(window.get(), &ArtNetAdaptorWindow::refreshClicked, &controller,
+                &ArtNetController::onRefreshClicked);
+        connect(window.get(), &ArtNetAdaptorWindow::adapterSelectionChanged, &controller,
+                &ArtNetController::onAdapterChanged);
+        QSignalSpy selections(window.get(), &ArtNetAdaptorWindow::adapterSelectionChanged);
+
+        QTest::mouseClick(child<QPushButton>("btn_refresh"), Qt::LeftButton);
+        const QList<QString> names = NetworkAdapterExplorer::adapterNames();
+        QVERIFY(!names.isEmpty());
+        QTRY_COMPARE(window->getNetworkAdapterCbox()->count(), names.size());
+        QCOMPARE(managerCombo.count(), names.size());
+        QCOMPARE(selections.count(), 0); // filling the list chooses nothing
+        QVERIFY(controller.currentAdapterName().isEmpty());
+        QTRY_VERIFY(controller.adapterExplorer()->isFinished());
+
+        // A choice in this window is applied and shown in the device manager's combo too.
+        const QList<QString> withGone = names + QList<QString>{QStringLiteral("gone0")};
+        controller.onAdaptersUpdated(withGone);
+        window->getNetworkAdapterCbox()->setCurrentIndex(int(withGone.size()) - 1);
+        QCOMPARE(selections.count(), 1);
+        QCOMPARE(managerCombo.currentIndex(), int(withGone.size()) - 1);
+        QCOMPARE(controller.currentAdapterName(), QStringLiteral("gone0"));
+        QCOMPARE(controller.adapterIpText(), QStringLiteral("0.0.0.0"));
+        QVERIFY(controller.adapterChosenByUser());
     }
 
     void saveAndCloseOnlyHides()
