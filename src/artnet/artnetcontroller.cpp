@@ -10,8 +10,10 @@
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QReadLocker>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QtEndian>
 
 #include <array>
 #include <cstring>

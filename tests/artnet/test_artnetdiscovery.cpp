@@ -20,8 +20,6 @@ using namespace discoverykit;
 
 namespace {
 
-bool g_privateNetwork = false;
-
 // The poll every tick sends.
 const QByteArray kPollBytes = testutil::fromHex("41 72 74 2d 4e 65 74 00" // "Art-Net", 0
                                                 "00 20"                   // OpPoll, little-endian
@@ -566,7 +564,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    g_privateNetwork = privatenetwork::enter();
+    privatenetwork::enter(); // else the shared test namespace serves
     QApplication app(argc, argv);
     TestArtNetDiscovery test;
     return QTest::qExec(&test, argc, argv);
