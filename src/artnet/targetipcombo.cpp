@@ -81,4 +81,31 @@ void setAddressFieldFixed(QLineEdit *field, bool fixed)
     field->setReadOnly(fixed);
 }
 
+void reconcileTargetIpCbox(QComboBox *combo, const QList<QString> &addresses)
+{
+    if (!combo)
+        return;
+    const bool wasBlocked = combo->blockSignals(true);
+    const QString oldText = combo->currentText();
+    const int oldIndex = combo->currentIndex();
+
+    for (int i = combo->count() - 1; i >= kFirstDeviceTargetEntry; --i)
+        combo->removeItem(i);
+    for (const QString &address : addresses)
+        combo->addItem(address);
+
+    int index = oldIndex;
+    if (oldIndex >= kFirstDeviceTargetEntry) {
+        index = combo->findText(oldText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            index = kTypedTargetEntry;
+    }
+    if (index >= combo->count())
+        index = combo->count() - 1;
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+
+    combo->blockSignals(wasBlocked);
+}
+
 } // namespace ilo

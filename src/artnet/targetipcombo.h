@@ -42,4 +42,9 @@ QString fixedAddressStyle();
 // Read-only with the fixed style, or editable with the editable style.
 void setAddressFieldFixed(QLineEdit *field, bool fixed);
 
+// Replaces the device entries of combo with addresses (empty item data), keeping the fixed
+// entries and, while it is still listed, the selected address; a selected address that is gone
+// falls back to the typing entry. Emits no signal of the combo. A null combo is ignored.
+void reconcileTargetIpCbox(QComboBox *combo, const QList<QString> &addresses);
+
 } // namespace ilo

@@ -7,16 +7,19 @@ namespace PacketLog {
 
 namespace {
 
-// Op code and port address of an Art-Net datagram, found after an optional device-dialect
-// prefix of 12 bytes; zero when the datagram is too short or carries no Art-Net id.
+// Op code of an Art-Net datagram and, for the DMX packets, their port address, found after an
+// optional device-dialect prefix of 12 bytes; zero when the datagram is too short for the field
+// or carries no Art-Net id.
 void readArtNetFields(const QByteArray &bytes, JournalEntry &entry)
 {
     static const QByteArray id("Art-Net\0", 8);
     for (int offset : {0, 12}) {
-        if (bytes.size() >= offset + 16 && bytes.mid(offset, 8) == id) {
+        if (bytes.size() >= offset + 10 && bytes.mid(offset, 8) == id) {
             const auto *p = reinterpret_cast<const uchar *>(bytes.constData()) + offset;
             entry.opCode = qFromLittleEndian<quint16>(p + 8);
-            entry.universe = qFromLittleEndian<quint16>(p + 14);
+            const bool dmx = entry.opCode == 0x5000 || entry.opCode == 0x5300;
+            if (dmx && bytes.size() >= offset + 16)
+                entry.universe = qFromLittleEndian<quint16>(p + 14);
             return;
         }
     }
@@ -44,6 +47,18 @@ void PacketJournal::logSend(const QHostAddress &dst, quint16 port, const void *d
     JournalEntry entry = datagramEntry(dst, port, data, length);
     entry.outcome = written < 0 ? Outcome::Failed : Outcome::Sent;
     entry.written = written;
+    append(std::move(entry));
+}
+
+void PacketJournal::logReceive(const QHostAddress &source, quint16 port, const void *data,
+                               int length)
+{
+    if (!isCapturing())
+        return;
+    JournalEntry entry = datagramEntry(source, port, data, length);
+    entry.direction = Direction::In;
+    entry.outcome = Outcome::Sent;
+    entry.written = entry.length;
     append(std::move(entry));
 }
 

@@ -22,6 +22,11 @@ enum class SkipReason : quint8 {
     InvalidTarget = 5,
 };
 
+enum class Direction : quint8 {
+    Out, // sent, or meant to be sent, by this program
+    In,  // received
+};
+
 enum class Outcome : quint8 {
     Sent,
     Failed,        // the socket refused the datagram
@@ -30,10 +35,11 @@ enum class Outcome : quint8 {
 };
 
 struct JournalEntry {
+    Direction direction = Direction::Out;
     Outcome outcome = Outcome::Sent;
     SkipReason reason = SkipReason::None;
-    QHostAddress destination;
-    quint16 port = 0;
+    QHostAddress destination; // the peer: destination when outgoing, source when incoming
+    quint16 port = 0;         // the peer's port
     quint16 opCode = 0;   // read from the datagram, or given for a target that was not built
     quint16 universe = 0; // Art-Net port address
     int length = 0;       // datagram size in bytes
@@ -54,6 +60,8 @@ public:
     // A datagram handed to the socket; failed when written is negative.
     void logSend(const QHostAddress &dst, quint16 port, const void *data, int length,
                  qint64 written);
+    // A datagram received from source:port; always recorded as delivered.
+    void logReceive(const QHostAddress &source, quint16 port, const void *data, int length);
     // A datagram that was built but not sent.
     void logSkip(const QHostAddress &dst, quint16 port, const void *data, int length,
                  SkipReason reason);

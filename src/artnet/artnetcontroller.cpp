@@ -1,0 +1,297 @@
+// Sockets, polling and the node list.
+
+#include "artnetcontroller.h"
+
+#include "artnetlog.h"
+#include "devicescantarget.h"
+#include "networkadapterexplorer.h"
+#include "packetlog/packetjournal.h"
+#include "udpsocketoptions.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr quint16 kArtNetPort = ilo::artnet::kUdpPort;
+
+const char *pollBytes(const Core &core)
+{
+    return reinterpret_cast<const char *>(&core.artPoll);
+}
+constexpr int kPollSize = int(sizeof(Core::artnet_poll_s));
+
+QHostAddress ipv4Of(const QHostAddress &address)
+{
+    bool isIPv4 = false;
+    const quint32 value = address.toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(value) : QHostAddress();
+}
+
+} // namespace
+
+ArtNetController::ArtNetController(Core &core, QObject *parent)
+    : QObject(parent)
+    , m_core(core)
+    , m_adapterExplorer(new NetworkAdapterExplorer(this))
+{
+    connect(m_adapterExplorer, &NetworkAdapterExplorer::adaptersUpdated, this,
+            &ArtNetController::onAdaptersUpdated);
+}
+
+ArtNetController::~ArtNetController()
+{
+    if (m_adapterExplorer->isRunning()) {
+        m_adapterExplorer->requestInterruption();
+        m_adapterExplorer->wait();
+    }
+    if (m_artPollTimer)
+        m_artPollTimer->stop();
+    deleteArtNetSocket(); // no other thread may keep sending through it
+}
+
+void ArtNetController::setDeviceScanTarget(ilo::DeviceScanTarget *target)
+{
+    m_deviceScanTarget = target;
+}
+
+void ArtNetController::initialArtNetProtocol()
+{
+    // A socket left from an earlier call would keep port 6454 and its readers alive.
+    deleteArtNetSocket();
+
+    auto *socket = new QUdpSocket(this);
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
+    connect(socket, &QUdpSocket::readyRead, this, &ArtNetController::ReadyRead);
+
+    const bool bound = socket->bind(QHostAddress(QHostAddress::AnyIPv4), kArtNetPort,
+                                    QAbstractSocket::ShareAddress
+                                        | QAbstractSocket::ReuseAddressHint);
+    if (bound) {
+        // Asked again now that the socket exists at the system level.
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                kReceiveBufferBytes);
+        QHostAddress pollTarget;
+        {
+            const QReadLocker lock(&m_core.deviceLivenessLock);
+            pollTarget = m_core.adapterBroadcast;
+        }
+        qCDebug(lcArtNet).noquote() << "Art-Net socket bound (AnyIPv4:6454)."
+                                    << "Adapter:" << m_adapterIpText
+                                    << "Poll target:" << pollTarget.toString();
+        if (socket->socketDescriptor() != -1) {
+            if (const int error = ilo::ignoreIcmpErrors(*socket))
+                qCDebug(lcArtNet) << "SIO_UDP_CONNRESET ayarlanamadi:" << error;
+        }
+    } else {
+        qCDebug(lcArtNet).noquote() << "Art-Net bind FAILED:" << socket->errorString();
+    }
+
+    {
+        const QMutexLocker lock(&m_core.udpSendMutex);
+        m_core.artnetSocket = socket; // kept even unbound: sends are tried and journaled
+    }
+
+    deletePollSenderSocket();
+    m_pollSenderSocket = new QUdpSocket(this);
+    QHostAddress adapterAddress;
+    {
+        const QReadLocker lock(&m_core.deviceLivenessLock);
+        adapterAddress = m_core.adapterAddress;
+    }
+    if (!m_pollSenderSocket->bind(adapterAddress, 0, QAbstractSocket::ShareAddress))
+        m_pollSenderSocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0,
+                                 QAbstractSocket::ShareAddress);
+    connect(m_pollSenderSocket, &QUdpSocket::readyRead, this,
+            &ArtNetController::ReadyReadPollSender);
+
+    if (!m_artPollTimer) {
+        m_artPollTimer = new QTimer(this);
+        connect(m_artPollTimer, &QTimer::timeout, this, &ArtNetController::sendArtNetPoll);
+    }
+    m_artPollTimer->start(kFirstPollDelayMs);
+}
+
+void ArtNetController::deleteArtNetSocket()
+{
+    QUdpSocket *old = nullptr;
+    {
+        const QMutexLocker lock(&m_core.udpSendMutex);
+        old = m_core.artnetSocket;
+        m_core.artnetSocket = nullptr;
+    }
+    if (old) {
+        old->close();
+        delete old;
+    }
+}
+
+void ArtNetController::deletePollSenderSocket()
+{
+    if (!m_pollSenderSocket)
+        return;
+    QUdpSocket *old = m_pollSenderSocket;
+    m_pollSenderSocket = nullptr;
+    old->close();
+    delete old;
+}
+
+void ArtNetController::logSend(const QHostAddress &target, qint64 written)
+{
+    if (m_core.packetJournal)
+        m_core.packetJournal->logSend(target, kArtNetPort, pollBytes(m_core), kPollSize, written);
+}
+
+void ArtNetController::sendArtNetPoll()
+{
+    {
+        const QMutexLocker lock(&m_core.udpSendMutex);
+        if (!m_core.artnetSocket)
+            return;
+    }
+    pruneStaleArtPollReplies();
+
+    QHostAddress broadcast;
+    {
+        const QReadLocker lock(&m_core.deviceLivenessLock);
+        broadcast = m_core.adapterBroadcast;
+    }
+    {
+        const QMutexLocker lock(&m_core.udpSendMutex);
+        QUdpSocket *socket = m_core.artnetSocket;
+        if (socket) {
+            logSend(broadcast,
+                    socket->writeDatagram(pollBytes(m_core), kPollSize, broadcast, kArtNetPort));
+            std::set<quint32> polled;
+            for (const Core::ArtPollReplyPackage &node : std::as_const(m_core.artPollReplies)) {
+                const quint32 address = node.reply.ipAddress();
+                if (address == 0 || !polled.insert(address).second)
+                    continue;
+                const QHostAddress target(address);
+                logSend(target,
+                        socket->writeDatagram(pollBytes(m_core), kPollSize, target, kArtNetPort));
+            }
+        }
+    }
+
+    const QHostAddress limitedBroadcast(QHostAddress::Broadcast);
+    if (m_pollSenderSocket && broadcast != limitedBroadcast) {
+        logSend(limitedBroadcast, m_pollSenderSocket->writeDatagram(pollBytes(m_core), kPollSize,
+                                                                    limitedBroadcast,
+                                                                    kArtNetPort));
+    }
+
+    if (m_artPollTimer)
+        m_artPollTimer->start(kPollIntervalMs);
+}
+
+void ArtNetController::pruneStaleArtPollReplies()
+{
+    bool removed = false;
+    QList<Core::ArtPollReplyPackage> &nodes = m_core.artPollReplies;
+    for (qsizetype i = nodes.size() - 1; i >= 0; --i) {
+        if (!m_core.isDeviceOnline(nodes.at(i).reply.ipText())) {
+            nodes.removeAt(i);
+            removed = true;
+        }
+    }
+    if (!removed)
+        return;
+    refreshTargetIpLists();
+    rescanDevices(false);
+}
+
+void ArtNetController::ReadyRead()
+{
+    QUdpSocket *socket = nullptr;
+    {
+        const QMutexLocker lock(&m_core.udpSendMutex);
+        socket = m_core.artnetSocket;
+    }
+    drainArtNetSocket(socket);
+}
+
+void ArtNetController::ReadyReadPollSender()
+{
+    drainArtNetSocket(m_pollSenderSocket);
+}
+
+void ArtNetController::drainArtNetSocket(QUdpSocket *socket)
+{
+    if (!socket)
+        return;
+    std::array<char, Core::artnet_reply_s::kSize> buffer{};
+    while (socket->hasPendingDatagrams()) {
+        buffer.fill(0);
+        QHostAddress sender;
+        quint16 senderPort = 0;
+        const qint64 read = socket->readDatagram(buffer.data(), qint64(buffer.size()), &sender,
+                                                 &senderPort);
+        if (read < 0)
+            break; // try again at the next notification
+        if (read == 0)
+            continue;
+
+        std::optional<Core::artnet_reply_s> reply =
+            ilo::parseArtPollReply(QByteArrayView(buffer.data(), read));
+        if (!reply) {
+            if (read >= ilo::artnet::kIdSize + 2
+                && std::memcmp(buffer.data(), ilo::artnet::kPacketId.data(),
+                               ilo::artnet::kIdSize) == 0
+                && qFromLittleEndian<quint16>(buffer.data() + ilo::artnet::kIdSize)
+                       == ilo::artnet::OpPollReply)
+                qCDebug(lcArtNet) << "Short ArtPollReply dropped:" << read << "bytes from"
+                                  << sender.toString();
+            continue;
+        }
+        sender = ipv4Of(sender);
+        if (sender.isNull() || !m_core.isAddressOnSelectedSubnet(sender))
+            continue;
+
+        const QHostAddress reported(reply->ipAddress());
+        if (reply->ipAddress() == 0 || !m_core.isAddressOnSelectedSubnet(reported))
+            reply->setIpAddress(sender.toIPv4Address());
+
+        if (m_core.packetJournal)
+            m_core.packetJournal->logReceive(sender, senderPort, reply->bytes.data(), int(read));
+        m_core.updateDeviceLiveliness(sender.toString());
+        processArtNetReply(*reply);
+    }
+}
+
+void ArtNetController::processArtNetReply(const Core::artnet_reply_s &reply)
+{
+    const QString ip = reply.ipText();
+    m_core.updateDeviceLiveliness(ip);
+
+    for (Core::ArtPollReplyPackage &node : m_core.artPollReplies) {
+        const Core::artnet_reply_s &known = node.reply;
+        if (known.subSwitch() == reply.subSwitch() && known.netSwitch() == reply.netSwitch()
+            && known.swOut(0) == reply.swOut(0) && known.ipText() == ip) {
+            node.lastSeen = QDateTime::currentDateTime();
+            return;
+        }
+    }
+
+    m_core.artPollReplies.append(Core::ArtPollReplyPackage{reply, QDateTime::currentDateTime()});
+    refreshTargetIpLists();
+    rescanDevices(true);
+}
+
+void ArtNetController::rescanDevices(bool onlyWhenVisible)
+{
+    if (!m_deviceScanTarget)
+        return;
+    if (onlyWhenVisible && !m_deviceScanTarget->isDeviceListVisible())
+        return;
+    m_deviceScanTarget->scanDevicesFromArtPollReply();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+// The program's Art-Net socket and node discovery: polls the network once a second, turns the
+// ArtPollReply datagrams of the nodes into Core's node list and liveness map, applies the network
+// adapter chosen in the adapter combos and keeps the target IP combos of the universe editors
+// filled. Lives on the GUI thread.
+
+#include "core/core.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QComboBox;
+class QTimer;
+class QUdpSocket;
+class NetworkAdapterExplorer;
+
+namespace ilo {
+class DeviceScanTarget;
+}
+
+class ArtNetController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Receive buffer asked of the Art-Net socket.
+    static constexpr int kReceiveBufferBytes = 1048576;
+    static constexpr int kFirstPollDelayMs = 2000;
+    static constexpr int kPollIntervalMs = 1000;
+
+    ArtNetController(Core &core, QObject *parent = nullptr);
+    ~ArtNetController() override;
+
+    // The device manager, told to rescan its discovered rows when the node list changes; may be
+    // null.
+    void setDeviceScanTarget(ilo::DeviceScanTarget *target);
+    // The adapter combos of the Art-Net adapter window and of the device manager. Either may be
+    // null. A change of adapter coming from (a widget holding) one combo is mirrored to the other.
+    void setAdapterCombos(QComboBox *adapterWindowCombo, QComboBox *deviceManagerCombo);
+
+    // Starts the adapter listing thread unless it is running; its list reaches
+    // onAdaptersUpdated.
+    void startAdapterListing();
+    NetworkAdapterExplorer *adapterExplorer() const { return m_adapterExplorer; }
+
+    // The adapter saved with the project, selected when the next adapter list arrives until the
+    // operator chooses one; setting it forgets the operator's earlier choice.
+    QString pendingAdapterName() const { return m_pendingAdapterName; }
+    void setPendingAdapterName(const QString &name);
+    bool adapterChosenByUser() const { return m_adapterChosenByUser; }
+    // The adapter the sockets were last bound for, and its IPv4 text ("0.0.0.0" without one).
+    QString currentAdapterName() const { return m_currentAdapterName; }
+    QString adapterIpText() const { return m_adapterIpText; }
+
+    QUdpSocket *pollSenderSocket() const { return m_pollSenderSocket; }
+    QTimer *artPollTimer() const { return m_artPollTimer; }
+
+public slots:
+    // Creates and binds the Art-Net socket and the poll sender socket and (re)starts the poll
+    // timer with the first-poll delay. Replaces sockets made by an earlier call.
+    void initialArtNetProtocol();
+    // The poll tick: prunes silent nodes, then polls by broadcast and every known node address.
+    void sendArtNetPoll();
+    // Drops the node records whose address is no longer online.
+    void pruneStaleArtPollReplies();
+    void ReadyRead();
+    void ReadyReadPollSender();
+    // Reads and filters every pending datagram of socket; a null socket does nothing.
+    void drainArtNetSocket(QUdpSocket *socket);
+    // Adds an accepted reply to the node list or refreshes the record it matches.
+    void processArtNetReply(const Core::artnet_reply_s &reply);
+
+    // Rebuilds the list of target addresses (discovered nodes on the adapter's subnet, then the
+    // manual devices) and refills both target IP combos.
+    void refreshTargetIpLists();
+    void refreshManualDeviceTargetIps();
+
+    void onAdaptersUpdated(const QList<QString> &names);
+    void onAdapterChanged(int index);
+    void onRefreshClicked();
+
+private:
+    void deleteArtNetSocket();
+    void deletePollSenderSocket();
+    // The device manager wants a rescan: always, or only while it is shown.
+    void rescanDevices(bool onlyWhenVisible);
+    void logSend(const QHostAddress &target, qint64 written);
+    bool isDeviceManagerSender(const QObject *sender) const;
+    // Makes text current in both adapter combos without letting them signal.
+    void selectAdapterQuietly(const QString &text);
+    // Reads the interface called name into Core's adapter state and adapterIpText.
+    void applyAdapterAddresses(const QString &name);
+
+    Core &m_core;
+    ilo::DeviceScanTarget *m_deviceScanTarget = nullptr;
+    QPointer<QComboBox> m_adapterWindowCombo;
+    QPointer<QComboBox> m_deviceManagerCombo;
+    NetworkAdapterExplorer *m_adapterExplorer = nullptr;
+    QUdpSocket *m_pollSenderSocket = nullptr;
+    QTimer *m_artPollTimer = nullptr;
+
+    QString m_pendingAdapterName;
+    bool m_adapterChosenByUser = false;
+    bool m_adapterRestoreInProgress = false;
+    QString m_currentAdapterName;
+    QString m_adapterIpText;
+};

@@ -1,0 +1,252 @@
+// Network adapter choice and the target IP lists.
+
+#include "artnetcontroller.h"
+
+#include "devicescantarget.h"
+#include "networkadapterexplorer.h"
+#include "targetipcombo.h"
+
+#include <QComboBox>
+#include <QMutexLocker>
+#include <QNetworkInterface>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+constexpr auto kExactMatch = Qt::MatchExactly | Qt::MatchCaseSensitive;
+
+QList<QString> itemTexts(const QComboBox *box)
+{
+    QList<QString> texts;
+    if (!box)
+        return texts;
+    texts.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+
+void refill(QComboBox *box, const QList<QString> &names)
+{
+    if (!box)
+        return;
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(names);
+}
+
+void setIndexQuietly(QComboBox *box, int index)
+{
+    if (!box || box->currentIndex() == index)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+}
+
+bool isWidgetOrAncestorOf(const QObject *object, const QWidget *widget)
+{
+    if (!object || !widget)
+        return false;
+    if (object == widget)
+        return true;
+    const auto *ancestor = qobject_cast<const QWidget *>(object);
+    return ancestor && ancestor->isAncestorOf(widget);
+}
+
+// Dotted-decimal IPv4 exactly as liveness and the output engine write it ("10.0.0.5", not
+// "10.5" or "010.0.0.5"), so the text matches the address the nodes are known by.
+bool isIPv4Text(const QString &text)
+{
+    QHostAddress parsed;
+    return parsed.setAddress(text) && parsed.protocol() == QAbstractSocket::IPv4Protocol
+           && parsed.toString() == text;
+}
+
+} // namespace
+
+void ArtNetController::setAdapterCombos(QComboBox *adapterWindowCombo,
+                                        QComboBox *deviceManagerCombo)
+{
+    m_adapterWindowCombo = adapterWindowCombo;
+    m_deviceManagerCombo = deviceManagerCombo;
+}
+
+void ArtNetController::startAdapterListing()
+{
+    if (!m_adapterExplorer->isRunning())
+        m_adapterExplorer->start(QThread::InheritPriority);
+}
+
+void ArtNetController::onRefreshClicked()
+{
+    startAdapterListing();
+}
+
+void ArtNetController::setPendingAdapterName(const QString &name)
+{
+    m_pendingAdapterName = name;
+    m_adapterChosenByUser = false;
+}
+
+void ArtNetController::selectAdapterQuietly(const QString &text)
+{
+    for (QComboBox *box : {m_adapterWindowCombo.data(), m_deviceManagerCombo.data()}) {
+        if (box)
+            setIndexQuietly(box, box->findText(text, kExactMatch));
+    }
+}
+
+void ArtNetController::onAdaptersUpdated(const QList<QString> &names)
+{
+    QComboBox *const windowCombo = m_adapterWindowCombo;
+    const QString previousText = windowCombo ? windowCombo->currentText() : QString();
+    const bool pendingApplies = !m_pendingAdapterName.isEmpty() && !m_adapterChosenByUser;
+
+    if (names.isEmpty() || itemTexts(windowCombo) != names) {
+        refill(m_adapterWindowCombo, names);
+        refill(m_deviceManagerCombo, names);
+        // The refill leaves the combos on their first entry; show the adapter the sockets are
+        // bound for again, as long as it is still listed.
+        if (!m_currentAdapterName.isEmpty() && names.contains(m_currentAdapterName))
+            selectAdapterQuietly(m_currentAdapterName);
+    } else if (!pendingApplies || previousText == m_pendingAdapterName) {
+        return;
+    }
+
+    if (!pendingApplies || !windowCombo)
+        return;
+
+    const int pendingIndex = windowCombo->findText(m_pendingAdapterName, kExactMatch);
+    if (pendingIndex >= 0) {
+        if (pendingIndex != windowCombo->currentIndex()) {
+            m_adapterRestoreInProgress = true;
+            windowCombo->setCurrentIndex(pendingIndex);
+            if (m_deviceManagerCombo)
+                m_deviceManagerCombo->setCurrentIndex(pendingIndex);
+            m_adapterRestoreInProgress = false;
+        } else if (m_currentAdapterName != m_pendingAdapterName) {
+            // Already shown but never applied (the first entry after a refill): apply it now.
+            setIndexQuietly(m_deviceManagerCombo, pendingIndex);
+            m_adapterRestoreInProgress = true;
+            onAdapterChanged(pendingIndex);
+            m_adapterRestoreInProgress = false;
+        }
+    } else if (!previousText.isEmpty() && windowCombo->findText(previousText, kExactMatch) >= 0) {
+        selectAdapterQuietly(previousText);
+    }
+}
+
+bool ArtNetController::isDeviceManagerSender(const QObject *sender) const
+{
+    return isWidgetOrAncestorOf(sender, m_deviceManagerCombo);
+}
+
+void ArtNetController::onAdapterChanged(int index)
+{
+    if (index < 0)
+        return;
+    const QObject *origin = sender();
+    if (origin && !m_adapterRestoreInProgress)
+        m_adapterChosenByUser = true;
+
+    QComboBox *source = m_adapterWindowCombo;
+    QComboBox *other = m_deviceManagerCombo;
+    if (isDeviceManagerSender(origin))
+        std::swap(source, other);
+    if (origin && other && other->currentIndex() != index)
+        setIndexQuietly(other, index);
+
+    const QString name = source ? source->currentText() : QString();
+    {
+        const QMutexLocker lock(&m_core.udpSendMutex);
+        if (!name.isEmpty() && name == m_currentAdapterName && m_core.artnetSocket
+            && m_core.artnetSocket->state() == QAbstractSocket::BoundState)
+            return;
+    }
+
+    const bool outputWasEnabled = m_core.artnetEnabled.exchange(false);
+    if (m_artPollTimer)
+        m_artPollTimer->stop();
+    deleteArtNetSocket();
+
+    applyAdapterAddresses(name);
+
+    m_core.artPollReplies.clear();
+    rescanDevices(false);
+    refreshTargetIpLists();
+
+    initialArtNetProtocol();
+    m_core.artnetEnabled.store(outputWasEnabled);
+    m_currentAdapterName = name;
+    sendArtNetPoll();
+}
+
+void ArtNetController::applyAdapterAddresses(const QString &name)
+{
+    QNetworkInterface chosen;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        if (iface.humanReadableName() == name) {
+            chosen = iface;
+            break;
+        }
+    }
+
+    QHostAddress address(QHostAddress::AnyIPv4);
+    QHostAddress broadcast(QHostAddress::Broadcast);
+    int prefixLength = -1;
+    m_adapterIpText = QStringLiteral("0.0.0.0");
+    const QList<QNetworkAddressEntry> entries = chosen.addressEntries();
+    for (const QNetworkAddressEntry &entry : entries) {
+        const QHostAddress ip = entry.ip();
+        if (ip.protocol() != QAbstractSocket::IPv4Protocol || ip.isLoopback())
+            continue;
+        m_adapterIpText = ip.toString();
+        address = ip;
+        if (!entry.broadcast().isNull())
+            broadcast = entry.broadcast();
+        prefixLength = entry.prefixLength();
+        break;
+    }
+    m_core.setSelectedAdapter(address, broadcast, prefixLength);
+}
+
+void ArtNetController::refreshManualDeviceTargetIps()
+{
+    refreshTargetIpLists();
+}
+
+void ArtNetController::refreshTargetIpLists()
+{
+    QList<QString> manual;
+    {
+        const QMutexLocker lock(&m_core.deviceTableMutex);
+        for (const Core::DeviceManagerEntry &entry : std::as_const(m_core.devices)) {
+            if (!entry.isAddedDev)
+                continue;
+            const QString ip = entry.ip.trimmed();
+            if (isIPv4Text(ip) && !manual.contains(ip))
+                manual.append(ip);
+        }
+    }
+    m_core.setManualDeviceIps(QSet<QString>(manual.cbegin(), manual.cend()));
+
+    QList<QString> targets;
+    for (const Core::ArtPollReplyPackage &node : std::as_const(m_core.artPollReplies)) {
+        const QString ip = node.reply.ipText();
+        if (ip == QLatin1String("0.0.0.0") || targets.contains(ip))
+            continue;
+        if (m_core.isAddressOnSelectedSubnet(QHostAddress(ip)))
+            targets.append(ip);
+    }
+    for (const QString &ip : std::as_const(manual)) {
+        if (!targets.contains(ip))
+            targets.append(ip);
+    }
+
+    for (QComboBox *box : m_core.targetIpCombos)
+        ilo::reconcileTargetIpCbox(box, targets);
+}

@@ -1,0 +1,3 @@
+#include "artnetlog.h"
+
+Q_LOGGING_CATEGORY(lcArtNet, "ilo.artnet")

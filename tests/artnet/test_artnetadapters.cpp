@@ -1,0 +1,355 @@
+#include "artnet/artnetcontroller.h"
+#include "artnet/networkadapterexplorer.h"
+
+#include "core/core.h"
+#include "discoverykit.h"
+#include "packetlog/packetjournal.h"
+#include "privatenetwork.h"
+#include "remotenode.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QReadLocker>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
+#include <QScopeGuard>
+
+#include <cstring>
+#include <QtTest>
+
+using namespace discoverykit;
+
+namespace {
+
+bool g_adapters = false; // the test adapters below exist
+
+// "lo" holds 127.0.0.1/8 and 10.99.0.1/24 (broadcast 10.99.0.255); "ilo0" holds 10.77.0.1/24
+// and then 10.77.1.1/24.
+bool makeTestAdapters()
+{
+    using privatenetwork::run;
+    return run({"ip", "link", "add", "ilo0", "type", "veth", "peer", "name", "ilo1"})
+           && run({"ip", "addr", "add", "10.77.0.1/24", "brd", "+", "dev", "ilo0"})
+           && run({"ip", "addr", "add", "10.77.1.1/24", "brd", "+", "dev", "ilo0"})
+           && run({"ip", "link", "set", "ilo0", "up"}) && run({"ip", "link", "set", "ilo1", "up"});
+}
+
+const QList<QString> kNames{QStringLiteral("lo"), QStringLiteral("ilo0")};
+
+} // namespace
+
+// Stands in for the adapter window and the device manager: holds an adapter combo and passes
+// its index changes on from the window itself, as those windows do.
+class StandInWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    StandInWindow()
+        : combo(new QComboBox(this))
+    {
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                &StandInWindow::adapterSelectionChanged);
+    }
+    QComboBox *const combo;
+signals:
+    void adapterSelectionChanged(int index);
+};
+
+class TestArtNetAdapters : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Core> core;
+    std::unique_ptr<PacketLog::PacketJournal> journal;
+    std::unique_ptr<ArtNetController> controller;
+    FakeScanTarget scanTarget;
+    // Stand-ins for the adapter window and the device manager, each holding its combo.
+    std::unique_ptr<StandInWindow> adapterWindow;
+    std::unique_ptr<StandInWindow> deviceManager;
+    QComboBox *windowCombo = nullptr;
+    QComboBox *managerCombo = nullptr;
+
+    QStringList pollTargets() const
+    {
+        QStringList targets;
+        for (const auto &entry : journal->entries())
+            if (entry.direction == PacketLog::Direction::Out
+                && entry.opCode == ilo::artnet::OpPoll)
+                targets.append(entry.destination.toString());
+        return targets;
+    }
+    struct AdapterState {
+        QString address;
+        QString broadcast;
+        int prefix;
+    };
+    AdapterState adapterState() const
+    {
+        const QReadLocker lock(&core->deviceLivenessLock);
+        return {core->adapterAddress.toString(), core->adapterBroadcast.toString(),
+                core->adapterPrefixLength};
+    }
+    void addNode()
+    {
+        Core::ArtPollReplyPackage node;
+        node.reply.setIpAddress(QHostAddress("10.77.0.9").toIPv4Address());
+        core->artPollReplies.append(node);
+    }
+private slots:
+    void initTestCase()
+    {
+        if (!g_adapters)
+            QSKIP("needs a network namespace of its own to create test adapters");
+    }
+    void init()
+    {
+        core = std::make_unique<Core>();
+        journal = std::make_unique<PacketLog::PacketJournal>();
+        core->packetJournal = journal.get();
+        controller = std::make_unique<ArtNetController>(*core);
+        scanTarget = FakeScanTarget();
+        controller->setDeviceScanTarget(&scanTarget);
+        adapterWindow = std::make_unique<StandInWindow>();
+        deviceManager = std::make_unique<StandInWindow>();
+        windowCombo = adapterWindow->combo;
+        managerCombo = deviceManager->combo;
+        controller->setAdapterCombos(windowCombo, managerCombo);
+        for (StandInWindow *window : {adapterWindow.get(), deviceManager.get()})
+            connect(window, &StandInWindow::adapterSelectionChanged, controller.get(),
+                    &ArtNetController::onAdapterChanged);
+        controller->initialArtNetProtocol();
+        controller->artPollTimer()->stop();
+        journal->clear();
+    }
+    void cleanup()
+    {
+        controller.reset();
+        adapterWindow.reset();
+        deviceManager.reset();
+        core.reset();
+        journal.reset();
+    }
+
+    void listingFillsBothCombosQuietly()
+    {
+        QSignalSpy windowSpy(windowCombo, &QComboBox::currentIndexChanged);
+        QSignalSpy managerSpy(managerCombo, &QComboBox::currentIndexChanged);
+        QPointer<QUdpSocket> socket = core->artnetSocket;
+        controller->startAdapterListing();
+        const QList<QString> expected = NetworkAdapterExplorer::adapterNames();
+        QVERIFY(expected.contains(QStringLiteral("ilo0")));
+        QVERIFY(expected.contains(QStringLiteral("lo")));
+        QTRY_COMPARE(windowCombo->count(), expected.size());
+        QTRY_VERIFY(controller->adapterExplorer()->isFinished());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(windowCombo->itemText(i), expected.at(i));
+            QCOMPARE(managerCombo->itemText(i), expected.at(i));
+        }
+        QCOMPARE(windowSpy.count(), 0);
+        QCOMPARE(managerSpy.count(), 0);
+        QCOMPARE(adapterState().prefix, -1);
+        QCOMPARE(core->artnetSocket, socket.data());
+        QVERIFY(pollTargets().isEmpty());
+
+        controller->onRefreshClicked(); // lists again
+        QTRY_VERIFY(controller->adapterExplorer()->isFinished());
+        QCOMPARE(windowCombo->count(), expected.size());
+    }
+
+    void choiceAppliesAdapterAndMirrors_data()
+    {
+        QTest::addColumn<bool>("fromDeviceManager");
+        QTest::newRow("device manager") << true;
+        QTest::newRow("adapter window") << false;
+    }
+    void choiceAppliesAdapterAndMirrors()
+    {
+        QFETCH(bool, fromDeviceManager);
+        controller->onAdaptersUpdated(kNames);
+        addNode();
+        core->artnetEnabled = true;
+        QPointer<QUdpSocket> oldSocket = core->artnetSocket;
+
+        (fromDeviceManager ? managerCombo : windowCombo)->setCurrentIndex(1);
+
+        QCOMPARE(windowCombo->currentIndex(), 1);
+        QCOMPARE(managerCombo->currentIndex(), 1);
+        const AdapterState state = adapterState();
+        QCOMPARE(state.address, QStringLiteral("10.77.0.1")); // the first IPv4 entry only
+        QCOMPARE(state.broadcast, QStringLiteral("10.77.0.255"));
+        QCOMPARE(state.prefix, 24);
+        QCOMPARE(controller->adapterIpText(), QStringLiteral("10.77.0.1"));
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
+        QVERIFY(controller->adapterChosenByUser());
+        QVERIFY(oldSocket.isNull());
+        QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
+        QCOMPARE(controller->pollSenderSocket()->localAddress(), QHostAddress("10.77.0.1"));
+        QVERIFY(core->artPollReplies.isEmpty());
+        QCOMPARE(scanTarget.scans, 1);
+        QVERIFY(core->artnetEnabled);
+        // One rebind, one immediate poll, then the usual interval.
+        QCOMPARE(pollTargets(), (QStringList{"10.77.0.255", "255.255.255.255"}));
+        QCOMPARE(controller->artPollTimer()->interval(), 1000);
+    }
+
+    void reselectingTheBoundAdapterDoesNothing()
+    {
+        controller->onAdaptersUpdated(kNames);
+        managerCombo->setCurrentIndex(1);
+        addNode();
+        journal->clear();
+        QUdpSocket *socket = core->artnetSocket;
+
+        controller->onAdapterChanged(1);
+        QCOMPARE(core->artnetSocket, socket);
+        QVERIFY(pollTargets().isEmpty());
+        QCOMPARE(core->artPollReplies.size(), 1);
+    }
+
+    void negativeIndexIsIgnored()
+    {
+        controller->onAdaptersUpdated(kNames);
+        QUdpSocket *socket = core->artnetSocket;
+        controller->onAdapterChanged(-1);
+        QCOMPARE(core->artnetSocket, socket);
+        QVERIFY(!controller->adapterChosenByUser());
+    }
+
+    void loopbackAddressesAreSkipped()
+    {
+        controller->onAdaptersUpdated(kNames);
+        managerCombo->setCurrentIndex(1);
+        windowCombo->setCurrentIndex(0); // "lo": 127.0.0.1 first, then 10.99.0.1/24
+        const AdapterState state = adapterState();
+        QCOMPARE(state.address, QStringLiteral("10.99.0.1"));
+        QCOMPARE(state.broadcast, QStringLiteral("10.99.0.255"));
+        QCOMPARE(state.prefix, 24);
+        QCOMPARE(managerCombo->currentIndex(), 0);
+    }
+
+    void vanishedAdapterFallsBackToDefaults()
+    {
+        controller->onAdaptersUpdated({QStringLiteral("lo"), QStringLiteral("gone0")});
+        controller->onAdapterChanged(0);
+        QCOMPARE(adapterState().prefix, 24);
+        journal->clear();
+        windowCombo->setCurrentIndex(1);
+        const AdapterState state = adapterState();
+        QCOMPARE(state.address, QStringLiteral("0.0.0.0"));
+        QCOMPARE(state.broadcast, QStringLiteral("255.255.255.255"));
+        QCOMPARE(state.prefix, -1);
+        QCOMPARE(controller->adapterIpText(), QStringLiteral("0.0.0.0"));
+        QCOMPARE(pollTargets(), QStringList{"255.255.255.255"});
+        QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
+    }
+
+    void pendingAdapterIsRestored_data()
+    {
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<QString>("applied");
+        QTest::newRow("second in the list") << "ilo0" << "ilo0";
+        QTest::newRow("first in the list") << "lo" << "lo";
+        QTest::newRow("not listed") << "gone0" << "";
+    }
+    void pendingAdapterIsRestored()
+    {
+        QFETCH(QString, pending);
+        QFETCH(QString, applied);
+        controller->setPendingAdapterName(pending);
+        controller->onAdaptersUpdated(kNames);
+
+        QCOMPARE(controller->currentAdapterName(), applied);
+        QVERIFY(!controller->adapterChosenByUser());
+        QCOMPARE(windowCombo->currentIndex(), managerCombo->currentIndex());
+        if (!applied.isEmpty())
+            QCOMPARE(windowCombo->currentText(), applied);
+        QCOMPARE(pollTargets().size(), applied.isEmpty() ? 0 : 2);
+
+        journal->clear();
+        controller->onAdaptersUpdated(kNames); // the same list again: nothing to do
+        QVERIFY(pollTargets().isEmpty());
+    }
+
+    void operatorChoiceOutlastsThePendingName()
+    {
+        controller->setPendingAdapterName(QStringLiteral("ilo0"));
+        controller->onAdaptersUpdated(kNames);
+        windowCombo->setCurrentIndex(0); // the operator picks "lo"
+        QVERIFY(controller->adapterChosenByUser());
+        journal->clear();
+
+        // A new list (other order) refills the combos; they show the bound adapter again.
+        controller->onAdaptersUpdated({QStringLiteral("ilo0"), QStringLiteral("lo")});
+        QCOMPARE(windowCombo->currentText(), QStringLiteral("lo"));
+        QCOMPARE(managerCombo->currentText(), QStringLiteral("lo"));
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("lo"));
+        QVERIFY(pollTargets().isEmpty());
+
+        controller->setPendingAdapterName(QStringLiteral("ilo0")); // a project restore
+        QVERIFY(!controller->adapterChosenByUser());
+        controller->onAdaptersUpdated({QStringLiteral("ilo0"), QStringLiteral("lo")});
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
+    }
+
+    void nodeOnAnotherHostAnswersTheAdapterBroadcast()
+    {
+        const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
+        const pid_t node = remotenode::start(program.constData());
+        if (node == 0)
+            QSKIP("could not start a node in a namespace of its own");
+        const auto stopNode = qScopeGuard([node] { remotenode::stop(node); });
+
+        controller->setPendingAdapterName(QStringLiteral("ilo-va"));
+        controller->onAdaptersUpdated({QStringLiteral("lo"), QStringLiteral("ilo-va")});
+        QCOMPARE(adapterState().broadcast, QStringLiteral("10.88.0.255"));
+
+        // Ticks go out until the far end is up and answers the directed broadcast.
+        const auto found = [this] {
+            return std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                               [](const Core::ArtPollReplyPackage &p) {
+                                   return p.reply.ipText() == QLatin1String("10.88.0.2");
+                               });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((controller->sendArtNetPoll(), found()), 15000);
+        QCOMPARE(core->artPollReplies.size(), 1);
+        QCOMPARE(core->artPollReplies.first().reply.shortName(), QStringLiteral("Remote"));
+        QVERIFY(core->isDeviceOnline(QStringLiteral("10.88.0.2")));
+
+        // The next tick also reaches it by unicast; its answers keep it a single record.
+        journal->clear();
+        controller->sendArtNetPoll();
+        QVERIFY(pollTargets().contains(QStringLiteral("10.88.0.2")));
+        QTRY_VERIFY(!journal->entries().isEmpty()
+                    && journal->entries().last().direction == PacketLog::Direction::In);
+        QCOMPARE(core->artPollReplies.size(), 1);
+    }
+
+    void emptyListEmptiesTheCombosOnly()
+    {
+        controller->onAdaptersUpdated(kNames);
+        windowCombo->setCurrentIndex(1);
+        QUdpSocket *socket = core->artnetSocket;
+        journal->clear();
+        controller->onAdaptersUpdated({});
+        QCOMPARE(windowCombo->count(), 0);
+        QCOMPARE(managerCombo->count(), 0);
+        QCOMPARE(core->artnetSocket, socket);
+        QCOMPARE(adapterState().address, QStringLiteral("10.77.0.1"));
+        QVERIFY(pollTargets().isEmpty());
+    }
+
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], remotenode::kArgument) == 0)
+        return remotenode::run();
+    g_adapters = privatenetwork::enter() && makeTestAdapters();
+    QApplication app(argc, argv);
+    TestArtNetAdapters test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_artnetadapters.moc"

@@ -1,0 +1,573 @@
+#include "artnet/artnetcontroller.h"
+#include "artnet/targetipcombo.h"
+
+#include "core/core.h"
+#include "discoverykit.h"
+#include "packetlog/packetjournal.h"
+#include "privatenetwork.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace discoverykit;
+
+namespace {
+
+// The poll every tick sends.
+const QByteArray kPollBytes = testutil::fromHex("41 72 74 2d 4e 65 74 00" // "Art-Net", 0
+                                                "00 20"                   // OpPoll, little-endian
+                                                "00 0e"                   // ProtVer 0, 14
+                                                "00"                      // Flags
+                                                "00");                    // DiagPriority
+
+QStringList fixedTargetEntries()
+{
+    return {QStringLiteral("255.255.255.255"), QStringLiteral("Enter IP"),
+            QStringLiteral("-----------------")};
+}
+
+QStringList comboTexts(const QComboBox &box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts.append(box.itemText(i));
+    return texts;
+}
+
+} // namespace
+
+class TestArtNetDiscovery : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Core> core;
+    std::unique_ptr<PacketLog::PacketJournal> journal;
+    std::unique_ptr<ArtNetController> controller;
+    FakeScanTarget scanTarget;
+
+    // Starts the controller with its sockets bound and its timer stopped: the tests tick it.
+    void start()
+    {
+        controller->initialArtNetProtocol();
+        controller->artPollTimer()->stop();
+    }
+    void selectFakeSubnet() { core->setSelectedAdapter(kProgram, QHostAddress("10.99.0.255"), 24); }
+
+    QList<PacketLog::JournalEntry> journalEntries(PacketLog::Direction direction) const
+    {
+        QList<PacketLog::JournalEntry> picked;
+        for (const auto &entry : journal->entries())
+            if (entry.direction == direction)
+                picked.append(entry);
+        return picked;
+    }
+    QStringList pollTargets() const
+    {
+        QStringList targets;
+        for (const auto &entry : journalEntries(PacketLog::Direction::Out))
+            if (entry.opCode == ilo::artnet::OpPoll)
+                targets.append(entry.destination.toString());
+        return targets;
+    }
+    QStringList nodeIps() const
+    {
+        QStringList ips;
+        for (const auto &node : core->artPollReplies)
+            ips.append(node.reply.ipText());
+        return ips;
+    }
+    bool hasLiveness(const QString &ip) const
+    {
+        const QReadLocker lock(&core->deviceLivenessLock);
+        return core->deviceLastSeen.contains(ip);
+    }
+    void makeSilentFor(const QString &ip, qint64 ms)
+    {
+        const QWriteLocker lock(&core->deviceLivenessLock);
+        core->deviceLastSeen[ip] = QDateTime::currentMSecsSinceEpoch() - ms;
+    }
+    // A reply from a node at 10.99.0.200 that the program accepts; once it is stored, every
+    // datagram sent to the program before it has been handled.
+    void barrier()
+    {
+        static int marker = 0;
+        FakeNode node(QStringLiteral("10.99.0.200"));
+        ReplyFields fields;
+        fields.swOut0 = quint8(++marker);
+        node.reply(fields);
+        QTRY_VERIFY(std::any_of(core->artPollReplies.cbegin(), core->artPollReplies.cend(),
+                                [](const Core::ArtPollReplyPackage &p) {
+                                    return p.reply.ipText() == QLatin1String("10.99.0.200")
+                                           && p.reply.swOut(0) == quint8(marker);
+                                }));
+    }
+    static void addManualDevice(Core &core, const QString &ip)
+    {
+        Core::DeviceManagerEntry entry{};
+        entry.isAddedDev = true;
+        entry.ip = ip;
+        const QMutexLocker lock(&core.deviceTableMutex);
+        core.devices.append(entry);
+    }
+
+private slots:
+    void init()
+    {
+        core = std::make_unique<Core>();
+        journal = std::make_unique<PacketLog::PacketJournal>();
+        core->packetJournal = journal.get();
+        controller = std::make_unique<ArtNetController>(*core);
+        scanTarget = FakeScanTarget();
+        controller->setDeviceScanTarget(&scanTarget);
+    }
+    void cleanup()
+    {
+        controller.reset();
+        core.reset();
+        journal.reset();
+    }
+
+    void socketsAreBoundAndTimerStartsSlow()
+    {
+        controller->initialArtNetProtocol();
+        QVERIFY(core->artnetSocket);
+        QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
+        QCOMPARE(core->artnetSocket->localPort(), quint16(6454));
+        QVERIFY(controller->pollSenderSocket());
+        QCOMPARE(controller->pollSenderSocket()->state(), QAbstractSocket::BoundState);
+        QVERIFY(controller->artPollTimer()->isActive());
+        QCOMPARE(controller->artPollTimer()->interval(), 2000);
+
+        controller->sendArtNetPoll();
+        QCOMPARE(controller->artPollTimer()->interval(), 1000);
+    }
+
+    void reopeningReplacesTheSocket()
+    {
+        start();
+        QPointer<QUdpSocket> first = core->artnetSocket;
+        controller->initialArtNetProtocol();
+        QVERIFY(first.isNull()); // the old one no longer holds the port
+        QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
+    }
+
+    void bindFailureKeepsAnUnboundSocket()
+    {
+        QUdpSocket blocker;
+        QVERIFY(blocker.bind(QHostAddress::AnyIPv4, 6454, QAbstractSocket::DontShareAddress));
+        start();
+        QVERIFY(core->artnetSocket);
+        QVERIFY(core->artnetSocket->state() != QAbstractSocket::BoundState);
+        controller->sendArtNetPoll();
+        QCOMPARE(pollTargets(), QStringList{"255.255.255.255"});
+    }
+
+    void pollWithoutSocketSendsNothing()
+    {
+        controller->sendArtNetPoll();
+        QVERIFY(journal->entries().isEmpty());
+    }
+
+    void pollGoesToBroadcastAndOnceToEachNode()
+    {
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        FakeNode other(QStringLiteral("10.99.0.6"));
+        QVERIFY(node.isBound() && other.isBound());
+        for (quint8 out : {0, 1, 2}) {
+            ReplyFields fields;
+            fields.swOut0 = out;
+            node.reply(fields);
+        }
+        other.reply({});
+        QTRY_COMPARE(core->artPollReplies.size(), 4);
+        node.received();
+        journal->clear();
+
+        controller->sendArtNetPoll();
+        // No adapter yet: the directed target is 255.255.255.255 itself, sent once.
+        QCOMPARE(pollTargets(),
+                 (QStringList{"255.255.255.255", "10.99.0.5", "10.99.0.6"}));
+        QList<QByteArray> got;
+        QTRY_VERIFY((got += node.received()).size() >= 1);
+        QCOMPARE(got.size(), 1);
+        ILO_COMPARE_BYTES(got.first(), kPollBytes);
+        for (const auto &entry : journal->entries())
+            ILO_COMPARE_BYTES(entry.bytes, kPollBytes);
+    }
+
+    void adapterBroadcastAddsLimitedBroadcastFromAdapter()
+    {
+        selectFakeSubnet();
+        start();
+        QCOMPARE(controller->pollSenderSocket()->localAddress(), kProgram);
+        controller->sendArtNetPoll();
+        QCOMPARE(pollTargets(), (QStringList{"10.99.0.255", "255.255.255.255"}));
+    }
+
+    void replyIpIsRepaired_data()
+    {
+        QTest::addColumn<bool>("adapterSelected");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("zero address") << true << "0.0.0.0" << "10.99.0.5";
+        QTest::newRow("outside the subnet") << true << "192.168.5.5" << "10.99.0.5";
+        QTest::newRow("another address on the subnet") << true << "10.99.0.77" << "10.99.0.77";
+        QTest::newRow("no adapter, zero address") << false << "0.0.0.0" << "10.99.0.5";
+        QTest::newRow("no adapter, any address") << false << "192.168.5.5" << "192.168.5.5";
+    }
+    void replyIpIsRepaired()
+    {
+        QFETCH(bool, adapterSelected);
+        QFETCH(QString, reported);
+        QFETCH(QString, stored);
+        if (adapterSelected)
+            selectFakeSubnet();
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        ReplyFields fields;
+        fields.reportedIp = reported;
+        node.reply(fields);
+        QTRY_COMPARE(nodeIps(), QStringList{stored});
+
+        QVERIFY(hasLiveness(QStringLiteral("10.99.0.5")));
+        QVERIFY(hasLiveness(stored));
+        const auto received = journalEntries(PacketLog::Direction::In);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().destination, node.address());
+        QCOMPARE(received.first().port, quint16(6454));
+        QCOMPARE(ilo::parseArtPollReply(received.first().bytes)->ipText(), stored);
+
+        journal->clear();
+        controller->sendArtNetPoll();
+        QVERIFY(pollTargets().contains(stored));
+    }
+
+    void senderOutsideSubnetIsIgnoredCompletely()
+    {
+        selectFakeSubnet();
+        start();
+        FakeNode stranger(QStringLiteral("127.0.0.5"));
+        ReplyFields fields;
+        fields.reportedIp = QStringLiteral("10.99.0.9");
+        stranger.reply(fields, kProgramLoopback);
+        barrier();
+
+        QCOMPARE(nodeIps(), QStringList{"10.99.0.200"});
+        QVERIFY(!hasLiveness(QStringLiteral("127.0.0.5")));
+        QVERIFY(!hasLiveness(QStringLiteral("10.99.0.9")));
+        const auto received = journalEntries(PacketLog::Direction::In);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().destination.toString(), QStringLiteral("10.99.0.200"));
+    }
+
+    void foreignDatagramsAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QByteArray poll = kPollBytes;
+        QByteArray wrongId = replyDatagram({});
+        wrongId[0] = 'a';
+        QByteArray dmx = replyDatagram({});
+        dmx[9] = char(0x50);
+        QTest::newRow("ArtPoll") << poll;
+        QTest::newRow("wrong id") << wrongId;
+        QTest::newRow("ArtDmx op code") << dmx;
+        QTest::newRow("reply too short for its port fields") << replyDatagram({}).left(100);
+    }
+    void foreignDatagramsAreIgnored()
+    {
+        QFETCH(QByteArray, datagram);
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.send(datagram);
+        barrier();
+        QCOMPARE(nodeIps(), QStringList{"10.99.0.200"});
+        QVERIFY(!hasLiveness(QStringLiteral("10.99.0.5")));
+        QCOMPARE(journalEntries(PacketLog::Direction::In).size(), 1);
+    }
+
+    void oneRecordPerOutputPort()
+    {
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        for (quint8 out : {0, 1, 2}) {
+            ReplyFields fields;
+            fields.swOut0 = out;
+            fields.shortName = "First";
+            node.reply(fields);
+        }
+        QTRY_COMPARE(core->artPollReplies.size(), 3);
+        const QDateTime firstSeen = core->artPollReplies.at(1).lastSeen;
+        QVERIFY(firstSeen.isValid());
+
+        ReplyFields again;
+        again.swOut0 = 1;
+        again.shortName = "Renamed";
+        node.reply(again);
+        barrier();
+        QCOMPARE(core->artPollReplies.size(), 4); // the three ports and the barrier node
+        QCOMPARE(core->artPollReplies.at(1).reply.shortName(), QStringLiteral("First"));
+        QVERIFY(core->artPollReplies.at(1).lastSeen >= firstSeen);
+
+        ReplyFields otherNet;
+        otherNet.net = 1;
+        node.reply(otherNet);
+        QTRY_COMPARE(core->artPollReplies.size(), 5);
+    }
+
+    void datagramSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("longer than a reply") << 300;
+        QTest::newRow("a full reply") << 239;
+        QTest::newRow("an older, shorter reply") << 207;
+    }
+    void datagramSizes()
+    {
+        QFETCH(int, size);
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        ReplyFields fields;
+        fields.reportedIp = QStringLiteral("10.99.0.5");
+        fields.size = size;
+        const QByteArray datagram = replyDatagram(fields);
+        node.send(datagram);
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+
+        const auto &stored = core->artPollReplies.first().reply.bytes;
+        const QByteArray storedBytes(reinterpret_cast<const char *>(stored.data()),
+                                     qsizetype(stored.size()));
+        const int kept = qMin(size, 239);
+        ILO_COMPARE_BYTES(storedBytes.left(kept), datagram.left(kept));
+        ILO_COMPARE_BYTES(storedBytes.mid(kept), QByteArray(239 - kept, '\0'));
+    }
+
+    void zeroLengthDatagramIsSkipped()
+    {
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.send(QByteArray());
+        node.send(QByteArray());
+        node.reply({});
+        QTRY_COMPARE(nodeIps(), QStringList{"10.99.0.5"});
+    }
+
+    void portUnreachableDoesNotStopReception()
+    {
+        start();
+        quint16 closedPort = 0;
+        {
+            QUdpSocket probe;
+            QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+            closedPort = probe.localPort();
+        }
+        {
+            const QMutexLocker lock(&core->udpSendMutex);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(core->artnetSocket->writeDatagram(kPollBytes, QHostAddress::LocalHost,
+                                                           closedPort),
+                         qint64(kPollBytes.size()));
+        }
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.reply({});
+        QTRY_COMPARE(nodeIps(), QStringList{"10.99.0.5"});
+        node.reply({});
+        ReplyFields second;
+        second.swOut0 = 3;
+        node.reply(second);
+        QTRY_COMPARE(core->artPollReplies.size(), 2);
+        QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
+    }
+
+    void silentNodesArePrunedAtTheNextTick()
+    {
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        FakeNode quiet(QStringLiteral("10.99.0.6"));
+        FakeNode manual(QStringLiteral("10.99.0.7"));
+        FakeNode broadcast(QStringLiteral("10.99.0.8"));
+        node.reply({});
+        quiet.reply({});
+        manual.reply({});
+        ReplyFields atBroadcast;
+        atBroadcast.reportedIp = QStringLiteral("10.99.0.255");
+        broadcast.reply(atBroadcast);
+        QTRY_COMPARE(core->artPollReplies.size(), 4);
+        addManualDevice(*core, QStringLiteral("10.99.0.7"));
+        controller->refreshManualDeviceTargetIps();
+        const int scansBefore = scanTarget.scans;
+
+        makeSilentFor(QStringLiteral("10.99.0.5"), 29000);
+        for (const char *ip : {"10.99.0.6", "10.99.0.7", "10.99.0.255"})
+            makeSilentFor(QString::fromLatin1(ip), 30001);
+        controller->sendArtNetPoll();
+
+        QCOMPARE(nodeIps(), (QStringList{"10.99.0.5", "10.99.0.7", "10.99.0.255"}));
+        QCOMPARE(scanTarget.scans, scansBefore + 1); // rescanned although hidden
+        QVERIFY(hasLiveness(QStringLiteral("10.99.0.6")));
+        QVERIFY(!core->isDeviceOnline(QStringLiteral("10.99.0.6")));
+        QVERIFY(!pollTargets().contains(QStringLiteral("10.99.0.6")));
+    }
+
+    void newNodeRescansOnlyAVisibleDeviceList_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("scans");
+        QTest::newRow("hidden") << false << 0;
+        QTest::newRow("visible") << true << 1;
+    }
+    void newNodeRescansOnlyAVisibleDeviceList()
+    {
+        QFETCH(bool, visible);
+        QFETCH(int, scans);
+        scanTarget.visible = visible;
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        node.reply({});
+        QTRY_COMPARE(core->artPollReplies.size(), 1);
+        node.reply({}); // a known node rescans nothing
+        ReplyFields second;
+        second.swOut0 = 9;
+        node.reply(second);
+        QTRY_COMPARE(core->artPollReplies.size(), 2);
+        QCOMPARE(scanTarget.scans, 2 * scans);
+    }
+
+    void targetListsHoldNodesThenManualDevices()
+    {
+        QComboBox first;
+        QComboBox second;
+        for (QComboBox *box : {&first, &second})
+            box->addItems(fixedTargetEntries());
+        core->targetIpCombos = {&first, &second};
+        selectFakeSubnet();
+        start();
+
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        ReplyFields otherIp;
+        otherIp.reportedIp = QStringLiteral("10.99.0.9");
+        node.reply(otherIp);
+        node.reply({});
+        QTRY_COMPARE(core->artPollReplies.size(), 2);
+        for (const char *ip : {" 10.0.0.5 ", "host.example", "fe80::1", "10.99.0.5", "10.5",
+                               "10.0.0.5"})
+            addManualDevice(*core, QString::fromLatin1(ip));
+        Core::DeviceManagerEntry discovered{};
+        discovered.ip = QStringLiteral("10.0.0.8");
+        {
+            const QMutexLocker lock(&core->deviceTableMutex);
+            core->devices.append(discovered);
+        }
+
+        QSignalSpy indexSpy(&first, &QComboBox::currentIndexChanged);
+        controller->refreshManualDeviceTargetIps();
+        const QStringList expected = fixedTargetEntries()
+                                     + QStringList{"10.99.0.9", "10.99.0.5", "10.0.0.5"};
+        QCOMPARE(comboTexts(first), expected);
+        QCOMPARE(comboTexts(second), expected);
+        QVERIFY(first.itemData(3).isNull());
+        QCOMPARE(indexSpy.count(), 0);
+        {
+            const QReadLocker lock(&core->deviceLivenessLock);
+            QCOMPARE(core->manualDeviceIps, (QSet<QString>{"10.0.0.5", "10.99.0.5"}));
+        }
+    }
+
+    void targetListsHoldEveryNodeWithoutAdapter()
+    {
+        QComboBox box;
+        box.addItems(fixedTargetEntries());
+        core->targetIpCombos = {&box, nullptr};
+        start();
+        FakeNode node(QStringLiteral("10.99.0.5"));
+        ReplyFields far;
+        far.reportedIp = QStringLiteral("192.168.9.9");
+        node.reply(far);
+        QTRY_COMPARE(comboTexts(box), fixedTargetEntries() + QStringList{"192.168.9.9"});
+    }
+
+    void reconcileKeepsFixedEntriesAndSelection_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("fixed entry stays") << QStringList{"10.0.0.1"} << 0 << QStringList{} << 0;
+        QTest::newRow("separator stays") << QStringList{"10.0.0.1"} << 2 << QStringList{"10.0.0.2"}
+                                         << 2;
+        QTest::newRow("address kept, moved")
+            << QStringList{"10.0.0.1", "10.0.0.2"} << 4 << QStringList{"10.0.0.2"} << 3;
+        QTest::newRow("address gone: typed entry")
+            << QStringList{"10.0.0.1", "10.0.0.2"} << 4 << QStringList{"10.0.0.3"} << 1;
+        QTest::newRow("address gone, list empty")
+            << QStringList{"10.0.0.1"} << 3 << QStringList{} << 1;
+    }
+    void reconcileKeepsFixedEntriesAndSelection()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, selected);
+        QFETCH(QStringList, after);
+        QFETCH(int, expected);
+        QComboBox box;
+        box.addItems(fixedTargetEntries() + before);
+        box.setCurrentIndex(selected);
+        QSignalSpy spy(&box, &QComboBox::currentIndexChanged);
+
+        ilo::reconcileTargetIpCbox(&box, after);
+        QCOMPARE(comboTexts(box), fixedTargetEntries() + after);
+        QCOMPARE(box.currentIndex(), expected);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!box.signalsBlocked());
+
+        ilo::reconcileTargetIpCbox(nullptr, after); // ignored
+    }
+
+    void reconcileRestoresAnEarlierBlock()
+    {
+        QComboBox box;
+        box.addItems(fixedTargetEntries());
+        box.blockSignals(true);
+        ilo::reconcileTargetIpCbox(&box, {QStringLiteral("10.0.0.1")});
+        QVERIFY(box.signalsBlocked());
+    }
+
+    void journalTellsDirections()
+    {
+        PacketLog::PacketJournal log;
+        const QByteArray reply = replyDatagram({});
+        log.logSend(QHostAddress("10.0.0.1"), 6454, kPollBytes.constData(), 14, 14);
+        log.logReceive(QHostAddress("10.0.0.2"), 6455, reply.constData(), int(reply.size()));
+        const auto entries = log.entries();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).direction, PacketLog::Direction::Out);
+        QCOMPARE(entries.at(1).direction, PacketLog::Direction::In);
+        QCOMPARE(entries.at(1).destination, QHostAddress("10.0.0.2"));
+        QCOMPARE(entries.at(1).port, quint16(6455));
+        QCOMPARE(entries.at(1).opCode, quint16(ilo::artnet::OpPollReply));
+        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::Sent);
+        QCOMPARE(entries.at(1).length, 239);
+
+        log.setCapturing(false);
+        log.logReceive(QHostAddress("10.0.0.2"), 6455, reply.constData(), int(reply.size()));
+        QCOMPARE(log.entries().size(), 2);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    privatenetwork::enter(); // else the shared test namespace serves
+    QApplication app(argc, argv);
+    TestArtNetDiscovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_artnetdiscovery.moc"
