@@ -1,0 +1,46 @@
+#include "adddevicewindow.h"
+
+#include "core/core.h"
+#include "ui_adddevicewindow.h"
+
+namespace {
+
+constexpr int kInputItem = 0;
+constexpr int kIpPartCount = 4;
+
+} // namespace
+
+AddDeviceWindow::AddDeviceWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::AddDeviceWindow>())
+{
+    ui->setupUi(this);
+    ui->sbox_BindIndex->setDisplayIntegerBase(16);
+    ui->sbox_BindIndex->setPrefix(QStringLiteral("0x"));
+    ui->sbox_BindIndex->setRange(0, 255);
+}
+
+AddDeviceWindow::~AddDeviceWindow() = default;
+
+void AddDeviceWindow::on_btn_Add_clicked()
+{
+    const QString name = ui->txt_DeviceName->text();
+    if (name.isEmpty()) {
+        Core::ShowMessage(QStringLiteral("Device Name is empty!"));
+        return;
+    }
+    const QString ip = ui->txt_IPAddress->text();
+    if (ip.split(QLatin1Char('.'), Qt::KeepEmptyParts).size() != kIpPartCount) {
+        Core::ShowMessage(QStringLiteral("Invalid IP format!"));
+        return;
+    }
+    const bool isInput = ui->cbox_IO->currentIndex() == kInputItem;
+    emit addDevice(name, ip, ui->sbox_Port->value(), ui->sbox_UniverseNumber->value(),
+                   ui->sbox_BindIndex->value(), isInput);
+    close();
+}
+
+void AddDeviceWindow::on_btn_Cancel_clicked()
+{
+    close();
+}
