@@ -109,6 +109,12 @@ inline int rowOfIp(QTableWidget *list, const QString &ip, int from = 0)
     }
     return -1;
 }
+// The selected row of a list, -1 when nothing is selected.
+inline int selectedRow(QTableWidget *list)
+{
+    const QList<QTableWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? -1 : items.first()->row();
+}
 inline QStringList column(QTableWidget *list, int c)
 {
     QStringList texts;

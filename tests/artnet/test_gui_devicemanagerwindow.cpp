@@ -46,6 +46,33 @@ private slots:
         QCOMPARE(deviceList(f.window.get())->horizontalHeaderItem(8)->text(), QStringLiteral("Ch Lenght"));
     }
 
+    void artNetGroupOnlySignals()
+    {
+        Fixture f;
+        QSignalSpy enable(f.window.get(), &DeviceManagerWindow::artNetEnableChanged);
+        QSignalSpy refresh(f.window.get(), &DeviceManagerWindow::refreshClicked);
+        QSignalSpy adapter(f.window.get(), &DeviceManagerWindow::adapterSelectionChanged);
+        auto *box = f.w<QCheckBox>("cBox_ArtnetEnable");
+
+        box->click();
+        QCOMPARE(enable.count(), 1);
+        QCOMPARE(enable.at(0).at(0).toBool(), true);
+        // The mirror from the adapter window changes the box without sending it back.
+        f.window->onArtNetAdapterWindowArtnetCBoxStateChanged(false);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(enable.count(), 1);
+
+        f.w<QPushButton>("btn_refresh")->click();
+        QCOMPARE(refresh.count(), 1);
+        QComboBox *adapters = f.window->getNetworkAdapterCbox();
+        QCOMPARE(adapters->objectName(), QStringLiteral("cbox_NetworkAdapterDevMan"));
+        adapters->addItems({QStringLiteral("lo"), QStringLiteral("eth0")});
+        adapters->setCurrentIndex(1);
+        QCOMPARE(adapter.count(), 2);
+        QCOMPARE(adapter.last().at(0).toInt(), 1);
+        QVERIFY(!f.core.artnetEnabled.load());
+    }
+
     void scanFillsTheDeviceList()
     {
         Fixture f;
@@ -307,7 +334,7 @@ private slots:
         QCOMPARE(column(devices, 2), (QStringList{"10.0.0.20", "10.0.0.30"}));
         QCOMPARE(column(added, 2), (QStringList{"10.0.0.20", "10.0.0.30"}));
         QCOMPARE(f.window->selectedIndex(), 0);
-        QCOMPARE(added->selectedItems().first()->row(), 1);
+        QCOMPARE(selectedRow(added), 1);
 
         f.w<QSpinBox>("sbox_UniverseNumber")->setValue(0x1F);
         QCOMPARE(f.core.devices.at(0).universeNumber, 0x1F);
@@ -332,7 +359,7 @@ private slots:
         QVERIFY(index >= 0);
         QCOMPARE(ilo::deviceSelectionKey(f.core.devices.at(index)), key);
         QVERIFY(f.core.devices.at(index).isEnabled);
-        QCOMPARE(devices->selectedItems().first()->row(), rowOfIp(devices, "10.0.0.10"));
+        QCOMPARE(selectedRow(devices), rowOfIp(devices, "10.0.0.10"));
 
         // The node goes away: no selection is left and the editors write nowhere.
         f.core.artPollReplies.removeLast();
