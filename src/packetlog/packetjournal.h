@@ -19,6 +19,7 @@ enum class SkipReason : quint8 {
     OutputClosed = 2,
     TestMode = 3,
     NoSocket = 4,
+    InvalidTarget = 5,
 };
 
 enum class Outcome : quint8 {
