@@ -19,6 +19,8 @@ class TestGuiDeviceManagerWindow : public QObject
 private:
     // Two nodes: 10.0.0.10 with one output port (universe 0x21) and 10.0.0.9 whose port 0 is
     // input and output (universes from SwOut 0x13 and SwIn 0x14 on SubSwitch 2).
+    static int colourWidth(Fixture &f) { return f.w<QGroupBox>("gbox_SimpleColor")->width(); }
+
     static QList<ilo::ArtPollReplyPackage> twoNodes()
     {
         return {node(QStringLiteral("10.0.0.10"), QStringLiteral("Node Ten"), 2, {{0x80, 0, 0x01}}),
@@ -394,8 +396,19 @@ private slots:
             QVERIFY(list->isRowHidden(rowOfIp(list, "10.0.0.10")));
             QVERIFY(list->isRowHidden(rowOfIp(list, "192.168.1.6")));
         }
-        QTest::keyClick(search, Qt::Key_Backspace);
-        QTest::keyClick(search, Qt::Key_Backspace);
+
+        // A scan that changes the table filters the Device List by the trimmed text only.
+        f.core.artPollReplies = {node(QStringLiteral("172.16.0.1"), QStringLiteral("Other"), 0, {})};
+        f.window->scanDevicesFromArtPollReply();
+        QCOMPARE(devices->rowCount(), 4);
+        QVERIFY(!devices->isRowHidden(rowOfIp(devices, "192.168.1.5")));
+        QVERIFY(!devices->isRowHidden(rowOfIp(devices, "10.0.0.10")));
+        QVERIFY(devices->isRowHidden(rowOfIp(devices, "192.168.1.6")));
+        QVERIFY(devices->isRowHidden(rowOfIp(devices, "172.16.0.1")));
+        for (int row = 0; row < added->rowCount(); ++row)
+            QVERIFY(!added->isRowHidden(row));
+
+        search->selectAll();
         QTest::keyClick(search, Qt::Key_Backspace);
         for (int row = 0; row < devices->rowCount(); ++row)
             QVERIFY(!devices->isRowHidden(row));
@@ -422,6 +435,12 @@ private slots:
         auto *tabs = f.w<QWidget>("tab_Devices");
         QCOMPARE(tabs->width(), artnet->x() - 19);
         QCOMPARE(tabs->height(), 800 - 27);
+        // Colour rows 2 to 5 are spread evenly between rows 1 and 6.
+        auto *channelCount = f.w<QComboBox>("cbox_ChannelCount");
+        QCOMPARE(channelCount->x(), colourWidth(f) - 131);
+        QCOMPARE(f.w<QSpinBox>("sbox_Ch6")->y(), 800 - 427 - 31);
+        QCOMPARE(f.w<QSpinBox>("sbox_Ch3")->x(), channelCount->x());
+        QCOMPARE(f.w<QSpinBox>("sbox_Ch3")->y(), 181); // round(2 * 53.8 + 84.5 - 11.5)
         auto *device = f.w<QGroupBox>("gbox_Device");
         auto *colour = f.w<QGroupBox>("gbox_SimpleColor");
         QCOMPARE(device->y(), colour->y() + colour->height() - 1);
