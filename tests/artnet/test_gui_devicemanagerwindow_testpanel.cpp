@@ -79,6 +79,47 @@ private slots:
         QCOMPARE(f.dialogs->messages().first().title, QStringLiteral("Device Is Not Enabled"));
     }
 
+    void selectingADisabledRowStopsCounting()
+    {
+        Fixture f;
+        auto enabled = manualRow("On", "10.0.0.1", 0);
+        enabled.isEnabled = true;
+        setRows(f.core, {enabled, manualRow("Off", "10.0.0.2", 0)});
+        f.window->updateAddedDevicesTableWidget();
+        QTableWidget *added = addedList(f.window.get());
+        auto *play = f.w<QPushButton>("btn_Play");
+        added->selectRow(rowOfIp(added, "10.0.0.1"));
+        play->click();
+        QVERIFY(play->isChecked());
+        added->selectRow(rowOfIp(added, "10.0.0.2"));
+        QVERIFY(!play->isChecked());
+        QVERIFY(f.w<QLabel>("lbl_CountingIP")->text().isEmpty());
+        QVERIFY(f.dialogs->messages().isEmpty());
+    }
+
+    void stepButtonsUntickPlay_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("back") << QStringLiteral("btn_Back");
+        QTest::newRow("front") << QStringLiteral("btn_Front");
+        QTest::newRow("reset") << QStringLiteral("btn_Reset");
+    }
+    void stepButtonsUntickPlay()
+    {
+        QFETCH(QString, button);
+        Fixture f;
+        auto row = manualRow("On", "10.0.0.1", 0);
+        row.isEnabled = true;
+        setRows(f.core, {row});
+        f.window->updateAddedDevicesTableWidget();
+        addedList(f.window.get())->selectRow(0);
+        auto *play = f.w<QPushButton>("btn_Play");
+        play->click();
+        QVERIFY(play->isChecked());
+        f.window->findChild<QPushButton *>(button)->click();
+        QVERIFY(!play->isChecked());
+    }
+
     void resetShowsTheFirstChannel()
     {
         Fixture f;
