@@ -19,14 +19,14 @@
 
 namespace devkit {
 
-struct PortSpec {
+struct NodePort {
     quint8 type = 0x80; // bit 7 output, bit 6 input
     quint8 swIn = 0;
     quint8 swOut = 0;
 };
 
 inline ilo::ArtPollReplyPackage node(const QString &ip, const QString &name, quint8 subSwitch,
-                                     const QList<PortSpec> &ports)
+                                     const QList<NodePort> &ports)
 {
     ilo::ArtPollReplyPackage package;
     auto &b = package.reply.bytes;
