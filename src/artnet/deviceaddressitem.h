@@ -1,0 +1,24 @@
+#pragma once
+
+// The "IP Address" cell of the device lists. It sorts rows by address as a number, then by the
+// rest of the row, so 10.0.0.9 comes before 10.0.0.10.
+
+#include <QTableWidgetItem>
+
+class Core;
+
+class DeviceAddressItem : public QTableWidgetItem
+{
+public:
+    // The item shows the ip of table row coreIndex; core is read, never owned.
+    DeviceAddressItem(const Core *core, int coreIndex);
+    ~DeviceAddressItem() override;
+
+    int coreIndex() const { return m_coreIndex; }
+
+    bool operator<(const QTableWidgetItem &other) const override;
+
+private:
+    const Core *m_core = nullptr;
+    int m_coreIndex = -1;
+};

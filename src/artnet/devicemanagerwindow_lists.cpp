@@ -1,0 +1,532 @@
+// The two device lists of the device manager: building them from the device table, the cell
+// widgets of each row, the selection that survives rebuilds, search, filter and sorting, and
+// the detail editors of the selected row.
+
+#include "devicemanagerwindow.h"
+#include "ui_devicemanagerwindow.h"
+
+#include "deviceaddressitem.h"
+#include "devicetableguards.h"
+#include "portaddress.h"
+
+#include "core/core.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMutexLocker>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+enum Column : int {
+    ColumnState = 0,
+    ColumnName,
+    ColumnAddress,
+    ColumnPort,
+    ColumnUniverse,
+    ColumnDirection,
+    ColumnBindIndex,
+    ColumnMode,
+    ColumnLength,
+    ColumnCount
+};
+
+const char *const kHeaders[ColumnCount] = {"State",    "Device Name", "IP Address",
+                                           "Port",     "Universe",    "I/O",
+                                           "Bind Index", "Channel Mode", "Ch Lenght"};
+
+const char *const kLengthSpinStyle =
+    "QSpinBox { background: rgb(0,26,30); color: white; border: 1px solid #646464; padding: 2px; }"
+    " QSpinBox:disabled { background: rgb(20,20,20); color: rgb(150,150,150);"
+    " border: 1px solid #333; }";
+
+QString directionText(bool isInput)
+{
+    return isInput ? QStringLiteral("Input") : QStringLiteral("Output");
+}
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QCheckBox *stateCheckBox(QTableWidget *list, int row)
+{
+    QWidget *cell = row >= 0 ? list->cellWidget(row, ColumnState) : nullptr;
+    return cell ? cell->findChild<QCheckBox *>() : nullptr;
+}
+
+int rowForCoreIndex(const QTableWidget *list, int coreIndex)
+{
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QTableWidgetItem *item = list->item(row, ColumnName);
+        if (item && item->data(Qt::UserRole).toInt() == coreIndex)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+// ---- setting up and rebuilding ----
+
+void DeviceManagerWindow::initializeDeviceTable()
+{
+    setUpList(ui->tW_Devices);
+}
+
+void DeviceManagerWindow::initializeAddedDeviceTable()
+{
+    setUpList(ui->tW_AddedDevices);
+}
+
+void DeviceManagerWindow::setUpList(QTableWidget *list)
+{
+    list->setColumnCount(ColumnCount);
+    QStringList headers;
+    for (const char *header : kHeaders)
+        headers << QString::fromLatin1(header);
+    list->setHorizontalHeaderLabels(headers);
+
+    QFont font(QStringLiteral("Arial Rounded MT"), 10);
+    font.setBold(true);
+    list->setFont(font);
+    list->horizontalHeader()->setFont(font);
+
+    QHeaderView *header = list->horizontalHeader();
+    header->setSectionResizeMode(ColumnState, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ColumnName, QHeaderView::Stretch);
+    for (int column = ColumnAddress; column <= ColumnMode; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ColumnLength, QHeaderView::Stretch);
+
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAutoScroll(false);
+    new DeviceTableMouseGuard(list);
+    list->verticalHeader()->setVisible(false);
+    list->setShowGrid(true);
+}
+
+void DeviceManagerWindow::updateDevicesTableWidget()
+{
+    rebuildList(ui->tW_Devices, false);
+}
+
+void DeviceManagerWindow::updateAddedDevicesTableWidget()
+{
+    rebuildList(ui->tW_AddedDevices, true);
+}
+
+void DeviceManagerWindow::rebuildList(QTableWidget *list, bool manualRowsOnly)
+{
+    const bool wasRebuilding = rebuildingTables;
+    rebuildingTables = true;
+    const int scrollPosition = list->verticalScrollBar()->value();
+    const bool sorting = list->isSortingEnabled();
+    list->setSortingEnabled(false);
+    list->setRowCount(0);
+
+    // Only the GUI thread changes the table, so reading it here needs no lock; the widgets are
+    // built without holding Core::deviceTableMutex.
+    const QList<ilo::DeviceManagerEntry> rows = core->devices;
+    for (int index = 0; index < rows.size(); ++index) {
+        if (manualRowsOnly && !rows.at(index).isAddedDev)
+            continue;
+        const int row = list->rowCount();
+        list->insertRow(row);
+        fillListRow(list, row, index, rows.at(index), manualRowsOnly);
+    }
+
+    list->setSortingEnabled(sorting);
+    restoreSelectionAfterRebuild(manualRowsOnly);
+    list->verticalScrollBar()->setValue(scrollPosition);
+    rebuildingTables = wasRebuilding;
+}
+
+void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex,
+                                      const ilo::DeviceManagerEntry &entry, bool addedList)
+{
+    auto *cell = new QWidget;
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *check = new QCheckBox(cell);
+    check->setStyleSheet(checkBoxStyle);
+    check->setChecked(entry.isEnabled);
+    layout->addWidget(check, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    list->setCellWidget(row, ColumnState, cell);
+
+    QTableWidgetItem *nameItem = readOnlyItem(entry.name);
+    nameItem->setData(Qt::UserRole, coreIndex);
+    list->setItem(row, ColumnName, nameItem);
+    auto *addressItem = new DeviceAddressItem(core, coreIndex);
+    addressItem->setFlags(addressItem->flags() & ~Qt::ItemIsEditable);
+    list->setItem(row, ColumnAddress, addressItem);
+    list->setItem(row, ColumnPort, readOnlyItem(QString::number(entry.port)));
+    list->setItem(row, ColumnUniverse, readOnlyItem(ilo::hexListText(entry.universeNumber)));
+    list->setItem(row, ColumnDirection, readOnlyItem(directionText(entry.isInput)));
+    list->setItem(row, ColumnBindIndex, readOnlyItem(ilo::hexListText(entry.bindIndex)));
+
+    const int mode = ilo::clampChannelModeIndex(entry.channelModeIndex);
+    auto *modeCombo = new QComboBox;
+    modeCombo->setStyleSheet(comboStyle);
+    for (const char *item : ilo::kChannelModeItems)
+        modeCombo->addItem(QString::fromLatin1(item));
+    modeCombo->setCurrentIndex(mode);
+    list->setCellWidget(row, ColumnMode, modeCombo);
+
+    auto *lengthBox = new QSpinBox;
+    lengthBox->setRange(1, ilo::kMaxDeviceChannelLength);
+    lengthBox->setSuffix(QStringLiteral(" Ch"));
+    lengthBox->setValue(ilo::effectiveChannelLength(entry));
+    lengthBox->setEnabled(mode == 0);
+    lengthBox->setStyleSheet(QString::fromLatin1(kLengthSpinStyle));
+    list->setCellWidget(row, ColumnLength, lengthBox);
+
+    connect(check, &QCheckBox::clicked, this, [this, coreIndex, addedList](bool checked) {
+        if (addedList)
+            onAddedDevicesStateClicked(coreIndex, checked);
+        else
+            onDevicesStateClicked(coreIndex, checked);
+    });
+    connect(modeCombo, &QComboBox::currentIndexChanged, this,
+            [this, coreIndex](int modeIndex) { applyChannelModeToDevice(coreIndex, modeIndex); });
+    connect(lengthBox, &QSpinBox::valueChanged, this,
+            [this, coreIndex](int length) { applyChannelLengthToDevice(coreIndex, length); });
+    installCellWheelGuard(modeCombo);
+    installCellWheelGuard(lengthBox);
+}
+
+void DeviceManagerWindow::installCellWheelGuard(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (!cellWheelGuard)
+        cellWheelGuard = new CellWheelGuard(this);
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->installEventFilter(cellWheelGuard);
+}
+
+// ---- state check boxes ----
+
+void DeviceManagerWindow::onDevicesStateClicked(int coreIndex, bool checked)
+{
+    if (!tableIndexValid(coreIndex))
+        return;
+    {
+        const QMutexLocker locker(&core->deviceTableMutex);
+        core->devices[coreIndex].isEnabled = checked;
+    }
+    setStateCheckInList(ui->tW_AddedDevices, coreIndex, checked);
+    updateTestModeStatus();
+}
+
+void DeviceManagerWindow::onAddedDevicesStateClicked(int coreIndex, bool checked)
+{
+    if (!tableIndexValid(coreIndex))
+        return;
+    {
+        const QMutexLocker locker(&core->deviceTableMutex);
+        core->devices[coreIndex].isEnabled = checked;
+    }
+    setStateCheckInList(ui->tW_Devices, coreIndex, checked);
+    if (!checked && ui->chBox_SelectAll->isChecked()) {
+        const QSignalBlocker blocker(ui->chBox_SelectAll);
+        ui->chBox_SelectAll->setChecked(false);
+    }
+    updateTestModeStatus();
+}
+
+void DeviceManagerWindow::setStateCheckInList(QTableWidget *list, int coreIndex, bool checked)
+{
+    if (QCheckBox *check = stateCheckBox(list, rowForCoreIndex(list, coreIndex))) {
+        const QSignalBlocker blocker(check);
+        check->setChecked(checked);
+    }
+}
+
+// ---- row mapping and selection memory ----
+
+int DeviceManagerWindow::devicesRowForCoreIndex(int coreIndex) const
+{
+    return rowForCoreIndex(ui->tW_Devices, coreIndex);
+}
+
+int DeviceManagerWindow::addedDevicesRowForCoreIndex(int coreIndex) const
+{
+    return rowForCoreIndex(ui->tW_AddedDevices, coreIndex);
+}
+
+int DeviceManagerWindow::coreIndexForDevicesRow(int row) const
+{
+    return coreIndexForListRow(ui->tW_Devices, row);
+}
+
+int DeviceManagerWindow::coreIndexForListRow(const QTableWidget *list, int row) const
+{
+    if (row < 0 || row >= list->rowCount())
+        return -1;
+    const QTableWidgetItem *item = list->item(row, ColumnName);
+    if (!item)
+        return -1;
+    bool ok = false;
+    const int index = item->data(Qt::UserRole).toInt(&ok);
+    return ok && tableIndexValid(index) ? index : -1;
+}
+
+int DeviceManagerWindow::coreIndexForSelectedKey() const
+{
+    if (selectedDeviceKey.isEmpty())
+        return -1;
+    const QList<ilo::DeviceManagerEntry> &rows = core->devices;
+    for (int index = 0; index < rows.size(); ++index) {
+        if (ilo::deviceSelectionKey(rows.at(index)) == selectedDeviceKey)
+            return index;
+    }
+    return -1;
+}
+
+void DeviceManagerWindow::rememberSelectedDeviceKey(int index)
+{
+    selectedDeviceKey =
+        tableIndexValid(index) ? ilo::deviceSelectionKey(core->devices.at(index)) : QString();
+}
+
+void DeviceManagerWindow::restoreSelectionAfterRebuild(bool addedList)
+{
+    QTableWidget *list = addedList ? ui->tW_AddedDevices : ui->tW_Devices;
+    const auto dropSelection = [list] {
+        list->clearSelection();
+        list->setCurrentCell(-1, -1);
+    };
+    const int index = coreIndexForSelectedKey();
+    if (index < 0) {
+        selectedDeviceIndex = -1;
+        selectedDeviceKey.clear();
+        dropSelection();
+        return;
+    }
+    selectedDeviceIndex = index;
+    if (addedList == selectionInAddedList) {
+        const int row = rowForCoreIndex(list, index);
+        if (row >= 0)
+            list->selectRow(row);
+        return;
+    }
+    dropSelection();
+}
+
+// ---- selecting a row and the detail editors ----
+
+void DeviceManagerWindow::on_tW_Devices_itemSelectionChanged()
+{
+    selectionChangedIn(ui->tW_Devices, ui->tW_AddedDevices, false);
+}
+
+void DeviceManagerWindow::on_tW_AddedDevices_itemSelectionChanged()
+{
+    selectionChangedIn(ui->tW_AddedDevices, ui->tW_Devices, true);
+}
+
+void DeviceManagerWindow::selectionChangedIn(QTableWidget *list, QTableWidget *other,
+                                             bool addedList)
+{
+    if (loadingDetails || rebuildingTables || clearingOtherSelection)
+        return;
+    const QList<QTableWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int index = coreIndexForListRow(list, selected.first()->row());
+    if (index < 0)
+        return;
+    selectionInAddedList = addedList;
+    clearingOtherSelection = true;
+    other->clearSelection();
+    clearingOtherSelection = false;
+    loadDeviceDetails(index);
+}
+
+void DeviceManagerWindow::loadDeviceDetails(int index)
+{
+    if (!tableIndexValid(index))
+        return;
+    const int previous = selectedDeviceIndex;
+    loadingDetails = true;
+    selectedDeviceIndex = index;
+    rememberSelectedDeviceKey(index);
+    const ilo::DeviceManagerEntry row = core->devices.at(index);
+
+    ui->txt_DeviceName->setText(row.name);
+    ui->txt_IPAddress->setText(row.ip);
+    ui->sbox_Port->setValue(row.port);
+    ui->sbox_UniverseNumber->setValue(row.universeNumber);
+    ui->sbox_BindIndex->setValue(row.bindIndex);
+
+    const bool manual = row.isAddedDev;
+    ui->txt_DeviceName->setReadOnly(!manual);
+    ui->txt_IPAddress->setReadOnly(!manual);
+    for (QSpinBox *box : {ui->sbox_Port, ui->sbox_UniverseNumber, ui->sbox_BindIndex}) {
+        box->setReadOnly(!manual);
+        box->setEnabled(manual);
+    }
+
+    for (QSpinBox *box : {ui->sbox_ADEnd, ui->sbox_ColorEnd}) {
+        const QSignalBlocker blocker(box);
+        box->setValue(ilo::effectiveChannelLength(row));
+    }
+    loadTestParamsFromDevice(row);
+    if (index != previous)
+        handleCountingDeviceSelection(index, row);
+    writeTestParamsToSelectedDevice();
+    loadingDetails = false;
+}
+
+bool DeviceManagerWindow::editableSelectedRow() const
+{
+    return !loadingDetails && tableIndexValid(selectedDeviceIndex)
+        && core->devices.at(selectedDeviceIndex).isAddedDev;
+}
+
+void DeviceManagerWindow::on_txt_DeviceName_textChanged(const QString &text)
+{
+    if (!editableSelectedRow())
+        return;
+    {
+        const QMutexLocker locker(&core->deviceTableMutex);
+        core->devices[selectedDeviceIndex].name = text;
+    }
+    updateTableItems(selectedDeviceIndex);
+}
+
+void DeviceManagerWindow::on_txt_IPAddress_textChanged(const QString &text)
+{
+    if (!editableSelectedRow())
+        return;
+    {
+        const QMutexLocker locker(&core->deviceTableMutex);
+        core->devices[selectedDeviceIndex].ip = text;
+    }
+    updateTableItems(selectedDeviceIndex);
+    emit manualDevicesChanged();
+}
+
+void DeviceManagerWindow::on_sbox_Port_valueChanged(int value)
+{
+    if (!editableSelectedRow())
+        return;
+    {
+        const QMutexLocker locker(&core->deviceTableMutex);
+        core->devices[selectedDeviceIndex].port = value;
+    }
+    updateTableItems(selectedDeviceIndex);
+}
+
+void DeviceManagerWindow::on_sbox_UniverseNumber_valueChanged(int value)
+{
+    if (!editableSelectedRow())
+        return;
+    {
+        const QMutexLocker locker(&core->deviceTableMutex);
+        core->devices[selectedDeviceIndex].universeNumber = value;
+    }
+    updateTableItems(selectedDeviceIndex);
+}
+
+void DeviceManagerWindow::on_sbox_BindIndex_valueChanged(int value)
+{
+    if (!editableSelectedRow())
+        return;
+    {
+        const QMutexLocker locker(&core->deviceTableMutex);
+        core->devices[selectedDeviceIndex].bindIndex = value;
+    }
+    updateTableItems(selectedDeviceIndex);
+}
+
+void DeviceManagerWindow::updateTableItems(int index)
+{
+    if (!tableIndexValid(index))
+        return;
+    const bool wasRebuilding = rebuildingTables;
+    rebuildingTables = true;
+    QTableWidget *lists[] = {ui->tW_Devices, ui->tW_AddedDevices};
+    bool sorting[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        sorting[i] = lists[i]->isSortingEnabled();
+        lists[i]->setSortingEnabled(false);
+    }
+    if (index == selectedDeviceIndex)
+        rememberSelectedDeviceKey(index);
+
+    const ilo::DeviceManagerEntry entry = core->devices.at(index);
+    for (QTableWidget *list : lists) {
+        const int row = rowForCoreIndex(list, index);
+        if (row < 0)
+            continue;
+        list->item(row, ColumnName)->setText(entry.name);
+        list->item(row, ColumnAddress)->setText(entry.ip);
+        list->item(row, ColumnPort)->setText(QString::number(entry.port));
+        list->item(row, ColumnUniverse)->setText(ilo::hexListText(entry.universeNumber));
+        list->item(row, ColumnBindIndex)->setText(ilo::hexListText(entry.bindIndex));
+    }
+
+    for (int i = 0; i < 2; ++i)
+        lists[i]->setSortingEnabled(sorting[i]);
+    restoreSelectionAfterRebuild(false);
+    restoreSelectionAfterRebuild(true);
+    rebuildingTables = wasRebuilding;
+}
+
+// ---- search, filter and sorting ----
+
+void DeviceManagerWindow::on_txt_SearchDevices_textEdited(const QString &text)
+{
+    for (QTableWidget *list : {ui->tW_Devices, ui->tW_AddedDevices}) {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QTableWidgetItem *name = list->item(row, ColumnName);
+            const QTableWidgetItem *address = list->item(row, ColumnAddress);
+            const bool match =
+                (name && name->text().contains(text, Qt::CaseInsensitive))
+                || (address && address->text().contains(text, Qt::CaseInsensitive));
+            list->setRowHidden(row, !match);
+        }
+    }
+}
+
+void DeviceManagerWindow::applyDeviceFilter(const QString &text)
+{
+    const QString needle = text.trimmed().toLower();
+    QTableWidget *list = ui->tW_Devices;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QTableWidgetItem *name = list->item(row, ColumnName);
+        const QTableWidgetItem *address = list->item(row, ColumnAddress);
+        const bool match = needle.isEmpty()
+            || (name && name->text().toLower().contains(needle))
+            || (address && address->text().toLower().contains(needle));
+        list->setRowHidden(row, !match);
+    }
+}
+
+void DeviceManagerWindow::on_cbox_SortOrder_currentIndexChanged(int index)
+{
+    applySortOrder(index);
+}
+
+void DeviceManagerWindow::applySortOrder(int index)
+{
+    const bool wasRebuilding = rebuildingTables;
+    rebuildingTables = true;
+    const int column = index == 0 ? ColumnAddress : ColumnUniverse;
+    for (QTableWidget *list : {ui->tW_Devices, ui->tW_AddedDevices}) {
+        list->setSortingEnabled(true);
+        list->sortItems(column, Qt::AscendingOrder);
+        list->horizontalHeader()->setSortIndicatorShown(false);
+    }
+    rebuildingTables = wasRebuilding;
+}

@@ -1,0 +1,201 @@
+#include "devicemanagertestkit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+
+using namespace devkit;
+
+class TestGuiDeviceManagerTestPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void addEnabledDevice(Fixture &f, int universe)
+    {
+        auto row = manualRow(QStringLiteral("Bench"), QStringLiteral("127.0.0.2"), universe);
+        row.isEnabled = true;
+        setRows(f.core, {row});
+        f.window->updateDevicesTableWidget();
+        f.window->updateAddedDevicesTableWidget();
+    }
+
+private slots:
+    void testModeWithoutEnabledRowIsRefused()
+    {
+        Fixture f;
+        setRows(f.core, {manualRow("A", "10.0.0.1", 0)});
+        f.window->updateDevicesTableWidget();
+        QSignalSpy spy(f.window.get(), &DeviceManagerWindow::testModeEnabled);
+        auto *box = f.w<QCheckBox>("cBox_TestModeEnable");
+        box->click();
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        QCOMPARE(f.dialogs->messages().first().title, QStringLiteral("Test Mode"));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!f.core.testMode.load());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Device Manager"));
+    }
+
+    void testModeOnAndOff()
+    {
+        Fixture f;
+        addEnabledDevice(f, 0);
+        QSignalSpy spy(f.window.get(), &DeviceManagerWindow::testModeEnabled);
+        auto *box = f.w<QCheckBox>("cBox_TestModeEnable");
+        box->click();
+        QVERIFY(f.core.testMode.load());
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QCOMPARE(f.window->windowTitle(),
+                 QStringLiteral("Device Manager  -  TEST MODE: 1 / 1 device(s) selected"));
+
+        // Every row disabled while the test runs: the title says nothing goes out.
+        f.w<QCheckBox>("chBox_SelectAll")->click();
+        f.w<QCheckBox>("chBox_SelectAll")->click();
+        QVERIFY(!f.core.devices.at(0).isEnabled);
+        QCOMPARE(f.window->windowTitle(),
+                 QStringLiteral("Device Manager  -  TEST MODE: 0 / 1 device(s) selected  -  NO OUTPUT"));
+
+        box->click();
+        QVERIFY(!f.core.testMode.load());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Device Manager"));
+    }
+
+    void playWithoutEnabledRowIsRefused()
+    {
+        Fixture f;
+        setRows(f.core, {manualRow("A", "10.0.0.1", 0)});
+        f.window->updateAddedDevicesTableWidget();
+        addedList(f.window.get())->selectRow(0);
+        auto *play = f.w<QPushButton>("btn_Play");
+        play->click();
+        QVERIFY(!play->isChecked());
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        QCOMPARE(f.dialogs->messages().first().title, QStringLiteral("Device Is Not Enabled"));
+    }
+
+    void selectingADisabledRowStopsCounting()
+    {
+        Fixture f;
+        auto enabled = manualRow("On", "10.0.0.1", 0);
+        enabled.isEnabled = true;
+        setRows(f.core, {enabled, manualRow("Off", "10.0.0.2", 0)});
+        f.window->updateAddedDevicesTableWidget();
+        QTableWidget *added = addedList(f.window.get());
+        auto *play = f.w<QPushButton>("btn_Play");
+        added->selectRow(rowOfIp(added, "10.0.0.1"));
+        play->click();
+        QVERIFY(play->isChecked());
+        added->selectRow(rowOfIp(added, "10.0.0.2"));
+        QVERIFY(!play->isChecked());
+        QVERIFY(f.w<QLabel>("lbl_CountingIP")->text().isEmpty());
+        QVERIFY(f.dialogs->messages().isEmpty());
+    }
+
+    void stepButtonsUntickPlay_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("back") << QStringLiteral("btn_Back");
+        QTest::newRow("front") << QStringLiteral("btn_Front");
+        QTest::newRow("reset") << QStringLiteral("btn_Reset");
+    }
+    void stepButtonsUntickPlay()
+    {
+        QFETCH(QString, button);
+        Fixture f;
+        auto row = manualRow("On", "10.0.0.1", 0);
+        row.isEnabled = true;
+        setRows(f.core, {row});
+        f.window->updateAddedDevicesTableWidget();
+        addedList(f.window.get())->selectRow(0);
+        auto *play = f.w<QPushButton>("btn_Play");
+        play->click();
+        QVERIFY(play->isChecked());
+        f.window->findChild<QPushButton *>(button)->click();
+        QVERIFY(!play->isChecked());
+    }
+
+    void resetShowsTheFirstChannel()
+    {
+        Fixture f;
+        f.w<QSpinBox>("sbox_ADFirst")->setValue(7);
+        f.w<QPushButton>("btn_Reset")->click();
+        QCOMPARE(f.w<QLabel>("lbl_CurrentActiveChannel")->text(), QStringLiteral("7"));
+    }
+
+    void colourRolesStayDistinct()
+    {
+        Fixture f;
+        auto *first = f.w<QComboBox>("cbox_ChColor_1");
+        auto *third = f.w<QComboBox>("cbox_ChColor_3");
+        QCOMPARE(first->currentText(), QStringLiteral("Red"));
+        QCOMPARE(third->currentText(), QStringLiteral("Blue"));
+        first->setCurrentIndex(2);
+        QCOMPARE(third->currentText(), QStringLiteral("Red"));
+        QVERIFY(f.w<QSlider>("sld_Ch1")->styleSheet().contains(QStringLiteral("rgb(0, 0, 255)")));
+        QVERIFY(f.w<QSlider>("sld_Ch3")->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+    }
+
+    void channelCountShowsItsRows_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("one") << 0;
+        QTest::newRow("three") << 2;
+        QTest::newRow("six") << 5;
+    }
+    void channelCountShowsItsRows()
+    {
+        QFETCH(int, index);
+        Fixture f;
+        f.w<QComboBox>("cbox_ChannelCount")->setCurrentIndex(index);
+        for (int k = 1; k <= 6; ++k) {
+            const bool visible = k <= index + 1;
+            QCOMPARE(f.window->findChild<QSlider *>(QStringLiteral("sld_Ch%1").arg(k))->isVisibleTo(f.window.get()), visible);
+            QCOMPARE(f.window->findChild<QComboBox *>(QStringLiteral("cbox_ChColor_%1").arg(k))->isVisibleTo(f.window.get()), visible);
+        }
+    }
+
+    void colourEndEditsTheSelectedRow()
+    {
+        Fixture f;
+        auto row = manualRow("A", "10.0.0.1", 0);
+        row.channelModeIndex = 2;
+        row.ch_Lenght = 1024;
+        setRows(f.core, {row});
+        f.window->updateDevicesTableWidget();
+        f.window->updateAddedDevicesTableWidget();
+        QTableWidget *devices = deviceList(f.window.get());
+        devices->selectRow(0);
+        QCOMPARE(f.w<QSpinBox>("sbox_ADEnd")->value(), 1024);
+        f.w<QSpinBox>("sbox_ColorEnd")->setValue(100);
+        QCOMPARE(f.w<QSpinBox>("sbox_ADEnd")->value(), 100);
+        QCOMPARE(f.core.devices.at(0).ch_Lenght, 100);
+        QCOMPARE(f.core.devices.at(0).channelModeIndex, 0);
+        QCOMPARE(modeCombo(devices, 0)->currentIndex(), 0);
+        QCOMPARE(lengthBox(addedList(f.window.get()), 0)->value(), 100);
+        QVERIFY(lengthBox(devices, 0)->isEnabled());
+    }
+
+    void testTypeOverlayCoversTheUnusedGroup()
+    {
+        Fixture f;
+        auto overlayParent = [&f]() -> QWidget * {
+            for (auto *label : f.window->findChildren<QLabel *>()) {
+                if (label->objectName().isEmpty() && label->styleSheet().contains("rgba(60,60,60,120)"))
+                    return label->parentWidget();
+            }
+            return nullptr;
+        };
+        QCOMPARE(overlayParent(), f.w<QWidget>("gbox_SimpleColor"));
+        f.w<QRadioButton>("rd_SimpleColor")->click();
+        QCOMPARE(overlayParent(), f.w<QWidget>("gbox_AddressCounting"));
+    }
+};
+
+QTEST_MAIN(TestGuiDeviceManagerTestPanel)
+#include "test_gui_devicemanagerwindow_testpanel.moc"

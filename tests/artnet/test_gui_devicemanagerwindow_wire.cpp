@@ -1,0 +1,182 @@
+#include "devicemanagertestkit.h"
+
+#include "artnet/testbroadcastthread.h"
+
+#include <QLabel>
+#include <QNetworkDatagram>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QUdpSocket>
+
+using namespace devkit;
+
+namespace {
+
+const QHostAddress kDeviceAddress(QStringLiteral("127.0.0.2"));
+
+struct ArtDmx {
+    int universe = -1;
+    QByteArray data;
+};
+
+std::optional<ArtDmx> parseArtDmx(const QByteArray &datagram)
+{
+    if (datagram.size() < 18 || !datagram.startsWith(QByteArray("Art-Net\0", 8))
+        || quint8(datagram[8]) != 0x00 || quint8(datagram[9]) != 0x50)
+        return std::nullopt;
+    ArtDmx dmx;
+    dmx.universe = quint8(datagram[14]) | (quint8(datagram[15]) << 8);
+    const int length = (quint8(datagram[16]) << 8) | quint8(datagram[17]);
+    if (datagram.size() != 18 + length)
+        return std::nullopt;
+    dmx.data = datagram.mid(18);
+    return dmx;
+}
+
+// A device on 127.0.0.2:6454 and the program's own Art-Net socket.
+struct Wire {
+    QUdpSocket device;
+    QUdpSocket sender;
+
+    Core &core;
+
+    explicit Wire(Core &core) : core(core)
+    {
+        QVERIFY(device.bind(kDeviceAddress, 6454));
+        QVERIFY(sender.bind(QHostAddress::LocalHost, 0));
+        const QMutexLocker locker(&core.udpSendMutex);
+        core.artnetSocket = &sender;
+    }
+    ~Wire()
+    {
+        const QMutexLocker locker(&core.udpSendMutex);
+        if (core.artnetSocket == &sender)
+            core.artnetSocket = nullptr;
+    }
+
+    // Waits for an ArtDmx frame that satisfies the condition.
+    template <typename Condition>
+    std::optional<ArtDmx> waitFor(Condition condition, int timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            while (device.hasPendingDatagrams()) {
+                const auto dmx = parseArtDmx(device.receiveDatagram().data());
+                if (dmx && condition(*dmx))
+                    return dmx;
+            }
+            device.waitForReadyRead(50);
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+class TestGuiDeviceManagerWire : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void addEnabledDevice(Fixture &f, int universe)
+    {
+        auto row = manualRow(QStringLiteral("Bench"), kDeviceAddress.toString(), universe);
+        row.isEnabled = true;
+        setRows(f.core, {row});
+        f.window->updateDevicesTableWidget();
+        f.window->updateAddedDevicesTableWidget();
+    }
+
+private slots:
+    void colourTestReachesTheDevice()
+    {
+        Fixture f;
+        Wire wire(f.core);
+        addEnabledDevice(f, 3);
+        f.core.artnetEnabled = true;
+        f.w<QRadioButton>("rd_SimpleColor")->click();
+        f.w<QSlider>("sld_Ch1")->setValue(255);
+        f.w<QSpinBox>("sbox_Ch2")->setValue(128);
+        QCOMPARE(f.w<QSlider>("sld_Ch2")->value(), 128);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+
+        // Three colour channels (the initial count) repeat over the row's 512 channels.
+        const auto frame = wire.waitFor([](const ArtDmx &dmx) {
+            return dmx.data.size() >= 3 && quint8(dmx.data[0]) == 255;
+        });
+        QVERIFY(frame);
+        QCOMPARE(frame->universe, 3);
+        QCOMPARE(frame->data.size(), 512);
+        QCOMPARE(frame->data.left(6), QByteArray::fromHex("ff8000ff8000"));
+
+        // Test mode off: the device is blacked out.
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        const auto blackout = wire.waitFor([](const ArtDmx &dmx) {
+            return dmx.data == QByteArray(512, '\0');
+        });
+        QVERIFY(blackout);
+        f.window.reset();
+    }
+
+    void colourStartOfTheSelectedRowShiftsThePattern()
+    {
+        Fixture f;
+        Wire wire(f.core);
+        addEnabledDevice(f, 1);
+        f.core.artnetEnabled = true;
+        addedList(f.window.get())->selectRow(0);
+        f.w<QRadioButton>("rd_SimpleColor")->click();
+        f.w<QComboBox>("cbox_ChannelCount")->setCurrentIndex(0);
+        f.w<QSpinBox>("sbox_ColorStart")->setValue(2);
+        f.w<QSpinBox>("sbox_ColorEnd")->setValue(8);
+        QCOMPARE(f.core.devices.at(0).testColorStart, 2);
+        QCOMPARE(f.core.devices.at(0).ch_Lenght, 8);
+        f.w<QSlider>("sld_Ch1")->setValue(77);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        const auto frame = wire.waitFor([](const ArtDmx &dmx) { return dmx.data.size() == 8; });
+        QVERIFY(frame);
+        QCOMPARE(frame->data, QByteArray::fromHex("00004d4d4d4d4d4d"));
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        f.window.reset();
+    }
+
+    void addressCountingWalksTheChannels()
+    {
+        Fixture f;
+        Wire wire(f.core);
+        addEnabledDevice(f, 2);
+        f.core.artnetEnabled = true;
+        QTableWidget *added = addedList(f.window.get());
+        added->selectRow(0);
+        f.w<QSlider>("sld_Time")->setValue(25);
+        QCOMPARE(f.w<QLabel>("lbl_TimeVal")->text(), QStringLiteral("25"));
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        auto *play = f.w<QPushButton>("btn_Play");
+        play->click();
+        QVERIFY(play->isChecked());
+
+        const auto hasChannel = [](int channel) {
+            return [channel](const ArtDmx &dmx) {
+                return dmx.data.size() == 512 && quint8(dmx.data[channel]) == 255
+                    && dmx.data.count('\0') == 511;
+            };
+        };
+        QVERIFY(wire.waitFor(hasChannel(0)));
+        QVERIFY(wire.waitFor(hasChannel(1)));
+        QTRY_COMPARE(f.w<QLabel>("lbl_CountingIP")->text(), kDeviceAddress.toString());
+        QTRY_VERIFY(f.w<QLabel>("lbl_CurrentActiveChannel")->text().toInt() >= 2);
+
+        // Unticking Play stops counting and clears the address.
+        play->click();
+        QVERIFY(!play->isChecked());
+        QVERIFY(f.w<QLabel>("lbl_CountingIP")->text().isEmpty());
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        f.window.reset();
+    }
+};
+
+QTEST_MAIN(TestGuiDeviceManagerWire)
+#include "test_gui_devicemanagerwindow_wire.moc"
