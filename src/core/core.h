@@ -249,8 +249,15 @@ public:
     std::atomic<int> recordClock{0};
     std::atomic<bool> testMode{false};
     std::atomic<bool> artnetEnabled{false};
+    // The record request is filled first and published by storing recording (release) last.
     std::atomic<bool> recording{false};
     std::atomic<bool> recordPerGroup{false};
+    // Raised by the record window before each new request, so the render thread tells a new
+    // request from the one it is running even when it never saw recording off in between.
+    std::atomic<quint32> recordSerial{0};
+    // Set by the render thread while a pass that may write record files runs; the record window
+    // finishes the files (group headers) only once it is clear after recording went off.
+    std::atomic<bool> recordPassBusy{false};
     PacketLog::PacketJournal *packetJournal = nullptr; // not owned
     QUdpSocket *artnetSocket = nullptr;                // not owned; replaced under udpSendMutex
     std::array<QComboBox *, 2> targetIpCombos{};       // not owned

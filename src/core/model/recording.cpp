@@ -1,5 +1,9 @@
 #include "recording.h"
 
+#include "core/util/safefilename.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -19,6 +23,17 @@ QByteArray RecordGroupHeader::toBytes() const
         qToLittleEndian<quint16>(packetLengths[i], out + OffsetPacketLengths + 2 * i);
     qToLittleEndian<quint16>(frameRate, out + OffsetFrameRate);
     return bytes;
+}
+
+QString recordGroupFilePath(const QString &recordFilePath, const QString &groupName)
+{
+    const QString part = safeFileNamePart(groupName);
+    const QFileInfo info(recordFilePath);
+    if (recordFilePath.isEmpty() || info.completeBaseName().isEmpty())
+        return QString();
+    return safePathInFolder(info.absolutePath(),
+                            info.completeBaseName() + QLatin1Char('_') + part
+                                + QStringLiteral(".hpx"));
 }
 
 } // namespace ilo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -30,5 +31,11 @@ struct RecordGroupHeader {
     // lengths beyond the count are written as 0.
     QByteArray toBytes() const;
 };
+
+// The file of one group in a per-group recording: "<base>_<group>.hpx" beside the record file,
+// base being the record file's name without its last suffix. The group name is reduced to a safe
+// file-name part; empty when no usable name remains. The render thread writes and the record
+// window finishes these files, so both name them here.
+QString recordGroupFilePath(const QString &recordFilePath, const QString &groupName);
 
 } // namespace ilo

@@ -22,8 +22,10 @@ RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
     request.minPeriodFrames = std::max<qint64>(2, core.periodMinFrames.load());
     request.chaosFrameLimit = core.periodMaxFrames.load();
     request.channelMode = core.recordChannelMode.load();
+    const int device = core.currentPatchProjectParams.device;
     request.headerFrameRate = HpxRecorder::headerFrameRate(
-        core.targetFPS.load(), core.currentPatchProjectParams.device, 0);
+        core.targetFPS.load(), device,
+        device == DeviceTov6S ? core.recommendedRecordFpsForPatch() : 0);
     return request;
 }
 
@@ -45,7 +47,9 @@ QList<RecordUniverse> HpxFrameRecorder::recordUniverses(const UniverseMap &map)
 
 void HpxFrameRecorder::syncRecording(bool recording)
 {
-    if (!recording && m_started) {
+    // A new request (the window stopped and started again between two passes) ends the old run.
+    const bool newRequest = recording && m_core->recordSerial.load() != m_serial;
+    if ((!recording || newRequest) && m_started) {
         m_recorder.stop();
         m_started = false;
     }
@@ -56,6 +60,7 @@ void HpxFrameRecorder::ensureStarted()
     if (m_started || !m_core->recording.load())
         return;
     m_started = true;
+    m_serial = m_core->recordSerial.load();
     const RecordRequest request = requestFromCore(*m_core);
     if (request.filePath.isEmpty()) {
         // Nothing could be written: the output step ends the recording instead of counting

@@ -38,6 +38,7 @@ private:
     Core *m_core = nullptr;
     HpxRecorder m_recorder;
     bool m_started = false; // a run was started and Core's recording has not been off since
+    quint32 m_serial = 0;   // Core::recordSerial of the request the run serves
 };
 
 } // namespace ilo

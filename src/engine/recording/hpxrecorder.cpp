@@ -118,13 +118,7 @@ RecordGroupHeader HpxRecorder::groupHeader(const QList<RecordUniverse> &universe
 
 QString HpxRecorder::groupFilePath(const QString &recordFilePath, const QString &groupName)
 {
-    const QFileInfo info(recordFilePath);
-    const QDir folder = info.absoluteDir();
-    const QString name = info.completeBaseName() + QLatin1Char('_') + safeFileNamePart(groupName) + QStringLiteral(".hpx");
-    const QString path = folder.filePath(name);
-    if (QFileInfo(path).absolutePath() != folder.absolutePath())
-        return QString();
-    return path;
+    return recordGroupFilePath(recordFilePath, groupName);
 }
 
 void HpxRecorder::recordGroup(const QString &groupName, const QList<RecordUniverse> &universes,

@@ -63,13 +63,17 @@ QByteArray ArtDmxOutput::buildPacket(const GlobalUniverseData &universe, int dev
 
 void ArtDmxOutput::flush(const UniverseMap &map)
 {
+    flush(map, m_core->recording.load(std::memory_order_acquire));
+}
+
+void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
+{
     Core &core = *m_core;
     const bool enabled = core.artnetEnabled.load();
-    if ((!enabled && !core.recording.load()) || !core.artnetSocket)
+    if (!recording && (!enabled || !core.artnetSocket))
         return;
 
     const bool testMode = core.testMode.load();
-    bool recording = core.recording.load();
     if (recording && m_recorder && !m_recorder->allowFrame(map)) {
         recording = false;
         core.recording.store(false);
@@ -88,7 +92,7 @@ void ArtDmxOutput::flush(const UniverseMap &map)
         if (u.maxChannel == 0)
             continue;
         const bool online = core.isDeviceOnline(u.target.toString());
-        if (!online && !core.recording.load()) {
+        if (!online && !recording) {
             if (journal && journal->isCapturing())
                 journal->logSkipTarget(u.target, kPort, artnet::OpDmx, portAddressOf(u),
                                        u.maxChannel + kArtDmxHeaderSize,

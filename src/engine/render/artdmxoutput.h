@@ -39,8 +39,12 @@ public:
     void setRecorder(IFrameRecorder *recorder) { m_recorder = recorder; }
     IFrameRecorder *recorder() const { return m_recorder; }
 
-    // Sends, skips, records and counts one frame.
+    // Sends, skips, records and counts one frame; recording is read from Core.
     void flush(const UniverseMap &map);
+    // The same with the recording flag the caller's pass took once at its start, so that every
+    // group and universe of one frame is either recorded and counted or not at all. A recording
+    // also runs while no socket is open (the sends are then logged as skipped).
+    void flush(const UniverseMap &map, bool recording);
 
     // The datagram of one universe for the given patch device type and data length (bytes after
     // the header); empty for a device type outside 0..7. modelName (dialect only, at most 10

@@ -131,6 +131,11 @@ private:
                            ilo::UniverseMap &map, QList<QColor> &colors3D,
                            QList<float> &pumps3D);
     bool renderPlaylistHandOver();
+    // Takes the recording flag once for the pass (after announcing the pass in
+    // Core::recordPassBusy) and lets the recorder follow it; endRecordingPass takes the
+    // announcement back. A pass never parks between the two.
+    void beginRecordingPass();
+    void endRecordingPass();
     // The default frame edit: the thread's FrameProcessor, made on first use in the thread that
     // renders; unedited parameters and a process without a GUI application only scale.
     QImage editFrame(const QImage &picture, QSize renderSize, const ilo::FrameEditParams &edit);
@@ -170,6 +175,7 @@ private:
 
     bool m_exportWasActive = false;
     bool m_passExporting = false;   // the export flag as this pass began
+    bool m_passRecording = false;   // the recording flag as this pass began
     double m_passExportClock = 0.0; // the export clock as this pass began
     double m_exportClockOrigin = 0.0;
 };

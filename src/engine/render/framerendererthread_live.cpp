@@ -242,7 +242,7 @@ void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList
         const ilo::WhiteChannelParams white = currentWhiteParams();
         ilo::accumulateDmxData(group, colors, map, white, resolve);
         ilo::IFrameRecorder *recorder = m_output.recorder();
-        if (recorder && m_core->recording.load() && m_core->recordPerGroup.load()
+        if (recorder && m_passRecording && m_core->recordPerGroup.load()
             && !group.isAllGroups) {
             ilo::UniverseMap groupMap;
             ilo::accumulateDmxData(group, colors, groupMap, white, resolve);
@@ -298,22 +298,45 @@ bool FrameRendererThread::renderPlaylistHandOver()
                                [this](const QHostAddress &a) {
                                    return m_core->resolveBroadcastTarget(a);
                                });
-        m_output.flush(map);
+        m_output.flush(map, m_passRecording);
     }
     return true;
+}
+
+void FrameRendererThread::beginRecordingPass()
+{
+    // Announce first, then read the flag (both sequentially consistent): a record window that
+    // clears the flag and then finds no pass announced knows that no pass still records.
+    m_core->recordPassBusy.store(true);
+    m_passRecording = m_core->recording.load();
+    if (ilo::IFrameRecorder *recorder = m_output.recorder())
+        recorder->syncRecording(m_passRecording);
+    if (!m_passRecording)
+        m_core->recordPassBusy.store(false);
+}
+
+void FrameRendererThread::endRecordingPass()
+{
+    m_passRecording = false;
+    m_core->recordPassBusy.store(false);
 }
 
 void FrameRendererThread::renderLiveMode()
 {
     Core &core = *m_core;
-    if (ilo::IFrameRecorder *recorder = m_output.recorder())
-        recorder->syncRecording(core.recording.load());
+    struct PassEnd {
+        FrameRendererThread *thread;
+        ~PassEnd() { thread->endRecordingPass(); }
+    } passEnd{this};
+    beginRecordingPass();
     if (core.groups.isEmpty())
         return;
     if (renderPlaylistHandOver())
         return;
+    endRecordingPass(); // the safe point may park for long
     if (!CheckThreadStates())
         return;
+    beginRecordingPass();
     const QSize wanted = Core::getResolutionSize(core.resolution.load());
     if (wanted.isValid() && wanted != m_renderSize)
         m_renderSize = wanted;
@@ -418,5 +441,5 @@ void FrameRendererThread::renderLiveMode()
         emit pumpValuesReadyFor3D(pumps3D);
     }
     if (!exporting)
-        m_output.flush(map);
+        m_output.flush(map, m_passRecording);
 }

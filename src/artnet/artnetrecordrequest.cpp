@@ -1,0 +1,281 @@
+#include "artnetrecordrequest.h"
+
+#include "core/core.h"
+#include "core/model/recording.h"
+#include "core/util/safefilename.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ilo::artnetrecord {
+
+int currentScenePeriodTableFrames(const Core &core)
+{
+    const int index = core.selectedGroupIndex.load();
+    if (index < 0 || index >= core.groups.size())
+        return kDefaultPeriodTableFrames;
+    const Group &group = core.groups.at(index);
+    if (group.currentScene < 0 || group.currentScene >= group.scenes.size())
+        return kDefaultPeriodTableFrames;
+    const int frames = core.scenePeriodFrames(group.scenes.at(group.currentScene));
+    return frames > 0 ? frames : kDefaultPeriodTableFrames;
+}
+
+qint64 targetFramesForMode(const Core &core, int mode, int count)
+{
+    switch (mode) {
+    case RecordFrames:
+        return std::max(1, count);
+    case RecordSeconds:
+        return core.recordFramesForMs(1000.0 * std::max(1, count));
+    case RecordPeriods:
+        return core.recordFramesForPeriods(currentScenePeriodTableFrames(core), count);
+    default:
+        return 0;
+    }
+}
+
+int ordinaryGroupCount(const Core &core)
+{
+    return int(std::count_if(core.groups.cbegin(), core.groups.cend(),
+                             [](const Group &g) { return !g.isAllGroups; }));
+}
+
+bool periodModeAllowed(const Core &core)
+{
+    return ordinaryGroupCount(core) < 2;
+}
+
+PeriodDetection periodDetectionFor(const Core &core, int count)
+{
+    PeriodDetection detection;
+    detection.targetPeriods = std::max(1, count);
+    const qint64 period = core.recordFramesForPeriods(currentScenePeriodTableFrames(core), 1);
+    detection.minPeriodFrames = std::max<qint64>(2, period / 2);
+    detection.chaoticLimitFrames = core.recordFramesForPeriods(kLongestPeriodTableFrames, 1);
+    return detection;
+}
+
+QString formatDuration(qint64 ms)
+{
+    ms = std::max<qint64>(0, ms);
+    const qint64 hours = ms / 3600000;
+    const qint64 minutes = (ms % 3600000) / 60000;
+    const qint64 seconds = (ms % 60000) / 1000;
+    const qint64 millis = ms % 1000;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'))
+        .arg(millis, 3, 10, QLatin1Char('0'));
+}
+
+QString formatFileSize(qint64 bytes)
+{
+    struct Unit {
+        double size;
+        const char *name;
+    };
+    static constexpr Unit units[] = {{1073741824.0, "GB"}, {1048576.0, "MB"}, {1024.0, "KB"}};
+    const double value = double(bytes);
+    for (const Unit &unit : units) {
+        if (value >= unit.size)
+            return QStringLiteral("%1 %2").arg(value / unit.size, 0, 'f', 2).arg(QLatin1String(unit.name));
+    }
+    return QStringLiteral("%1 B").arg(value, 0, 'f', 2);
+}
+
+QString countSuffix(int mode)
+{
+    switch (mode) {
+    case RecordSeconds:
+        return QStringLiteral(" s");
+    case RecordPeriods:
+        return QStringLiteral(" period(s)");
+    case RecordFrames:
+        return QStringLiteral(" frame(s)");
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+qint64 framesToMs(const Core &core, qint64 frames)
+{
+    return qint64(std::llround(double(frames) * core.frameIntervalMs()));
+}
+
+} // namespace
+
+QString targetPreviewText(const Core &core, int mode, int count, bool autoShift)
+{
+    switch (mode) {
+    case RecordManual:
+        return QStringLiteral("Frames: manual stop");
+    case RecordPeriods:
+        if (autoShift)
+            return QStringLiteral("Frames: auto shift cycle");
+        return QStringLiteral("Loop detect  (~%1 frames)").arg(targetFramesForMode(core, mode, count));
+    case RecordSeconds:
+    case RecordFrames: {
+        const qint64 frames = targetFramesForMode(core, mode, count);
+        return QStringLiteral("Target: %1 frames  (%2)")
+            .arg(frames)
+            .arg(formatDuration(framesToMs(core, frames)));
+    }
+    default:
+        return QString();
+    }
+}
+
+QString framesStatsText(const Core &core, qint64 windowTarget)
+{
+    const qint64 frames = core.recordedFrames.load();
+    if (core.periodChaotic.load())
+        return QStringLiteral("Frames: %1  -  chaotic, stopped").arg(frames);
+    const int found = core.periodsMatched.load();
+    if (core.periodDetection.load() || found > 0) {
+        const int wanted = core.periodsWanted.load();
+        return QStringLiteral("Frames: %1  -  period %2/%3")
+            .arg(frames)
+            .arg(std::min(found + 1, wanted))
+            .arg(wanted);
+    }
+    if (windowTarget <= 0)
+        return QStringLiteral("Frames: %1").arg(frames);
+    return QStringLiteral("Frames: %1 / %2").arg(frames).arg(windowTarget);
+}
+
+QString durationStatsText(const Core &core)
+{
+    return QStringLiteral("Duration: ") + formatDuration(framesToMs(core, core.recordedFrames.load()));
+}
+
+QString chaoticStopText(const Core &core)
+{
+    return QStringLiteral("The animation did not repeat within %1 frames, so it is treated as "
+                          "chaotic (non-periodic) and the recording was stopped "
+                          "automatically.\n\n%2 frames were written. Audio reactive animations "
+                          "never repeat; use Duration or Frame Count for them.")
+        .arg(core.recordFramesForPeriods(kLongestPeriodTableFrames, 1))
+        .arg(core.recordedFrames.load());
+}
+
+QString recordFilePath(const QString &folder, const QString &fileName)
+{
+    if (folder.trimmed().isEmpty())
+        return QString();
+    const QString bare = safeBareFileName(fileName);
+    if (bare.isEmpty())
+        return QString();
+    return safePathInFolder(folder, bare + QStringLiteral(".hpx"));
+}
+
+void resetRequest(Core &core)
+{
+    core.recordTargetFrames.store(0);
+    core.recordedFrames.store(0);
+    core.periodCycleRecording.store(false);
+    core.periodCycleShifts.store(0);
+    core.periodDetection.store(false);
+    core.periodsMatched.store(0);
+    core.periodChaotic.store(false);
+    core.periodsWanted.store(1);
+    core.periodMinFrames.store(0);
+    core.periodMaxFrames.store(0);
+}
+
+void applyPeriodDetection(Core &core, int count)
+{
+    const PeriodDetection detection = periodDetectionFor(core, count);
+    core.periodDetection.store(true);
+    core.periodsWanted.store(detection.targetPeriods);
+    core.periodMinFrames.store(detection.minPeriodFrames);
+    core.periodMaxFrames.store(detection.chaoticLimitFrames);
+    core.recordTargetFrames.store(0);
+}
+
+void publishRequest(Core &core, const RecordStart &start)
+{
+    {
+        QMutexLocker lock(&core.parameterMutex);
+        core.recordFilePath = start.filePath;
+        core.recordMode = start.mode;
+        core.recordAmount = start.count;
+    }
+    core.recordChannelMode.store(std::clamp(start.channelMode, 0, kChannelModeCount - 1));
+    core.recordPerGroup.store(start.perGroup);
+    core.recordClock.store(0);
+    core.recordSerial.fetch_add(1);
+    core.recording.store(true, std::memory_order_release);
+}
+
+void endRequest(Core &core)
+{
+    core.recording.store(false);
+    core.periodCycleRecording.store(false);
+    core.periodDetection.store(false);
+    core.periodCycleShifts.store(0);
+    core.recordTargetFrames.store(0);
+}
+
+HeaderPatch addFramesToGroupHeader(const QString &path, qint64 frames, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return HeaderPatch::Skipped;
+    if (!info.isFile()) {
+        if (error)
+            *error = QStringLiteral("not a file");
+        return HeaderPatch::Failed;
+    }
+    if (info.size() < RecordGroupHeader::Size)
+        return HeaderPatch::Skipped;
+    QFile file(path);
+    const auto fail = [&](const QString &what) {
+        if (error)
+            *error = what + QStringLiteral(": ") + file.errorString();
+        return HeaderPatch::Failed;
+    };
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(QStringLiteral("open"));
+    const QByteArray header = file.read(RecordGroupHeader::Size);
+    if (header.size() != RecordGroupHeader::Size)
+        return HeaderPatch::Skipped; // shrank since the size check
+    const auto *at = reinterpret_cast<const uchar *>(header.constData()) + RecordGroupHeader::OffsetFrameCount;
+    const quint64 sum = quint64(qFromLittleEndian<quint32>(at)) + (quint64(frames) & 0xFFFFFFFFu);
+    const quint32 count = quint32(std::min<quint64>(sum, std::numeric_limits<quint32>::max()));
+    uchar bytes[4];
+    qToLittleEndian<quint32>(count, bytes);
+    if (!file.seek(RecordGroupHeader::OffsetFrameCount))
+        return fail(QStringLiteral("seek"));
+    if (file.write(reinterpret_cast<const char *>(bytes), 4) != 4 || !file.flush())
+        return fail(QStringLiteral("write"));
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("close"));
+    return HeaderPatch::Patched;
+}
+
+QStringList groupFilePaths(const Core &core, const QString &recordFilePath)
+{
+    QStringList paths;
+    for (const Group &group : core.groups) {
+        if (group.isAllGroups)
+            continue;
+        const QString path = recordGroupFilePath(recordFilePath, group.name);
+        // Groups with one name share one file: its header is finished once.
+        if (!path.isEmpty() && !paths.contains(path))
+            paths.append(path);
+    }
+    return paths;
+}
+
+} // namespace ilo::artnetrecord

@@ -1,0 +1,102 @@
+#pragma once
+
+// The computations behind the Art-Net record window, kept free of widgets: frame targets of the
+// length modes, loop detection settings, the texts of the preview and statistics labels, the
+// record file names, publishing a record request to the render thread and finishing the frame
+// count in the headers of per-group files.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class Core;
+
+namespace ilo {
+
+// How long a recording runs.
+enum RecordLengthMode : int {
+    RecordManual = 0,  // until the operator stops it
+    RecordSeconds = 1, // a number of seconds
+    RecordPeriods = 2, // a number of seamless animation loops
+    RecordFrames = 3,  // a number of frames
+};
+
+namespace artnetrecord {
+
+// Loop length used when the shown scene has no known period, in 60-per-second table frames.
+constexpr int kDefaultPeriodTableFrames = 600;
+// The longest known animation period, in table frames: past it an animation counts as chaotic.
+constexpr int kLongestPeriodTableFrames = 1521;
+constexpr int kChannelModeCount = 5;
+
+// The period of the selected group's current scene in table frames; 600 when either index is
+// invalid or the scene has no period.
+int currentScenePeriodTableFrames(const Core &core);
+// Frames a length mode records for a count; 0 = no target (manual, and unknown modes).
+qint64 targetFramesForMode(const Core &core, int mode, int count);
+// Groups that are not the all-groups entry.
+int ordinaryGroupCount(const Core &core);
+// Loop recording keeps several groups in step only with one ordinary group.
+bool periodModeAllowed(const Core &core);
+
+// The loop detection settings of a period recording of count loops.
+struct PeriodDetection {
+    int targetPeriods = 1;
+    qint64 minPeriodFrames = 2;
+    qint64 chaoticLimitFrames = 0;
+};
+PeriodDetection periodDetectionFor(const Core &core, int count);
+
+// "hh:mm:ss.zzz"; the hours grow past two digits.
+QString formatDuration(qint64 ms);
+// "0.00 B", "1.50 KB", "1.00 MB", "x.xx GB".
+QString formatFileSize(qint64 bytes);
+// Suffix of the count box for a length mode.
+QString countSuffix(int mode);
+// The frames label before a recording (autoShift: automatic scene shifting is on).
+QString targetPreviewText(const Core &core, int mode, int count, bool autoShift);
+// The frames label during and after a recording; windowTarget is the target taken at the start.
+QString framesStatsText(const Core &core, qint64 windowTarget);
+// "Duration: ..." for the frames recorded so far.
+QString durationStatsText(const Core &core);
+// The text of the message shown once when a period recording gave up on a chaotic animation.
+QString chaoticStopText(const Core &core);
+
+// The record file for a typed file name in a folder: the bare, safe form of the name with
+// ".hpx" appended, inside the folder; empty when no usable name remains.
+QString recordFilePath(const QString &folder, const QString &fileName);
+
+// Everything a recording needs besides the frame target, as chosen in the window.
+struct RecordStart {
+    QString filePath;
+    int mode = RecordManual;
+    int count = 10;
+    int channelMode = 0;
+    bool perGroup = false;
+};
+
+// Clears the request and its results (step before the length mode is applied).
+void resetRequest(Core &core);
+// Fills the loop detection fields for count loops; the frame target is cleared.
+void applyPeriodDetection(Core &core, int count);
+// Writes the remaining fields of the request, clears the clock and publishes it: the render thread
+// reads the request without a lock, so every field is written before recording is raised (release).
+void publishRequest(Core &core, const RecordStart &start);
+// Ends the request as the window does when the operator stops or the renderer finished.
+void endRequest(Core &core);
+
+// Outcome of adding the recorded frames to one group file's header.
+enum class HeaderPatch {
+    Patched,
+    Skipped, // missing, empty or shorter than a header: left as it is
+    Failed,  // not a file, or could not be opened or written
+};
+// Adds frames (its low 32 bits; the sum stops at the largest count) to the 32-bit little-endian
+// frame count at byte 8 of the 143-byte header, rewriting only those 4 bytes.
+HeaderPatch addFramesToGroupHeader(const QString &path, qint64 frames, QString *error = nullptr);
+
+// The per-group files of a recording that are finished: one per ordinary group.
+QStringList groupFilePaths(const Core &core, const QString &recordFilePath);
+
+} // namespace artnetrecord
+} // namespace ilo

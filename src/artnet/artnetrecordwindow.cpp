@@ -1,0 +1,474 @@
+#include "artnetrecordwindow.h"
+
+#include "ui_artnetrecordwindow.h"
+
+#include "artnet/artnetrecordrequest.h"
+#include "core/core.h"
+#include "platform/dialogseam.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+using namespace ilo::artnetrecord;
+
+constexpr int kStatsIntervalMs = 100;
+
+const char *const kLengthModeTip =
+    "Duration: records exactly seconds x FPS frames.\n"
+    "Period Count: records N seamless loops. Recording runs until\n"
+    "  the very first recorded frame is rendered again, then stops\n"
+    "  WITHOUT writing that repeated frame, so playback loops with\n"
+    "  no jump. Animations that never repeat (audio reactive,\n"
+    "  chaotic) stop automatically once the longest known period\n"
+    "  is exceeded.\n"
+    "  If Auto Shifting is active, records N full cycles\n"
+    "  (each screen plays one period, first to last).\n"
+    "Frame Count: records exactly N frames.";
+
+const char *const kChannelModeTip =
+    "Dynamic: every universe is recorded up to the highest\n"
+    "  channel it actually uses.\n"
+    "512 / 1024 / 2048 / 4096: every universe is recorded at\n"
+    "  exactly that length. Longer data is trimmed, shorter\n"
+    "  data is padded with zeros, and the length field of the\n"
+    "  packet is set accordingly.\n"
+    "\n"
+    "This applies to the recording only; broadcasting has its\n"
+    "  own selector in the Art-Net window.";
+
+const char *const kGpsSyncTip =
+    "BALNO: the devices synchronize themselves over GPS.\n"
+    "\n"
+    "The recording is split into one file per group and every\n"
+    "  file starts with the GPS-Sync metadata block. The target\n"
+    "  FPS written into that block is your current FPS setting.\n"
+    "\n"
+    "TOV6S units are synchronized over the cable, not over GPS;\n"
+    "  for them use the TOV6S box below.";
+
+const char *const kWiredSyncTip =
+    "TOV6S: the devices are synchronized over the cable, not\n"
+    "  over GPS.\n"
+    "\n"
+    "The recording is split into one file per group exactly as\n"
+    "  in the GPS path; the record mechanism is the same.\n"
+    "\n"
+    "The only difference is the target FPS written into the\n"
+    "  metadata: it is the FPS recommended for the heaviest\n"
+    "  universe of the patch, not your FPS setting, so that\n"
+    "  every cable-synchronized TOV6S runs at the same pace.\n"
+    "  Your FPS setting itself is not touched.";
+
+const char *const kPeriodModeBlockedTip =
+    "Birden fazla grup varken periyot bazli kayit gruplar arasi senkronizasyonu bozar";
+
+bool confirm(QWidget *parent, const QString &text)
+{
+    ilo::DialogSeam::Message message;
+    message.parent = parent;
+    message.icon = ilo::DialogSeam::Icon::Question;
+    message.title = QStringLiteral("Confirmation");
+    message.text = text;
+    message.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    message.defaultButton = ilo::DialogSeam::No;
+    return ilo::dialogs().message(message) == ilo::DialogSeam::Yes;
+}
+
+void notify(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &title, const QString &text)
+{
+    ilo::DialogSeam::Message message;
+    message.parent = parent;
+    message.icon = icon;
+    message.title = title;
+    message.text = text;
+    message.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
+}
+
+} // namespace
+
+ArtNetRecordWindow::ArtNetRecordWindow(Core *core, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::ArtNetRecordWindow>()), m_core(core)
+{
+    setupUi();
+    applyStyles();
+    refreshPeriodModeAvailability();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kStatsIntervalMs);
+    connect(ui->btn_Record, &QPushButton::clicked, this, &ArtNetRecordWindow::onRecordButtonClicked);
+    connect(ui->tBtn_Location, &QToolButton::clicked, this,
+            &ArtNetRecordWindow::onSelectLocationClicked);
+    connect(m_timer, &QTimer::timeout, this, &ArtNetRecordWindow::updateStats);
+}
+
+ArtNetRecordWindow::~ArtNetRecordWindow()
+{
+    if (m_timer->isActive())
+        m_timer->stop();
+}
+
+void ArtNetRecordWindow::setupUi()
+{
+    ui->setupUi(this);
+    setFixedSize(380, 480);
+    ui->lEdit_Location->setText(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    ui->cBox_LengthMode->addItems({QStringLiteral("Manual (Stop Button)"),
+                                   QStringLiteral("Duration (Seconds)"),
+                                   QStringLiteral("Period Count"), QStringLiteral("Frame Count")});
+    ui->cBox_LengthMode->setToolTip(QString::fromLatin1(kLengthModeTip));
+    ui->cBox_ChannelMode->addItems({tr("Dynamic Channel Mode"), tr("512 Channel Mode"),
+                                    tr("1024 Channel Mode"), tr("2048 Channel Mode"),
+                                    tr("4096 Channel Mode")});
+    ui->cBox_ChannelMode->setToolTip(tr(kChannelModeTip));
+    ui->cBox_ChannelMode->setCurrentIndex(
+        std::clamp(m_core->recordChannelMode.load(), 0, kChannelModeCount - 1));
+    ui->chBox_GpsSync->setToolTip(tr(kGpsSyncTip));
+    ui->chBox_WiredSync->setToolTip(tr(kWiredSyncTip));
+
+    const QString syncBoxStyle = QStringLiteral(
+        "QCheckBox { color: rgb(200,200,200); font-weight: bold; font-size: 13px; }"
+        "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid rgb(100,100,100);"
+        " border-radius: 3px; background: rgb(30,30,30); }"
+        "QCheckBox::indicator:checked { background: rgb(240,130,32); border: 1px solid rgb(240,130,32); }"
+        "QCheckBox:disabled { color: rgb(100,100,100); }"
+        "QCheckBox::indicator:disabled { background: rgb(50,50,50); border: 1px solid rgb(80,80,80); }");
+    ui->chBox_GpsSync->setStyleSheet(syncBoxStyle);
+    ui->chBox_WiredSync->setStyleSheet(syncBoxStyle);
+
+    connect(ui->cBox_LengthMode, &QComboBox::currentIndexChanged, this, [this](int mode) {
+        ui->sBox_Count->setEnabled(mode != ilo::RecordManual);
+        ui->sBox_Count->setSuffix(countSuffix(mode));
+        updateTargetPreview();
+    });
+    connect(ui->sBox_Count, &QSpinBox::valueChanged, this,
+            &ArtNetRecordWindow::updateTargetPreview);
+    connect(ui->cBox_ChannelMode, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_core->recordChannelMode.store(std::max(0, index)); });
+    connect(ui->chBox_GpsSync, &QCheckBox::clicked, this, &ArtNetRecordWindow::onGpsSyncClicked);
+    connect(ui->chBox_WiredSync, &QCheckBox::clicked, this,
+            &ArtNetRecordWindow::onWiredSyncClicked);
+
+    refreshSyncBoxAvailability();
+    updateTargetPreview();
+}
+
+void ArtNetRecordWindow::applyStyles()
+{
+    const QString fieldStyle = QStringLiteral(
+        "background: rgb(30,30,30); color: rgb(250,140,42); font-weight: bold;"
+        " border: 1px solid rgb(100,100,100); border-radius: 3px;");
+    setStyleSheet(QStringLiteral(
+        "QMainWindow, QWidget#centralwidget { background: rgb(40,40,40); }"
+        "QWidget { color: white; font-family: Arial; font-size: 12px; }"));
+    for (QLineEdit *field : {ui->lEdit_FileName, ui->lEdit_Location})
+        field->setStyleSheet(QStringLiteral("QLineEdit { %1 padding: 5px; }"
+                                            "QLineEdit:disabled { background: rgb(50,50,50);"
+                                            " color: rgb(120,120,120); }")
+                                 .arg(fieldStyle));
+    ui->btn_Record->setStyleSheet(QStringLiteral(
+        "QPushButton { background: rgb(60,60,60); color: white; border: 2px solid rgba(150,150,150,150);"
+        " border-radius: 5px; font-weight: bold; font-size: 14px; }"
+        "QPushButton:checked { background: rgb(200,40,40); border: 2px solid rgb(255,100,100); }"
+        "QPushButton:hover { background: rgba(240,130,32,100); }"));
+    ui->tBtn_Location->setStyleSheet(QStringLiteral(
+        "QToolButton { background: rgb(60,60,60); color: white; border: 2px solid rgba(150,150,150,150);"
+        " border-radius: 3px; padding: 5px; }"
+        "QToolButton:hover { background: rgb(80,80,80); }"
+        "QToolButton:pressed { background: rgb(225,70,16); }"));
+    for (QLabel *label : {ui->lbl_Duration, ui->lbl_Size, ui->lbl_Frames})
+        label->setStyleSheet(QStringLiteral(
+            "QLabel { color: rgb(200,200,200); font-weight: bold; font-size: 13px;"
+            " background: rgb(35,35,35); border-radius: 4px; padding: 4px; }"));
+    const QString boxStyle =
+        QStringLiteral(
+            "QComboBox { %1 padding: 4px; }"
+            "QComboBox::drop-down { background: rgb(60,60,60); border: none; width: 20px; }"
+            "QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px;"
+            " height: 10px; }"
+            "QComboBox QAbstractItemView { background: black; color: white;"
+            " border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32);"
+            " selection-color: rgb(0,30,39); }")
+            .arg(fieldStyle);
+    ui->cBox_LengthMode->setStyleSheet(boxStyle);
+    ui->cBox_ChannelMode->setStyleSheet(boxStyle);
+    ui->sBox_Count->setStyleSheet(QStringLiteral(
+        "QSpinBox { %1 padding: 4px; min-width: 90px; }"
+        "QSpinBox:disabled { background: rgb(50,50,50); color: rgb(120,120,120); }"
+        "QSpinBox::up-button, QSpinBox::down-button { background: rgb(60,60,60); border: none; width: 16px; }"
+        "QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }"
+        "QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }"
+        "QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }")
+                                      .arg(fieldStyle));
+}
+
+void ArtNetRecordWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    refreshPeriodModeAvailability();
+    refreshSyncBoxAvailability();
+    const int index =
+        std::clamp(m_core->recordChannelMode.load(), 0, ui->cBox_ChannelMode->count() - 1);
+    if (ui->cBox_ChannelMode->currentIndex() != index) {
+        const QSignalBlocker block(ui->cBox_ChannelMode);
+        ui->cBox_ChannelMode->setCurrentIndex(index);
+    }
+    m_core->recordChannelMode.store(index);
+    updateTargetPreview();
+}
+
+int ArtNetRecordWindow::deviceType() const
+{
+    return m_core->currentPatchProjectParams.device;
+}
+
+void ArtNetRecordWindow::refreshPeriodModeAvailability()
+{
+    auto *model = qobject_cast<QStandardItemModel *>(ui->cBox_LengthMode->model());
+    QStandardItem *item = model ? model->item(ilo::RecordPeriods) : nullptr;
+    if (!item)
+        return;
+    if (periodModeAllowed(*m_core)) {
+        item->setEnabled(true);
+        item->setData(QVariant(), Qt::ForegroundRole);
+        item->setToolTip(QString());
+        return;
+    }
+    item->setEnabled(false);
+    item->setForeground(QColor(105, 105, 105));
+    item->setToolTip(QString::fromUtf8(kPeriodModeBlockedTip));
+    if (ui->cBox_LengthMode->currentIndex() == ilo::RecordPeriods)
+        ui->cBox_LengthMode->setCurrentIndex(ilo::RecordManual);
+}
+
+void ArtNetRecordWindow::refreshSyncBoxAvailability()
+{
+    const int device = deviceType();
+    if (device != ilo::DeviceBalno)
+        ui->chBox_GpsSync->setChecked(false);
+    if (device != ilo::DeviceTov6S)
+        ui->chBox_WiredSync->setChecked(false);
+    const bool idle = !ui->btn_Record->isChecked();
+    ui->chBox_GpsSync->setEnabled(idle && device == ilo::DeviceBalno
+                                  && !ui->chBox_WiredSync->isChecked());
+    ui->chBox_WiredSync->setEnabled(idle && device == ilo::DeviceTov6S
+                                    && !ui->chBox_GpsSync->isChecked());
+}
+
+void ArtNetRecordWindow::onGpsSyncClicked(bool checked)
+{
+    if (checked
+        && !confirm(this, QStringLiteral(
+                              "This feature will only customize the recorded package for "
+                              "GPS-synchronized BALNO devices. It cannot be played on devices "
+                              "purchased for external devices and uses. Each group will be "
+                              "separated into its own recording file. Do you approve?")))
+        ui->chBox_GpsSync->setChecked(false);
+    refreshSyncBoxAvailability();
+}
+
+void ArtNetRecordWindow::onWiredSyncClicked(bool checked)
+{
+    if (checked) {
+        const int recommended = m_core->recommendedRecordFpsForPatch();
+        const int fps = m_core->targetFPS.load();
+        const QString fpsNote =
+            recommended <= 0
+                ? QStringLiteral("No driven channel was found in the patch, so the recording "
+                                 "will keep your current %1 FPS setting.")
+                      .arg(fps)
+                : QStringLiteral("The target FPS written into the recording will be %1 "
+                                 "(recommended for the heaviest universe of the patch), not your "
+                                 "current %2 FPS setting. Your FPS setting is not changed.")
+                      .arg(recommended)
+                      .arg(fps);
+        const QString text =
+            QStringLiteral("This feature will only customize the recorded package for "
+                           "cable-synchronized TOV6S devices. It cannot be played on devices "
+                           "purchased for external devices and uses. Each group will be "
+                           "separated into its own recording file.\n\n")
+            + fpsNote + QStringLiteral("\n\nDo you approve?");
+        if (!confirm(this, text))
+            ui->chBox_WiredSync->setChecked(false);
+    }
+    refreshSyncBoxAvailability();
+}
+
+void ArtNetRecordWindow::updateTargetPreview()
+{
+    if (m_core->recording.load())
+        return;
+    ui->lbl_Frames->setText(targetPreviewText(*m_core, ui->cBox_LengthMode->currentIndex(),
+                                              ui->sBox_Count->value(),
+                                              m_core->autoShiftEnabled));
+}
+
+void ArtNetRecordWindow::onRecordButtonClicked()
+{
+    if (ui->btn_Record->isChecked())
+        startRecording();
+    else {
+        stopRecordingUi();
+        updateStats();
+    }
+}
+
+void ArtNetRecordWindow::startRecording()
+{
+    Core &core = *m_core;
+    const QString path = recordFilePath(ui->lEdit_Location->text(), ui->lEdit_FileName->text());
+    if (path.isEmpty()) {
+        notify(this, ilo::DialogSeam::Icon::Warning, QStringLiteral("Error"),
+               QStringLiteral("Please check file name and location."));
+        ui->btn_Record->setChecked(false);
+        return;
+    }
+
+    resetRequest(core);
+    m_chaoticShown = false;
+
+    int mode = ui->cBox_LengthMode->currentIndex();
+    if (mode == ilo::RecordPeriods && !periodModeAllowed(core)) {
+        qWarning().noquote() << "[RECORD] Cok gruplu yapida periyot bazli kayit kullanilamaz; "
+                                "Manual moda dusuldu.";
+        refreshPeriodModeAvailability();
+        mode = ilo::RecordManual;
+    }
+    const int count = ui->sBox_Count->value();
+    if (mode == ilo::RecordPeriods && core.autoShiftEnabled)
+        emit periodCycleRecordRequested(count);
+    else if (mode == ilo::RecordPeriods)
+        applyPeriodDetection(core, count);
+    else
+        core.recordTargetFrames.store(targetFramesForMode(core, mode, count));
+    m_targetFrames = core.recordTargetFrames.load();
+
+    RecordStart start;
+    start.filePath = path;
+    start.mode = mode;
+    start.count = count;
+    start.channelMode = ui->cBox_ChannelMode->currentIndex();
+    start.perGroup = (ui->chBox_GpsSync->isEnabled() && ui->chBox_GpsSync->isChecked())
+        || (ui->chBox_WiredSync->isEnabled() && ui->chBox_WiredSync->isChecked());
+
+    ui->btn_Record->setText(QStringLiteral("Stop Recording"));
+    setInputsEnabled(false);
+    publishRequest(core, start); // raises Core::recording last
+    m_timer->start();
+}
+
+void ArtNetRecordWindow::setInputsEnabled(bool enabled)
+{
+    ui->lEdit_FileName->setEnabled(enabled);
+    ui->lEdit_Location->setEnabled(enabled);
+    ui->tBtn_Location->setEnabled(enabled);
+    ui->cBox_LengthMode->setEnabled(enabled);
+    ui->cBox_ChannelMode->setEnabled(enabled);
+    ui->sBox_Count->setEnabled(enabled && ui->cBox_LengthMode->currentIndex() != ilo::RecordManual);
+    if (enabled) {
+        refreshSyncBoxAvailability();
+    } else {
+        ui->chBox_GpsSync->setEnabled(false);
+        ui->chBox_WiredSync->setEnabled(false);
+    }
+}
+
+void ArtNetRecordWindow::stopRecordingUi()
+{
+    Core &core = *m_core;
+    // Lower the request before the files are finished: the render thread may still be in the
+    // frame it started, and its last frames must reach the header counts.
+    endRequest(core);
+    if (core.recordPerGroup.load()) {
+        QMutexLocker lock(&core.parameterMutex);
+        m_finishFilePath = core.recordFilePath;
+        m_finishing = true;
+    }
+
+    ui->btn_Record->setChecked(false);
+    ui->btn_Record->setText(QStringLiteral("Start Record"));
+    setInputsEnabled(true);
+
+    if (m_finishing) {
+        ui->btn_Record->setEnabled(false);
+        finishGroupFiles();
+    } else {
+        m_timer->stop();
+    }
+}
+
+void ArtNetRecordWindow::finishGroupFiles()
+{
+    Core &core = *m_core;
+    if (!m_finishing || core.recordPassBusy.load())
+        return; // the next tick tries again
+    m_finishing = false;
+    const qint64 frames = core.recordedFrames.load();
+    QStringList failures;
+    for (const QString &path : groupFilePaths(core, m_finishFilePath)) {
+        QString error;
+        if (addFramesToGroupHeader(path, frames, &error) == ilo::artnetrecord::HeaderPatch::Failed)
+            failures.append(QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), error));
+    }
+    core.recordPerGroup.store(false);
+    ui->btn_Record->setEnabled(true);
+    m_timer->stop();
+    if (!failures.isEmpty()) {
+        qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
+        notify(this, ilo::DialogSeam::Icon::Warning, QStringLiteral("Error"),
+               QStringLiteral("The frame count could not be written into the header of these "
+                              "record files:\n%1")
+                   .arg(failures.join(QLatin1Char('\n'))));
+    }
+}
+
+void ArtNetRecordWindow::updateStats()
+{
+    Core &core = *m_core;
+    if (ui->btn_Record->isChecked() && !core.recording.load())
+        stopRecordingUi();
+    if (m_finishing)
+        finishGroupFiles();
+
+    ui->lbl_Duration->setText(durationStatsText(core));
+    ui->lbl_Frames->setText(framesStatsText(core, m_targetFrames));
+
+    if (core.periodChaotic.load() && !m_chaoticShown) {
+        m_chaoticShown = true;
+        notify(this, ilo::DialogSeam::Icon::Information, QStringLiteral("Recording Stopped"),
+               chaoticStopText(core));
+    }
+
+    QString path;
+    {
+        QMutexLocker lock(&core.parameterMutex);
+        path = core.recordFilePath;
+    }
+    const QFileInfo info(path);
+    ui->lbl_Size->setText(!path.isEmpty() && info.exists() && info.isFile()
+                              ? QStringLiteral("Size: ") + formatFileSize(info.size())
+                              : QStringLiteral("Size: 0 KB"));
+}
+
+void ArtNetRecordWindow::onSelectLocationClicked()
+{
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("Select Directory");
+    request.directory = ui->lEdit_Location->text();
+    const QString folder = ilo::dialogs().existingDirectory(request);
+    if (!folder.isEmpty())
+        ui->lEdit_Location->setText(folder);
+}

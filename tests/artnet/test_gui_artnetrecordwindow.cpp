@@ -1,0 +1,432 @@
+#include "artnet/artnetrecordwindow.h"
+#include "core/core.h"
+#include "core/model/recording.h"
+#include "platform/dialogseam.h"
+#include "platform/scripteddialogseam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+using Seam = ilo::ScriptedDialogSeam;
+
+struct Fixture {
+    Fixture()
+    {
+        auto scripted = std::make_unique<Seam>();
+        seam = scripted.get();
+        scope = std::make_unique<ilo::ScopedDialogSeam>(std::move(scripted));
+        core.targetFPS = 33;
+        window = std::make_unique<ArtNetRecordWindow>(&core);
+        window->findChild<QLineEdit *>(QStringLiteral("lEdit_Location"))->setText(dir.path());
+    }
+    template <typename T>
+    T *child(const char *name) const
+    {
+        T *widget = window->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("missing widget %s", name);
+        return widget;
+    }
+    QPushButton *recordButton() const { return child<QPushButton>("btn_Record"); }
+    QComboBox *lengthMode() const { return child<QComboBox>("cBox_LengthMode"); }
+    QSpinBox *count() const { return child<QSpinBox>("sBox_Count"); }
+    QLabel *frames() const { return child<QLabel>("lbl_Frames"); }
+    QCheckBox *gps() const { return child<QCheckBox>("chBox_GpsSync"); }
+    QCheckBox *wired() const { return child<QCheckBox>("chBox_WiredSync"); }
+
+    QTemporaryDir dir;
+    Core core;
+    Seam *seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> scope;
+    std::unique_ptr<ArtNetRecordWindow> window;
+};
+
+QByteArray groupFile(quint32 frameCount)
+{
+    ilo::RecordGroupHeader header;
+    header.frameCount = frameCount;
+    header.universeCount = 1;
+    header.packetLengths[0] = 24;
+    header.frameRate = 33;
+    return header.toBytes() + QByteArray(24, '\1');
+}
+
+quint32 frameCountOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0xDEADBEEF;
+    const QByteArray bytes = file.read(12);
+    return bytes.size() == 12 ? qFromLittleEndian<quint32>(bytes.constData() + 8) : 0xDEADBEEF;
+}
+
+} // namespace
+
+class TestGuiArtNetRecordWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lengthModesSetCountAndPreview_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("countEnabled");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("manual") << 0 << false << "" << "Frames: manual stop";
+        QTest::newRow("seconds") << 1 << true << " s" << "Target: 330 frames  (00:00:10.000)";
+        QTest::newRow("periods") << 2 << true << " period(s)" << "Loop detect  (~3300 frames)";
+        QTest::newRow("frames") << 3 << true << " frame(s)" << "Target: 10 frames  (00:00:00.303)";
+    }
+    void lengthModesSetCountAndPreview()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, countEnabled);
+        QFETCH(QString, suffix);
+        QFETCH(QString, preview);
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: manual stop"));
+        f.lengthMode()->setCurrentIndex(mode == 0 ? 1 : 0);
+        f.lengthMode()->setCurrentIndex(mode);
+        QCOMPARE(f.count()->isEnabled(), countEnabled);
+        QCOMPARE(f.count()->suffix(), suffix);
+        QCOMPARE(f.frames()->text(), preview);
+    }
+
+    void startFillsTheRequestAndTheRendererEndIsNoticed()
+    {
+        Fixture f;
+        f.window->show();
+        f.lengthMode()->setCurrentIndex(1);
+        f.count()->setValue(2);
+        f.child<QComboBox>("cBox_ChannelMode")->setCurrentIndex(2);
+        QCOMPARE(f.core.recordChannelMode.load(), 2);
+        f.core.recordedFrames = 17; // of an earlier recording
+        f.core.periodChaotic = true;
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+
+        QVERIFY(f.core.recording.load());
+        QCOMPARE(f.core.recordFilePath, f.dir.filePath(QStringLiteral("animation_record.hpx")));
+        QCOMPARE(f.core.recordTargetFrames.load(), qint64(66));
+        QCOMPARE(f.core.recordedFrames.load(), qint64(0));
+        QVERIFY(!f.core.periodChaotic.load());
+        QVERIFY(!f.core.recordPerGroup.load());
+        QCOMPARE(f.core.recordMode, 1);
+        QCOMPARE(f.core.recordAmount, 2);
+        QCOMPARE(f.core.recordChannelMode.load(), 2);
+        QCOMPARE(f.recordButton()->text(), QStringLiteral("Stop Recording"));
+        QVERIFY(!f.lengthMode()->isEnabled());
+        QVERIFY(!f.count()->isEnabled());
+        QVERIFY(!f.child<QLineEdit>("lEdit_FileName")->isEnabled());
+        QVERIFY(!f.child<QToolButton>("tBtn_Location")->isEnabled());
+
+        // The render thread records and ends the request itself.
+        QFile file(f.core.recordFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1536, '\0'));
+        file.close();
+        f.core.recordedFrames = 66;
+        f.core.recording = false;
+        QTRY_COMPARE(f.recordButton()->text(), QStringLiteral("Start Record"));
+        QVERIFY(!f.recordButton()->isChecked());
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: 66 / 66"));
+        QCOMPARE(f.child<QLabel>("lbl_Duration")->text(), QStringLiteral("Duration: 00:00:02.000"));
+        QCOMPARE(f.child<QLabel>("lbl_Size")->text(), QStringLiteral("Size: 1.50 KB"));
+        QVERIFY(f.lengthMode()->isEnabled());
+        QVERIFY(f.count()->isEnabled());
+        QVERIFY(f.seam->records.isEmpty());
+    }
+
+    void stopByHandEndsTheRequest()
+    {
+        Fixture f;
+        f.window->show();
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        QCOMPARE(f.core.recordTargetFrames.load(), qint64(0)); // manual
+        f.core.recordedFrames = 5;
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(!f.core.recording.load());
+        QCOMPARE(f.recordButton()->text(), QStringLiteral("Start Record"));
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: 5"));
+        QVERIFY(!f.count()->isEnabled()); // manual mode
+        QVERIFY(f.lengthMode()->isEnabled());
+    }
+
+    void emptyNameIsRefused()
+    {
+        Fixture f;
+        f.window->show();
+        f.child<QLineEdit>("lEdit_FileName")->setText(QStringLiteral("  "));
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(!f.core.recording.load());
+        QVERIFY(!f.recordButton()->isChecked());
+        const auto messages = f.seam->messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QStringLiteral("Error"));
+        QCOMPARE(messages.first().text, QStringLiteral("Please check file name and location."));
+    }
+
+    void periodModeAvailability()
+    {
+        Fixture f;
+        ilo::Group all;
+        all.isAllGroups = true;
+        f.core.groups = {ilo::Group(), all};
+        f.lengthMode()->setCurrentIndex(2);
+        f.window->show();
+        auto *model = qobject_cast<QStandardItemModel *>(f.lengthMode()->model());
+        QVERIFY(model->item(2)->isEnabled());
+        QCOMPARE(f.lengthMode()->currentIndex(), 2);
+
+        f.window->hide();
+        f.core.groups.append(ilo::Group());
+        f.window->show();
+        QVERIFY(!model->item(2)->isEnabled());
+        QCOMPARE(f.lengthMode()->currentIndex(), 0);
+        QCOMPARE(model->item(2)->foreground().color(), QColor(105, 105, 105));
+
+        f.window->hide();
+        f.core.groups.removeLast();
+        f.window->show();
+        QVERIFY(model->item(2)->isEnabled());
+    }
+
+    void periodModeStartsLoopDetectionOrACycle()
+    {
+        Fixture f;
+        f.window->show();
+        f.lengthMode()->setCurrentIndex(2);
+        f.count()->setValue(3);
+        QSignalSpy cycles(f.window.get(), &ArtNetRecordWindow::periodCycleRecordRequested);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.periodDetection.load());
+        QCOMPARE(f.core.periodsWanted.load(), 3);
+        QCOMPARE(f.core.periodMinFrames.load(), qint64(165));
+        QCOMPARE(f.core.recordTargetFrames.load(), qint64(0));
+        QCOMPARE(cycles.count(), 0);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(!f.core.periodDetection.load());
+
+        // With shifting on, the receiver sets the target before the request is published.
+        f.core.autoShiftEnabled = true;
+        bool publishedEarly = false;
+        connect(f.window.get(), &ArtNetRecordWindow::periodCycleRecordRequested, f.window.get(),
+                [&](int n) {
+                    publishedEarly = f.core.recording.load();
+                    f.core.recordTargetFrames = 1000 * n;
+                    f.core.periodCycleRecording = true;
+                },
+                Qt::DirectConnection);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QCOMPARE(cycles.count(), 1);
+        QCOMPARE(cycles.first().first().toInt(), 3);
+        QVERIFY(!publishedEarly);
+        QVERIFY(f.core.recording.load());
+        QVERIFY(!f.core.periodDetection.load());
+        QCOMPARE(f.core.recordTargetFrames.load(), qint64(3000));
+        f.core.recordedFrames = 10;
+        f.window->updateStats();
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: 10 / 3000"));
+    }
+
+    void syncBoxesFollowThePatchDevice_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("gps");
+        QTest::addColumn<bool>("wired");
+        QTest::newRow("Art-Net") << 0 << false << false;
+        QTest::newRow("TOV6S") << 1 << false << true;
+        QTest::newRow("TOV8") << 2 << false << false;
+        QTest::newRow("BALNO") << 3 << true << false;
+    }
+    void syncBoxesFollowThePatchDevice()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, gps);
+        QFETCH(bool, wired);
+        Fixture f;
+        f.core.currentPatchProjectParams.device = device;
+        f.window->show();
+        QCOMPARE(f.gps()->isEnabled(), gps);
+        QCOMPARE(f.wired()->isEnabled(), wired);
+        QVERIFY(!f.gps()->isChecked() && !f.wired()->isChecked());
+    }
+
+    void syncBoxAsksAndIsUncheckedByDeviceChange()
+    {
+        Fixture f;
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        f.window->show();
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QVERIFY(!f.gps()->isChecked());
+        QCOMPARE(f.seam->messages().size(), 1);
+        QCOMPARE(f.seam->messages().first().title, QStringLiteral("Confirmation"));
+        QCOMPARE(f.seam->messages().first().defaultButton, ilo::DialogSeam::No);
+
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QVERIFY(f.gps()->isChecked());
+
+        f.window->hide();
+        f.core.currentPatchProjectParams.device = ilo::DeviceTov6S;
+        f.window->show();
+        QVERIFY(!f.gps()->isChecked());
+        QVERIFY(!f.gps()->isEnabled());
+        QVERIFY(f.wired()->isEnabled());
+
+        // The wired note names the recommended rate; no channel in the patch keeps the FPS.
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.wired(), Qt::LeftButton);
+        QVERIFY(f.wired()->isChecked());
+        QVERIFY(f.seam->messages().last().text.contains(QStringLiteral(
+            "No driven channel was found in the patch, so the recording will keep your current "
+            "33 FPS setting.\n\nDo you approve?")));
+    }
+
+    void perGroupStopAddsTheFramesToEachGroupHeader()
+    {
+        Fixture f;
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        ilo::Group all;
+        all.isAllGroups = true;
+        all.name = QStringLiteral("All Groups");
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        ilo::Group side;
+        side.name = QStringLiteral("Side");
+        f.core.groups = {all, front, back, side};
+        f.window->show();
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QVERIFY(f.gps()->isChecked());
+        f.child<QLineEdit>("lEdit_FileName")->setText(QStringLiteral("show.v2"));
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(f.core.recording.load());
+        QVERIFY(f.core.recordPerGroup.load());
+
+        // What the render thread wrote: Front appended to an earlier run, Back fresh, Side too
+        // short to hold a header.
+        const QString frontPath = f.dir.filePath(QStringLiteral("show.v2_Front.hpx"));
+        const QString backPath = f.dir.filePath(QStringLiteral("show.v2_Back.hpx"));
+        const QString sidePath = f.dir.filePath(QStringLiteral("show.v2_Side.hpx"));
+        for (const auto &[path, bytes] :
+             {std::pair{frontPath, groupFile(40)}, std::pair{backPath, groupFile(0)},
+              std::pair{sidePath, groupFile(0).left(100)}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        f.core.recordedFrames = 25;
+        // The render thread is still in its last frame: the headers wait for it.
+        f.core.recordPassBusy = true;
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QVERIFY(!f.core.recording.load());
+        QVERIFY(f.window->isFinishingFiles());
+        QVERIFY(!f.recordButton()->isEnabled());
+        QCOMPARE(frameCountOf(frontPath), quint32(40));
+        f.core.recordedFrames = 26; // that frame was counted
+        f.core.recordPassBusy = false;
+        QTRY_VERIFY(!f.window->isFinishingFiles());
+        QCOMPARE(frameCountOf(frontPath), quint32(66));
+        QCOMPARE(frameCountOf(backPath), quint32(26));
+        QCOMPARE(QFile(sidePath).size(), 100);
+        QVERIFY(!f.core.recordPerGroup.load());
+        QVERIFY(f.recordButton()->isEnabled());
+        QCOMPARE(f.seam->messages().size(), 1); // only the confirmation
+    }
+
+    void failedHeaderUpdateIsReported()
+    {
+        Fixture f;
+        f.core.currentPatchProjectParams.device = ilo::DeviceBalno;
+        ilo::Group front;
+        front.name = QStringLiteral("Front");
+        ilo::Group back;
+        back.name = QStringLiteral("Back");
+        f.core.groups = {front, back};
+        f.window->show();
+        f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(f.gps(), Qt::LeftButton);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        // Something that is no file sits where Front's file belongs; Back is still finished.
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("animation_record_Front.hpx")));
+        const QString backPath = f.dir.filePath(QStringLiteral("animation_record_Back.hpx"));
+        {
+            QFile file(backPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(groupFile(0));
+        }
+        f.core.recordedFrames = 3;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not update")));
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        QCOMPARE(frameCountOf(backPath), quint32(3));
+        const auto messages = f.seam->messages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last().icon, ilo::DialogSeam::Icon::Warning);
+        QVERIFY(messages.last().text.contains(QStringLiteral("animation_record_Front.hpx")));
+        QVERIFY(!messages.last().text.contains(QStringLiteral("animation_record_Back.hpx")));
+    }
+
+    void chaoticStopIsShownOnce()
+    {
+        Fixture f;
+        f.window->show();
+        f.lengthMode()->setCurrentIndex(2);
+        QTest::mouseClick(f.recordButton(), Qt::LeftButton);
+        f.core.recordedFrames = 837;
+        f.core.periodChaotic = true;
+        f.window->updateStats();
+        f.window->updateStats();
+        f.core.recording = false;
+        QTRY_VERIFY(!f.recordButton()->isChecked());
+        f.window->updateStats();
+        const auto messages = f.seam->messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QStringLiteral("Recording Stopped"));
+        QCOMPARE(f.frames()->text(), QStringLiteral("Frames: 837  -  chaotic, stopped"));
+    }
+
+    void locationComesFromTheFolderDialog()
+    {
+        Fixture f;
+        f.window->show();
+        auto *location = f.child<QLineEdit>("lEdit_Location");
+        f.seam->fileAnswers.enqueue({QStringLiteral("/somewhere/else")});
+        QTest::mouseClick(f.child<QToolButton>("tBtn_Location"), Qt::LeftButton);
+        QCOMPARE(location->text(), QStringLiteral("/somewhere/else"));
+        QTest::mouseClick(f.child<QToolButton>("tBtn_Location"), Qt::LeftButton); // cancelled
+        QCOMPARE(location->text(), QStringLiteral("/somewhere/else"));
+        QCOMPARE(f.seam->records.first().file.caption, QStringLiteral("Select Directory"));
+        QCOMPARE(f.seam->records.first().file.directory, f.dir.path());
+    }
+
+    void showRestoresTheChannelMode()
+    {
+        Fixture f;
+        f.core.recordChannelMode = 9;
+        f.window->show();
+        QCOMPARE(f.child<QComboBox>("cBox_ChannelMode")->currentIndex(), 4);
+        QCOMPARE(f.core.recordChannelMode.load(), 4);
+    }
+};
+
+QTEST_MAIN(TestGuiArtNetRecordWindow)
+#include "test_gui_artnetrecordwindow.moc"

@@ -1,0 +1,134 @@
+#include "engine/render/framerendererthread.h"
+
+#include "core/core.h"
+#include "renderpatch.h"
+#include "rendertestkit.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+using namespace renderpatch;
+using namespace rendertestkit;
+
+// How the render thread takes over the record request that the record window publishes.
+class TestRecordHandOver : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Two groups of one LED each, ready for per-group passes.
+    static void twoGroups(Core &core, FrameRendererThread &thread)
+    {
+        ilo::Group a;
+        a.name = QStringLiteral("A");
+        a.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
+        ilo::Group b;
+        b.name = QStringLiteral("B");
+        b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 2, rgbRow(1)));
+        core.groups = {a, b};
+        for (const ilo::Group &group : core.groups)
+            thread.ledTargets().setTarget(group.id,
+                                          std::make_shared<RecordingTarget>(QList<QPointF>(1)));
+    }
+
+private slots:
+    void aFrameIsRecordedWholeWhenTheRequestEndsMidPass()
+    {
+        // The record window lowers the request while the pass is between two groups: the frame
+        // that began recording is still written for every group and counted.
+        struct StoppingRecorder : ilo::IFrameRecorder {
+            Core *core = nullptr;
+            QStringList groups;
+            int frames = 0;
+            void appendPacket(const QByteArray &) override {}
+            void endFrame() override { ++frames; }
+            void recordGroup(const ilo::Group &group, const ilo::UniverseMap &) override
+            {
+                groups.append(group.name);
+                QVERIFY(core->recordPassBusy.load());
+                core->recording.store(false);
+            }
+        } recorder;
+        Core core;
+        recorder.core = &core;
+        core.resolution = ilo::Resolution640x480;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        core.artnetSocket = &sender;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.setRecorder(&recorder);
+        twoGroups(core, thread);
+        core.recordPerGroup = true;
+        core.recording = true;
+        thread.renderOnePass();
+        QCOMPARE(recorder.groups, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(recorder.frames, 1);
+        QCOMPARE(core.recordedFrames.load(), qint64(1));
+        QVERIFY(!core.recordPassBusy.load()); // the window may finish the files now
+
+        thread.renderOnePass(); // off: nothing more
+        QCOMPARE(recorder.groups.size(), 2);
+        QCOMPARE(core.recordedFrames.load(), qint64(1));
+        core.artnetSocket = nullptr;
+    }
+
+    void aRecordingRunsWithoutSocket()
+    {
+        // Per-group files are written without a socket, so the frames must be counted too.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        twoGroups(core, thread);
+        core.recordFilePath = dir.filePath(QStringLiteral("rec.hpx"));
+        core.recordPerGroup = true;
+        core.recordTargetFrames = 2;
+        core.recording = true;
+        thread.renderOnePass();
+        thread.renderOnePass();
+        QVERIFY(!core.recording.load());
+        QCOMPARE(core.recordedFrames.load(), qint64(2));
+        const qint64 frame = 18 + 4 + 2; // 3 channels raised to 4, time stamp
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("rec_A.hpx"))).size(), 143 + 2 * frame);
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("rec_B.hpx"))).size(), 143 + 2 * frame);
+    }
+
+    void aNewRequestIsTakenUpWithoutAPassInBetween()
+    {
+        // Stop and start again between two passes: the flag never looked off to the render
+        // thread, but the new request (serial) starts a fresh run into the new file.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        core.artnetSocket = &sender;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        twoGroups(core, thread);
+        core.groups.removeLast();
+        core.recordFilePath = dir.filePath(QStringLiteral("a.hpx"));
+        core.recordSerial.fetch_add(1);
+        core.recording = true;
+        thread.renderOnePass();
+        core.recording = false;
+        core.recordFilePath = dir.filePath(QStringLiteral("b.hpx"));
+        core.recordSerial.fetch_add(1);
+        core.recording = true;
+        thread.renderOnePass();
+        thread.renderOnePass();
+        core.artnetSocket = nullptr;
+        const qint64 record = 18 + 3 + 2;
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), record);
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("b.hpx"))).size(), 2 * record);
+    }
+};
+
+QTEST_MAIN(TestRecordHandOver)
+#include "test_recordhandover.moc"
