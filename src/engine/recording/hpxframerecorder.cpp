@@ -23,7 +23,8 @@ RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
     request.chaosFrameLimit = core.periodMaxFrames.load();
     request.channelMode = core.recordChannelMode.load();
     request.headerFrameRate = HpxRecorder::headerFrameRate(
-        core.targetFPS.load(), core.currentPatchProjectParams.device, 0);
+        core.targetFPS.load(), core.currentPatchProjectParams.device,
+        core.recommendedRecordFpsForPatch());
     return request;
 }
 
