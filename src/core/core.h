@@ -217,6 +217,9 @@ public:
     std::atomic<bool> autoShiftInTransition{false};
     std::atomic<int> autoShiftFadeProgress{0};
     QList<int> autoShiftTargetScenes;
+    // Set while the main window's automatic fader moves: every live frame then asks the window
+    // for its next fader step.
+    std::atomic<bool> fadeBarUpdatePending{false};
 
     // Patch, groups and output settings
     CurrentPatchProjectParams currentPatchProjectParams;

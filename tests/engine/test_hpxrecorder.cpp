@@ -1,5 +1,9 @@
 #include "engine/recording/hpxrecorder.h"
 
+#include "engine/recording/hpxframerecorder.h"
+#include "engine/render/dmxmapping.h"
+#include "renderpatch.h"
+
 #include "../common/testutil.h"
 
 #include <QFile>
@@ -380,6 +384,54 @@ private slots:
         QFETCH(int, recommended);
         QFETCH(int, expected);
         QCOMPARE(HpxRecorder::headerFrameRate(fps, device, recommended), expected);
+    }
+
+    // The frame rate written into a group file of a live recording. 44 us per channel on the
+    // wire, two frames of headroom, at most 40: 300 RGB LEDs (900 channels) allow 23 frames per
+    // second, 2 LEDs allow 40.
+    void groupFileFrameRateFollowsThePatch_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("targetFps");
+        QTest::addColumn<int>("leds");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("TOV6S heavy patch") << 1 << 33 << 300 << 23;
+        QTest::newRow("TOV6S light patch") << 1 << 33 << 2 << 40;
+        QTest::newRow("ArtDmx keeps the target rate") << 0 << 33 << 300 << 33;
+        QTest::newRow("other dialect device keeps the target rate") << 2 << 25 << 300 << 25;
+        QTest::newRow("target rate bounded") << 0 << 0 << 2 << 1;
+    }
+
+    void groupFileFrameRateFollowsThePatch()
+    {
+        QFETCH(int, device);
+        QFETCH(int, targetFps);
+        QFETCH(int, leds);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.currentPatchProjectParams.device = device;
+        core.targetFPS = targetFps;
+        core.recording = true;
+        core.recordPerGroup = true;
+        core.recordFilePath = dir.filePath(QStringLiteral("show.hpx"));
+        Core::Group group;
+        group.name = QStringLiteral("Front");
+        group.corvanes.push_back(renderpatch::corvane({10, 0, 0, 1}, 0, 0, 0,
+                                                      renderpatch::rgbRow(leds)));
+        core.groups.append(std::move(group));
+
+        UniverseMap map;
+        accumulateDmxData(core.groups.first(), QList<QColor>(leds, QColor(10, 20, 30)), map,
+                          WhiteChannelParams(), [](const QHostAddress &a) { return a; });
+        HpxFrameRecorder recorder(&core);
+        QVERIFY(recorder.allowFrame(map));
+        recorder.recordGroup(core.groups.first(), map);
+
+        const QByteArray bytes = readAll(dir.filePath(QStringLiteral("show_Front.hpx")));
+        QVERIFY(bytes.size() > 143);
+        QCOMPARE(int(qFromLittleEndian<quint16>(bytes.constData() + 141)), expected);
     }
 };
 

@@ -41,6 +41,8 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
     auto audio = std::make_shared<QAudioOutput>();
     player->setAudioOutput(audio.get());
     player->setVideoSink(sink.get());
+    instance->snapshot->clear();
+    connectVideoSnapshot(player.get(), sink.get(), instance->snapshot);
 
     std::shared_ptr<QMediaPlayer> oldPlayer;
     std::shared_ptr<QVideoSink> oldSink;
@@ -52,7 +54,11 @@ void createPlayers(const std::shared_ptr<VideoInstance> &instance)
         oldAudio = std::exchange(instance->audioOutput, audio);
         instance->creationPending = false;
     }
+    // The old player no longer speaks for this place: its last signals must not reach the snapshot.
+    if (oldSink)
+        oldSink->disconnect(oldSink.get());
     if (oldPlayer) {
+        oldPlayer->disconnect(oldPlayer.get());
         oldPlayer->stop();
         oldPlayer->setVideoSink(nullptr);
         oldPlayer->setAudioOutput(nullptr);
@@ -130,6 +136,7 @@ void tearDown(const std::shared_ptr<VideoInstance> &instance)
         player->setVideoSink(nullptr);
         player->setAudioOutput(nullptr);
     }
+    instance->snapshot->clear();
     // The player goes first so that it never outlives the outputs it points to.
     player.reset();
 }

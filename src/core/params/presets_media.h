@@ -4,6 +4,7 @@
 // The video preset owns a registry of players, one set per place that shows the video.
 
 #include "presets.h"
+#include "videoframesnapshot.h"
 
 #include <QList>
 #include <QMap>
@@ -53,6 +54,9 @@ struct VideoInstance {
     QString currentPath;
     bool creationPending = false;
     mutable QMutex playersMutex;
+    // The player's latest frame and state for readers on other threads; filled on the GUI
+    // thread while the players exist. The pointer itself never changes.
+    const std::shared_ptr<VideoFrameSnapshot> snapshot = std::make_shared<VideoFrameSnapshot>();
 
     // The sink under the lock, for callers on other threads that read decoded frames.
     std::shared_ptr<QVideoSink> videoSink() const;

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "engine/frameedit/frameprocessor.h"
 #include "engine/recording/hpxframerecorder.h"
+#include "engine/video/exportvideoreader.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -224,7 +225,9 @@ void FrameRendererThread::syncExportState()
     m_passExporting = exporting;
     if (exporting && !m_exportWasActive) {
         m_exportClockOrigin = m_passExportClock;
+        m_videoStartSec.clear();
     } else if (!exporting && m_exportWasActive) {
+        resetExportVideo();
         m_hooks.exportEnded();
     }
     m_exportWasActive = exporting;
@@ -277,6 +280,7 @@ void FrameRendererThread::run()
             sleepUntil(deadline);
         }
     }
+    clearExportReaders();
     m_hooks.exportEnded();
     // The processor's context belongs to this thread: release it here, not in the destructor.
     if (m_frameProcessor && m_frameProcessor->thread() == QThread::currentThread())

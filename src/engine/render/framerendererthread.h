@@ -12,6 +12,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QThread>
@@ -19,11 +20,14 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <map>
 #include <memory>
 
 namespace ilo {
+class ExportVideoReader;
 class FrameProcessor;
 class HpxFrameRecorder;
+struct VideoPreset;
 }
 
 class Core;
@@ -88,6 +92,15 @@ public:
     QList<QVector3D> getGroupLedCoordinates(const ilo::Group &group) const;
     bool sceneLedsFollowImage(const ilo::Scene_S &scene) const;
     QSize renderSize() const { return m_renderSize; }
+
+    // Frame rate of the export readers.
+    static constexpr double kExportFps = 30.0;
+    // The frame at `seconds` of the video at `path`, read by the export reader kept under `key`
+    // (made anew at the output size when missing or reading another file); null when nothing
+    // could be read. Render thread only.
+    QImage exportVideoFrame(const QString &key, const QString &path, double seconds);
+    // Closes and drops every export reader.
+    void clearExportReaders();
     // The export clock's value when the running export began (render thread).
     double exportClockOrigin() const { return m_exportClockOrigin; }
 
@@ -141,6 +154,19 @@ private:
     QImage editFrame(const QImage &picture, QSize renderSize, const ilo::FrameEditParams &edit);
     void processVideoPreset(const ilo::AnimationPreset *preset, ilo::VideoParams &params,
                             const QString &contextKey);
+    // The picture of a video side at sourceSize, null when the side has none yet. Outside an
+    // export it reads the player's snapshot and asks the GUI thread for trim seeks; during an
+    // export it reads the export reader at the export clock.
+    QImage videoSidePicture(ilo::VideoPreset &preset, const ilo::VideoParams &params,
+                            const QString &contextKey, QSize sourceSize);
+    QImage liveVideoPicture(ilo::VideoPreset &preset, const ilo::VideoParams &params,
+                            const QString &contextKey, QSize sourceSize);
+    QImage exportVideoPicture(ilo::VideoPreset &preset, const ilo::VideoParams &params,
+                              const QString &contextKey, QSize sourceSize);
+    // The live-screen picture at sourceSize; null before the first capture.
+    static QImage liveScreenPicture(QSize sourceSize);
+    // Forgets the export's fixed video start positions and its readers.
+    void resetExportVideo();
 
     Core *m_core = nullptr;
     ilo::RenderHooks m_hooks;
@@ -178,6 +204,12 @@ private:
     bool m_passRecording = false;   // the recording flag as this pass began
     double m_passExportClock = 0.0; // the export clock as this pass began
     double m_exportClockOrigin = 0.0;
+
+    // Video sides during an export: readers by key, start positions (s) by context key.
+    std::map<QString, std::unique_ptr<ilo::ExportVideoReader>> m_exportReaders;
+    QHash<QString, double> m_videoStartSec;
+    // Wall-clock time (ms) of the last trim seek asked for, by context key.
+    QHash<QString, qint64> m_lastTrimSeekMs;
 };
 
 // Parks the render thread for the lifetime of the guard (a model change). reachedSafePoint() is

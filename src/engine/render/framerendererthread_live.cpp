@@ -139,7 +139,6 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
                                              bool isLeft, const QList<QVector3D> &ledPositions,
                                              QList<QColor> &ledColors)
 {
-    Q_UNUSED(contextKey);
     if (side.selectedPreset.isNull())
         return blackPicture(m_renderSize);
     auto instance = side.instances.find(side.selectedPreset);
@@ -148,7 +147,7 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
     const auto presetIt = m_core->presetLibrary.find(side.selectedPreset);
     if (presetIt == m_core->presetLibrary.end() || !presetIt->second)
         return blackPicture(m_renderSize);
-    const ilo::AnimationPreset *preset = presetIt->second.get();
+    ilo::AnimationPreset *preset = presetIt->second.get();
     const ilo::AnimationInstanceData &data = instance.value();
     const QSize sourceSize = m_hooks.sourceSize(m_renderSize, data.frameEditParams);
 
@@ -159,9 +158,16 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
         picture = loaded.isNull() ? blackPicture(sourceSize)
                                   : loaded.scaled(sourceSize, Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation);
-    } else if (preset->type == Core::VideoPreset::kType
-               || preset->type == Core::LiveScreenPreset::kType) {
-        picture = blackPicture(sourceSize); // media sources are fed by their own readers
+    } else if (preset->type == Core::VideoPreset::kType) {
+        auto *video = static_cast<Core::VideoPreset *>(preset);
+        picture = videoSidePicture(*video, data.animationParams.videoParams, contextKey,
+                                   sourceSize);
+        if (picture.isNull())
+            picture = blackPicture(sourceSize);
+    } else if (preset->type == Core::LiveScreenPreset::kType) {
+        picture = liveScreenPicture(sourceSize);
+        if (picture.isNull())
+            picture = blackPicture(sourceSize);
     } else {
         const double time = m_passExporting ? m_passExportClock : m_hooks.clock();
         std::unique_ptr<IAnimation> animation = m_hooks.makeAnimation(data.animationParams);
@@ -440,6 +446,8 @@ void FrameRendererThread::renderLiveMode()
         emit ledColorsReadyFor3D(colors3D);
         emit pumpValuesReadyFor3D(pumps3D);
     }
+    if (!exporting && core.fadeBarUpdatePending.load())
+        emit UpdateFadeBarValue();
     if (!exporting)
         m_output.flush(map, m_passRecording);
 }
