@@ -13,7 +13,7 @@ using ilo::DeviceManagerEntry;
 
 namespace {
 
-struct PortSpec {
+struct NodePort {
     quint8 type = 0;
     quint8 swIn = 0;
     quint8 swOut = 0;
@@ -21,7 +21,7 @@ struct PortSpec {
 
 // A stored ArtPollReply with the fields the scan reads.
 ilo::artnet_reply_s reply(const char *ip, const char *shortName, quint8 subSwitch,
-                          const QList<PortSpec> &ports, quint16 port = 6454, int numPorts = -1)
+                          const QList<NodePort> &ports, quint16 port = 6454, int numPorts = -1)
 {
     ilo::artnet_reply_s r;
     std::memcpy(r.bytes.data(), "Art-Net", 8);

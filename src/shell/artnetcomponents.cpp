@@ -1,0 +1,94 @@
+#include "shell/artnetcomponents.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "artnet/artnetrecordwindow.h"
+#include "artnet/devicemanagerwindow.h"
+#include "core/core.h"
+#include "engine/render/framerendererthread.h"
+#include "live/periodcyclerecording.h"
+
+#include <QWidget>
+
+ArtNetComponents::ArtNetComponents(Core &core, QWidget *windowParent)
+    : QObject(windowParent), m_core(core)
+{
+    m_adaptorWindow = new ArtNetAdaptorWindow(&core, windowParent);
+    m_recordWindow = new ArtNetRecordWindow(&core, windowParent);
+    m_deviceManager = new DeviceManagerWindow(&core, windowParent);
+    m_controller = new ArtNetController(core, this);
+    m_controller->setDeviceScanTarget(m_deviceManager);
+    m_controller->setAdapterCombos(m_adaptorWindow->getNetworkAdapterCbox(),
+                                   m_deviceManager->getNetworkAdapterCbox());
+
+    connect(m_adaptorWindow, &ArtNetAdaptorWindow::artNetEnableChanged, m_deviceManager,
+            &DeviceManagerWindow::onArtNetAdapterWindowArtnetCBoxStateChanged);
+    connect(m_deviceManager, &DeviceManagerWindow::artNetEnableChanged, m_adaptorWindow,
+            &ArtNetAdaptorWindow::onDeviceManagerArtnetCBoxStateChanged);
+    connect(m_adaptorWindow, &ArtNetAdaptorWindow::adapterSelectionChanged, m_controller,
+            &ArtNetController::onAdapterChanged);
+    connect(m_deviceManager, &DeviceManagerWindow::adapterSelectionChanged, m_controller,
+            &ArtNetController::onAdapterChanged);
+    connect(m_adaptorWindow, &ArtNetAdaptorWindow::refreshClicked, m_controller,
+            &ArtNetController::onRefreshClicked);
+    connect(m_deviceManager, &DeviceManagerWindow::refreshClicked, m_controller,
+            &ArtNetController::onRefreshClicked);
+    connect(m_deviceManager, &DeviceManagerWindow::manualDevicesChanged, m_controller,
+            &ArtNetController::refreshManualDeviceTargetIps);
+    connect(m_deviceManager, &DeviceManagerWindow::testModeEnabled, this,
+            &ArtNetComponents::onTestModeEnabled);
+    // Direct: the record target must be set before the window publishes the request.
+    connect(m_recordWindow, &ArtNetRecordWindow::periodCycleRecordRequested, this,
+            &ArtNetComponents::onPeriodCycleRecordRequested, Qt::DirectConnection);
+    m_controller->startAdapterListing();
+}
+
+ArtNetComponents::~ArtNetComponents() = default;
+
+void ArtNetComponents::start()
+{
+    m_controller->initialArtNetProtocol();
+}
+
+void ArtNetComponents::setRenderThread(FrameRendererThread *thread)
+{
+    m_renderThread = thread;
+}
+
+void ArtNetComponents::showDeviceManager()
+{
+    m_deviceManager->scanDevicesFromArtPollReply();
+    m_deviceManager->show();
+    m_deviceManager->raise();
+    m_deviceManager->activateWindow();
+}
+
+void ArtNetComponents::showAdaptorWindow()
+{
+    m_adaptorWindow->show();
+    m_adaptorWindow->raise();
+    m_adaptorWindow->activateWindow();
+}
+
+void ArtNetComponents::showRecordWindow()
+{
+    m_recordWindow->show();
+    m_recordWindow->raise();
+    m_recordWindow->activateWindow();
+}
+
+void ArtNetComponents::onTestModeEnabled(bool on)
+{
+    FrameRendererThread *thread = m_renderThread.data();
+    if (!thread || !thread->isRunning())
+        return;
+    if (on)
+        thread->Pause();
+    else if (thread->isPaused())
+        thread->Continue();
+}
+
+void ArtNetComponents::onPeriodCycleRecordRequested(int cycles)
+{
+    ilo::requestPeriodCycleRecording(m_core, cycles, m_autoShiftStarter);
+}

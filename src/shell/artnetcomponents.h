@@ -1,0 +1,63 @@
+#pragma once
+
+// The Art-Net side of the main window: the discovery controller, the adapter listing, and the
+// adapter, device manager and record windows, created once for the whole run and connected to
+// each other the way the main window needs them.
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class ArtNetAdaptorWindow;
+class ArtNetController;
+class ArtNetRecordWindow;
+class Core;
+class DeviceManagerWindow;
+class FrameRendererThread;
+class QWidget;
+
+class ArtNetComponents : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The windows are children of windowParent; nothing is opened or bound yet.
+    ArtNetComponents(Core &core, QWidget *windowParent);
+    ~ArtNetComponents() override;
+
+    // Binds the Art-Net socket and starts polling (after the packet journal is set in Core).
+    void start();
+
+    // The render thread paused while the device manager's test mode runs; may be null.
+    void setRenderThread(FrameRendererThread *thread);
+
+    ArtNetController *controller() const { return m_controller; }
+    ArtNetAdaptorWindow *adaptorWindow() const { return m_adaptorWindow; }
+    DeviceManagerWindow *deviceManager() const { return m_deviceManager; }
+    ArtNetRecordWindow *recordWindow() const { return m_recordWindow; }
+
+public slots:
+    // The Device Manager menu action: rescan, then show the window.
+    void showDeviceManager();
+    void showAdaptorWindow();
+    void showRecordWindow();
+    // Test mode of the device manager: live output pauses while it runs.
+    void onTestModeEnabled(bool on);
+    // The record window asks for a recording of whole automatic-shifting cycles: fills the
+    // record target and starts shifting through the starter when a cycle can be recorded.
+    void onPeriodCycleRecordRequested(int cycles);
+
+public:
+    // How the live window starts automatic scene shifting; without one, shifting is not started.
+    void setAutoShiftStarter(std::function<void()> starter) { m_autoShiftStarter = std::move(starter); }
+
+private:
+    Core &m_core;
+    ArtNetController *m_controller = nullptr;
+    ArtNetAdaptorWindow *m_adaptorWindow = nullptr;
+    DeviceManagerWindow *m_deviceManager = nullptr;
+    ArtNetRecordWindow *m_recordWindow = nullptr;
+    QPointer<FrameRendererThread> m_renderThread;
+    std::function<void()> m_autoShiftStarter;
+};

@@ -1,0 +1,124 @@
+// The Art-Net windows as the main window connects them: the two "Enable Art-Net" boxes mirror
+// each other, the Device Manager action rescans before showing, the record window's cycle
+// request reaches the record target, and starting binds the Art-Net socket.
+
+#include "shell/artnetcomponents.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "artnet/artnetrecordwindow.h"
+#include "artnet/devicemanagerwindow.h"
+#include "core/core.h"
+
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+Core::artnet_reply_s replyFrom(quint8 lastOctet, quint8 universe)
+{
+    Core::artnet_reply_s reply{};
+    std::memcpy(&reply, "Art-Net\0", 8);
+    auto *bytes = reinterpret_cast<quint8 *>(&reply);
+    bytes[8] = 0x00;
+    bytes[9] = 0x21;
+    bytes[10] = 10;
+    bytes[11] = 99;
+    bytes[12] = 0;
+    bytes[13] = lastOctet;
+    bytes[14] = 0x36; // 6454, low byte first
+    bytes[15] = 0x19;
+    std::memcpy(bytes + 26, "Node", 5);
+    bytes[173] = 1;    // one port
+    bytes[174] = 0x80; // output
+    bytes[190] = universe;
+    return reply;
+}
+
+} // namespace
+
+class TestArtNetComponents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enableBoxesMirrorEachOther()
+    {
+        Core core;
+        QMainWindow main;
+        ArtNetComponents parts(core, &main);
+        QCheckBox *adaptorBox = parts.adaptorWindow()->getArtNetEnableCbox();
+        auto *managerBox = parts.deviceManager()->findChild<QCheckBox *>(
+            QStringLiteral("cBox_ArtnetEnable"));
+        QVERIFY(adaptorBox && managerBox);
+
+        adaptorBox->click();
+        QCOMPARE(adaptorBox->isChecked(), managerBox->isChecked());
+        QVERIFY(core.artnetEnabled.load() == adaptorBox->isChecked());
+        managerBox->click();
+        QCOMPARE(adaptorBox->isChecked(), managerBox->isChecked());
+        QVERIFY(core.artnetEnabled.load() == managerBox->isChecked());
+    }
+
+    void deviceManagerActionRescansBeforeShowing()
+    {
+        Core core;
+        QMainWindow main;
+        ArtNetComponents parts(core, &main);
+        Core::ArtPollReplyPackage node;
+        node.reply = replyFrom(7, 3);
+        node.lastSeen = QDateTime::currentDateTime();
+        core.artPollReplies.append(node);
+
+        parts.showDeviceManager();
+        QVERIFY(parts.deviceManager()->isVisible());
+        QMutexLocker lock(&core.deviceTableMutex);
+        QCOMPARE(core.devices.size(), 1);
+        QCOMPARE(core.devices.first().ip, QStringLiteral("10.99.0.7"));
+        QCOMPARE(core.devices.first().universeNumber, 3);
+    }
+
+    void periodCycleRequestWithoutGroupsRecordsFixedTarget()
+    {
+        Core core;
+        QMainWindow main;
+        ArtNetComponents parts(core, &main);
+        bool started = false;
+        parts.setAutoShiftStarter([&started] { started = true; });
+        emit parts.recordWindow()->periodCycleRecordRequested(3);
+        QCOMPARE(core.recordTargetFrames.load(), core.recordFramesForPeriods(600, 3));
+        QVERIFY(!core.periodCycleRecording.load());
+        QVERIFY(!started);
+    }
+
+    void startBindsTheArtNetSocket()
+    {
+        Core core;
+        QMainWindow main;
+        {
+            ArtNetComponents parts(core, &main);
+            parts.start();
+            QMutexLocker lock(&core.udpSendMutex);
+            QVERIFY(core.artnetSocket != nullptr);
+            QCOMPARE(core.artnetSocket->localPort(), quint16(6454));
+        }
+        QMutexLocker lock(&core.udpSendMutex);
+        QVERIFY(core.artnetSocket == nullptr);
+    }
+
+    void testModeWithoutRenderThreadIsHarmless()
+    {
+        Core core;
+        QMainWindow main;
+        ArtNetComponents parts(core, &main);
+        parts.onTestModeEnabled(true);
+        parts.onTestModeEnabled(false);
+    }
+};
+
+QTEST_MAIN(TestArtNetComponents)
+#include "test_gui_artnetcomponents.moc"
