@@ -1,5 +1,7 @@
 #include "pointfields.h"
 
+#include <limits>
+
 #include <QtMath>
 
 namespace ilo {
@@ -108,13 +110,38 @@ void CyberPlexusAnimation::computeNodes(double t)
 double CyberPlexusAnimation::evalCyberPlexus(double x, double y, double t, double phase,
                                              double gain) const
 {
+    return evalWithHum(x, y, t, phase, gain, hum(t, phase));
+}
+
+double CyberPlexusAnimation::hum(double t, double phase) const
+{
+    return 0.1 * std::sin(2.0 * t * m_settings.frequency + 0.6 * phase);
+}
+
+double CyberPlexusAnimation::evalWithHum(double x, double y, double t, double phase, double gain,
+                                         double hum) const
+{
     const double f = m_settings.frequency;
     const size_t n = m_nodeX.size();
+    // The brightest glow wins. A glow exp(-q) (a link's also times a pulse <= 1 and 0.8) cannot
+    // beat `best` once q passes -ln(best), so such terms are not evaluated; the bound keeps a
+    // margin far above the rounding of exp and log, so the result is the same as evaluating all.
     double best = 0.0;
+    double nodeLimit = std::numeric_limits<double>::infinity();
+    double linkLimit = nodeLimit;
+    const auto offer = [&](double value) {
+        if (value > best) {
+            best = value;
+            nodeLimit = -std::log(best) * (1.0 + 1e-9) + 1e-9;
+            linkLimit = nodeLimit - 0.2231; // ln 0.8 = -0.22314...
+        }
+    };
     for (size_t i = 0; i < n; ++i) {
         const double xi = m_nodeX[i];
         const double yi = m_nodeY[i];
-        best = std::max(best, std::exp(-((x - xi) * (x - xi) + (y - yi) * (y - yi)) / 0.05));
+        const double nodeQ = ((x - xi) * (x - xi) + (y - yi) * (y - yi)) / 0.05;
+        if (!(nodeQ > nodeLimit))
+            offer(std::exp(-nodeQ));
         for (size_t j = i + 1; j < n; ++j) {
             const double dx = m_nodeX[j] - xi;
             const double dy = m_nodeY[j] - yi;
@@ -122,11 +149,14 @@ double CyberPlexusAnimation::evalCyberPlexus(double x, double y, double t, doubl
             const double s = std::clamp(((x - xi) * dx + (y - yi) * dy) / length2, 0.0, 1.0);
             const double ex = x - (xi + s * dx);
             const double ey = y - (yi + s * dy);
+            const double linkQ = (ex * ex + ey * ey) / 0.02;
+            if (linkQ > linkLimit)
+                continue;
             const double pulse = 0.5 + 0.5 * std::sin(10.0 * s - 8.0 * t * f + phase);
-            best = std::max(best, std::exp(-(ex * ex + ey * ey) / 0.02) * pulse * 0.8);
+            offer(std::exp(-linkQ) * pulse * 0.8);
         }
     }
-    best += 0.1 * std::sin(2.0 * t * f + 0.6 * phase);
+    best += hum;
     return std::clamp(best * double(m_settings.amplitude) * gain, 0.0, 1.0);
 }
 
@@ -135,11 +165,12 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     computeNodes(ft.t);
+    const double frameHum = hum(ft.t, ft.phase);
     const qint64 nodes = qint64(m_nodeX.size());
     return kinetic::renderBudgetedFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, std::max<qint64>(1, nodes * nodes),
         kCyberPlexusBudget,
-        [&](double x, double y) { return evalCyberPlexus(x, y, ft.t, ft.phase, ft.gain); });
+        [&](double x, double y) { return evalWithHum(x, y, ft.t, ft.phase, ft.gain, frameHum); });
 }
 
 void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
@@ -189,11 +220,49 @@ double FireflyAnimation::evalFirefly(double x, double y, double gain) const
 QImage FireflyAnimation::renderFrame(QSize size, double time, double scale,
                                      const AudioFrameData &audio)
 {
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     computeFireflies(ft.t, ft.phase);
-    return kinetic::renderBudgetedFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, qint64(m_flyX.size()),
-        kFireflyBudget, [&](double x, double y) { return evalFirefly(x, y, ft.gain); });
+    const size_t n = m_flyX.size();
+    const QSize working = kinetic::budgetedSize(size, qint64(n), kFireflyBudget);
+    const int width = working.width();
+    const int height = working.height();
+
+    // A glow is exp(-dx²/0.06) × exp(-dy²/0.06): one table of the column factors per fly, and
+    // the row factors once per row, instead of an exp per fly and pixel.
+    std::vector<double> columnGlow(n * size_t(width));
+    for (size_t i = 0; i < n; ++i) {
+        for (int x = 0; x < width; ++x) {
+            const double dx = (double(x) / double(width) - 0.5) - m_flyX[i];
+            columnGlow[i * size_t(width) + size_t(x)] = std::exp(-(dx * dx) / 0.06);
+        }
+    }
+
+    QImage image(working, QImage::Format_ARGB32_Premultiplied);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const kinetic::ShadeTable shade(m_settings.lowColor, m_settings.highColor);
+    const double amplitude = m_settings.amplitude;
+    parallelRows(height, [&](int begin, int end) {
+        std::vector<double> rowGlow(n);
+        for (int y = begin; y < end; ++y) {
+            const double ny = double(y) / double(height) - 0.5;
+            for (size_t i = 0; i < n; ++i) {
+                const double dy = ny - m_flyY[i];
+                rowGlow[i] = std::exp(-(dy * dy) / 0.06) * m_flyBrightness[i];
+            }
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = 0; x < width; ++x) {
+                double sum = 0.0;
+                for (size_t i = 0; i < n; ++i)
+                    sum += columnGlow[i * size_t(width) + size_t(x)] * rowGlow[i];
+                line[x] = shade[kinetic::levelOf(std::clamp(amplitude * sum * ft.gain, 0.0, 1.0),
+                                                 scale)];
+            }
+        }
+    });
+    return kinetic::stretchTo(image, size);
 }
 
 void FireflyAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
