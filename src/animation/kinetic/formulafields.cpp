@@ -72,21 +72,48 @@ double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft
 }
 ILO_KINETIC_FIELD_ENTRY_POINTS(KineticSpiralRoseAnimation, value, Coords::Centred)
 
-// Mirrored in both axes: petals around a pulsing core, clamped to 0..1.
-double KaleidoScopeAnimation::calcKaleido(double x, double y, const FieldTime &ft, Space) const
+namespace {
+
+// The brightness of the pulsing core, the same for every point of a frame.
+double kaleidoCorePulse(double f, const FieldTime &ft)
 {
-    const double f = m_settings.frequency;
+    return 0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase);
+}
+
+double kaleidoAt(const KaleidoScopeSettings &settings, double x, double y, const FieldTime &ft,
+                 double corePulse)
+{
+    const double f = settings.frequency;
     const double a = std::abs(x);
     const double b = std::abs(y);
     const double r = std::sqrt(a * a + b * b);
     const double theta = std::atan2(b, a);
     const double s1 = std::sin(6.0 * f * r - 2.5 * ft.t + ft.phase);
-    const double s2 = std::sin(double(m_settings.symmetry) * theta + 1.5 * ft.t + 0.5 * ft.phase);
+    const double s2 = std::sin(double(settings.symmetry) * theta + 1.5 * ft.t + 0.5 * ft.phase);
     const double petals = (0.6 + 0.4 * s2) * (0.5 * s1 + 0.5);
-    const double core = (0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase)) * std::exp(-r * r / 0.1);
+    const double core = corePulse * std::exp(-r * r / 0.1);
     const double h = std::max(petals, core) * (1.1 - 0.5 * r);
-    return std::clamp(h * double(m_settings.amplitude) * ft.gain, 0.0, 1.0);
+    return std::clamp(h * double(settings.amplitude) * ft.gain, 0.0, 1.0);
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(KaleidoScopeAnimation, calcKaleido, Coords::Centred)
+
+} // namespace
+
+// Mirrored in both axes: petals around a pulsing core, clamped to 0..1.
+double KaleidoScopeAnimation::calcKaleido(double x, double y, const FieldTime &ft, Space) const
+{
+    return kaleidoAt(m_settings, x, y, ft, kaleidoCorePulse(m_settings.frequency, ft));
+}
+ILO_KINETIC_FIELD_VOLUME(KaleidoScopeAnimation, calcKaleido)
+
+QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
+                                          const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double corePulse = kaleidoCorePulse(m_settings.frequency, ft);
+    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
+                                     Coords::Centred, [&](double x, double y) {
+                                         return kaleidoAt(m_settings, x, y, ft, corePulse);
+                                     });
+}
 
 } // namespace ilo
