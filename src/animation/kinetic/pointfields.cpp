@@ -123,9 +123,29 @@ double CyberPlexusAnimation::evalWithHum(double x, double y, double t, double ph
 {
     const double f = m_settings.frequency;
     const size_t n = m_nodeX.size();
+    const auto nodeQ = [&](size_t i) {
+        const double xi = m_nodeX[i];
+        const double yi = m_nodeY[i];
+        return ((x - xi) * (x - xi) + (y - yi) * (y - yi)) / 0.05;
+    };
+    // The exponent of the glow of link (i, j) and its position s along the link.
+    const auto linkQ = [&](size_t i, size_t j, double &s) {
+        const double xi = m_nodeX[i];
+        const double yi = m_nodeY[i];
+        const double dx = m_nodeX[j] - xi;
+        const double dy = m_nodeY[j] - yi;
+        const double length2 = dx * dx + dy * dy + 1e-9;
+        s = std::clamp(((x - xi) * dx + (y - yi) * dy) / length2, 0.0, 1.0);
+        const double ex = x - (xi + s * dx);
+        const double ey = y - (yi + s * dy);
+        return (ex * ex + ey * ey) / 0.02;
+    };
+
     // The brightest glow wins. A glow exp(-q) (a link's also times a pulse <= 1 and 0.8) cannot
     // beat `best` once q passes -ln(best), so such terms are not evaluated; the bound keeps a
-    // margin far above the rounding of exp and log, so the result is the same as evaluating all.
+    // margin far above the rounding of exp and log, so the result is the same as evaluating all
+    // (the maximum does not depend on the order). The nearest node and link go first, as they
+    // usually win.
     double best = 0.0;
     double nodeLimit = std::numeric_limits<double>::infinity();
     double linkLimit = nodeLimit;
@@ -136,24 +156,62 @@ double CyberPlexusAnimation::evalWithHum(double x, double y, double t, double ph
             linkLimit = nodeLimit - 0.2231; // ln 0.8 = -0.22314...
         }
     };
-    for (size_t i = 0; i < n; ++i) {
-        const double xi = m_nodeX[i];
-        const double yi = m_nodeY[i];
-        const double nodeQ = ((x - xi) * (x - xi) + (y - yi) * (y - yi)) / 0.05;
-        if (!(nodeQ > nodeLimit))
-            offer(std::exp(-nodeQ));
-        for (size_t j = i + 1; j < n; ++j) {
-            const double dx = m_nodeX[j] - xi;
-            const double dy = m_nodeY[j] - yi;
-            const double length2 = dx * dx + dy * dy + 1e-9;
-            const double s = std::clamp(((x - xi) * dx + (y - yi) * dy) / length2, 0.0, 1.0);
-            const double ex = x - (xi + s * dx);
-            const double ey = y - (yi + s * dy);
-            const double linkQ = (ex * ex + ey * ey) / 0.02;
-            if (linkQ > linkLimit)
+    const auto offerLink = [&](double q, double s) {
+        const double glow = std::exp(-q);
+        if (glow * 0.8 <= best)
+            return;
+        const double pulse = 0.5 + 0.5 * std::sin(10.0 * s - 8.0 * t * f + phase);
+        offer(glow * pulse * 0.8);
+    };
+
+    // Exponents of every node and (for the usual small counts) every link, worked out once.
+    constexpr size_t kStoredLinks = 66; // 12 nodes
+    double nodeQs[128];
+    double linkQs[kStoredLinks];
+    double linkSs[kStoredLinks];
+    const size_t links = n * (n - 1) / 2;
+    const bool stored = links <= kStoredLinks;
+
+    size_t nearestNode = 0;
+    double nearestNodeQ = std::numeric_limits<double>::infinity();
+    size_t nearestLink = links;
+    double nearestLinkQ = std::numeric_limits<double>::infinity();
+    double nearestLinkS = 0.0;
+    for (size_t i = 0, k = 0; i < n; ++i) {
+        nodeQs[i] = nodeQ(i);
+        if (nodeQs[i] < nearestNodeQ) {
+            nearestNodeQ = nodeQs[i];
+            nearestNode = i;
+        }
+        for (size_t j = i + 1; j < n; ++j, ++k) {
+            double linkS;
+            const double q = linkQ(i, j, linkS);
+            if (stored) {
+                linkQs[k] = q;
+                linkSs[k] = linkS;
+            }
+            if (q < nearestLinkQ) {
+                nearestLinkQ = q;
+                nearestLink = k;
+                nearestLinkS = linkS;
+            }
+        }
+    }
+    if (nearestNodeQ < std::numeric_limits<double>::infinity())
+        offer(std::exp(-nearestNodeQ));
+    if (nearestLink < links)
+        offerLink(nearestLinkQ, nearestLinkS);
+
+    for (size_t i = 0, k = 0; i < n; ++i) {
+        if (i != nearestNode && !(nodeQs[i] > nodeLimit))
+            offer(std::exp(-nodeQs[i]));
+        for (size_t j = i + 1; j < n; ++j, ++k) {
+            if (k == nearestLink)
                 continue;
-            const double pulse = 0.5 + 0.5 * std::sin(10.0 * s - 8.0 * t * f + phase);
-            offer(std::exp(-linkQ) * pulse * 0.8);
+            double linkS;
+            const double q = stored ? (linkS = linkSs[k], linkQs[k]) : linkQ(i, j, linkS);
+            if (!(q > linkLimit))
+                offerLink(q, linkS);
         }
     }
     best += hum;
