@@ -10,19 +10,49 @@ using kinetic::Coords;
 using kinetic::FieldTime;
 using kinetic::Space;
 
+namespace {
+
+// Heights of the two strands at one x.
+struct Strands
+{
+    double s1;
+    double s2;
+};
+
+Strands dnaStrands(double f, const FieldTime &ft, double x)
+{
+    return {std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + ft.phase),
+            std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + M_PI + ft.phase)};
+}
+
+double dnaValue(const DNASettings &settings, const FieldTime &ft, const Strands &strands, double y)
+{
+    const double thickness = settings.thickness;
+    const double e1 = std::exp(-(y - 0.5 * strands.s1) * (y - 0.5 * strands.s1) / thickness);
+    const double e2 = std::exp(-(y - 0.5 * strands.s2) * (y - 0.5 * strands.s2) / thickness);
+    return ft.gain * (e1 + e2) * 0.5 * double(settings.amplitude);
+}
+
+} // namespace
+
 // Two strands half a turn apart; the value is not clamped (the level conversion saturates it).
 // With a thickness of 0 every value is 0 or not a number, which both give level 0.
 double DNAAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {
-    const double f = m_settings.frequency;
-    const double thickness = m_settings.thickness;
-    const double s1 = std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + ft.phase);
-    const double s2 = std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + M_PI + ft.phase);
-    const double e1 = std::exp(-(y - 0.5 * s1) * (y - 0.5 * s1) / thickness);
-    const double e2 = std::exp(-(y - 0.5 * s2) * (y - 0.5 * s2) / thickness);
-    return ft.gain * (e1 + e2) * 0.5 * double(m_settings.amplitude);
+    return dnaValue(m_settings, ft, dnaStrands(m_settings.frequency, ft, x), y);
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(DNAAnimation, value, Coords::Centred)
+ILO_KINETIC_FIELD_VOLUME(DNAAnimation, value)
+
+// The strands depend on the column only: worked out once per column.
+QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    return kinetic::renderSplitFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [&](double x) { return dnaStrands(f, ft, x); }, [](double y) { return y; },
+        [&](const Strands &strands, double y) { return dnaValue(m_settings, ft, strands, y); });
+}
 
 // A wave along X only: every column of the picture (every u of the volume) has one value.
 double DominoAnimation::value(double x, double, const FieldTime &ft, Space space) const
