@@ -81,14 +81,41 @@ QImage DominoAnimation::renderFrame(QSize size, double time, double scale,
     return image;
 }
 
-double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space) const
+namespace {
+
+// How far the heart has swollen in this frame, the same for every point.
+double heartbeatBeat(double frequency, const FieldTime &ft)
+{
+    return 0.5 + 0.5 * std::sin(frequency * ft.t + ft.phase);
+}
+
+double heartbeatAt(double amplitude, const FieldTime &ft, double beat, double x, double y)
 {
     const double r = std::sqrt(x * x + y * y);
-    const double beat = 0.5 + 0.5 * std::sin(double(m_settings.frequency) * ft.t + ft.phase);
     const double ring = std::exp(-(r - 1.5 * beat) * (r - 1.5 * beat) / 0.1);
-    return ft.gain * double(m_settings.amplitude) * ring * (1.0 - beat);
+    return ft.gain * amplitude * ring * (1.0 - beat);
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(HeartbeatAnimation, value, Coords::Centred)
+
+} // namespace
+
+double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space) const
+{
+    return heartbeatAt(double(m_settings.amplitude), ft,
+                       heartbeatBeat(double(m_settings.frequency), ft), x, y);
+}
+ILO_KINETIC_FIELD_VOLUME(HeartbeatAnimation, value)
+
+QImage HeartbeatAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double beat = heartbeatBeat(double(m_settings.frequency), ft);
+    const double amplitude = m_settings.amplitude;
+    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
+                                     Coords::Centred, [&](double x, double y) {
+                                         return heartbeatAt(amplitude, ft, beat, x, y);
+                                     });
+}
 
 double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft,
                                          Space space) const
