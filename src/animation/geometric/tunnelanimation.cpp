@@ -30,47 +30,120 @@ struct FrameValues {
     double gap;
     QRgb primary;
     QRgb secondary;
+    const float *powTable;
 };
 
 constexpr Vec3 kCamera{0.0, 1.85, -1.15};
 constexpr double kPitchCos = 0.5735199860724567;
 constexpr double kPitchSin = 0.8191915683009983;
 
-QRgb pixelAt(const FrameValues &v, int x, int y)
+// Where a ray first meets the funnel wall.
+struct Hit {
+    double x, y, z;
+    double rho;
+};
+
+// Marches kLanes rays side by side from the camera (independent chains keep the processor busy);
+// found[i] tells whether ray i met the wall, at hit[i]. A ray depends on its direction's x only
+// through x², so mirrored columns share a march.
+constexpr int kLanes = 4;
+void march(const FrameValues &v, const Vec3 *dir, Hit *hit, bool *found)
 {
-    const double ny = 1.0 - (0.5 + y) * 2.0 * v.inverseHeight;
+    const float *const table = v.powTable;
+    double t[kLanes];
+    bool active[kLanes];
+    for (int lane = 0; lane < kLanes; ++lane) {
+        t[lane] = 0.2;
+        active[lane] = true;
+        found[lane] = false;
+    }
+    for (int step = 0; step < 48; ++step) {
+        bool any = false;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (!active[lane])
+                continue;
+            const Vec3 &r = dir[lane];
+            const Vec3 p{kCamera.x + t[lane] * r.x, kCamera.y + t[lane] * r.y,
+                         kCamera.z + t[lane] * r.z};
+            const double rho = std::sqrt(p.x * p.x + p.z * p.z);
+            const double x = std::max(0.0, 0.5 + std::max(-2.5, p.y));
+            double profile;
+            if (x < 13.0) {
+                const double scaled = x / kTableStep;
+                const int i = std::min(int(scaled), kTableLast - 1);
+                const double fraction = scaled - i;
+                profile = table[i] + (table[i + 1] - table[i]) * fraction;
+            } else {
+                profile = std::pow(x, 2.2);
+            }
+            const double d = v.radiusBase + v.radiusAmplitude * profile - rho;
+            if (std::abs(d) < 0.015) {
+                hit[lane] = {p.x, p.y, p.z, rho};
+                found[lane] = true;
+                active[lane] = false;
+                continue;
+            }
+            if (p.y < -2.2) {
+                active[lane] = false;
+                continue;
+            }
+            t[lane] += std::max(0.02, 0.55 * std::abs(d));
+            if (t[lane] > 8.0) {
+                active[lane] = false;
+                continue;
+            }
+            any = true;
+        }
+        if (!any)
+            break;
+    }
+}
+
+// The colour of a wall point; `x` is the hit's x, or its negation for the mirrored column.
+QRgb shade(const FrameValues &v, const Hit &hit, double x)
+{
+    const double angle = std::atan2(x, hit.z);
+    const double depth = 1.0 / (hit.rho + 0.01) + (2.0 - hit.y) * 1.8;
+    const int ring = floorToInt(v.ringDensity * (v.travel + depth));
+    const float offset = TunnelAnimation::hash2D(ring, 20863);
+    const double g = v.slices * ((kPi + angle) * (1.0 / (2.0 * kPi))) + offset;
+    const int tile = floorToInt(g);
+    const double fraction = g - tile;
+    const bool lit = v.gap < fraction && fraction < 1.0 - v.gap
+        && TunnelAnimation::hash2D(tile, ring) > 0.38f;
+    return lit ? v.primary : v.secondary;
+}
+
+Vec3 rayDirection(const FrameValues &v, int x, double ny)
+{
     const double nx = v.inverseHeight * ((0.5 + x) * 2.0 - v.width);
     Vec3 dir{nx, kPitchCos * ny - kPitchSin * v.focal, kPitchCos * v.focal + kPitchSin * ny};
     const double length = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
-    dir = {dir.x / length, dir.y / length, dir.z / length};
+    return {dir.x / length, dir.y / length, dir.z / length};
+}
 
-    double t = 0.2;
-    for (int step = 0; step < 48; ++step) {
-        const Vec3 p{kCamera.x + t * dir.x, kCamera.y + t * dir.y, kCamera.z + t * dir.z};
-        const double rho = std::sqrt(p.x * p.x + p.z * p.z);
-        const double wall = v.radiusBase
-            + v.radiusAmplitude
-                * TunnelAnimation::radiusProfile(std::max(0.0, 0.5 + std::max(-2.5, p.y)));
-        const double d = wall - rho;
-        if (std::abs(d) < 0.015) {
-            const double angle = std::atan2(p.x, p.z);
-            const double depth = 1.0 / (rho + 0.01) + (2.0 - p.y) * 1.8;
-            const int ring = floorToInt(v.ringDensity * (v.travel + depth));
-            const float offset = TunnelAnimation::hash2D(ring, 20863);
-            const double g = v.slices * ((kPi + angle) * (1.0 / (2.0 * kPi))) + offset;
-            const int tile = floorToInt(g);
-            const double fraction = g - tile;
-            const bool lit = v.gap < fraction && fraction < 1.0 - v.gap
-                && TunnelAnimation::hash2D(tile, ring) > 0.38f;
-            return lit ? v.primary : v.secondary;
+// One row. Column width - 1 - x looks along the ray of column x mirrored in x (its x is exactly
+// the negation), so one march gives both pixels.
+void renderRow(const FrameValues &v, int y, QRgb *line)
+{
+    const double ny = 1.0 - (0.5 + y) * 2.0 * v.inverseHeight;
+    const int half = v.width / 2;
+    const int columns = half + v.width % 2; // the middle column of an odd width has no mirror
+    Vec3 dir[kLanes];
+    Hit hit[kLanes];
+    bool found[kLanes];
+    for (int first = 0; first < columns; first += kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane)
+            dir[lane] = rayDirection(v, std::min(first + lane, columns - 1), ny);
+        march(v, dir, hit, found);
+        for (int lane = 0; lane < kLanes && first + lane < columns; ++lane) {
+            const int x = first + lane;
+            const int mirror = v.width - 1 - x;
+            line[x] = found[lane] ? shade(v, hit[lane], hit[lane].x) : v.secondary;
+            if (mirror != x)
+                line[mirror] = found[lane] ? shade(v, hit[lane], -hit[lane].x) : v.secondary;
         }
-        if (p.y < -2.2)
-            break;
-        t += std::max(0.02, 0.55 * std::abs(d));
-        if (t > 8.0)
-            break;
     }
-    return v.secondary;
 }
 
 // The picture stores premultiplied pixels.
@@ -130,6 +203,7 @@ QImage TunnelAnimation::renderFrame(QSize size, double time, double scale,
 
     FrameValues v;
     v.width = image.width();
+    v.powTable = powTable().data();
     v.primary = premultipliedColour(m_settings.primaryColor, scale);
     v.secondary = premultipliedColour(m_settings.secondaryColor, scale);
     const double speed = (1.0 + 0.4 * audio.high + 0.2 * audio.low) * m_settings.speedFactor;
@@ -148,9 +222,7 @@ QImage TunnelAnimation::renderFrame(QSize size, double time, double scale,
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(image.height(), [bits, stride, &v](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-            for (int x = 0; x < v.width; ++x)
-                line[x] = pixelAt(v, x, y);
+            renderRow(v, y, reinterpret_cast<QRgb *>(bits + y * stride));
         }
     });
     return image;

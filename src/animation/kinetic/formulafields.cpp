@@ -10,19 +10,49 @@ using kinetic::Coords;
 using kinetic::FieldTime;
 using kinetic::Space;
 
+namespace {
+
+// Heights of the two strands at one x.
+struct Strands
+{
+    double s1;
+    double s2;
+};
+
+Strands dnaStrands(double f, const FieldTime &ft, double x)
+{
+    return {std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + ft.phase),
+            std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + M_PI + ft.phase)};
+}
+
+double dnaValue(const DNASettings &settings, const FieldTime &ft, const Strands &strands, double y)
+{
+    const double thickness = settings.thickness;
+    const double e1 = std::exp(-(y - 0.5 * strands.s1) * (y - 0.5 * strands.s1) / thickness);
+    const double e2 = std::exp(-(y - 0.5 * strands.s2) * (y - 0.5 * strands.s2) / thickness);
+    return ft.gain * (e1 + e2) * 0.5 * double(settings.amplitude);
+}
+
+} // namespace
+
 // Two strands half a turn apart; the value is not clamped (the level conversion saturates it).
 // With a thickness of 0 every value is 0 or not a number, which both give level 0.
 double DNAAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {
-    const double f = m_settings.frequency;
-    const double thickness = m_settings.thickness;
-    const double s1 = std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + ft.phase);
-    const double s2 = std::sin(2.0 * M_PI * f * x + 3.0 * ft.t + M_PI + ft.phase);
-    const double e1 = std::exp(-(y - 0.5 * s1) * (y - 0.5 * s1) / thickness);
-    const double e2 = std::exp(-(y - 0.5 * s2) * (y - 0.5 * s2) / thickness);
-    return ft.gain * (e1 + e2) * 0.5 * double(m_settings.amplitude);
+    return dnaValue(m_settings, ft, dnaStrands(m_settings.frequency, ft, x), y);
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(DNAAnimation, value, Coords::Centred)
+ILO_KINETIC_FIELD_VOLUME(DNAAnimation, value)
+
+// The strands depend on the column only: worked out once per column.
+QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    return kinetic::renderSplitFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [&](double x) { return dnaStrands(f, ft, x); }, [](double y) { return y; },
+        [&](const Strands &strands, double y) { return dnaValue(m_settings, ft, strands, y); });
+}
 
 // A wave along X only: every column of the picture (every u of the volume) has one value.
 double DominoAnimation::value(double x, double, const FieldTime &ft, Space space) const
@@ -51,14 +81,41 @@ QImage DominoAnimation::renderFrame(QSize size, double time, double scale,
     return image;
 }
 
-double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space) const
+namespace {
+
+// How far the heart has swollen in this frame, the same for every point.
+double heartbeatBeat(double frequency, const FieldTime &ft)
+{
+    return 0.5 + 0.5 * std::sin(frequency * ft.t + ft.phase);
+}
+
+double heartbeatAt(double amplitude, const FieldTime &ft, double beat, double x, double y)
 {
     const double r = std::sqrt(x * x + y * y);
-    const double beat = 0.5 + 0.5 * std::sin(double(m_settings.frequency) * ft.t + ft.phase);
     const double ring = std::exp(-(r - 1.5 * beat) * (r - 1.5 * beat) / 0.1);
-    return ft.gain * double(m_settings.amplitude) * ring * (1.0 - beat);
+    return ft.gain * amplitude * ring * (1.0 - beat);
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(HeartbeatAnimation, value, Coords::Centred)
+
+} // namespace
+
+double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space) const
+{
+    return heartbeatAt(double(m_settings.amplitude), ft,
+                       heartbeatBeat(double(m_settings.frequency), ft), x, y);
+}
+ILO_KINETIC_FIELD_VOLUME(HeartbeatAnimation, value)
+
+QImage HeartbeatAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double beat = heartbeatBeat(double(m_settings.frequency), ft);
+    const double amplitude = m_settings.amplitude;
+    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
+                                     Coords::Centred, [&](double x, double y) {
+                                         return heartbeatAt(amplitude, ft, beat, x, y);
+                                     });
+}
 
 double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft,
                                          Space space) const
@@ -72,21 +129,48 @@ double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft
 }
 ILO_KINETIC_FIELD_ENTRY_POINTS(KineticSpiralRoseAnimation, value, Coords::Centred)
 
-// Mirrored in both axes: petals around a pulsing core, clamped to 0..1.
-double KaleidoScopeAnimation::calcKaleido(double x, double y, const FieldTime &ft, Space) const
+namespace {
+
+// The brightness of the pulsing core, the same for every point of a frame.
+double kaleidoCorePulse(double f, const FieldTime &ft)
 {
-    const double f = m_settings.frequency;
+    return 0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase);
+}
+
+double kaleidoAt(const KaleidoScopeSettings &settings, double x, double y, const FieldTime &ft,
+                 double corePulse)
+{
+    const double f = settings.frequency;
     const double a = std::abs(x);
     const double b = std::abs(y);
     const double r = std::sqrt(a * a + b * b);
     const double theta = std::atan2(b, a);
     const double s1 = std::sin(6.0 * f * r - 2.5 * ft.t + ft.phase);
-    const double s2 = std::sin(double(m_settings.symmetry) * theta + 1.5 * ft.t + 0.5 * ft.phase);
+    const double s2 = std::sin(double(settings.symmetry) * theta + 1.5 * ft.t + 0.5 * ft.phase);
     const double petals = (0.6 + 0.4 * s2) * (0.5 * s1 + 0.5);
-    const double core = (0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase)) * std::exp(-r * r / 0.1);
+    const double core = corePulse * std::exp(-r * r / 0.1);
     const double h = std::max(petals, core) * (1.1 - 0.5 * r);
-    return std::clamp(h * double(m_settings.amplitude) * ft.gain, 0.0, 1.0);
+    return std::clamp(h * double(settings.amplitude) * ft.gain, 0.0, 1.0);
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(KaleidoScopeAnimation, calcKaleido, Coords::Centred)
+
+} // namespace
+
+// Mirrored in both axes: petals around a pulsing core, clamped to 0..1.
+double KaleidoScopeAnimation::calcKaleido(double x, double y, const FieldTime &ft, Space) const
+{
+    return kaleidoAt(m_settings, x, y, ft, kaleidoCorePulse(m_settings.frequency, ft));
+}
+ILO_KINETIC_FIELD_VOLUME(KaleidoScopeAnimation, calcKaleido)
+
+QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
+                                          const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double corePulse = kaleidoCorePulse(m_settings.frequency, ft);
+    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
+                                     Coords::Centred, [&](double x, double y) {
+                                         return kaleidoAt(m_settings, x, y, ft, corePulse);
+                                     });
+}
 
 } // namespace ilo

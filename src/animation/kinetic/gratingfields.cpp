@@ -29,17 +29,61 @@ double pendulumAngle(int i, int n, double t, double phase)
 
 } // namespace
 
+namespace {
+
+// One of the two axis waves of the Perlin field and the scaled coordinate it was made from.
+struct AxisWave
+{
+    double scaled;
+    double wave;
+};
+
+AxisWave perlinColumn(double f, const FieldTime &ft, double x)
+{
+    const double bx = 10.0 * x;
+    return {bx, std::sin(0.7 * bx + 1.3 * f * ft.t + ft.phase)};
+}
+
+AxisWave perlinRow(double f, const FieldTime &ft, double y)
+{
+    const double by = 10.0 * y;
+    return {by, std::sin(0.9 * by + 0.8 * f * ft.t + 1.1 + 0.8 * ft.phase)};
+}
+
+double perlinValue(double f, double amplitude, const FieldTime &ft, const AxisWave &column,
+                   const AxisWave &row)
+{
+    const double w1 = column.wave;
+    const double w2 = row.wave;
+    const double w3 = std::sin(0.5 * (column.scaled + row.scaled) - 1.7 * f * ft.t + 0.6 * ft.phase);
+    return ft.gain * amplitude * (0.5 + 0.33 * 0.5 * (w1 + w2 + w3));
+}
+
+} // namespace
+
 double PerlinAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {
     const double f = m_settings.frequency;
-    const double bx = 10.0 * x;
-    const double by = 10.0 * y;
-    const double w1 = std::sin(0.7 * bx + 1.3 * f * ft.t + ft.phase);
-    const double w2 = std::sin(0.9 * by + 0.8 * f * ft.t + 1.1 + 0.8 * ft.phase);
-    const double w3 = std::sin(0.5 * (bx + by) - 1.7 * f * ft.t + 0.6 * ft.phase);
-    return ft.gain * double(m_settings.amplitude) * (0.5 + 0.33 * 0.5 * (w1 + w2 + w3));
+    return perlinValue(f, double(m_settings.amplitude), ft, perlinColumn(f, ft, x),
+                       perlinRow(f, ft, y));
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(PerlinAnimation, value, Coords::Centred)
+ILO_KINETIC_FIELD_VOLUME(PerlinAnimation, value)
+
+// The x and y waves are worked out once per column and once per row.
+QImage PerlinAnimation::renderFrame(QSize size, double time, double scale,
+                                    const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const double amplitude = m_settings.amplitude;
+    return kinetic::renderSplitFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [&](double x) { return perlinColumn(f, ft, x); },
+        [&](double y) { return perlinRow(f, ft, y); },
+        [&](const AxisWave &column, const AxisWave &row) {
+            return perlinValue(f, amplitude, ft, column, row);
+        });
+}
 
 // A checkerboard of 10 × frequency tiles anchored at the top-left corner; odd tiles lag by half
 // a cycle (a parity of -1 pulses like +1).

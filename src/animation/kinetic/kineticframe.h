@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ilo::kinetic {
 
@@ -95,6 +96,38 @@ QImage renderFieldFrame(QSize size, double scale, const QColor &lowColor, const 
                 const double nx = double(x) / double(width) - offset;
                 line[x] = shade[levelOf(field(nx, ny), scale)];
             }
+        }
+    });
+    return image;
+}
+
+// As renderFieldFrame, for a field made of a part that depends on the column only and a part
+// that depends on the row only: columnPart(nx) is worked out once per column, rowPart(ny) once
+// per row, and value(column, row) gives the field at their crossing.
+template <typename ColumnPart, typename RowPart, typename Value>
+QImage renderSplitFieldFrame(QSize size, double scale, const QColor &lowColor,
+                             const QColor &highColor, Coords coords, const ColumnPart &columnPart,
+                             const RowPart &rowPart, const Value &value)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int width = size.width();
+    const int height = size.height();
+    const double offset = coords == Coords::Centred ? 0.5 : 0.0;
+    std::vector<decltype(columnPart(0.0))> columns;
+    columns.reserve(size_t(width));
+    for (int x = 0; x < width; ++x)
+        columns.push_back(columnPart(double(x) / double(width) - offset));
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const ShadeTable shade(lowColor, highColor);
+    parallelRows(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            const auto row = rowPart(double(y) / double(height) - offset);
+            for (int x = 0; x < width; ++x)
+                line[x] = shade[levelOf(value(columns[size_t(x)], row), scale)];
         }
     });
     return image;

@@ -1,5 +1,7 @@
 #include "pointfields.h"
 
+#include <limits>
+
 #include <QtMath>
 
 namespace ilo {
@@ -108,25 +110,111 @@ void CyberPlexusAnimation::computeNodes(double t)
 double CyberPlexusAnimation::evalCyberPlexus(double x, double y, double t, double phase,
                                              double gain) const
 {
+    return evalWithHum(x, y, t, phase, gain, hum(t, phase));
+}
+
+double CyberPlexusAnimation::hum(double t, double phase) const
+{
+    return 0.1 * std::sin(2.0 * t * m_settings.frequency + 0.6 * phase);
+}
+
+double CyberPlexusAnimation::evalWithHum(double x, double y, double t, double phase, double gain,
+                                         double hum) const
+{
     const double f = m_settings.frequency;
     const size_t n = m_nodeX.size();
-    double best = 0.0;
-    for (size_t i = 0; i < n; ++i) {
+    const auto nodeQ = [&](size_t i) {
         const double xi = m_nodeX[i];
         const double yi = m_nodeY[i];
-        best = std::max(best, std::exp(-((x - xi) * (x - xi) + (y - yi) * (y - yi)) / 0.05));
-        for (size_t j = i + 1; j < n; ++j) {
-            const double dx = m_nodeX[j] - xi;
-            const double dy = m_nodeY[j] - yi;
-            const double length2 = dx * dx + dy * dy + 1e-9;
-            const double s = std::clamp(((x - xi) * dx + (y - yi) * dy) / length2, 0.0, 1.0);
-            const double ex = x - (xi + s * dx);
-            const double ey = y - (yi + s * dy);
-            const double pulse = 0.5 + 0.5 * std::sin(10.0 * s - 8.0 * t * f + phase);
-            best = std::max(best, std::exp(-(ex * ex + ey * ey) / 0.02) * pulse * 0.8);
+        return ((x - xi) * (x - xi) + (y - yi) * (y - yi)) / 0.05;
+    };
+    // The exponent of the glow of link (i, j) and its position s along the link.
+    const auto linkQ = [&](size_t i, size_t j, double &s) {
+        const double xi = m_nodeX[i];
+        const double yi = m_nodeY[i];
+        const double dx = m_nodeX[j] - xi;
+        const double dy = m_nodeY[j] - yi;
+        const double length2 = dx * dx + dy * dy + 1e-9;
+        s = std::clamp(((x - xi) * dx + (y - yi) * dy) / length2, 0.0, 1.0);
+        const double ex = x - (xi + s * dx);
+        const double ey = y - (yi + s * dy);
+        return (ex * ex + ey * ey) / 0.02;
+    };
+
+    // The brightest glow wins. A glow exp(-q) (a link's also times a pulse <= 1 and 0.8) cannot
+    // beat `best` once q passes -ln(best), so such terms are not evaluated; the bound keeps a
+    // margin far above the rounding of exp and log, so the result is the same as evaluating all
+    // (the maximum does not depend on the order). The nearest node and link go first, as they
+    // usually win.
+    double best = 0.0;
+    double nodeLimit = std::numeric_limits<double>::infinity();
+    double linkLimit = nodeLimit;
+    const auto offer = [&](double value) {
+        if (value > best) {
+            best = value;
+            nodeLimit = -std::log(best) * (1.0 + 1e-9) + 1e-9;
+            linkLimit = nodeLimit - 0.2231; // ln 0.8 = -0.22314...
+        }
+    };
+    const auto offerLink = [&](double q, double s) {
+        const double glow = std::exp(-q);
+        if (glow * 0.8 <= best)
+            return;
+        const double pulse = 0.5 + 0.5 * std::sin(10.0 * s - 8.0 * t * f + phase);
+        offer(glow * pulse * 0.8);
+    };
+
+    // Exponents of every node and (for the usual small counts) every link, worked out once.
+    constexpr size_t kStoredLinks = 66; // 12 nodes
+    double nodeQs[128];
+    double linkQs[kStoredLinks];
+    double linkSs[kStoredLinks];
+    const size_t links = n * (n - 1) / 2;
+    const bool stored = links <= kStoredLinks;
+
+    size_t nearestNode = 0;
+    double nearestNodeQ = std::numeric_limits<double>::infinity();
+    size_t nearestLink = links;
+    double nearestLinkQ = std::numeric_limits<double>::infinity();
+    double nearestLinkS = 0.0;
+    for (size_t i = 0, k = 0; i < n; ++i) {
+        nodeQs[i] = nodeQ(i);
+        if (nodeQs[i] < nearestNodeQ) {
+            nearestNodeQ = nodeQs[i];
+            nearestNode = i;
+        }
+        for (size_t j = i + 1; j < n; ++j, ++k) {
+            double linkS;
+            const double q = linkQ(i, j, linkS);
+            if (stored) {
+                linkQs[k] = q;
+                linkSs[k] = linkS;
+            }
+            if (q < nearestLinkQ) {
+                nearestLinkQ = q;
+                nearestLink = k;
+                nearestLinkS = linkS;
+            }
         }
     }
-    best += 0.1 * std::sin(2.0 * t * f + 0.6 * phase);
+    if (nearestNodeQ < std::numeric_limits<double>::infinity())
+        offer(std::exp(-nearestNodeQ));
+    if (nearestLink < links)
+        offerLink(nearestLinkQ, nearestLinkS);
+
+    for (size_t i = 0, k = 0; i < n; ++i) {
+        if (i != nearestNode && !(nodeQs[i] > nodeLimit))
+            offer(std::exp(-nodeQs[i]));
+        for (size_t j = i + 1; j < n; ++j, ++k) {
+            if (k == nearestLink)
+                continue;
+            double linkS;
+            const double q = stored ? (linkS = linkSs[k], linkQs[k]) : linkQ(i, j, linkS);
+            if (!(q > linkLimit))
+                offerLink(q, linkS);
+        }
+    }
+    best += hum;
     return std::clamp(best * double(m_settings.amplitude) * gain, 0.0, 1.0);
 }
 
@@ -135,11 +223,12 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     computeNodes(ft.t);
+    const double frameHum = hum(ft.t, ft.phase);
     const qint64 nodes = qint64(m_nodeX.size());
     return kinetic::renderBudgetedFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, std::max<qint64>(1, nodes * nodes),
         kCyberPlexusBudget,
-        [&](double x, double y) { return evalCyberPlexus(x, y, ft.t, ft.phase, ft.gain); });
+        [&](double x, double y) { return evalWithHum(x, y, ft.t, ft.phase, ft.gain, frameHum); });
 }
 
 void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
@@ -189,11 +278,49 @@ double FireflyAnimation::evalFirefly(double x, double y, double gain) const
 QImage FireflyAnimation::renderFrame(QSize size, double time, double scale,
                                      const AudioFrameData &audio)
 {
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     computeFireflies(ft.t, ft.phase);
-    return kinetic::renderBudgetedFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, qint64(m_flyX.size()),
-        kFireflyBudget, [&](double x, double y) { return evalFirefly(x, y, ft.gain); });
+    const size_t n = m_flyX.size();
+    const QSize working = kinetic::budgetedSize(size, qint64(n), kFireflyBudget);
+    const int width = working.width();
+    const int height = working.height();
+
+    // A glow is exp(-dx²/0.06) × exp(-dy²/0.06): one table of the column factors per fly, and
+    // the row factors once per row, instead of an exp per fly and pixel.
+    std::vector<double> columnGlow(n * size_t(width));
+    for (size_t i = 0; i < n; ++i) {
+        for (int x = 0; x < width; ++x) {
+            const double dx = (double(x) / double(width) - 0.5) - m_flyX[i];
+            columnGlow[i * size_t(width) + size_t(x)] = std::exp(-(dx * dx) / 0.06);
+        }
+    }
+
+    QImage image(working, QImage::Format_ARGB32_Premultiplied);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const kinetic::ShadeTable shade(m_settings.lowColor, m_settings.highColor);
+    const double amplitude = m_settings.amplitude;
+    parallelRows(height, [&](int begin, int end) {
+        std::vector<double> rowGlow(n);
+        for (int y = begin; y < end; ++y) {
+            const double ny = double(y) / double(height) - 0.5;
+            for (size_t i = 0; i < n; ++i) {
+                const double dy = ny - m_flyY[i];
+                rowGlow[i] = std::exp(-(dy * dy) / 0.06) * m_flyBrightness[i];
+            }
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = 0; x < width; ++x) {
+                double sum = 0.0;
+                for (size_t i = 0; i < n; ++i)
+                    sum += columnGlow[i * size_t(width) + size_t(x)] * rowGlow[i];
+                line[x] = shade[kinetic::levelOf(std::clamp(amplitude * sum * ft.gain, 0.0, 1.0),
+                                                 scale)];
+            }
+        }
+    });
+    return kinetic::stretchTo(image, size);
 }
 
 void FireflyAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,

@@ -44,6 +44,10 @@ public:
     double evalCyberPlexus(double x, double y, double t, double phase, double gain) const;
 
 private:
+    // The frame-wide flicker term, and the field with it already worked out.
+    double hum(double t, double phase) const;
+    double evalWithHum(double x, double y, double t, double phase, double gain, double hum) const;
+
     CyberPlexusSettings m_settings;
     std::vector<double> m_nodeX;
     std::vector<double> m_nodeY;

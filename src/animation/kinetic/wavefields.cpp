@@ -70,16 +70,44 @@ double rippleAt(double x, double y, const RippleDrops &drops, double amplitude, 
 
 } // namespace
 
+namespace {
+
+double planeWaveAngle(double degrees)
+{
+    return M_PI * degrees / 180.0;
+}
+
+double planeWaveValue(const PlaneWaveSettings &settings, const FieldTime &ft, double d)
+{
+    return ft.gain * double(settings.amplitude)
+           * (0.5 + 0.5 * std::sin(3.0 * M_PI * double(settings.frequency) * d - 2.5 * ft.t
+                                   + ft.phase));
+}
+
+} // namespace
+
 // Crests travel along (cos θ, sin θ), θ = waveAngle in degrees.
 double PlaneWaveAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {
-    const double theta = M_PI * double(m_settings.waveAngle) / 180.0;
-    const double d = x * std::cos(theta) + y * std::sin(theta);
-    return ft.gain * double(m_settings.amplitude)
-           * (0.5 + 0.5 * std::sin(3.0 * M_PI * double(m_settings.frequency) * d - 2.5 * ft.t
-                                   + ft.phase));
+    const double theta = planeWaveAngle(double(m_settings.waveAngle));
+    return planeWaveValue(m_settings, ft, x * std::cos(theta) + y * std::sin(theta));
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(PlaneWaveAnimation, value, Coords::Centred)
+ILO_KINETIC_FIELD_VOLUME(PlaneWaveAnimation, value)
+
+// The distance along the direction is x cos θ + y sin θ: both products are worked out once per
+// column and once per row.
+QImage PlaneWaveAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double theta = planeWaveAngle(double(m_settings.waveAngle));
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    return kinetic::renderSplitFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [c](double x) { return x * c; }, [s](double y) { return y * s; },
+        [&](double across, double down) { return planeWaveValue(m_settings, ft, across + down); });
+}
 
 double RadialAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {
