@@ -331,6 +331,55 @@ private slots:
         core.artnetSocket = nullptr;
     }
 
+    void corvaneEditsUnderTheParameterLockReachTheWireWhole()
+    {
+        // An editor changes a Corvane's address under Core::parameterMutex; the render thread
+        // reads addresses under the same lock, so no datagram leaves with the old address once
+        // the edit began, and none with half of it.
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.targetFPS = 60;
+        core.artnetEnabled = true;
+        QUdpSocket sender;
+        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        QUdpSocket listen;
+        QVERIFY(listen.bind(QHostAddress(QStringLiteral("127.0.42.2")), 6454));
+        core.artnetSocket = &sender;
+
+        const QUuid p36 = addPreset(core, 36);
+        ilo::Group group;
+        group.name = QStringLiteral("Front");
+        group.corvanes.push_back(corvane({127, 0, 42, 2}, 0, 0, 1, rgbRow(1)));
+        group.scenes.append(sceneWith(p36, 36, p36, 36));
+        group.currentScene = 0;
+        core.groups = {group};
+        auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}});
+
+        FrameRendererThread thread(&core);
+        thread.setHooks(testHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, target);
+        {
+            QMutexLocker edit(&core.parameterMutex);
+            thread.start();
+            // The thread renders but cannot map while the edit holds the lock.
+            QVERIFY(!listen.waitForReadyRead(300));
+            ilo::Corvane &c = *core.groups[0].corvanes[0];
+            c.Net = 1;
+            c.subNet = 2;
+            c.universe = 3;
+            c.PortNo = 0x123;
+        }
+        for (int i = 0; i < 100 && !listen.hasPendingDatagrams(); ++i)
+            listen.waitForReadyRead(50);
+        const QByteArray first = listen.receiveDatagram().data();
+        thread.Stop();
+        QVERIFY(thread.wait(2000));
+        core.artnetSocket = nullptr;
+        QVERIFY(first.size() >= 18);
+        QCOMPARE(quint8(first.at(14)), quint8(0x23)); // SubUni: SubNet 2, Universe 3
+        QCOMPARE(quint8(first.at(15)), quint8(0x01)); // Net 1
+    }
+
     void crossfaderMixesTheSides()
     {
         Core core;

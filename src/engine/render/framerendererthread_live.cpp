@@ -246,14 +246,19 @@ void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList
             return m_core->resolveBroadcastTarget(a);
         };
         const ilo::WhiteChannelParams white = currentWhiteParams();
-        ilo::accumulateDmxData(group, colors, map, white, resolve);
         ilo::IFrameRecorder *recorder = m_output.recorder();
-        if (recorder && m_passRecording && m_core->recordPerGroup.load()
-            && !group.isAllGroups) {
-            ilo::UniverseMap groupMap;
-            ilo::accumulateDmxData(group, colors, groupMap, white, resolve);
-            recorder->recordGroup(group, groupMap);
+        const bool recordGroup = recorder && m_passRecording && m_core->recordPerGroup.load()
+                                 && !group.isAllGroups;
+        ilo::UniverseMap groupMap;
+        {
+            // The universe editors change Corvane addresses and targets under this lock.
+            QMutexLocker lock(&m_core->parameterMutex);
+            ilo::accumulateDmxData(group, colors, map, white, resolve);
+            if (recordGroup)
+                ilo::accumulateDmxData(group, colors, groupMap, white, resolve);
         }
+        if (recordGroup)
+            recorder->recordGroup(group, groupMap);
     }
     if (m_core->sceneVision.load() != 1)
         return;
@@ -300,10 +305,14 @@ bool FrameRendererThread::renderPlaylistHandOver()
     }
     if (pending && index >= 0 && index < m_core->groups.size()) {
         ilo::UniverseMap map;
-        ilo::accumulateDmxData(m_core->groups.at(index), colors, map, currentWhiteParams(),
-                               [this](const QHostAddress &a) {
-                                   return m_core->resolveBroadcastTarget(a);
-                               });
+        const ilo::WhiteChannelParams white = currentWhiteParams();
+        {
+            QMutexLocker lock(&m_core->parameterMutex);
+            ilo::accumulateDmxData(m_core->groups.at(index), colors, map, white,
+                                   [this](const QHostAddress &a) {
+                                       return m_core->resolveBroadcastTarget(a);
+                                   });
+        }
         m_output.flush(map, m_passRecording);
     }
     return true;
