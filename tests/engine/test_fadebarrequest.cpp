@@ -19,11 +19,7 @@ class TestFadeBarRequest : public QObject
 private:
     void addScene(Core &core)
     {
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        addSingleSceneGroup(core);
         core.resolution = ilo::Resolution640x480;
     }
 
