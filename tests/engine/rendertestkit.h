@@ -88,6 +88,13 @@ inline ilo::RenderHooks countingHooks(std::atomic<int> &calls)
     return hooks;
 }
 
+// Counts the thread's `signal` in `count` as it is emitted, on the emitting thread.
+template <typename Signal>
+void countEmissions(FrameRendererThread &thread, Signal signal, std::atomic<int> &count)
+{
+    QObject::connect(&thread, signal, &thread, [&count] { ++count; }, Qt::DirectConnection);
+}
+
 // A group whose only scene, made current, shows one type-36 preset on both sides.
 inline void addSingleSceneGroup(Core &core)
 {

@@ -155,8 +155,7 @@ private slots:
             core.exportLockStep = true;
         }
         std::atomic<int> exportPasses{0};
-        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
-                         [&exportPasses] { ++exportPasses; }, Qt::DirectConnection);
+        countEmissions(thread, &FrameRendererThread::frameReady, exportPasses);
         thread.start();
         QTRY_COMPARE(exportPasses.load(), 1); // the first pass, then it waits for a grant
         for (int grant = 2; grant <= 4; ++grant) {
@@ -190,8 +189,7 @@ private slots:
         addSingleSceneGroup(core);
         core.exportLockStep = true;
         std::atomic<int> frames{0};
-        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
-                         [&frames] { ++frames; }, Qt::DirectConnection);
+        countEmissions(thread, &FrameRendererThread::frameReady, frames);
         thread.start();
         QTRY_COMPARE(frames.load(), 1);
         {
