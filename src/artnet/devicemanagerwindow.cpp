@@ -9,7 +9,6 @@
 
 #include <QDebug>
 #include <QInputDialog>
-#include <QMutexLocker>
 #include <QSignalBlocker>
 
 namespace {
@@ -234,18 +233,7 @@ void DeviceManagerWindow::on_btn_AddManualDevice_clicked()
 void DeviceManagerWindow::onAddDeviceEmitted(const QString &name, const QString &ip, int port,
                                              int universe, int bindIndex, bool isInput)
 {
-    ilo::DeviceManagerEntry row = ilo::newDeviceRow();
-    row.ip = ip;
-    row.isAddedDev = true;
-    row.isInput = isInput;
-    row.name = name;
-    row.port = port;
-    row.universeNumber = universe;
-    row.bindIndex = bindIndex;
-    {
-        const QMutexLocker locker(&core->deviceTableMutex);
-        core->devices.append(row);
-    }
+    ilo::appendDevice(*core, ilo::manualDeviceRow(name, ip, port, universe, bindIndex, isInput));
     updateDevicesTableWidget();
     updateAddedDevicesTableWidget();
     emit manualDevicesChanged();

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace basicframes {
@@ -77,6 +78,26 @@ inline bool isFlat(const QImage &image, const QColor &color)
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The rows of a degenerate-settings table (columns type, value, size, time): every type with
+// setting values, sizes and times that are zero, negative, not finite or huge.
+inline void addDegenerateRows(std::initializer_list<int> types)
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    const double values[] = {0.0, -1.0, kNaN, kInf, -kInf, 1e300};
+    const QSize sizes[] = {QSize(0, 0), QSize(-3, 5), QSize(1, 1), QSize(25, 19)};
+    const double times[] = {0.0, -5.0, 86399.999, 1e12, kNaN};
+    for (int type : types)
+        for (double value : values)
+            for (const QSize &size : sizes)
+                for (double time : times)
+                    QTest::addRow("type %d value %g size %dx%d time %g", type, value,
+                                  size.width(), size.height(), time)
+                        << type << value << size << time;
+}
 
 } // namespace basicframes
 

@@ -160,20 +160,7 @@ private slots:
 
     void degenerateSettingsRenderSafely_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<double>("time");
-        const double values[] = {0.0, -1.0, kNaN, kInf, -kInf, 1e300};
-        const QSize sizes[] = {QSize(0, 0), QSize(-3, 5), QSize(1, 1), QSize(25, 19)};
-        const double times[] = {0.0, -5.0, 86399.999, 1e12, kNaN};
-        for (int type : {42, 44, 48})
-            for (double value : values)
-                for (const QSize &size : sizes)
-                    for (double time : times)
-                        QTest::addRow("type %d value %g size %dx%d time %g", type, value,
-                                      size.width(), size.height(), time)
-                            << type << value << size << time;
+        addDegenerateRows({42, 44, 48});
     }
     void degenerateSettingsRenderSafely()
     {

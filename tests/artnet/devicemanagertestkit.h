@@ -5,6 +5,7 @@
 
 #include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
+#include "namedchild.h"
 #include "platform/scripteddialogseam.h"
 
 #include <QCheckBox>
@@ -73,10 +74,7 @@ inline void setRows(Core &core, const QList<ilo::DeviceManagerEntry> &rows)
 template <typename T>
 T *child(QObject *parent, const char *name)
 {
-    auto *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("missing widget %s", name);
-    return found;
+    return testutil::namedChild<T>(*parent, name);
 }
 
 inline QTableWidget *deviceList(QObject *w) { return child<QTableWidget>(w, "tW_Devices"); }

@@ -1,6 +1,6 @@
-#include "artnet/artnetcontroller.h"
 #include "artnet/networkadapterexplorer.h"
 
+#include "controllerfixture.h"
 #include "core/core.h"
 #include "discoverykit.h"
 #include "packetlog/packetjournal.h"
@@ -57,29 +57,16 @@ signals:
     void adapterSelectionChanged(int index);
 };
 
-class TestArtNetAdapters : public QObject
+class TestArtNetAdapters : public ControllerFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<Core> core;
-    std::unique_ptr<PacketLog::PacketJournal> journal;
-    std::unique_ptr<ArtNetController> controller;
-    FakeScanTarget scanTarget;
     // Stand-ins for the adapter window and the device manager, each holding its combo.
     std::unique_ptr<StandInWindow> adapterWindow;
     std::unique_ptr<StandInWindow> deviceManager;
     QComboBox *windowCombo = nullptr;
     QComboBox *managerCombo = nullptr;
 
-    QStringList pollTargets() const
-    {
-        QStringList targets;
-        for (const auto &entry : journal->entries())
-            if (entry.direction == PacketLog::Direction::Out
-                && entry.opCode == ilo::artnet::OpPoll)
-                targets.append(entry.destination.toString());
-        return targets;
-    }
     struct AdapterState {
         QString address;
         QString broadcast;
@@ -105,12 +92,7 @@ private slots:
     }
     void init()
     {
-        core = std::make_unique<Core>();
-        journal = std::make_unique<PacketLog::PacketJournal>();
-        core->packetJournal = journal.get();
-        controller = std::make_unique<ArtNetController>(*core);
-        scanTarget = FakeScanTarget();
-        controller->setDeviceScanTarget(&scanTarget);
+        setUpController();
         adapterWindow = std::make_unique<StandInWindow>();
         deviceManager = std::make_unique<StandInWindow>();
         windowCombo = adapterWindow->combo;
@@ -128,8 +110,7 @@ private slots:
         controller.reset();
         adapterWindow.reset();
         deviceManager.reset();
-        core.reset();
-        journal.reset();
+        tearDownController();
     }
 
     void listingFillsBothCombosQuietly()

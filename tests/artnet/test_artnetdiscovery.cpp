@@ -1,6 +1,6 @@
-#include "artnet/artnetcontroller.h"
 #include "artnet/targetipcombo.h"
 
+#include "controllerfixture.h"
 #include "core/core.h"
 #include "discoverykit.h"
 #include "packetlog/packetjournal.h"
@@ -43,14 +43,9 @@ QStringList comboTexts(const QComboBox &box)
 
 } // namespace
 
-class TestArtNetDiscovery : public QObject
+class TestArtNetDiscovery : public ControllerFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<Core> core;
-    std::unique_ptr<PacketLog::PacketJournal> journal;
-    std::unique_ptr<ArtNetController> controller;
-    FakeScanTarget scanTarget;
 
     // Starts the controller with its sockets bound and its timer stopped: the tests tick it.
     void start()
@@ -60,22 +55,6 @@ class TestArtNetDiscovery : public QObject
     }
     void selectFakeSubnet() { core->setSelectedAdapter(kProgram, QHostAddress("10.99.0.255"), 24); }
 
-    QList<PacketLog::JournalEntry> journalEntries(PacketLog::Direction direction) const
-    {
-        QList<PacketLog::JournalEntry> picked;
-        for (const auto &entry : journal->entries())
-            if (entry.direction == direction)
-                picked.append(entry);
-        return picked;
-    }
-    QStringList pollTargets() const
-    {
-        QStringList targets;
-        for (const auto &entry : journalEntries(PacketLog::Direction::Out))
-            if (entry.opCode == ilo::artnet::OpPoll)
-                targets.append(entry.destination.toString());
-        return targets;
-    }
     QStringList nodeIps() const
     {
         QStringList ips;
@@ -118,21 +97,8 @@ class TestArtNetDiscovery : public QObject
     }
 
 private slots:
-    void init()
-    {
-        core = std::make_unique<Core>();
-        journal = std::make_unique<PacketLog::PacketJournal>();
-        core->packetJournal = journal.get();
-        controller = std::make_unique<ArtNetController>(*core);
-        scanTarget = FakeScanTarget();
-        controller->setDeviceScanTarget(&scanTarget);
-    }
-    void cleanup()
-    {
-        controller.reset();
-        core.reset();
-        journal.reset();
-    }
+    void init() { setUpController(); }
+    void cleanup() { tearDownController(); }
 
     void socketsAreBoundAndTimerStartsSlow()
     {

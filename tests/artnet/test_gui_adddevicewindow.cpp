@@ -1,4 +1,5 @@
 #include "artnet/adddevicewindow.h"
+#include "namedchild.h"
 
 #include "platform/scripteddialogseam.h"
 
@@ -20,10 +21,7 @@ class TestAddDeviceWindow : public QObject
     template <typename T>
     T *child(const char *name)
     {
-        T *widget = window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("missing widget %s", name);
-        return widget;
+        return testutil::namedChild<T>(*window, name);
     }
 
     void fill(const QString &name, const QString &ip, int port, int universe, int bindIndex,

@@ -3,6 +3,7 @@
 #include "artnet/networkadapterexplorer.h"
 
 #include "core/core.h"
+#include "namedchild.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,7 @@ class TestGuiArtNetAdaptorWindow : public QObject
     template <typename T>
     T *child(const char *name) const
     {
-        T *widget = window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qWarning() << "missing" << name;
-        return widget;
+        return testutil::namedChild<T>(*window, name);
     }
 
 private slots:

@@ -1,6 +1,7 @@
 #include "artnet/artnetrecordwindow.h"
 #include "core/core.h"
 #include "core/model/recording.h"
+#include "namedchild.h"
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
 
@@ -35,10 +36,7 @@ struct Fixture {
     template <typename T>
     T *child(const char *name) const
     {
-        T *widget = window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("missing widget %s", name);
-        return widget;
+        return testutil::namedChild<T>(*window, name);
     }
     QPushButton *recordButton() const { return child<QPushButton>("btn_Record"); }
     QComboBox *lengthMode() const { return child<QComboBox>("cBox_LengthMode"); }

@@ -1,4 +1,5 @@
 #include "artnet/corvanewindow.h"
+#include "namedchild.h"
 #include "platform/scripteddialogseam.h"
 
 #include <QComboBox>
@@ -36,10 +37,7 @@ class TestCorvaneWindow : public QObject
     template <typename T>
     T *child(const char *name)
     {
-        T *widget = window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("missing widget %s", name);
-        return widget;
+        return testutil::namedChild<T>(*window, name);
     }
     // The widgets the window adds in code carry no object names; they are found by their place.
     template <typename T>

@@ -1,5 +1,6 @@
 #include "artnet/universeconfigwindow.h"
 #include "core/core.h"
+#include "namedchild.h"
 #include "platform/scripteddialogseam.h"
 
 #include <QComboBox>
@@ -66,10 +67,7 @@ class TestUniverseConfigWindow : public QObject
     template <typename T>
     T *child(const char *name)
     {
-        T *widget = window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("missing widget %s", name);
-        return widget;
+        return testutil::namedChild<T>(*window, name);
     }
     QComboBox *combo() { return child<QComboBox>("cbox_TargetIP"); }
     QLineEdit *ipField() { return child<QLineEdit>("txt_IP"); }

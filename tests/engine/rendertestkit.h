@@ -11,9 +11,12 @@
 #include "core/core.h"
 #include "core/params/presets.h"
 
+#include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QUdpSocket>
 
+#include <atomic>
 #include <memory>
 
 namespace rendertestkit {
@@ -75,6 +78,54 @@ inline ilo::RenderHooks gradientHooks()
     hooks.clock = [] { return 0.0; };
     return hooks;
 }
+
+// gradientHooks with a clock that counts its calls in `calls` (twice per pass) and returns the
+// count as the time.
+inline ilo::RenderHooks countingHooks(std::atomic<int> &calls)
+{
+    ilo::RenderHooks hooks = gradientHooks();
+    hooks.clock = [&calls] { return double(++calls); };
+    return hooks;
+}
+
+// Counts the thread's `signal` in `count` as it is emitted, on the emitting thread.
+template <typename Signal>
+void countEmissions(FrameRendererThread &thread, Signal signal, std::atomic<int> &count)
+{
+    QObject::connect(&thread, signal, &thread, [&count] { ++count; }, Qt::DirectConnection);
+}
+
+// A group whose only scene, made current, shows one type-36 preset on both sides.
+inline void addSingleSceneGroup(Core &core)
+{
+    ilo::Group group;
+    const QUuid id = addPreset(core, 36);
+    group.scenes.append(sceneWith(id, 36, id, 36));
+    group.currentScene = 0;
+    core.groups.append(group);
+}
+
+// A UDP socket on 127.0.0.1 that is the core's Art-Net socket for as long as it lives.
+class LoopbackArtNetSocket
+{
+public:
+    explicit LoopbackArtNetSocket(Core &core)
+        : m_core(core)
+    {
+        m_bound = m_socket.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        m_core.artnetSocket = &m_socket;
+    }
+    ~LoopbackArtNetSocket() { m_core.artnetSocket = nullptr; }
+    LoopbackArtNetSocket(const LoopbackArtNetSocket &) = delete;
+    LoopbackArtNetSocket &operator=(const LoopbackArtNetSocket &) = delete;
+
+    bool isBound() const { return m_bound; }
+
+private:
+    Core &m_core;
+    QUdpSocket m_socket;
+    bool m_bound = false;
+};
 
 // An LED target with a fixed geometry that keeps the last colours published to it.
 class RecordingTarget : public ilo::IGroupLedTarget

@@ -19,11 +19,7 @@ class TestFadeBarRequest : public QObject
 private:
     void addScene(Core &core)
     {
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        addSingleSceneGroup(core);
         core.resolution = ilo::Resolution640x480;
     }
 
@@ -37,10 +33,8 @@ private slots:
         thread.setHooks(gradientHooks());
         std::atomic<int> frames{0};
         std::atomic<int> steps{0};
-        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
-                         [&frames] { ++frames; }, Qt::DirectConnection);
-        QObject::connect(&thread, &FrameRendererThread::UpdateFadeBarValue, &thread,
-                         [&steps] { ++steps; }, Qt::DirectConnection);
+        countEmissions(thread, &FrameRendererThread::frameReady, frames);
+        countEmissions(thread, &FrameRendererThread::UpdateFadeBarValue, steps);
         thread.start();
         QTRY_VERIFY(frames.load() >= 5);
         QCOMPARE(steps.load(), 0);
@@ -64,10 +58,8 @@ private slots:
         thread.setHooks(gradientHooks());
         std::atomic<int> frames{0};
         std::atomic<int> steps{0};
-        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
-                         [&frames] { ++frames; }, Qt::DirectConnection);
-        QObject::connect(&thread, &FrameRendererThread::UpdateFadeBarValue, &thread,
-                         [&steps] { ++steps; }, Qt::DirectConnection);
+        countEmissions(thread, &FrameRendererThread::frameReady, frames);
+        countEmissions(thread, &FrameRendererThread::UpdateFadeBarValue, steps);
         thread.start();
         QTRY_COMPARE(frames.load(), 1);
         for (int grant = 2; grant <= 3; ++grant) {

@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QtTest>
 
 using namespace renderpatch;
@@ -54,9 +53,8 @@ private slots:
         Core core;
         recorder.core = &core;
         core.resolution = ilo::Resolution640x480;
-        QUdpSocket sender;
-        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-        core.artnetSocket = &sender;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
         FrameRendererThread thread(&core);
         thread.setHooks(gradientHooks());
         thread.setRecorder(&recorder);
@@ -72,7 +70,6 @@ private slots:
         thread.renderOnePass(); // off: nothing more
         QCOMPARE(recorder.groups.size(), 2);
         QCOMPARE(core.recordedFrames.load(), qint64(1));
-        core.artnetSocket = nullptr;
     }
 
     void aRecordingRunsWithoutSocket()
@@ -106,9 +103,8 @@ private slots:
         QVERIFY(dir.isValid());
         Core core;
         core.resolution = ilo::Resolution640x480;
-        QUdpSocket sender;
-        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-        core.artnetSocket = &sender;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
         FrameRendererThread thread(&core);
         thread.setHooks(gradientHooks());
         twoGroups(core, thread);
@@ -123,7 +119,6 @@ private slots:
         core.recording = true;
         thread.renderOnePass();
         thread.renderOnePass();
-        core.artnetSocket = nullptr;
         const qint64 record = 18 + 3 + 2;
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), record);
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("b.hpx"))).size(), 2 * record);

@@ -17,20 +17,6 @@
 using namespace renderpatch;
 using namespace rendertestkit;
 
-namespace {
-
-ilo::RenderHooks testHooks()
-{
-    ilo::RenderHooks hooks;
-    hooks.makeAnimation = [](const ilo::AnimationParams &params) -> std::unique_ptr<IAnimation> {
-        return std::make_unique<GradientAnimation>(blueForType(params.type));
-    };
-    hooks.clock = [] { return 0.0; };
-    return hooks;
-}
-
-} // namespace
-
 class TestRenderThread : public QObject
 {
     Q_OBJECT
@@ -72,14 +58,8 @@ private slots:
         core.targetFPS = 200;
         FrameRendererThread thread(&core);
         std::atomic<int> passes{0};
-        ilo::RenderHooks hooks = testHooks();
-        hooks.clock = [&passes] { return double(++passes); };
-        thread.setHooks(hooks);
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        thread.setHooks(countingHooks(passes));
+        addSingleSceneGroup(core);
         core.resolution = ilo::Resolution640x480;
         thread.start();
         QTRY_VERIFY(passes.load() > 2);
@@ -126,18 +106,14 @@ private slots:
         Core core;
         FrameRendererThread thread(&core);
         std::atomic<int> answer{-1};
-        ilo::RenderHooks hooks = testHooks();
+        ilo::RenderHooks hooks = gradientHooks();
         hooks.clock = [&] {
             if (answer.load() < 0)
                 answer = thread.pauseAndWait(1000) ? 1 : 0;
             return 0.0;
         };
         thread.setHooks(hooks);
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        addSingleSceneGroup(core);
         core.resolution = ilo::Resolution640x480;
         thread.start();
         QTRY_COMPARE(answer.load(), 0);
@@ -153,14 +129,8 @@ private slots:
         core.resolution = ilo::Resolution640x480;
         FrameRendererThread thread(&core);
         std::atomic<int> passes{0};
-        ilo::RenderHooks hooks = testHooks();
-        hooks.clock = [&passes] { return double(++passes); };
-        thread.setHooks(hooks);
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        thread.setHooks(countingHooks(passes));
+        addSingleSceneGroup(core);
         QElapsedTimer timer;
         timer.start();
         thread.start();
@@ -178,21 +148,14 @@ private slots:
         core.resolution = ilo::Resolution640x480;
         FrameRendererThread thread(&core);
         std::atomic<int> passes{0};
-        ilo::RenderHooks hooks = testHooks();
-        hooks.clock = [&passes] { return double(++passes); };
-        thread.setHooks(hooks);
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        thread.setHooks(countingHooks(passes));
+        addSingleSceneGroup(core);
         {
             QMutexLocker lock(&core.exportMutex);
             core.exportLockStep = true;
         }
         std::atomic<int> exportPasses{0};
-        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
-                         [&exportPasses] { ++exportPasses; }, Qt::DirectConnection);
+        countEmissions(thread, &FrameRendererThread::frameReady, exportPasses);
         thread.start();
         QTRY_COMPARE(exportPasses.load(), 1); // the first pass, then it waits for a grant
         for (int grant = 2; grant <= 4; ++grant) {
@@ -220,19 +183,13 @@ private slots:
         FrameRendererThread thread(&core);
         std::atomic<int> passes{0};
         std::atomic<int> ended{0};
-        ilo::RenderHooks hooks = testHooks();
-        hooks.clock = [&passes] { return double(++passes); };
+        ilo::RenderHooks hooks = countingHooks(passes);
         hooks.exportEnded = [&ended] { ++ended; };
         thread.setHooks(hooks);
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        addSingleSceneGroup(core);
         core.exportLockStep = true;
         std::atomic<int> frames{0};
-        QObject::connect(&thread, &FrameRendererThread::frameReady, &thread,
-                         [&frames] { ++frames; }, Qt::DirectConnection);
+        countEmissions(thread, &FrameRendererThread::frameReady, frames);
         thread.start();
         QTRY_COMPARE(frames.load(), 1);
         {
@@ -253,13 +210,12 @@ private slots:
         core.resolution = ilo::Resolution640x480;
         core.targetFPS = 60;
         core.artnetEnabled = true;
-        QUdpSocket sender;
-        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
         QUdpSocket listenA;
         QVERIFY(listenA.bind(QHostAddress(QStringLiteral("127.0.41.2")), 6454));
         QUdpSocket listenB;
         QVERIFY(listenB.bind(QHostAddress(QStringLiteral("127.0.41.3")), 6454));
-        core.artnetSocket = &sender;
 
         const QUuid p36 = addPreset(core, 36);
         const QUuid p37 = addPreset(core, 37);
@@ -283,7 +239,7 @@ private slots:
         auto backTarget = std::make_shared<RecordingTarget>(backPos);
 
         FrameRendererThread thread(&core);
-        thread.setHooks(testHooks());
+        thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id, frontTarget);
         thread.ledTargets().setTarget(core.groups[1].id, backTarget);
         ilo::WhiteChannelParams white;
@@ -328,7 +284,6 @@ private slots:
         QCOMPARE(frontTarget->colors(), frontColors);
         QVERIFY(frames.count() >= 1);
         QCOMPARE(frames.first().first().value<QImage>().size(), size);
-        core.artnetSocket = nullptr;
     }
 
     void corvaneEditsUnderTheParameterLockReachTheWireWhole()
@@ -394,7 +349,7 @@ private slots:
         core.crossfadeEffect = ilo::FadeCrossfade;
         auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.0, 0.0}});
         FrameRendererThread thread(&core);
-        thread.setHooks(testHooks());
+        thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id, target);
 
         const auto blueAt = [&](int fader) {
@@ -429,7 +384,7 @@ private slots:
         auto aTarget = std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}, {0.5, 0.5}});
         auto bTarget = std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}});
         FrameRendererThread thread(&core);
-        thread.setHooks(testHooks());
+        thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id, allTarget);
         thread.ledTargets().setTarget(core.groups[1].id, aTarget);
         thread.ledTargets().setTarget(core.groups[2].id, bTarget);
@@ -467,7 +422,7 @@ private slots:
         group.currentScene = 0;
         core.groups = {group};
         FrameRendererThread thread(&core);
-        thread.setHooks(testHooks());
+        thread.setHooks(gradientHooks());
         QSignalSpy commands(&thread, &FrameRendererThread::videoCommandRequested);
 
         const auto take = [&commands] {
@@ -494,18 +449,14 @@ private slots:
         FrameRendererThread thread(&core);
         QSemaphore inPass;
         QSemaphore release;
-        ilo::RenderHooks hooks = testHooks();
+        ilo::RenderHooks hooks = gradientHooks();
         hooks.clock = [&] {
             inPass.release();
             release.acquire(); // a pass that does not end until the test lets it
             return 0.0;
         };
         thread.setHooks(hooks);
-        ilo::Group group;
-        const QUuid a = addPreset(core, 36);
-        group.scenes.append(sceneWith(a, 36, a, 36));
-        group.currentScene = 0;
-        core.groups.append(group);
+        addSingleSceneGroup(core);
         thread.start();
         QVERIFY(inPass.tryAcquire(1, 5000));
         QTest::ignoreMessage(QtWarningMsg,
@@ -545,7 +496,7 @@ private slots:
         b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
         core.groups = {a, b};
         FrameRendererThread thread(&core);
-        thread.setHooks(testHooks());
+        thread.setHooks(gradientHooks());
         thread.setRecorder(&recorder);
         thread.ledTargets().setTarget(core.groups[0].id,
                                       std::make_shared<RecordingTarget>(QList<QPointF>(2)));
@@ -565,7 +516,7 @@ private slots:
         core.groups = {group};
         auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.1, 0.1}, {0.9, 0.9}});
         FrameRendererThread thread(&core);
-        thread.setHooks(testHooks());
+        thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id, target);
         thread.renderOnePass();
         QCOMPARE(target->colors(), QList<QColor>(2, QColor(0, 0, 0)));

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QtTest>
 
 using namespace renderpatch;
@@ -82,9 +81,9 @@ private slots:
         Core core;
         core.resolution = ilo::Resolution640x480;
         core.targetFPS = kFps;
-        QUdpSocket sender;
-        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-        core.artnetSocket = &sender; // output stays off: the recording alone runs the output step
+        // Output stays off: the recording alone runs the output step.
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
         const QUuid p36 = addPreset(core, 36);
         const QUuid p37 = addPreset(core, 37);
         ilo::Group front;
@@ -108,7 +107,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!core.recording.load(), 5000);
         thread.Stop();
         QVERIFY(thread.wait(2000));
-        core.artnetSocket = nullptr;
         QCOMPARE(core.recordedFrames.load(), qint64(kFrames));
         QCOMPARE(core.recordClock.load(), kFrames * kFps);
 
@@ -153,9 +151,8 @@ private slots:
         QVERIFY(dir.isValid());
         Core core;
         core.resolution = ilo::Resolution640x480;
-        QUdpSocket sender;
-        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-        core.artnetSocket = &sender;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
         ilo::Group group;
         group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
         core.groups = {group};
@@ -172,7 +169,6 @@ private slots:
         core.recordFilePath = dir.filePath(QStringLiteral("b.hpx"));
         core.recording = true;
         thread.renderOnePass();
-        core.artnetSocket = nullptr;
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), 2 * (18 + 3 + 2));
         QFile b(dir.filePath(QStringLiteral("b.hpx")));
         QVERIFY(b.open(QIODevice::ReadOnly));
@@ -185,9 +181,8 @@ private slots:
     {
         Core core;
         core.resolution = ilo::Resolution640x480;
-        QUdpSocket sender;
-        QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-        core.artnetSocket = &sender;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
         ilo::Group group;
         group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(1)));
         core.groups = {group};
@@ -198,7 +193,6 @@ private slots:
                                       std::make_shared<RecordingTarget>(QList<QPointF>(1)));
         QTest::ignoreMessage(QtWarningMsg, "[RECORD] No record file chosen; recording stopped.");
         thread.renderOnePass();
-        core.artnetSocket = nullptr;
         QVERIFY(!core.recording.load());
         QCOMPARE(core.recordedFrames.load(), qint64(0));
     }

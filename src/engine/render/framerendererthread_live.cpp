@@ -48,17 +48,26 @@ void mixColors(QList<QColor> &out, QList<QColor> a, QList<QColor> b, qsizetype c
         out[i] = mixColor(a.at(i), b.at(i), v);
 }
 
-int ledEntryCount(const ilo::Group &group)
+// Calls fn(fixture) for every fixture of the group's Corvanes in patch order, empty slots skipped.
+template <typename Fn>
+void forEachFixture(const ilo::Group &group, Fn fn)
 {
-    int count = 0;
     for (const auto &corvane : group.corvanes) {
         if (!corvane)
             continue;
         for (const auto &fixture : corvane->fixtures) {
             if (fixture)
-                count += int(fixture->kinetics.size() + fixture->leds.size());
+                fn(*fixture);
         }
     }
+}
+
+int ledEntryCount(const ilo::Group &group)
+{
+    int count = 0;
+    forEachFixture(group, [&count](const ilo::Fixture &fixture) {
+        count += int(fixture.kinetics.size() + fixture.leds.size());
+    });
     return count;
 }
 
@@ -80,18 +89,12 @@ QList<QVector3D> FrameRendererThread::getGroupLedCoordinates(const ilo::Group &g
         }
         return positions;
     }
-    for (const auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (const auto &fixture : corvane->fixtures) {
-            if (!fixture)
-                continue;
-            for (const ilo::KineticItem &item : fixture->kinetics)
-                positions.append(toVector(item.position));
-            for (const ilo::LED &led : fixture->leds)
-                positions.append(toVector(led.position));
-        }
-    }
+    forEachFixture(group, [&positions](const ilo::Fixture &fixture) {
+        for (const ilo::KineticItem &item : fixture.kinetics)
+            positions.append(toVector(item.position));
+        for (const ilo::LED &led : fixture.leds)
+            positions.append(toVector(led.position));
+    });
     return positions;
 }
 
@@ -263,30 +266,24 @@ void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList
     if (m_core->sceneVision.load() != 1)
         return;
     qsizetype next = 0;
-    for (const auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (const auto &fixture : corvane->fixtures) {
-            if (!fixture)
-                continue;
-            for (const ilo::KineticItem &item : fixture->kinetics) {
-                float pump = 0.0f;
-                if (next < colors.size()) {
-                    const QColor c = colors.at(next++);
-                    for (const ilo::KineticStructure &s : item.structures) {
-                        if (s.role == ilo::RolePumpPower && s.channel != ilo::KineticNone) {
-                            const double full = s.bitRes == ilo::Bits16 ? 65535.0 : 255.0;
-                            pump = float(ilo::calculateKineticValue(s, c) / full * 50.0);
-                            break;
-                        }
+    forEachFixture(group, [&](const ilo::Fixture &fixture) {
+        for (const ilo::KineticItem &item : fixture.kinetics) {
+            float pump = 0.0f;
+            if (next < colors.size()) {
+                const QColor c = colors.at(next++);
+                for (const ilo::KineticStructure &s : item.structures) {
+                    if (s.role == ilo::RolePumpPower && s.channel != ilo::KineticNone) {
+                        const double full = s.bitRes == ilo::Bits16 ? 65535.0 : 255.0;
+                        pump = float(ilo::calculateKineticValue(s, c) / full * 50.0);
+                        break;
                     }
                 }
-                pumps3D.append(pump);
             }
-            for (qsizetype i = 0; i < qsizetype(fixture->leds.size()); ++i)
-                colors3D.append(next < colors.size() ? colors.at(next++) : QColor(0, 0, 0));
+            pumps3D.append(pump);
         }
-    }
+        for (qsizetype i = 0; i < qsizetype(fixture.leds.size()); ++i)
+            colors3D.append(next < colors.size() ? colors.at(next++) : QColor(0, 0, 0));
+    });
 }
 
 bool FrameRendererThread::renderPlaylistHandOver()

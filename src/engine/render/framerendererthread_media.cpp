@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,27 @@ qint64 trimEndMs(qint64 trimEnd, qint64 durationMs)
     return trimEnd;
 }
 
+// What a video side works from: the player's state and the trim window in ms (the start never
+// below 0, the end as trimEndMs gives it).
+struct TrimmedVideo {
+    ilo::VideoFrameSnapshot::State state;
+    qint64 startMs = 0;
+    qint64 endMs = 0;
+};
+
+// Nothing when the preset has no player for the context.
+std::optional<TrimmedVideo> trimmedVideo(ilo::VideoPreset &preset, const ilo::VideoParams &params,
+                                         const QString &contextKey)
+{
+    const std::shared_ptr<ilo::VideoInstance> instance = preset.getInstance(contextKey);
+    if (!instance)
+        return std::nullopt;
+    TrimmedVideo video{instance->snapshot->state()};
+    video.startMs = std::max<qint64>(0, params.trimStartMs);
+    video.endMs = trimEndMs(params.trimEndMs, video.state.durationMs);
+    return video;
+}
+
 } // namespace
 
 QImage FrameRendererThread::liveScreenPicture(QSize sourceSize)
@@ -64,13 +86,11 @@ QImage FrameRendererThread::liveVideoPicture(ilo::VideoPreset &preset,
                                              const ilo::VideoParams &params,
                                              const QString &contextKey, QSize sourceSize)
 {
-    const std::shared_ptr<ilo::VideoInstance> instance = preset.getInstance(contextKey);
-    if (!instance)
+    const std::optional<TrimmedVideo> video = trimmedVideo(preset, params, contextKey);
+    if (!video)
         return QImage();
-    const ilo::VideoFrameSnapshot::State state = instance->snapshot->state();
+    const auto &[state, start, end] = *video;
     if (state.playing) {
-        const qint64 start = std::max<qint64>(0, params.trimStartMs);
-        const qint64 end = trimEndMs(params.trimEndMs, state.durationMs);
         // Without a known end, or with an end before the start, there is no window to keep
         // playback in: only the start is enforced.
         const bool pastEnd = end > start && state.positionMs >= end - kTrimEndMarginMs;
@@ -93,12 +113,10 @@ QImage FrameRendererThread::exportVideoPicture(ilo::VideoPreset &preset,
                                                const ilo::VideoParams &params,
                                                const QString &contextKey, QSize sourceSize)
 {
-    const std::shared_ptr<ilo::VideoInstance> instance = preset.getInstance(contextKey);
-    if (!instance)
+    const std::optional<TrimmedVideo> video = trimmedVideo(preset, params, contextKey);
+    if (!video)
         return QImage();
-    const ilo::VideoFrameSnapshot::State state = instance->snapshot->state();
-    const qint64 start = std::max<qint64>(0, params.trimStartMs);
-    const qint64 end = trimEndMs(params.trimEndMs, state.durationMs);
+    const auto &[state, start, end] = *video;
     const double startSec = start / 1000.0;
 
     // Where the player stood when this export first met the context, kept for the whole export.

@@ -55,9 +55,10 @@ QRgb mix(QRgb a, QRgb b, double wA, double wB)
                  mixChannel(qBlue(a), qBlue(b), wA, wB), mixChannel(qAlpha(a), qAlpha(b), wA, wB));
 }
 
-// Every pixel is a's or the mix, chosen by `inside(x, y)`.
-template <typename Inside>
-QImage mixWhere(const QImage &a, const QImage &b, double wA, double wB, Inside inside)
+// An ARGB32 picture of a's size whose pixel (x, y) is pixel(x, y, a's, b's), rows top to bottom
+// and each row left to right.
+template <typename Pixel>
+QImage combinePixels(const QImage &a, const QImage &b, Pixel pixel)
 {
     const QImage pa = asArgb32(a);
     const QImage pb = asArgb32(b);
@@ -67,9 +68,18 @@ QImage mixWhere(const QImage &a, const QImage &b, double wA, double wB, Inside i
         const QRgb *rb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
         QRgb *ro = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < pa.width(); ++x)
-            ro[x] = inside(x, y) ? mix(ra[x], rb[x], wA, wB) : ra[x];
+            ro[x] = pixel(x, y, ra[x], rb[x]);
     }
     return out;
+}
+
+// Every pixel is a's or the mix, chosen by `inside(x, y)`.
+template <typename Inside>
+QImage mixWhere(const QImage &a, const QImage &b, double wA, double wB, Inside inside)
+{
+    return combinePixels(a, b, [&](int x, int y, QRgb pa, QRgb pb) {
+        return inside(x, y) ? mix(pa, pb, wA, wB) : pa;
+    });
 }
 
 // Blur radius and fade factor of one side of the blur transition.
@@ -283,17 +293,9 @@ QImage dissolve(const QImage &a, const QImage &b, double /*wA*/, double wB)
     const int threshold = int(100 * wB);
     // Own generator, so the pattern neither depends on nor disturbs anybody's rand().
     std::mt19937 generator(kDissolveSeed);
-    const QImage pa = asArgb32(a);
-    const QImage pb = asArgb32(b);
-    QImage out(pa.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < pa.height(); ++y) {
-        const QRgb *ra = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
-        const QRgb *rb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
-        QRgb *ro = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < pa.width(); ++x)
-            ro[x] = int(generator() % 100) < threshold ? rb[x] : ra[x];
-    }
-    return out;
+    return combinePixels(a, b, [&](int, int, QRgb pa, QRgb pb) {
+        return int(generator() % 100) < threshold ? pb : pa;
+    });
 }
 
 QImage horizontalStrips(const QImage &a, const QImage &b, double wA, double wB)
