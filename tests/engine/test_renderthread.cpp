@@ -311,7 +311,7 @@ private slots:
         auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.5, 0.5}});
 
         FrameRendererThread thread(&core);
-        thread.setHooks(testHooks());
+        thread.setHooks(gradientHooks());
         thread.ledTargets().setTarget(core.groups[0].id, target);
         {
             QMutexLocker edit(&core.parameterMutex);

@@ -9,8 +9,10 @@
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
+#include "privatenetwork.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QMainWindow>
 #include <QUdpSocket>
 #include <QtTest>
@@ -120,5 +122,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestArtNetComponents)
+int main(int argc, char *argv[])
+{
+    // The components bind 0.0.0.0:6454, which would clash with other test programs' Art-Net
+    // listeners on loopback addresses.
+    privatenetwork::enter();
+    QApplication app(argc, argv);
+    TestArtNetComponents test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_gui_artnetcomponents.moc"
