@@ -9,6 +9,13 @@ jobs="${ILO_JOBS:-$(nproc)}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ILO_BUILD_TYPE:-RelWithDebInfo}"
+  extra=()
+  # CI builds a fresh clone on a small machine: the same optimised build without debug
+  # information compiles and links noticeably faster.
+  if [ "${CI:-}" = "true" ] && [ -z "${ILO_BUILD_TYPE:-}" ]; then
+    extra+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+  fi
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ILO_BUILD_TYPE:-RelWithDebInfo}" \
+    "${extra[@]}"
 fi
 cmake --build "$build" -j "$jobs" "$@"
