@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<double>("level");
         const QSize sizes[] = {{1280, 720}, {640, 481}, {333, 97}};
         const double times[] = {0.0, 3.7, 1000.0};
-        for (int type : {46, 53, 69, 74, 91}) {
+        for (int type : {53, 74}) {
             for (const QSize &size : sizes) {
                 for (double time : times) {
                     for (double level : {0.0, 0.7}) {

@@ -1,6 +1,5 @@
 #include "centreanimations.h"
 
-#include "animation/parallelpaint.h"
 #include "audiocommon.h"
 
 #include <QPainter>
@@ -35,65 +34,64 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    ilo::parallelPaint(image, [&](QPainter &painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
 
-        const double w = image.width();
-        const double h = image.height();
-        const QPointF centre(w / 2.0, h / 2.0);
-        const double T = time * m_settings.speedFactor;
-        const double L = 40.0 * audio.low;
-        const double M = 20.0 * audio.mid;
-        const double H = 30.0 * audio.high;
-        const double opacity = clampReal(scale, 0.0, 1.0);
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * m_settings.speedFactor;
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double H = 30.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
 
-        const double m = std::max(w, h);
-        const double s = m / 600.0 > 0.0 ? m / 600.0 : 1.0;
-        const double rc = 40.0 * s + 0.5 * L * s;
-        const double rMax = m / 1.5;
-        const double span = rMax - rc;
+    const double m = std::max(w, h);
+    const double s = m / 600.0 > 0.0 ? m / 600.0 : 1.0;
+    const double rc = 40.0 * s + 0.5 * L * s;
+    const double rMax = m / 1.5;
+    const double span = rMax - rc;
 
-        painter.setPen(Qt::NoPen);
-        painter.setCompositionMode(QPainter::CompositionMode_Plus);
-        const int count = std::clamp(m_settings.particleCount, 0, kMaxElements);
-        for (int i = 0; i < count; ++i) {
-            QRandomGenerator generator(seedOf(qint64(i) * 12345));
-            const double g1 = generator.generateDouble();
-            const double g2 = generator.generateDouble();
-            const double g3 = generator.generateDouble();
-            const double g4 = generator.generateDouble();
-            const double g5 = generator.generateDouble();
-            const double a0 = 2.0 * M_PI * g1;
-            const double z = 2.0 * g3 + 1.0;
-            const double v = (1.0 - 0.5 * g2) * (2.0 * g4 + 1.0);
-            const double q = std::fmod(0.1 * v * T + g5, 1.0);
-            const double r = rMax - q * q * span;
-            const double alpha = 0.002 * M + 0.05 * T * (2000.0 / std::max(1.0, r)) + a0;
-            const QPointF position(centre.x() + r * std::cos(alpha),
-                                   centre.y() + 0.6 * r * std::sin(alpha));
-            if (!finitePoint(position))
-                continue;
-            const double t = clampReal((rMax - r) / span, 0.0, 1.0);
-            QColor colour = mixColors(m_settings.outerColor, m_settings.centerColor, t);
-            if (H > 10.0 && generator.bounded(100) <= 4)
-                colour = Qt::white;
-            const double radius = (0.5 + 2.0 * t) * z * s;
-            painter.setBrush(withAlpha(colour, (0.4 + 0.6 * t) * opacity));
-            painter.drawEllipse(position, radius, radius);
-        }
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(Qt::NoPen);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const int count = std::clamp(m_settings.particleCount, 0, kMaxElements);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator generator(seedOf(qint64(i) * 12345));
+        const double g1 = generator.generateDouble();
+        const double g2 = generator.generateDouble();
+        const double g3 = generator.generateDouble();
+        const double g4 = generator.generateDouble();
+        const double g5 = generator.generateDouble();
+        const double a0 = 2.0 * M_PI * g1;
+        const double z = 2.0 * g3 + 1.0;
+        const double v = (1.0 - 0.5 * g2) * (2.0 * g4 + 1.0);
+        const double q = std::fmod(0.1 * v * T + g5, 1.0);
+        const double r = rMax - q * q * span;
+        const double alpha = 0.002 * M + 0.05 * T * (2000.0 / std::max(1.0, r)) + a0;
+        const QPointF position(centre.x() + r * std::cos(alpha),
+                               centre.y() + 0.6 * r * std::sin(alpha));
+        if (!finitePoint(position))
+            continue;
+        const double t = clampReal((rMax - r) / span, 0.0, 1.0);
+        QColor colour = mixColors(m_settings.outerColor, m_settings.centerColor, t);
+        if (H > 10.0 && generator.bounded(100) <= 4)
+            colour = Qt::white;
+        const double radius = (0.5 + 2.0 * t) * z * s;
+        painter.setBrush(withAlpha(colour, (0.4 + 0.6 * t) * opacity));
+        painter.drawEllipse(position, radius, radius);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-        if (std::isfinite(rc) && rc > 0.0) {
-            QRadialGradient core(centre, 2.0 * rc);
-            const QColor black(0, 0, 0, std::clamp(toInt(255.0 * opacity), 0, 255));
-            core.setColorAt(0.0, black);
-            core.setColorAt(0.4, black);
-            core.setColorAt(0.5, withAlpha(m_settings.centerColor, opacity));
-            core.setColorAt(1.0, Qt::transparent);
-            painter.setBrush(core);
-            painter.drawEllipse(centre, 2.0 * rc, 2.0 * rc);
-        }
-    });
+    if (std::isfinite(rc) && rc > 0.0) {
+        QRadialGradient core(centre, 2.0 * rc);
+        const QColor black(0, 0, 0, std::clamp(toInt(255.0 * opacity), 0, 255));
+        core.setColorAt(0.0, black);
+        core.setColorAt(0.4, black);
+        core.setColorAt(0.5, withAlpha(m_settings.centerColor, opacity));
+        core.setColorAt(1.0, Qt::transparent);
+        painter.setBrush(core);
+        painter.drawEllipse(centre, 2.0 * rc, 2.0 * rc);
+    }
     return image;
 }
 

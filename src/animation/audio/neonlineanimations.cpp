@@ -1,6 +1,5 @@
 #include "neonlineanimations.h"
 
-#include "animation/parallelpaint.h"
 #include "audiocommon.h"
 
 #include <QPainter>
@@ -128,60 +127,59 @@ QImage NeonWaveAnimation::renderFrame(QSize size, double time, double scale,
     image.fill(m_settings.bgColor);
     if (image.isNull() || !std::isfinite(time))
         return image;
-    ilo::parallelPaint(image, [&](QPainter &painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
 
-        const double W = image.width();
-        const double H = image.height();
-        const double opacity = clampReal(scale, 0.0, 1.0);
-        const double energy = clampReal(0.5 * audio.low + 0.35 * audio.mid + 0.15 * audio.high, 0.0,
-                                        1.0);
-        const double sway = 0.06 + 0.05 * std::sin(1.6 * time) + 0.03 * std::sin(3.1 * time + 1.7);
-        const double level = clampReal(energy + sway, 0.03, 1.0);
-        const int lines = std::clamp(toInt(0.5 + 6.0 * level), 1, 6);
-        const double rate = 2.0 + 8.0 * audio.mid + 4.0 * audio.high;
-        // Bounded so that the seeds 13 i + k + j below cannot overflow.
-        const int k = std::clamp(toInt(time * rate), -kMaxStep, kMaxStep);
-        const double amplitude = (0.08 + level) * 0.4 * H * m_settings.amplitude;
-        const double mid = audio.mid;
-        const double high = audio.high;
+    const double W = image.width();
+    const double H = image.height();
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double energy = clampReal(0.5 * audio.low + 0.35 * audio.mid + 0.15 * audio.high, 0.0,
+                                    1.0);
+    const double sway = 0.06 + 0.05 * std::sin(1.6 * time) + 0.03 * std::sin(3.1 * time + 1.7);
+    const double level = clampReal(energy + sway, 0.03, 1.0);
+    const int lines = std::clamp(toInt(0.5 + 6.0 * level), 1, 6);
+    const double rate = 2.0 + 8.0 * audio.mid + 4.0 * audio.high;
+    // Bounded so that the seeds 13 i + k + j below cannot overflow.
+    const int k = std::clamp(toInt(time * rate), -kMaxStep, kMaxStep);
+    const double amplitude = (0.08 + level) * 0.4 * H * m_settings.amplitude;
+    const double mid = audio.mid;
+    const double high = audio.high;
 
-        for (int i = 0; i < lines; ++i) {
-            const double y0 = pseudoRand(7 * i + k, 0) * H;
-            const double y1 = pseudoRand(7 * i + k, 1) * H;
-            QColor colour = m_settings.baseColor;
-            if (m_settings.randomColor) {
-                const double hue = safeFmod(360.0 * pseudoRand(k + i, 2) + 120.0 * level, 360.0);
-                const double saturation = clampReal(0.6 + 0.4 * high, 0.5, 1.0);
-                colour = QColor::fromHsvF(float(clampReal(hue / 360.0, 0.0, 1.0)), float(saturation),
-                                          1.0f, 1.0f);
-            }
-            colour.setAlphaF(float(clampReal(0.2 + 0.8 * level, 0.3, 1.0) * opacity));
-
-            QList<QPointF> points;
-            points.reserve(17);
-            for (int j = 0; j <= 16; ++j) {
-                const double u = j / 16.0;
-                const double jitter = (2.0 * pseudoRand(13 * i + k + j, 4) - 1.0) * amplitude;
-                const double ripple =
-                    0.5 * mid * amplitude * std::sin(5.0 * M_PI * u + (6.0 + 6.0 * mid) * time + i)
-                    + 0.25 * high * amplitude * std::sin(9.0 * M_PI * u - 4.0 * time);
-                points.append(QPointF(u * W, y0 + (y1 - y0) * u + (jitter + ripple) * std::sin(M_PI * u)));
-            }
-            if (!std::all_of(points.cbegin(), points.cend(), finitePoint))
-                continue;
-            const QPainterPath path = smoothOpenCurve(points);
-
-            const auto stroke = [&](const QColor &c, double width) {
-                painter.setPen(QPen(QBrush(c), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-                painter.drawPath(path);
-            };
-            stroke(withAlpha255(colour, toInt(0.3 * colour.alpha())),
-                   m_settings.lineWidth + 7.0 + 4.0 * level);
-            stroke(withAlpha(colour, opacity), std::max(0.8, 0.45 * m_settings.lineWidth));
-            stroke(colour, std::max(1.0, double(m_settings.lineWidth)));
+    for (int i = 0; i < lines; ++i) {
+        const double y0 = pseudoRand(7 * i + k, 0) * H;
+        const double y1 = pseudoRand(7 * i + k, 1) * H;
+        QColor colour = m_settings.baseColor;
+        if (m_settings.randomColor) {
+            const double hue = safeFmod(360.0 * pseudoRand(k + i, 2) + 120.0 * level, 360.0);
+            const double saturation = clampReal(0.6 + 0.4 * high, 0.5, 1.0);
+            colour = QColor::fromHsvF(float(clampReal(hue / 360.0, 0.0, 1.0)), float(saturation),
+                                      1.0f, 1.0f);
         }
-    });
+        colour.setAlphaF(float(clampReal(0.2 + 0.8 * level, 0.3, 1.0) * opacity));
+
+        QList<QPointF> points;
+        points.reserve(17);
+        for (int j = 0; j <= 16; ++j) {
+            const double u = j / 16.0;
+            const double jitter = (2.0 * pseudoRand(13 * i + k + j, 4) - 1.0) * amplitude;
+            const double ripple =
+                0.5 * mid * amplitude * std::sin(5.0 * M_PI * u + (6.0 + 6.0 * mid) * time + i)
+                + 0.25 * high * amplitude * std::sin(9.0 * M_PI * u - 4.0 * time);
+            points.append(QPointF(u * W, y0 + (y1 - y0) * u + (jitter + ripple) * std::sin(M_PI * u)));
+        }
+        if (!std::all_of(points.cbegin(), points.cend(), finitePoint))
+            continue;
+        const QPainterPath path = smoothOpenCurve(points);
+
+        const auto stroke = [&](const QColor &c, double width) {
+            painter.setPen(QPen(QBrush(c), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+            painter.drawPath(path);
+        };
+        stroke(withAlpha255(colour, toInt(0.3 * colour.alpha())),
+               m_settings.lineWidth + 7.0 + 4.0 * level);
+        stroke(withAlpha(colour, opacity), std::max(0.8, 0.45 * m_settings.lineWidth));
+        stroke(colour, std::max(1.0, double(m_settings.lineWidth)));
+    }
     return image;
 }

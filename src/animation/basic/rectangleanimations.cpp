@@ -1,6 +1,5 @@
 #include "rectangleanimations.h"
 
-#include "animation/parallelpaint.h"
 #include "basiccolor.h"
 
 #include "animation/parallelrows.h"
@@ -139,67 +138,66 @@ QImage SquareAnimation::renderFrame(QSize size, double time, double scale,
     basePen.setJoinStyle(Qt::RoundJoin);
     basePen.setCapStyle(Qt::RoundCap);
 
-    ilo::parallelPaint(image, [&](QPainter &painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        for (int i = 0; i < n; ++i) {
-            const double u = double(i) / n + cyclePos;
-            double frac = std::fmod(u, 1.0);
-            if (frac < 0.0)
-                frac += 1.0;
-            const int generation = floorToInt(u) - i;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < n; ++i) {
+        const double u = double(i) / n + cyclePos;
+        double frac = std::fmod(u, 1.0);
+        if (frac < 0.0)
+            frac += 1.0;
+        const int generation = floorToInt(u) - i;
 
-            QColor c = st.color;
-            if (st.randomize)
-                c = QColor::fromHsv(seededHue(generation, 1337), 240, 255, 255);
+        QColor c = st.color;
+        if (st.randomize)
+            c = QColor::fromHsv(seededHue(generation, 1337), 240, 255, 255);
 
-            const double squareSize =
-                clampReal((frac * range * std::max(0.1, st.force) + start) * (1.0 + st.zoom * i), 1.0,
-                          std::max(1.0, diag))
-                * (1.0 + 0.4 * audio.low);
+        const double squareSize =
+            clampReal((frac * range * std::max(0.1, st.force) + start) * (1.0 + st.zoom * i), 1.0,
+                      std::max(1.0, diag))
+            * (1.0 + 0.4 * audio.low);
 
-            const double pulse =
-                0.5 + 0.5 * std::sin(2.0 * M_PI * (st.force2 * cyclePos + 0.1 * i));
-            double width = std::max(1, st.penWidth) * k;
-            if (n > 12)
-                width *= std::max(0.4, 1.0 - 0.6 * i / (n - 1));
-            if (st.force2 > 0.0)
-                width *= 0.9 + 0.3 * pulse;
-            width *= 1.0 + 0.5 * audio.low;
+        const double pulse =
+            0.5 + 0.5 * std::sin(2.0 * M_PI * (st.force2 * cyclePos + 0.1 * i));
+        double width = std::max(1, st.penWidth) * k;
+        if (n > 12)
+            width *= std::max(0.4, 1.0 - 0.6 * i / (n - 1));
+        if (st.force2 > 0.0)
+            width *= 0.9 + 0.3 * pulse;
+        width *= 1.0 + 0.5 * audio.low;
 
-            if (st.colorMode == ilo::SquareColorModeHueByGrowth) {
-                int hue = 0, sat = 0, val = 0, alpha = 0;
-                c.getHsv(&hue, &sat, &val, &alpha);
-                c.setHsv((roundToInt(frac * 360.0) + std::max(0, hue)) % 360, sat, val, 255);
-            }
-            if (audio.mid > 0.05) {
-                int hue = 0, sat = 0, val = 0, alpha = 0;
-                c.getHsv(&hue, &sat, &val, &alpha);
-                c.setHsv(hue, std::clamp(std::max(sat, truncToInt(200.0 * audio.mid)), 0, 255), val,
-                         alpha);
-            }
-            if (audio.high > 0.1)
-                c = lighterByLevel(c, 150.0, audio.high);
-
-            const double a = st.force2 > 0.0 ? 0.65 + 0.35 * pulse : 1.0;
-            c.setAlpha(std::clamp(roundToInt(a * scale * 255.0), 0, 255));
-
-            const double penWidth = std::isfinite(width) ? width : 1.0;
-            const double angle = i * st.rotateDeg + turn + audio.high;
-            if (!outlineTouchesFrame(centre, angle, squareSize, penWidth, w, h))
-                continue;
-
-            QPen pen = basePen;
-            pen.setColor(c);
-            pen.setWidthF(penWidth);
-            painter.setPen(pen);
-            painter.save();
-            painter.translate(centre);
-            painter.rotate(angle);
-            painter.drawRect(QRectF(-squareSize / 2.0, -squareSize / 2.0, squareSize, squareSize));
-            painter.restore();
+        if (st.colorMode == ilo::SquareColorModeHueByGrowth) {
+            int hue = 0, sat = 0, val = 0, alpha = 0;
+            c.getHsv(&hue, &sat, &val, &alpha);
+            c.setHsv((roundToInt(frac * 360.0) + std::max(0, hue)) % 360, sat, val, 255);
         }
-    });
+        if (audio.mid > 0.05) {
+            int hue = 0, sat = 0, val = 0, alpha = 0;
+            c.getHsv(&hue, &sat, &val, &alpha);
+            c.setHsv(hue, std::clamp(std::max(sat, truncToInt(200.0 * audio.mid)), 0, 255), val,
+                     alpha);
+        }
+        if (audio.high > 0.1)
+            c = lighterByLevel(c, 150.0, audio.high);
+
+        const double a = st.force2 > 0.0 ? 0.65 + 0.35 * pulse : 1.0;
+        c.setAlpha(std::clamp(roundToInt(a * scale * 255.0), 0, 255));
+
+        const double penWidth = std::isfinite(width) ? width : 1.0;
+        const double angle = i * st.rotateDeg + turn + audio.high;
+        if (!outlineTouchesFrame(centre, angle, squareSize, penWidth, w, h))
+            continue;
+
+        QPen pen = basePen;
+        pen.setColor(c);
+        pen.setWidthF(penWidth);
+        painter.setPen(pen);
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(angle);
+        painter.drawRect(QRectF(-squareSize / 2.0, -squareSize / 2.0, squareSize, squareSize));
+        painter.restore();
+    }
     return image;
 }
 
