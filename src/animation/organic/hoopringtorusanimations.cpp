@@ -74,7 +74,8 @@ QImage HoopAnimation::renderFrame(QSize size, double time, double scale,
 
             for (int k = glowPasses; k >= 1; --k) {
                 QColor glow = colour;
-                glow.setAlphaF(float(std::clamp(0.18 * (1.0 - 0.7 * k / glowPasses) * scale, 0.0, 1.0)));
+                const double alpha = 0.18 * (1.0 - 0.7 * k / glowPasses) * scale;
+                glow.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
                 QPen pen(glow);
                 pen.setWidthF(std::max(0.0, lineWidth + s.glowSpread * k));
                 pen.setCapStyle(Qt::RoundCap);
