@@ -61,6 +61,12 @@ int parallelRowsMaxThreads()
 
 void parallelRows(int rows, const std::function<void(int begin, int end)> &work)
 {
+    parallelRows(rows, kMinRowsPerBand, work);
+}
+
+void parallelRows(int rows, int minRowsPerBand,
+                  const std::function<void(int begin, int end)> &work)
+{
     if (rows <= 0 || !work)
         return;
 
@@ -68,7 +74,7 @@ void parallelRows(int rows, const std::function<void(int begin, int end)> &work)
     int workers = g_maxThreads.load();
     if (workers <= 0)
         workers = std::max(1, pool->maxThreadCount());
-    workers = std::min(workers, std::max(1, rows / kMinRowsPerBand));
+    workers = std::min(workers, std::max(1, rows / std::max(1, minRowsPerBand)));
 
     if (workers <= 1) {
         work(0, rows);

@@ -10,6 +10,10 @@ namespace ilo {
 // rows <= 0 does nothing; a single band runs on the calling thread.
 void parallelRows(int rows, const std::function<void(int begin, int end)> &work);
 
+// As above, with bands of at least `minRowsPerBand` rows (for bodies with a fixed cost per band).
+void parallelRows(int rows, int minRowsPerBand,
+                  const std::function<void(int begin, int end)> &work);
+
 // Upper limit of the bands parallelRows() makes; 0 (the default) means the pool's thread count.
 // Tests set 1 to compare a single worker against several.
 void setParallelRowsMaxThreads(int maxThreads);

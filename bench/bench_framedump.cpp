@@ -1,0 +1,154 @@
+// Writes the raw pixels of animation frames into a folder, or compares the frames with a folder
+// written before (by another build) and prints every frame that differs, to prove a speed change
+// keeps the pictures identical.
+//
+//   bench_framedump dump|compare DIR TYPE[,TYPE...] [WIDTH HEIGHT]
+//
+// Each type is rendered at several sizes (odd ones included; or only WIDTH x HEIGHT), times and
+// audio levels, two frames from the same animation each. ILO_THREADS sets the band workers
+// (setParallelRowsMaxThreads); ILO_ROWS=1 also lists the differing pixels.
+
+#include "animation/animationfactory.h"
+#include "animation/parallelrows.h"
+#include "core/core.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+AudioFrameData audioLevels(int index)
+{
+    AudioFrameData audio;
+    if (index == 1) {
+        audio.low = 0.4;
+        audio.mid = 0.3;
+        audio.high = 0.2;
+    } else if (index == 2) {
+        audio.low = 1.0;
+        audio.mid = 0.9;
+        audio.high = 1.0;
+    }
+    return audio;
+}
+
+bool writeRaw(const QImage &image, const QString &file)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly)
+            && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())
+            == image.sizeInBytes();
+}
+
+// The stored frame in the layout of `like`; a null image when missing or of another size.
+QImage readRaw(const QImage &like, const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray raw = in.readAll();
+    QImage image = like.copy();
+    if (raw.size() != image.sizeInBytes())
+        return QImage();
+    std::memcpy(image.bits(), raw.constData(), size_t(raw.size()));
+    return image;
+}
+
+int channelDiff(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QTextStream out(stdout);
+    if (args.size() < 4 || (args[1] != "dump" && args[1] != "compare")) {
+        out << "usage: bench_framedump dump|compare DIR TYPE[,TYPE...] [WIDTH HEIGHT]\n";
+        return 2;
+    }
+    const bool dump = args[1] == "dump";
+    const QDir dir(args[2]);
+    if (dump && !dir.mkpath("."))
+        return 2;
+    if (!qEnvironmentVariableIsEmpty("ILO_THREADS"))
+        ilo::setParallelRowsMaxThreads(qEnvironmentVariableIntValue("ILO_THREADS"));
+    const bool listPixels = qEnvironmentVariableIsSet("ILO_ROWS");
+
+    QList<QSize> sizes{{1280, 720}, {640, 481}, {333, 97}, {17, 9}, {1, 1}, {800, 1203}};
+    if (args.size() > 5)
+        sizes = {QSize(args[4].toInt(), args[5].toInt())};
+    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
+
+    int total = 0;
+    int differing = 0;
+    for (const QString &typeText : args[3].split(',', Qt::SkipEmptyParts)) {
+        Core::AnimationParams params;
+        params.type = typeText.toInt();
+        for (const QSize &size : sizes) {
+            for (double time : times) {
+                for (int level = 0; level < 3; ++level) {
+                    std::unique_ptr<IAnimation> animation = AnimationFactory::createAnimation(params);
+                    if (!animation)
+                        continue;
+                    const AudioFrameData audio = audioLevels(level);
+                    const QImage frames[2] = {
+                        animation->renderFrame(size, time, level == 2 ? 0.6 : 1.0, audio),
+                        animation->renderFrame(size, time + 0.03, 1.0, audio)};
+                    for (int k = 0; k < 2; ++k) {
+                        const QString name = QStringLiteral("%1_%2x%3_%4_%5_%6")
+                                                     .arg(params.type)
+                                                     .arg(size.width())
+                                                     .arg(size.height())
+                                                     .arg(time)
+                                                     .arg(level)
+                                                     .arg(k ? 'b' : 'a');
+                        const QImage &frame = frames[k];
+                        const QString file = dir.filePath(name + ".raw");
+                        ++total;
+                        if (dump) {
+                            if (!writeRaw(frame, file))
+                                ++differing;
+                            continue;
+                        }
+                        const QImage stored = readRaw(frame, file);
+                        if (stored == frame)
+                            continue;
+                        ++differing;
+                        int pixels = 0;
+                        int largest = 0;
+                        for (int y = 0; !stored.isNull() && y < frame.height(); ++y) {
+                            for (int x = 0; x < frame.width(); ++x) {
+                                const int d = channelDiff(frame.pixel(x, y), stored.pixel(x, y));
+                                if (!d)
+                                    continue;
+                                ++pixels;
+                                largest = std::max(largest, d);
+                                if (listPixels)
+                                    out << "  at " << x << ',' << y << " by " << d << '\n';
+                            }
+                        }
+                        out << "DIFF " << name << " pixels " << pixels << " max " << largest
+                            << (stored.isNull() ? " (missing)" : "") << '\n';
+                    }
+                }
+            }
+        }
+    }
+    out << (dump ? "dumped " : "compared ") << total << (dump ? " failed " : " differing ")
+        << differing << '\n';
+    return differing ? 1 : 0;
+}
