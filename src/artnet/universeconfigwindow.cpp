@@ -190,14 +190,10 @@ void UniverseConfigWindow::on_cbox_TargetIP_currentIndexChanged(int index)
 
 void UniverseConfigWindow::on_txt_IP_textEdited(const QString &text)
 {
-    if (const auto ip = ilo::parseTargetIp(text)) {
+    // An address still being typed (or with an octet above 255) leaves the previous target on
+    // the wire until the text is a complete address again.
+    if (const auto ip = ilo::parseTargetIp(text))
         acceptTargetAddress(*ip);
-    } else {
-        // Still being typed: send nowhere useful until the address is complete again.
-        ilo::editCorvane(*m_core, m_groupIndex, m_corvaneIndex, [](ilo::Corvane &corvane) {
-            ilo::setCorvaneTarget(corvane, QList<int>{0, 0, 0, 0});
-        });
-    }
     finishUserEdit();
 }
 

@@ -242,11 +242,12 @@ private slots:
         QTest::addColumn<bool>("announced");
         QTest::newRow("complete") << "10.0.0.7" << QList<int>{10, 0, 0, 7} << true;
         QTest::newRow("with blanks") << "10 . 0 . 0 . 8" << QList<int>{10, 0, 0, 8} << true;
-        QTest::newRow("still typing") << "10.0.0" << QList<int>{0, 0, 0, 0} << false;
-        // "10.0.0.3" and "1.2.3.4" are complete on the way and announced; the final text is not.
-        QTest::newRow("octet above 255") << "10.0.0.300" << QList<int>{0, 0, 0, 0} << true;
-        QTest::newRow("letters") << "a.b.c.d" << QList<int>{0, 0, 0, 0} << false;
-        QTest::newRow("five parts") << "1.2.3.4.5" << QList<int>{0, 0, 0, 0} << true;
+        // An incomplete text keeps the last complete address: the one before typing began, or
+        // "10.0.0.30" and "1.2.3.4", complete on the way and announced.
+        QTest::newRow("still typing") << "10.0.0" << kUnlisted << false;
+        QTest::newRow("octet above 255") << "10.0.0.300" << QList<int>{10, 0, 0, 30} << true;
+        QTest::newRow("letters") << "a.b.c.d" << kUnlisted << false;
+        QTest::newRow("five parts") << "1.2.3.4.5" << QList<int>{1, 2, 3, 4} << true;
     }
     void typedAddress()
     {
@@ -259,7 +260,7 @@ private slots:
         typeAddress(text);
         QCOMPARE(at(*core, 0, 2).targetIP, stored);
         QCOMPARE(targets.isEmpty(), !announced);
-        if (stored != QList<int>{0, 0, 0, 0})
+        if (announced)
             QCOMPARE(targets.last().at(3).value<QList<int>>(), stored);
         QVERIFY(seam->records.isEmpty());
     }
@@ -273,7 +274,7 @@ private slots:
         connect(window.get(), &UniverseConfigWindow::settingsChanged, this,
                 [&order] { order << "settings"; });
         typeAddress("10.0.0");
-        QCOMPARE(at(*core, 0, 2).targetIP, (QList<int>{0, 0, 0, 0}));
+        QCOMPARE(at(*core, 0, 2).targetIP, kUnlisted);
         order.clear();
         QTest::keyClicks(ipField(), ".7");
         QCOMPARE(at(*core, 0, 2).targetIP, (QList<int>{10, 0, 0, 7}));
