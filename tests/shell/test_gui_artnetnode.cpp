@@ -1,0 +1,237 @@
+// One crafted Art-Net node at 10.99.0.2 on the fake adapter subnet, followed through the whole
+// Art-Net side of the program: the directed-broadcast poll reaches it, its reply makes it a node
+// and a row of the device manager, the test panel sends it colours and a blackout, and once it
+// falls silent for 30 s it is pruned from the node list and the device list.
+
+#include "shell/artnetcomponents.h"
+
+#include "artnet/artnetcontroller.h"
+#include "artnet/devicemanagerwindow.h"
+#include "core/core.h"
+#include "namedchild.h"
+#include "privatenetwork.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QNetworkDatagram>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+const QHostAddress kAdapter(QStringLiteral("10.99.0.1"));
+const QHostAddress kBroadcast(QStringLiteral("10.99.0.255"));
+const QHostAddress kNode(QStringLiteral("10.99.0.2"));
+bool g_network = false;
+
+QByteArray craftedReply()
+{
+    QByteArray b(239, '\0');
+    b.replace(0, 8, QByteArray("Art-Net\0", 8));
+    b[8] = 0x00;
+    b[9] = 0x21;
+    b[10] = char(10);
+    b[11] = char(99);
+    b[12] = char(0);
+    b[13] = char(2);
+    b[14] = char(0x36); // 6454, low byte first
+    b[15] = char(0x19);
+    b.replace(26, 8, QByteArray("Crafted\0", 8));
+    b[173] = 1;           // one port
+    b[174] = char(0x80);  // output
+    b[190] = char(0x05);  // SwOut[0]
+    return b;
+}
+
+struct ArtDmx {
+    int universe = -1;
+    QByteArray data;
+};
+
+std::optional<ArtDmx> parseArtDmx(const QByteArray &d)
+{
+    if (d.size() < 18 || !d.startsWith(QByteArray("Art-Net\0", 8)) || quint8(d[8]) != 0x00
+        || quint8(d[9]) != 0x50)
+        return std::nullopt;
+    const int length = (quint8(d[16]) << 8) | quint8(d[17]);
+    return ArtDmx{quint8(d[14]) | (quint8(d[15]) << 8), d.mid(18, length)};
+}
+
+bool isArtPoll(const QByteArray &d)
+{
+    return d.size() >= 14 && d.startsWith(QByteArray("Art-Net\0", 8)) && quint8(d[8]) == 0x00
+           && quint8(d[9]) == 0x20;
+}
+
+// The node: one socket on the subnet's broadcast address for directed-broadcast polls, one on
+// its own address for unicast polls and DMX; replies go out from its own address.
+class CraftedNode : public QObject
+{
+public:
+    CraftedNode()
+    {
+        const auto flags = QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint;
+        bound = broadcastSocket.bind(kBroadcast, 6454, flags) && ownSocket.bind(kNode, 6454, flags);
+        connect(&broadcastSocket, &QUdpSocket::readyRead, this,
+                [this] { drain(broadcastSocket); });
+        connect(&ownSocket, &QUdpSocket::readyRead, this, [this] { drain(ownSocket); });
+    }
+
+    std::optional<ArtDmx> waitForDmx(const std::function<bool(const ArtDmx &)> &condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000) {
+            while (!dmx.isEmpty()) {
+                const ArtDmx frame = dmx.takeFirst();
+                if (condition(frame))
+                    return frame;
+            }
+            QTest::qWait(20);
+        }
+        return std::nullopt;
+    }
+
+    bool bound = false;
+    bool answering = true;
+    int pollsSeen = 0;
+    QList<ArtDmx> dmx;
+
+private:
+    void drain(QUdpSocket &socket)
+    {
+        while (socket.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = socket.receiveDatagram();
+            if (isArtPoll(datagram.data())) {
+                ++pollsSeen;
+                if (answering)
+                    ownSocket.writeDatagram(craftedReply(), datagram.senderAddress(), 6454);
+            } else if (const auto frame = parseArtDmx(datagram.data())) {
+                dmx.append(*frame);
+            }
+        }
+    }
+
+    QUdpSocket broadcastSocket;
+    QUdpSocket ownSocket;
+};
+
+int rowOf(QTableWidget *list, const QString &text)
+{
+    for (int row = 0; row < list->rowCount(); ++row)
+        for (int column = 0; column < list->columnCount(); ++column)
+            if (const QTableWidgetItem *item = list->item(row, column); item && item->text() == text)
+                return row;
+    return -1;
+}
+
+QCheckBox *stateBox(QTableWidget *list, int row)
+{
+    for (int column = 0; column < list->columnCount(); ++column)
+        if (QWidget *cell = list->cellWidget(row, column))
+            if (auto *box = cell->findChild<QCheckBox *>())
+                return box;
+    return nullptr;
+}
+
+} // namespace
+
+class TestArtNetNode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void craftedNodeIsDiscoveredListedTestedAndPruned()
+    {
+        if (!g_network)
+            QSKIP("needs a network namespace of its own with 10.99.0.2 on lo");
+        CraftedNode node;
+        QVERIFY(node.bound);
+
+        Core core;
+        core.setSelectedAdapter(kAdapter, kBroadcast, 24);
+        QMainWindow main;
+        ArtNetComponents parts(core, &main);
+        parts.start();
+        parts.showDeviceManager();
+        DeviceManagerWindow *manager = parts.deviceManager();
+        auto *list = testutil::namedChild<QTableWidget>(*manager, "tW_Devices");
+
+        // Discovery: the poll goes to the directed broadcast, the node answers from 10.99.0.2.
+        parts.controller()->sendArtNetPoll();
+        QTRY_COMPARE(core.artPollReplies.size(), 1);
+        QCOMPARE(core.artPollReplies.first().reply.ipText(), QStringLiteral("10.99.0.2"));
+        QVERIFY(node.pollsSeen >= 1);
+        QVERIFY(core.isDeviceOnline(QStringLiteral("10.99.0.2")));
+
+        // Listed: the visible device manager rescanned on the new node.
+        QTRY_VERIFY(rowOf(list, QStringLiteral("10.99.0.2")) >= 0);
+        const int row = rowOf(list, QStringLiteral("10.99.0.2"));
+        int universe = -1;
+        {
+            QMutexLocker lock(&core.deviceTableMutex);
+            QCOMPARE(core.devices.size(), 1);
+            QCOMPARE(core.devices.first().name, QStringLiteral("Crafted"));
+            universe = core.devices.first().universeNumber;
+        }
+        QCOMPARE(universe, 5);
+
+        // Test colours: enable the row, switch Art-Net and test mode on.
+        QCheckBox *enabled = stateBox(list, row);
+        QVERIFY(enabled);
+        enabled->click();
+        {
+            QMutexLocker lock(&core.deviceTableMutex);
+            QVERIFY(core.devices.first().isEnabled);
+        }
+        core.artnetEnabled = true;
+        testutil::namedChild<QRadioButton>(*manager, "rd_SimpleColor")->click();
+        testutil::namedChild<QSlider>(*manager, "sld_Ch1")->setValue(255);
+        testutil::namedChild<QCheckBox>(*manager, "cBox_TestModeEnable")->click();
+        QVERIFY(core.testMode.load());
+        const auto colour = node.waitForDmx([](const ArtDmx &frame) {
+            return !frame.data.isEmpty() && quint8(frame.data[0]) == 255;
+        });
+        QVERIFY(colour);
+        QCOMPARE(colour->universe, 5);
+        QCOMPARE(colour->data.size(), 512);
+
+        testutil::namedChild<QCheckBox>(*manager, "cBox_TestModeEnable")->click();
+        QVERIFY(!core.testMode.load());
+        QVERIFY(node.waitForDmx(
+            [](const ArtDmx &frame) { return frame.data == QByteArray(512, '\0'); }));
+
+        // Pruned: the node falls silent and its last reply is 30 s old at the next tick.
+        node.answering = false;
+        {
+            QWriteLocker lock(&core.deviceLivenessLock);
+            core.deviceLastSeen.insert(QStringLiteral("10.99.0.2"),
+                                       QDateTime::currentMSecsSinceEpoch() - 30001);
+        }
+        QVERIFY(!core.isDeviceOnline(QStringLiteral("10.99.0.2")));
+        parts.controller()->sendArtNetPoll();
+        QCOMPARE(core.artPollReplies.size(), 0);
+        QCOMPARE(rowOf(list, QStringLiteral("10.99.0.2")), -1);
+        QMutexLocker lock(&core.deviceTableMutex);
+        QVERIFY(core.devices.isEmpty());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The node and the program both use port 6454: a namespace of this test's own, with the
+    // node's address beside the fake adapter's.
+    g_network = privatenetwork::enter()
+                && privatenetwork::run({"ip", "addr", "add", "10.99.0.2/24", "dev", "lo"});
+    QApplication app(argc, argv);
+    TestArtNetNode test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_artnetnode.moc"
