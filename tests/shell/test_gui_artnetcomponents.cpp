@@ -12,6 +12,7 @@
 #include "privatenetwork.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QMainWindow>
 #include <QUdpSocket>
@@ -82,6 +83,32 @@ private slots:
         QCOMPARE(core.devices.size(), 1);
         QCOMPARE(core.devices.first().ip, QStringLiteral("10.99.0.7"));
         QCOMPARE(core.devices.first().universeNumber, 3);
+    }
+
+    void addedDeviceAppearsInTheTargetLists()
+    {
+        Core core;
+        QMainWindow main;
+        QComboBox corvaneTargets;
+        QComboBox universeTargets;
+        for (QComboBox *box : {&corvaneTargets, &universeTargets})
+            box->addItems({QStringLiteral("255.255.255.255"), QStringLiteral("IP Address"),
+                           QStringLiteral("-----------------")});
+        core.targetIpCombos = {&corvaneTargets, &universeTargets};
+        ArtNetComponents parts(core, &main);
+
+        parts.deviceManager()->onAddDeviceEmitted(QStringLiteral("Bar"),
+                                                  QStringLiteral("10.99.0.40"), 6454, 2, 0,
+                                                  false);
+        for (QComboBox *box : {&corvaneTargets, &universeTargets}) {
+            QCOMPARE(box->count(), 4);
+            QCOMPARE(box->itemText(3), QStringLiteral("10.99.0.40"));
+        }
+        {
+            QReadLocker lock(&core.deviceLivenessLock);
+            QVERIFY(core.manualDeviceIps.contains(QStringLiteral("10.99.0.40")));
+        }
+        core.targetIpCombos = {};
     }
 
     void periodCycleRequestWithoutGroupsRecordsFixedTarget()
