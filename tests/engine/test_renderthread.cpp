@@ -101,6 +101,26 @@ private slots:
         QCOMPARE(passes.load(), last);
     }
 
+    void stopRightAfterStartEndsTheThread()
+    {
+        // A Stop that comes before the thread's first pass must not be lost (closing the program
+        // just after starting output would otherwise hang), and the thread can be started again.
+        Core core;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        for (int round = 0; round < 20; ++round) {
+            thread.start();
+            thread.Stop();
+            QVERIFY2(thread.wait(5000), qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+        thread.start();
+        QTRY_VERIFY(thread.isRunning());
+        QTest::qWait(50);
+        QVERIFY(thread.isRunning()); // a new run is not ended by the earlier stops
+        thread.Stop();
+        QVERIFY(thread.wait(5000));
+    }
+
     void pauseOnTheRenderThreadItselfIsRefused()
     {
         Core core;

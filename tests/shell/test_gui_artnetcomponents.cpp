@@ -9,6 +9,7 @@
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
+#include "engine/render/framerendererthread.h"
 #include "privatenetwork.h"
 
 #include <QCheckBox>
@@ -139,13 +140,23 @@ private slots:
         QVERIFY(core.artnetSocket == nullptr);
     }
 
-    void testModeWithoutRenderThreadIsHarmless()
+    void testModePausesTheRenderThread()
     {
         Core core;
         QMainWindow main;
         ArtNetComponents parts(core, &main);
-        parts.onTestModeEnabled(true);
+        parts.onTestModeEnabled(true); // no render thread yet: nothing to pause
         parts.onTestModeEnabled(false);
+
+        FrameRendererThread thread(&core);
+        parts.setRenderThread(&thread);
+        thread.start();
+        emit parts.deviceManager()->testModeEnabled(true);
+        QTRY_VERIFY(thread.isPaused());
+        emit parts.deviceManager()->testModeEnabled(false);
+        QTRY_VERIFY(!thread.isPaused());
+        thread.Stop();
+        QVERIFY(thread.wait(5000));
     }
 };
 

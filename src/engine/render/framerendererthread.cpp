@@ -249,11 +249,8 @@ void FrameRendererThread::renderOnePass()
 
 void FrameRendererThread::run()
 {
-    {
-        QMutexLocker lock(&m_stateMutex);
-        m_stopRequested = false;
-        m_stopFlag.store(false);
-    }
+    // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between
+    // start() and the first pass must still end the thread.
     QElapsedTimer clock;
     clock.start();
     while (true) {
@@ -282,6 +279,11 @@ void FrameRendererThread::run()
     }
     clearExportReaders();
     m_hooks.exportEnded();
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_stopRequested = false;
+        m_stopFlag.store(false);
+    }
     // The processor's context belongs to this thread: release it here, not in the destructor.
     if (m_frameProcessor && m_frameProcessor->thread() == QThread::currentThread())
         m_frameProcessor.reset();
