@@ -71,4 +71,17 @@ inline void renderDegenerate(IAnimation &animation)
     }
 }
 
+// The rows of a degenerate-settings table (columns number, count): zero, negative, not finite
+// and huge values for the real and the whole-number settings.
+inline void addDegenerateNumberRows()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("count");
+    QTest::newRow("zeros") << 0.0 << 0;
+    QTest::newRow("negative") << -5.0 << -3;
+    QTest::newRow("nan") << kNaN << 2;
+    QTest::newRow("infinite") << kInf << std::numeric_limits<int>::max();
+    QTest::newRow("huge") << 1e300 << std::numeric_limits<int>::min();
+}
+
 } // namespace geotest

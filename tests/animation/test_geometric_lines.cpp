@@ -198,16 +198,7 @@ private slots:
         QVERIFY(lit >= 300);
     }
 
-    void degenerateSettings_data()
-    {
-        QTest::addColumn<double>("number");
-        QTest::addColumn<int>("count");
-        QTest::newRow("zeros") << 0.0 << 0;
-        QTest::newRow("negative") << -5.0 << -3;
-        QTest::newRow("nan") << kNaN << 2;
-        QTest::newRow("infinite") << kInf << std::numeric_limits<int>::max();
-        QTest::newRow("huge") << 1e300 << std::numeric_limits<int>::min();
-    }
+    void degenerateSettings_data() { geotest::addDegenerateNumberRows(); }
     void degenerateSettings()
     {
         QFETCH(double, number);
