@@ -1,6 +1,7 @@
 #include "artnet/corvaneedit.h"
 
 #include "artnet/portaddress.h"
+#include "core/model/artnet.h"
 
 namespace ilo {
 
@@ -32,7 +33,7 @@ void setCorvanePortAddress(Corvane &corvane, int net, int subNet, int universe)
     corvane.Net = quint8(net & 0x7F);
     corvane.subNet = quint8(subNet & 0xF);
     corvane.universe = quint16(universe & 0xF);
-    corvane.PortNo = portNumberFromParts(net, subNet, universe);
+    corvane.PortNo = artnet::portAddress(net, subNet, universe);
 }
 
 } // namespace ilo

@@ -3,6 +3,7 @@
 
 #include "artnet/newcorvanes.h"
 #include "artnet/portaddress.h"
+#include "core/model/artnet.h"
 #include "artnet/targetipcombo.h"
 #include "platform/dialogseam.h"
 
@@ -32,7 +33,7 @@ struct AddressBoxes {
 
     int portFromParts() const
     {
-        return ilo::portNumberFromParts(net->value(), subNet->value(), universe->value());
+        return ilo::artnet::portAddress(net->value(), subNet->value(), universe->value());
     }
 
     void showPortOfParts() const

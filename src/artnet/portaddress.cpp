@@ -2,11 +2,6 @@
 
 namespace ilo {
 
-int portNumberFromParts(int net, int subNet, int universe)
-{
-    return (net & 0x7F) * 256 + (subNet & 0xF) * 16 + (universe & 0xF);
-}
-
 PortAddressParts splitPortNumber(int portNumber)
 {
     return {(portNumber >> 8) & 0x7F, (portNumber >> 4) & 0xF, portNumber & 0xF};

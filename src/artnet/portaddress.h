@@ -13,8 +13,7 @@ struct PortAddressParts {
     int universe = 0;
 };
 
-// Net × 256 + SubNet × 16 + Universe; each part is masked to its own range first.
-int portNumberFromParts(int net, int subNet, int universe);
+// The parts of a port number; artnet::portAddress (core/model/artnet.h) joins them again.
 PortAddressParts splitPortNumber(int portNumber);
 
 // "0x" and at least two hexadecimal digits, the whole text upper-cased ("0X0A").

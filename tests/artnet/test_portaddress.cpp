@@ -1,4 +1,5 @@
 #include "artnet/portaddress.h"
+#include "core/model/artnet.h"
 
 #include <QtTest>
 
@@ -22,7 +23,7 @@ private slots:
         QFETCH(int, subNet);
         QFETCH(int, universe);
         QFETCH(int, port);
-        QCOMPARE(ilo::portNumberFromParts(net, subNet, universe), port);
+        QCOMPARE(ilo::artnet::portAddress(net, subNet, universe), port);
         const auto parts = ilo::splitPortNumber(port);
         QCOMPARE(parts.net, net);
         QCOMPARE(parts.subNet, subNet);
@@ -31,8 +32,8 @@ private slots:
     void outOfRangePartsStayInTheirBits()
     {
         // A universe of 16 must not spill into the SubNet, nor a Net of 128 past 15 bits.
-        QCOMPARE(ilo::portNumberFromParts(0, 0, 16), 0);
-        QCOMPARE(ilo::portNumberFromParts(128, 0, 0), 0);
+        QCOMPARE(ilo::artnet::portAddress(0, 0, 16), 0);
+        QCOMPARE(ilo::artnet::portAddress(128, 0, 0), 0);
         QCOMPARE(ilo::splitPortNumber(0x8000 | 0x0101).net, 1);
     }
     void hexText_data()
