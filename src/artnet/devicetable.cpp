@@ -16,8 +16,6 @@ const std::array<const char *, kChannelModeCount> kChannelModeItems = {
 
 namespace {
 
-constexpr int kFixedModeLengths[kChannelModeCount] = {0, 512, 1024, 2048, 4096};
-
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -65,9 +63,8 @@ int boundedLength(int length)
 
 int channelLengthForModeIndex(int modeIndex)
 {
-    if (modeIndex < 1 || modeIndex >= kChannelModeCount)
-        return 0;
-    return kFixedModeLengths[modeIndex];
+    // The fixed lengths are the patch's channel modes; "Custom Channel" has none.
+    return channelModeLength(modeIndex, 0);
 }
 
 int clampChannelModeIndex(int modeIndex)
