@@ -1,5 +1,7 @@
 #include "devicemanagertestkit.h"
 
+#include "artdmxframe.h"
+
 #include "artnet/testbroadcastthread.h"
 
 #include <QLabel>
@@ -16,24 +18,8 @@ namespace {
 
 const QHostAddress kDeviceAddress(QStringLiteral("127.0.0.2"));
 
-struct ArtDmx {
-    int universe = -1;
-    QByteArray data;
-};
-
-std::optional<ArtDmx> parseArtDmx(const QByteArray &datagram)
-{
-    if (datagram.size() < 18 || !datagram.startsWith(QByteArray("Art-Net\0", 8))
-        || quint8(datagram[8]) != 0x00 || quint8(datagram[9]) != 0x50)
-        return std::nullopt;
-    ArtDmx dmx;
-    dmx.universe = quint8(datagram[14]) | (quint8(datagram[15]) << 8);
-    const int length = (quint8(datagram[16]) << 8) | quint8(datagram[17]);
-    if (datagram.size() != 18 + length)
-        return std::nullopt;
-    dmx.data = datagram.mid(18);
-    return dmx;
-}
+using testutil::ArtDmx;
+using testutil::parseArtDmx;
 
 // A device on 127.0.0.2:6454 and the program's own Art-Net socket.
 struct Wire {

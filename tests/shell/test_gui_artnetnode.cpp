@@ -7,6 +7,7 @@
 
 #include "artnet/artnetcontroller.h"
 #include "artnet/devicemanagerwindow.h"
+#include "artdmxframe.h"
 #include "core/core.h"
 #include "namedchild.h"
 #include "privatenetwork.h"
@@ -49,19 +50,8 @@ QByteArray craftedReply()
     return b;
 }
 
-struct ArtDmx {
-    int universe = -1;
-    QByteArray data;
-};
-
-std::optional<ArtDmx> parseArtDmx(const QByteArray &d)
-{
-    if (d.size() < 18 || !d.startsWith(QByteArray("Art-Net\0", 8)) || quint8(d[8]) != 0x00
-        || quint8(d[9]) != 0x50)
-        return std::nullopt;
-    const int length = (quint8(d[16]) << 8) | quint8(d[17]);
-    return ArtDmx{quint8(d[14]) | (quint8(d[15]) << 8), d.mid(18, length)};
-}
+using testutil::ArtDmx;
+using testutil::parseArtDmx;
 
 bool isArtPoll(const QByteArray &d)
 {

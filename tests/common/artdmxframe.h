@@ -1,0 +1,31 @@
+#pragma once
+
+// An ArtDmx datagram as a test device sees it: the universe (port address) and the data bytes.
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace testutil {
+
+struct ArtDmx {
+    int universe = -1;
+    QByteArray data;
+};
+
+// Nothing for anything but a whole ArtDmx datagram whose length field matches its size.
+inline std::optional<ArtDmx> parseArtDmx(const QByteArray &datagram)
+{
+    if (datagram.size() < 18 || !datagram.startsWith(QByteArray("Art-Net\0", 8))
+        || quint8(datagram[8]) != 0x00 || quint8(datagram[9]) != 0x50)
+        return std::nullopt;
+    ArtDmx dmx;
+    dmx.universe = quint8(datagram[14]) | (quint8(datagram[15]) << 8);
+    const int length = (quint8(datagram[16]) << 8) | quint8(datagram[17]);
+    if (datagram.size() != 18 + length)
+        return std::nullopt;
+    dmx.data = datagram.mid(18);
+    return dmx;
+}
+
+} // namespace testutil
