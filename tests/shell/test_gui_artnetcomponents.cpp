@@ -8,6 +8,7 @@
 #include "artnet/artnetcontroller.h"
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
+#include "artpollreplydatagram.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
 #include "privatenetwork.h"
@@ -19,28 +20,15 @@
 #include <QUdpSocket>
 #include <QtTest>
 
-#include <cstring>
 
 namespace {
 
 Core::artnet_reply_s replyFrom(quint8 lastOctet, quint8 universe)
 {
-    Core::artnet_reply_s reply{};
-    std::memcpy(&reply, "Art-Net\0", 8);
-    auto *bytes = reinterpret_cast<quint8 *>(&reply);
-    bytes[8] = 0x00;
-    bytes[9] = 0x21;
-    bytes[10] = 10;
-    bytes[11] = 99;
-    bytes[12] = 0;
-    bytes[13] = lastOctet;
-    bytes[14] = 0x36; // 6454, low byte first
-    bytes[15] = 0x19;
-    std::memcpy(bytes + 26, "Node", 5);
-    bytes[173] = 1;    // one port
-    bytes[174] = 0x80; // output
-    bytes[190] = universe;
-    return reply;
+    testutil::ReplyFields fields;
+    fields.reportedIp = QStringLiteral("10.99.0.%1").arg(lastOctet);
+    fields.swOut0 = universe;
+    return *ilo::parseArtPollReply(testutil::replyDatagram(fields));
 }
 
 } // namespace

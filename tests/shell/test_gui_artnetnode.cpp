@@ -8,6 +8,7 @@
 #include "artnet/artnetcontroller.h"
 #include "artnet/devicemanagerwindow.h"
 #include "artdmxframe.h"
+#include "artpollreplydatagram.h"
 #include "core/core.h"
 #include "namedchild.h"
 #include "privatenetwork.h"
@@ -33,21 +34,11 @@ bool g_network = false;
 
 QByteArray craftedReply()
 {
-    QByteArray b(239, '\0');
-    b.replace(0, 8, QByteArray("Art-Net\0", 8));
-    b[8] = 0x00;
-    b[9] = 0x21;
-    b[10] = char(10);
-    b[11] = char(99);
-    b[12] = char(0);
-    b[13] = char(2);
-    b[14] = char(0x36); // 6454, low byte first
-    b[15] = char(0x19);
-    b.replace(26, 8, QByteArray("Crafted\0", 8));
-    b[173] = 1;           // one port
-    b[174] = char(0x80);  // output
-    b[190] = char(0x05);  // SwOut[0]
-    return b;
+    testutil::ReplyFields fields;
+    fields.reportedIp = QStringLiteral("10.99.0.2");
+    fields.swOut0 = 0x05;
+    fields.shortName = "Crafted";
+    return testutil::replyDatagram(fields);
 }
 
 using testutil::ArtDmx;
