@@ -10,6 +10,17 @@
 
 #include <QWidget>
 
+namespace {
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 ArtNetComponents::ArtNetComponents(Core &core, QWidget *windowParent)
     : QObject(windowParent), m_core(core)
 {
@@ -58,23 +69,17 @@ void ArtNetComponents::setRenderThread(FrameRendererThread *thread)
 void ArtNetComponents::showDeviceManager()
 {
     m_deviceManager->scanDevicesFromArtPollReply();
-    m_deviceManager->show();
-    m_deviceManager->raise();
-    m_deviceManager->activateWindow();
+    bringToFront(m_deviceManager);
 }
 
 void ArtNetComponents::showAdaptorWindow()
 {
-    m_adaptorWindow->show();
-    m_adaptorWindow->raise();
-    m_adaptorWindow->activateWindow();
+    bringToFront(m_adaptorWindow);
 }
 
 void ArtNetComponents::showRecordWindow()
 {
-    m_recordWindow->show();
-    m_recordWindow->raise();
-    m_recordWindow->activateWindow();
+    bringToFront(m_recordWindow);
 }
 
 void ArtNetComponents::onTestModeEnabled(bool on)
