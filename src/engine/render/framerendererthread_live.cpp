@@ -4,6 +4,7 @@
 
 #include "animation/ianimation.h"
 #include "core/core.h"
+#include "core/params/animationparamscopy.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -151,7 +152,13 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
     if (presetIt == m_core->presetLibrary.end() || !presetIt->second)
         return blackPicture(m_renderSize);
     ilo::AnimationPreset *preset = presetIt->second.get();
-    const ilo::AnimationInstanceData &data = instance.value();
+    // Settings windows and remote control write the side's parameters under parameterMutex; the
+    // pass works on its own copy of what it uses (one per thread, so it is not rebuilt per frame).
+    static thread_local ilo::AnimationInstanceData data;
+    {
+        QMutexLocker lock(&m_core->parameterMutex);
+        ilo::copyActiveInstance(instance.value(), data);
+    }
     const QSize sourceSize = m_hooks.sourceSize(m_renderSize, data.frameEditParams);
 
     QImage picture;

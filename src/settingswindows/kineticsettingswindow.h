@@ -1,0 +1,60 @@
+#pragma once
+
+// The kinetic settings windows: a two-column grid of labelled spin boxes (kineticgrid.h), one per
+// numeric shape parameter, under a title label. All 24 share this class; each is one entry of
+// the kinetic table (windowtables_kinetic.cpp).
+
+#include "settingsrows.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QAbstractSpinBox;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+
+namespace ilo::settingswindows {
+
+struct KineticCellLook {
+    enum Kind { Float, Int, Angle };
+    Kind kind = Float;
+    QString label;
+    QByteArray key;
+    double minimum = 0.0;
+    double maximum = 10.0;
+    bool narrowed = false; // a float cell narrowed to 0.1..5 with two decimals ("Ball size:")
+};
+
+template<class S> struct KineticCell : KineticCellLook {
+    Binding<S> field;
+};
+
+struct BoundKineticCell : KineticCellLook {
+    std::function<double()> read;      // empty without settings
+    std::function<void(double)> write; // empty without settings
+};
+
+class KineticSettingsWindow : public QMainWindow
+{
+public:
+    // `lock` (may be null) guards every write; cells without settings show their defaults and
+    // write nothing.
+    KineticSettingsWindow(const char *className, const QString &windowTitle,
+                          std::vector<BoundKineticCell> cells, QMutex *lock, const QString &title,
+                          QWidget *parent = nullptr);
+    ~KineticSettingsWindow() override;
+
+private:
+    void setupUI(const std::vector<BoundKineticCell> &cells, QMutex *lock, const QString &title);
+    void applyStyles();
+
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_content = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QGridLayout *m_grid = nullptr;
+    std::vector<QAbstractSpinBox *> m_spinBoxes;
+};
+
+} // namespace ilo::settingswindows

@@ -1,0 +1,110 @@
+#pragma once
+
+// The frame every table-built settings window shares: a scroll area with a grid, a title label
+// showing the preset's name, the controls of the window's rows, and one style sheet. Each change
+// of a control is written at once into the borrowed settings struct under the parameter lock;
+// there is no apply step and the window emits nothing.
+
+#include "settingsrows.h"
+
+#include <QMainWindow>
+#include <QMutexLocker>
+
+#include <memory>
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+
+namespace ilo::settingswindows {
+
+// A row bound to one struct: read and write are empty when the window has no settings.
+struct BoundRow : RowLook {
+    std::function<double()> read;
+    std::function<void(double)> write;
+};
+
+struct BoundWindow {
+    const char *className = "";
+    QString windowTitle;
+    Layout layout = Layout::Cells;
+    int columns = 3;
+    QSize fixedSize;
+    QStringList style;
+    std::vector<BoundRow> rows;
+    int stretchRow = -1;
+    int bottomColumnStretch = -1;
+    std::function<void()> fillWrite;
+    QByteArray handlerAfterFill;
+    QMutex *lock = nullptr;
+};
+
+class SettingsWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `window.lock` guards every write (null: writes unguarded, for structs nobody else reads).
+    SettingsWindow(BoundWindow window, const QString &title, QWidget *parent = nullptr);
+    ~SettingsWindow() override;
+
+    bool hasSettings() const { return m_hasSettings; }
+    // The control of the row that edits `key`, or null.
+    QWidget *control(const QByteArray &key) const;
+    template<class W> W *control(const QByteArray &key) const
+    {
+        return qobject_cast<W *>(control(key));
+    }
+    // Runs the handler of the row that edits `key` with its control's current value.
+    void runHandler(const QByteArray &key);
+
+private:
+    void setupUI();
+    void applyStyles();
+    void setParameters(const QString &title);
+    void updateUIFromSettings();
+    void setupConnections();
+    QWidget *createControl(BoundRow &row);
+    void onControlChanged(std::size_t index, double value);
+    void showValueLabel(std::size_t index);
+    double controlValue(std::size_t index) const;
+
+    BoundWindow m_spec;
+    bool m_hasSettings = false;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_content = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    std::vector<QWidget *> m_controls;    // one per row
+    std::vector<QLabel *> m_valueLabels;  // one per row; null except for sliders
+};
+
+// Binds a window table to `settings` (may be null).
+template<class S> BoundWindow bindWindow(const WindowSpec<S> &spec, S *settings, QMutex *lock)
+{
+    BoundWindow w;
+    w.className = spec.className;
+    w.windowTitle = spec.windowTitle;
+    w.layout = spec.layout;
+    w.columns = spec.columns;
+    w.fixedSize = spec.fixedSize;
+    w.style = spec.style;
+    w.stretchRow = spec.stretchRow;
+    w.bottomColumnStretch = spec.bottomColumnStretch;
+    w.handlerAfterFill = spec.handlerAfterFill;
+    w.lock = lock;
+    for (const Row<S> &row : spec.rows) {
+        BoundRow bound;
+        static_cast<RowLook &>(bound) = row;
+        if (settings) {
+            bound.read = [settings, read = row.field.read] { return read(*settings); };
+            bound.write = [settings, write = row.field.write](double v) { write(*settings, v); };
+        }
+        w.rows.push_back(std::move(bound));
+    }
+    if (settings && spec.fillWrite)
+        w.fillWrite = [settings, fill = spec.fillWrite] { fill(*settings); };
+    return w;
+}
+
+} // namespace ilo::settingswindows

@@ -1,0 +1,266 @@
+// Every window of the type -> window table, built over a default struct and over none, driven
+// control by control the way a user does.
+
+#include "controldriver.h"
+#include "paramsfields.h"
+
+#include "settingswindows/windowtables.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMutex>
+#include <QScrollArea>
+#include <QTest>
+
+#include <memory>
+
+using namespace ilo::settingswindows;
+
+namespace {
+
+struct Expected {
+    int type;
+    const char *className;
+    const char *title;
+};
+
+// Written out independently of the table under test.
+const Expected kExpected[] = {
+    {52, "ApartmentSettingsWindow", "Apartment Settings"},
+    {50, "BouncingThingsSettingsWindow", "Bouncing Things Settings"},
+    {4, "BrightnessPulseSettingsWindow", "Fade Pulse Settings"},
+    {42, "CircleSettingsWindow", "Circle Settings"},
+    {6, "ColorBreathSettingsWindow", "Color Breath Settings"},
+    {51, "ColorWipeSettingsWindow", "Color Wipe Settings"},
+    {40, "HallowRectangleSettingsWindow", "Hallow Rectangle Settings"},
+    {56, "HorizontalStripSettingsWindow", "Horizontal Strip Settings"},
+    {57, "IllusionSettingsWindow", "Illusion Settings"},
+    {54, "MirrorCrossSettingsWindow", "Mirror Cross Settings"},
+    {59, "MovingPointsSettingsWindow", "Moving Points Settings"},
+    {60, "SpiderWebSettingsWindow", "Spider Web Settings"},
+    {58, "SpiralSwirlSettingsWindow", "Spiral Swirl Settings"},
+    {55, "TunnelSettingsWindow", "Tunnel Settings"},
+    {2, "BallSettingsWindow", "Ball Settings"},
+    {3, "BubblesSettingsWindow", "Bubbles Settings"},
+    {5, "CandleFireSettingsWindow", "Candle Fire Settings"},
+    {7, "ColorfulStarsSettingsWindow", "Colorful Stars Settings"},
+    {8, "CrossLineSettingsWindow", "Cross Line Settings"},
+    {53, "HoopSettingsWindow", "Hoop Settings"},
+    {81, "EtherealAuroraSettingsWindow", "Ethereal Aurora Settings"},
+    {83, "BioNeuralSettingsWindow", "Bio-Neural Network Settings"},
+    {85, "CyberRainSettingsWindow", "Cyber Rain Settings"},
+    {73, "AudioBlobSettingsWindow", "Audio Blob Settings"},
+    {86, "BarChartSettingsWindow", "Bar Chart Settings"},
+    {87, "BassCircleSettingsWindow", "Bass Circle Settings"},
+    {88, "WaveformSettingsWindow", "Waveform Settings"},
+    {89, "ParticlesSettingsWindow", "Particles Settings"},
+    {90, "NeonHeartSettingsWindow", "Neon Heart Settings"},
+    {91, "NeonWaveSettingsWindow", "Neon Wave Settings"},
+    {92, "NeonPrismSettingsWindow", "Neon Prism Settings"},
+    {61, "BiometricEyeSettingsWindow", "Biometric Eye Settings"},
+    {63, "CityscapeSettingsWindow", "Cityscape Settings"},
+    {64, "DiscoBallSettingsWindow", "Disco Ball Settings"},
+    {66, "GalaxySettingsWindow", "Galaxy Settings"},
+    {67, "FireworksSettingsWindow", "Fireworks Settings"},
+    {69, "CosmicVortexSettingsWindow", "Cosmic Vortex Settings"},
+    {76, "ChromaflowSettingsWindow", "Chromaflow Settings"},
+    {93, "CircularEQSettingsWindow", "Circular EQ Settings"},
+    {94, "KineticSpiralRoseSettingsWindow", "Kinetic Spiral Rose"},
+    {95, "KineticTilesSettingsWindow", "Tiles"},
+    {96, "KineticPlaneWaveSettingsWindow", "Plane Wave"},
+    {97, "KineticRadialSettingsWindow", "Radial"},
+    {98, "KineticDominoSettingsWindow", "Domino"},
+    {99, "KineticPerlinSettingsWindow", "Perlin"},
+    {100, "KineticHeartbeatSettingsWindow", "Heartbeat"},
+    {101, "KineticDNASettingsWindow", "DNA"},
+    {102, "KineticRadarSettingsWindow", "Radar"},
+    {103, "KineticRippleSettingsWindow", "Ripple"},
+    {104, "KineticVortexSettingsWindow", "Vortex"},
+    {105, "KineticShockWaveSettingsWindow", "Shock Wave"},
+    {106, "KineticLissajousSettingsWindow", "Lissajous"},
+    {107, "KineticTsunamiSettingsWindow", "Tsunami"},
+    {108, "KineticFireflySettingsWindow", "Firefly"},
+    {109, "KineticCrystallizeSettingsWindow", "Crystallize"},
+    {110, "KineticCyberPlexusSettingsWindow", "Cyber Plexus"},
+    {111, "KineticKaleidoScopeSettingsWindow", "Kaleido Scope"},
+    {112, "KineticPingPongSettingsWindow", "Ping Pong"},
+    {113, "KineticPendulumWaveSettingsWindow", "Pendulum Wave"},
+    {114, "KineticFlowFieldSettingsWindow", "Flow Field"},
+    {115, "KineticGravityWellsSettingsWindow", "Gravity Wells"},
+    {116, "KineticHarmonographSettingsWindow", "Harmonograph"},
+    {117, "KineticOrganicMonochromeSettingsWindow", "Organic Monochrome"},
+};
+
+// Fields a control's handler may change besides its own: the Bubbles pairs keep their order,
+// and Color Wipe's layer editor appends layers up to the count while multi-layer is on.
+QStringList mayAlsoChange(int type, const QString &key)
+{
+    if (type == 3) {
+        if (key.endsWith(QLatin1String("Velocity")))
+            return {QStringLiteral("Bubbles.upVelocity"), QStringLiteral("Bubbles.downVelocity")};
+        if (key.endsWith(QLatin1String("Radius")))
+            return {QStringLiteral("Bubbles.upRadius"), QStringLiteral("Bubbles.downRadius")};
+    }
+    if (type == 51 && (key == QLatin1String("multiLayerEnabled") || key == QLatin1String("layerCount")))
+        return {QStringLiteral("ColorWipe.layers")};
+    return {};
+}
+
+std::unique_ptr<QMainWindow> openWindow(int type, ilo::AnimationParams *params, QMutex *lock,
+                                        const QString &title)
+{
+    std::unique_ptr<QMainWindow> window(createSettingsWindow(type, params, lock, title, nullptr));
+    if (window) {
+        window->resize(520, 420);
+        window->show();
+    }
+    return window;
+}
+
+} // namespace
+
+class SettingsWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tableHoldsEveryWindowOnce()
+    {
+        const SettingsWindowTable &table = settingsWindowTable();
+        QCOMPARE(table.size(), std::size(kExpected));
+        for (const Expected &e : kExpected) {
+            const SettingsWindowEntry *entry = settingsWindowEntry(e.type);
+            QVERIFY2(entry, e.className);
+            QCOMPARE(QByteArray(entry->className), QByteArray(e.className));
+        }
+        QVERIFY(!createSettingsWindow(36, nullptr, nullptr, QString(), nullptr)); // not of this set
+    }
+
+    void everyWindow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("title");
+        for (const Expected &e : kExpected)
+            QTest::newRow(e.className) << e.type << QString::fromLatin1(e.className)
+                                       << QString::fromLatin1(e.title);
+    }
+
+    void everyWindow()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, className);
+        QFETCH(QString, title);
+        auto params = std::make_unique<ilo::AnimationParams>();
+        const auto defaults = std::make_unique<ilo::AnimationParams>();
+        QMutex lock;
+        auto window = openWindow(type, params.get(), &lock, QStringLiteral("My Preset"));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QCOMPARE(window->objectName(), className);
+        QCOMPARE(window->windowTitle(), title);
+        auto *titleLabel = window->findChild<QLabel *>(QStringLiteral("titleLabel"));
+        QVERIFY(titleLabel);
+        QCOMPARE(titleLabel->text(), QStringLiteral("My Preset"));
+        auto *scroll = qobject_cast<QScrollArea *>(window->centralWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget()->objectName(), QStringLiteral("scrollAreaContentWidget"));
+        QVERIFY(!window->styleSheet().isEmpty());
+
+        // Building writes nothing (the defaults hold no value that a fill would change).
+        QCOMPARE(paramsfields::changedFields(*defaults, *params), QStringList());
+
+        const QString stem = paramsfields::stemOf(type);
+        const QList<QWidget *> controls = controldriver::boundControls(window.get());
+        QVERIFY(!controls.isEmpty());
+        // Last control first, so that Color Wipe's single-layer options are driven while shown.
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            QWidget *control = *it;
+            if (!control->isEnabled() || !control->isVisibleTo(window.get()))
+                continue; // a user cannot reach it (Colorful Stars' fixed size while random)
+            const QString key = control->objectName();
+            const auto before = std::make_unique<ilo::AnimationParams>(*params);
+            controldriver::driveToBoundary(control);
+            const QString own = stem + QLatin1Char('.') + key;
+            const QStringList allowed = mayAlsoChange(type, key);
+            const QStringList changed = paramsfields::changedFields(*before, *params);
+            bool exact = changed.contains(own);
+            for (const QString &field : changed)
+                exact = exact && (field == own || allowed.contains(field));
+            QVERIFY2(exact,
+                     qPrintable(QStringLiteral("%1: changed %2").arg(key, changed.join(u' '))));
+            const double perUnit = control->property("fieldPerUnit").toDouble();
+            const double want = controldriver::value(control) * perUnit;
+            const std::optional<double> got =
+                paramsfields::numericField(*params, type, key.toLatin1());
+            QVERIFY2(got, qPrintable(key));
+            QVERIFY2(std::abs(*got - want) <= 1e-6 * std::max(1.0, std::abs(want)),
+                     qPrintable(QStringLiteral("%1: field %2, control maps to %3")
+                                    .arg(key)
+                                    .arg(*got)
+                                    .arg(want)));
+        }
+    }
+
+    void everyWindowWithoutSettings_data() { everyWindow_data(); }
+
+    void everyWindowWithoutSettings()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        auto window = openWindow(type, nullptr, nullptr, QStringLiteral("No Settings"));
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+                 QStringLiteral("No Settings"));
+        // Every control still moves; there is nothing to write and nothing breaks.
+        QList<QLabel *> valueLabels;
+        QStringList valueTexts;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->objectName().endsWith(QLatin1String("Value"))) {
+                valueLabels << label;
+                valueTexts << label->text();
+            }
+        }
+        for (QWidget *control : controldriver::boundControls(window.get())) {
+            if (control->isEnabled())
+                controldriver::driveToBoundary(control);
+        }
+        QStringList after;
+        for (QLabel *label : valueLabels)
+            after << label->text();
+        QCOMPARE(after, valueTexts); // value labels follow the field only
+    }
+
+    // One picture per tab family, for a look at the style sheets.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("basic") << 40 << QStringLiteral("basic");
+        QTest::newRow("2d") << 7 << QStringLiteral("2d");
+        QTest::newRow("3d") << 81 << QStringLiteral("3d");
+        QTest::newRow("audio") << 93 << QStringLiteral("audio");
+        QTest::newRow("kinetic") << 106 << QStringLiteral("kinetic");
+    }
+
+    void screenshots()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, family);
+        auto params = std::make_unique<ilo::AnimationParams>();
+        QMutex lock;
+        auto window = openWindow(type, params.get(), &lock, QStringLiteral("Preset"));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QString folder = QDir::current().filePath(QStringLiteral("artefacts"));
+        QVERIFY(QDir().mkpath(folder));
+        const QImage shot = window->grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("settings-%1.png").arg(family))));
+    }
+};
+
+QTEST_MAIN(SettingsWindowsTest)
+#include "test_gui_settingswindows.moc"
