@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QScrollArea>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -129,6 +130,10 @@ private slots:
     {
         const SettingsWindowTable &table = settingsWindowTable();
         QCOMPARE(table.size(), std::size(kExpected));
+        QSet<int> types;
+        for (const SettingsWindowEntry &entry : table)
+            types.insert(entry.type);
+        QCOMPARE(std::size_t(types.size()), table.size());
         for (const Expected &e : kExpected) {
             const SettingsWindowEntry *entry = settingsWindowEntry(e.type);
             QVERIFY2(entry, e.className);
