@@ -233,7 +233,7 @@ Row<S> slider(const QString &label, T S::*m, int min, int max, double scale, cha
 enum class Layout { Cells, SliderRows };
 
 // One window: its class name, title, layout, style sheet and rows.
-template<class S> struct WindowSpec {
+template<class S> struct WindowDescription {
     const char *className = "";
     QString windowTitle;
     Layout layout = Layout::Cells;

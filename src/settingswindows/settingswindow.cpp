@@ -44,13 +44,13 @@ double comboValue(const BoundRow &row, int index)
 
 SettingsWindow::SettingsWindow(BoundWindow window, const QString &title, QWidget *parent)
     : QMainWindow(parent)
-    , m_spec(std::move(window))
+    , m_window(std::move(window))
 {
-    setObjectName(QString::fromLatin1(m_spec.className));
-    setWindowTitle(m_spec.windowTitle);
-    if (m_spec.fixedSize.isValid())
-        setFixedSize(m_spec.fixedSize);
-    m_hasSettings = !m_spec.rows.empty() ? bool(m_spec.rows.front().read) : false;
+    setObjectName(QString::fromLatin1(m_window.className));
+    setWindowTitle(m_window.windowTitle);
+    if (m_window.fixedSize.isValid())
+        setFixedSize(m_window.fixedSize);
+    m_hasSettings = !m_window.rows.empty() ? bool(m_window.rows.front().read) : false;
     setupUI();
     applyStyles();
     setParameters(title);
@@ -61,8 +61,8 @@ SettingsWindow::~SettingsWindow() = default;
 
 QWidget *SettingsWindow::control(const QByteArray &key) const
 {
-    for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
-        if (m_spec.rows[i].key == key)
+    for (std::size_t i = 0; i < m_window.rows.size(); ++i) {
+        if (m_window.rows[i].key == key)
             return m_controls[i];
     }
     return nullptr;
@@ -70,8 +70,8 @@ QWidget *SettingsWindow::control(const QByteArray &key) const
 
 void SettingsWindow::runHandler(const QByteArray &key)
 {
-    for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
-        if (m_spec.rows[i].key == key)
+    for (std::size_t i = 0; i < m_window.rows.size(); ++i) {
+        if (m_window.rows[i].key == key)
             onControlChanged(i, controlValue(i));
     }
 }
@@ -139,8 +139,8 @@ void SettingsWindow::setupUI()
     m_content = new QWidget;
     m_scrollArea->setWidget(m_content);
     m_grid = new QGridLayout(m_content);
-    const bool sliders = m_spec.layout == Layout::SliderRows;
-    const int columns = sliders ? 3 : m_spec.columns;
+    const bool sliders = m_window.layout == Layout::SliderRows;
+    const int columns = sliders ? 3 : m_window.columns;
     m_grid->setHorizontalSpacing(10);
     m_grid->setVerticalSpacing(sliders ? 15 : 8);
     const int margin = sliders ? 15 : 10;
@@ -164,23 +164,23 @@ void SettingsWindow::setupUI()
     QGridLayout *bottom = nullptr;
     QHBoxLayout *pair = nullptr;
 
-    m_controls.reserve(m_spec.rows.size());
-    m_valueLabels.assign(m_spec.rows.size(), nullptr);
-    for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
-        BoundRow &spec = m_spec.rows[i];
-        QWidget *widget = createControl(spec);
+    m_controls.reserve(m_window.rows.size());
+    m_valueLabels.assign(m_window.rows.size(), nullptr);
+    for (std::size_t i = 0; i < m_window.rows.size(); ++i) {
+        BoundRow &desc = m_window.rows[i];
+        QWidget *widget = createControl(desc);
         m_controls.push_back(widget);
-        const bool fixed = spec.row >= 0 && spec.place == Place::Cell;
-        const int atRow = fixed ? spec.row : row;
-        const int atColumn = fixed ? spec.column : column;
-        switch (spec.place) {
+        const bool fixed = desc.row >= 0 && desc.place == Place::Cell;
+        const int atRow = fixed ? desc.row : row;
+        const int atColumn = fixed ? desc.column : column;
+        switch (desc.place) {
         case Place::Cell:
-            if (spec.bare) {
-                m_grid->addWidget(widget, atRow, atColumn, 1, 1, spec.alignment);
+            if (desc.bare) {
+                m_grid->addWidget(widget, atRow, atColumn, 1, 1, desc.alignment);
             } else {
                 auto *box = new QVBoxLayout;
                 box->setSpacing(3);
-                box->addWidget(new QLabel(spec.label, m_content));
+                box->addWidget(new QLabel(desc.label, m_content));
                 box->addWidget(widget);
                 m_grid->addLayout(box, atRow, atColumn);
             }
@@ -190,7 +190,7 @@ void SettingsWindow::setupUI()
         case Place::PairFirst: {
             auto *box = new QVBoxLayout;
             box->setSpacing(3);
-            box->addWidget(new QLabel(spec.label, m_content));
+            box->addWidget(new QLabel(desc.label, m_content));
             pair = new QHBoxLayout;
             pair->setSpacing(5);
             pair->addWidget(widget);
@@ -208,7 +208,7 @@ void SettingsWindow::setupUI()
             break;
         case Place::FullWidth:
             closeRow();
-            m_grid->addWidget(widget, row, 0, 1, spec.span > 0 ? spec.span : columns);
+            m_grid->addWidget(widget, row, 0, 1, desc.span > 0 ? desc.span : columns);
             ++row;
             break;
         case Place::Bottom:
@@ -219,21 +219,21 @@ void SettingsWindow::setupUI()
                 bottom = new QGridLayout;
                 bottom->setContentsMargins(0, 0, 0, 0);
                 bottom->setSpacing(5);
-                if (m_spec.bottomColumnStretch >= 0)
-                    bottom->setColumnStretch(m_spec.bottomColumnStretch, 1);
+                if (m_window.bottomColumnStretch >= 0)
+                    bottom->setColumnStretch(m_window.bottomColumnStretch, 1);
                 m_grid->addLayout(bottom, row, 0, 1, columns);
                 ++row;
             }
-            bottom->addWidget(widget, spec.row, spec.column);
+            bottom->addWidget(widget, desc.row, desc.column);
             break;
         case Place::SliderRow: {
             auto *box = new QVBoxLayout;
             box->setSpacing(5);
             auto *head = new QHBoxLayout;
-            head->addWidget(new QLabel(spec.label, m_content));
+            head->addWidget(new QLabel(desc.label, m_content));
             head->addStretch();
-            auto *value = new QLabel(spec.initialText, m_content);
-            value->setObjectName(QString::fromLatin1(spec.key + "Value"));
+            auto *value = new QLabel(desc.initialText, m_content);
+            value->setObjectName(QString::fromLatin1(desc.key + "Value"));
             m_valueLabels[i] = value;
             head->addWidget(value);
             box->addLayout(head);
@@ -244,7 +244,7 @@ void SettingsWindow::setupUI()
         }
         case Place::AxisRow: {
             auto *box = new QVBoxLayout;
-            box->addWidget(new QLabel(spec.label, m_content));
+            box->addWidget(new QLabel(desc.label, m_content));
             box->addWidget(widget);
             m_grid->addLayout(box, row, 0, 1, 3);
             ++row;
@@ -252,8 +252,8 @@ void SettingsWindow::setupUI()
         }
         }
     }
-    if (m_spec.stretchRow >= 0) {
-        m_grid->setRowStretch(m_spec.stretchRow, 1);
+    if (m_window.stretchRow >= 0) {
+        m_grid->setRowStretch(m_window.stretchRow, 1);
     } else if (!bottom) {
         if (sliders) {
             m_grid->setRowStretch(row + 1, 1);
@@ -268,7 +268,7 @@ void SettingsWindow::applyStyles()
 {
     m_content->setObjectName(QStringLiteral("scrollAreaContentWidget"));
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    setStyleSheet(composeStyleSheet(m_spec.style));
+    setStyleSheet(composeStyleSheet(m_window.style));
 }
 
 void SettingsWindow::setParameters(const QString &title)
@@ -279,7 +279,7 @@ void SettingsWindow::setParameters(const QString &title)
 
 void SettingsWindow::showValueLabel(std::size_t index)
 {
-    const BoundRow &row = m_spec.rows[index];
+    const BoundRow &row = m_window.rows[index];
     if (m_valueLabels[index] && row.read)
         m_valueLabels[index]->setText(valueText(row.read(), row.format, row.precision));
 }
@@ -289,8 +289,8 @@ void SettingsWindow::updateUIFromSettings()
     if (!m_hasSettings)
         return;
     // The controls are not connected yet, so the fill writes nothing back.
-    for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
-        const BoundRow &row = m_spec.rows[i];
+    for (std::size_t i = 0; i < m_window.rows.size(); ++i) {
+        const BoundRow &row = m_window.rows[i];
         const double value = row.read();
         QWidget *widget = m_controls[i];
         switch (row.control) {
@@ -316,18 +316,18 @@ void SettingsWindow::updateUIFromSettings()
             break;
         }
     }
-    if (m_spec.fillWrite) {
-        QMutexLocker lock(m_spec.lock);
-        m_spec.fillWrite();
+    if (m_window.fillWrite) {
+        QMutexLocker lock(m_window.lock);
+        m_window.fillWrite();
     }
-    if (!m_spec.handlerAfterFill.isEmpty())
-        runHandler(m_spec.handlerAfterFill);
+    if (!m_window.handlerAfterFill.isEmpty())
+        runHandler(m_window.handlerAfterFill);
 }
 
 double SettingsWindow::controlValue(std::size_t index) const
 {
     QWidget *widget = m_controls[index];
-    switch (m_spec.rows[index].control) {
+    switch (m_window.rows[index].control) {
     case Control::SpinBox:
         return static_cast<QSpinBox *>(widget)->value();
     case Control::DoubleSpinBox:
@@ -335,7 +335,7 @@ double SettingsWindow::controlValue(std::size_t index) const
     case Control::CheckBox:
         return static_cast<QCheckBox *>(widget)->isChecked() ? 1.0 : 0.0;
     case Control::ComboBox:
-        return comboValue(m_spec.rows[index], static_cast<QComboBox *>(widget)->currentIndex());
+        return comboValue(m_window.rows[index], static_cast<QComboBox *>(widget)->currentIndex());
     case Control::Slider:
         return static_cast<QSlider *>(widget)->value();
     }
@@ -344,9 +344,9 @@ double SettingsWindow::controlValue(std::size_t index) const
 
 void SettingsWindow::setupConnections()
 {
-    for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
+    for (std::size_t i = 0; i < m_window.rows.size(); ++i) {
         QWidget *widget = m_controls[i];
-        switch (m_spec.rows[i].control) {
+        switch (m_window.rows[i].control) {
         case Control::SpinBox:
             connect(static_cast<QSpinBox *>(widget), &QSpinBox::valueChanged, this,
                     [this, i](int v) { onControlChanged(i, v); });
@@ -364,7 +364,7 @@ void SettingsWindow::setupConnections()
             connect(static_cast<QComboBox *>(widget), &QComboBox::currentIndexChanged, this,
                     [this, i](int index) {
                         if (index >= 0) // no current item: nothing to store
-                            onControlChanged(i, comboValue(m_spec.rows[i], index));
+                            onControlChanged(i, comboValue(m_window.rows[i], index));
                     });
             break;
         case Control::Slider:
@@ -377,10 +377,10 @@ void SettingsWindow::setupConnections()
 
 void SettingsWindow::onControlChanged(std::size_t index, double value)
 {
-    const BoundRow &row = m_spec.rows[index];
+    const BoundRow &row = m_window.rows[index];
     if (row.write) {
         {
-            QMutexLocker lock(m_spec.lock);
+            QMutexLocker lock(m_window.lock);
             row.write(row.control == Control::Slider ? value / row.scale : value);
         }
         showValueLabel(index);

@@ -69,7 +69,7 @@ private:
     void showValueLabel(std::size_t index);
     double controlValue(std::size_t index) const;
 
-    BoundWindow m_spec;
+    BoundWindow m_window;
     bool m_hasSettings = false;
     QScrollArea *m_scrollArea = nullptr;
     QWidget *m_content = nullptr;
@@ -80,20 +80,20 @@ private:
 };
 
 // Binds a window table to `settings` (may be null).
-template<class S> BoundWindow bindWindow(const WindowSpec<S> &spec, S *settings, QMutex *lock)
+template<class S> BoundWindow bindWindow(const WindowDescription<S> &desc, S *settings, QMutex *lock)
 {
     BoundWindow w;
-    w.className = spec.className;
-    w.windowTitle = spec.windowTitle;
-    w.layout = spec.layout;
-    w.columns = spec.columns;
-    w.fixedSize = spec.fixedSize;
-    w.style = spec.style;
-    w.stretchRow = spec.stretchRow;
-    w.bottomColumnStretch = spec.bottomColumnStretch;
-    w.handlerAfterFill = spec.handlerAfterFill;
+    w.className = desc.className;
+    w.windowTitle = desc.windowTitle;
+    w.layout = desc.layout;
+    w.columns = desc.columns;
+    w.fixedSize = desc.fixedSize;
+    w.style = desc.style;
+    w.stretchRow = desc.stretchRow;
+    w.bottomColumnStretch = desc.bottomColumnStretch;
+    w.handlerAfterFill = desc.handlerAfterFill;
     w.lock = lock;
-    for (const Row<S> &row : spec.rows) {
+    for (const Row<S> &row : desc.rows) {
         BoundRow bound;
         static_cast<RowLook &>(bound) = row;
         if (settings) {
@@ -102,8 +102,8 @@ template<class S> BoundWindow bindWindow(const WindowSpec<S> &spec, S *settings,
         }
         w.rows.push_back(std::move(bound));
     }
-    if (settings && spec.fillWrite)
-        w.fillWrite = [settings, fill = spec.fillWrite] { fill(*settings); };
+    if (settings && desc.fillWrite)
+        w.fillWrite = [settings, fill = desc.fillWrite] { fill(*settings); };
     return w;
 }
 

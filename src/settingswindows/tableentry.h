@@ -7,14 +7,14 @@
 
 namespace ilo::settingswindows {
 
-template<class S> SettingsWindowEntry tableEntry(WindowSpec<S> spec)
+template<class S> SettingsWindowEntry tableEntry(WindowDescription<S> desc)
 {
     SettingsWindowEntry entry;
     entry.type = SettingsSlot<S>::type;
-    entry.className = spec.className;
-    entry.create = [spec = std::move(spec)](AnimationParams *params, QMutex *lock,
+    entry.className = desc.className;
+    entry.create = [desc = std::move(desc)](AnimationParams *params, QMutex *lock,
                                             const QString &title, QWidget *parent) -> QMainWindow * {
-        return new SettingsWindow(bindWindow(spec, SettingsSlot<S>::of(params), lock), title,
+        return new SettingsWindow(bindWindow(desc, SettingsSlot<S>::of(params), lock), title,
                                   parent);
     };
     return entry;

@@ -7,10 +7,10 @@ namespace ilo::settingswindows {
 
 namespace {
 
-template<class S> WindowSpec<S> sliderWindow(const char *className, const char *title,
+template<class S> WindowDescription<S> sliderWindow(const char *className, const char *title,
                                              QStringList style)
 {
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = className;
     w.windowTitle = QString::fromLatin1(title);
     w.layout = Layout::SliderRows;

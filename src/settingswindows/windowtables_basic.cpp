@@ -15,7 +15,7 @@ const QStringList kCellStyle = rulesOf({baseRules(), spinBoxRules()});
 SettingsWindowEntry apartment()
 {
     using S = ApartmentSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "ApartmentSettingsWindow";
     w.windowTitle = QStringLiteral("Apartment Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(),
@@ -29,7 +29,7 @@ SettingsWindowEntry apartment()
 SettingsWindowEntry bouncingThings()
 {
     using S = BouncingThingsSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "BouncingThingsSettingsWindow";
     w.windowTitle = QStringLiteral("Bouncing Things Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules()});
@@ -43,7 +43,7 @@ SettingsWindowEntry bouncingThings()
 SettingsWindowEntry fadePulse()
 {
     using S = BrightnessPulseSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "BrightnessPulseSettingsWindow";
     w.windowTitle = QStringLiteral("Fade Pulse Settings");
     w.columns = 2;
@@ -64,7 +64,7 @@ SettingsWindowEntry fadePulse()
 SettingsWindowEntry circle()
 {
     using S = CircleSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "CircleSettingsWindow";
     w.windowTitle = QStringLiteral("Circle Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules()});
@@ -79,7 +79,7 @@ SettingsWindowEntry circle()
 SettingsWindowEntry colorBreath()
 {
     using S = ColorBreathSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "ColorBreathSettingsWindow";
     w.windowTitle = QStringLiteral("Color Breath Settings");
     w.style = rulesOf({baseRules(), checkBoxRules(), buttonRules()});
@@ -104,7 +104,7 @@ SettingsWindowEntry colorWipe()
 SettingsWindowEntry hallowRectangle()
 {
     using S = HallowRectangleSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "HallowRectangleSettingsWindow";
     w.windowTitle = QStringLiteral("Hallow Rectangle Settings");
     w.columns = 2;
@@ -142,7 +142,7 @@ SettingsWindowEntry hallowRectangle()
 SettingsWindowEntry horizontalStrip()
 {
     using S = HorizontalStripSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "HorizontalStripSettingsWindow";
     w.windowTitle = QStringLiteral("Horizontal Strip Settings");
     w.style = kCellStyle;
@@ -156,7 +156,7 @@ SettingsWindowEntry horizontalStrip()
 SettingsWindowEntry illusion()
 {
     using S = IllusionSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "IllusionSettingsWindow";
     w.windowTitle = QStringLiteral("Illusion Settings");
     w.style = kCellStyle;
@@ -175,7 +175,7 @@ SettingsWindowEntry illusion()
 SettingsWindowEntry mirrorCross()
 {
     using S = MirrorCrossSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "MirrorCrossSettingsWindow";
     w.windowTitle = QStringLiteral("Mirror Cross Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(),
@@ -194,7 +194,7 @@ SettingsWindowEntry mirrorCross()
 SettingsWindowEntry movingPoints()
 {
     using S = MovingPointsSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "MovingPointsSettingsWindow";
     w.windowTitle = QStringLiteral("Moving Points Settings");
     w.style = kCellStyle;
@@ -210,7 +210,7 @@ SettingsWindowEntry movingPoints()
 SettingsWindowEntry spiderWeb()
 {
     using S = SpiderWebSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "SpiderWebSettingsWindow";
     w.windowTitle = QStringLiteral("Spider Web Settings");
     w.style = kCellStyle;
@@ -223,7 +223,7 @@ SettingsWindowEntry spiderWeb()
 SettingsWindowEntry spiralSwirl()
 {
     using S = SpiralSwirlSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "SpiralSwirlSettingsWindow";
     w.windowTitle = QStringLiteral("Spiral Swirl Settings");
     w.style = kCellStyle;
@@ -239,7 +239,7 @@ SettingsWindowEntry spiralSwirl()
 SettingsWindowEntry tunnel()
 {
     using S = TunnelSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "TunnelSettingsWindow";
     w.windowTitle = QStringLiteral("Tunnel Settings");
     w.style = kCellStyle;

@@ -30,7 +30,7 @@ RowHook keepAbove(const char *partner)
 SettingsWindowEntry ball()
 {
     using S = BallSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "BallSettingsWindow";
     w.windowTitle = QStringLiteral("Ball Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules(), buttonRules()});
@@ -48,7 +48,7 @@ SettingsWindowEntry ball()
 SettingsWindowEntry bubbles()
 {
     using S = BubblesSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "BubblesSettingsWindow";
     w.windowTitle = QStringLiteral("Bubbles Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules()});
@@ -68,7 +68,7 @@ SettingsWindowEntry bubbles()
 SettingsWindowEntry candleFire()
 {
     using S = CandleFireSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "CandleFireSettingsWindow";
     w.windowTitle = QStringLiteral("Candle Fire Settings");
     w.columns = 2;
@@ -88,7 +88,7 @@ SettingsWindowEntry candleFire()
 SettingsWindowEntry colorfulStars()
 {
     using S = ColorfulStarsSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "ColorfulStarsSettingsWindow";
     w.windowTitle = QStringLiteral("Colorful Stars Settings");
     w.columns = 2;
@@ -128,7 +128,7 @@ SettingsWindowEntry colorfulStars()
 SettingsWindowEntry crossLine()
 {
     using S = CrossLineSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "CrossLineSettingsWindow";
     w.windowTitle = QStringLiteral("Cross Line Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules(), buttonRules()});
@@ -143,7 +143,7 @@ SettingsWindowEntry crossLine()
 SettingsWindowEntry hoop()
 {
     using S = HoopSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "HoopSettingsWindow";
     w.windowTitle = QStringLiteral("Hoop Settings");
     w.style = rulesOf(
@@ -176,7 +176,7 @@ QStringList volumeStyle()
                     tealButtonRules()});
 }
 
-template<class S> void addVolumeTail(WindowSpec<S> &w)
+template<class S> void addVolumeTail(WindowDescription<S> &w)
 {
     w.layout = Layout::SliderRows;
     w.style = volumeStyle();
@@ -188,7 +188,7 @@ template<class S> void addVolumeTail(WindowSpec<S> &w)
 SettingsWindowEntry etherealAurora()
 {
     using S = EtherealAuroraSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "EtherealAuroraSettingsWindow";
     w.windowTitle = QStringLiteral("Ethereal Aurora Settings");
     w.rows.push_back(slider(QStringLiteral("Scale:"), &S::scale, 10, 500, 100, 'f', 2, QStringLiteral("1.5")));
@@ -201,7 +201,7 @@ SettingsWindowEntry etherealAurora()
 SettingsWindowEntry bioNeural()
 {
     using S = BioNeuralSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "BioNeuralSettingsWindow";
     w.windowTitle = QStringLiteral("Bio-Neural Network Settings");
     w.rows.push_back(slider(QStringLiteral("Node Count:"), &S::nodeCount, 5, 100, 1, 'd', 0, QStringLiteral("20")));
@@ -214,7 +214,7 @@ SettingsWindowEntry bioNeural()
 SettingsWindowEntry cyberRain()
 {
     using S = CyberRainSettings;
-    WindowSpec<S> w;
+    WindowDescription<S> w;
     w.className = "CyberRainSettingsWindow";
     w.windowTitle = QStringLiteral("Cyber Rain Settings");
     w.rows.push_back(slider(QStringLiteral("Drop Density:"), &S::dropDensity, 10, 200, 100, 'f', 2, QStringLiteral("0.5")));
