@@ -100,6 +100,10 @@ void TestPatchWindow::newWindow()
         QVERIFY(model->item(0)->isEnabled());
     }
 
+    // Commands that come with later changes are disabled, not silently inert.
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("btn_AddImage"))->isEnabled());
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("btn_AddGroup"))->isEnabled());
+
     auto *settings = window.findChild<QScrollArea *>(QStringLiteral("scrArea_CorvaneSettings"));
     QVERIFY(settings);
     QVERIFY(!settings->isEnabled());
