@@ -1,8 +1,13 @@
 #include "dialogseam_widgets.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 namespace {
@@ -95,5 +100,55 @@ QString WidgetsDialogSeam::existingDirectory(const FileRequest &request)
     return onGuiThread([&request] {
         return QFileDialog::getExistingDirectory(request.parent, request.caption,
                                                  request.directory);
+    });
+}
+
+std::optional<QString> WidgetsDialogSeam::textInput(const TextRequest &request)
+{
+    return onGuiThread([&request]() -> std::optional<QString> {
+        bool ok = false;
+        const QString text = QInputDialog::getText(request.parent, request.title, request.label,
+                                                   QLineEdit::Normal, request.text, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    });
+}
+
+std::optional<QColor> WidgetsDialogSeam::colorChoice(const ColorRequest &request)
+{
+    return onGuiThread([&request]() -> std::optional<QColor> {
+        QColorDialog::ColorDialogOptions options;
+        if (request.showAlpha)
+            options |= QColorDialog::ShowAlphaChannel;
+        const QColor color =
+            QColorDialog::getColor(request.initial, request.parent, request.title, options);
+        if (!color.isValid())
+            return std::nullopt;
+        return color;
+    });
+}
+
+int WidgetsDialogSeam::choiceMessage(const ChoiceMessage &request)
+{
+    return onGuiThread([&request] {
+        QMessageBox box(toIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                        request.parent);
+        if (!request.informativeText.isEmpty())
+            box.setInformativeText(request.informativeText);
+        if (!request.styleSheet.isEmpty())
+            box.setStyleSheet(request.styleSheet);
+        if (request.stayOnTop)
+            box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        QList<QPushButton *> buttons;
+        for (const QString &text : request.buttonTexts)
+            buttons.append(box.addButton(text, QMessageBox::ActionRole));
+        if (request.defaultIndex >= 0 && request.defaultIndex < buttons.size())
+            box.setDefaultButton(buttons.at(request.defaultIndex));
+        if (request.escapeIndex >= 0 && request.escapeIndex < buttons.size())
+            box.setEscapeButton(buttons.at(request.escapeIndex));
+        box.exec();
+        const int index = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+        return index >= 0 ? index : request.escapeIndex;
     });
 }

@@ -11,4 +11,7 @@ public:
     QStringList openFileNames(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
     QString existingDirectory(const FileRequest &request) override;
+    std::optional<QString> textInput(const TextRequest &request) override;
+    std::optional<QColor> colorChoice(const ColorRequest &request) override;
+    int choiceMessage(const ChoiceMessage &request) override;
 };

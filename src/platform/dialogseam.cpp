@@ -29,6 +29,25 @@ DialogSeam::Button DialogSeam::dismissAnswer(Buttons buttons)
     return NoButton;
 }
 
+std::optional<QString> DialogSeam::textInput(const TextRequest &request)
+{
+    qCInfo(lcPlatform).noquote() << "text input not shown:" << request.title;
+    return std::nullopt;
+}
+
+std::optional<QColor> DialogSeam::colorChoice(const ColorRequest &request)
+{
+    qCInfo(lcPlatform).noquote() << "colour dialog not shown:" << request.title;
+    return std::nullopt;
+}
+
+int DialogSeam::choiceMessage(const ChoiceMessage &request)
+{
+    qCInfo(lcPlatform).noquote() << "message" << request.title << ":" << request.text
+                                 << "-> answered" << request.escapeIndex;
+    return request.escapeIndex;
+}
+
 DialogSeam::Button LoggingDialogSeam::message(const Message &request)
 {
     const Button answer = dismissAnswer(request.buttons);

@@ -5,11 +5,13 @@
 // answers as if the user had dismissed the dialog. Tests install a scripted seam and choose the
 // answers. Used on the GUI thread only.
 
+#include <QColor>
 #include <QFlags>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -61,6 +63,36 @@ public:
         QString filter;    // "Projects (*.hproj);;All files (*)"
     };
 
+    // A one-line text question ("Rename Cluster", "Cluster Name:").
+    struct TextRequest {
+        QWidget *parent = nullptr;
+        QString title;
+        QString label;
+        QString text; // initial text
+    };
+
+    // A colour dialog starting at `initial`.
+    struct ColorRequest {
+        QWidget *parent = nullptr;
+        QString title;
+        QColor initial;
+        bool showAlpha = false;
+    };
+
+    // A message box whose buttons carry texts of their own, left to right.
+    struct ChoiceMessage {
+        QWidget *parent = nullptr;
+        Icon icon = Icon::NoIcon;
+        QString title;
+        QString text;
+        QString informativeText;
+        QStringList buttonTexts;
+        int defaultIndex = -1; // button taken by Return; -1: none
+        int escapeIndex = -1;  // answer of a box closed without a choice; -1: none
+        QString styleSheet;    // empty: the application's look
+        bool stayOnTop = false;
+    };
+
     virtual ~DialogSeam() = default;
 
     // Shows a modal message box and returns the button that closed it.
@@ -70,6 +102,14 @@ public:
     virtual QStringList openFileNames(const FileRequest &request) = 0;
     virtual QString saveFileName(const FileRequest &request) = 0;
     virtual QString existingDirectory(const FileRequest &request) = 0;
+
+    // The typed text, or nothing when the user cancelled. The default answers as if cancelled.
+    virtual std::optional<QString> textInput(const TextRequest &request);
+    // The chosen colour, or nothing when the user cancelled. The default answers as if cancelled.
+    virtual std::optional<QColor> colorChoice(const ColorRequest &request);
+    // The index of the pressed button in buttonTexts; escapeIndex for a box closed without a
+    // choice (-1 when it has none). The default answers as if the box were closed.
+    virtual int choiceMessage(const ChoiceMessage &request);
 
     // The answer of a box closed without a choice: Cancel, No, Close, Abort or Ok (the first
     // one offered), otherwise NoButton. It never agrees to anything.

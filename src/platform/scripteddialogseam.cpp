@@ -42,6 +42,33 @@ QString ScriptedDialogSeam::existingDirectory(const FileRequest &request)
     return nextFiles(Record::Kind::Directory, request).value(0);
 }
 
+std::optional<QString> ScriptedDialogSeam::textInput(const TextRequest &request)
+{
+    Record record;
+    record.kind = Record::Kind::TextInput;
+    record.text = request;
+    records.append(record);
+    return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
+}
+
+std::optional<QColor> ScriptedDialogSeam::colorChoice(const ColorRequest &request)
+{
+    Record record;
+    record.kind = Record::Kind::ColorChoice;
+    record.color = request;
+    records.append(record);
+    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
+
+int ScriptedDialogSeam::choiceMessage(const ChoiceMessage &request)
+{
+    Record record;
+    record.kind = Record::Kind::ChoiceMessage;
+    record.choice = request;
+    records.append(record);
+    return choiceAnswers.isEmpty() ? request.escapeIndex : choiceAnswers.dequeue();
+}
+
 QList<DialogSeam::Message> ScriptedDialogSeam::messages() const
 {
     QList<Message> out;

@@ -14,15 +14,22 @@ class ScriptedDialogSeam : public DialogSeam
 {
 public:
     struct Record {
-        enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory };
+        enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Directory, TextInput,
+                          ColorChoice, ChoiceMessage };
         Kind kind = Kind::Message;
         Message message;     // for Kind::Message
         FileRequest file;    // for the file kinds
+        TextRequest text;    // for Kind::TextInput
+        ColorRequest color;  // for Kind::ColorChoice
+        ChoiceMessage choice; // for Kind::ChoiceMessage
     };
 
     // Answers, used in order.
     QQueue<Button> messageAnswers;
     QQueue<QStringList> fileAnswers; // one entry per file dialog; single-file dialogs take the first
+    QQueue<std::optional<QString>> textAnswers; // nothing: cancelled
+    QQueue<std::optional<QColor>> colorAnswers; // nothing: cancelled
+    QQueue<int> choiceAnswers;                  // index into buttonTexts
 
     // Every request in the order it arrived.
     QList<Record> records;
@@ -32,6 +39,9 @@ public:
     QStringList openFileNames(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
     QString existingDirectory(const FileRequest &request) override;
+    std::optional<QString> textInput(const TextRequest &request) override;
+    std::optional<QColor> colorChoice(const ColorRequest &request) override;
+    int choiceMessage(const ChoiceMessage &request) override;
 
     // The message requests only.
     QList<Message> messages() const;

@@ -21,6 +21,7 @@ private slots:
     void scriptedAnswersInOrder();
     void askYesNo();
     void fileDialogs();
+    void textColourAndChoiceQuestions();
 };
 
 void TestDialogSeam::dismissAnswer_data()
@@ -129,6 +130,51 @@ void TestDialogSeam::fileDialogs()
     QCOMPARE(fake->records.at(0).kind, ScriptedDialogSeam::Record::Kind::OpenFile);
     QCOMPARE(fake->records.at(0).file.filter, QStringLiteral("Projects (*.hproj)"));
     QCOMPARE(fake->records.at(2).kind, ScriptedDialogSeam::Record::Kind::SaveFile);
+}
+
+void TestDialogSeam::textColourAndChoiceQuestions()
+{
+    DialogSeam::ChoiceMessage choice;
+    choice.title = QStringLiteral("Corvane Full");
+    choice.buttonTexts = QStringList{QStringLiteral("Create New Corvane"),
+                                     QStringLiteral("Add Anyway"), QStringLiteral("Cancel")};
+    choice.escapeIndex = 2;
+    // The logging default cancels every question.
+    QCOMPARE(ilo::dialogs().textInput({}), std::optional<QString>());
+    QCOMPARE(ilo::dialogs().colorChoice({}), std::optional<QColor>());
+    QCOMPARE(ilo::dialogs().choiceMessage(choice), 2);
+
+    auto seam = std::make_unique<ScriptedDialogSeam>();
+    ScriptedDialogSeam *fake = seam.get();
+    ilo::ScopedDialogSeam scope(std::move(seam));
+    fake->textAnswers << QStringLiteral("Left wall") << std::nullopt;
+    fake->colorAnswers << QColor(10, 20, 30);
+    fake->choiceAnswers << 1;
+
+    DialogSeam::TextRequest text;
+    text.title = QStringLiteral("Rename Cluster");
+    text.label = QStringLiteral("Cluster Name:");
+    text.text = QStringLiteral("Cluster 1");
+    QCOMPARE(ilo::dialogs().textInput(text), std::optional<QString>(QStringLiteral("Left wall")));
+    QCOMPARE(ilo::dialogs().textInput(text), std::optional<QString>());
+    QCOMPARE(ilo::dialogs().textInput(text), std::optional<QString>()); // queue empty
+    DialogSeam::ColorRequest color;
+    color.title = QStringLiteral("Change Cluster Color");
+    color.initial = QColor(240, 130, 32);
+    QCOMPARE(ilo::dialogs().colorChoice(color), std::optional<QColor>(QColor(10, 20, 30)));
+    QCOMPARE(ilo::dialogs().colorChoice(color), std::optional<QColor>());
+    QCOMPARE(ilo::dialogs().choiceMessage(choice), 1);
+    QCOMPARE(ilo::dialogs().choiceMessage(choice), 2); // queue empty: closed
+
+    QCOMPARE(fake->records.size(), 7);
+    QCOMPARE(fake->records.at(0).kind, ScriptedDialogSeam::Record::Kind::TextInput);
+    QCOMPARE(fake->records.at(0).text.label, QStringLiteral("Cluster Name:"));
+    QCOMPARE(fake->records.at(0).text.text, QStringLiteral("Cluster 1"));
+    QCOMPARE(fake->records.at(3).kind, ScriptedDialogSeam::Record::Kind::ColorChoice);
+    QCOMPARE(fake->records.at(3).color.initial, QColor(240, 130, 32));
+    QCOMPARE(fake->records.at(5).kind, ScriptedDialogSeam::Record::Kind::ChoiceMessage);
+    QCOMPARE(fake->records.at(5).choice.buttonTexts.at(0), QStringLiteral("Create New Corvane"));
+    QVERIFY(fake->messages().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDialogSeam)

@@ -25,6 +25,9 @@ private slots:
     void questionReturnsClickedButton_data();
     void questionReturnsClickedButton();
     void messageFromWorkerThreadShownOnGuiThread();
+    void choiceMessageReturnsButtonIndex_data();
+    void choiceMessageReturnsButtonIndex();
+    void textInputReturnsTypedText();
 
 private:
     // Runs handle on the message box as soon as it is shown.
@@ -118,6 +121,65 @@ void TestGuiDialogSeamWidgets::messageFromWorkerThreadShownOnGuiThread()
     QTRY_VERIFY_WITH_TIMEOUT(answered.load(), 10000);
     QVERIFY(worker->wait(10000));
     QCOMPARE(boxThread, QCoreApplication::instance()->thread());
+}
+
+void TestGuiDialogSeamWidgets::choiceMessageReturnsButtonIndex_data()
+{
+    QTest::addColumn<int>("click"); // -1: closed with Escape
+    QTest::addColumn<int>("answer");
+    QTest::newRow("first") << 0 << 0;
+    QTest::newRow("second") << 1 << 1;
+    QTest::newRow("escape") << -1 << 2;
+}
+
+void TestGuiDialogSeamWidgets::choiceMessageReturnsButtonIndex()
+{
+    QFETCH(int, click);
+    QFETCH(int, answer);
+    QStringList shown;
+    whenBoxShown([click, &shown](QMessageBox *box) {
+        for (QAbstractButton *button : box->buttons())
+            shown.append(button->text());
+        if (click < 0) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("Option %1").arg(click))
+                button->click();
+        }
+    });
+    ilo::DialogSeam::ChoiceMessage m;
+    m.title = QStringLiteral("Corvane Full");
+    m.text = QStringLiteral("What now?");
+    m.buttonTexts = {QStringLiteral("Option 0"), QStringLiteral("Option 1"),
+                     QStringLiteral("Option 2")};
+    m.escapeIndex = 2;
+    QCOMPARE(ilo::dialogs().choiceMessage(m), answer);
+    shown.sort();
+    QCOMPARE(shown, m.buttonTexts);
+}
+
+void TestGuiDialogSeamWidgets::textInputReturnsTypedText()
+{
+    auto *poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [poll] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->setTextValue(dialog->textValue() + QStringLiteral(" B"));
+        dialog->accept();
+    });
+    poll->start();
+    ilo::DialogSeam::TextRequest request;
+    request.title = QStringLiteral("Rename Cluster");
+    request.label = QStringLiteral("Cluster Name:");
+    request.text = QStringLiteral("Cluster A");
+    QCOMPARE(ilo::dialogs().textInput(request),
+             std::optional<QString>(QStringLiteral("Cluster A B")));
 }
 
 QTEST_MAIN(TestGuiDialogSeamWidgets)

@@ -12,9 +12,11 @@ RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
 {
     RecordRequest request;
     request.perGroup = core.recordPerGroup.load();
+    int device = 0;
     {
         QMutexLocker lock(&core.parameterMutex);
         request.filePath = core.recordFilePath;
+        device = core.currentPatchProjectParams.device;
     }
     request.targetFrames = core.recordTargetFrames.load();
     request.periodic = core.periodDetection.load();
@@ -22,7 +24,6 @@ RecordRequest HpxFrameRecorder::requestFromCore(const Core &core)
     request.minPeriodFrames = std::max<qint64>(2, core.periodMinFrames.load());
     request.chaosFrameLimit = core.periodMaxFrames.load();
     request.channelMode = core.recordChannelMode.load();
-    const int device = core.currentPatchProjectParams.device;
     request.headerFrameRate = HpxRecorder::headerFrameRate(
         core.targetFPS.load(), device,
         device == DeviceTov6S ? core.recommendedRecordFpsForPatch() : 0);
@@ -106,7 +107,11 @@ void HpxFrameRecorder::endFrame()
 void HpxFrameRecorder::recordGroup(const Group &group, const UniverseMap &groupMap)
 {
     ensureStarted();
-    const int device = m_core->currentPatchProjectParams.device;
+    int device = 0;
+    {
+        QMutexLocker lock(&m_core->parameterMutex);
+        device = m_core->currentPatchProjectParams.device;
+    }
     const int modelIndex = deviceModelNameIndex(device);
     QByteArray modelName;
     if (modelIndex >= 0)

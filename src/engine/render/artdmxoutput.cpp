@@ -78,7 +78,12 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
         recording = false;
         core.recording.store(false);
     }
-    const int device = core.currentPatchProjectParams.device;
+    int device = 0;
+    {
+        // The patch editor's device choice is written under this lock.
+        QMutexLocker lock(&core.parameterMutex);
+        device = core.currentPatchProjectParams.device;
+    }
     // The model name belongs to the device type, not to a position in the device list.
     const int modelIndex = deviceModelNameIndex(device);
     char modelName[Core::kDeviceModelNameSize + 1] = {};

@@ -1,0 +1,129 @@
+// The patch editor with large patches: patches of 16, 256 and 1024 universes, each a Corvane with
+// one 170-LED RGB fixture on the canvas. Per size it prints the universes, the LEDs, the time to
+// load the document into the editor, the time of one recorded edit (snapshot of the whole patch,
+// compression, comparison with the baseline, push), the size of one snapshot and the time to
+// paint the whole canvas offscreen, tab-separated after a header line (milliseconds of wall
+// time, median of --runs).
+//
+//   QT_QPA_PLATFORM=offscreen bench_patch [--runs N]
+
+#include "patch/channelaccounting.h"
+#include "patch/patchcodec.h"
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QJsonObject patchOf(int universes)
+{
+    ilo::PatchDocument document;
+    document.projectParams = ilo::CurrentPatchProjectParams();
+    ilo::Group group;
+    group.name = QStringLiteral("Bench");
+    for (int u = 0; u < universes; ++u) {
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->name = QStringLiteral("U%1").arg(u);
+        corvane->universe = quint16(u % 16);
+        corvane->subNet = quint8((u / 16) % 16);
+        corvane->Net = quint8(u / 256);
+        corvane->PortNo = ilo::corvanePortAddress(*corvane);
+        auto fixture = std::make_unique<ilo::Fixture>();
+        fixture->fixtureName = QStringLiteral("Bar %1").arg(u);
+        fixture->maxChannelCount = 512;
+        fixture->countX = 170;
+        for (int i = 0; i < 170; ++i) {
+            ilo::LED led;
+            led.position = {quint16(i), 0, 0};
+            fixture->leds.push_back(led);
+        }
+        ilo::assignFixtureAddresses(*fixture);
+        corvane->fixtures.push_back(std::move(fixture));
+        group.corvanes.push_back(std::move(corvane));
+
+        ilo::PatchCanvasItem item;
+        item.corvIndex = u;
+        item.scenePos = QPointF((u % 32) * 520.0, (u / 32) * 30.0);
+        item.rect = QRectF(0, 0, 510, 20);
+        item.corners = QPolygonF(item.rect);
+        item.corners.removeLast();
+        item.dimX = 170;
+        item.zValue = u;
+        document.ledItems.append(item);
+    }
+    document.groups.append(group);
+    return ilo::patchcodec::writeDocument(document, false);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per size."),
+                                  QStringLiteral("N"), QStringLiteral("3"));
+    parser.addOption(runsOption);
+    parser.addHelpOption();
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+
+    QTextStream out(stdout);
+    out << "universes\tleds\tload_ms\tedit_ms\tsnapshot_bytes\tpaint_ms\n";
+    for (int universes : {16, 256, 1024}) {
+        const QJsonObject document = patchOf(universes);
+        std::vector<double> load, edit, paint;
+        qint64 snapshotBytes = 0;
+        for (int run = 0; run < runs; ++run) {
+            Core core;
+            PatchWindow window(&core);
+            QElapsedTimer timer;
+            timer.start();
+            window.loadPatchDocument(document);
+            load.push_back(timer.nsecsElapsed() / 1e6);
+
+            LedItem *item = window.getLedItems().at(universes / 2).item;
+            timer.restart();
+            item->moveByStep(10.0, 0.0);
+            window.commitUndoStep(QStringLiteral("Move Items"));
+            edit.push_back(timer.nsecsElapsed() / 1e6);
+            if (window.undoStack()->count() != 1)
+                qFatal("the edit was not recorded");
+            snapshotBytes = window.currentPatchSnapshot().size();
+
+            QGraphicsScene *scene = item->scene();
+            QImage canvas(1280, 720, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::black);
+            timer.restart();
+            {
+                QPainter painter(&canvas);
+                scene->render(&painter, QRectF(), scene->itemsBoundingRect());
+            }
+            paint.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        out << universes << '\t' << universes * 170 << '\t' << QString::number(median(load), 'f', 1)
+            << '\t' << QString::number(median(edit), 'f', 1) << '\t' << snapshotBytes << '\t'
+            << QString::number(median(paint), 'f', 1) << '\n';
+        out.flush();
+    }
+    return 0;
+}

@@ -1,0 +1,355 @@
+// Construction, hooks, title, show and close of the patch editor, and the target combos.
+
+#include "patchwindow.h"
+
+#include "groupstreewidget.h"
+#include "imageoverlayitem.h"
+#include "layerslist.h"
+#include "ledgraphview.h"
+#include "leditem.h"
+#include "ledlistwidget.h"
+#include "preview3dpatchwindow.h"
+#include "ui_patchwindow.h"
+
+#include "artnet/corvanewindow.h"
+#include "artnet/targetipcombo.h"
+#include "artnet/universeconfigwindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QLoggingCategory>
+#include <QShortcut>
+#include <QUndoStack>
+
+Q_LOGGING_CATEGORY(lcPatchEditor, "ilo.patcheditor")
+
+PatchWindow::RendererPause::RendererPause(PatchWindow *window) : m_window(window)
+{
+    if (m_window->m_pauseDepth > 0) {
+        // Already parked by an outer holder (an undo that restores, a load inside a move).
+        m_ok = m_window->m_pauseHeld;
+        ++m_window->m_pauseDepth;
+        m_took = true;
+        return;
+    }
+    if (!m_window->rendererPauseHook) {
+        m_ok = true;
+        m_window->m_pauseHeld = true;
+        ++m_window->m_pauseDepth;
+        m_took = true;
+        return;
+    }
+    m_ok = m_window->rendererPauseHook(true);
+    if (!m_ok) {
+        // Every pause request is balanced, also a refused one.
+        m_window->rendererPauseHook(false);
+        qCWarning(lcPatchEditor) << "the render thread did not pause; the change is refused";
+        return;
+    }
+    m_window->m_pauseHeld = true;
+    ++m_window->m_pauseDepth;
+    m_took = true;
+}
+
+PatchWindow::RendererPause::~RendererPause()
+{
+    if (!m_took)
+        return;
+    if (--m_window->m_pauseDepth > 0)
+        return;
+    m_window->m_pauseHeld = false;
+    if (m_window->rendererPauseHook)
+        m_window->rendererPauseHook(false);
+}
+
+PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::PatchWindow), core(coreArg)
+{
+    ui->setupUi(this);
+    ui->spin_Width->setKeyboardTracking(false);
+    ui->spin_Height->setKeyboardTracking(false);
+    ui->spin_PosX->setKeyboardTracking(false);
+    ui->spin_PosY->setKeyboardTracking(false);
+    ui->spin_Rotation->setKeyboardTracking(false);
+
+    // The history owns the undo stack (limit 50) and dies with the window.
+    m_history = std::make_unique<ilo::PatchUndoHistory>(static_cast<ilo::PatchUndoHost *>(this));
+    initializeComponents();
+    setupUndoRedoShortcuts();
+
+    connect(ui->graphicsView, &LedGraphView::copyRequested, this,
+            &PatchWindow::handleCopyRequest);
+    connect(ui->graphicsView, &LedGraphView::pasteRequestedAt, this,
+            &PatchWindow::handlePasteRequestAt);
+    connect(ui->graphicsView, &LedGraphView::editFixtureRequested, this,
+            &PatchWindow::onEditFixtureRequestedFromScene);
+    connect(ui->graphicsView, &LedGraphView::lockFixtureRequested, this, [this](LedItem *item) {
+        if (item && item->onLockToggled)
+            item->onLockToggled(item);
+    });
+    connect(ui->graphicsView, &LedGraphView::zoomToRectFinished, this,
+            [this] { ui->btn_selectPatch->setChecked(false); });
+
+    groupsTree->addGroup(QStringLiteral("Group 1"));
+    refreshTargetCombos();
+
+    universeConfigWindow = new UniverseConfigWindow(core, this);
+    universeConfigWindow->setObjectName(QStringLiteral("universeConfigWindow"));
+    ui->scrArea_CorvaneSettings->setWidget(universeConfigWindow);
+    updateCorvaneSettingsAccess();
+    connect(universeConfigWindow, &UniverseConfigWindow::UniverseNameChanged, this,
+            [this](int, int, int) { updateTreeWidgetTexts(); });
+    connect(universeConfigWindow, &UniverseConfigWindow::settingsChanged, this, [this] {
+        updateTreeWidgetTexts();
+        commitUndoStep(QStringLiteral("Corvane Settings"), QStringLiteral("corvane.settings"),
+                       900);
+    });
+
+    // Controls whose commands are not part of this editor yet stay disabled rather than inert.
+    for (QWidget *pending : std::initializer_list<QWidget *>{
+             ui->gBox_Tools, ui->btn_ZoomIn, ui->btn_ZoomOut, ui->btn_ZoomAxis, ui->btn_ZoomPatch,
+             ui->btn_selectPatch, ui->btn_AddImage, ui->btn_UpdateImage, ui->btn_Open_2,
+             ui->btn_AddCorvane, ui->btn_RemoveCorvane, ui->btn_AddFixture, ui->btn_RemoveFixture,
+             ui->btn_RemoveGroup, ui->btn_FixLayersUp, ui->btn_FixLayersDown})
+        pending->setEnabled(false);
+
+    m_history->clearHistory();
+}
+
+PatchWindow::~PatchWindow()
+{
+    if (ui && ui->graphicsView)
+        ui->graphicsView->setScene(nullptr);
+    if (scene) {
+        scene->blockSignals(true);
+        scene->clear();
+        delete scene;
+        scene = nullptr;
+    }
+    ledItems.clear();
+    m_history.reset();
+    delete ui;
+    ui = nullptr;
+}
+
+void PatchWindow::initializeComponents()
+{
+    scene = new QGraphicsScene(this);
+    scene->setSceneRect(-100000, -100000, 200000, 200000);
+    ui->graphicsView->setScene(scene);
+    ui->graphicsView->setGridState(snapEnabled, gridSize);
+
+    groupsTree = new GroupsTreeWidget(ui->centralwidget);
+    groupsTree->setObjectName(QStringLiteral("groupsTree"));
+    groupsTree->setGeometry(10, 201, 231, 305);
+    groupsTree->show();
+    connectTreeSignals();
+
+    fixtureLayersList = new LayersList(QRect(860, 390, 120, 281), ui->centralwidget);
+    fixtureLayersList->setObjectName(QStringLiteral("fixtureLayersList"));
+    fixtureLayersList->show();
+    connect(fixtureLayersList, &LayersList::itemDropped, this, &PatchWindow::onFixLayerItemDropped);
+    connect(fixtureLayersList, &QListWidget::itemClicked, this,
+            &PatchWindow::onFixLayerItemClicked);
+
+    ledList = new LedListWidget(ui->centralwidget);
+    ledList->setObjectName(QStringLiteral("ledList"));
+    ledList->setGeometry(985, 90, 291, 300);
+    ledList->show();
+    connect(ledList, &QListWidget::itemClicked, this, &PatchWindow::onLedListItemClicked);
+
+    corvaneWindow = new CorvaneWindow(core, this);
+    corvaneWindow->setObjectName(QStringLiteral("corvaneWindow"));
+    corvaneWindow->hide();
+
+    preview3DWindow = new _3DPreviewPatchWindow(core, this);
+    preview3DWindow->positionProvider = [this] {
+        QList<QVector3D> positions;
+        for (const LedItemS &entry : ledItems) {
+            if (!entry.item)
+                continue;
+            const QPointF c = entry.item->mapToScene(entry.item->getRect().center());
+            positions.append(QVector3D(float(c.x()), float(-c.y()), 0.0f));
+        }
+        return positions;
+    };
+    QPointer<_3DPreviewPatchWindow> preview = preview3DWindow;
+    refresh3DPreview = [preview] {
+        if (preview)
+            preview->Create3DModel();
+    };
+
+    connect(ui->sbox_GridSize, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int) { onGridSettingsChanged(); });
+    gridSize = ui->sbox_GridSize->value();
+    connect(scene, &QGraphicsScene::selectionChanged, this, [this] {
+        updateSelectionBoundingFrame();
+        updateWidthHeightFromSelection();
+    });
+    m_history->clearHistory();
+}
+
+void PatchWindow::connectTreeSignals()
+{
+    connect(groupsTree, &GroupsTreeWidget::newGroupAppended, this, &PatchWindow::onNewGroupAdded);
+    connect(groupsTree, &GroupsTreeWidget::groupRenamed, this, &PatchWindow::onGroupRenamed);
+    connect(groupsTree, &GroupsTreeWidget::fixtureRenamed, this, &PatchWindow::onFixtureRenamed);
+    connect(groupsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int) {
+        const auto [g, c, f] = GroupsTreeWidget::positionOf(item);
+        onCorvaneItemClicked(g, c, f);
+    });
+}
+
+std::pair<QComboBox *, QComboBox *> PatchWindow::getTargetIpCboxes()
+{
+    QComboBox *first = corvaneWindow ? corvaneWindow->getTargetIPCbox() : nullptr;
+    QComboBox *second = universeConfigWindow ? universeConfigWindow->getTargetIPCbox() : nullptr;
+    ilo::disableTargetIpSeparator(first);
+    ilo::disableTargetIpSeparator(second);
+    return {first, second};
+}
+
+QStringList PatchWindow::getGroupNames() const
+{
+    QStringList names;
+    if (!groupsTree)
+        return names;
+    for (int i = 0; i < groupsTree->topLevelItemCount(); ++i)
+        names.append(groupsTree->topLevelItem(i)->text(0));
+    return names;
+}
+
+void PatchWindow::refreshTargetCombos()
+{
+    if (corvaneWindow)
+        corvaneWindow->updateGroupsComboBox(groupsTree);
+}
+
+void PatchWindow::updateCorvaneSettingsAccess()
+{
+    if (!ui || !ui->scrArea_CorvaneSettings)
+        return;
+    bool enabled = false;
+    if (core && currentGroupIndex >= 0 && currentGroupIndex < core->groups.size()) {
+        const Core::Group &group = core->groups.at(currentGroupIndex);
+        enabled = currentCorvaneIndex >= 0 && currentCorvaneIndex < int(group.corvanes.size())
+                  && group.corvanes[size_t(currentCorvaneIndex)];
+    }
+    ui->scrArea_CorvaneSettings->setEnabled(enabled);
+    ui->scrArea_CorvaneSettings->setToolTip(
+        enabled ? QString() : tr("Select a corvane in the tree to edit its settings."));
+    if (!enabled && universeConfigWindow)
+        universeConfigWindow->setOverlayVisible(true);
+}
+
+void PatchWindow::updateWindowTitle()
+{
+    QString name;
+    if (core)
+        name = core->currentPatchProjectParams.projectName.trimmed();
+    if (name.isEmpty())
+        name = tr("New Patch");
+    const QString device =
+        Core::deviceToString(core ? core->currentPatchProjectParams.device : 0);
+    QString title = QStringLiteral("Patch Editor \u2013 %1 (%2)").arg(name, device);
+    if (!patchFilePath.isEmpty() && patchFilePath != QLatin1String("NaND"))
+        title += QStringLiteral("  -  ")
+                 + QDir::toNativeSeparators(QFileInfo(patchFilePath).absoluteFilePath());
+    setWindowTitle(title);
+    refreshDeviceCombo();
+}
+
+void PatchWindow::setupUndoRedoShortcuts()
+{
+    auto *undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, this, &PatchWindow::performUndo);
+    auto *redo = new QShortcut(QKeySequence::Redo, this);
+    redo->setContext(Qt::WindowShortcut);
+    connect(redo, &QShortcut::activated, this, &PatchWindow::performRedo);
+    // A second shortcut on a sequence the Redo keys already hold would make both ambiguous.
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(ctrlShiftZ)) {
+        auto *extra = new QShortcut(ctrlShiftZ, this);
+        extra->setContext(Qt::WindowShortcut);
+        connect(extra, &QShortcut::activated, this, &PatchWindow::performRedo);
+    }
+}
+
+void PatchWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    emit PatchWindowShown();
+    updateWindowTitle();
+    // Autosave recovery belongs to the autosave change; this window makes no offer.
+    autosaveRecoveryOffered = true;
+}
+
+void PatchWindow::closeEvent(QCloseEvent *event)
+{
+    emit ClosePatchWindow();
+    QMainWindow::closeEvent(event);
+}
+
+void PatchWindow::on_btn_CreateFixture_clicked()
+{
+    emit CreatePatch(getGroupNames());
+    emit PatchEditFinished();
+}
+
+void PatchWindow::on_btn_Save_clicked()
+{
+    emit SaveProjectClicked();
+}
+
+void PatchWindow::on_btn_Open_clicked()
+{
+    openPatchProject();
+}
+
+void PatchWindow::on_btn_ShowGrid_toggled(bool on)
+{
+    snapEnabled = on;
+    onGridSettingsChanged();
+}
+
+void PatchWindow::on_btn_ShowAxes_clicked()
+{
+    ui->graphicsView->setAxesVisible(!ui->graphicsView->axesAreVisible());
+}
+
+void PatchWindow::on_btn_3DPreview_clicked()
+{
+    if (preview3DWindow)
+        preview3DWindow->Show();
+}
+
+void PatchWindow::onGridSettingsChanged()
+{
+    gridSize = ui->sbox_GridSize->value();
+    ui->graphicsView->setGridState(snapEnabled, gridSize);
+    for (const LedItemS &entry : ledItems) {
+        if (entry.item)
+            entry.item->setSnapSettings(snapEnabled, gridSize);
+    }
+    for (ImageOverlayItem *item : getOverlayItems())
+        item->setSnapSettings(snapEnabled, gridSize);
+}
+
+bool PatchWindow::isCursorOverPatchView() const
+{
+    const QWidget *viewport = ui->graphicsView->viewport();
+    return viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos()));
+}
+
+QPointF PatchWindow::currentMouseScenePos() const
+{
+    if (!scene || !ui->graphicsView)
+        return QPointF();
+    if (isCursorOverPatchView())
+        return ui->graphicsView->mapToScene(
+            ui->graphicsView->viewport()->mapFromGlobal(QCursor::pos()));
+    return scene->sceneRect().center();
+}

@@ -1,0 +1,268 @@
+#pragma once
+
+// The patch editor: a separate window in which the user builds the patch (groups, Corvanes,
+// fixtures and their LEDs) on a canvas, with the groups tree, the fixture layers, the LED list and
+// the Corvane settings beside it. It hosts the patch's undo history of whole-patch snapshots.
+//
+// One header; the implementation is split by concern:
+//   patchwindow.cpp           construction, hooks, title, show and close, target combos
+//   patchwindow_document.cpp  building and loading the patch document, files, undo hosting
+//   patchwindow_canvas.cpp    canvas items: creation, callbacks, clicks, overlays
+//   patchwindow_panels.cpp    tree texts, LED list, Z layers, view options, device combo
+//
+// Threads: everything runs on the GUI thread. The render thread reads Core's groups without a
+// lock, so every structural change (loading, restoring, tree moves) runs while the editor's
+// rendererPauseHook holds the render thread parked; a refused pause refuses the change.
+
+#include "leditem.h"
+
+#include "core/core.h"
+#include "patch/patchdocument.h"
+#include "patch/patchundo.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QListWidgetItem>
+#include <QMainWindow>
+#include <QPointer>
+#include <QUuid>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+class ClickProxy;
+class CopyPasteProxy;
+class CorvaneWindow;
+class GroupsTreeWidget;
+class ImageOverlayItem;
+class LayersList;
+class LedGraphView;
+class LedListWidget;
+class QComboBox;
+class QGraphicsScene;
+class QTreeWidgetItem;
+class QUndoStack;
+class UniverseConfigWindow;
+class _3DPreviewPatchWindow;
+
+namespace Ui {
+class PatchWindow;
+}
+
+class PatchWindow : public QMainWindow, private ilo::PatchUndoHost
+{
+    Q_OBJECT
+
+public:
+    // One fixture item on the canvas and the fixture it shows, by position in the patch.
+    struct LedItemS {
+        LedItem *item = nullptr; // owned by the scene
+        int grpIndex = 0;
+        int corvIndex = 0;
+        int fixIndex = 0;
+    };
+
+    // Canvas clipboard (filled by the copy code of a later change); the first field tells
+    // whether it holds anything.
+    struct LedItemClipboardData {
+        bool hasData = false;
+        QList<Core::Fixture> fixtures;
+        QList<ilo::PatchCanvasItem> layout;
+        int pasteCount = 0;
+    };
+    // Clipboard of copied tree entries.
+    struct TreeClipboard {
+        QList<Core::Group> groups;
+        QList<Core::Corvane> corvanes;
+        QList<Core::Fixture> fixtures;
+    };
+
+    // Device code of each cbox_Device entry.
+    static constexpr std::array<int, 8> kDeviceOrder{0, 1, 2, 4, 5, 6, 7, 3};
+
+    PatchWindow(Core *core, QWidget *parent = nullptr);
+    ~PatchWindow() override;
+
+    // ---- hooks the main window installs ----
+    // Rebuilds the 3D preview; every new LedItem gets it as its change callback.
+    std::function<void()> refresh3DPreview;
+    bool legacyConversionRunning = false;
+    // true: pause the render thread and wait (up to 1000 ms); false: let it continue. The result
+    // tells whether the pause took effect. Empty: there is no render thread to wait for.
+    std::function<bool(bool)> rendererPauseHook;
+    // Called with a group index before that group is removed, with -1 before a patch is loaded.
+    std::function<void(int)> groupRemovalHook;
+
+    // ---- queries for the main window and the simulation ----
+    QList<LedItemS> &getLedItems() { return ledItems; }
+    // First the Corvane window's target combo, second the settings panel's. Entry 2 (the
+    // separator) of both cannot be chosen.
+    std::pair<QComboBox *, QComboBox *> getTargetIpCboxes();
+    QStringList getGroupNames() const;
+    QList<ImageOverlayItem *> getOverlayItems() const;
+    QList<LedItem *> getSelectedLedItems() const;
+    QString patchFilePathValue() const { return patchFilePath; }
+
+    void refreshTargetCombos();
+    void updateCorvaneSettingsAccess();
+    void updateWindowTitle();
+    void registerLedItemCallbacks(LedItem *item);
+    void registerOverlayItemCallbacks(ImageOverlayItem *item);
+    void updateSelectionBoundingFrame();
+    void refreshClusterFrames();
+    void updateWidthHeightFromSelection();
+
+    // ---- patch document ----
+    QJsonObject buildPatchJson(bool embedImages) const;
+    // Replaces the patch by the document. The caller holds the render thread parked (use
+    // loadPatchDocument otherwise).
+    void loadPatchFromJsonObj(const QJsonObject &document);
+    // Parks the render thread, loads, lets it continue. False (nothing changed) when the pause
+    // was refused or a load is already under way.
+    bool loadPatchDocument(const QJsonObject &document);
+    bool openPatchFile(const QString &path);
+    void openPatchProject();
+    void savePatchProject();
+    bool savePatchAs(const QString &path);
+    // True while a patch is being loaded (events are processed between canvas entries; opens,
+    // edits and autosave ticks wait until it ends).
+    bool isLoading() const { return m_loading; }
+
+    // ---- undo ----
+    QUndoStack *undoStack() const;
+    ilo::PatchUndoHistory *undoHistory() { return m_history.get(); }
+    bool isUndoCaptureSuppressed() const;
+    QByteArray currentPatchSnapshot() const;
+    void commitUndoStep(const QString &label, const QString &mergeKey = QString(),
+                        int mergeMs = 0);
+    bool beginUndoScope();
+    void endUndoScope();
+    void resetUndoBaseline();
+    void restorePatchSnapshot(const QByteArray &snapshot);
+    void performUndo();
+    void performRedo();
+    void setupUndoRedoShortcuts();
+
+    // ---- panels ----
+    void updateTreeWidgetTexts();
+    void refreshDeviceCombo();
+    void onCorvaneItemClicked(int group, int corvane, int fixture);
+    void onLedListItemClicked(QListWidgetItem *item);
+    void onMousePressedLedItemLed(LedItem *item, int corvIndex, int ledIndex);
+    void onMousePressedLedItemKinetic(LedItem *item, int corvIndex, int kineticIndex);
+    void updateZLayerList(LedItem *item);
+    std::tuple<int, int, int> findCountOfFixture(int group, int corvane, int fixture) const;
+    static QString stripTrailingCounts(const QString &name);
+    static QString stripCopySuffixes(const QString &name);
+    static QString formatFixtureTreeText(const QString &name, int count);
+
+    // ---- canvas ----
+    bool isCursorOverPatchView() const;
+    QPointF currentMouseScenePos() const;
+    void onGridSettingsChanged();
+
+signals:
+    void CreatePatch(QList<QString> groupNames);
+    void PatchEditFinished();
+    void SaveProjectClicked();
+    void ClosePatchWindow();
+    void PatchWindowShown();
+
+public slots:
+    void onNewGroupAdded();
+    void onEditFixtureRequestedFromScene(LedItem *item);
+    void handleCopyRequest(LedItem *item);
+    void handlePasteRequest();
+    void handlePasteRequestAt(const QPointF &scenePos);
+    void onGroupRenamed(int group, const QString &name);
+    void onFixtureRenamed(int group, int corvane, int fixture, const QString &name);
+    void onFixLayerItemClicked(QListWidgetItem *item);
+    void onFixLayerItemDropped(int oldIndex, int newIndex);
+
+private slots:
+    void on_btn_CreateFixture_clicked();
+    void on_btn_Save_clicked();
+    void on_btn_Open_clicked();
+    void on_btn_SaveAs_clicked();
+    void on_btn_AddGroup_clicked();
+    void on_btn_SaveDevice_clicked();
+    void on_btn_HidePatternLines_toggled(bool hide);
+    void on_cbox_TextContent_currentIndexChanged(int index);
+    void on_cboxSortingMethod_currentIndexChanged(int index);
+    void on_list_ZLayers_currentTextChanged(const QString &text);
+    void on_btn_ShowGrid_toggled(bool on);
+    void on_btn_ShowAxes_clicked();
+    void on_btn_3DPreview_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Holds the render thread parked while it lives (nested holders share one pause).
+    class RendererPause
+    {
+    public:
+        explicit RendererPause(PatchWindow *window);
+        ~RendererPause();
+        RendererPause(const RendererPause &) = delete;
+        RendererPause &operator=(const RendererPause &) = delete;
+        bool ok() const { return m_ok; }
+
+    private:
+        PatchWindow *m_window;
+        bool m_ok = false;
+        bool m_took = false;
+    };
+
+    // ilo::PatchUndoHost
+    QJsonObject buildSnapshotDocument() const override;
+    void applySnapshotDocument(const QJsonObject &document) override;
+    void undoHistoryChanged() override;
+
+    void initializeComponents();
+    void connectTreeSignals();
+    void clearCanvas();
+    LedItem *createLedItem(Core::Fixture *fixture, int group, int corvane, int fixture_);
+    ImageOverlayItem *createOverlayItem(const ilo::PatchOverlayItem &record, const QImage &image,
+                                        const QByteArray &png);
+    void restoreTreeSelection();
+    void rebuildLayersList();
+    Core::Fixture *fixtureAt(int group, int corvane, int fixture) const;
+    int ledItemIndex(const LedItem *item) const;
+    LedItem *duplicateFixtureForCtrlDrag(LedItem *item);
+
+    Ui::PatchWindow *ui = nullptr;
+    QString patchFilePath = QStringLiteral("NaND");
+    Core *core = nullptr;
+    GroupsTreeWidget *groupsTree = nullptr;
+    CorvaneWindow *corvaneWindow = nullptr;
+    QGraphicsScene *scene = nullptr;
+    LedListWidget *ledList = nullptr;
+    LayersList *fixtureLayersList = nullptr;
+    UniverseConfigWindow *universeConfigWindow = nullptr;
+    _3DPreviewPatchWindow *preview3DWindow = nullptr;
+    QList<LedItemS> ledItems;
+    int currentGroupIndex = -1;
+    int currentFixtureIndex = -1;
+    int currentCorvaneIndex = -1;
+    std::unique_ptr<ilo::PatchUndoHistory> m_history;
+    bool updatingZLayerList = false;
+    QHash<quint64, QImage> imageRegistry;
+    // The PNG bytes each registered picture was decoded from, so a restored item saves them
+    // again without a new encoding.
+    QHash<quint64, QByteArray> imagePngRegistry;
+    quint64 nextImageId = 1;
+    bool autosaveRecoveryOffered = false;
+    bool snapEnabled = false;
+    int gridSize = 20;
+    LedItemClipboardData ledItemClipboard;
+    TreeClipboard treeClipboard;
+    bool m_loading = false;
+    int m_pauseDepth = 0;
+    bool m_pauseHeld = false;
+};

@@ -1,0 +1,557 @@
+// The patch document of the editor: building it from Core and the canvas, loading it back (normal
+// and restore mode), patch files, and the undo history's host side.
+
+#include "patchwindow.h"
+
+#include "groupstreewidget.h"
+#include "imageoverlayitem.h"
+#include "itemproxies.h"
+#include "layerslist.h"
+#include "leditem.h"
+#include "ledlistwidget.h"
+#include "ui_patchwindow.h"
+
+#include "patch/patchcodec.h"
+#include "patch/patchfile.h"
+#include "platform/dialogseam.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
+
+namespace codec = ilo::patchcodec;
+
+namespace {
+
+constexpr int kLayerDataRole = Qt::UserRole;
+
+QVariantMap layerData(int g, int c, int f)
+{
+    return QVariantMap{{QStringLiteral("grpIndex"), g},
+                       {QStringLiteral("corvIndex"), c},
+                       {QStringLiteral("fixIndex"), f}};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- building the document
+
+QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
+{
+    ilo::PatchDocument document;
+    if (core)
+        document.projectParams = core->currentPatchProjectParams;
+    for (const LedItemS &entry : ledItems) {
+        const LedItem *item = entry.item;
+        if (!item)
+            continue;
+        ilo::PatchCanvasItem record;
+        record.grpIndex = entry.grpIndex;
+        record.corvIndex = entry.corvIndex;
+        record.fixIndex = entry.fixIndex;
+        record.scenePos = item->pos();
+        record.rotationAngle = item->getRotationAngle();
+        record.rect = item->getRect();
+        record.corners = item->getCorners();
+        record.cornerWarp = item->getCornerWarp();
+        record.freeCorner = item->getFreeCornerState();
+        record.keepAspect = item->getKeepAspectRatio();
+        record.resizeFactor = item->getResizeFactor();
+        record.hidePattern = item->getHidePatternState();
+        record.textContent = int(item->getTextContent());
+        record.dimX = item->getXDim();
+        record.dimY = item->getYDim();
+        record.dimZ = item->getZDim();
+        record.selectedZ = item->getSelectedZDepth();
+        record.groupId = item->groupId();
+        record.groupName = item->groupName();
+        record.groupKeepAspect = item->getGroupKeepAspectRatio();
+        record.locked = item->isLocked();
+        record.zValue = item->zValue();
+        document.ledItems.append(record);
+    }
+    for (ImageOverlayItem *item : getOverlayItems()) {
+        ilo::PatchOverlayItem record;
+        record.scenePos = item->pos();
+        record.zValue = item->zValue();
+        record.rotationAngle = item->getRotationAngle();
+        record.isLocked = item->isLocked();
+        record.transparent = item->isTransparent();
+        record.keepAspect = item->getKeepAspectRatio();
+        record.exportPath = item->exportPath();
+        record.adjustments = item->getAdjustments();
+        record.rect = item->getRect();
+        record.imageId = item->imageId();
+        record.imageFileName = item->projectFileName();
+        record.originalImagePath = item->originalImagePath();
+        if (embedImages)
+            record.pngData = item->encodedPng();
+        document.overlayItems.append(record);
+    }
+    document.uiState.currentGroupIndex = currentGroupIndex;
+    document.uiState.currentFixtureIndex = currentFixtureIndex;
+    document.uiState.currentCorvaneIndex = currentCorvaneIndex;
+    document.uiState.sortingMethod = ui->cboxSortingMethod->currentIndex();
+    document.uiState.textContentIndex = ui->cbox_TextContent->currentIndex();
+    document.uiState.hidePatternLines = ui->btn_HidePatternLines->isChecked();
+
+    // The groups are written straight from Core: a copy of a large patch would cost more than
+    // writing it.
+    QJsonObject object = codec::writeDocument(document, embedImages);
+    QJsonArray groups;
+    if (core) {
+        for (const Core::Group &group : core->groups) {
+            if (!group.isAllGroups)
+                groups.append(codec::writeGroup(group));
+        }
+    }
+    object.insert(QLatin1String("corePatchData"), groups);
+    return object;
+}
+
+// ---------------------------------------------------------------- loading
+
+bool PatchWindow::loadPatchDocument(const QJsonObject &document)
+{
+    if (m_loading)
+        return false;
+    RendererPause pause(this);
+    if (!pause.ok())
+        return false;
+    loadPatchFromJsonObj(document);
+    return true;
+}
+
+void PatchWindow::clearCanvas()
+{
+    scene->blockSignals(true);
+    for (const LedItemS &entry : ledItems) {
+        if (!entry.item)
+            continue;
+        scene->removeItem(entry.item);
+        delete entry.item;
+    }
+    ledItems.clear();
+    scene->blockSignals(false);
+    for (ImageOverlayItem *item : getOverlayItems()) {
+        scene->removeItem(item);
+        delete item;
+    }
+    // The carriers of the removed items.
+    qDeleteAll(findChildren<ClickProxy *>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<CopyPasteProxy *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
+{
+    if (m_loading) {
+        qCWarning(lcPatchEditor) << "a patch is already being loaded; the second load is ignored";
+        return;
+    }
+    const bool restoring = m_history && m_history->isRestoringSnapshot();
+    QScopedValueRollback<bool> loading(m_loading, true);
+    // Input waits while pending events are processed between canvas entries.
+    const bool wasEnabled = ui->centralwidget->isEnabled();
+    if (!restoring)
+        ui->centralwidget->setEnabled(false);
+
+    if (groupRemovalHook)
+        groupRemovalHook(-1);
+    const bool treeBlocked = groupsTree->blockSignals(true);
+    clearCanvas();
+    groupsTree->clear();
+    fixtureLayersList->clear();
+    ledList->clear();
+
+    const ilo::PatchDocument document = codec::readDocument(object);
+    if (core) {
+        core->stashGroupScenes();
+        core->groups.clear();
+    }
+    if (!restoring) {
+        imageRegistry.clear();
+        imagePngRegistry.clear();
+        nextImageId = 1;
+    }
+    if (core) {
+        if (document.projectParams) {
+            QMutexLocker lock(&core->parameterMutex);
+            core->currentPatchProjectParams = *document.projectParams;
+        }
+        for (const Core::Group &group : document.groups)
+            core->groups.append(group);
+        core->restoreGroupScenes();
+
+        for (int i = 0; i < core->groups.size(); ++i) {
+            const Core::Group &group = core->groups.at(i);
+            groupsTree->addGroup(group.name);
+            groupsTree->updateGroupColor(i, group.color);
+            for (int j = 0; j < int(group.corvanes.size()); ++j) {
+                const Core::Corvane *corvane = group.corvanes[size_t(j)].get();
+                groupsTree->addCorvane(i, corvane ? corvane->name : QString());
+                if (!corvane)
+                    continue;
+                for (const auto &fixture : corvane->fixtures) {
+                    if (!fixture)
+                        continue;
+                    groupsTree->addFixture(
+                        i, j,
+                        formatFixtureTreeText(fixture->fixtureName,
+                                              int(fixture->leds.size() + fixture->kinetics.size())));
+                }
+            }
+        }
+    }
+
+    if (object.contains(QLatin1String("sceneLayout"))) {
+        for (const ilo::PatchCanvasItem &record : document.ledItems) {
+            if (!restoring)
+                QCoreApplication::processEvents();
+            Core::Fixture *fixture = fixtureAt(record.grpIndex, record.corvIndex, record.fixIndex);
+            if (!fixture) {
+                qCWarning(lcPatchEditor) << "Skipping LedItem load due to invalid indices:"
+                                         << record.grpIndex << record.corvIndex << record.fixIndex;
+                continue;
+            }
+            LedItem *item = createLedItem(fixture, record.grpIndex, record.corvIndex,
+                                          record.fixIndex);
+            item->setFreeCornerState(record.freeCorner);
+            item->setKeepAspectRatio(record.keepAspect);
+            item->setResizeFactor(record.resizeFactor);
+            item->setHidePatternState(record.hidePattern);
+            item->setTextContent(LedItem::TextContent(record.textContent));
+            item->setDimensions(record.dimX, record.dimY, record.dimZ);
+            item->setSelectedZDepth(record.selectedZ);
+            if (!record.groupId.isNull()) {
+                item->setGroupId(record.groupId);
+                if (!record.groupName.isEmpty())
+                    item->setGroupName(record.groupName);
+                item->setGroupKeepAspectRatio(record.groupKeepAspect);
+            }
+            if (record.freeCorner) {
+                item->setCorners(record.corners);
+                item->setRect(record.corners.boundingRect());
+                item->setCornerWarp(record.cornerWarp);
+            } else {
+                const QRectF r = record.rect;
+                item->setRect(r);
+                item->setCorners(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(),
+                                            r.bottomLeft()}));
+                item->setCornerWarp(QTransform());
+            }
+            item->setTransformOriginPoint(item->getRect().center());
+            item->setRotationAngle(record.rotationAngle);
+            item->setPos(record.scenePos);
+            scene->addItem(item);
+            item->syncFixture();
+            // The lock places the item in the stacking order; the stored value then wins, so
+            // a reload keeps the order it saved.
+            if (record.locked)
+                item->setLocked(true);
+            if (record.zValue)
+                item->setZValue(*record.zValue);
+            ledItems.append({item, record.grpIndex, record.corvIndex, record.fixIndex});
+            updateCorvaneSettingsAccess();
+            auto *row = new QListWidgetItem(fixture->fixtureName);
+            row->setData(kLayerDataRole, layerData(record.grpIndex, record.corvIndex,
+                                                   record.fixIndex));
+            fixtureLayersList->addItem(row);
+        }
+        // Topmost first in the document: add from the bottom up so equal values keep it.
+        for (auto it = document.overlayItems.crbegin(); it != document.overlayItems.crend(); ++it) {
+            const ilo::PatchOverlayItem &record = *it;
+            quint64 id = record.imageId;
+            QImage image;
+            QByteArray png;
+            if (!record.pngData.isEmpty()) {
+                image = QImage::fromData(record.pngData, "PNG");
+                if (!image.isNull()) {
+                    if (id == 0)
+                        id = nextImageId++;
+                    else if (id >= nextImageId)
+                        nextImageId = id + 1;
+                    imageRegistry.insert(id, image);
+                    imagePngRegistry.insert(id, record.pngData);
+                    png = record.pngData;
+                }
+            } else if (id != 0) {
+                image = imageRegistry.value(id);
+                png = imagePngRegistry.value(id);
+            }
+            if (image.isNull())
+                continue;
+            ilo::PatchOverlayItem placed = record;
+            placed.imageId = id;
+            createOverlayItem(placed, image, png);
+        }
+    }
+    groupsTree->blockSignals(treeBlocked);
+
+    if (object.contains(QLatin1String("uiState"))) {
+        currentGroupIndex = document.uiState.currentGroupIndex;
+        currentCorvaneIndex = document.uiState.currentCorvaneIndex;
+        currentFixtureIndex = document.uiState.currentFixtureIndex;
+        {
+            const QSignalBlocker blocker(ui->cboxSortingMethod);
+            ui->cboxSortingMethod->setCurrentIndex(document.uiState.sortingMethod);
+        }
+        {
+            const QSignalBlocker blocker(ui->cbox_TextContent);
+            ui->cbox_TextContent->setCurrentIndex(document.uiState.textContentIndex);
+        }
+        {
+            const QSignalBlocker blocker(ui->btn_HidePatternLines);
+            ui->btn_HidePatternLines->setChecked(document.uiState.hidePatternLines);
+        }
+    }
+    refreshTargetCombos();
+    updateTreeWidgetTexts();
+    restoreTreeSelection();
+    if (refresh3DPreview)
+        refresh3DPreview();
+    updateSelectionBoundingFrame();
+    ui->centralwidget->setEnabled(wasEnabled);
+    if (!restoring && m_history)
+        m_history->clearHistory();
+}
+
+void PatchWindow::restoreTreeSelection()
+{
+    int g = currentGroupIndex;
+    int c = currentCorvaneIndex;
+    int f = currentFixtureIndex;
+    if (g < 0 || g >= groupsTree->topLevelItemCount()) {
+        currentGroupIndex = currentCorvaneIndex = currentFixtureIndex = -1;
+        return;
+    }
+    QTreeWidgetItem *item = groupsTree->topLevelItem(g);
+    if (c >= 0) {
+        if (c < item->childCount()) {
+            item = item->child(c);
+            if (f >= 0) {
+                if (f < item->childCount())
+                    item = item->child(f);
+                else
+                    f = -1;
+            }
+        } else {
+            c = -1;
+            f = -1;
+        }
+    }
+    groupsTree->setCurrentItem(item);
+    onCorvaneItemClicked(g, c, f);
+}
+
+ImageOverlayItem *PatchWindow::createOverlayItem(const ilo::PatchOverlayItem &record,
+                                                 const QImage &image, const QByteArray &png)
+{
+    auto *item = new ImageOverlayItem(image);
+    item->setImageId(record.imageId);
+    item->setProjectFileName(record.imageFileName);
+    item->setOriginalImagePath(record.originalImagePath);
+    if (!png.isEmpty())
+        item->primeEncodedPng(png);
+    item->setSnapSettings(snapEnabled, gridSize);
+    registerOverlayItemCallbacks(item);
+    item->setPos(record.scenePos);
+    item->setRect(record.rect);
+    item->setRotationAngle(record.rotationAngle);
+    item->setTransparent(record.transparent);
+    item->setKeepAspectRatio(record.keepAspect);
+    item->setExportPath(record.exportPath);
+    if (record.adjustments)
+        item->setAdjustments(*record.adjustments);
+    item->setLocked(record.isLocked);
+    // Lock and transparency move the item in the stacking order; the stored value wins.
+    item->setZValue(record.zValue);
+    scene->addItem(item);
+    return item;
+}
+
+// ---------------------------------------------------------------- files
+
+bool PatchWindow::openPatchFile(const QString &path)
+{
+    if (m_loading)
+        return false;
+    const ilo::PatchFileResult result = ilo::readPatchFile(path);
+    if (!result.ok()) {
+        ilo::showMessage(tr("Error"), result.error);
+        return false;
+    }
+    if (!loadPatchDocument(result.document)) {
+        ilo::showMessage(tr("Error"),
+                         tr("The patch could not be opened: the output did not pause."));
+        return false;
+    }
+    patchFilePath = path;
+    updateWindowTitle();
+    return true;
+}
+
+void PatchWindow::openPatchProject()
+{
+    if (m_loading)
+        return;
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Open Patch File");
+    request.filter = tr("HPatch Files (*.hpatch)");
+    const QString path = ilo::dialogs().openFileName(request);
+    if (path.isEmpty())
+        return;
+    const bool wasVisible = isVisible();
+    if (!openPatchFile(path))
+        return;
+    if (core && !core->groups.isEmpty()) {
+        emit CreatePatch(getGroupNames());
+        if (wasVisible) {
+            show();
+            raise();
+        }
+    }
+}
+
+bool PatchWindow::savePatchAs(const QString &path)
+{
+    QString error;
+    if (!ilo::writePatchFile(path, buildPatchJson(true), QJsonDocument::Indented, &error)) {
+        ilo::showMessage(tr("Error"), error);
+        return false;
+    }
+    patchFilePath = path;
+    updateWindowTitle();
+    return true;
+}
+
+void PatchWindow::savePatchProject()
+{
+    if (patchFilePath.isEmpty() || patchFilePath == QLatin1String("NaND")) {
+        on_btn_SaveAs_clicked();
+        return;
+    }
+    savePatchAs(patchFilePath);
+}
+
+void PatchWindow::on_btn_SaveAs_clicked()
+{
+    QString proposed = patchFilePath;
+    if (proposed.isEmpty() || proposed == QLatin1String("NaND")) {
+        QString name = core ? core->currentPatchProjectParams.projectName.trimmed() : QString();
+        if (name.isEmpty())
+            name = QStringLiteral("New Patch");
+        for (QChar bad : QStringLiteral("\\/:*?\"<>|"))
+            name.replace(bad, QLatin1Char('_'));
+        QString folder = core ? core->projectFolder : QString();
+        if (folder.isEmpty() || folder == QLatin1String("NaN"))
+            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        proposed = QDir(folder).filePath(name + QStringLiteral(".hpatch"));
+    }
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Save Patch As");
+    request.directory = proposed;
+    request.filter = tr("HPatch Files (*.hpatch)");
+    const QString path = ilo::dialogs().saveFileName(request);
+    if (!path.isEmpty())
+        savePatchAs(path);
+}
+
+// ---------------------------------------------------------------- undo hosting
+
+QUndoStack *PatchWindow::undoStack() const
+{
+    return m_history ? m_history->undoStack() : nullptr;
+}
+
+bool PatchWindow::isUndoCaptureSuppressed() const
+{
+    return m_history && m_history->isUndoCaptureSuppressed();
+}
+
+QByteArray PatchWindow::currentPatchSnapshot() const
+{
+    return m_history ? m_history->currentPatchSnapshot() : QByteArray();
+}
+
+void PatchWindow::commitUndoStep(const QString &label, const QString &mergeKey, int mergeMs)
+{
+    // A load rebuilds the baseline when it ends; steps taken meanwhile would be half a patch.
+    if (m_history && !m_loading)
+        m_history->commitUndoStep(label, mergeKey, mergeMs);
+}
+
+bool PatchWindow::beginUndoScope()
+{
+    return m_history && m_history->beginUndoScope();
+}
+
+void PatchWindow::endUndoScope()
+{
+    if (m_history)
+        m_history->endUndoScope();
+}
+
+void PatchWindow::resetUndoBaseline()
+{
+    if (m_history)
+        m_history->resetUndoBaseline();
+}
+
+void PatchWindow::restorePatchSnapshot(const QByteArray &snapshot)
+{
+    if (m_history && !m_loading)
+        m_history->restorePatchSnapshot(snapshot);
+}
+
+void PatchWindow::performUndo()
+{
+    if (!m_history || m_loading || m_history->isUndoCaptureSuppressed()
+        || m_history->undoScopeDepth() > 0 || !undoStack()->canUndo())
+        return;
+    // The pause comes before the stack moves: a refused pause leaves both where they were.
+    RendererPause pause(this);
+    if (!pause.ok())
+        return;
+    m_history->performUndo();
+}
+
+void PatchWindow::performRedo()
+{
+    if (!m_history || m_loading || m_history->isUndoCaptureSuppressed()
+        || m_history->undoScopeDepth() > 0 || !undoStack()->canRedo())
+        return;
+    RendererPause pause(this);
+    if (!pause.ok())
+        return;
+    m_history->performRedo();
+}
+
+QJsonObject PatchWindow::buildSnapshotDocument() const
+{
+    return buildPatchJson(false);
+}
+
+void PatchWindow::applySnapshotDocument(const QJsonObject &document)
+{
+    RendererPause pause(this);
+    if (!pause.ok())
+        return;
+    loadPatchFromJsonObj(document);
+    updateSelectionBoundingFrame();
+}
+
+void PatchWindow::undoHistoryChanged()
+{
+    updateWindowTitle();
+}

@@ -1,0 +1,519 @@
+// The editor's side panels: tree texts and group edits, the LED list and its clicks, the Z layer
+// list, the view options stored with the patch, and the device choice.
+
+#include "patchwindow.h"
+
+#include "groupstreewidget.h"
+#include "layerslist.h"
+#include "leditem.h"
+#include "ledlistwidget.h"
+#include "ui_patchwindow.h"
+
+#include "artnet/universeconfigwindow.h"
+#include "platform/dialogseam.h"
+
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
+
+namespace {
+
+constexpr int kLedRole = Qt::UserRole;          // four ints of an LED row
+constexpr int kKineticRole = Qt::UserRole + 1;  // four ints of a kinetic row
+constexpr int kKindRole = Qt::UserRole + 2;     // "LED" or "KIN"
+
+struct DisplayRow {
+    quint16 address = 0;
+    int universe = 0;
+    QList<int> place; // group, Corvane, fixture, item index
+};
+
+QList<int> intList(const QVariant &value)
+{
+    QList<int> out;
+    for (const QVariant &v : value.toList())
+        out.append(v.toInt());
+    return out;
+}
+
+QVariantList variantList(const QList<int> &values)
+{
+    QVariantList out;
+    for (int v : values)
+        out.append(v);
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- tree texts
+
+QString PatchWindow::stripTrailingCounts(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral(" \\(\\d+\\)$"));
+    QString out = name;
+    for (QRegularExpressionMatch m = pattern.match(out); m.hasMatch(); m = pattern.match(out))
+        out.chop(m.capturedLength());
+    return out;
+}
+
+QString PatchWindow::stripCopySuffixes(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral(" \\((?:copy(?: \\d+)?)\\)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString out = name;
+    for (QRegularExpressionMatch m = pattern.match(out); m.hasMatch(); m = pattern.match(out))
+        out.chop(m.capturedLength());
+    return out;
+}
+
+QString PatchWindow::formatFixtureTreeText(const QString &name, int count)
+{
+    return QStringLiteral("%1 (%2)").arg(stripCopySuffixes(stripTrailingCounts(name))).arg(count);
+}
+
+void PatchWindow::updateTreeWidgetTexts()
+{
+    if (!groupsTree || !core)
+        return;
+    for (int i = 0; i < groupsTree->topLevelItemCount(); ++i) {
+        if (i >= core->groups.size()) {
+            qCWarning(lcPatchEditor) << "UI/Model desync detected: Group index" << i
+                                     << "out of bounds.";
+            continue;
+        }
+        const Core::Group &group = core->groups.at(i);
+        QTreeWidgetItem *groupItem = groupsTree->topLevelItem(i);
+        for (int j = 0; j < groupItem->childCount(); ++j) {
+            if (j >= int(group.corvanes.size()) || !group.corvanes[size_t(j)]) {
+                qCWarning(lcPatchEditor) << "UI/Model desync detected: Corvane index" << j
+                                         << "out of bounds for group" << i;
+                continue;
+            }
+            const Core::Corvane &corvane = *group.corvanes[size_t(j)];
+            QTreeWidgetItem *corvaneItem = groupItem->child(j);
+            groupsTree->setItemTextSilently(
+                corvaneItem, QStringLiteral("%1 | P: %2").arg(corvane.name).arg(corvane.PortNo));
+            for (int k = 0; k < corvaneItem->childCount(); ++k) {
+                if (k >= int(corvane.fixtures.size()) || !corvane.fixtures[size_t(k)])
+                    continue;
+                const Core::Fixture &fixture = *corvane.fixtures[size_t(k)];
+                groupsTree->setItemTextSilently(
+                    corvaneItem->child(k),
+                    formatFixtureTreeText(fixture.fixtureName,
+                                          int(fixture.leds.size() + fixture.kinetics.size())));
+            }
+        }
+    }
+}
+
+void PatchWindow::onNewGroupAdded()
+{
+    if (!core)
+        return;
+    // The render thread walks the group list: the group goes in while it is parked.
+    RendererPause pause(this);
+    if (!pause.ok()) {
+        groupsTree->removeGroup(groupsTree->topLevelItem(groupsTree->topLevelItemCount() - 1));
+        ilo::showMessage(tr("Error"), tr("The group could not be added: the output did not pause."));
+        return;
+    }
+    Core::Group group;
+    const int row = groupsTree->topLevelItemCount() - 1;
+    if (row >= 0)
+        group.name = groupsTree->topLevelItem(row)->text(0);
+    core->groups.append(group);
+    groupsTree->updateGroupColor(core->groups.size() - 1, group.color);
+}
+
+void PatchWindow::on_btn_AddGroup_clicked()
+{
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Add Group"));
+    groupsTree->on_BtnAddGroupClicked();
+    refreshTargetCombos();
+}
+
+void PatchWindow::onGroupRenamed(int group, const QString &name)
+{
+    if (!core || group < 0 || group >= core->groups.size())
+        return;
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Rename Group"));
+    {
+        QMutexLocker lock(&core->parameterMutex);
+        core->groups[group].name = name;
+    }
+    refreshTargetCombos();
+}
+
+void PatchWindow::onFixtureRenamed(int group, int corvane, int fixture, const QString &name)
+{
+    Core::Fixture *target = fixtureAt(group, corvane, fixture);
+    if (!target)
+        return;
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Rename Fixture"));
+    target->fixtureName = name;
+    rebuildLayersList();
+    updateTreeWidgetTexts();
+}
+
+// ---------------------------------------------------------------- LED list
+
+void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
+{
+    ledList->clear();
+    if (!core || g < 0 || g >= core->groups.size())
+        return;
+    currentGroupIndex = g;
+    currentCorvaneIndex = z;
+    currentFixtureIndex = f;
+    struct AccessRefresh {
+        PatchWindow *w;
+        ~AccessRefresh() { w->updateCorvaneSettingsAccess(); }
+    } refresh{this};
+
+    const Core::Group &group = core->groups.at(g);
+    QList<DisplayRow> kinetics;
+    QList<DisplayRow> leds;
+    auto collect = [&](int c, int fi) {
+        const Core::Fixture *fixture = fixtureAt(g, c, fi);
+        if (!fixture)
+            return;
+        const int universe = group.corvanes[size_t(c)]->universe;
+        for (int i = 0; i < int(fixture->kinetics.size()); ++i)
+            kinetics.append({fixture->kinetics[size_t(i)].address, universe, {g, c, fi, i}});
+        for (int i = 0; i < int(fixture->leds.size()); ++i)
+            leds.append({fixture->leds[size_t(i)].address, universe, {g, c, fi, i}});
+    };
+    const bool validCorvane =
+        z >= 0 && z < int(group.corvanes.size()) && group.corvanes[size_t(z)];
+    if (z == -1) {
+        if (universeConfigWindow)
+            universeConfigWindow->setOverlayVisible(true);
+        for (int c = 0; c < int(group.corvanes.size()); ++c) {
+            if (!group.corvanes[size_t(c)])
+                continue;
+            for (int fi = 0; fi < int(group.corvanes[size_t(c)]->fixtures.size()); ++fi)
+                collect(c, fi);
+        }
+    } else if (f == -1) {
+        if (!validCorvane)
+            return;
+        if (universeConfigWindow) {
+            universeConfigWindow->setOverlayVisible(false);
+            universeConfigWindow->SetParams(g, -1, z);
+        }
+        for (int fi = 0; fi < int(group.corvanes[size_t(z)]->fixtures.size()); ++fi)
+            collect(z, fi);
+    } else {
+        if (!validCorvane)
+            return;
+        if (universeConfigWindow) {
+            universeConfigWindow->setOverlayVisible(true);
+            universeConfigWindow->SetParams(g, f, z);
+        }
+        collect(z, f);
+    }
+    if (f != -1) {
+        for (const LedItemS &entry : ledItems) {
+            if (!entry.item)
+                continue;
+            const bool mine = entry.grpIndex == g && entry.corvIndex == z && entry.fixIndex == f;
+            entry.item->setSelectedItemState(mine);
+            if (mine) {
+                updateZLayerList(entry.item);
+                updatingZLayerList = true;
+                ui->list_ZLayers->setCurrentRow(entry.item->getSelectedZDepth());
+                updatingZLayerList = false;
+            }
+        }
+    }
+    const int method = ui->cboxSortingMethod->currentIndex();
+    auto byAddress = [](const DisplayRow &a, const DisplayRow &b) { return a.address < b.address; };
+    auto byUniverse = [](const DisplayRow &a, const DisplayRow &b) {
+        return a.universe < b.universe;
+    };
+    if (method == 1) {
+        std::stable_sort(kinetics.begin(), kinetics.end(), byAddress);
+        std::stable_sort(leds.begin(), leds.end(), byAddress);
+    } else if (method == 2) {
+        std::stable_sort(kinetics.begin(), kinetics.end(), byUniverse);
+        std::stable_sort(leds.begin(), leds.end(), byUniverse);
+    }
+    int number = 1;
+    for (const DisplayRow &row : kinetics) {
+        auto *item = new QListWidgetItem(QStringLiteral("KIN %1: Cor:%2 - Ch.Add:%3")
+                                             .arg(number++)
+                                             .arg(row.universe)
+                                             .arg(row.address));
+        item->setData(kKineticRole, variantList(row.place));
+        item->setData(kKindRole, QStringLiteral("KIN"));
+        ledList->addItem(item);
+    }
+    for (const DisplayRow &row : leds) {
+        auto *item = new QListWidgetItem(QStringLiteral("LED %1: Cor:%2 - Ch.Add:%3")
+                                             .arg(number++)
+                                             .arg(row.universe)
+                                             .arg(row.address));
+        item->setData(kLedRole, variantList(row.place));
+        item->setData(kKindRole, QStringLiteral("LED"));
+        ledList->addItem(item);
+    }
+}
+
+void PatchWindow::onLedListItemClicked(QListWidgetItem *row)
+{
+    if (!row)
+        return;
+    const bool kinetic = row->data(kKindRole).toString() == QLatin1String("KIN");
+    const QList<int> place = intList(row->data(kinetic ? kKineticRole : kLedRole));
+    if (place.size() != 4)
+        return;
+    const int g = place[0], z = place[1], f = place[2], i = place[3];
+    for (const LedItemS &entry : ledItems) {
+        if (!entry.item)
+            continue;
+        const bool mine = entry.grpIndex == g && entry.corvIndex == z && entry.fixIndex == f;
+        if (mine) {
+            Core::Fixture *fixture = entry.item->getTargetFixture();
+            if (!kinetic && fixture && i >= 0 && i < int(fixture->leds.size()))
+                entry.item->setClickedLed(fixture->leds[size_t(i)]);
+            else if (kinetic && fixture && i >= 0 && i < int(fixture->kinetics.size()))
+                entry.item->setClickedKinetic(fixture->kinetics[size_t(i)]);
+            entry.item->update();
+        }
+        entry.item->setSelectedItemState(mine);
+    }
+}
+
+void PatchWindow::onMousePressedLedItemLed(LedItem *item, int, int ledIndex)
+{
+    const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    if (!ctrl) {
+        scene->clearSelection();
+        for (const LedItemS &entry : ledItems) {
+            if (entry.item)
+                entry.item->setSelectedItemState(false);
+        }
+    }
+    const int r = ledItemIndex(item);
+    if (r >= 0) {
+        const LedItemS entry = ledItems.at(r);
+        fixtureLayersList->setCurrentRow(r);
+        if (QTreeWidgetItem *row =
+                groupsTree->itemAt(entry.grpIndex, entry.corvIndex, entry.fixIndex)) {
+            groupsTree->setCurrentItem(row, 0,
+                                       ctrl ? QItemSelectionModel::NoUpdate
+                                            : QItemSelectionModel::ClearAndSelect);
+            ui->lbl_ClckdCorvane->setText(row->text(0));
+        }
+        onCorvaneItemClicked(entry.grpIndex, entry.corvIndex, entry.fixIndex);
+        const QList<int> wanted{entry.grpIndex, entry.corvIndex, entry.fixIndex, ledIndex};
+        for (int i = 0; i < ledList->count() && ledIndex >= 0; ++i) {
+            QListWidgetItem *row = ledList->item(i);
+            if (row->data(kKindRole).toString() == QLatin1String("LED")
+                && intList(row->data(kLedRole)) == wanted) {
+                onLedListItemClicked(row);
+                ledList->setCurrentRow(i);
+                break;
+            }
+        }
+        const bool select = ctrl ? !item->isSelected() : true;
+        item->setSelected(select);
+        item->setSelectedItemState(select);
+        updateWidthHeightFromSelection();
+    }
+}
+
+void PatchWindow::onMousePressedLedItemKinetic(LedItem *item, int, int kineticIndex)
+{
+    const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    if (!ctrl) {
+        scene->clearSelection();
+        for (const LedItemS &entry : ledItems) {
+            if (entry.item)
+                entry.item->setSelectedItemState(false);
+        }
+    }
+    const int r = ledItemIndex(item);
+    if (r < 0)
+        return;
+    const LedItemS entry = ledItems.at(r);
+    fixtureLayersList->setCurrentRow(r);
+    if (QTreeWidgetItem *row = groupsTree->itemAt(entry.grpIndex, entry.corvIndex, entry.fixIndex)) {
+        groupsTree->setCurrentItem(row, 0,
+                                   ctrl ? QItemSelectionModel::NoUpdate
+                                        : QItemSelectionModel::ClearAndSelect);
+        ui->lbl_ClckdCorvane->setText(row->text(0));
+    }
+    onCorvaneItemClicked(entry.grpIndex, entry.corvIndex, entry.fixIndex);
+    const QList<int> wanted{entry.grpIndex, entry.corvIndex, entry.fixIndex, kineticIndex};
+    for (int i = 0; i < ledList->count() && kineticIndex >= 0; ++i) {
+        QListWidgetItem *row = ledList->item(i);
+        if (row->data(kKindRole).toString() == QLatin1String("KIN")
+            && intList(row->data(kKineticRole)) == wanted) {
+            onLedListItemClicked(row);
+            ledList->setCurrentRow(i);
+            break;
+        }
+    }
+    const bool select = ctrl ? !item->isSelected() : true;
+    item->setSelected(select);
+    item->setSelectedItemState(select);
+    updateWidthHeightFromSelection();
+}
+
+std::tuple<int, int, int> PatchWindow::findCountOfFixture(int g, int c, int f) const
+{
+    int x = 0, y = 0, z = 0;
+    if (const Core::Fixture *fixture = fixtureAt(g, c, f)) {
+        auto raise = [&](const ilo::GridPosition &p) {
+            x = std::max(x, int(std::get<0>(p)));
+            y = std::max(y, int(std::get<1>(p)));
+            z = std::max(z, int(std::get<2>(p)));
+        };
+        for (const Core::LED &led : fixture->leds)
+            raise(led.position);
+        for (const Core::KineticItem &k : fixture->kinetics)
+            raise(k.position);
+    }
+    return {x, y, z};
+}
+
+// ---------------------------------------------------------------- Z layers and layer list
+
+void PatchWindow::updateZLayerList(LedItem *item)
+{
+    if (!item)
+        return;
+    updatingZLayerList = true;
+    ui->list_ZLayers->clear();
+    for (int i = 0; i < item->getZDim(); ++i)
+        ui->list_ZLayers->addItem(QStringLiteral("Z %1").arg(i));
+    updatingZLayerList = false;
+}
+
+void PatchWindow::on_list_ZLayers_currentTextChanged(const QString &text)
+{
+    if (text.isEmpty() || updatingZLayerList)
+        return;
+    const QStringList parts = text.split(QLatin1Char(' '));
+    bool ok = false;
+    const int depth = parts.size() >= 2 ? parts.at(1).toInt(&ok) : 0;
+    if (!ok)
+        return;
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Change Z Layer"));
+    for (const LedItemS &entry : ledItems) {
+        if (entry.item && entry.item->getSelectedItemState()) {
+            entry.item->setSelectedZDepth(depth);
+            entry.item->update();
+            return;
+        }
+    }
+}
+
+void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
+{
+    if (!row)
+        return;
+    const QVariantMap data = row->data(Qt::UserRole).toMap();
+    const int g = data.value(QStringLiteral("grpIndex")).toInt();
+    const int c = data.value(QStringLiteral("corvIndex")).toInt();
+    const int f = data.value(QStringLiteral("fixIndex")).toInt();
+    onCorvaneItemClicked(g, c, f);
+}
+
+void PatchWindow::onFixLayerItemDropped(int oldIndex, int newIndex)
+{
+    // Reordering the layers belongs to the fixture order change: the list follows the canvas.
+    if (oldIndex != newIndex)
+        rebuildLayersList();
+}
+
+// ---------------------------------------------------------------- view options
+
+void PatchWindow::on_btn_HidePatternLines_toggled(bool hide)
+{
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Toggle Pattern Lines"));
+    for (const LedItemS &entry : ledItems) {
+        if (entry.item)
+            entry.item->setHidePatternState(hide);
+    }
+    ui->btn_HidePatternLines->setIcon(
+        QIcon(QStringLiteral(":/icons/patchwindowIcons/pattern_enabled.png")));
+    ui->btn_HidePatternLines->setIconSize(QSize(18, 18));
+}
+
+void PatchWindow::on_cbox_TextContent_currentIndexChanged(int index)
+{
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Change Text Content"));
+    if (index < 0 || index > 2)
+        return;
+    for (const LedItemS &entry : ledItems) {
+        if (entry.item)
+            entry.item->setTextContent(LedItem::TextContent(index));
+    }
+}
+
+void PatchWindow::on_cboxSortingMethod_currentIndexChanged(int)
+{
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Change Sorting Method"));
+    onCorvaneItemClicked(currentGroupIndex, currentCorvaneIndex, currentFixtureIndex);
+}
+
+// ---------------------------------------------------------------- device
+
+void PatchWindow::refreshDeviceCombo()
+{
+    if (!ui || !ui->cbox_Device || !core)
+        return;
+    const int device = core->currentPatchProjectParams.device;
+    for (int row = 0; row < int(kDeviceOrder.size()); ++row) {
+        if (kDeviceOrder[size_t(row)] == device) {
+            const QSignalBlocker blocker(ui->cbox_Device);
+            ui->cbox_Device->setCurrentIndex(row);
+            return;
+        }
+    }
+}
+
+void PatchWindow::on_btn_SaveDevice_clicked()
+{
+    if (!core || !ui->cbox_Device)
+        return;
+    const int row = ui->cbox_Device->currentIndex();
+    if (row < 0 || row >= int(kDeviceOrder.size()))
+        return;
+    const int wanted = kDeviceOrder[size_t(row)];
+    const int current = core->currentPatchProjectParams.device;
+    if (wanted == current) {
+        Core::ShowMessage(tr("The patch already uses %1.").arg(Core::deviceToString(current)));
+        return;
+    }
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Change Device");
+    question.text = tr("Change the device type of this patch from %1 to %2?\n\nThis changes the "
+                       "Art-Net packet dialect used for broadcast and recording. Save the patch "
+                       "to make it permanent.")
+                        .arg(Core::deviceToString(current), Core::deviceToString(wanted));
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    question.defaultButton = ilo::DialogSeam::No;
+    if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes) {
+        refreshDeviceCombo();
+        return;
+    }
+    {
+        // The render thread reads the device under this lock for every packet it sends.
+        QMutexLocker lock(&core->parameterMutex);
+        core->currentPatchProjectParams.device = wanted;
+    }
+    updateWindowTitle();
+}
