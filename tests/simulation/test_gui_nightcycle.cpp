@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -47,6 +48,17 @@ bool hasLabel(QWidget *root, const QString &text)
         return false;
     for (QLabel *label : root->findChildren<QLabel *>()) {
         if (label->text() == text && label->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool hasLabelStarting(QWidget *root, const QString &start, const QString &containing = QString())
+{
+    if (!root)
+        return false;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().startsWith(start) && label->text().contains(containing))
             return true;
     }
     return false;
@@ -267,20 +279,43 @@ private slots:
     {
         QFETCH(QByteArray, mode);
         QVERIFY(IloServiceInstaller::isInstalled());
-        if (!mode.isEmpty())
+        const bool stall = !mode.isEmpty();
+        if (stall) {
             qputenv("ILOAI_STUB_MODE", mode);
-        else
+        } else {
             qputenv("ILOAI_STUB_STEP_MS", "400");
+            qputenv("ILOAI_STUB_MODELS", "missing");
+        }
+        const auto restore = qScopeGuard([] {
+            qunsetenv("ILOAI_STUB_STEP_MS");
+            qunsetenv("ILOAI_STUB_MODELS");
+        });
         QTemporaryDir project;
         ilo::NightCycleTuning tuning = fastTuning();
         tuning.cancelGraceMs = 1500;
         tuning.cancelCloseMs = 2200;
+        tuning.stallTickMs = 100;
+        tuning.stallShortMs = 300;
         Simulation simulation(project.path(), tuning);
         simulation.giveBackground();
         QTest::mouseClick(simulation.box, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(visibleButton(simulation.dialog(), QStringLiteral("Start")), 20000);
-        QTest::mouseClick(visibleButton(simulation.dialog(), QStringLiteral("Start")), Qt::LeftButton);
+        const QString startText = stall ? QStringLiteral("Start") : QStringLiteral("Download && Start");
+        QTRY_VERIFY_WITH_TIMEOUT(visibleButton(simulation.dialog(), startText), 20000);
+        if (!stall)
+            QVERIFY(hasLabelStarting(simulation.dialog(), QStringLiteral("First-time setup: about 1.4 GB of AI models")));
+        QTest::mouseClick(visibleButton(simulation.dialog(), startText), Qt::LeftButton);
         QTRY_VERIFY(visibleButton(simulation.dialog(), QStringLiteral("Cancel")));
+        if (stall) {
+            // No event for a while: the detail line says so.
+            QTRY_VERIFY_WITH_TIMEOUT(hasLabelStarting(simulation.dialog(), QStringLiteral("Running for "),
+                                                      QStringLiteral("  -  no update from the AI service for ")),
+                                     10000);
+        } else {
+            // The service's model download is shown with file, percentage and sizes.
+            QTRY_VERIFY_WITH_TIMEOUT(hasLabelStarting(simulation.dialog(), QStringLiteral("Downloading night-model.bin  -  "),
+                                                      QStringLiteral(" MB)")),
+                                     10000);
+        }
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(visibleButton(simulation.dialog(), QStringLiteral("Cancel")), Qt::LeftButton);
@@ -291,7 +326,6 @@ private slots:
         QVERIFY(!simulation.box->isChecked());
         QVERIFY(!simulation.controller->isActive());
         QVERIFY(m_seam->messages().isEmpty());
-        qunsetenv("ILOAI_STUB_STEP_MS");
     }
 };
 
