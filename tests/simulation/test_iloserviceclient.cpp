@@ -169,6 +169,23 @@ private slots:
         QCOMPARE(lost.value("ok").toBool(true), false);
     }
 
+    // A line longer than the limit is dropped whole, even when it would be a valid reply.
+    void overlongLineIsDropped()
+    {
+        FakeService service;
+        QVERIFY(service.listen());
+        IloServiceClient client(nullptr, fastTuning());
+        QList<QJsonObject> replies;
+        client.ping([&](const QJsonObject &r) { replies << r; });
+        QTRY_VERIFY(service.accept() && service.requests.size() == 1);
+        const QByteArray padding(IloServiceClient::kMaxLineBytes + 1024, 'a');
+        service.write("{\"id\":\"1\",\"ok\":false,\"pad\":\"" + padding + "\"}\n");
+        service.write("{\"id\":\"1\",\"ok\":true}\n");
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 20000);
+        QCOMPARE(replies.at(0).value("ok").toBool(), true);
+        QVERIFY(!replies.at(0).contains("pad"));
+    }
+
     // No listener: the client starts the program named by ILOAI_SERVICE_EXE at its second tick
     // and then talks to it.
     void launchesTheServiceAndRunsAConversion()
