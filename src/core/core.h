@@ -170,6 +170,10 @@ public:
     std::atomic<bool> playlistEditorVisible{false};
     bool projectLoading = false;
     QString projectFolder;
+    // The patch's background picture for the simulation and the file it was made from; written
+    // on the GUI thread by the patch editor and the night cycle.
+    QString patchImagePath;
+    QString patchImageOriginalPath;
     std::atomic<bool> audioReactive{false};
 
     // Audio levels

@@ -1,0 +1,90 @@
+// Night-cycle frames: the wall-clock milliseconds to build one 1920 x 1080 Oklab frame from a
+// picture and to blend two frames into one picture, with one thread and with all threads of the
+// global pool; the median of N runs after one unmeasured run, one tab-separated line per case.
+//
+//   bench_nightcycle [--runs N]
+
+#include "simulation/nightcycle/oklab.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QTextStream>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QImage testPicture()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb((x * 7 + y) & 255, (y * 3) & 255, (x ^ y) & 255);
+    }
+    return image;
+}
+
+double medianMs(int runs, const std::function<void()> &work)
+{
+    work();
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        samples.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("measured runs"),
+                                  QStringLiteral("N"), QStringLiteral("9"));
+    parser.addOption(runsOption);
+    parser.process(app);
+    const int runs = qMax(1, parser.value(runsOption).toInt());
+
+    const QImage picture = testPicture();
+    QImage darker = picture;
+    darker.invertPixels();
+    ilo::OklabFrame a;
+    ilo::OklabFrame b;
+    ilo::oklab::frameFromImage(picture, a);
+    ilo::oklab::frameFromImage(darker, b);
+
+    QThreadPool single;
+    single.setMaxThreadCount(1);
+    QThreadPool *all = QThreadPool::globalInstance();
+
+    QTextStream out(stdout);
+    out << "case\tthreads\tms\n";
+    const auto row = [&out](const char *name, int threads, double ms) {
+        out << name << '\t' << threads << '\t' << QString::number(ms, 'f', 2) << '\n';
+        out.flush();
+    };
+    row("build 1920x1080 frame", 1, medianMs(runs, [&] {
+            ilo::OklabFrame frame;
+            ilo::oklab::frameFromImage(picture, frame);
+        }));
+    row("build 1920x1080 frame", all->maxThreadCount(), medianMs(runs, [&] {
+            ilo::OklabFrame frame;
+            ilo::oklab::frameFromImage(picture, frame, all);
+        }));
+    row("blend 1920x1080 picture", 1, medianMs(runs, [&] { ilo::oklab::blend(a, b, 0.4f, &single); }));
+    row("blend 1920x1080 picture", all->maxThreadCount(),
+        medianMs(runs, [&] { ilo::oklab::blend(a, b, 0.4f, all); }));
+    return 0;
+}

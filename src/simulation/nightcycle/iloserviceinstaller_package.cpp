@@ -1,0 +1,416 @@
+// Verification, extraction and installation of a downloaded AI service package.
+
+#include "simulation/nightcycle/iloserviceinstaller.h"
+
+#include "simulation/nightcycle/nightcyclelog.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+
+#include <zip.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString damagedText(const QString &detail)
+{
+    return IloServiceInstaller::tr(
+               "The downloaded AI service package is damaged or incomplete, so it was not "
+               "installed.\n\nDetails: %1\n\nThe damaged file has been deleted. Please try again; "
+               "the package will be downloaded again.")
+        .arg(detail);
+}
+
+} // namespace
+
+zip_t *openZipFile(const QString &path, int zipFlags, QString *error)
+{
+    FILE *stream = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!stream) {
+        if (error)
+            *error = QStringLiteral("the file could not be opened");
+        return nullptr;
+    }
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = zip_source_filep_create(stream, 0, -1, &zipError);
+    if (!source) {
+        std::fclose(stream);
+        if (error)
+            *error = QString::fromUtf8(zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+        return nullptr;
+    }
+    zip_t *archive = zip_open_from_source(source, zipFlags, &zipError);
+    if (!archive) {
+        if (error)
+            *error = QString::fromUtf8(zip_error_strerror(&zipError));
+        zip_source_free(source);
+        zip_error_fini(&zipError);
+        return nullptr;
+    }
+    zip_error_fini(&zipError);
+    return archive;
+}
+
+bool IloServiceInstaller::verifyArchive(const QString &zipPath, qint64 receivedTotal,
+                                        qint64 expectedSize, const QByteArray &expectedSha256Hex,
+                                        QString *error, const std::atomic<bool> *cancelFlag,
+                                        const std::function<void(double, const QString &)> &report)
+{
+    const auto setError = [error](const QString &text) {
+        if (error)
+            *error = text;
+    };
+    const QFileInfo info(zipPath);
+    if (!info.isFile()) {
+        setError(QStringLiteral("the downloaded file is missing"));
+        return false;
+    }
+    const qint64 size = info.size();
+    if (receivedTotal > 0 && receivedTotal != size) {
+        setError(QStringLiteral("size mismatch (%1 bytes received, %2 expected)")
+                     .arg(size)
+                     .arg(receivedTotal));
+        return false;
+    }
+    // Nothing is installed without a checksum from a manifest that describes this download.
+    if (expectedSha256Hex.isEmpty()) {
+        setError(QStringLiteral("the package manifest is missing or gives no SHA-256"));
+        return false;
+    }
+    if (expectedSize > 0 && receivedTotal > 0 && receivedTotal != expectedSize) {
+        setError(QStringLiteral("the package manifest does not describe this download "
+                                "(%1 bytes announced, %2 in the manifest)")
+                     .arg(receivedTotal)
+                     .arg(expectedSize));
+        return false;
+    }
+    if (expectedSize > 0 && size != expectedSize) {
+        setError(QStringLiteral("size mismatch (%1 bytes received, %2 expected)")
+                     .arg(size)
+                     .arg(expectedSize));
+        return false;
+    }
+    QFile file(zipPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(QStringLiteral("the downloaded file could not be read"));
+        return false;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    std::vector<char> buffer(static_cast<size_t>(kChunk));
+    qint64 done = 0;
+    int lastPercent = -1;
+    for (;;) {
+        if (cancelFlag && cancelFlag->load())
+            return false;
+        const qint64 got = file.read(buffer.data(), kChunk);
+        if (got < 0) {
+            setError(QStringLiteral("the downloaded file could not be read"));
+            return false;
+        }
+        if (got == 0)
+            break;
+        hash.addData(QByteArrayView(buffer.data(), got));
+        done += got;
+        const int percent = int(done * 100 / qMax<qint64>(1, size));
+        if (percent != lastPercent && report) {
+            lastPercent = percent;
+            report(-1, tr("Verifying the downloaded package: %1%").arg(percent));
+        }
+    }
+    if (hash.result().toHex() != expectedSha256Hex) {
+        setError(QStringLiteral("checksum (SHA-256) mismatch"));
+        return false;
+    }
+    QString zipError;
+    zip_t *archive = openZipFile(zipPath, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+    if (!archive) {
+        setError(QStringLiteral("not a valid ZIP archive (%1)").arg(zipError));
+        return false;
+    }
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    const QByteArray exeName = QByteArray(kServiceFolder) + '/' + kServiceExe;
+    const zip_int64_t exeIndex = zip_name_locate(archive, exeName.constData(), 0);
+    zip_close(archive);
+    if (entries <= 0) {
+        setError(QStringLiteral("the archive is empty"));
+        return false;
+    }
+    if (exeIndex < 0) {
+        setError(QStringLiteral("%1 is missing from the archive").arg(QString::fromLatin1(exeName)));
+        return false;
+    }
+    return true;
+}
+
+bool IloServiceInstaller::extractArchive(const QString &zipPath, const QString &destFolder,
+                                         QString *error, const std::atomic<bool> *cancelFlag,
+                                         const std::function<void(double, const QString &)> &report)
+{
+    const auto setError = [error](const QString &text) {
+        if (error)
+            *error = text;
+    };
+    QString zipError;
+    zip_t *archive = openZipFile(zipPath, ZIP_RDONLY, &zipError);
+    if (!archive) {
+        setError(QStringLiteral("Could not open the archive (%1).").arg(zipError));
+        return false;
+    }
+    const QString destination = QDir::cleanPath(QFileInfo(destFolder).absoluteFilePath());
+    const QString base = destination + QLatin1Char('/');
+    std::vector<char> buffer(static_cast<size_t>(kChunk));
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    bool ok = true;
+    for (zip_int64_t index = 0; ok && index < count; ++index) {
+        if (cancelFlag && cancelFlag->load()) {
+            ok = false;
+            break;
+        }
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+            setError(QStringLiteral("The archive is corrupted (entry %1).").arg(index));
+            ok = false;
+            break;
+        }
+        QString name = QString::fromUtf8(stat.name ? stat.name : "");
+        if (name.isEmpty())
+            continue;
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const bool isFolder = name.endsWith(QLatin1Char('/'));
+        const QString rel = QDir::cleanPath(name);
+        const QString target = QDir::cleanPath(destination + QLatin1Char('/') + rel);
+        if (rel.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(rel)
+            || drive.match(rel).hasMatch() || !(target + QLatin1Char('/')).startsWith(base)) {
+            setError(QStringLiteral("The archive contains an unsafe path: %1").arg(name));
+            ok = false;
+            break;
+        }
+        if (isFolder) {
+            if (!QDir().mkpath(target)) {
+                setError(QStringLiteral("Could not create the folder:\n%1").arg(nativePath(target)));
+                ok = false;
+            }
+            continue;
+        }
+        const QString parentFolder = QFileInfo(target).absolutePath();
+        if (!QDir().mkpath(parentFolder)) {
+            setError(QStringLiteral("Could not create the folder:\n%1").arg(nativePath(parentFolder)));
+            ok = false;
+            break;
+        }
+        zip_file_t *entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+        if (!entry) {
+            setError(QStringLiteral("The archive is corrupted (cannot read %1).").arg(name));
+            ok = false;
+            break;
+        }
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            zip_fclose(entry);
+            setError(QStringLiteral("Could not write:\n%1\n(%2)")
+                         .arg(nativePath(target), out.errorString()));
+            ok = false;
+            break;
+        }
+        zip_uint64_t left = stat.size;
+        while (left > 0) {
+            if (cancelFlag && cancelFlag->load()) {
+                ok = false;
+                break;
+            }
+            const zip_uint64_t piece = qMin<zip_uint64_t>(left, zip_uint64_t(kChunk));
+            const zip_int64_t got = zip_fread(entry, buffer.data(), piece);
+            if (got < 1) {
+                setError(QStringLiteral("The archive is corrupted (%1).").arg(name));
+                ok = false;
+                break;
+            }
+            if (out.write(buffer.data(), got) != got) {
+                setError(QStringLiteral("Could not write:\n%1\n(%2)")
+                             .arg(nativePath(target), out.errorString()));
+                ok = false;
+                break;
+            }
+            left -= zip_uint64_t(got);
+        }
+        out.close();
+        zip_fclose(entry);
+        if (ok && report) {
+            const double percent = double(index + 1) / double(count) * 100.0;
+            report(percent, tr("Extracting %1%  -  %2")
+                                .arg(int(percent))
+                                .arg(QFileInfo(rel).fileName()));
+        }
+    }
+    zip_close(archive);
+    return ok;
+}
+
+void IloServiceInstaller::startExtraction()
+{
+    emitProgress(QStringLiteral("extract"), 0, tr("Verifying the downloaded package..."));
+    const QString partPath = m_partPath;
+    const QString staging = stagingRoot();
+    const qint64 expectedTotal = m_expectedTotal;
+    const qint64 manifestSize = m_manifestSize;
+    const QByteArray sha = m_manifestSha;
+    const std::atomic<bool> *cancelFlag = &m_cancel;
+    QPointer<IloServiceInstaller> self(this);
+    const auto report = [self](double percent, const QString &message) {
+        QMetaObject::invokeMethod(self, [self, percent, message] {
+            if (self)
+                emit self->progress(QStringLiteral("extract"), percent, message);
+        }, Qt::QueuedConnection);
+    };
+    m_worker = QThread::create([=] {
+        int result = 0;
+        QString error;
+        if (!verifyArchive(partPath, expectedTotal, manifestSize, sha, &error, cancelFlag, report)) {
+            result = 1;
+        } else {
+            QDir(staging).removeRecursively();
+            if (!QDir().mkpath(staging)) {
+                error = QStringLiteral("Could not create the folder:\n%1").arg(nativePath(staging));
+                result = 2;
+            } else if (!extractArchive(partPath, staging, &error, cancelFlag, report)) {
+                result = 2;
+            }
+        }
+        QMetaObject::invokeMethod(self, [self, result, error, staging] {
+            if (self)
+                self->onExtractionDone(result, error, staging);
+        }, Qt::QueuedConnection);
+    });
+    m_worker->start();
+}
+
+void IloServiceInstaller::onExtractionDone(int result, const QString &error, const QString &staging)
+{
+    if (m_worker) {
+        m_worker->wait();
+        m_worker->deleteLater();
+        m_worker = nullptr;
+    }
+    removeDownloadFiles();
+    if (m_cancel) {
+        QDir(staging).removeRecursively();
+        m_busy = false;
+        emit finished(false, QStringLiteral("Cancelled"));
+        return;
+    }
+    if (result == 1) {
+        QDir(staging).removeRecursively();
+        fail(damagedText(error));
+        return;
+    }
+    if (result == 2) {
+        QDir(staging).removeRecursively();
+        fail(tr("The AI service package could not be extracted.\n\nDetails: %1\n\nThe downloaded "
+                "file has been deleted. Check that there is enough free disk space and try again.")
+                 .arg(error.isEmpty() ? QStringLiteral("unknown error") : error));
+        return;
+    }
+    const QString payload = QDir(staging).filePath(QLatin1String(kServiceFolder));
+    if (!isPayloadComplete(payload)) {
+        QDir(staging).removeRecursively();
+        fail(tr("The archive was extracted but the package is incomplete (IloAIService.exe or "
+                "its _internal folder is missing).\n\nThe downloaded file has been deleted. "
+                "Please try again."));
+        return;
+    }
+    finishInstall();
+}
+
+QString IloServiceInstaller::swapServiceFolder(const QString &source, const QString &destination)
+{
+    QString aside;
+    if (QFileInfo::exists(destination)) {
+        aside = destination + QStringLiteral(".old-")
+                + QString::number(QDateTime::currentMSecsSinceEpoch());
+        if (!QDir().rename(destination, aside))
+            return tr("The previous AI service files could not be replaced:\n%1\n\n"
+                      "IloAIService.exe may still be running. Close it (or restart the computer) "
+                      "and try again.")
+                .arg(nativePath(destination));
+    }
+    if (!QDir().rename(source, destination)) {
+        if (!aside.isEmpty())
+            QDir().rename(aside, destination);
+        return tr("Could not move the AI service into place:\n%1").arg(nativePath(destination));
+    }
+    if (!aside.isEmpty() && !QDir(aside).removeRecursively())
+        qCWarning(lcNightCycle) << "could not delete the previous AI service folder" << aside;
+    return QString();
+}
+
+void IloServiceInstaller::finishInstall()
+{
+    const QString staging = stagingRoot();
+    const QString source = QDir(staging).filePath(QLatin1String(kServiceFolder));
+    const QString destination = QDir(m_installRoot).filePath(QLatin1String(kServiceFolder));
+    // The program must be executable; nothing else of the archive's modes is kept.
+    QFile program(QDir(source).filePath(QLatin1String(kServiceExe)));
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+
+    // The old folder is moved aside, possibly after a running old service let go of it.
+    QString swapError;
+    for (int attempt = 0; attempt < qMax(1, m_tuning.swapRemoveTries); ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(static_cast<unsigned long>(m_tuning.swapRemovePauseMs));
+        swapError = swapServiceFolder(source, destination);
+        if (swapError.isEmpty() || QFileInfo::exists(source) == false)
+            break;
+    }
+    QDir(staging).removeRecursively();
+    if (!swapError.isEmpty()) {
+        fail(swapError);
+        return;
+    }
+    writePackageInfo(QDir(destination).filePath(QStringLiteral("package_info.json")), m_serverEtag,
+                     m_packageLength, m_manifestVersion, m_manifestSha);
+    if (!isCompleteInstall(m_installRoot)) {
+        QDir(destination).removeRecursively();
+        fail(tr("The AI service was extracted but could not be registered:\n%1")
+                 .arg(nativePath(destination)));
+        return;
+    }
+    m_busy = false;
+    emitProgress(QStringLiteral("extract"), 100, tr("AI service installed."));
+    emit finished(true, QString());
+}
+
+void IloServiceInstaller::writePackageInfo(const QString &path, const QString &etag, qint64 length,
+                                           const QString &version, const QByteArray &sha256Hex)
+{
+    QJsonObject object{{QStringLiteral("etag"), etag}, {QStringLiteral("length"), length}};
+    if (!version.isEmpty())
+        object.insert(QStringLiteral("version"), version);
+    if (!sha256Hex.isEmpty())
+        object.insert(QStringLiteral("sha256"), QString::fromLatin1(sha256Hex));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    file.commit();
+}

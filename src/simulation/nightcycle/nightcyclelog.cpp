@@ -1,0 +1,3 @@
+#include "simulation/nightcycle/nightcyclelog.h"
+
+Q_LOGGING_CATEGORY(lcNightCycle, "ilo.nightcycle")
