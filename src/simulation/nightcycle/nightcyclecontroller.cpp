@@ -367,18 +367,24 @@ void NightCycleController::onServiceIncompatible(const QString &reason)
             bytes += it.fileInfo().size();
         }
     }
-    // The dialog seam offers standard buttons: Discard stands for "Delete and reinstall".
-    const auto answer = showBox(
-        m_panel, ilo::DialogSeam::Icon::Warning, tr("Night Cycle - Reinstall AI Service"), reason,
-        ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel, ilo::DialogSeam::Cancel,
+    ilo::DialogSeam::ChoiceMessage box;
+    box.parent = m_panel;
+    box.icon = ilo::DialogSeam::Icon::Warning;
+    box.title = tr("Night Cycle - Reinstall AI Service");
+    box.text = reason;
+    box.informativeText =
         tr("The existing AI service files must be removed before the new version can be "
            "installed.\n\nFolder to be deleted:\n%1\n\n%2 files  -  %3 MB\n\nThis cannot be "
            "undone. The new package (%4) will then be downloaded.")
             .arg(QDir::toNativeSeparators(folder))
             .arg(files)
             .arg(bytes / 1048576)
-            .arg(IloServiceInstaller::approxDownloadText()));
-    if (answer != ilo::DialogSeam::Discard) {
+            .arg(IloServiceInstaller::approxDownloadText());
+    box.buttonTexts = {tr("Delete and reinstall"), tr("Cancel")};
+    box.defaultIndex = 1;
+    box.escapeIndex = 1;
+    const int answer = ilo::dialogs().choiceMessage(box);
+    if (answer != 0) {
         endFlow();
         return;
     }
