@@ -107,6 +107,55 @@ private slots:
         f.window.reset();
     }
 
+    void liveOutputResumesOnlyAfterTheBlackouts()
+    {
+        // Leaving test mode: the window lets live output resume (testModeEnabled false) only
+        // once the test thread has sent its blackouts, so they never overwrite live frames.
+        Fixture f;
+        Wire wire(f.core);
+        addEnabledDevice(f, 2);
+        f.core.artnetEnabled = true;
+        f.w<QRadioButton>("rd_SimpleColor")->click();
+        f.w<QSlider>("sld_Ch1")->setValue(200);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(wire.waitFor([](const ArtDmx &dmx) {
+            return !dmx.data.isEmpty() && quint8(dmx.data[0]) == 200;
+        }));
+
+        int blackoutsBeforeResume = -1;
+        QObject::connect(
+            f.window.get(), &DeviceManagerWindow::testModeEnabled, f.window.get(),
+            [&](bool on) {
+                if (on)
+                    return;
+                // Sent datagrams already wait in the device's socket.
+                blackoutsBeforeResume = 0;
+                while (wire.device.hasPendingDatagrams()) {
+                    const auto dmx = parseArtDmx(wire.device.receiveDatagram().data());
+                    if (dmx && dmx->data == QByteArray(512, '\0'))
+                        ++blackoutsBeforeResume;
+                }
+            },
+            Qt::DirectConnection);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(!f.core.testMode.load());
+        QTRY_VERIFY(blackoutsBeforeResume >= 0);
+        QCOMPARE(blackoutsBeforeResume, TestBroadcastThread::kBlackoutCopies);
+
+        // Switched off and on again before the thread noticed: live output stays paused.
+        QSignalSpy resumed(f.window.get(), &DeviceManagerWindow::testModeEnabled);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(f.core.testMode.load());
+        QVERIFY(wire.waitFor([](const ArtDmx &dmx) {
+            return !dmx.data.isEmpty() && quint8(dmx.data[0]) == 200;
+        }));
+        QCOMPARE(resumed.count(), 1);
+        QCOMPARE(resumed.first().first().toBool(), true);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        f.window.reset();
+    }
+
     void colourStartOfTheSelectedRowShiftsThePattern()
     {
         Fixture f;
