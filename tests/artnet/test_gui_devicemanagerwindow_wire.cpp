@@ -142,17 +142,18 @@ private slots:
         QTRY_VERIFY(blackoutsBeforeResume >= 0);
         QCOMPARE(blackoutsBeforeResume, TestBroadcastThread::kBlackoutCopies);
 
-        // Switched off and on again before the thread noticed: live output stays paused.
-        QSignalSpy resumed(f.window.get(), &DeviceManagerWindow::testModeEnabled);
-        f.w<QCheckBox>("cBox_TestModeEnable")->click();
-        f.w<QCheckBox>("cBox_TestModeEnable")->click();
-        QVERIFY(f.core.testMode.load());
-        QVERIFY(wire.waitFor([](const ArtDmx &dmx) {
-            return !dmx.data.isEmpty() && quint8(dmx.data[0]) == 200;
-        }));
-        QCOMPARE(resumed.count(), 1);
-        QCOMPARE(resumed.first().first().toBool(), true);
-        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        // Switched on again before the thread reported the blackouts of switching off: the late
+        // report leaves live output paused.
+        auto *box = f.w<QCheckBox>("cBox_TestModeEnable");
+        box->click();
+        QVERIFY(box->isChecked());
+        QSignalSpy switched(f.window.get(), &DeviceManagerWindow::testModeEnabled);
+        auto *testThread = f.window->findChild<TestBroadcastThread *>();
+        QVERIFY(testThread);
+        emit testThread->testModeLeft();
+        QCoreApplication::processEvents();
+        QCOMPARE(switched.count(), 0);
+        box->click();
         f.window.reset();
     }
 
