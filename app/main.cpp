@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "packetlog/packetjournal.h"
 #include "shell/artnetcomponents.h"
+#include "shell/audioreactioncomponents.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     artNetMenu->addAction(QStringLiteral("Art-Net Record"), artNet,
                           &ArtNetComponents::showRecordWindow);
     artNet->start();
+    (new AudioReactionComponents(core, &window))->start(); // levels stay 0 without sound
 
     window.show();
     const int result = QApplication::exec();

@@ -102,6 +102,8 @@ private slots:
     void onCountingLengthChanged(int);
     void updateActiveChannelLabel(int address);
     void onCountingDeviceChanged(int coreIndex, const QString &ip);
+    // The test thread sent the blackouts of leaving test mode: live output may resume.
+    void onTestModeLeft();
 
 private:
     // Lists (devicemanagerwindow_lists.cpp)

@@ -365,6 +365,8 @@ void DeviceManagerWindow::loadDeviceDetails(int index)
     ui->txt_DeviceName->setText(row.name);
     ui->txt_IPAddress->setText(row.ip);
     ui->sbox_Port->setValue(row.port);
+    // A discovered row shows its node's whole 15-bit Port-Address; manual rows keep 0..255.
+    ui->sbox_UniverseNumber->setMaximum(row.isAddedDev ? 255 : 0x7FFF);
     ui->sbox_UniverseNumber->setValue(row.universeNumber);
     ui->sbox_BindIndex->setValue(row.bindIndex);
 

@@ -78,6 +78,8 @@ void DeviceManagerWindow::wireTestPanel()
     connect(ui->sbox_ADEnd, &QSpinBox::valueChanged, this,
             &DeviceManagerWindow::onCountingLengthChanged);
 
+    connect(testThread, &TestBroadcastThread::testModeLeft, this,
+            &DeviceManagerWindow::onTestModeLeft);
     connect(testThread, &TestBroadcastThread::countingDeviceChanged, this,
             &DeviceManagerWindow::onCountingDeviceChanged);
     connect(testThread, &TestBroadcastThread::currentAddressChanged, this,
@@ -133,15 +135,22 @@ void DeviceManagerWindow::on_cBox_TestModeEnable_clicked(bool on)
 
     updateTestModeStatus();
     core->testMode.store(on, std::memory_order_relaxed);
-    // Live output stops before the first test frame and resumes after the last one.
+    // Live output stops before the first test frame and resumes after the last one: once the
+    // thread reports its blackouts sent (onTestModeLeft).
     if (on) {
         emit testModeEnabled(true);
         testThread->setTestModeEnable(true);
     } else {
         testThread->setTestModeEnable(false);
-        emit testModeEnabled(false);
     }
     updateTestModeStatus();
+}
+
+void DeviceManagerWindow::onTestModeLeft()
+{
+    // Switched on again before the thread got round to it: live output stays paused.
+    if (!ui->cBox_TestModeEnable->isChecked())
+        emit testModeEnabled(false);
 }
 
 int DeviceManagerWindow::countEnabledDevices() const

@@ -45,7 +45,8 @@ DeviceManagerEntry discoveredRow(const artnet_reply_s &reply, int port, bool inp
                                  int udpPort)
 {
     DeviceManagerEntry row = newDeviceRow();
-    row.universeNumber = reply.subSwitch() * 16 + (sw & 0x0F);
+    // The port's whole 15-bit Port-Address, so test frames reach a node on any Net.
+    row.universeNumber = artnet::portAddress(reply.netSwitch(), reply.subSwitch(), sw);
     row.isInput = input;
     row.bindIndex = port;
     row.port = udpPort;

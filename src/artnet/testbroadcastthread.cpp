@@ -30,7 +30,8 @@ bool deviceStillEnabled(Core *core, const DeviceManagerEntry &row)
 // An ArtDmx datagram with `length` zero data bytes for the universe.
 QByteArray emptyFrame(int universe, int length)
 {
-    const int n = std::clamp(length, 0, ilo::artnet::kMaxDmxLength);
+    // An odd channel count goes out with one zero pad channel.
+    const int n = ilo::artnet::evenDmxLength(length);
     ilo::artnet_dmx_s packet;
     packet.header.universe = quint16(universe);
     packet.header.setLength(n);
@@ -64,7 +65,8 @@ void TestBroadcastThread::stop()
 
 void TestBroadcastThread::setTestModeEnable(bool on)
 {
-    testModeEnable.store(on);
+    if (testModeEnable.exchange(on) && !on)
+        leavePending.store(true);
 }
 
 void TestBroadcastThread::setTestType(bool counting)
@@ -194,6 +196,8 @@ void TestBroadcastThread::run()
         if (wasActive && !active)
             blackoutAllEnabledDevices();
         wasActive = active;
+        if (!testModeEnable.load() && leavePending.exchange(false))
+            emit testModeLeft(); // every blackout of the test is out
         if (!active) {
             nap(kIdlePollMs);
             continue;

@@ -71,7 +71,8 @@ public:
 
     // The active key of a row: "ip_universe".
     static QString activeKey(const ilo::DeviceManagerEntry &row);
-    // Data bytes of every frame sent to a row: its length (512 when 0 or less), at most 4096.
+    // Channels of every frame sent to a row: its length (512 when 0 or less), at most 4096. An
+    // odd count goes out with one zero pad channel, so the ArtDmx Length is always even.
     static int frameLength(const ilo::DeviceManagerEntry &row);
     // The ArtDmx datagram of a colour frame for a row (empty for an input row): colour c at
     // index i >= max(0, start) is values[(i - start) mod count].
@@ -88,6 +89,9 @@ signals:
     void currentAddressChanged(int address);
     // Counting of a row begins while playing; coreIndex is its index in the device table.
     void countingDeviceChanged(int coreIndex, const QString &ip);
+    // Test mode was switched off and the blackouts of leaving it have been sent, so live output
+    // may resume without being overwritten by them.
+    void testModeLeft();
 
 protected:
     void run() override;
@@ -110,6 +114,7 @@ private:
 
     Core *core; // not owned
     std::atomic<bool> testModeEnable{false};
+    std::atomic<bool> leavePending{false}; // switched off; testModeLeft not yet emitted
     std::atomic<SimpleColorCount> simpleColorCount{Channels3};
     std::array<std::atomic<unsigned char>, kSimpleColorSize> simpleColor{};
     std::atomic<TestType> testType{SimpleColor};

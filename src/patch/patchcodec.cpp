@@ -4,6 +4,7 @@
 #include "jsonread.h"
 #include "core/util/safefilename.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -121,6 +122,21 @@ void readStructures(const QJsonArray &array, KineticStructures &structures)
 QColor readColor(const QJsonValue &value)
 {
     return QColor(toString(value)); // unparsable text gives an invalid colour
+}
+
+// A Corvane's universe as the wire carries it: the Port-Address holds only its low nibble, so a
+// larger number (which the universe map would keep apart from the one it aliases) is reduced to
+// that nibble, with a warning.
+quint16 wireUniverse(const QString &corvaneName, int value)
+{
+    const quint16 universe = quint16(quint32(value) & 0x0Fu);
+    if (value != int(universe))
+        qWarning().noquote() << QStringLiteral("[PATCH] Corvane \"%1\": universe %2 is outside 0..15; "
+                                               "read as %3, the universe it reaches on the wire.")
+                                    .arg(corvaneName)
+                                    .arg(value)
+                                    .arg(universe);
+    return universe;
 }
 
 } // namespace
@@ -285,7 +301,7 @@ Corvane readCorvane(const QJsonObject &object)
 {
     Corvane corvane;
     corvane.name = stringAt(object, QLatin1String("corvaneName"));
-    corvane.universe = low16(intAt(object, QLatin1String("universe"), 0));
+    corvane.universe = wireUniverse(corvane.name, intAt(object, QLatin1String("universe"), 0));
     corvane.subNet = low8(intAt(object, QLatin1String("subNet"), 0));
     corvane.Net = low8(intAt(object, QLatin1String("Net"), 0));
     corvane.PortNo = corvanePortAddress(corvane);

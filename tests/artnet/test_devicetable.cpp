@@ -184,6 +184,31 @@ private slots:
         }
     }
 
+    void rowsKeepTheNodesWholePortAddress_data()
+    {
+        QTest::addColumn<int>("net");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("swOut");
+        QTest::addColumn<int>("universe");
+        QTest::newRow("net 0") << 0 << 2 << 0x03 << 0x023;
+        QTest::newRow("net 1, subnet 2") << 1 << 2 << 0x03 << 0x123;
+        QTest::newRow("highest net") << 0x7F << 0x0F << 0x0F << 0x7FFF;
+        QTest::newRow("unused high bits dropped") << 0xFF << 0xF1 << 0xF4 << 0x7F14;
+    }
+    void rowsKeepTheNodesWholePortAddress()
+    {
+        QFETCH(int, net);
+        QFETCH(int, sub);
+        QFETCH(int, swOut);
+        QFETCH(int, universe);
+        auto r = reply("10.0.0.7", "Far", quint8(sub), {{kOut | kIn, quint8(swOut), quint8(swOut)}});
+        r.bytes[18] = quint8(net); // NetSwitch
+        const QList<DeviceManagerEntry> rows = ilo::deviceRowsFromReply(r);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].universeNumber, universe);
+        QCOMPARE(rows[1].universeNumber, universe);
+    }
+
     void nodeWithoutUsablePortGivesOneRow()
     {
         const auto r = reply("10.0.0.9", "Bare", 2, {{0x00, 0x00, 0x13}}, 0, 0);

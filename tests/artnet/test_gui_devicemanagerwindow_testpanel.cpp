@@ -61,7 +61,7 @@ private slots:
 
         box->click();
         QVERIFY(!f.core.testMode.load());
-        QCOMPARE(spy.count(), 2);
+        QTRY_COMPARE(spy.count(), 2); // once the test thread has sent its blackouts
         QCOMPARE(spy.at(1).at(0).toBool(), false);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Device Manager"));
     }

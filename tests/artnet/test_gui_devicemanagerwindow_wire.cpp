@@ -107,6 +107,56 @@ private slots:
         f.window.reset();
     }
 
+    void liveOutputResumesOnlyAfterTheBlackouts()
+    {
+        // Leaving test mode: the window lets live output resume (testModeEnabled false) only
+        // once the test thread has sent its blackouts, so they never overwrite live frames.
+        Fixture f;
+        Wire wire(f.core);
+        addEnabledDevice(f, 2);
+        f.core.artnetEnabled = true;
+        f.w<QRadioButton>("rd_SimpleColor")->click();
+        f.w<QSlider>("sld_Ch1")->setValue(200);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(wire.waitFor([](const ArtDmx &dmx) {
+            return !dmx.data.isEmpty() && quint8(dmx.data[0]) == 200;
+        }));
+
+        int blackoutsBeforeResume = -1;
+        QObject::connect(
+            f.window.get(), &DeviceManagerWindow::testModeEnabled, f.window.get(),
+            [&](bool on) {
+                if (on)
+                    return;
+                // Sent datagrams already wait in the device's socket.
+                blackoutsBeforeResume = 0;
+                while (wire.device.hasPendingDatagrams()) {
+                    const auto dmx = parseArtDmx(wire.device.receiveDatagram().data());
+                    if (dmx && dmx->data == QByteArray(512, '\0'))
+                        ++blackoutsBeforeResume;
+                }
+            },
+            Qt::DirectConnection);
+        f.w<QCheckBox>("cBox_TestModeEnable")->click();
+        QVERIFY(!f.core.testMode.load());
+        QTRY_VERIFY(blackoutsBeforeResume >= 0);
+        QCOMPARE(blackoutsBeforeResume, TestBroadcastThread::kBlackoutCopies);
+
+        // Switched on again before the thread reported the blackouts of switching off: the late
+        // report leaves live output paused.
+        auto *box = f.w<QCheckBox>("cBox_TestModeEnable");
+        box->click();
+        QVERIFY(box->isChecked());
+        QSignalSpy switched(f.window.get(), &DeviceManagerWindow::testModeEnabled);
+        auto *testThread = f.window->findChild<TestBroadcastThread *>();
+        QVERIFY(testThread);
+        emit testThread->testModeLeft();
+        QCoreApplication::processEvents();
+        QCOMPARE(switched.count(), 0);
+        box->click();
+        f.window.reset();
+    }
+
     void colourStartOfTheSelectedRowShiftsThePattern()
     {
         Fixture f;

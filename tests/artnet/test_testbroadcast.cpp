@@ -182,6 +182,7 @@ private slots:
         QTest::newRow("past one packet") << 5000 << 0 << 4096 << 4096;
         QTest::newRow("start beyond the frame") << 16 << 16 << 16 << 0;
         QTest::newRow("negative start") << 4 << -1 << 4 << 4;
+        QTest::newRow("odd length padded to even") << 5 << 0 << 6 << 5;
     }
     void colourFrameLength()
     {
@@ -359,7 +360,7 @@ private slots:
         const QList<QByteArray> blackouts = receive(*nodeA, 6);
         QCOMPARE(blackouts.size(), 6); // one from the reset, one as the row's loop ends
         for (const QByteArray &b : blackouts)
-            ILO_COMPARE_BYTES(b, artDmx(2, QByteArray(5, '\0')));
+            ILO_COMPARE_BYTES(b, artDmx(2, QByteArray(6, '\0'))); // 5 channels and a pad
         QTRY_VERIFY(addresses.contains(1));
         QCOMPARE(stray(*nodeA), 0); // paused
 

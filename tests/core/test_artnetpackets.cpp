@@ -135,7 +135,9 @@ private slots:
         QTest::addColumn<bool>("dialect");
         QTest::addColumn<int>("expected");
         QTest::newRow("dialect odd count mode 0") << 171 << 0 << true << 172;
-        QTest::newRow("artdmx odd count mode 0") << 171 << 0 << false << 171;
+        QTest::newRow("artdmx odd count raised to even") << 171 << 0 << false << 172;
+        QTest::newRow("one channel") << 1 << 0 << false << 2;
+        QTest::newRow("even count kept") << 170 << 0 << false << 170;
         QTest::newRow("artdmx mode 1") << 171 << 1 << false << 512;
         QTest::newRow("dialect mode 4") << 171 << 4 << true << 4096;
         QTest::newRow("unknown mode keeps count") << 300 << 9 << false << 300;

@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("length");
-        QTest::newRow("mode 0 odd") << 0 << 17 << 17;
+        QTest::newRow("mode 0 odd raised to even") << 0 << 17 << 18;
         QTest::newRow("mode 1") << 1 << 17 << 512;
         QTest::newRow("mode 2") << 2 << 600 << 1024;
         QTest::newRow("mode 3") << 3 << 3 << 2048;
@@ -180,8 +180,9 @@ private slots:
         output.flush(map);
         const auto got = receiveAll(1);
         QCOMPARE(got.size(), 1);
+        // Three channels go out with a zero pad: the Length is always even.
         ILO_COMPARE_BYTES(got.first(), testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 "
-                                                         "00 00 00 00 03 01 02 03"));
+                                                         "00 00 00 00 04 01 02 03 00"));
     }
 
     void unknownDeviceSendsNothing()

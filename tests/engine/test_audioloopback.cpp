@@ -1,6 +1,7 @@
 #include "engine/audio/audioplaybackengine.h"
 #include "engine/audio/murmelengine.h"
 
+#include "soundserver.h"
 #include "wavfile.h"
 
 #include <QProcess>
@@ -27,13 +28,6 @@ public:
     QList<QList<double>> bands;
 };
 
-bool serverAnswers(const QString &pactl)
-{
-    QProcess p;
-    p.start(pactl, {QStringLiteral("info")});
-    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 } // namespace
 
 // Plays a tone through a private sound server's null sink and listens to it through the
@@ -52,43 +46,20 @@ private slots:
     void captureEndsWhenServerGoesAway(); // stops the server: keep last
 
 private:
-    QTemporaryDir m_runtime;
-    QProcess m_server;
+    testutil::SoundServer m_server;
     bool m_serverUp = false;
 };
 
 void TestAudioLoopback::initTestCase()
 {
-    QVERIFY(m_runtime.isValid());
-    QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
-    qunsetenv("PULSE_SERVER");
-
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
-    if (pulseaudio.isEmpty() || pactl.isEmpty())
-        return;
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server.start(pulseaudio, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                QStringLiteral("--system=false"), QStringLiteral("-n"),
-                                QStringLiteral("--load=module-null-sink sink_name=null"),
-                                QStringLiteral("--load=module-native-protocol-unix")});
-    if (!m_server.waitForStarted())
-        return;
-    QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(pactl) || m_server.state() == QProcess::NotRunning, 15000);
-    m_serverUp = m_server.state() == QProcess::Running;
+    m_serverUp = m_server.start();
+    // A server that runs but never answers is a fault, not a missing server.
+    QVERIFY(m_serverUp || m_server.process().state() == QProcess::NotRunning);
 }
 
 void TestAudioLoopback::cleanupTestCase()
 {
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000)) {
-            m_server.kill();
-            m_server.waitForFinished();
-        }
-    }
+    m_server.stop();
 }
 
 void TestAudioLoopback::reportsEveryCompleteBlock()
@@ -145,7 +116,7 @@ void TestAudioLoopback::playedToneReachesTheLoopbackLevels()
     QVERIFY(capture.init());
     QVERIFY(capture.isRunning());
 
-    const QString tone = m_runtime.filePath(QStringLiteral("tone.wav"));
+    const QString tone = m_server.runtimePath(QStringLiteral("tone.wav"));
     QVERIFY(wavfile::writeTone(tone, 10.0, 1000.0, 0.8));
     AudioPlaybackEngine player;
     QVERIFY(player.loadFile(tone));
@@ -178,8 +149,8 @@ void TestAudioLoopback::captureEndsWhenServerGoesAway()
     QVERIFY(capture.init());
     QVERIFY(reports.wait(5000));
 
-    m_server.terminate();
-    QVERIFY(m_server.waitForFinished(10000));
+    m_server.process().terminate();
+    QVERIFY(m_server.process().waitForFinished(10000));
     QTRY_VERIFY_WITH_TIMEOUT(!capture.isRunning(), 10000);
     QVERIFY(!capture.init());
     QVERIFY(!capture.isRunning());

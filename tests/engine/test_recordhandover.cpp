@@ -119,7 +119,7 @@ private slots:
         core.recording = true;
         thread.renderOnePass();
         thread.renderOnePass();
-        const qint64 record = 18 + 3 + 2;
+        const qint64 record = 18 + 4 + 2; // 3 channels sent with a zero pad
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), record);
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("b.hpx"))).size(), 2 * record);
     }

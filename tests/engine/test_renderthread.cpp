@@ -289,8 +289,8 @@ private slots:
         for (const QColor &c : frontColors)
             frontData.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
         ILO_COMPARE_BYTES(a, testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 01 00 "
-                                               "00 09")
-                                 + frontData);
+                                               "00 0A")
+                                 + frontData + '\0'); // 9 channels and a zero pad
 
         const QColor inside = backPicture.pixelColor(160, 360);
         QByteArray backData;

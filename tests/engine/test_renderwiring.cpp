@@ -127,7 +127,8 @@ private slots:
         ilo::HpxRecorder recorder;
         recorder.start(request);
         const QByteArray sent =
-            testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 01 00 00 09") + data;
+            testutil::fromHex("41 72 74 2D 4E 65 74 00 00 50 00 0E 00 00 01 00 00 0A") + data
+            + '\0'; // 9 channels go out with a zero pad to an even length
         for (int i = 0; i < kFrames; ++i) {
             if (perGroup)
                 recorder.recordGroup(QStringLiteral("Front"), {universe}, 0, QByteArray());
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(expected.open(QIODevice::ReadOnly));
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray want = expected.readAll();
-        QCOMPARE(want.size(), (perGroup ? 143 + kFrames * (18 + 10 + 2) : kFrames * (18 + 9 + 2)));
+        QCOMPARE(want.size(), (perGroup ? 143 + kFrames * (18 + 10 + 2) : kFrames * (18 + 10 + 2)));
         ILO_COMPARE_BYTES(written.readAll(), want);
     }
 
@@ -169,11 +170,11 @@ private slots:
         core.recordFilePath = dir.filePath(QStringLiteral("b.hpx"));
         core.recording = true;
         thread.renderOnePass();
-        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), 2 * (18 + 3 + 2));
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.hpx"))).size(), 2 * (18 + 4 + 2));
         QFile b(dir.filePath(QStringLiteral("b.hpx")));
         QVERIFY(b.open(QIODevice::ReadOnly));
         const QByteArray bytes = b.readAll();
-        QCOMPARE(bytes.size(), 18 + 3 + 2);
+        QCOMPARE(bytes.size(), 18 + 4 + 2); // 3 channels sent with a zero pad
         QCOMPARE(bytes.right(2), QByteArray(2, '\0')); // the stamp clock began again
     }
 

@@ -207,18 +207,31 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("universe");
         QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("warned");
         QTest::newRow("1/2/3") << QByteArray(R"({"Net":1,"subNet":2,"universe":3,"PortNo":0})") << 3
-                               << 291;
-        QTest::newRow("universe 300 unmasked")
-            << QByteArray(R"({"Net":1,"subNet":2,"universe":300,"PortNo":5})") << 300
-            << (0x100 | 0x20 | 300);
-        QTest::newRow("net keeps low 8 bits") << QByteArray(R"({"Net":257,"universe":1})") << 1 << 257;
+                               << 291 << false;
+        // The wire carries only the universe's low nibble: a larger number is read as that
+        // nibble (with a warning), so the universe map never keeps apart two outputs that
+        // reach the same Port-Address.
+        QTest::newRow("universe 300 read as its nibble")
+            << QByteArray(R"({"Net":1,"subNet":2,"universe":300,"PortNo":5})") << 12
+            << (0x100 | 0x20 | 12) << true;
+        QTest::newRow("universe 17 aliases 1")
+            << QByteArray(R"({"subNet":2,"universe":17})") << 1 << 0x21 << true;
+        QTest::newRow("negative universe") << QByteArray(R"({"universe":-1})") << 15 << 15 << true;
+        QTest::newRow("net keeps low 8 bits") << QByteArray(R"({"Net":257,"universe":1})") << 1 << 257
+                                              << false;
     }
     void corvaneAddressing()
     {
         QFETCH(QByteArray, json);
         QFETCH(int, universe);
         QFETCH(int, port);
+        QFETCH(bool, warned);
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("universe -?\\d+ is outside 0..15")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         const Corvane corvane = patchcodec::readCorvane(parse(json.constData()));
         QCOMPARE(int(corvane.universe), universe);
         QCOMPARE(corvane.PortNo, port);

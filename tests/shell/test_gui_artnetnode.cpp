@@ -19,6 +19,7 @@
 #include <QNetworkDatagram>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QUdpSocket>
 #include <QtTest>
@@ -32,11 +33,13 @@ const QHostAddress kBroadcast(QStringLiteral("10.99.0.255"));
 const QHostAddress kNode(QStringLiteral("10.99.0.2"));
 bool g_network = false;
 
-QByteArray craftedReply()
+QByteArray craftedReply(quint8 net, quint8 sub, quint8 swOut)
 {
     testutil::ReplyFields fields;
     fields.reportedIp = QStringLiteral("10.99.0.2");
-    fields.swOut0 = 0x05;
+    fields.net = net;
+    fields.sub = sub;
+    fields.swOut0 = swOut;
     fields.shortName = "Crafted";
     return testutil::replyDatagram(fields);
 }
@@ -81,6 +84,9 @@ public:
 
     bool bound = false;
     bool answering = true;
+    quint8 net = 0;
+    quint8 sub = 0;
+    quint8 swOut = 0x05;
     int pollsSeen = 0;
     QList<ArtDmx> dmx;
 
@@ -92,7 +98,8 @@ private:
             if (isArtPoll(datagram.data())) {
                 ++pollsSeen;
                 if (answering)
-                    ownSocket.writeDatagram(craftedReply(), datagram.senderAddress(), 6454);
+                    ownSocket.writeDatagram(craftedReply(net, sub, swOut),
+                                            datagram.senderAddress(), 6454);
             } else if (const auto frame = parseArtDmx(datagram.data())) {
                 dmx.append(*frame);
             }
@@ -128,12 +135,31 @@ class TestArtNetNode : public QObject
     Q_OBJECT
 
 private slots:
+    void craftedNodeIsDiscoveredListedTestedAndPruned_data()
+    {
+        QTest::addColumn<int>("net");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("swOut");
+        QTest::addColumn<int>("portAddress");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("net 0") << 0 << 0 << 0x05 << 0x0005 << "0X05";
+        // A node on another Net: its row and the test colours keep the whole Port-Address.
+        QTest::newRow("net 1, subnet 2") << 1 << 2 << 0x03 << 0x0123 << "0X123";
+    }
     void craftedNodeIsDiscoveredListedTestedAndPruned()
     {
+        QFETCH(int, net);
+        QFETCH(int, sub);
+        QFETCH(int, swOut);
+        QFETCH(int, portAddress);
+        QFETCH(QString, listed);
         if (!g_network)
             QSKIP("needs a network namespace of its own with 10.99.0.2 on lo");
         CraftedNode node;
         QVERIFY(node.bound);
+        node.net = quint8(net);
+        node.sub = quint8(sub);
+        node.swOut = quint8(swOut);
 
         Core core;
         core.setSelectedAdapter(kAdapter, kBroadcast, 24);
@@ -161,7 +187,11 @@ private slots:
             QCOMPARE(core.devices.first().name, QStringLiteral("Crafted"));
             universe = core.devices.first().universeNumber;
         }
-        QCOMPARE(universe, 5);
+        QCOMPARE(universe, portAddress);
+        QCOMPARE(rowOf(list, listed), row);
+        list->selectRow(row);
+        QCOMPARE(testutil::namedChild<QSpinBox>(*manager, "sbox_UniverseNumber")->value(),
+                 portAddress);
 
         // Test colours: enable the row, switch Art-Net and test mode on.
         QCheckBox *enabled = stateBox(list, row);
@@ -180,13 +210,14 @@ private slots:
             return !frame.data.isEmpty() && quint8(frame.data[0]) == 255;
         });
         QVERIFY(colour);
-        QCOMPARE(colour->universe, 5);
+        QCOMPARE(colour->universe, portAddress);
         QCOMPARE(colour->data.size(), 512);
 
         testutil::namedChild<QCheckBox>(*manager, "cBox_TestModeEnable")->click();
         QVERIFY(!core.testMode.load());
-        QVERIFY(node.waitForDmx(
-            [](const ArtDmx &frame) { return frame.data == QByteArray(512, '\0'); }));
+        QVERIFY(node.waitForDmx([portAddress](const ArtDmx &frame) {
+            return frame.universe == portAddress && frame.data == QByteArray(512, '\0');
+        }));
 
         // Pruned: the node falls silent and its last reply is 30 s old at the next tick.
         node.answering = false;

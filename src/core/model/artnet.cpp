@@ -11,12 +11,17 @@ namespace ilo {
 
 namespace artnet {
 
+int evenDmxLength(int channelCount)
+{
+    const int count = std::clamp(channelCount, 0, kMaxDmxLength);
+    return count + count % 2;
+}
+
 int dmxDataLength(int channelCount, int channelMode, bool deviceDialect)
 {
-    int count = std::clamp(channelCount, 0, kMaxDmxLength);
-    if (deviceDialect && (count % 2) != 0)
-        ++count;
-    return std::clamp(channelModeLength(channelMode, quint16(count)), 0, kMaxDmxLength);
+    Q_UNUSED(deviceDialect) // both layouts round up alike
+    return evenDmxLength(channelModeLength(channelMode, quint16(std::clamp(channelCount, 0,
+                                                                           kMaxDmxLength))));
 }
 
 } // namespace artnet

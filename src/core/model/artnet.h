@@ -45,8 +45,13 @@ constexpr quint16 portAddress(int net, int subNet, int universe)
     return quint16(((net & 0x7F) << 8) | ((subNet & 0x0F) << 4) | (universe & 0x0F));
 }
 
-// Data bytes of a universe packet: the channel count (raised to the next even number for the
-// device dialect), the channel mode applied, limited to kMaxDmxLength.
+// The data length of a DMX packet holding channelCount channels: raised to the next even number
+// (the last channel then a zero pad), since receivers may drop packets of odd length; limited to
+// 0..kMaxDmxLength.
+int evenDmxLength(int channelCount);
+
+// Data bytes of a universe packet: the channel count, the channel mode applied, raised to even
+// (for ArtDmx and the device dialect alike), limited to kMaxDmxLength.
 int dmxDataLength(int channelCount, int channelMode, bool deviceDialect);
 
 // A packet structure whose bytes can be sent as they are.

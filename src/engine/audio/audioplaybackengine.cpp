@@ -40,6 +40,7 @@ bool AudioPlaybackEngine::loadFile(const QString &path)
             qDebug() << "Ses dosyasi yuklenemedi:" << path << error;
             return false;
         }
+        m_path = path;
         m_durationSeconds =
             static_cast<double>(m_decoder.lengthInFrames()) / PcmDecoder::kSampleRate;
     }
@@ -69,26 +70,40 @@ QList<double> AudioPlaybackEngine::generateWaveform(int points)
 
     QElapsedTimer timer;
     timer.start();
+    QString path;
+    qint64 length = 0;
     {
-        // Holding the lock keeps the output callback away from the cursor (it plays silence
-        // for that moment) so that playing while the waveform is built is harmless.
         std::lock_guard<std::mutex> lock(m_decoderMutex);
         if (!m_decoder.isOpen())
             return waveform;
-        const qint64 saved = m_decoder.cursor();
-        const qint64 slice = std::max<qint64>(1, m_decoder.lengthInFrames() / points);
-        std::vector<float> buffer(static_cast<size_t>(slice) * PcmDecoder::kChannels);
-        m_decoder.seekToFrame(0);
-        for (int i = 0; i < points; ++i) {
-            const qint64 read = m_decoder.readFrames(buffer.data(), slice);
-            if (read <= 0)
+        path = m_path;
+        length = m_decoder.lengthInFrames();
+    }
+    // A pass of its own streams through the file, so playback and its position stay untouched
+    // and memory stays bounded however long the file is.
+    PcmDecoder pass;
+    if (!pass.open(path))
+        return waveform;
+    const qint64 slice = std::max<qint64>(1, length / points);
+    constexpr qint64 kChunkFrames = 16384;
+    std::vector<float> buffer(size_t(std::min(slice, kChunkFrames)) * PcmDecoder::kChannels);
+    bool more = true;
+    for (int i = 0; i < points && more; ++i) {
+        float peak = 0.0f;
+        qint64 got = 0;
+        while (got < slice) {
+            const qint64 read =
+                pass.readFrames(buffer.data(), std::min<qint64>(slice - got, kChunkFrames));
+            if (read <= 0) {
+                more = false;
                 break;
-            float peak = 0.0f;
+            }
             for (qint64 s = 0; s < read * PcmDecoder::kChannels; ++s)
                 peak = std::max(peak, std::abs(buffer[static_cast<size_t>(s)]));
-            waveform[i] = peak;
+            got += read;
         }
-        m_decoder.seekToFrame(saved);
+        if (got > 0)
+            waveform[i] = peak;
     }
     qDebug() << "[DARBOĞAZ - AUDIO] Waveform analiz işlemi:" << timer.elapsed() << "ms sürdü.";
     return waveform;
@@ -153,12 +168,12 @@ void AudioPlaybackEngine::render(float *interleaved, qint64 frames)
 
     qint64 read = 0;
     {
-        // Never wait in the output callback: while seek or the waveform hold the decoder,
-        // this period stays silent.
+        // Never wait in the output callback: while a file is being opened, or the decoder has
+        // not caught up after a seek, this period stays silent.
         std::unique_lock<std::mutex> lock(m_decoderMutex, std::try_to_lock);
-        if (!lock.owns_lock() || !m_decoder.isOpen())
+        if (!lock.owns_lock())
             return;
-        read = m_decoder.readFrames(interleaved, frames);
+        read = m_decoder.readAvailable(interleaved, frames);
     }
     if (read <= 0)
         return;

@@ -26,7 +26,8 @@ public:
     // Replaces the file; the output is created stopped. False when the file cannot be decoded.
     bool loadFile(const QString &path);
     double getDurationSeconds() const;
-    // Peak absolute sample of each of `points` equal slices of the file.
+    // Peak absolute sample of each of `points` equal slices of the file, read by a decoding pass
+    // of its own (playback and position are not disturbed).
     QList<double> generateWaveform(int points);
 
     void play();
@@ -50,6 +51,7 @@ private:
 
     mutable std::mutex m_decoderMutex;
     PcmDecoder m_decoder;
+    QString m_path; // the open file, for the waveform pass
     std::unique_ptr<ThreadedAudioOutput> m_output;
     std::atomic<bool> m_playing{false};
     double m_durationSeconds = 0.0;

@@ -51,8 +51,8 @@ public:
     // bytes used) defaults to the built-in name of the device type.
     static QByteArray buildPacket(const GlobalUniverseData &universe, int device, int dataLength,
                                   const char *modelName = nullptr);
-    // The data length of a universe's packet: maxChannel (raised to even for the dialect), the
-    // channel mode applied, limited to the buffer size.
+    // The data length of a universe's packet: maxChannel with the channel mode applied, raised
+    // to even (a zero pad channel), limited to the buffer size.
     static int packetDataLength(const GlobalUniverseData &universe, int device, int channelMode);
 
 private:

@@ -144,6 +144,13 @@ private:
                            ilo::UniverseMap &map, QList<QColor> &colors3D,
                            QList<float> &pumps3D);
     bool renderPlaylistHandOver();
+    // Maps one group's colours into the pass's map and, while this pass records per group (never
+    // for the All Groups group), once more on their own for the recorder.
+    void mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
+                           ilo::UniverseMap &map);
+    // Whether the pass's flush records and counts a frame: a per-group recording counts only
+    // frames in which a group was written.
+    bool passRecordsFrame() const;
     // Takes the recording flag once for the pass (after announcing the pass in
     // Core::recordPassBusy) and lets the recorder follow it; endRecordingPass takes the
     // announcement back. A pass never parks between the two.
@@ -202,6 +209,7 @@ private:
     bool m_exportWasActive = false;
     bool m_passExporting = false;   // the export flag as this pass began
     bool m_passRecording = false;   // the recording flag as this pass began
+    bool m_passGroupRecorded = false; // a group was written to the per-group recording
     double m_passExportClock = 0.0; // the export clock as this pass began
     double m_exportClockOrigin = 0.0;
 

@@ -72,6 +72,13 @@ int ledEntryCount(const ilo::Group &group)
     return count;
 }
 
+// Only the "3D Anim" types colour the LEDs per position; the kinetic ones (and all others) leave
+// the LEDs following the picture, so a side's filter and frame edit reach the outputs.
+bool takesVolumeColors(ilo::AnimationType type)
+{
+    return ilo::animationTabFromType(type) == ilo::AnimationTab::Anim3D;
+}
+
 QVector3D toVector(const ilo::GridPosition &p)
 {
     return QVector3D(std::get<0>(p), std::get<1>(p), std::get<2>(p));
@@ -105,7 +112,7 @@ bool FrameRendererThread::sceneLedsFollowImage(const ilo::Scene_S &scene) const
         if (side.selectedPreset.isNull())
             return false;
         const auto it = side.instances.constFind(side.selectedPreset);
-        return it != side.instances.constEnd() && Core::isVolumeAnimationType(it->animationParams.type);
+        return it != side.instances.constEnd() && takesVolumeColors(it->animationParams.type);
     };
     return !counts(scene.left) && !counts(scene.right);
 }
@@ -251,25 +258,8 @@ void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList
                                             QList<float> &pumps3D)
 {
     const bool exporting = m_passExporting;
-    if (!exporting) {
-        const auto resolve = [this](const QHostAddress &a) {
-            return m_core->resolveBroadcastTarget(a);
-        };
-        const ilo::WhiteChannelParams white = currentWhiteParams();
-        ilo::IFrameRecorder *recorder = m_output.recorder();
-        const bool recordGroup = recorder && m_passRecording && m_core->recordPerGroup.load()
-                                 && !group.isAllGroups;
-        ilo::UniverseMap groupMap;
-        {
-            // The universe editors change Corvane addresses and targets under this lock.
-            QMutexLocker lock(&m_core->parameterMutex);
-            ilo::accumulateDmxData(group, colors, map, white, resolve);
-            if (recordGroup)
-                ilo::accumulateDmxData(group, colors, groupMap, white, resolve);
-        }
-        if (recordGroup)
-            recorder->recordGroup(group, groupMap);
-    }
+    if (!exporting)
+        mapAndRecordGroup(group, colors, map);
     if (m_core->sceneVision.load() != 1)
         return;
     qsizetype next = 0;
@@ -309,15 +299,8 @@ bool FrameRendererThread::renderPlaylistHandOver()
     }
     if (pending && index >= 0 && index < m_core->groups.size()) {
         ilo::UniverseMap map;
-        const ilo::WhiteChannelParams white = currentWhiteParams();
-        {
-            QMutexLocker lock(&m_core->parameterMutex);
-            ilo::accumulateDmxData(m_core->groups.at(index), colors, map, white,
-                                   [this](const QHostAddress &a) {
-                                       return m_core->resolveBroadcastTarget(a);
-                                   });
-        }
-        m_output.flush(map, m_passRecording);
+        mapAndRecordGroup(m_core->groups.at(index), colors, map);
+        m_output.flush(map, passRecordsFrame());
     }
     return true;
 }
@@ -328,6 +311,7 @@ void FrameRendererThread::beginRecordingPass()
     // clears the flag and then finds no pass announced knows that no pass still records.
     m_core->recordPassBusy.store(true);
     m_passRecording = m_core->recording.load();
+    m_passGroupRecorded = false;
     if (ilo::IFrameRecorder *recorder = m_output.recorder())
         recorder->syncRecording(m_passRecording);
     if (!m_passRecording)
@@ -462,5 +446,5 @@ void FrameRendererThread::renderLiveMode()
     if (!exporting && core.fadeBarUpdatePending.load())
         emit UpdateFadeBarValue();
     if (!exporting)
-        m_output.flush(map, m_passRecording);
+        m_output.flush(map, passRecordsFrame());
 }

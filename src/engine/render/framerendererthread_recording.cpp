@@ -1,0 +1,36 @@
+// What a pass hands to the recorder besides the sent packets: the per-group recording.
+
+#include "framerendererthread.h"
+
+#include "core/core.h"
+
+#include <QMutexLocker>
+
+void FrameRendererThread::mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
+                                            ilo::UniverseMap &map)
+{
+    const auto resolve = [this](const QHostAddress &a) {
+        return m_core->resolveBroadcastTarget(a);
+    };
+    const ilo::WhiteChannelParams white = currentWhiteParams();
+    ilo::IFrameRecorder *recorder = m_output.recorder();
+    const bool recordGroup =
+        recorder && m_passRecording && m_core->recordPerGroup.load() && !group.isAllGroups;
+    ilo::UniverseMap groupMap;
+    {
+        // The universe editors change Corvane addresses and targets under this lock.
+        QMutexLocker lock(&m_core->parameterMutex);
+        ilo::accumulateDmxData(group, colors, map, white, resolve);
+        if (recordGroup)
+            ilo::accumulateDmxData(group, colors, groupMap, white, resolve);
+    }
+    if (recordGroup) {
+        recorder->recordGroup(group, groupMap);
+        m_passGroupRecorded = true;
+    }
+}
+
+bool FrameRendererThread::passRecordsFrame() const
+{
+    return m_passRecording && (!m_core->recordPerGroup.load() || m_passGroupRecorded);
+}

@@ -1,0 +1,428 @@
+// The live pass beyond the plain case: which sides colour the LEDs per position, automatic scene
+// shifting, the 3D view's lists, the shown group, the last side pictures and the hand-over of the
+// playlist editor's colours (sent and recorded per group).
+
+#include "engine/render/framerendererthread.h"
+
+#include "animation/ianimation.h"
+#include "artdmxframe.h"
+#include "core/core.h"
+#include "renderpatch.h"
+#include "rendertestkit.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+using namespace renderpatch;
+using namespace rendertestkit;
+
+namespace {
+
+constexpr int kKineticType = 94; // "Kinetic" tab
+constexpr int kVolumeType = 78;  // "3D Anim" tab
+constexpr int kVolumeType2 = 79;
+
+// The gradient picture, and one grey per LED position whose level names the type.
+class VolumeGradient : public GradientAnimation
+{
+public:
+    explicit VolumeGradient(int type) : GradientAnimation(blueForType(type)), m_grey(type) {}
+    void render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors, double,
+                        const AudioFrameData &) override
+    {
+        colors = QList<QColor>(positions.size(), QColor(m_grey, m_grey, m_grey));
+    }
+
+private:
+    int m_grey;
+};
+
+ilo::RenderHooks volumeHooks()
+{
+    ilo::RenderHooks hooks = gradientHooks();
+    hooks.makeAnimation = [](const ilo::AnimationParams &params) -> std::unique_ptr<IAnimation> {
+        return std::make_unique<VolumeGradient>(params.type);
+    };
+    return hooks;
+}
+
+// The transitions of the pass, as they were asked for.
+struct TransitionCall {
+    QImage a;
+    QImage b;
+    double wa = 0;
+    double wb = 0;
+    int effect = -1;
+};
+QList<TransitionCall> g_transitions;
+
+QImage recordingTransition(const QImage &a, const QImage &b, double wa, double wb, int effect)
+{
+    g_transitions.append({a, b, wa, wb, effect});
+    return ilo::crossfadeTransition(a, b, wa, wb, effect);
+}
+
+QUuid addTypedPreset(Core &core, int type)
+{
+    return addPreset(core, type);
+}
+
+ilo::Scene_S sceneOf(Core &core, int type)
+{
+    const QUuid id = addTypedPreset(core, type);
+    return sceneWith(id, type, id, type);
+}
+
+// Per-channel mix b * v + (1 - v) * a, truncated.
+QColor mixed(const QColor &a, const QColor &b, float v)
+{
+    const auto c = [v](int x, int y) { return int(float(y) * v + (1.0f - v) * float(x)); };
+    return QColor(c(a.red(), b.red()), c(a.green(), b.green()), c(a.blue(), b.blue()));
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+std::optional<testutil::ArtDmx> receiveDmx(QUdpSocket &socket)
+{
+    for (int i = 0; i < 100 && !socket.hasPendingDatagrams(); ++i)
+        socket.waitForReadyRead(50);
+    if (!socket.hasPendingDatagrams())
+        return std::nullopt;
+    return testutil::parseArtDmx(socket.receiveDatagram().data());
+}
+
+} // namespace
+
+class TestLivePass : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { g_transitions.clear(); }
+
+    void onlyVolumeTypesColourTheLedsPerPosition_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("followsPicture");
+        QTest::newRow("kinetic side") << kKineticType << true;
+        QTest::newRow("3D side") << kVolumeType << false;
+        QTest::newRow("2D side") << 36 << true;
+    }
+    void onlyVolumeTypesColourTheLedsPerPosition()
+    {
+        // A kinetic side's filter (and frame edit) must reach the outputs: its LEDs sample the
+        // edited picture; only "3D Anim" sides give their per-position colours to the LEDs.
+        QFETCH(int, type);
+        QFETCH(bool, followsPicture);
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.artnetEnabled = true;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
+        QUdpSocket device;
+        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.2")), 6454));
+
+        ilo::Scene_S scene = sceneOf(core, type);
+        ilo::FilterParams filter;
+        filter.red_channel = 60;
+        filter.blue_channel = -30;
+        scene.left.instances[scene.left.selectedPreset].filterParams = filter;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 43, 2}, 0, 0, 1, rgbRow(1)));
+        group.scenes.append(scene);
+        group.currentScene = 0;
+        core.groups = {group};
+        core.crossfaderValue = 0;
+        QVERIFY(FrameRendererThread(&core).sceneLedsFollowImage(core.groups[0].scenes[0])
+                == followsPicture);
+
+        const QList<QPointF> at{{0.25, 0.5}};
+        auto target = std::make_shared<RecordingTarget>(at);
+        FrameRendererThread thread(&core);
+        thread.setHooks(volumeHooks());
+        thread.ledTargets().setTarget(core.groups[0].id, target);
+        QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
+        thread.renderOnePass();
+        QCOMPARE(frames.count(), 1);
+
+        const QImage shown = frames.first().first().value<QImage>();
+        const QColor sampled = ilo::sampleLedColors(shown, {at}).first();
+        const QColor unfiltered =
+            ilo::sampleLedColors(GradientAnimation(blueForType(type)).renderFrame(
+                                     shown.size(), 0, 1, {}), {at})
+                .first();
+        QCOMPARE(sampled.red(), std::min(255, unfiltered.red() + 60)); // the filter is in it
+        const QColor expected = followsPicture ? sampled : QColor(type, type, type);
+        QCOMPARE(target->colors(), QList<QColor>{expected});
+
+        const auto dmx = receiveDmx(device);
+        QVERIFY(dmx);
+        QCOMPARE(dmx->data, bytes({expected.red(), expected.green(), expected.blue(), 0}));
+    }
+
+    void automaticShiftFadesTowardsTheTargetScene()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2)));
+        group.scenes = {sceneOf(core, kVolumeType), sceneOf(core, kVolumeType2),
+                        sceneOf(core, 36)};
+        group.currentScene = 0;
+        core.groups = {group};
+        core.crossfaderValue = 0;
+        core.autoShiftTransition = ilo::FadeCrossfade;
+        core.autoShiftInTransition = true;
+        core.autoShiftTargetScenes = {1};
+        core.autoShiftFadeProgress = 25;
+        auto target = std::make_shared<RecordingTarget>(QList<QPointF>{{0.0, 0.0}, {1.0, 1.0}});
+        FrameRendererThread thread(&core);
+        ilo::RenderHooks hooks = volumeHooks();
+        hooks.transition = &recordingTransition;
+        thread.setHooks(hooks);
+        thread.ledTargets().setTarget(core.groups[0].id, target);
+
+        // Per-LED colours of two "3D Anim" scenes: a quarter of the way to the target.
+        thread.renderOnePass();
+        const QColor from(kVolumeType, kVolumeType, kVolumeType);
+        const QColor to(kVolumeType2, kVolumeType2, kVolumeType2);
+        QCOMPARE(target->colors(), QList<QColor>(2, mixed(from, to, 0.25f)));
+        // The pictures: the shift's transition with weights 0.75 and 0.25 (the fader at 0 needs
+        // no transition of its own).
+        QCOMPARE(g_transitions.size(), 1);
+        QCOMPARE(g_transitions[0].effect, int(ilo::FadeCrossfade));
+        QCOMPARE(g_transitions[0].wa, 0.75);
+        QCOMPARE(g_transitions[0].wb, 0.25);
+        QCOMPARE(g_transitions[0].b.pixelColor(0, 0).blue(), blueForType(kVolumeType2));
+
+        // Progress out of range is bounded: the target's colours alone.
+        g_transitions.clear();
+        core.autoShiftTargetScenes = {2};
+        core.autoShiftFadeProgress = 180;
+        thread.renderOnePass();
+        QCOMPARE(g_transitions.size(), 1);
+        QCOMPARE(g_transitions[0].wb, 1.0);
+        QCOMPARE(target->colors(), QList<QColor>(2, QColor(36, 36, 36)));
+
+        // A target equal to the current scene, outside the list, or shifting off: no shift.
+        for (const QList<int> &targets : {QList<int>{0}, QList<int>{7}, QList<int>{-1}}) {
+            g_transitions.clear();
+            core.autoShiftTargetScenes = targets;
+            thread.renderOnePass();
+            QVERIFY(g_transitions.isEmpty());
+            QCOMPARE(target->colors(), QList<QColor>(2, from));
+        }
+        core.autoShiftTargetScenes = {1};
+        core.autoShiftInTransition = false;
+        thread.renderOnePass();
+        QVERIFY(g_transitions.isEmpty());
+        QCOMPARE(target->colors(), QList<QColor>(2, from));
+    }
+
+    void automaticShiftRendersTheTargetUnderItsOwnKeys()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        auto video = std::make_unique<Core::VideoPreset>();
+        video->id = QUuid::createUuid();
+        video->type = Core::VideoPreset::kType;
+        const QUuid videoId = video->id;
+        core.presetLibrary[videoId] = std::move(video);
+        ilo::Scene_S target;
+        target.left.selectedPreset = videoId;
+        target.left.instances[videoId];
+        target.right.selectedPreset = videoId;
+        target.right.instances[videoId];
+        ilo::Group group;
+        group.scenes = {sceneOf(core, 36), target};
+        group.currentScene = 0;
+        core.groups = {group};
+        core.autoShiftInTransition = true;
+        core.autoShiftTargetScenes = {1};
+        core.autoShiftFadeProgress = 50;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        QSignalSpy commands(&thread, &FrameRendererThread::videoCommandRequested);
+        thread.renderOnePass();
+        QSet<QString> keys;
+        for (const auto &call : commands)
+            keys.insert(call.at(1).toString());
+        QCOMPARE(keys, (QSet<QString>{QStringLiteral("Shift_Left"), QStringLiteral("Shift_Right")}));
+        // The pass asked the GUI thread for players of its own; none is made in this test.
+        QCoreApplication::removePostedEvents(nullptr);
+    }
+
+    void the3DViewGetsTheColoursAndPumpValuesOfEveryRenderedGroup()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.sceneVision = 1;
+        const ilo::Scene_S scene = sceneOf(core, kVolumeType);
+        ilo::KineticItem pump;
+        pump.structures[0] = {ilo::KineticGreen, ilo::RoleSwitch, ilo::Bits8};
+        pump.structures[1] = {ilo::KineticRed, ilo::RolePumpPower, ilo::Bits8};
+        ilo::KineticItem idle; // no pump structure
+        idle.structures[0] = {ilo::KineticRed, ilo::RoleSwitch, ilo::Bits8};
+        ilo::Group a;
+        a.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(2), {pump, idle}));
+        a.scenes = {scene};
+        a.currentScene = 0;
+        ilo::Group b;
+        b.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 2, rgbRow(1)));
+        core.groups = {a, b};
+        FrameRendererThread thread(&core);
+        thread.setHooks(volumeHooks());
+        thread.ledTargets().setTarget(core.groups[0].id,
+                                      std::make_shared<RecordingTarget>(QList<QPointF>(4)));
+        thread.ledTargets().setTarget(core.groups[1].id,
+                                      std::make_shared<RecordingTarget>(QList<QPointF>(1)));
+        QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
+        QSignalSpy colours(&thread, &FrameRendererThread::ledColorsReadyFor3D);
+        QSignalSpy pumps(&thread, &FrameRendererThread::pumpValuesReadyFor3D);
+        thread.renderOnePass();
+
+        QCOMPARE(frames.count(), 0); // the 3D view shows no picture
+        QCOMPARE(colours.count(), 1);
+        QCOMPARE(pumps.count(), 1);
+        const QColor grey(kVolumeType, kVolumeType, kVolumeType);
+        // Group a: two kinetic items then two LEDs (grey); group b samples black.
+        QCOMPARE(colours.first().first().value<QList<QColor>>(),
+                 (QList<QColor>{grey, grey, QColor(0, 0, 0)}));
+        QCOMPARE(pumps.first().first().value<QList<float>>(),
+                 (QList<float>{float(kVolumeType / 255.0 * 50.0), 0.0f}));
+
+        // 2D view: the picture again, no 3D lists.
+        core.sceneVision = 0;
+        thread.renderOnePass();
+        QCOMPARE(frames.count(), 1);
+        QCOMPARE(colours.count(), 1);
+    }
+
+    void theShownGroupIsTheSelectionBoundedToTheList_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("first") << 0 << 40;
+        QTest::newRow("last") << 1 << 200;
+        QTest::newRow("below the list") << -4 << 40;
+        QTest::newRow("beyond the list") << 9 << 200;
+    }
+    void theShownGroupIsTheSelectionBoundedToTheList()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, blue);
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        ilo::Group a;
+        a.scenes = {sceneOf(core, 36)};
+        a.currentScene = 0;
+        ilo::Group b;
+        b.scenes = {sceneOf(core, 37)};
+        b.currentScene = 0;
+        core.groups = {a, b};
+        core.selectedGroupIndex = selected;
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
+        thread.renderOnePass();
+        QCOMPARE(frames.count(), 1);
+        QCOMPARE(frames.first().first().value<QImage>().pixelColor(0, 0).blue(), blue);
+        QCOMPARE(thread.lastPanelFrame(true, {}).pixelColor(0, 0).blue(), blue);
+    }
+
+    void lastSidePicturesExpireAfterOneAndAHalfSeconds()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        const QUuid left = addPreset(core, 36);
+        const QUuid right = addPreset(core, 37);
+        ilo::Group group;
+        group.scenes = {sceneWith(left, 36, right, 37)};
+        group.currentScene = 0;
+        core.groups = {group};
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        QVERIFY(thread.lastPanelFrame(true, {}).isNull()); // nothing rendered yet
+
+        QElapsedTimer sinceFrame;
+        thread.renderOnePass();
+        sinceFrame.start();
+        QCOMPARE(thread.lastPanelFrame(true, left).pixelColor(0, 0).blue(), 40);
+        QCOMPARE(thread.lastPanelFrame(false, right).pixelColor(0, 0).blue(), 200);
+        QVERIFY(thread.lastPanelFrame(false, left).isNull()); // another preset on that side
+        QTRY_VERIFY_WITH_TIMEOUT(thread.lastPanelFrame(true, left).isNull(), 5000);
+        QVERIFY(sinceFrame.elapsed() > 1500);
+        QVERIFY(thread.lastPanelFrame(false, {}).isNull());
+    }
+
+    void playlistColoursAreSentAndRecordedPerGroup()
+    {
+        // While the playlist editor is shown, its colours for one group are sent, and a
+        // per-group recording writes them into that group's file; a pass without colours
+        // neither sends nor counts a frame.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.artnetEnabled = true;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
+        QUdpSocket device;
+        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.3")), 6454));
+        ilo::Group all;
+        all.name = QStringLiteral("All");
+        all.isAllGroups = true;
+        ilo::Group a;
+        a.name = QStringLiteral("A");
+        a.corvanes.push_back(corvane({127, 0, 43, 3}, 0, 0, 1, rgbRow(1)));
+        ilo::Group b;
+        b.name = QStringLiteral("B");
+        b.corvanes.push_back(corvane({127, 0, 43, 3}, 0, 0, 2, rgbRow(1)));
+        core.groups = {all, a, b};
+        core.playlistEditorVisible = true;
+        core.recordFilePath = dir.filePath(QStringLiteral("rec.hpx"));
+        core.recordPerGroup = true;
+        core.recordTargetFrames = 2;
+        core.recording = true;
+
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.renderOnePass(); // nothing pending
+        QCOMPARE(core.recordedFrames.load(), qint64(0));
+        QVERIFY(!device.waitForReadyRead(100));
+
+        // The All Groups group has no file of its own: no frame is counted.
+        thread.onPlaylistArtNetDataReceived(0, {QColor(9, 8, 7), QColor(6, 5, 4)}, {});
+        thread.renderOnePass();
+        QCOMPARE(core.recordedFrames.load(), qint64(0));
+
+        for (int frame = 0; frame < 2; ++frame) {
+            thread.onPlaylistArtNetDataReceived(2, {QColor(10 + frame, 20, 30)}, {});
+            thread.renderOnePass();
+            const auto dmx = receiveDmx(device);
+            QVERIFY(dmx);
+            QCOMPARE(dmx->universe, 2);
+            QCOMPARE(dmx->data, bytes({10 + frame, 20, 30, 0})); // padded to even
+        }
+        QCOMPARE(core.recordedFrames.load(), qint64(2));
+        QVERIFY(!core.recording.load()); // the target was reached
+        const qint64 record = 18 + 4 + 2; // header, 3 channels raised to 4, time stamp
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("rec_B.hpx"))).size(), 143 + 2 * record);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("rec_A.hpx"))));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("rec_All.hpx"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLivePass)
+#include "test_livepass.moc"
