@@ -63,6 +63,8 @@ ilo::DialogSeam::Button WidgetsDialogSeam::message(const Message &request)
                         QMessageBox::StandardButtons(int(request.buttons.toInt())), request.parent);
         if (!request.informativeText.isEmpty())
             box.setInformativeText(request.informativeText);
+        if (!request.detailedText.isEmpty())
+            box.setDetailedText(request.detailedText);
         if (request.defaultButton != NoButton)
             box.setDefaultButton(QMessageBox::StandardButton(unsigned(request.defaultButton)));
         if (request.stayOnTop)

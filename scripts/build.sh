@@ -3,6 +3,14 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ILO_BUILD_DIR:-$root/build}"
+sanitize=""
+if [ "${ILO_SANITIZE:-}" = 1 ]; then
+  # The sanitizer build lives apart and bypasses the shared compiler cache, whose entries it
+  # could never reuse and would only push out.
+  build="${ILO_BUILD_DIR:-$root/build-asan}"
+  sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
+  export CCACHE_DISABLE=1
+fi
 jobs="${ILO_JOBS:-$(nproc)}"
 
 # Let ccache share results between clones in different folders (CI builds a fresh clone).
@@ -14,6 +22,11 @@ if [ ! -f "$build/build.ninja" ]; then
   # information compiles and links noticeably faster.
   if [ "${CI:-}" = "true" ] && [ -z "${ILO_BUILD_TYPE:-}" ]; then
     extra+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+  fi
+  if [ -n "$sanitize" ]; then
+    extra+=(-DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+            -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG"
+            -DILO_BUILD_BENCH=OFF)
   fi
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ILO_BUILD_TYPE:-RelWithDebInfo}" \
     "${extra[@]}"

@@ -257,10 +257,17 @@ QJsonObject partSceneItem(const OldSceneItem &item, const SplitGeometry *split, 
     object.insert(QLatin1String("scenePosX"), position.x());
     object.insert(QLatin1String("scenePosY"), position.y());
 
+    // A warp that sends a corner to infinity (its last row zero, say) counts as no warp: the
+    // document must hold numbers only, or the next save would read them back as 0.
+    QPolygonF warped;
     if (item.freeCorner && item.corners.size() >= 4) {
-        QPolygonF warped;
         for (const QPointF &corner : cornersOf(r))
             warped.append(item.cornerWarp.map(corner));
+    }
+    const bool finite = std::all_of(warped.cbegin(), warped.cend(), [](const QPointF &p) {
+        return std::isfinite(p.x()) && std::isfinite(p.y());
+    });
+    if (!warped.isEmpty() && finite) {
         object.insert(QLatin1String("corners"), rectCorners(warped));
         QTransform warp;
         if (QTransform::quadToQuad(cornersOf(warped.boundingRect()), warped, warp)) {

@@ -248,7 +248,7 @@ Fixture readFixture(const QJsonObject &object)
 {
     Fixture fixture;
     const QJsonValue color = object.value(QLatin1String("groupColor"));
-    fixture.groupColor = color.isUndefined() ? kDefaultColor : readColor(color);
+    fixture.groupColor = color.isString() ? readColor(color) : kDefaultColor;
     fixture.fixtureName = stringAt(object, QLatin1String("fixtureName"));
     for (const auto &field : kFixtureU16Fields)
         fixture.*field.member = low16(intAt(object, QLatin1String(field.key), field.fallback));
@@ -336,7 +336,7 @@ Group readGroup(const QJsonObject &object)
     if (!id.isUndefined())
         group.id = QUuid::fromString(toString(id));
     const QJsonValue color = object.value(QLatin1String("groupColor"));
-    if (!color.isUndefined())
+    if (color.isString())
         group.color = readColor(color);
     for (const QJsonValue &corvane : arrayAt(object, QLatin1String("corvanes")))
         group.corvanes.push_back(std::make_unique<Corvane>(readCorvane(corvane.toObject())));
@@ -408,9 +408,10 @@ PatchCanvasItem readCanvasItem(const QJsonObject &object)
     item.dimY = intAt(object, QLatin1String("dimY"), 1);
     item.dimZ = intAt(object, QLatin1String("dimZ"), 1);
     item.selectedZ = intAt(object, QLatin1String("selectedZ"), -1);
-    const QString groupId = stringAt(object, QLatin1String("groupId"));
-    if (!groupId.isEmpty()) {
-        item.groupId = QUuid::fromString(groupId);
+    // The cluster's name and aspect flag belong to a usable cluster id: a save writes them
+    // beside an empty id otherwise, which the next load would drop.
+    item.groupId = QUuid::fromString(stringAt(object, QLatin1String("groupId")));
+    if (!item.groupId.isNull()) {
         item.groupName = stringAt(object, QLatin1String("groupName"));
         item.groupKeepAspect = boolAt(object, QLatin1String("groupKeepAspect"), false);
     }

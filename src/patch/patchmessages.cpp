@@ -20,7 +20,8 @@ void DialogSeamPatchMessageSink::showMessage(const PatchMessage &message)
     }
     request.title = message.title;
     request.text = message.text;
-    request.informativeText = message.detailedText;
+    request.parent = m_parent;
+    request.detailedText = message.detailedText;
     request.buttons = DialogSeam::Ok;
     request.stayOnTop = message.fixedSizeOnTop;
     dialogs().message(request);

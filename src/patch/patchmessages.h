@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ilo {
 
 struct PatchMessage {
@@ -13,7 +15,7 @@ struct PatchMessage {
     Icon icon = Icon::Information;
     QString title;
     QString text;
-    QString detailedText; // empty: no details section
+    QString detailedText; // empty: no details section; shown collapsed, however long
     // A dialog of fixed size kept above other windows (the conversion summary asks for it).
     bool fixedSizeOnTop = false;
 };
@@ -26,11 +28,16 @@ public:
     virtual void showMessage(const PatchMessage &message) = 0;
 };
 
-// The sink the program uses: shows the message through the program-wide dialog seam.
+// The sink the program uses: shows the message through the program-wide dialog seam, over
+// the given window (the patch window).
 class DialogSeamPatchMessageSink : public PatchMessageSink
 {
 public:
+    explicit DialogSeamPatchMessageSink(QWidget *parent = nullptr) : m_parent(parent) {}
     void showMessage(const PatchMessage &message) override;
+
+private:
+    QWidget *m_parent;
 };
 
 } // namespace ilo

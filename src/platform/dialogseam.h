@@ -51,6 +51,7 @@ public:
         QString title;
         QString text;
         QString informativeText;
+        QString detailedText; // a collapsed details section; empty: none
         Buttons buttons = Ok;
         Button defaultButton = NoButton;
         bool stayOnTop = false;

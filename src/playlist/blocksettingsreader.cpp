@@ -72,6 +72,19 @@ QString newPresetFilePath(const QJsonObject &settings)
     return path;
 }
 
+void readSourceKeys(const QJsonObject &settings, AnimationPreset &target);
+
+// The keys of the preset's type read into its settings.
+void readKeys(const QJsonObject &settings, AnimationType type, AnimationPreset &target)
+{
+    if (type == 119)
+        target.isAudioSource = true;
+    if (type == 16 || type == 118 || type == 119)
+        readSourceKeys(settings, target);
+    else
+        readAnimationSettings(settings, &target, playlistBlockRules());
+}
+
 void readSourceKeys(const QJsonObject &settings, AnimationPreset &target)
 {
     if (auto *image = dynamic_cast<ImagePreset *>(&target)) {
@@ -94,43 +107,43 @@ void readSourceKeys(const QJsonObject &settings, AnimationPreset &target)
 
 } // namespace
 
-void readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &block,
-                       PresetLibrary &library)
+bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &block,
+                       PresetLibrary &library, const RenderPauseHook &runPaused)
 {
     if (settings.isEmpty())
-        return;
+        return true;
     const int storedType = settingsjson::wholeNumber(settings.value(QLatin1String("animType")))
                                .value_or(0);
     const AnimationType type
         = resolveAnimationType(block.presetId, textOf(settings, "animTypeName"), storedType,
                                library);
 
-    auto entry = library.find(block.presetId);
+    const auto entry = library.find(block.presetId);
     AnimationPreset *existing
         = entry != library.end() && entry->second ? entry->second.get() : nullptr;
-    const SettingsRestore restore(existing);
     if (!hasStep(type))
-        return;
+        return true;
 
-    AnimationPreset *target = existing;
-    if (!target) {
-        std::unique_ptr<AnimationPreset> created = createPreset(type);
-        if (!created)
-            return;
-        created->id = block.presetId;
-        created->type = type;
-        created->name = block.name;
-        created->filePath = newPresetFilePath(settings);
-        target = created.get();
-        library[block.presetId] = std::move(created);
+    if (existing) {
+        // Read in place (an ordinary preset gets its settings back before the change ends).
+        return runWhileRenderPaused(runPaused, [&] {
+            const SettingsRestore restore(existing);
+            readKeys(settings, type, *existing);
+        });
     }
-    if (type == 119)
-        target->isAudioSource = true;
 
-    if (type == 16 || type == 118 || type == 119)
-        readSourceKeys(settings, *target);
-    else
-        readAnimationSettings(settings, target, playlistBlockRules());
+    // A missing preset is made and read completely first; only storing it needs the pause.
+    std::unique_ptr<AnimationPreset> created = createPreset(type);
+    if (!created)
+        return true;
+    created->id = block.presetId;
+    created->type = type;
+    created->name = block.name;
+    created->filePath = newPresetFilePath(settings);
+    readKeys(settings, type, *created);
+    return runWhileRenderPaused(runPaused,
+                                [&] { library[block.presetId] = std::move(created); })
+        && !created;
 }
 
 } // namespace ilo

@@ -8,15 +8,18 @@
 #include "blockparams.h"
 
 #include "core/params/presets.h"
+#include "presets/presetfile.h"
 
 #include <QJsonObject>
 
 namespace ilo {
 
-// Never fails and reports nothing: unusable keys give the fallbacks of the block rules
-// (blocksettingsrules.h); an empty object, or a type without settings (0, 1, 17, 41, numbers
-// outside 0 to 119), reads nothing.
-void readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &block,
-                       PresetLibrary &library);
+// Reports nothing: unusable keys give the fallbacks of the block rules (blocksettingsrules.h);
+// an empty object, or a type without settings (0, 1, 17, 41, numbers outside 0 to 119), reads
+// nothing. The render thread walks the library every frame, so the library and its presets
+// change only through runPaused (the hook the preset files use). Returns false, with nothing
+// changed, when that pause timed out.
+bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &block,
+                       PresetLibrary &library, const RenderPauseHook &runPaused = {});
 
 } // namespace ilo

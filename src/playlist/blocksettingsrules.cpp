@@ -197,7 +197,6 @@ constexpr KeyException kBlockExceptions[] = {
     {77, zero("hexSize").truncated()},
     {77, zero("gap").truncated()},
     {77, zero("activeRatio").truncated()},
-    {85, kept("speedFactor")},
     {88, zero("lineWidth").truncated()},
     {91, zero("lineWidth").truncated()},
 };

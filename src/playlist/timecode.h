@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 namespace ilo {
 
 // A point or span of playlist time in milliseconds. Negative values are kept as they are; the
@@ -24,7 +26,16 @@ public:
     constexpr int seconds() const { return int((m_ms / 1000) % 60); }
     constexpr int milliseconds() const { return int(m_ms % 1000); }
 
-    constexpr TimeCode operator+(TimeCode other) const { return TimeCode(m_ms + other.m_ms); }
+    // The sum of the two counts, held at the ends of the range instead of overflowing (a time
+    // read from a file may already sit at an end, as fromSeconds bounds it).
+    constexpr TimeCode operator+(TimeCode other) const
+    {
+        qint64 sum = 0;
+        if (!__builtin_add_overflow(m_ms, other.m_ms, &sum))
+            return TimeCode(sum);
+        return TimeCode(other.m_ms > 0 ? std::numeric_limits<qint64>::max()
+                                       : std::numeric_limits<qint64>::min());
+    }
     constexpr bool operator==(TimeCode other) const { return m_ms == other.m_ms; }
     constexpr bool operator!=(TimeCode other) const { return m_ms != other.m_ms; }
 

@@ -14,11 +14,25 @@
 
 namespace ilo {
 
+// Runs a change of the preset library while the render thread is paused and returns true;
+// returns false without running it when the pause timed out. Empty: the change runs at once.
+using RenderPauseHook = std::function<bool(const std::function<void()> &change)>;
+
+// Runs change through the hook (at once when it is empty); false when the pause timed out.
+inline bool runWhileRenderPaused(const RenderPauseHook &runPaused,
+                                 const std::function<void()> &change)
+{
+    if (!runPaused) {
+        change();
+        return true;
+    }
+    return runPaused(change);
+}
+
 // What the preset file code needs from the rest of the program. Every member may stay empty.
 struct PresetFileHooks {
-    // Runs a change of the preset library while the render thread is paused and returns true;
-    // returns false without running it when the pause timed out. Empty: the change runs at once.
-    std::function<bool(const std::function<void()> &change)> runPaused;
+    // The render thread walks the preset library every frame: changes go through this hook.
+    RenderPauseHook runPaused;
     // Asks for a background thumbnail of a loaded preset that has no icon of its own.
     std::function<void(const QUuid &id)> requestThumbnail;
     // The length of a video file in milliseconds, or a value below 1 when unknown.

@@ -71,6 +71,12 @@ inline void renderDegenerate(IAnimation &animation)
     }
 }
 
+// -count without the overflow of negating the smallest int (which gives the largest).
+inline int negated(int count)
+{
+    return count == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -count;
+}
+
 // The rows of a degenerate-settings table (columns number, count): zero, negative, not finite
 // and huge values for the real and the whole-number settings.
 inline void addDegenerateNumberRows()

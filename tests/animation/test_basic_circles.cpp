@@ -102,6 +102,25 @@ private slots:
         QCOMPARE(at(render(ofType(44), QSize(200, 200), 1.8), 100, 40), kBlack);
     }
 
+    // However loud the bass, the slice stays a slice of the frame (the diameter is bounded, so
+    // its rectangle never overflows).
+    void pieWithExtremeBass_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("infinite") << kInf;
+        QTest::newRow("7e9") << 7e9;
+        QTest::newRow("-1e300") << -1e300;
+    }
+    void pieWithExtremeBass()
+    {
+        QFETCH(double, low);
+        const QImage image = render(ofType(44), QSize(200, 200), 0.6, levels(low, 0, 0));
+        const QImage loud = render(ofType(44), QSize(200, 200), 0.6, levels(10, 0, 0));
+        const QImage reversed = render(ofType(44), QSize(200, 200), 0.6, levels(-10, 0, 0));
+        QCOMPARE(image, low > 0 ? loud : reversed);
+    }
+
     void rotatingLineTurns120DegreesPerSecond()
     {
         const QImage flat = render(ofType(48), QSize(200, 200), 0.0);

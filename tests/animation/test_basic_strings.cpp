@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace basicframes;
@@ -23,6 +24,47 @@ const QColor kBlack(0, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
+
+// How far apart two pictures are over their inked pixels (those where either differs from the
+// background), channel by channel.
+struct PictureDifference {
+    qint64 inked = 0;
+    qint64 beyond12 = 0;
+    qint64 beyond32 = 0;
+    double sum = 0.0; // of the channel differences
+    double mean() const { return inked ? sum / (3.0 * double(inked)) : 0.0; }
+    // Mean at most 2 levels, 99.5 % of the inked pixels within 12.
+    bool withinTolerance() const { return mean() <= 2.0 && beyond12 * 200 <= inked; }
+    QString describe() const
+    {
+        return QStringLiteral("mean %1, beyond 12: %2, beyond 32: %3 of %4 inked")
+            .arg(mean()).arg(beyond12).arg(beyond32).arg(inked);
+    }
+};
+
+PictureDifference difference(const QImage &expected, const QImage &actual, QRgb background)
+{
+    PictureDifference d;
+    const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < e.height(); ++y) {
+        for (int x = 0; x < e.width(); ++x) {
+            const QRgb pe = e.pixel(x, y);
+            const QRgb pa = a.pixel(x, y);
+            if (pe == background && pa == background)
+                continue;
+            ++d.inked;
+            const int dr = std::abs(qRed(pe) - qRed(pa));
+            const int dg = std::abs(qGreen(pe) - qGreen(pa));
+            const int db = std::abs(qBlue(pe) - qBlue(pa));
+            d.sum += dr + dg + db;
+            const int worst = std::max({dr, dg, db});
+            d.beyond12 += worst > 12;
+            d.beyond32 += worst > 32;
+        }
+    }
+    return d;
+}
 
 } // namespace
 
@@ -110,16 +152,13 @@ private slots:
         QVERIFY(skipped > 50);
     }
 
-    // Rings are blended by a scanline ring filler instead of Qt's stroker; they must look like
-    // a circle stroked with the pen: the same ink in total, and few edge pixels apart by more
-    // than an eighth (Qt's stroker places a curve's offset up to ~0.15 pixel inside the true
-    // circle on diagonals; the filler uses the exact distance).
+    // A ring looks like the circle stroked by the painter with the ring's pen: within 2 levels
+    // on average and within 12 levels at 99.5 % of the inked pixels.
     void stringsRingMatchesAStrokedCircle()
     {
         QRandomGenerator generator(11u);
         for (int i = 0; i < 80; ++i) {
             const QPointF centre(generator.bounded(300.0) - 50.0, generator.bounded(200.0) - 50.0);
-            // Qt's stroker is only compared where the pen is narrower than the circle.
             const double penWidth = 1.0 + generator.bounded(25.0);
             const double radius = penWidth + generator.bounded(350.0);
             const QColor colour = QColor::fromHsv(int(generator.bounded(360u)), 255, 255,
@@ -135,29 +174,66 @@ private slots:
                 painter.drawEllipse(centre, radius, radius);
             }
             StringsAnimation::drawRing(actual, centre, radius, penWidth, colour);
-
-            int worst = 0;
-            int inked = 0;
-            int far = 0;
-            double inkExpected = 0.0, inkActual = 0.0;
-            for (int y = 0; y < expected.height(); ++y)
-                for (int x = 0; x < expected.width(); ++x) {
-                    const QRgb e = expected.pixel(x, y);
-                    const QRgb a = actual.pixel(x, y);
-                    const int diff = std::max({std::abs(qRed(e) - qRed(a)),
-                                               std::abs(qGreen(e) - qGreen(a)),
-                                               std::abs(qBlue(e) - qBlue(a))});
-                    worst = std::max(worst, diff);
-                    inked += e != qRgb(10, 20, 30) || a != qRgb(10, 20, 30);
-                    far += diff > 32;
-                    inkExpected += qRed(e) + qGreen(e) + qBlue(e);
-                    inkActual += qRed(a) + qGreen(a) + qBlue(a);
-                }
-            const QString where = QStringLiteral("ring %1: radius %2 pen %3 worst %4 far %5 of %6")
-                                      .arg(i).arg(radius).arg(penWidth).arg(worst).arg(far).arg(inked);
-            QVERIFY2(std::abs(inkActual / inkExpected - 1.0) < 0.02, qPrintable(where));
-            QVERIFY2(far * 8 <= inked, qPrintable(where));
+            const PictureDifference d = difference(expected, actual, qRgb(10, 20, 30));
+            const QString where = QStringLiteral("ring %1: radius %2 pen %3: %4")
+                                      .arg(i).arg(radius).arg(penWidth).arg(d.describe());
+            QVERIFY2(d.withinTolerance(), qPrintable(where));
         }
+    }
+
+    // Whole frames against the rings of the animation's definition stroked by the painter: a
+    // ring is born at a seeded place, grows by expansionSpeed × h / 600 per frame and fades
+    // over its life.
+    void stringsFrameMatchesThePainter_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<bool>("fixedColour");
+        QTest::newRow("defaults, 2.5 s") << QSize(400, 300) << 2.5 << 2 << false;
+        QTest::newRow("wide pen") << QSize(320, 600) << 7.25 << 9 << false;
+        QTest::newRow("fixed colour") << QSize(256, 144) << 100.0 << 4 << true;
+        QTest::newRow("thin, tall") << QSize(90, 700) << 31.0 << 1 << false;
+    }
+    void stringsFrameMatchesThePainter()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, time);
+        QFETCH(int, penWidth);
+        QFETCH(bool, fixedColour);
+        Core::AnimationParams params = ofType(34);
+        ilo::StringsSettings &st = params.stringsSettings;
+        st.spawn_chance_percent = 60;
+        st.penWidth = penWidth;
+        st.useFixedColor = fixedColour;
+        const QImage actual = render(params, size, time);
+
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(st.bgColor);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        const int now = int(60.0 * st.animationSpeed * time);
+        const double s = size.height() / 600.0;
+        for (int f = std::max(0, now - st.lifespan_frames); f <= now; ++f) {
+            QRandomGenerator g(quint32(f) * 1234567u);
+            if (int(g.bounded(100u)) >= st.spawn_chance_percent)
+                continue;
+            const double x = size.width() * g.generateDouble();
+            const double y = size.height() * g.generateDouble();
+            const float hue = float(g.generateDouble());
+            QColor c = st.useFixedColor ? st.fireworkColor : QColor::fromHsvF(hue, 1.0f, 1.0f, 1.0f);
+            const int age = now - f;
+            c.setAlphaF(float(std::max(0.0, 1.0 - double(age) / st.lifespan_frames)));
+            painter.setPen(QPen(QBrush(c), st.penWidth * s, Qt::SolidLine, Qt::SquareCap,
+                                Qt::BevelJoin));
+            painter.drawEllipse(QPointF(x, y), st.expansionSpeed * age * s,
+                                st.expansionSpeed * age * s);
+        }
+        painter.end();
+        const PictureDifference d = difference(expected, actual, QColor(st.bgColor).rgb());
+        QVERIFY2(d.inked > 100, qPrintable(d.describe()));
+        QVERIFY2(d.withinTolerance(), qPrintable(d.describe()));
     }
 
     void stringsRingCoverage()
@@ -171,10 +247,19 @@ private slots:
         QCOMPARE(at(image, 50, 50), kBlack);
         QCOMPARE(at(image, 74, 50), kBlack);
         QCOMPARE(at(image, 60, 60), kBlack);
-        // A pen wider than the circle gives a filled dot.
+        // A pen wider than the circle strokes as the painter strokes it, out to radius 7.
         image.fill(Qt::black);
         StringsAnimation::drawRing(image, QPointF(50, 50), 2.0, 10.0, Qt::white);
-        QCOMPARE(at(image, 50, 50), QColor(255, 255, 255));
+        QImage stroked(image.size(), QImage::Format_ARGB32_Premultiplied);
+        stroked.fill(Qt::black);
+        {
+            QPainter painter(&stroked);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QBrush(Qt::white), 10.0, Qt::SolidLine, Qt::SquareCap,
+                                Qt::BevelJoin));
+            painter.drawEllipse(QPointF(50, 50), 2.0, 2.0);
+        }
+        QCOMPARE(image, stroked);
         QCOMPARE(at(image, 54, 50), QColor(255, 255, 255));
         QCOMPARE(at(image, 58, 50), kBlack);
         // Huge and far rings neither overflow nor hang.
@@ -189,7 +274,7 @@ private slots:
         // Outer edge through the pixel's centre: half covered.
         image.fill(Qt::black);
         StringsAnimation::drawRing(image, QPointF(50, 50.5), 19.5, 4.0, Qt::white);
-        ILO_COMPARE_COLOR(at(image, 71, 50), QColor(128, 128, 128), 1);
+        ILO_COMPARE_COLOR(at(image, 71, 50), QColor(128, 128, 128), 4); // the painter's 125
         // Translucent colours blend over what is there.
         image.fill(QColor(0, 0, 255));
         StringsAnimation::drawRing(image, QPointF(50, 50), 20.0, 4.0, QColor(255, 0, 0, 128));
@@ -317,6 +402,9 @@ private slots:
         snake.speedFactor = value;
         const QImage image = render(params, size, time, levels(value, value, value));
         QCOMPARE(image.size(), expectedSize(size));
+        // No spawn chance: no ring is ever born, whatever else the settings say.
+        if (type == 34 && intValue <= 0 && !image.isNull())
+            QVERIFY(isFlat(image, strings.bgColor));
     }
 };
 

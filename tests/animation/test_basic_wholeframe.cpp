@@ -2,6 +2,7 @@
 
 #include "basicframes.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace basicframes;
@@ -223,7 +224,9 @@ private slots:
         Core::AnimationParams params;
         params.type = type;
         params.simpleColorSettings.gradientEnabled = true;
-        params.simpleColorSettings.gradientDir = int(std::isfinite(value) ? value : 99);
+        // Huge values held inside the int range: converting 1e300 itself would be undefined.
+        params.simpleColorSettings.gradientDir
+            = std::isfinite(value) ? int(std::clamp(value, -1e9, 1e9)) : 99;
         params.brightnessPulseSettings.speedFactor = value;
         params.brightnessPulseSettings.transitionDuration = value;
         params.brightnessPulseSettings.pulseIntensity = value;

@@ -2,11 +2,19 @@
 
 #include "core/core.h"
 
+#include <QProcess>
+#include <QSemaphore>
 #include <QSet>
+#include <QThread>
+
+#include <cstdio>
 
 namespace {
 
 using ilo::AnimationTab;
+
+// Run with this argument, the test executable only makes the first lookups from threads.
+constexpr const char *kFirstUseFlag = "--first-use-from-threads";
 
 const QList<Core::AnimationType> kNotProcedural{0, 1, 16, 17, 118, 119};
 
@@ -218,28 +226,61 @@ private slots:
         QCOMPARE(&ilo::catalogueAnimationNames(), &names);
     }
 
-    void lookUpFromSeveralThreads()
+    // The name table is built on first use: the first uses must come from several threads at
+    // once, so they run in a fresh process of this test where nothing has built the table yet.
+    void firstUseFromSeveralThreads()
     {
-        // The name table is built on first use; concurrent first calls must agree.
-        QList<QThread *> threads;
-        QAtomicInt failures = 0;
-        for (int i = 0; i < 8; ++i) {
-            threads.append(QThread::create([&failures] {
-                for (Core::AnimationType t : proceduralTypes()) {
-                    if (Core::animationTypeFromName(Core::animationNameFromType(t)) != t)
-                        failures.fetchAndAddRelaxed(1);
-                }
-            }));
-        }
-        for (QThread *thread : threads)
-            thread->start();
-        for (QThread *thread : threads) {
-            QVERIFY(thread->wait(10000));
-            delete thread;
-        }
-        QCOMPARE(failures.loadRelaxed(), 0);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFirstUseFlag)});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("8 threads agreed"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogue)
+// Eight threads make the first lookups of the name table together; 0 when all of them agree.
+int firstUseFromThreads()
+{
+    QList<QThread *> threads;
+    QAtomicInt failures = 0;
+    QSemaphore ready;
+    QSemaphore go;
+    constexpr int kThreads = 8;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.append(QThread::create([&] {
+            ready.release();
+            go.acquire(); // all threads start their first lookup together
+            for (Core::AnimationType t : proceduralTypes()) {
+                if (Core::animationTypeFromName(Core::animationNameFromType(t)) != t)
+                    failures.fetchAndAddRelaxed(1);
+            }
+        }));
+    }
+    for (QThread *thread : threads)
+        thread->start();
+    ready.acquire(kThreads);
+    go.release(kThreads);
+    bool finished = true;
+    for (QThread *thread : threads) {
+        finished = thread->wait(30000) && finished;
+        delete thread;
+    }
+    if (!finished || failures.loadRelaxed() != 0) {
+        fprintf(stderr, "%d failed lookups\n", failures.loadRelaxed());
+        return 1;
+    }
+    printf("%d threads agreed\n", kThreads);
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kFirstUseFlag) == 0)
+        return firstUseFromThreads();
+    TestCatalogue test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_catalogue.moc"

@@ -229,7 +229,7 @@ private slots:
         balls.numb_Balls = drawn;
         balls.ballSize = count; // wider than the frame for the large rows
         balls.upRadius = count;
-        balls.downRadius = -count;
+        balls.downRadius = negated(count);
         balls.randomSize = count % 2 == 0;
         balls.upper_velocity = count;
         BallAnimation ballAnimation(balls);
@@ -238,9 +238,9 @@ private slots:
         ilo::BubblesSettings bubbles;
         bubbles.numBubbles = drawn;
         bubbles.upVelocity = count;
-        bubbles.downVelocity = -count;
+        bubbles.downVelocity = negated(count);
         bubbles.upRadius = count;
-        bubbles.downRadius = -count;
+        bubbles.downRadius = negated(count);
         bubbles.randomColor = true;
         BubblesAnimation bubbleAnimation(bubbles);
         renderDegenerate(bubbleAnimation);
@@ -258,7 +258,7 @@ private slots:
         rain.rainfall_intensity = drawn;
         rain.raindropDiameter = count;
         rain.upper_velocity = count;
-        rain.lower_velocity = -count;
+        rain.lower_velocity = negated(count);
         rain.randomColor = true;
         RainAnimation rainAnimation(rain);
         renderDegenerate(rainAnimation);

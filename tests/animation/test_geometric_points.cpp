@@ -230,7 +230,7 @@ private slots:
         ilo::BouncingThingsSettings boxes;
         boxes.objectCount = std::min(count, 50);
         boxes.objectWidth = count;
-        boxes.objectHeight = -count;
+        boxes.objectHeight = negated(count);
         boxes.speedFactor = number;
         boxes.randomize = true;
         BouncingThingsAnimation boxesAnimation(boxes);

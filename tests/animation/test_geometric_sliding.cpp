@@ -204,7 +204,7 @@ private slots:
         lines.speedFactor = number;
         lines.distBtwLines = count;
         lines.lineSize = count;
-        lines.edgeSize = -count;
+        lines.edgeSize = negated(count);
         lines.direction = count;
         lines.randomColors = count % 2 != 0;
         SlidingLineAnimation lineAnimation(lines);

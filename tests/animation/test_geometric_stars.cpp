@@ -233,7 +233,7 @@ private slots:
         beams.beamSpeed = number;
         beams.minZ = -number;
         beams.minLength = count;
-        beams.maxThickness = -count;
+        beams.maxThickness = negated(count);
         SpaceBeamsAnimation beamsAnimation(beams);
         renderDegenerate(beamsAnimation);
 

@@ -51,14 +51,38 @@ private slots:
         QCOMPARE(TunnelAnimation::radiusProfile(40.5), std::pow(40.5, 2.2));
     }
 
-    void hashIsAFractionAndDeterministic()
+    // Values worked out by hand from the hash's definition (32-bit wrap-around arithmetic, the
+    // low 31 bits as a float over 2^31).
+    void hashKnownValues_data()
     {
-        QCOMPARE(TunnelAnimation::hash2D(0, 0), 0.0f);
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("0, 0") << 0 << 0 << 0.0f;
+        QTest::newRow("1, 0") << 1 << 0 << 0.016248922795057297f; // low bits 34894294
+        QTest::newRow("0, 1") << 0 << 1 << 0.5365490913391113f; // 1152230437
+        QTest::newRow("3, 7") << 3 << 7 << 0.12144790589809418f; // 260807386
+        QTest::newRow("-1, -1") << -1 << -1 << 0.34047651290893555f; // 731167729
+        QTest::newRow("-50, 39") << -50 << 39 << 0.48698750138282776f; // 1045797726
+        QTest::newRow("ring offset 12") << 12 << 20863 << 0.35578858852386475f; // 764050156
+        QTest::newRow("int ends") << std::numeric_limits<int>::max()
+                                  << std::numeric_limits<int>::min()
+                                  << 0.08099669218063354f; // 173939069
+    }
+    void hashKnownValues()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(float, expected);
+        QCOMPARE(TunnelAnimation::hash2D(a, b), expected);
+    }
+
+    void hashIsAFraction()
+    {
         for (int a = -50; a < 50; a += 7) {
             for (int b = -3; b < 40; b += 5) {
                 const float h = TunnelAnimation::hash2D(a, b);
-                QVERIFY(h >= 0.0f && h <= 1.0f);
-                QCOMPARE(TunnelAnimation::hash2D(a, b), h);
+                QVERIFY(h >= 0.0f && h < 1.0f);
             }
         }
     }

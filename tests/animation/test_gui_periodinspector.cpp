@@ -20,7 +20,32 @@
 
 #include <memory>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 namespace {
+
+// File permissions count for this thread while it lives, also when the tests run as root
+// (who could read any file): the file system user becomes "nobody", which drops the override.
+class WithoutFileOverride
+{
+public:
+    WithoutFileOverride()
+    {
+        if (m_root)
+            setfsuid(65534);
+    }
+    ~WithoutFileOverride()
+    {
+        if (m_root)
+            setfsuid(0);
+    }
+    WithoutFileOverride(const WithoutFileOverride &) = delete;
+    WithoutFileOverride &operator=(const WithoutFileOverride &) = delete;
+
+private:
+    const bool m_root = geteuid() == 0;
+};
 
 QStringList readLines(const QString &path)
 {
@@ -139,6 +164,36 @@ private slots:
         QCOMPARE(seam.messages().first().title, QStringLiteral("Hata"));
         QCOMPARE(seam.messages().first().text, QStringLiteral("Dosya açılamadı!"));
         QCOMPARE(saveButton()->text(), QStringLiteral("Kaydet (Save)"));
+    }
+
+    // A table that exists but cannot be read is refused, never replaced by the header and one row.
+    void unreadableTableIsKept()
+    {
+        const QByteArray stored = "AnimationID,AnimationName,Period\nsome-id,Old row,42\n";
+        {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+        QVERIFY(QFile::setPermissions(m_folder.path(), QFileDevice::Permissions(0x7777)));
+        QVERIFY(QFile::setPermissions(m_path, QFileDevice::Permissions()));
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        auto &seam = static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+        selectByName(QStringLiteral("Radar Circle"));
+        {
+            const WithoutFileOverride unprivileged;
+            QFile probe(m_path);
+            QVERIFY(!probe.open(QIODevice::ReadOnly)); // the table really is unreadable
+            saveButton()->click();
+        }
+        QCOMPARE(seam.messages().size(), 1);
+        QCOMPARE(seam.messages().first().title, QStringLiteral("Hata"));
+        QCOMPARE(seam.messages().first().text, QStringLiteral("Dosya açılamadı!"));
+        QCOMPARE(saveButton()->text(), QStringLiteral("Kaydet (Save)"));
+        QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
     }
 
     void emptyLibraryListsNothingAndSavesNothing()

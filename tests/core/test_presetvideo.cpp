@@ -36,14 +36,14 @@ void setVideo(P &params, const QString &path, int volume)
 class PostCounter : public QObject
 {
 public:
-    PostCounter() { qApp->installEventFilter(this); }
-    ~PostCounter() override { qApp->removeEventFilter(this); }
+    PostCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PostCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
     int count = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == qApp && event->type() == QEvent::MetaCall)
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
             ++count;
         return false;
     }
@@ -51,7 +51,7 @@ protected:
 
 void runPostedWork()
 {
-    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
 std::shared_ptr<Core::VideoInstance> createdInstance(Core::VideoPreset &preset, const QString &context)

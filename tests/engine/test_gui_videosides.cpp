@@ -95,7 +95,7 @@ bool showsTime(const QImage &picture, double seconds)
 
 void runPostedWork()
 {
-    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
 Core::VideoPreset *addVideo(Core &core, const QString &path)

@@ -452,12 +452,18 @@ private slots:
             commands.clear();
             return got;
         };
+        const auto pending = [&core, id]() -> const ilo::VideoParams & {
+            return core.groups[0].scenes[0].left.instances[id].animationParams.videoParams;
+        };
         thread.renderOnePass();
         using Pairs = QList<QPair<int, qint64>>;
         QCOMPARE(take(), (Pairs{{2, 2500}, {0, 0}, {7, 40}}));
-        QCOMPARE(commands.isEmpty(), true);
+        // The request that was sent is cleared; the next one waits for the next pass.
+        QVERIFY(!pending().seekTime.isValid());
+        QVERIFY(pending().goEnd);
         thread.renderOnePass();
         QCOMPARE(take(), (Pairs{{4, 0}, {0, 0}, {7, 40}}));
+        QVERIFY(!pending().goEnd);
         thread.renderOnePass();
         QCOMPARE(take(), (Pairs{{0, 0}, {7, 40}})); // nothing pending: still two commands
     }

@@ -198,6 +198,13 @@ private slots:
         QCOMPARE(fixture.arcEndAngle, 180.0);
         QCOMPARE(fixtureFrom(R"({"groupColor":"#80ff0000"})").groupColor, QColor(255, 0, 0, 128));
         QVERIFY(!fixtureFrom(R"({"groupColor":"not a colour"})").groupColor.isValid());
+        // A colour of the wrong JSON type reads as the default, never as an invalid colour.
+        const QJsonValue mistyped[] = {12, QJsonValue::Null, QJsonArray{"#80ff0000"}, true,
+                                       QJsonObject{{"r", 255}}};
+        for (const QJsonValue &value : mistyped) {
+            const QJsonObject object{{"groupColor", value}};
+            QCOMPARE(patchcodec::readFixture(object).groupColor, QColor(240, 130, 32, 255));
+        }
         QCOMPARE(fixtureFrom(R"({"countX":65537,"cStartAdd":-1})").countX, quint16(1));
         QCOMPARE(fixtureFrom(R"({"cStartAdd":-1})").cStartAdd, quint16(65535));
     }
@@ -258,6 +265,7 @@ private slots:
         QVERIFY(patchcodec::readGroup(parse(R"({"groupId":"nonsense"})")).id.isNull());
         QVERIFY(patchcodec::readGroup(parse(R"({"groupId":5})")).id.isNull());
         QCOMPARE(patchcodec::writeGroup(a).value("groupColor").toString(), QStringLiteral("#f08220"));
+        QCOMPARE(patchcodec::readGroup(parse(R"({"groupColor":255})")).color, QColor(240, 130, 32));
     }
 
     void wrongTypesReadAsDefaults()
@@ -292,6 +300,12 @@ private slots:
             patchcodec::readCanvasItem(parse(R"({"groupId":"","groupName":"X","groupKeepAspect":true})"));
         QVERIFY(noCluster.groupName.isEmpty());
         QVERIFY(!noCluster.groupKeepAspect);
+        // An id that is not a usable UUID counts as no cluster: a save writes an empty id.
+        const PatchCanvasItem badCluster = patchcodec::readCanvasItem(
+            parse(R"({"groupId":"not a uuid","groupName":"X","groupKeepAspect":true})"));
+        QVERIFY(badCluster.groupId.isNull());
+        QVERIFY(badCluster.groupName.isEmpty());
+        QVERIFY(!badCluster.groupKeepAspect);
     }
 
     void overlayReading()

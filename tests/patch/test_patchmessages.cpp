@@ -23,11 +23,14 @@ private slots:
         ilo::DialogSeamPatchMessageSink().showMessage(message);
 
         QCOMPARE(seam->messages().size(), 1);
-        const ilo::DialogSeam::Message &shown = seam->messages().first();
+        const ilo::DialogSeam::Message shown = seam->messages().first(); // a copy: a temporary list
         QCOMPARE(shown.icon, ilo::DialogSeam::Icon::Warning);
         QCOMPARE(shown.title, message.title);
         QCOMPARE(shown.text, message.text);
-        QCOMPARE(shown.informativeText, message.detailedText);
+        // The details go to the collapsed section, not into the box's always visible text.
+        QCOMPARE(shown.detailedText, message.detailedText);
+        QVERIFY(shown.informativeText.isEmpty());
+        QVERIFY(!shown.parent);
         QVERIFY(shown.stayOnTop);
         QCOMPARE(shown.buttons, ilo::DialogSeam::Buttons(ilo::DialogSeam::Ok));
     }

@@ -50,18 +50,41 @@ void forEachMutation(const QJsonValue &root, const std::function<void(const QJso
     }
 }
 
-int readEverything(const QJsonObject &document)
+// Reads the document as opening a file does and returns what a save then writes; empty when the
+// older-layout conversion refused it.
+QByteArray readEverything(const QJsonObject &document)
 {
     QJsonObject current = document;
     if (LegacyPatchConverter::isLegacyPatch(document)) {
         LegacyPatchConverter::Report report;
         current = LegacyPatchConverter::upgradePatchJson(document, &report);
         if (!report.ok)
-            return 0;
+            return {};
     }
-    const PatchDocument read = patchcodec::readDocument(current);
-    patchcodec::writeDocument(read, true);
-    return int(read.groups.size());
+    return patchcodec::toIndentedText(
+        patchcodec::writeDocument(patchcodec::readDocument(current), true));
+}
+
+// The first line where two texts differ, as "line: a | b".
+QByteArray firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const QList<QByteArray> la = a.split('\n');
+    const QList<QByteArray> lb = b.split('\n');
+    for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const QByteArray x = la.value(i), y = lb.value(i);
+        if (x != y)
+            return QByteArray::number(i + 1) + ": " + x.trimmed() + " | " + y.trimmed();
+    }
+    return {};
+}
+
+// What a save writes after the written text is opened again.
+QByteArray rewritten(const QByteArray &written)
+{
+    const PatchFileResult reread = parsePatchText(written);
+    if (!reread.ok())
+        return QByteArrayLiteral("not readable: ") + reread.error.toUtf8();
+    return readEverything(reread.document);
 }
 
 QJsonObject corpusFile(const char *name)
@@ -90,12 +113,20 @@ private slots:
     void everyValueOfEveryType()
     {
         QFETCH(QJsonObject, document);
-        int documents = 0;
+        // Whatever was damaged, what a save writes reads back to the same bytes (saving twice
+        // never changes the file), so a damaged value cannot survive one save and not the next.
+        int unstable = 0;
+        QByteArray firstUnstable;
         forEachMutation(document, [&](const QJsonValue &mutated) {
-            ++documents;
-            readEverything(mutated.toObject());
+            const QByteArray written = readEverything(mutated.toObject());
+            const QByteArray again = written.isEmpty() ? written : rewritten(written);
+            if (again == written)
+                return;
+            if (unstable++ == 0)
+                firstUnstable = QJsonDocument(mutated.toObject()).toJson(QJsonDocument::Compact)
+                    + "\nfirst difference: " + firstDifference(written, again);
         });
-        QVERIFY(documents > 100);
+        QVERIFY2(unstable == 0, firstUnstable.left(2000).constData());
     }
 
     void everyTruncation()
@@ -103,12 +134,16 @@ private slots:
         QFile file(QStringLiteral(ILO_TEST_SOURCE_DIR "/corpus/legacy/per_fixture_outputs.hpatch"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
+        QVERIFY(parsePatchText(text).ok());
         for (int length = 0; length < text.size(); ++length) {
             const PatchFileResult result = parsePatchText(text.left(length));
-            if (result.ok())
-                readEverything(result.document);
-            else
-                QVERIFY(!result.error.isEmpty());
+            if (result.ok()) {
+                // Only a cut in the trailing white space leaves a whole document.
+                QVERIFY2(text.mid(length).trimmed().isEmpty(), qPrintable(QString::number(length)));
+                QVERIFY(!readEverything(result.document).isEmpty());
+            } else {
+                QVERIFY(result.document.isEmpty()); // nothing half read is handed on
+            }
         }
     }
 };

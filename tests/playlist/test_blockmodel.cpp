@@ -62,6 +62,33 @@ private slots:
 
     void sum() { QCOMPARE((TimeCode(1500) + TimeCode(-2000)).toTotalMilliseconds(), -500); }
 
+    // Times bounded by fromSeconds sit at the ends of the range; the end time stays there.
+    void endTimeOfClampedTimes_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<qint64>("end");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("huge start") << 1e300 << 5.0 << max;
+        QTest::newRow("huge duration") << 10.0 << 1e300 << max;
+        QTest::newRow("both huge") << 1e300 << 1e300 << max;
+        QTest::newRow("hugely negative") << -1e300 << -5.0 << min;
+        QTest::newRow("ends cancel") << 1e300 << -1e300 << qint64(-1);
+        // -5 s is -4999 ms: fromSeconds adds 0.5 and truncates toward zero.
+        QTest::newRow("huge start, negative duration") << 1e300 << -5.0 << max - 4999;
+    }
+    void endTimeOfClampedTimes()
+    {
+        QFETCH(double, start);
+        QFETCH(double, duration);
+        QFETCH(qint64, end);
+        AnimationBlockParams block;
+        block.startTime = TimeCode::fromSeconds(start);
+        block.duration = TimeCode::fromSeconds(duration);
+        QCOMPARE(block.endTime().toTotalMilliseconds(), end);
+    }
+
     void defaultBlock()
     {
         const AnimationBlockParams a;

@@ -306,6 +306,10 @@ private slots:
             << QJsonValue(QJsonArray({layer(0), layer(2)}));
         QTest::newRow("Color Wipe layers not a list") << 51 << "layers" << QJsonValue("x")
                                                       << QJsonValue(QJsonArray());
+        QTest::newRow("Cyber Rain speed absent gives 0") << 85 << "speedFactor" << absent
+                                                         << QJsonValue(0.0);
+        QTest::newRow("Cyber Rain speed mistyped gives 0") << 85 << "speedFactor" << QJsonValue("3")
+                                                           << QJsonValue(0.0);
         QTest::newRow("Tunnel keeps absent") << 55 << "speedFactor" << absent << QJsonValue(2.8);
     }
     void readingRules()
@@ -497,6 +501,87 @@ private slots:
         QCOMPARE(a->waveform, QList<double>({0.5, 0.0, 0.0}));
         QCOMPARE(a->settings.defaultDurationSec, 0.0);
         QCOMPARE(a->durationSec, 0.0);
+    }
+
+    // The library and its presets change only inside the render pause; a pause that timed out
+    // leaves everything as it was.
+    void changesOnlyWhilePaused()
+    {
+        int pauses = 0;
+        PresetLibrary *watched = nullptr;
+        size_t sizeBefore = 0;
+        bool storedEarly = false; // the library grew before the pause
+        const RenderPauseHook running = [&](const std::function<void()> &change) {
+            ++pauses;
+            storedEarly = storedEarly || watched->size() != sizeBefore;
+            change();
+            return true;
+        };
+
+        PresetLibrary library;
+        AnimationBlockParams block;
+        block.presetId = QUuid::createUuid();
+        watched = &library;
+        QVERIFY(readBlockSettings({{"animType", 85}, {"speedFactor", 2.0}}, block, library,
+                                  running));
+        QCOMPARE(pauses, 1);
+        QVERIFY(!storedEarly);
+        QCOMPARE(library.size(), size_t(1));
+        QCOMPARE(animationSettingsJson(library[block.presetId].get(), playlistBlockRules())
+                     .value("speedFactor"),
+                 QJsonValue(2.0));
+
+        // Nothing to change, nothing paused.
+        QVERIFY(readBlockSettings({}, block, library, running));
+        QVERIFY(readBlockSettings({{"animType", 41}}, AnimationBlockParams(), library, running));
+        QCOMPARE(pauses, 1);
+
+        // An existing preset is read in place only while the renderer is paused.
+        OnePreset root(2);
+        root.preset->isRoot = true;
+        watched = &root.library;
+        sizeBefore = 1;
+        QJsonObject seenInside;
+        const RenderPauseHook inspecting = [&](const std::function<void()> &change) {
+            const QJsonObject before = animationSettingsJson(root.preset);
+            change();
+            seenInside = animationSettingsJson(root.preset);
+            return before != seenInside;
+        };
+        QVERIFY(readBlockSettings({{"animType", 2}}, root.block, root.library, inspecting));
+        QCOMPARE(animationSettingsJson(root.preset), seenInside);
+    }
+
+    void timedOutPauseChangesNothing()
+    {
+        int asked = 0;
+        const RenderPauseHook timedOut = [&](const std::function<void()> &) {
+            ++asked;
+            return false;
+        };
+
+        PresetLibrary library;
+        AnimationBlockParams block;
+        block.presetId = QUuid::createUuid();
+        QVERIFY(!readBlockSettings({{"animType", 6}, {"presetFilePath", "/p"}}, block, library,
+                                   timedOut));
+        QVERIFY(library.empty());
+
+        OnePreset root(2);
+        root.preset->isRoot = true;
+        const QJsonObject before = animationSettingsJson(root.preset);
+        QVERIFY(!readBlockSettings({{"animType", 2}}, root.block, root.library, timedOut));
+        QCOMPARE(animationSettingsJson(root.preset), before);
+
+        OnePreset audio(119);
+        auto *a = static_cast<AudioPreset *>(audio.preset);
+        a->waveform = {1, 2, 3};
+        QVERIFY(!readBlockSettings({{"animType", 119}, {"audioFile", "/new.wav"}}, audio.block,
+                                   audio.library, timedOut));
+        QVERIFY(!a->isAudioSource);
+        QCOMPARE(a->waveform, QList<double>({1, 2, 3}));
+        QVERIFY(a->settings.audioFilePath.isEmpty());
+        QCOMPARE(asked, 3);
     }
 
     // Every key null, or a value of a kind the key never holds: no crash, and the result is

@@ -120,7 +120,11 @@ QImage PieAnimation::renderFrame(QSize size, double time, double scale,
 
     const int w = image.width();
     const int h = image.height();
-    const int diameter = truncToInt(2.0 * std::hypot(w, h) * (1.0 + 0.3 * audio.low));
+    // Past twice the frame's diagonal every diameter paints the same picture: bounding it keeps
+    // the rectangle's arithmetic in range for extreme bass levels.
+    const double reach = 2.0 * std::hypot(w, h);
+    const int diameter
+        = truncToInt(std::clamp(reach * (1.0 + 0.3 * audio.low), -2.0 * reach, 2.0 * reach));
     const int cx = w / 2;
     const int cy = h / 2;
     QPainter painter(&image);

@@ -2,6 +2,9 @@
 
 #include "basiccolor.h"
 
+#include <QPainter>
+#include <QPen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,103 +29,50 @@ bool StringsAnimation::ringTouchesFrame(QPointF centre, double radius, double pe
     return std::hypot(nx, ny) <= outer;
 }
 
-namespace {
-
-// The part of a unit pixel, centred on the origin, on the inner side of a straight edge whose
-// unit normal is (nx, ny) (both not negative) and which passes at signed distance s from the
-// pixel's centre (s > 0: the centre is inside).
-double halfPlaneCoverage(double s, double nx, double ny)
+void StringsAnimation::drawRing(QPainter &painter, QPointF centre, double radius, double penWidth,
+                                const QColor &color, double w, double h)
 {
-    const double a = std::max(nx, ny) / 2.0;
-    const double b = std::min(nx, ny) / 2.0;
-    if (s <= -(a + b))
-        return 0.0;
-    if (s >= a + b)
-        return 1.0;
-    if (s < b - a)
-        return (s + a + b) * (s + a + b) / (8.0 * a * b);
-    if (s > a - b)
-        return 1.0 - (a + b - s) * (a + b - s) / (8.0 * a * b);
-    return 0.5 + s / (2.0 * a);
-}
+    if (color.alpha() == 0 || !std::isfinite(radius) || !std::isfinite(penWidth)
+        || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+        return;
+    const double width = std::max(0.0, penWidth); // 0: the painter's one-pixel cosmetic pen
+    if (!ringTouchesFrame(centre, radius, std::max(1.0, width), w, h))
+        return;
 
-} // namespace
+    const double r = std::fabs(radius);
+    const double inner = r - width / 2.0;
+    const double outer = r + width / 2.0;
+    // The farthest frame corner from the centre, plus the antialiased spill.
+    const double farthest = std::hypot(std::max(std::fabs(centre.x()), std::fabs(w - centre.x())),
+                                       std::max(std::fabs(centre.y()), std::fabs(h - centre.y())))
+        + 2.0;
+    if (inner <= 0.0 && outer > 4.0 * farthest) {
+        // A pen absurdly wider than the circle and the frame: the band covers the whole frame
+        // (the painter's own coordinates would not survive such a stroke).
+        painter.fillRect(QRectF(0.0, 0.0, w, h), color);
+        return;
+    }
+    double strokeRadius = r;
+    double strokeWidth = width;
+    if (inner > 0.0 && outer > 4.0 * farthest) {
+        // Only the inner edge crosses the frame: a band ending just past the frame looks the
+        // same and keeps the painter's coordinates small for absurd pen widths.
+        strokeRadius = (inner + farthest) / 2.0;
+        strokeWidth = farthest - inner;
+    }
+    painter.setPen(QPen(QBrush(color), strokeWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, strokeRadius, strokeRadius);
+}
 
 void StringsAnimation::drawRing(QImage &image, QPointF centre, double radius, double penWidth,
                                 const QColor &color)
 {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied || color.alpha() == 0
-        || !std::isfinite(radius) || !std::isfinite(penWidth) || !std::isfinite(centre.x())
-        || !std::isfinite(centre.y()))
+    if (image.isNull())
         return;
-    const double w = image.width();
-    const double h = image.height();
-    if (!ringTouchesFrame(centre, radius, penWidth, w, h))
-        return;
-
-    const double r = std::fabs(radius);
-    const double ri = r - penWidth / 2.0; // inner edge (negative: a filled dot)
-    const double ro = r + penWidth / 2.0; // outer edge
-    const double cx = centre.x();
-    const double cy = centre.y();
-    const int alpha = color.alpha();
-    const int red = color.red(), green = color.green(), blue = color.blue();
-
-    // Bounds are clamped to the frame as reals first: a huge ring must not overflow an int.
-    const double lastRow = image.height() - 1;
-    const double lastColumn = image.width() - 1;
-    const int yFirst = static_cast<int>(clampReal(std::floor(cy - ro - 1.0), 0.0, lastRow));
-    const int yLast = static_cast<int>(clampReal(std::ceil(cy + ro + 1.0), -1.0, lastRow));
-    for (int y = yFirst; y <= yLast; ++y) {
-        const double dy = y + 0.5 - cy;
-        const double reach = ro + 1.0;
-        if (std::fabs(dy) >= reach)
-            continue;
-        const double outerHalf = std::sqrt(reach * reach - dy * dy);
-        const int xFirst =
-            static_cast<int>(clampReal(std::floor(cx - outerHalf - 0.5), 0.0, lastColumn));
-        const int xLast =
-            static_cast<int>(clampReal(std::ceil(cx + outerHalf - 0.5), -1.0, lastColumn));
-
-        // Pixel centres well inside the inner edge get nothing: jump over them.
-        int holeFirst = xLast + 1;
-        int holeLast = xLast;
-        const double hole = ri - 1.0;
-        if (hole > 0.0 && std::fabs(dy) < hole) {
-            const double innerHalf = std::sqrt(hole * hole - dy * dy);
-            holeFirst = static_cast<int>(clampReal(std::ceil(cx - innerHalf - 0.5), -1.0, lastColumn + 1.0));
-            holeLast = static_cast<int>(clampReal(std::floor(cx + innerHalf - 0.5), -1.0, lastColumn + 1.0));
-        }
-
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = xFirst; x <= xLast; ++x) {
-            if (x >= holeFirst && x <= holeLast) {
-                x = holeLast;
-                continue;
-            }
-            const double dx = x + 0.5 - cx;
-            const double d = std::sqrt(dx * dx + dy * dy);
-            // Locally the band's edges are straight lines across the pixel, normal to the
-            // radius: its coverage is that of the outer half-plane less that of the inner one.
-            const double nx = d > 1e-9 ? std::fabs(dx) / d : 1.0;
-            const double ny = d > 1e-9 ? std::fabs(dy) / d : 0.0;
-            const double coverage =
-                halfPlaneCoverage(ro - d, nx, ny) - halfPlaneCoverage(ri - d, nx, ny);
-            if (coverage <= 0.0)
-                continue;
-            const int a = static_cast<int>(std::lround(alpha * std::min(1.0, coverage)));
-            if (a == 0)
-                continue;
-            // Source-over of the premultiplied colour.
-            const QRgb dst = line[x];
-            const int keep = 255 - a;
-            auto mix = [a, keep](int source, int target) {
-                return (source * a + 127) / 255 + (target * keep + 127) / 255;
-            };
-            line[x] = qRgba(std::min(255, mix(red, qRed(dst))), std::min(255, mix(green, qGreen(dst))),
-                            std::min(255, mix(blue, qBlue(dst))), std::min(255, mix(255, qAlpha(dst))));
-        }
-    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawRing(painter, centre, radius, penWidth, color, image.width(), image.height());
 }
 
 StringsAnimation::StringsAnimation(const ilo::StringsSettings &settings)
@@ -145,6 +95,9 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
     const double s = h / 600.0 > 0.0 ? h / 600.0 : 1.0;
     const int hue = hueDrift(time);
     const double penWidth = m_settings.penWidth * (1.0 + 2.0 * audio.low) * s;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
 
     // Frame numbers in 64 bits: now - life must not wrap for a time near the int range.
     for (qint64 f = std::max<qint64>(0, qint64(now) - life); f <= now; ++f) {
@@ -171,9 +124,7 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
         if (c.alpha() == 0 || !std::isfinite(radius))
             continue;
 
-        // A zero width is a one-pixel line, as Qt's cosmetic pen.
-        const double width = std::isfinite(penWidth) ? std::max(1.0, penWidth) : 1.0;
-        drawRing(image, QPointF(x, y), radius, width, c);
+        drawRing(painter, QPointF(x, y), radius, std::isfinite(penWidth) ? penWidth : 0.0, c, w, h);
     }
     return image;
 }

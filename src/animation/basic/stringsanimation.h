@@ -6,6 +6,8 @@
 
 #include <QPointF>
 
+class QPainter;
+
 // Expanding rings that appear at random places and fade out. The rings of each frame number
 // come from a generator seeded with that number, so the same time gives the same picture.
 class StringsAnimation final : public IAnimation
@@ -24,10 +26,13 @@ public:
     static bool ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
                                  double h);
 
-    // Blends an antialiased ring (the band of width `penWidth` about the circle of `radius`
-    // around `centre`) in `color` over a premultiplied picture. The coverage of a pixel is the
-    // part of its radial extent inside the band; only the pixels near the band are visited,
-    // so a large ring costs its area, not its bounding box.
+    // Strokes a ring (the circle of `radius` around `centre` with a solid pen of `penWidth`, 0
+    // being the one-pixel cosmetic pen, square cap, bevel join, no brush) with the antialiasing
+    // painter over a w × h frame. Rings that cannot touch the frame are skipped; a stroke that
+    // covers the whole frame fills it.
+    static void drawRing(QPainter &painter, QPointF centre, double radius, double penWidth,
+                         const QColor &color, double w, double h);
+    // The same on its own painter over the picture.
     static void drawRing(QImage &image, QPointF centre, double radius, double penWidth,
                          const QColor &color);
 

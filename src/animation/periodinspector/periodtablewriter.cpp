@@ -25,10 +25,14 @@ bool writePeriodRecord(const QString &path, const QString &id, const QString &re
 {
     QStringList lines;
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly | QIODevice::Text))
+            return false;
         QTextStream in(&existing);
         while (!in.atEnd())
             lines << in.readLine();
+        if (in.status() != QTextStream::Ok || existing.error() != QFileDevice::NoError)
+            return false;
     }
     lines = upsertPeriodRecord(lines, id, record);
 

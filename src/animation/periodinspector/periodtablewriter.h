@@ -15,9 +15,10 @@ inline constexpr const char *kPeriodTableHeader = "AnimationID,AnimationName,Per
 // appended. An empty list starts with the header line.
 QStringList upsertPeriodRecord(QStringList lines, const QString &id, const QString &record);
 
-// Reads the table at `path` (an unreadable or missing file counts as empty), puts the record in
-// place and writes every line back, each followed by a line end. The file is replaced only once
-// the new contents are completely written; on failure it stays as it was and false is returned.
+// Reads the table at `path` (a missing file counts as empty), puts the record in place and
+// writes every line back, each followed by a line end. The file is replaced only once the new
+// contents are completely written. A table that exists but cannot be read is never replaced
+// (that would lose every other row). On failure the file stays as it was and false is returned.
 bool writePeriodRecord(const QString &path, const QString &id, const QString &record);
 
 } // namespace ilo
