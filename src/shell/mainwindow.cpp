@@ -82,6 +82,7 @@ void MainWindow::initializeComponents()
     m_liveWindow = new LiveWindow(nullptr);
     m_liveWindow->setCarousel(m_carousel);
     connect(m_liveWindow, &LiveWindow::windowClosed, this, &MainWindow::onToggleLiveWindow);
+    m_carousel->viewport()->installEventFilter(this);
 
     m_artNet = new ArtNetComponents(m_core, this);
     m_artNet->setRenderThread(m_renderThread);

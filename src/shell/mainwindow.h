@@ -105,6 +105,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Follows the carousel's viewport while it is shown in the live window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // Connected by object name.
@@ -166,6 +168,7 @@ private:
     // The live output window has no parent; the main window deletes it.
     LiveWindow *m_liveWindow = nullptr;
     bool m_liveWindowShown = false;
+    bool m_togglingLiveWindow = false;
     QPointer<QWidget> m_carouselHomeParent;
     QRect m_carouselHomeGeometry;
 

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -154,6 +155,7 @@ void MainWindow::onToggleLiveWindow()
     const QRectF oldRect = item ? item->getRenderedFrameRect(m_carousel->viewport()->size())
                                 : QRectF();
     QVBoxLayout *layout = m_liveWindow->viewLayout();
+    m_togglingLiveWindow = true;
     if (!m_liveWindowShown) {
         m_carouselHomeParent = m_carousel->parentWidget();
         m_carouselHomeGeometry = m_carousel->geometry();
@@ -174,12 +176,28 @@ void MainWindow::onToggleLiveWindow()
         m_liveWindowShown = false;
     }
     QCoreApplication::processEvents();
+    m_togglingLiveWindow = false;
     item = m_carousel->getCurrentVideoItem();
     const QRectF newRect = item ? item->getRenderedFrameRect(m_carousel->viewport()->size())
                                 : QRectF();
     if (!oldRect.isEmpty() && !newRect.isEmpty() && oldRect != newRect)
         remapAllOverlays(oldRect, newRect);
     m_carousel->viewport()->update();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A resized live window resizes the carousel's viewport: the overlays keep their place on
+    // the picture. (Toggling remaps once itself; this follows the operator's resizing.)
+    if (m_liveWindowShown && !m_togglingLiveWindow && m_carousel
+        && watched == m_carousel->viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        VideoSceneItem *item = m_carousel->getCurrentVideoItem();
+        if (item && resize->oldSize().isValid())
+            remapAllOverlays(item->getRenderedFrameRect(resize->oldSize()),
+                             item->getRenderedFrameRect(resize->size()));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::updateGroupProfileTargets()

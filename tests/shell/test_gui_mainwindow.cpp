@@ -431,6 +431,15 @@ private slots:
         QCOMPARE(overlay->pos(), QPointF(0, 0));
         QCOMPARE(core.groups[0].displayRect.size(), livePort / 2);
 
+        // The operator resizes the live window: the overlay stays on the same quarter.
+        window.liveWindow()->resize(1600, 900);
+        QTRY_COMPARE(carousel->size(), QSize(1600, 900));
+        const QSizeF widePort(carousel->viewport()->size());
+        QCOMPARE(overlay->getGeometry().size(), widePort / 2);
+        window.liveWindow()->resize(1280, 720);
+        QTRY_COMPARE(carousel->size(), QSize(1280, 720));
+        QCOMPARE(overlay->getGeometry().size(), livePort / 2);
+
         // Closing the live window brings the carousel home; the window object stays.
         window.liveWindow()->close();
         QVERIFY(!window.isLiveWindowShown());
