@@ -1,13 +1,9 @@
 #include "dialogseam_widgets.h"
 
 #include "core/core.h"
-#include "packetlog/packetjournal.h"
-#include "shell/artnetcomponents.h"
-#include "shell/audioreactioncomponents.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 
 int main(int argc, char *argv[])
 {
@@ -19,30 +15,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));
     ilo::installDialogSeam(std::make_unique<WidgetsDialogSeam>());
+    Core::registerHprojFileAssociation();
 
-    Core core;
-    PacketLog::PacketJournal journal;
-    core.packetJournal = &journal;
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Halvora ILO"));
-    window.resize(1280, 800);
-
-    auto *artNet = new ArtNetComponents(core, &window);
-    QMenu *artNetMenu = window.menuBar()->addMenu(QStringLiteral("Art-Net"));
-    artNetMenu->addAction(QStringLiteral("Device Manager"), artNet,
-                          &ArtNetComponents::showDeviceManager);
-    artNetMenu->addAction(QStringLiteral("Art-Net Configuration"), artNet,
-                          &ArtNetComponents::showAdaptorWindow);
-    artNetMenu->addAction(QStringLiteral("Art-Net Record"), artNet,
-                          &ArtNetComponents::showRecordWindow);
-    artNet->start();
-    (new AudioReactionComponents(core, &window))->start(); // levels stay 0 without sound
-
+    // The main window owns the shared state and every long-lived component.
+    MainWindow window;
     window.show();
-    const int result = QApplication::exec();
-    // The Art-Net socket and windows go before the journal and the state they point at.
-    delete artNet;
-    core.packetJournal = nullptr;
-    return result;
+    return QApplication::exec();
 }

@@ -73,7 +73,7 @@ void ArtNetController::initialArtNetProtocol()
     socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
     connect(socket, &QUdpSocket::readyRead, this, &ArtNetController::ReadyRead);
 
-    const bool bound = socket->bind(QHostAddress(QHostAddress::AnyIPv4), kArtNetPort,
+    const bool bound = socket->bind(QHostAddress(QHostAddress::AnyIPv4), m_listenPort,
                                     QAbstractSocket::ShareAddress
                                         | QAbstractSocket::ReuseAddressHint);
     if (bound) {
@@ -85,7 +85,7 @@ void ArtNetController::initialArtNetProtocol()
             const QReadLocker lock(&m_core.deviceLivenessLock);
             pollTarget = m_core.adapterBroadcast;
         }
-        qCDebug(lcArtNet).noquote() << "Art-Net socket bound (AnyIPv4:6454)."
+        qCDebug(lcArtNet).noquote() << "Art-Net socket bound (AnyIPv4:" << m_listenPort << ")."
                                     << "Adapter:" << m_adapterIpText
                                     << "Poll target:" << pollTarget.toString();
         if (socket->socketDescriptor() != -1) {

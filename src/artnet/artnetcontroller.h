@@ -55,6 +55,11 @@ public:
     QString currentAdapterName() const { return m_currentAdapterName; }
     QString adapterIpText() const { return m_adapterIpText; }
 
+    // The UDP port the Art-Net socket listens on (6454); takes effect at the next
+    // initialArtNetProtocol. Tests that cannot have the port to themselves choose another.
+    void setListenPort(quint16 port) { m_listenPort = port; }
+    quint16 listenPort() const { return m_listenPort; }
+
     QUdpSocket *pollSenderSocket() const { return m_pollSenderSocket; }
     QTimer *artPollTimer() const { return m_artPollTimer; }
 
@@ -107,4 +112,5 @@ private:
     bool m_adapterRestoreInProgress = false;
     QString m_currentAdapterName;
     QString m_adapterIpText;
+    quint16 m_listenPort = 6454;
 };

@@ -1,0 +1,112 @@
+#include "videosceneitem.h"
+
+#include <QPainter>
+
+VideoSceneItem::VideoSceneItem(int sceneIndex, QGraphicsItem *parent)
+    : QGraphicsObject(parent), m_sceneIndex(sceneIndex)
+{
+    // The carousel view handles every input itself.
+    setAcceptHoverEvents(false);
+    setFlag(ItemIsFocusable, false);
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+QRectF VideoSceneItem::boundingRect() const
+{
+    return m_rect;
+}
+
+QRectF VideoSceneItem::fitRect(const QSizeF &picture, const QRectF &area,
+                               Qt::AspectRatioMode mode)
+{
+    const QSizeF fitted = picture.scaled(area.size(), mode);
+    return QRectF(area.left() + (area.width() - fitted.width()) / 2.0,
+                  area.top() + (area.height() - fitted.height()) / 2.0, fitted.width(),
+                  fitted.height());
+}
+
+void VideoSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillRect(m_rect, Qt::black);
+    if (m_backgroundVisible && !m_frame.isNull())
+        painter->drawImage(renderedFrameRectLocalFor(m_frame.size()), m_frame);
+    QFont font = painter->font();
+    font.setPointSize(10);
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    painter->drawText(m_rect.topLeft() + QPointF(5, 15), QStringLiteral("Scene %1").arg(m_sceneIndex));
+}
+
+void VideoSceneItem::setSceneIndex(int index)
+{
+    if (index == m_sceneIndex)
+        return;
+    m_sceneIndex = index;
+    update();
+}
+
+void VideoSceneItem::setRect(double x, double y, double width, double height)
+{
+    setRect(QRectF(x, y, width, height));
+}
+
+void VideoSceneItem::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_rect = rect;
+    update();
+}
+
+void VideoSceneItem::setFrame(const QImage &frame)
+{
+    m_frame = frame;
+    update();
+}
+
+void VideoSceneItem::setBackgroundVisible(bool visible)
+{
+    if (visible == m_backgroundVisible)
+        return;
+    m_backgroundVisible = visible;
+    update();
+}
+
+void VideoSceneItem::setAspectRatioMode(Qt::AspectRatioMode mode)
+{
+    if (mode == m_aspectMode)
+        return;
+    m_aspectMode = mode;
+    update();
+}
+
+void VideoSceneItem::setExpanded(bool expanded)
+{
+    m_expanded = expanded;
+    if (expanded)
+        emit this->expanded();
+    else
+        emit collapsed();
+}
+
+QRectF VideoSceneItem::renderedFrameRectLocalFor(const QSize &pictureSize) const
+{
+    if (pictureSize.isEmpty() || m_rect.isEmpty())
+        return m_rect;
+    return fitRect(QSizeF(pictureSize), m_rect, m_aspectMode);
+}
+
+QRectF VideoSceneItem::renderedFrameRectLocal() const
+{
+    if (m_frame.isNull())
+        return m_rect;
+    return renderedFrameRectLocalFor(m_frame.size());
+}
+
+QRectF VideoSceneItem::getRenderedFrameRect(const QSize &area) const
+{
+    const QRectF whole(0, 0, area.width(), area.height());
+    if (m_frame.isNull())
+        return whole;
+    return fitRect(QSizeF(m_frame.size()), whole, m_aspectMode);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// One scene tile of the scene carousel: a black rectangle with the scene's number and, while the
+// scene is the current one, the newest rendered picture. It also answers where a picture of a
+// given size lies inside it, which the group overlay and the live window use to keep the LEDs
+// on the picture.
+
+#include <QGraphicsObject>
+#include <QImage>
+#include <QRectF>
+
+class VideoSceneItem : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    enum { Type = QGraphicsItem::UserType + 10 };
+
+    explicit VideoSceneItem(int sceneIndex, QGraphicsItem *parent = nullptr);
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+
+    void setSceneIndex(int index);
+    int sceneIndex() const { return m_sceneIndex; }
+    void setRect(double x, double y, double width, double height);
+    void setRect(const QRectF &rect);
+    QRectF rect() const { return m_rect; }
+
+    void setFrame(const QImage &frame);
+    QImage currentFrame() const { return m_frame; }
+    void setBackgroundVisible(bool visible);
+    bool backgroundVisible() const { return m_backgroundVisible; }
+    void setAspectRatioMode(Qt::AspectRatioMode mode);
+    Qt::AspectRatioMode aspectRatioMode() const { return m_aspectMode; }
+
+    // Stores the flag and announces it (expanded() or collapsed()) on every call.
+    void setExpanded(bool expanded);
+    bool isExpanded() const { return m_expanded; }
+
+    // Where a picture of pictureSize is drawn inside the tile (tile coordinates).
+    QRectF renderedFrameRectLocalFor(const QSize &pictureSize) const;
+    QRectF renderedFrameRectLocal() const;
+    // Where the current picture lies inside an area of `area` size placed at (0, 0).
+    QRectF getRenderedFrameRect(const QSize &area) const;
+
+    // The picture of size `picture` fitted into `area` with `mode`, centred.
+    static QRectF fitRect(const QSizeF &picture, const QRectF &area, Qt::AspectRatioMode mode);
+
+signals:
+    void expanded();
+    void collapsed();
+
+private:
+    QRectF m_rect;
+    bool m_expanded = false;
+    int m_sceneIndex = 0;
+    QImage m_frame;
+    bool m_backgroundVisible = true;
+    Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The application options that the options dialog edits and the patch editor obeys: whether the
+// patch editor autosaves, how often, and how many DMX channels one Corvane may use. Every call
+// opens the per-user settings store afresh; nothing is cached.
+
+#include <QString>
+
+namespace AppOptions {
+
+QString organizationName(); // "Halvora"
+QString applicationName();  // "ILO"
+
+namespace Keys {
+inline constexpr const char PatchAutosaveEnabled[] = "patch/autosaveEnabled";
+inline constexpr const char PatchAutosaveMinutes[] = "patch/autosaveIntervalMinutes";
+inline constexpr const char CorvaneChannelLimit[] = "patch/corvaneChannelLimit";
+} // namespace Keys
+
+inline constexpr bool kDefaultPatchAutosaveEnabled = true;
+inline constexpr int kDefaultPatchAutosaveMinutes = 5;
+inline constexpr int kMinPatchAutosaveMinutes = 1;
+inline constexpr int kMaxPatchAutosaveMinutes = 120;
+inline constexpr int kDefaultCorvaneChannelLimit = 1024;
+inline constexpr int kMinCorvaneChannelLimit = 1;
+inline constexpr int kMaxCorvaneChannelLimit = 4096;
+
+bool patchAutosaveEnabled();
+// Always within 1..120; a stored text that is no number reads as 0 and so as 1.
+int patchAutosaveMinutes();
+// Always within 1..4096.
+int corvaneChannelLimit();
+
+void setPatchAutosaveEnabled(bool enabled);
+// Clamped into the bounds before it is stored.
+void setPatchAutosaveMinutes(int minutes);
+void setCorvaneChannelLimit(int limit);
+
+} // namespace AppOptions

@@ -1,0 +1,203 @@
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "animation/periodinspector/periodinspectorwindow.h"
+#include "engine/render/framerendererthread.h"
+#include "live/facedirectionbutton.h"
+#include "live/livewindow.h"
+#include "live/scenebuttoncontainer.h"
+#include "live/scenecarouselview.h"
+#include "live/speedwindow.h"
+#include "packetlog/packetjournal.h"
+#include "shell/artnetcomponents.h"
+#include "shell/audioreactioncomponents.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    installFontSubstitutes();
+    ui = new Ui::MainWindow;
+    ui->setupUi(this);
+    setupMenus();
+    // The form's second tab only shows how group tabs look; groups bring their own tabs.
+    ui->tabWidget->removeTab(1);
+
+    initializeComponents();
+    initializeFaceButtons();
+
+    m_packetJournal = std::make_unique<PacketLog::PacketJournal>();
+    m_core.packetJournal = m_packetJournal.get();
+    m_artNet->start();
+    // The loopback analyser feeds Core's audio levels for the whole run (they stay 0 without a
+    // sound server).
+    m_audioReaction = new AudioReactionComponents(m_core, this);
+    m_audioReaction->start();
+    disableEntriesOfLaterWindows();
+}
+
+void MainWindow::setupMenus()
+{
+    m_optionsAction = new QAction(tr("Options"), this);
+    m_optionsAction->setObjectName(QStringLiteral("actionOptions"));
+    ui->menuFile->insertAction(ui->actionExit, m_optionsAction);
+    ui->menuFile->insertSeparator(ui->actionExit);
+
+    m_toolsMenu = new QMenu(QStringLiteral("Tools"), ui->menubar);
+    m_toolsMenu->setObjectName(QStringLiteral("menuTools"));
+    ui->menubar->insertMenu(ui->menuHelp->menuAction(), m_toolsMenu);
+    m_periodPlannerAction = m_toolsMenu->addAction(QStringLiteral("Periyod Planner"));
+    m_periodPlannerAction->setObjectName(QStringLiteral("actionPeriodPlanner"));
+    connect(m_periodPlannerAction, &QAction::triggered, this, &MainWindow::openPeriodPlanner);
+    QMenu *languages = m_toolsMenu->addMenu(tr("Languages"));
+    languages->setObjectName(QStringLiteral("menuLanguages"));
+}
+
+void MainWindow::initializeComponents()
+{
+    m_core.loadAnimationPeriods();
+
+    m_carousel = new SceneCarouselView(this);
+    m_carousel->setSceneExpandState(true, false);
+
+    m_sceneButtons = new SceneButtonContainer(ui->scrArea_Scene, this);
+    connect(m_sceneButtons, &SceneButtonContainer::sceneButtonClicked, this,
+            &MainWindow::onSceneButtonClicked);
+    connect(m_sceneButtons, &SceneButtonContainer::sceneButtonDoubleClicked, this,
+            &MainWindow::onSceneButtonDoubleClicked);
+    connect(m_carousel, &SceneCarouselView::UpdateSelectedScene, this,
+            &MainWindow::syncSceneButtonsWithCarousel);
+
+    // Created here, started when a scene side first plays a preset.
+    m_renderThread = new FrameRendererThread(&m_core, this);
+    connect(m_renderThread, &FrameRendererThread::frameReady, m_carousel,
+            &SceneCarouselView::setCurrentDisplaysFrame, Qt::UniqueConnection);
+
+    addMultipleScenes(kInitialSceneTiles);
+    ilo::addRootPresets(m_core.presetLibrary);
+
+    setupPanels();
+
+    m_liveWindow = new LiveWindow(nullptr);
+    m_liveWindow->setCarousel(m_carousel);
+    connect(m_liveWindow, &LiveWindow::windowClosed, this, &MainWindow::onToggleLiveWindow);
+    m_carousel->viewport()->installEventFilter(this);
+
+    m_artNet = new ArtNetComponents(m_core, this);
+    m_artNet->setRenderThread(m_renderThread);
+
+    fillResolutionChoices();
+}
+
+void MainWindow::disableEntriesOfLaterWindows()
+{
+    // Windows and actions that arrive with later work: present, but not offered yet.
+    const QList<QAction *> later = {
+        ui->actionNew,           ui->actionOpen,
+        ui->actionSave,          ui->actionSave_As,
+        ui->actionProject_Manager, m_optionsAction,
+        ui->actionNew_Patch,     ui->actionOpen_Patch,
+        ui->actionSave_Patch,    ui->actionPatch_Editor,
+        ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
+        ui->actionAdd_Animation_Source, ui->actionNetwork_Log,
+        ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
+        ui->actionWebsite,       ui->actionRelease_Notes,
+        ui->actionAbout,
+    };
+    for (QAction *action : later)
+        action->setEnabled(false);
+    if (QMenu *languages = m_toolsMenu->findChild<QMenu *>(QStringLiteral("menuLanguages")))
+        languages->menuAction()->setEnabled(false);
+
+    const QList<QWidget *> laterWidgets = {
+        ui->btn_AddScene,          ui->btn_RemoveScene,
+        ui->btn_AddToList_Left,    ui->btn_AddToList_Right,
+        ui->btn_RemoveFromList_Left, ui->btn_RemoveFromList_Right,
+        ui->btn_OpenAnimation_Left, ui->btn_OpenAnimation_Right,
+        ui->btn_SaveAnimationLeft, ui->btn_SaveAnimation_Right,
+        ui->btn_SaveAsAnimationLeft, ui->btn_SaveAsAnimation_Right,
+        ui->checkBox,              ui->btn_Loop,
+        ui->btn_autoMovement,      ui->btn_Capture,
+        m_simulationButton,
+    };
+    for (QWidget *widget : laterWidgets)
+        widget->setEnabled(false);
+    // The 3D view and its faces come with the simulation.
+    for (int i = 0; i < kFaceButtonCount; ++i) {
+        FaceDirectionButton *button = m_faceButtons[size_t(i)];
+        if (button->id() != kSceneVision2DId && button->id() != kHideBackgroundId)
+            button->setEnabled(false);
+    }
+}
+
+void MainWindow::openPeriodPlanner()
+{
+    auto *inspector = new PeriodInspectorWindow(&m_core, this);
+    inspector->setAttribute(Qt::WA_DeleteOnClose);
+    inspector->show();
+}
+
+void MainWindow::on_actionArt_Net_Configuration_triggered()
+{
+    m_artNet->showAdaptorWindow();
+}
+
+void MainWindow::on_actionDevice_Manager_triggered()
+{
+    m_artNet->showDeviceManager();
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+}
+
+void MainWindow::stopOwnedThreads()
+{
+    if (m_renderThread) {
+        m_renderThread->Stop();
+        if (m_renderThread->isRunning() && !m_renderThread->wait(5000)) {
+            qWarning() << "MainWindow: the render thread did not stop within 5000 ms; waiting on";
+            m_renderThread->wait();
+        }
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    stopOwnedThreads();
+    // The analyser's capture thread writes Core's levels: it stops first.
+    delete m_audioReaction;
+    m_audioReaction = nullptr;
+    // The Art-Net side stops its adapter listing and hands its socket back before the journal
+    // and the state it logs to go.
+    delete m_artNet;
+    m_artNet = nullptr;
+    m_core.packetJournal = nullptr;
+
+    if (m_liveWindowShown)
+        onToggleLiveWindow();
+    delete m_liveWindow;
+    m_liveWindow = nullptr;
+
+    delete ui;
+    ui = nullptr;
+
+    // Every child widget goes while Core, which they point at, still exists; a child deleted
+    // by another child's destructor is skipped. The render thread (stopped above) goes too.
+    QList<QPointer<QWidget>> widgets;
+    for (QObject *child : children()) {
+        if (child->isWidgetType())
+            widgets.append(QPointer<QWidget>(static_cast<QWidget *>(child)));
+    }
+    for (const QPointer<QWidget> &widget : widgets)
+        delete widget.data();
+    delete m_renderThread;
+    m_renderThread = nullptr;
+}

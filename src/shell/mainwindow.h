@@ -1,0 +1,181 @@
+#pragma once
+
+// The live control window and the owner of the program's run-time objects: the shared state,
+// the scene views, the render thread, the Art-Net side and the packet journal. Its constructor
+// builds the form and the menus, then every component in a fixed order; its destructor stops
+// every thread it owns before the objects those threads use go away.
+//
+// The implementation is split by concern:
+//   mainwindow.cpp          construction, menus, component wiring, destruction
+//   mainwindow_form.cpp     form set-up: fonts, panels, resolution and effect choices, face buttons
+//   mainwindow_layout.cpp   the proportional layout of every resize
+//   mainwindow_carousel.cpp scene tiles, scene buttons, the live window and the speed panel
+
+#include "core/core.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+namespace PacketLog {
+class PacketJournal;
+}
+
+class ArtNetComponents;
+class AudioReactionComponents;
+class FaceDirectionButton;
+class FrameRendererThread;
+class LiveWindow;
+class QAction;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class SceneButtonContainer;
+class SceneCarouselView;
+class SpeedWindow;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDesignWidth = 1280;
+    static constexpr int kDesignHeight = 736;
+    static constexpr int kInitialSceneTiles = 10;
+    // Face buttons: six 3D faces (ids 0..5), then "2D" (7), "3D" (8), "Hide\nBackground" (10).
+    static constexpr int kFaceButtonCount = 9;
+    static constexpr int kSceneVision2DId = 7;
+    static constexpr int kSceneVision3DId = 8;
+    static constexpr int kHideBackgroundId = 10;
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Windows that fonts of the form name but Linux lacks are mapped to installed families.
+    static void installFontSubstitutes();
+
+    Core &core() { return m_core; }
+    const Core &core() const { return m_core; }
+    Ui::MainWindow *form() const { return ui; }
+    SceneCarouselView *carousel() const { return m_carousel; }
+    SceneButtonContainer *sceneButtons() const { return m_sceneButtons; }
+    FrameRendererThread *renderThread() const { return m_renderThread; }
+    LiveWindow *liveWindow() const { return m_liveWindow; }
+    SpeedWindow *speedWindow() const { return m_speedWindow; }
+    QStackedWidget *middlePanelStack() const { return m_middleStack; }
+    ArtNetComponents *artNet() const { return m_artNet; }
+    AudioReactionComponents *audioReaction() const { return m_audioReaction; }
+    PacketLog::PacketJournal *packetJournal() const { return m_packetJournal.get(); }
+    QMenu *toolsMenu() const { return m_toolsMenu; }
+    QAction *optionsAction() const { return m_optionsAction; }
+    QAction *periodPlannerAction() const { return m_periodPlannerAction; }
+    const std::array<FaceDirectionButton *, kFaceButtonCount> &faceButtons() const
+    {
+        return m_faceButtons;
+    }
+    QPushButton *recordButton() const { return m_recordButton; }
+    QPushButton *artNetButton() const { return m_artNetButton; }
+    QPushButton *simulationButton() const { return m_simulationButton; }
+    bool isLiveWindowShown() const { return m_liveWindowShown; }
+
+    // Column counts the animation tiles were last laid out for, and how often that happened.
+    int animationColumnsLeft() const { return m_animColumnsLeft; }
+    int animationColumnsRight() const { return m_animColumnsRight; }
+    int animationLayoutPasses() const { return m_animationLayoutPasses; }
+
+    // Stores a frame edit into the selected scene's side (the instance entry of the side's
+    // preset); nothing without a selected group, scene or preset on that side.
+    void storeFrameEdit(bool left, const FrameEditParams &params);
+
+public slots:
+    // Moves the scene view into the live output window or back, keeping every overlay at the
+    // same place on the picture.
+    void onToggleLiveWindow();
+    // Binds the speed panel to the speed factors of the selected scene's two sides.
+    void updateGroupProfileTargets();
+    void onSceneButtonClicked(int index);
+    void onSceneButtonDoubleClicked(int index);
+    void syncSceneButtonsWithCarousel();
+    void updateSceneButtonsLayout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    // Follows the carousel's viewport while it is shown in the live window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // Connected by object name.
+    void on_cbox_Resolution_currentIndexChanged(int index);
+    void on_comboBox_currentIndexChanged(int index);
+    void on_horizontalSlider_valueChanged(int value);
+    void on_btn_expandScene_clicked();
+    void on_btn_ExpandScene_clicked();
+    void on_btn_fitToWindow_clicked();
+    void on_tab_MidProfile_currentChanged(int index);
+    void on_actionArt_Net_Configuration_triggered();
+    void on_actionDevice_Manager_triggered();
+    void on_actionExit_triggered();
+
+    void openPeriodPlanner();
+    void onHideBackgroundButtonClicked();
+
+private:
+    // mainwindow.cpp
+    void setupMenus();
+    void initializeComponents();
+    void disableEntriesOfLaterWindows();
+    void stopOwnedThreads();
+    // mainwindow_form.cpp
+    void setupPanels();
+    void fillResolutionChoices();
+    void initializeFaceButtons();
+    // mainwindow_carousel.cpp
+    void addMultipleScenes(int count);
+    void remapAllOverlays(const QRectF &oldFrame, const QRectF &newFrame);
+    void displayAnimationButtons(int leftColumns, int rightColumns);
+
+    Ui::MainWindow *ui = nullptr;
+    Core m_core;
+
+    QString currentProjectFolder = QStringLiteral("NaN");
+    QString currentProjectName = QStringLiteral("NaN");
+    bool isNewProject = false;
+    bool updateQuitPrepared = false;
+    bool m_firstShowDone = false;
+    bool m_backgroundHidden = false;
+    Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
+
+    std::unique_ptr<PacketLog::PacketJournal> m_packetJournal;
+    QMenu *m_toolsMenu = nullptr;
+    QAction *m_optionsAction = nullptr;
+    QAction *m_periodPlannerAction = nullptr;
+    SceneCarouselView *m_carousel = nullptr;
+    SceneButtonContainer *m_sceneButtons = nullptr;
+    FrameRendererThread *m_renderThread = nullptr;
+    SpeedWindow *m_speedWindow = nullptr;
+    QStackedWidget *m_middleStack = nullptr;
+    ArtNetComponents *m_artNet = nullptr;
+    AudioReactionComponents *m_audioReaction = nullptr;
+    std::array<FaceDirectionButton *, kFaceButtonCount> m_faceButtons{};
+    QPushButton *m_recordButton = nullptr;
+    QPushButton *m_artNetButton = nullptr;
+    QPushButton *m_simulationButton = nullptr;
+
+    // The live output window has no parent; the main window deletes it.
+    LiveWindow *m_liveWindow = nullptr;
+    bool m_liveWindowShown = false;
+    bool m_togglingLiveWindow = false;
+    QPointer<QWidget> m_carouselHomeParent;
+    QRect m_carouselHomeGeometry;
+
+    int m_animColumnsLeft = 0;
+    int m_animColumnsRight = 0;
+    int m_animationLayoutPasses = 0;
+};

@@ -1,0 +1,231 @@
+// Scene tiles and scene buttons, the live output window and the speed panel of the selected
+// scene.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "engine/render/framerendererthread.h"
+#include "live/groupsceneitem.h"
+#include "live/livewindow.h"
+#include "live/overlayremap.h"
+#include "live/scenebuttoncontainer.h"
+#include "live/scenecarouselview.h"
+#include "live/speedtarget.h"
+#include "live/speedwindow.h"
+#include "live/videosceneitem.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// The selected group, or null when the selection names none.
+ilo::Group *selectedGroup(Core &core)
+{
+    const int index = core.selectedGroupIndex.load();
+    if (index < 0 || index >= core.groups.size())
+        return nullptr;
+    return &core.groups[index];
+}
+
+} // namespace
+
+void MainWindow::addMultipleScenes(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int number = m_carousel->getTotalItemCount() + 1;
+        m_carousel->addScene(new VideoSceneItem(number));
+    }
+    if (ilo::Group *group = selectedGroup(m_core)) {
+        const RendererPauseGuard pause(m_renderThread, 1000);
+        if (pause.reachedSafePoint()) {
+            QMutexLocker lock(&m_core.parameterMutex);
+            while (group->scenes.size() < m_carousel->getTotalItemCount())
+                group->scenes.append(ilo::Scene_S());
+        }
+    }
+    updateSceneButtonsLayout();
+}
+
+void MainWindow::displayAnimationButtons(int leftColumns, int rightColumns)
+{
+    // The preset tiles themselves come with the preset library; the column counts they are laid
+    // out for are kept here so a resize lays them out again only when a column is won or lost.
+    m_animColumnsLeft = leftColumns;
+    m_animColumnsRight = rightColumns;
+    ++m_animationLayoutPasses;
+}
+
+void MainWindow::updateSceneButtonsLayout()
+{
+    ilo::Group *group = selectedGroup(m_core);
+    if (!m_sceneButtons || !group)
+        return;
+    const int count = int(group->scenes.size());
+    const int active = group->currentScene >= 0 && group->currentScene < count ? group->currentScene : 0;
+    m_sceneButtons->setActiveScene(active);
+    m_sceneButtons->updateSceneButtons(count, width() / double(kDesignWidth),
+                                       height() / double(kDesignHeight));
+    m_sceneButtons->setActiveScene(active);
+}
+
+void MainWindow::syncSceneButtonsWithCarousel()
+{
+    if (!m_sceneButtons || !m_carousel)
+        return;
+    const int c = m_carousel->getCurrentWindowIndex();
+    if (m_sceneButtons->getActiveSceneIndex() != c) {
+        const QSignalBlocker block(m_sceneButtons);
+        m_sceneButtons->setActiveScene(c);
+        if (ilo::Group *group = selectedGroup(m_core)) {
+            const RendererPauseGuard pause(m_renderThread, 1000);
+            if (pause.reachedSafePoint())
+                group->currentScene = c;
+        }
+    }
+    updateGroupProfileTargets();
+}
+
+void MainWindow::onSceneButtonClicked(int index)
+{
+    ilo::Group *group = selectedGroup(m_core);
+    if (!group || index < 0 || index >= group->scenes.size())
+        return;
+    if (index == m_carousel->getCurrentWindowIndex()) {
+        VideoSceneItem *item = m_carousel->getCurrentVideoItem();
+        if (item && !item->isExpanded())
+            m_carousel->setSceneExpandState(true, true);
+        return;
+    }
+    const RendererPauseGuard pause(m_renderThread, 1000);
+    if (!pause.reachedSafePoint())
+        return; // the scene stays as it is rather than change under the render thread
+    group->currentScene = index;
+    m_sceneButtons->setActiveScene(index);
+    {
+        const QSignalBlocker block(m_carousel);
+        m_carousel->setCurrentSceneByIndex(index, false);
+    }
+    if (VideoSceneItem *item = m_carousel->getCurrentVideoItem())
+        item->setFrame(QImage());
+    updateGroupProfileTargets();
+}
+
+void MainWindow::onSceneButtonDoubleClicked(int index)
+{
+    if (!m_carousel)
+        return;
+    onSceneButtonClicked(index);
+    ui->btn_ExpandScene->click();
+}
+
+void MainWindow::on_btn_ExpandScene_clicked()
+{
+    m_carousel->setSceneExpandState(!m_carousel->isAnySceneExpanded(), true);
+}
+
+void MainWindow::on_btn_fitToWindow_clicked()
+{
+    m_aspectMode = m_aspectMode == Qt::IgnoreAspectRatio ? Qt::KeepAspectRatio
+                                                         : Qt::IgnoreAspectRatio;
+    m_carousel->setAspectRatioModeForAll(m_aspectMode);
+}
+
+void MainWindow::on_btn_expandScene_clicked()
+{
+    onToggleLiveWindow();
+}
+
+void MainWindow::remapAllOverlays(const QRectF &oldFrame, const QRectF &newFrame)
+{
+    // The render thread samples through each overlay's own geometry snapshot, so moving the
+    // overlays needs no pause.
+    for (ilo::Group &group : m_core.groups)
+        ilo::remapGroupOverlay(group, m_carousel, oldFrame, newFrame);
+}
+
+void MainWindow::onToggleLiveWindow()
+{
+    if (!m_liveWindow || !m_carousel)
+        return;
+    VideoSceneItem *item = m_carousel->getCurrentVideoItem();
+    const QRectF oldRect = item ? item->getRenderedFrameRect(m_carousel->viewport()->size())
+                                : QRectF();
+    QVBoxLayout *layout = m_liveWindow->viewLayout();
+    m_togglingLiveWindow = true;
+    if (!m_liveWindowShown) {
+        m_carouselHomeParent = m_carousel->parentWidget();
+        m_carouselHomeGeometry = m_carousel->geometry();
+        m_carousel->setParent(nullptr);
+        if (layout)
+            layout->addWidget(m_carousel);
+        m_liveWindow->resize(1280, 720);
+        m_liveWindow->show();
+        m_carousel->show();
+        m_liveWindowShown = true;
+    } else {
+        if (layout)
+            layout->removeWidget(m_carousel);
+        m_liveWindow->hide();
+        m_carousel->setParent(m_carouselHomeParent ? m_carouselHomeParent.data() : this);
+        m_carousel->setGeometry(m_carouselHomeGeometry);
+        m_carousel->show();
+        m_liveWindowShown = false;
+    }
+    QCoreApplication::processEvents();
+    m_togglingLiveWindow = false;
+    item = m_carousel->getCurrentVideoItem();
+    const QRectF newRect = item ? item->getRenderedFrameRect(m_carousel->viewport()->size())
+                                : QRectF();
+    if (!oldRect.isEmpty() && !newRect.isEmpty() && oldRect != newRect)
+        remapAllOverlays(oldRect, newRect);
+    m_carousel->viewport()->update();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A resized live window resizes the carousel's viewport: the overlays keep their place on
+    // the picture. (Toggling remaps once itself; this follows the operator's resizing.)
+    if (m_liveWindowShown && !m_togglingLiveWindow && m_carousel
+        && watched == m_carousel->viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        VideoSceneItem *item = m_carousel->getCurrentVideoItem();
+        if (item && resize->oldSize().isValid())
+            remapAllOverlays(item->getRenderedFrameRect(resize->oldSize()),
+                             item->getRenderedFrameRect(resize->size()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::updateGroupProfileTargets()
+{
+    if (!m_speedWindow)
+        return;
+    ilo::Group *group = selectedGroup(m_core);
+    if (!group || group->currentScene < 0 || group->currentScene >= group->scenes.size()) {
+        m_speedWindow->updateTargetSpeed({}, {});
+        return;
+    }
+    const ilo::Scene_S &scene = group->scenes.at(group->currentScene);
+    m_speedWindow->updateTargetSpeed(
+        sceneSideSpeedTarget(&m_core, group->id, group->currentScene, true,
+                             scene.left.selectedPreset),
+        sceneSideSpeedTarget(&m_core, group->id, group->currentScene, false,
+                             scene.right.selectedPreset));
+}
+
+void MainWindow::storeFrameEdit(bool left, const FrameEditParams &params)
+{
+    ilo::Group *group = selectedGroup(m_core);
+    if (!group || group->currentScene < 0 || group->currentScene >= group->scenes.size())
+        return;
+    QMutexLocker lock(&m_core.parameterMutex);
+    ilo::Scene_S &scene = group->scenes[group->currentScene];
+    ilo::PanelData &side = left ? scene.left : scene.right;
+    if (side.selectedPreset.isNull())
+        return;
+    side.instances[side.selectedPreset].frameEditParams = params;
+}

@@ -1,0 +1,156 @@
+// The main window's form beyond the Designer file: font fallbacks, the panel stacks, the
+// resolution and effect choices and the buttons beside the scene carousel.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "engine/render/framerendererthread.h"
+#include "live/facedirectionbutton.h"
+#include "live/scenecarouselview.h"
+#include "live/speedwindow.h"
+#include "shell/artnetcomponents.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+const QString unclickedButtonStyle = QStringLiteral(
+    "QPushButton { background-color: rgb(60, 60, 60); color: rgb(255,255,255); "
+    "border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }"
+    "QPushButton:disabled { color: rgb(110, 110, 110); }");
+
+// The render resolutions the window offers, in menu order.
+struct ResolutionChoice {
+    const char *text;
+    ilo::RenderResolution resolution;
+};
+const ResolutionChoice kResolutions[] = {
+    {"480p (640x480)", ilo::RenderResolution(0)},   {"720p (1280x720)", ilo::RenderResolution(1)},
+    {"1080p (1920x1080)", ilo::RenderResolution(2)}, {"2K (2560x1440)", ilo::RenderResolution(3)},
+    {"4K (3840x2160)", ilo::RenderResolution(4)},
+};
+
+} // namespace
+
+void MainWindow::installFontSubstitutes()
+{
+    // Families the form names that a Linux desktop rarely has.
+    static const char *const kFormFamilies[] = {"Arial Rounded MT", "Arial Rounded MT Bold",
+                                                "Nirmala Text", "Microsoft Tai Le"};
+    static const char *const kCandidates[] = {"Liberation Sans", "DejaVu Sans", "Noto Sans",
+                                              "Cantarell", "FreeSans"};
+    const QStringList installed = QFontDatabase::families();
+    QStringList substitutes;
+    for (const char *candidate : kCandidates) {
+        if (installed.contains(QLatin1String(candidate)))
+            substitutes.append(QLatin1String(candidate));
+    }
+    if (substitutes.isEmpty())
+        substitutes.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    for (const char *family : kFormFamilies) {
+        const QString name = QLatin1String(family);
+        if (!installed.contains(name) && QFont::substitutes(name).isEmpty())
+            QFont::insertSubstitutions(name, substitutes);
+    }
+}
+
+void MainWindow::setupPanels()
+{
+    // Tabs of panels that come with later work stay visible but cannot be chosen yet.
+    for (QTabWidget *side : {ui->tab_FrameEdits_Left, ui->tab_FrameEdits_Right}) {
+        side->addTab(new QWidget, tr("Frame Edit"));
+        side->addTab(new QWidget, tr("Audio"));
+        for (int i = 0; i < side->count(); ++i)
+            side->setTabEnabled(i, false);
+    }
+    ui->tab_MidProfile->addTab(new QWidget, tr("White Conf."));
+    ui->tab_MidProfile->setTabEnabled(1, false);
+    ui->tab_MidProfile->setTabEnabled(2, false);
+
+    m_speedWindow = new SpeedWindow(&m_core, this);
+    m_middleStack = new QStackedWidget(this);
+    m_middleStack->addWidget(m_speedWindow);
+    ui->scr_AreaProfileMid->setWidget(m_middleStack);
+}
+
+void MainWindow::fillResolutionChoices()
+{
+    // The first item becomes current and its slot stores 640 x 480 in Core.
+    for (const ResolutionChoice &choice : kResolutions)
+        ui->cbox_Resolution->addItem(QLatin1String(choice.text),
+                                     QVariant::fromValue(choice.resolution));
+}
+
+void MainWindow::on_cbox_Resolution_currentIndexChanged(int index)
+{
+    const QVariant data = ui->cbox_Resolution->itemData(index);
+    if (!data.isValid())
+        return;
+    m_core.resolution.store(data.value<ilo::RenderResolution>());
+}
+
+void MainWindow::on_comboBox_currentIndexChanged(int index)
+{
+    if (index >= 0)
+        m_core.crossfadeEffect.store(index);
+}
+
+void MainWindow::on_horizontalSlider_valueChanged(int value)
+{
+    m_core.crossfaderValue.store(value);
+}
+
+void MainWindow::on_tab_MidProfile_currentChanged(int index)
+{
+    if (m_middleStack && index >= 0 && index < m_middleStack->count())
+        m_middleStack->setCurrentIndex(index);
+}
+
+void MainWindow::initializeFaceButtons()
+{
+    const int top = m_carousel->y();
+    // Button k carries entry k of Core's face table: Front, Back, Top, Bottom, Left, Right.
+    for (int id = 0; id < 6; ++id) {
+        auto *button = new FaceDirectionButton(id, this);
+        button->setText(QString::fromStdString(m_core.faceDirections[size_t(id)].second));
+        button->setGeometry(338, top + 40 * id, 71, 40);
+        button->setClickedState(id == 0);
+        m_faceButtons[size_t(id)] = button;
+    }
+    auto makeFace = [this, top](int id, const QString &text, int y) {
+        auto *button = new FaceDirectionButton(id, this);
+        button->setText(text);
+        button->setGeometry(860, top + y, 70, 40);
+        return button;
+    };
+    m_faceButtons[6] = makeFace(kSceneVision2DId, QStringLiteral("2D"), 0);
+    m_faceButtons[6]->setClickedState(true);
+    m_faceButtons[7] = makeFace(kSceneVision3DId, QStringLiteral("3D"), 40);
+    m_faceButtons[8] = makeFace(kHideBackgroundId, QStringLiteral("Hide\nBackground"), 160);
+    connect(m_faceButtons[8], &FaceDirectionButton::clicked, this,
+            &MainWindow::onHideBackgroundButtonClicked);
+
+    auto makeButton = [this, top](const QString &text, int y) {
+        auto *button = new QPushButton(text, this);
+        button->setStyleSheet(unclickedButtonStyle);
+        button->setFont(m_faceButtons[6]->font());
+        button->setGeometry(860, top + y, 70, 40);
+        return button;
+    };
+    m_recordButton = makeButton(QStringLiteral("Record"), 80);
+    m_artNetButton = makeButton(QStringLiteral(" Art-Net "), 120);
+    m_simulationButton = makeButton(QStringLiteral("Simulation"), 200);
+    connect(m_recordButton, &QPushButton::clicked, m_artNet, &ArtNetComponents::showRecordWindow);
+    connect(m_artNetButton, &QPushButton::clicked, m_artNet, &ArtNetComponents::showAdaptorWindow);
+}
+
+void MainWindow::onHideBackgroundButtonClicked()
+{
+    m_backgroundHidden = !m_backgroundHidden;
+    m_faceButtons[8]->setClickedState(m_backgroundHidden);
+    m_carousel->setBackgroundVisibleForAll(!m_backgroundHidden);
+}
