@@ -23,6 +23,7 @@ public:
     // Answers, used in order.
     QQueue<Button> messageAnswers;
     QQueue<QStringList> fileAnswers; // one entry per file dialog; single-file dialogs take the first
+                                     // (a save dialog takes a second as the filter picked)
 
     // Every request in the order it arrived.
     QList<Record> records;
