@@ -5,6 +5,7 @@
 #include "packetlog/window/packetlogwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
+#include "rawcapability.h"
 #include "recordfactory.h"
 
 #include <QApplication>
@@ -547,6 +548,45 @@ private slots:
         QVERIFY(journal->isCapturing());
         QTest::mouseClick(button("btnStop"), Qt::LeftButton);
         QVERIFY(window->statusText().startsWith(QString::fromUtf8("\u25CB Stopped")));
+    }
+
+    void missingCaptureRightsShowHowToGrantThem()
+    {
+        if (!g_network)
+            QSKIP("no private network namespace with a veth pair");
+        selectAdapter(recordfactory::ip("10.99.0.1"));
+        {
+            WithoutRawCapability unprivileged;
+            QVERIFY(unprivileged.active());
+            QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        }
+        QVERIFY(journal->isCapturing()); // the journal runs without adapter capture
+        QVERIFY(!window->capture()->isRunning());
+        QVERIFY(window->statusText().startsWith(QString::fromUtf8("\u25CF Capturing (ILO only)")));
+        QCOMPARE(messages().size(), 1);
+        const DialogSeam::Message offer = messages().first();
+        QCOMPARE(offer.title, QStringLiteral("Capture rights required"));
+        QVERIFY2(offer.informativeText.contains(QStringLiteral("setcap cap_net_raw,cap_net_admin=eip ")
+                                                + QCoreApplication::applicationFilePath()),
+                 qPrintable(offer.informativeText));
+        QVERIFY(offer.informativeText.contains(QStringLiteral("libpcap")));
+    }
+
+    void adapterWithoutCaptureDeviceSaysSo()
+    {
+        if (!g_network)
+            QSKIP("no private network namespace with a veth pair");
+        // An address no capture device has: the combo's item data is what the window reads.
+        auto *box = child<QComboBox>("cmbAdapter");
+        box->addItem(QStringLiteral("gone  (10.99.0.77)"),
+                     QVariant::fromValue<quint32>(recordfactory::ip("10.99.0.77")));
+        box->setCurrentIndex(box->count() - 1);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        QVERIFY(journal->isCapturing());
+        QVERIFY(window->statusText().contains(
+            QStringLiteral("Adapter capture unavailable: libpcap does not expose an interface "
+                           "with this address. Halvora ILO's own packet log is running.")));
+        QVERIFY(messages().isEmpty());
     }
 };
 

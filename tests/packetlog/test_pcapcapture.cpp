@@ -3,6 +3,7 @@
 #include "packetlog/packetnames.h"
 #include "packetlog/pcapcapture.h"
 #include "privatenetwork.h"
+#include "rawcapability.h"
 #include "recordfactory.h"
 #include "testutil.h"
 
@@ -166,6 +167,28 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(!denied);
         QVERIFY(!capture.isRunning());
+    }
+
+    void missingRightsAreReportedAsSuch()
+    {
+        if (!g_private)
+            QSKIP("no private network namespace");
+        PacketJournal journal;
+        PcapCapture capture(&journal);
+        PcapCapture::Device lo;
+        QVERIFY(PcapCapture::findDeviceForIPv4(ip("127.0.0.1"), &lo));
+        QString error;
+        bool denied = false;
+        {
+            WithoutRawCapability unprivileged;
+            QVERIFY(unprivileged.active());
+            QVERIFY(!capture.start(lo, &error, &denied));
+        }
+        QVERIFY2(denied, qPrintable(error));
+        QVERIFY(!capture.isRunning());
+        QVERIFY(capture.start(lo, &error, &denied)); // the right is back
+        QVERIFY(!denied);
+        capture.stop();
     }
 
     void capturesOnLoopback()
