@@ -93,7 +93,7 @@ QString WidgetsDialogSeam::saveFileName(const FileRequest &request)
 {
     return onGuiThread([&request] {
         return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
-                                            request.filter);
+                                            request.filter, request.selectedFilter);
     });
 }
 

@@ -1,112 +1,352 @@
 #include "packetjournal.h"
 
-#include <QMutexLocker>
+#include "recordring.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUuid>
 #include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
 
 namespace PacketLog {
 
 namespace {
 
-// Op code of an Art-Net datagram and, for the DMX packets, their port address, found after an
-// optional device-dialect prefix of 12 bytes; zero when the datagram is too short for the field
-// or carries no Art-Net id.
-void readArtNetFields(const QByteArray &bytes, JournalEntry &entry)
+quint32 ipv4Of(const QHostAddress &address)
 {
-    static const QByteArray id("Art-Net\0", 8);
-    for (int offset : {0, 12}) {
-        if (bytes.size() >= offset + 10 && bytes.mid(offset, 8) == id) {
-            const auto *p = reinterpret_cast<const uchar *>(bytes.constData()) + offset;
-            entry.opCode = qFromLittleEndian<quint16>(p + 8);
-            const bool dmx = entry.opCode == 0x5000 || entry.opCode == 0x5300;
-            if (dmx && bytes.size() >= offset + 16)
-                entry.universe = qFromLittleEndian<quint16>(p + 14);
-            return;
-        }
-    }
+    bool ok = false;
+    const quint32 value = address.toIPv4Address(&ok);
+    return ok ? value : 0;
 }
 
-JournalEntry datagramEntry(const QHostAddress &dst, quint16 port, const void *data, int length)
+quint16 clampLength(int length)
 {
-    JournalEntry entry;
-    entry.destination = dst;
-    entry.port = port;
-    entry.length = qMax(0, length);
-    if (data && length > 0)
-        entry.bytes = QByteArray(static_cast<const char *>(data), length);
-    readArtNetFields(entry.bytes, entry);
-    return entry;
+    return quint16(qBound(0, length, 65535));
 }
 
 } // namespace
+
+bool ArtDmxThinner::shouldKeep(const PacketRecord &record, bool logEveryPacket)
+{
+    if (logEveryPacket || record.artnetOpcode != kOpArtDmx)
+        return true;
+    const quint64 key = (quint64(record.dstIp) << 16) | record.universe;
+    State &state = m_states[key];
+    const quint32 signature = (quint32(record.outcome) << 24)
+                              ^ (quint32(record.skipReason) << 16)
+                              ^ (quint32(record.errorCode) & 0xFFFFu);
+    const bool changed = !state.seen || state.signature != signature;
+    const bool due = record.timestamp - state.lastKept >= kRollupIntervalMs;
+    state.seen = true;
+    state.signature = signature;
+    if (!changed && !due)
+        return false;
+    state.lastKept = record.timestamp;
+    return true;
+}
+
+PacketJournal::PacketJournal(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<PacketLog::PacketRecord>("PacketLog::PacketRecord");
+    qRegisterMetaType<QList<PacketLog::PacketRecord>>("QVector<PacketLog::PacketRecord>");
+    qRegisterMetaType<QList<PacketLog::PacketRecord>>("QList<PacketLog::PacketRecord>");
+}
+
+PacketJournal::~PacketJournal()
+{
+    stop();
+    if (!m_tempPath.isEmpty())
+        QFile::remove(m_tempPath);
+}
+
+QString PacketJournal::privateTempFolder()
+{
+    // The runtime folder is this user's alone (mode 0700); Qt makes and checks it.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
+    return folder;
+}
+
+bool PacketJournal::start(QString *error)
+{
+    if (isCapturing())
+        return true;
+    if (!m_ring) {
+        m_ring = RecordRing::create();
+        if (!m_ring) {
+            if (error)
+                *error = tr("Packet journal buffer could not be allocated.");
+            return false;
+        }
+    }
+    // No producer can be inside the ring: stop waited for the last one.
+    m_ring->reset();
+    m_handled.store(0, std::memory_order_release);
+
+    if (m_tempPath.isEmpty()) {
+        const QDir folder(privateTempFolder());
+        for (int attempt = 0; attempt < 8 && m_tempPath.isEmpty(); ++attempt) {
+            const QString name =
+                QStringLiteral("halvora_netlog_%1.hlog")
+                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
+            QFile file(folder.filePath(name));
+            // Made exclusively, so nothing that was there before is ever written into.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                m_tempPath = file.fileName();
+        }
+    }
+
+    m_drain = new JournalDrainThread(this, m_tempPath);
+    m_drain->setParent(this);
+    m_capturing.store(true, std::memory_order_seq_cst);
+    m_drain->start(QThread::InheritPriority);
+    return true;
+}
+
+void PacketJournal::stop()
+{
+    if (!m_capturing.exchange(false, std::memory_order_seq_cst))
+        return;
+    // A producer that saw the flag set is counted; wait until the last one has left the ring.
+    while (m_producers.load(std::memory_order_seq_cst) != 0)
+        QThread::yieldCurrentThread();
+    if (m_drain) {
+        m_drain->requestStop();
+        m_drain->wait();
+        delete m_drain;
+        m_drain = nullptr;
+    }
+    // The ring stays allocated for the journal's life; its records are discarded by the next
+    // start's reset.
+}
+
+qint64 PacketJournal::droppedCount() const
+{
+    return m_ring ? m_ring->droppedCount() : 0;
+}
+
+qint64 PacketJournal::pendingCount() const
+{
+    if (!m_ring || !isCapturing())
+        return 0;
+    return m_ring->writePosition() - m_handled.load(std::memory_order_acquire);
+}
+
+void PacketJournal::append(const PacketRecord &record)
+{
+    if (m_ring->push(record)) {
+        m_hasData.store(true, std::memory_order_release);
+        m_saved.store(false, std::memory_order_release);
+    }
+}
+
+int PacketJournal::drainInto(QList<PacketRecord> &out, int maxCount)
+{
+    return m_ring ? m_ring->drainInto(out, maxCount) : 0;
+}
+
+// Counts the producer in before the capturing test, so stop can wait for it to leave.
+class ProducerScope
+{
+public:
+    explicit ProducerScope(std::atomic<int> &count, const std::atomic<bool> &capturing)
+        : m_count(count)
+    {
+        m_count.fetch_add(1, std::memory_order_seq_cst);
+        m_active = capturing.load(std::memory_order_seq_cst);
+    }
+    ~ProducerScope() { m_count.fetch_sub(1, std::memory_order_seq_cst); }
+    bool active() const { return m_active; }
+
+private:
+    std::atomic<int> &m_count;
+    bool m_active = false;
+};
+
+void PacketJournal::fillDatagram(PacketRecord &record, const void *data, int length) const
+{
+    record.wireLength = clampLength(length);
+    parseArtNet(data, length, &record.artnetOpcode, &record.universe);
+    const int kept = qBound(0, length, kSnapLen);
+    record.capturedLength = quint16(kept);
+    if (data && kept > 0)
+        std::memcpy(record.data, data, size_t(kept));
+}
 
 void PacketJournal::logSend(const QHostAddress &dst, quint16 port, const void *data, int length,
                             qint64 written)
 {
     if (!isCapturing())
         return;
-    JournalEntry entry = datagramEntry(dst, port, data, length);
-    entry.outcome = written < 0 ? Outcome::Failed : Outcome::Sent;
-    entry.written = written;
-    append(std::move(entry));
-}
-
-void PacketJournal::logReceive(const QHostAddress &source, quint16 port, const void *data,
-                               int length)
-{
-    if (!isCapturing())
+    const int error = written < 0 ? lastSocketErrorCode() : 0;
+    ProducerScope scope(m_producers, m_capturing);
+    if (!scope.active())
         return;
-    JournalEntry entry = datagramEntry(source, port, data, length);
-    entry.direction = Direction::In;
-    entry.outcome = Outcome::Sent;
-    entry.written = entry.length;
-    append(std::move(entry));
+    PacketRecord record;
+    record.timestamp = QDateTime::currentMSecsSinceEpoch();
+    record.direction = Direction::Out;
+    record.dstIp = ipv4Of(dst);
+    record.dstPort = port;
+    fillDatagram(record, data, length);
+    if (written < 0) {
+        record.outcome = Outcome::Failed;
+        record.errorCode = error;
+    } else if (written < length) {
+        record.outcome = Outcome::Partial;
+    }
+    append(record);
 }
 
 void PacketJournal::logSkip(const QHostAddress &dst, quint16 port, const void *data, int length,
                             SkipReason reason)
 {
-    if (!isCapturing())
+    ProducerScope scope(m_producers, m_capturing);
+    if (!scope.active())
         return;
-    JournalEntry entry = datagramEntry(dst, port, data, length);
-    entry.outcome = Outcome::Skipped;
-    entry.reason = reason;
-    append(std::move(entry));
+    PacketRecord record;
+    record.timestamp = QDateTime::currentMSecsSinceEpoch();
+    record.direction = Direction::Out;
+    record.dstIp = ipv4Of(dst);
+    record.dstPort = port;
+    fillDatagram(record, data, length);
+    record.outcome = Outcome::NotSent;
+    record.skipReason = reason;
+    append(record);
+}
+
+void PacketJournal::logReceive(const QHostAddress &source, quint16 port, const void *data,
+                               int length)
+{
+    ProducerScope scope(m_producers, m_capturing);
+    if (!scope.active())
+        return;
+    PacketRecord record;
+    record.timestamp = QDateTime::currentMSecsSinceEpoch();
+    record.direction = Direction::In;
+    record.srcIp = ipv4Of(source);
+    record.srcPort = port;
+    fillDatagram(record, data, length);
+    append(record);
 }
 
 void PacketJournal::logSkipTarget(const QHostAddress &dst, quint16 port, quint16 opcode,
                                   quint16 universe, int length, SkipReason reason)
 {
-    if (!isCapturing())
+    ProducerScope scope(m_producers, m_capturing);
+    if (!scope.active())
         return;
-    JournalEntry entry;
-    entry.outcome = Outcome::SkippedTarget;
-    entry.reason = reason;
-    entry.destination = dst;
-    entry.port = port;
-    entry.opCode = opcode;
-    entry.universe = universe;
-    entry.length = length;
-    append(std::move(entry));
+    PacketRecord record;
+    record.timestamp = QDateTime::currentMSecsSinceEpoch();
+    record.direction = Direction::Out;
+    record.dstIp = ipv4Of(dst);
+    record.dstPort = port;
+    record.wireLength = clampLength(length);
+    record.artnetOpcode = opcode;
+    record.universe = universe;
+    record.outcome = Outcome::NotSent;
+    record.skipReason = reason;
+    append(record);
 }
 
-QList<JournalEntry> PacketJournal::entries() const
+void PacketJournal::appendCaptured(const PacketRecord &record)
 {
-    QMutexLocker lock(&m_mutex);
-    return m_entries;
+    ProducerScope scope(m_producers, m_capturing);
+    if (!scope.active())
+        return;
+    append(record);
 }
 
-void PacketJournal::clear()
+void PacketJournal::parseArtNet(const void *data, int length, quint16 *opcode, quint16 *universe)
 {
-    QMutexLocker lock(&m_mutex);
-    m_entries.clear();
+    quint16 op = 0;
+    quint16 uni = 0;
+    const auto *p = static_cast<const uchar *>(data);
+    if (p && length >= 12 && std::memcmp(p, "Art-Net\0", 8) == 0) {
+        op = qFromLittleEndian<quint16>(p + 8);
+        if (op == kOpArtDmx && length >= 16)
+            uni = quint16(p[14] + (p[15] & 0x7F) * 256);
+    }
+    if (opcode)
+        *opcode = op;
+    if (universe)
+        *universe = uni;
 }
 
-void PacketJournal::append(JournalEntry entry)
+int PacketJournal::socketErrorCodeFromErrno(int error)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_entries.size() >= kMaxEntries)
-        m_entries.removeFirst();
-    m_entries.append(std::move(entry));
+    switch (error) {
+    case 0: return 0;
+    case EACCES:
+    case EPERM: return 10013;
+    case EMSGSIZE: return 10040;
+    case EAFNOSUPPORT: return 10047;
+    case EADDRNOTAVAIL: return 10049;
+    case ENETDOWN: return 10050;
+    case ENETUNREACH: return 10051;
+    case ECONNRESET:
+    case ECONNREFUSED: return 10054; // an ICMP port-unreachable answer to an earlier datagram
+    case ENOBUFS:
+    case EAGAIN: return 10055;
+    case ETIMEDOUT: return 10060;
+    case EHOSTDOWN: return 10064;
+    case EHOSTUNREACH: return 10065;
+    default: return error;
+    }
+}
+
+int PacketJournal::lastSocketErrorCode()
+{
+    return socketErrorCodeFromErrno(errno);
+}
+
+JournalDrainThread::JournalDrainThread(PacketJournal *journal, const QString &path)
+    : m_journal(journal)
+    , m_path(path)
+{
+}
+
+void JournalDrainThread::run()
+{
+    QFile file(m_path);
+    const bool writing =
+        !m_path.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QList<PacketRecord> taken;
+    QList<PacketRecord> kept;
+    taken.reserve(kDrainChunk);
+    while (!m_stop.load(std::memory_order_acquire)) {
+        taken.clear();
+        const int count = m_journal->drainInto(taken, kDrainChunk);
+        if (count > 0) {
+            kept.clear();
+            const bool every = m_journal->logEveryPacket();
+            for (const PacketRecord &record : std::as_const(taken)) {
+                if (m_thinner.shouldKeep(record, every))
+                    kept.append(record);
+            }
+            if (!kept.isEmpty()) {
+                if (writing)
+                    file.write(reinterpret_cast<const char *>(kept.constData()),
+                               qint64(kept.size()) * qint64(sizeof(PacketRecord)));
+                emit m_journal->recordsReady(kept);
+            }
+        }
+        m_journal->m_handled.store(m_journal->m_ring->readPosition(), std::memory_order_release);
+        if (count < kDrainChunk)
+            QThread::msleep(kDrainIntervalMs);
+    }
+    if (writing) {
+        file.flush();
+        file.close();
+    }
 }
 
 } // namespace PacketLog

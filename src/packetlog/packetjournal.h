@@ -1,86 +1,131 @@
 #pragma once
 
-// The journal that every network sender reports to: one entry per datagram sent, built but not
-// sent, or not built at all. Safe to call from any thread without a lock held by the caller.
-// Entries are kept only while capturing.
+// The one place where every network sender reports each datagram that it sends, withholds or
+// receives. Producers on any thread write fixed-size records into a lock-free ring; a drain
+// thread empties it every few milliseconds, thins repeated ArtDmx records, appends the kept ones
+// to a temporary raw file and hands them out through recordsReady. Nothing is recorded before
+// start or after stop.
 
-#include <QByteArray>
+#include "packetrecord.h"
+
+#include <QHash>
 #include <QHostAddress>
-#include <QList>
-#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace PacketLog {
 
-enum class SkipReason : quint8 {
-    None = 0,
-    DeviceOffline = 1,
-    OutputClosed = 2,
-    TestMode = 3,
-    NoSocket = 4,
-    InvalidTarget = 5,
-};
+class RecordRing;
+class JournalDrainThread;
 
-enum class Direction : quint8 {
-    Out, // sent, or meant to be sent, by this program
-    In,  // received
-};
+constexpr int kDrainChunk = 2048;
+constexpr int kDrainIntervalMs = 15;
+constexpr qint64 kRollupIntervalMs = 250;
 
-enum class Outcome : quint8 {
-    Sent,
-    Failed,        // the socket refused the datagram
-    Skipped,       // built, not sent
-    SkippedTarget, // not built
-};
-
-struct JournalEntry {
-    Direction direction = Direction::Out;
-    Outcome outcome = Outcome::Sent;
-    SkipReason reason = SkipReason::None;
-    QHostAddress destination; // the peer: destination when outgoing, source when incoming
-    quint16 port = 0;         // the peer's port
-    quint16 opCode = 0;   // read from the datagram, or given for a target that was not built
-    quint16 universe = 0; // Art-Net port address
-    int length = 0;       // datagram size in bytes
-    qint64 written = 0;
-    QByteArray bytes; // the datagram; empty for a skipped target
-};
-
-class PacketJournal
+// Keeps one ArtDmx record per destination and universe every kRollupIntervalMs, plus every
+// record at which the outcome, skip reason or error changes. One per capture.
+class ArtDmxThinner
 {
 public:
-    PacketJournal() = default;
-    PacketJournal(const PacketJournal &) = delete;
-    PacketJournal &operator=(const PacketJournal &) = delete;
+    bool shouldKeep(const PacketRecord &record, bool logEveryPacket);
 
-    void setCapturing(bool on) { m_capturing.store(on); }
-    bool isCapturing() const { return m_capturing.load(); }
+private:
+    struct State
+    {
+        bool seen = false;
+        quint32 signature = 0;
+        qint64 lastKept = 0;
+    };
+    QHash<quint64, State> m_states;
+};
 
-    // A datagram handed to the socket; failed when written is negative.
+class PacketJournal : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PacketJournal(QObject *parent = nullptr);
+    ~PacketJournal() override;
+
+    bool start(QString *error = nullptr);
+    void stop();
+    bool isCapturing() const { return m_capturing.load(std::memory_order_acquire); }
+
+    // A datagram handed to the socket with what the write returned (negative on error).
     void logSend(const QHostAddress &dst, quint16 port, const void *data, int length,
                  qint64 written);
-    // A datagram received from source:port; always recorded as delivered.
-    void logReceive(const QHostAddress &source, quint16 port, const void *data, int length);
     // A datagram that was built but not sent.
     void logSkip(const QHostAddress &dst, quint16 port, const void *data, int length,
                  SkipReason reason);
-    // A datagram that was not built.
+    // A datagram received from source:port.
+    void logReceive(const QHostAddress &source, quint16 port, const void *data, int length);
+    // A datagram that was not even built.
     void logSkipTarget(const QHostAddress &dst, quint16 port, quint16 opcode, quint16 universe,
                        int length, SkipReason reason);
+    // A record built by adapter capture, appended unchanged.
+    void appendCaptured(const PacketRecord &record);
 
-    QList<JournalEntry> entries() const;
-    void clear();
+    // The drain thread only.
+    int drainInto(QList<PacketRecord> &out, int maxCount);
 
-    // The oldest entries are dropped beyond this count.
-    static constexpr int kMaxEntries = 100000;
+    void setLogEveryPacket(bool on) { m_logEvery.store(on, std::memory_order_relaxed); }
+    bool logEveryPacket() const { return m_logEvery.load(std::memory_order_relaxed); }
+    qint64 droppedCount() const;
+    // Records claimed in this capture that the drain thread has not dealt with yet.
+    qint64 pendingCount() const;
+
+    QString tempFilePath() const { return m_tempPath; }
+    bool hasUnsavedData() const
+    {
+        return m_hasData.load(std::memory_order_acquire) && !m_saved.load(std::memory_order_acquire);
+    }
+    void markSaved() { m_saved.store(true, std::memory_order_release); }
+
+    static void parseArtNet(const void *data, int length, quint16 *opcode, quint16 *universe);
+    // The calling thread's last socket error as a Windows socket error number (errno mapped).
+    static int lastSocketErrorCode();
+    static int socketErrorCodeFromErrno(int error);
+
+    // A folder of this user's own for the journal's and the window's scratch files.
+    static QString privateTempFolder();
+
+signals:
+    void recordsReady(const QList<PacketLog::PacketRecord> &records);
 
 private:
-    void append(JournalEntry entry);
+    friend class JournalDrainThread;
+    void append(const PacketRecord &record);
+    void fillDatagram(PacketRecord &record, const void *data, int length) const;
 
-    std::atomic<bool> m_capturing{true};
-    mutable QMutex m_mutex;
-    QList<JournalEntry> m_entries;
+    std::unique_ptr<RecordRing> m_ring; // kept for the journal's life once made
+    std::atomic<bool> m_capturing{false};
+    std::atomic<int> m_producers{0};
+    std::atomic<bool> m_logEvery{false};
+    std::atomic<bool> m_hasData{false};
+    std::atomic<bool> m_saved{true};
+    std::atomic<qint64> m_handled{0}; // ring positions the drain thread has dealt with
+    JournalDrainThread *m_drain = nullptr;
+    QString m_tempPath;
+};
+
+class JournalDrainThread : public QThread
+{
+    Q_OBJECT
+public:
+    JournalDrainThread(PacketJournal *journal, const QString &path);
+    void requestStop() { m_stop.store(true, std::memory_order_release); }
+
+protected:
+    void run() override;
+
+private:
+    PacketJournal *m_journal;
+    QString m_path;
+    std::atomic<bool> m_stop{false};
+    ArtDmxThinner m_thinner;
 };
 
 } // namespace PacketLog

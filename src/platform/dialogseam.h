@@ -62,6 +62,7 @@ public:
         QString caption;
         QString directory; // starting folder or file
         QString filter;    // "Projects (*.hproj);;All files (*)"
+        QString *selectedFilter = nullptr; // when given: the filter the user picked
     };
 
     // A one-line text question ("Rename Cluster", "Cluster Name:").

@@ -34,7 +34,10 @@ QStringList ScriptedDialogSeam::openFileNames(const FileRequest &request)
 
 QString ScriptedDialogSeam::saveFileName(const FileRequest &request)
 {
-    return nextFiles(Record::Kind::SaveFile, request).value(0);
+    const QStringList answer = nextFiles(Record::Kind::SaveFile, request);
+    if (request.selectedFilter && answer.size() > 1)
+        *request.selectedFilter = answer.at(1); // a second entry names the picked filter
+    return answer.value(0);
 }
 
 QString ScriptedDialogSeam::existingDirectory(const FileRequest &request)

@@ -27,6 +27,7 @@ public:
     // Answers, used in order.
     QQueue<Button> messageAnswers;
     QQueue<QStringList> fileAnswers; // one entry per file dialog; single-file dialogs take the first
+                                     // (a save dialog takes a second as the filter picked)
     QQueue<std::optional<QString>> textAnswers; // nothing: cancelled
     QQueue<std::optional<QColor>> colorAnswers; // nothing: cancelled
     QQueue<int> choiceAnswers;                  // index into buttonTexts

@@ -7,6 +7,7 @@
 #include "artnet/artnetcontroller.h"
 #include "core/core.h"
 #include "discoverykit.h"
+#include "journalrecorder.h"
 #include "packetlog/packetjournal.h"
 
 #include <QObject>
@@ -21,6 +22,7 @@ class ControllerFixture : public QObject
 protected:
     std::unique_ptr<Core> core;
     std::unique_ptr<PacketLog::PacketJournal> journal;
+    std::unique_ptr<JournalRecorder> recorder;
     std::unique_ptr<ArtNetController> controller;
     FakeScanTarget scanTarget;
 
@@ -29,6 +31,7 @@ protected:
         core = std::make_unique<Core>();
         journal = std::make_unique<PacketLog::PacketJournal>();
         core->packetJournal = journal.get();
+        recorder = std::make_unique<JournalRecorder>(journal.get());
         controller = std::make_unique<ArtNetController>(*core);
         scanTarget = FakeScanTarget();
         controller->setDeviceScanTarget(&scanTarget);
@@ -38,13 +41,14 @@ protected:
     {
         controller.reset();
         core.reset();
+        recorder.reset();
         journal.reset();
     }
 
-    QList<PacketLog::JournalEntry> journalEntries(PacketLog::Direction direction) const
+    QList<PacketLog::PacketRecord> journalEntries(PacketLog::Direction direction) const
     {
-        QList<PacketLog::JournalEntry> picked;
-        for (const auto &entry : journal->entries())
+        QList<PacketLog::PacketRecord> picked;
+        for (const auto &entry : recorder->records())
             if (entry.direction == direction)
                 picked.append(entry);
         return picked;
@@ -54,8 +58,8 @@ protected:
     {
         QStringList targets;
         for (const auto &entry : journalEntries(PacketLog::Direction::Out))
-            if (entry.opCode == ilo::artnet::OpPoll)
-                targets.append(entry.destination.toString());
+            if (entry.artnetOpcode == ilo::artnet::OpPoll)
+                targets.append(JournalRecorder::peer(entry).toString());
         return targets;
     }
 };

@@ -103,7 +103,7 @@ private slots:
                     &ArtNetController::onAdapterChanged);
         controller->initialArtNetProtocol();
         controller->artPollTimer()->stop();
-        journal->clear();
+        recorder->clear();
     }
     void cleanup()
     {
@@ -180,7 +180,7 @@ private slots:
         controller->onAdaptersUpdated(kNames);
         managerCombo->setCurrentIndex(1);
         addNode();
-        journal->clear();
+        recorder->clear();
         QUdpSocket *socket = core->artnetSocket;
 
         controller->onAdapterChanged(1);
@@ -215,7 +215,7 @@ private slots:
         controller->onAdaptersUpdated({QStringLiteral("lo"), QStringLiteral("gone0")});
         controller->onAdapterChanged(0);
         QCOMPARE(adapterState().prefix, 24);
-        journal->clear();
+        recorder->clear();
         windowCombo->setCurrentIndex(1);
         const AdapterState state = adapterState();
         QCOMPARE(state.address, QStringLiteral("0.0.0.0"));
@@ -248,7 +248,7 @@ private slots:
             QCOMPARE(windowCombo->currentText(), applied);
         QCOMPARE(pollTargets().size(), applied.isEmpty() ? 0 : 2);
 
-        journal->clear();
+        recorder->clear();
         controller->onAdaptersUpdated(kNames); // the same list again: nothing to do
         QVERIFY(pollTargets().isEmpty());
     }
@@ -259,7 +259,7 @@ private slots:
         controller->onAdaptersUpdated(kNames);
         windowCombo->setCurrentIndex(0); // the operator picks "lo"
         QVERIFY(controller->adapterChosenByUser());
-        journal->clear();
+        recorder->clear();
 
         // A new list (other order) refills the combos; they show the bound adapter again.
         controller->onAdaptersUpdated({QStringLiteral("ilo0"), QStringLiteral("lo")});
@@ -299,11 +299,11 @@ private slots:
         QVERIFY(core->isDeviceOnline(QStringLiteral("10.88.0.2")));
 
         // The next tick also reaches it by unicast; its answers keep it a single record.
-        journal->clear();
+        recorder->clear();
         controller->sendArtNetPoll();
         QVERIFY(pollTargets().contains(QStringLiteral("10.88.0.2")));
-        QTRY_VERIFY(!journal->entries().isEmpty()
-                    && journal->entries().last().direction == PacketLog::Direction::In);
+        QTRY_VERIFY(!recorder->records().isEmpty()
+                    && recorder->records().last().direction == PacketLog::Direction::In);
         QCOMPARE(core->artPollReplies.size(), 1);
     }
 
@@ -312,7 +312,7 @@ private slots:
         controller->onAdaptersUpdated(kNames);
         windowCombo->setCurrentIndex(1);
         QUdpSocket *socket = core->artnetSocket;
-        journal->clear();
+        recorder->clear();
         controller->onAdaptersUpdated({});
         QCOMPARE(windowCombo->count(), 0);
         QCOMPARE(managerCombo->count(), 0);

@@ -138,7 +138,7 @@ private slots:
     void pollWithoutSocketSendsNothing()
     {
         controller->sendArtNetPoll();
-        QVERIFY(journal->entries().isEmpty());
+        QVERIFY(recorder->records().isEmpty());
     }
 
     void pollGoesToBroadcastAndOnceToEachNode()
@@ -155,7 +155,7 @@ private slots:
         other.reply({});
         QTRY_COMPARE(core->artPollReplies.size(), 4);
         node.received();
-        journal->clear();
+        recorder->clear();
 
         controller->sendArtNetPoll();
         // No adapter yet: the directed target is 255.255.255.255 itself, sent once.
@@ -165,8 +165,8 @@ private slots:
         QTRY_VERIFY((got += node.received()).size() >= 1);
         QCOMPARE(got.size(), 1);
         ILO_COMPARE_BYTES(got.first(), kPollBytes);
-        for (const auto &entry : journal->entries())
-            ILO_COMPARE_BYTES(entry.bytes, kPollBytes);
+        for (const auto &entry : recorder->records())
+            ILO_COMPARE_BYTES(JournalRecorder::payload(entry), kPollBytes);
     }
 
     void adapterBroadcastAddsLimitedBroadcastFromAdapter()
@@ -208,11 +208,12 @@ private slots:
         QVERIFY(hasLiveness(stored));
         const auto received = journalEntries(PacketLog::Direction::In);
         QCOMPARE(received.size(), 1);
-        QCOMPARE(received.first().destination, node.address());
-        QCOMPARE(received.first().port, quint16(6454));
-        QCOMPARE(ilo::parseArtPollReply(received.first().bytes)->ipText(), stored);
+        QCOMPARE(JournalRecorder::peer(received.first()), node.address());
+        QCOMPARE(JournalRecorder::peerPort(received.first()), quint16(6454));
+        QCOMPARE(ilo::parseArtPollReply(JournalRecorder::payload(received.first()))->ipText(),
+                 stored);
 
-        journal->clear();
+        recorder->clear();
         controller->sendArtNetPoll();
         QVERIFY(pollTargets().contains(stored));
     }
@@ -232,7 +233,7 @@ private slots:
         QVERIFY(!hasLiveness(QStringLiteral("10.99.0.9")));
         const auto received = journalEntries(PacketLog::Direction::In);
         QCOMPARE(received.size(), 1);
-        QCOMPARE(received.first().destination.toString(), QStringLiteral("10.99.0.200"));
+        QCOMPARE(JournalRecorder::peer(received.first()).toString(), QStringLiteral("10.99.0.200"));
     }
 
     void foreignDatagramsAreIgnored_data()
@@ -510,21 +511,23 @@ private slots:
     {
         PacketLog::PacketJournal log;
         const QByteArray reply = replyDatagram({});
+        auto logged = std::make_unique<JournalRecorder>(&log);
         log.logSend(QHostAddress("10.0.0.1"), 6454, kPollBytes.constData(), 14, 14);
         log.logReceive(QHostAddress("10.0.0.2"), 6455, reply.constData(), int(reply.size()));
-        const auto entries = log.entries();
+        const auto entries = logged->records();
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries.at(0).direction, PacketLog::Direction::Out);
         QCOMPARE(entries.at(1).direction, PacketLog::Direction::In);
-        QCOMPARE(entries.at(1).destination, QHostAddress("10.0.0.2"));
-        QCOMPARE(entries.at(1).port, quint16(6455));
-        QCOMPARE(entries.at(1).opCode, quint16(ilo::artnet::OpPollReply));
-        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::Sent);
-        QCOMPARE(entries.at(1).length, 239);
+        QCOMPARE(JournalRecorder::peer(entries.at(1)), QHostAddress("10.0.0.2"));
+        QCOMPARE(JournalRecorder::peerPort(entries.at(1)), quint16(6455));
+        QCOMPARE(entries.at(1).artnetOpcode, quint16(ilo::artnet::OpPollReply));
+        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::Ok);
+        QCOMPARE(int(entries.at(1).wireLength), 239);
 
-        log.setCapturing(false);
+        logged.reset(); // stops the journal
         log.logReceive(QHostAddress("10.0.0.2"), 6455, reply.constData(), int(reply.size()));
-        QCOMPARE(log.entries().size(), 2);
+        QVERIFY(!log.isCapturing());
+        QCOMPARE(log.pendingCount(), 0);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "artnet/testbroadcastthread.h"
 
 #include "core/core.h"
+#include "journalrecorder.h"
 #include "packetlog/packetjournal.h"
 #include "testutil.h"
 
@@ -67,6 +68,7 @@ class TestTestBroadcast : public QObject
     std::unique_ptr<QUdpSocket> nodeB;
     std::unique_ptr<TestBroadcastThread> thread;
     PacketLog::PacketJournal journal;
+    std::unique_ptr<JournalRecorder> recorded;
     QList<int> addresses;
     QList<QPair<int, QString>> countedDevices;
 
@@ -142,7 +144,7 @@ private slots:
         core->packetJournal = &journal;
         core->artnetEnabled = true;
         core->targetFPS = 40;
-        journal.clear();
+        recorded = std::make_unique<JournalRecorder>(&journal);
         addresses.clear();
         countedDevices.clear();
         thread = std::make_unique<TestBroadcastThread>(core.get());
@@ -154,6 +156,7 @@ private slots:
     void cleanup()
     {
         thread.reset();
+        recorded.reset(); // stops the journal before the next test starts it again
         core->artnetSocket = nullptr;
         nodeA.reset();
         nodeB.reset();
@@ -487,12 +490,13 @@ private slots:
         setRows({row(QStringLiteral("not an address"), 3, 8, true)});
         thread->setTestModeEnable(true);
         thread->start();
-        QTRY_VERIFY(!journal.entries().isEmpty());
-        const PacketLog::JournalEntry entry = journal.entries().first();
-        QCOMPARE(entry.outcome, PacketLog::Outcome::SkippedTarget);
-        QCOMPARE(entry.reason, PacketLog::SkipReason::InvalidTarget);
-        QCOMPARE(entry.port, quint16(6454));
-        QCOMPARE(entry.length, ilo::kArtDmxHeaderSize + 8);
+        QTRY_VERIFY(!recorded->records().isEmpty());
+        const PacketLog::PacketRecord entry = recorded->records().first();
+        QCOMPARE(entry.outcome, PacketLog::Outcome::NotSent);
+        QCOMPARE(int(entry.capturedLength), 0); // not built
+        QCOMPARE(entry.skipReason, PacketLog::SkipReason::InvalidTarget);
+        QCOMPARE(entry.dstPort, quint16(6454));
+        QCOMPARE(int(entry.wireLength), ilo::kArtDmxHeaderSize + 8);
     }
 
     void noSocketIsJournalled()
@@ -504,11 +508,11 @@ private slots:
         }
         thread->setTestModeEnable(true);
         thread->start();
-        QTRY_VERIFY(!journal.entries().isEmpty());
-        const PacketLog::JournalEntry entry = journal.entries().first();
-        QCOMPARE(entry.outcome, PacketLog::Outcome::Skipped);
-        QCOMPARE(entry.reason, PacketLog::SkipReason::NoSocket);
-        QCOMPARE(entry.destination, QHostAddress(kNodeA));
+        QTRY_VERIFY(!recorded->records().isEmpty());
+        const PacketLog::PacketRecord entry = recorded->records().first();
+        QCOMPARE(entry.outcome, PacketLog::Outcome::NotSent);
+        QCOMPARE(entry.skipReason, PacketLog::SkipReason::NoSocket);
+        QCOMPARE(JournalRecorder::peer(entry), QHostAddress(kNodeA));
         QCOMPARE(stray(*nodeA, 50), 0);
     }
 
@@ -518,11 +522,11 @@ private slots:
         thread->setTestModeEnable(true);
         thread->start();
         QCOMPARE(receive(*nodeA, 1).size(), 1);
-        QTRY_VERIFY(!journal.entries().isEmpty()); // logged just after the write
-        const PacketLog::JournalEntry entry = journal.entries().first();
-        QCOMPARE(entry.outcome, PacketLog::Outcome::Sent);
-        QCOMPARE(entry.destination, QHostAddress(kNodeA));
-        QCOMPARE(entry.written, qint64(ilo::kArtDmxHeaderSize + 8));
+        QTRY_VERIFY(!recorded->records().isEmpty()); // logged just after the write
+        const PacketLog::PacketRecord entry = recorded->records().first();
+        QCOMPARE(entry.outcome, PacketLog::Outcome::Ok);
+        QCOMPARE(JournalRecorder::peer(entry), QHostAddress(kNodeA));
+        QCOMPARE(int(entry.wireLength), ilo::kArtDmxHeaderSize + 8);
     }
 };
 

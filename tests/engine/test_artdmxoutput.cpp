@@ -1,6 +1,7 @@
 #include "engine/render/artdmxoutput.h"
 
 #include "core/core.h"
+#include "journalrecorder.h"
 #include "packetlog/packetjournal.h"
 #include "renderpatch.h"
 #include "testutil.h"
@@ -55,6 +56,7 @@ class TestArtDmxOutput : public QObject
     std::unique_ptr<QUdpSocket> sender;
     std::unique_ptr<QUdpSocket> listener;
     PacketLog::PacketJournal journal;
+    std::unique_ptr<JournalRecorder> recorded;
 
     QList<QByteArray> receiveAll(int expected)
     {
@@ -90,10 +92,11 @@ private slots:
         core->artnetSocket = sender.get();
         core->packetJournal = &journal;
         core->artnetEnabled = true;
-        journal.clear();
+        recorded = std::make_unique<JournalRecorder>(&journal);
     }
     void cleanup()
     {
+        recorded.reset();
         core->artnetSocket = nullptr;
         listener.reset();
         sender.reset();
@@ -129,10 +132,10 @@ private slots:
         data.resize(length, '\0');
         expected.append(data);
         ILO_COMPARE_BYTES(got.first(), expected);
-        const auto entries = journal.entries();
+        const auto entries = recorded->records();
         QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.first().outcome, PacketLog::Outcome::Sent);
-        QCOMPARE(entries.first().written, qint64(18 + length));
+        QCOMPARE(entries.first().outcome, PacketLog::Outcome::Ok);
+        QCOMPARE(int(entries.first().wireLength), 18 + length);
         QCOMPARE(entries.first().universe, quint16(290));
     }
 
@@ -221,15 +224,16 @@ private slots:
         map.insert(2, universe(QStringLiteral("127.0.40.3"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
-        const auto entries = journal.entries();
+        const auto entries = recorded->records();
         QCOMPARE(entries.size(), 2);
-        QCOMPARE(entries.at(0).outcome, PacketLog::Outcome::Skipped);
-        QCOMPARE(entries.at(0).reason, PacketLog::SkipReason::TestMode);
-        QCOMPARE(entries.at(0).bytes.size(), 22);
-        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::SkippedTarget);
-        QCOMPARE(entries.at(1).reason, PacketLog::SkipReason::DeviceOffline);
-        QCOMPARE(entries.at(1).opCode, quint16(0x5000));
-        QCOMPARE(entries.at(1).length, 22);
+        QCOMPARE(entries.at(0).outcome, PacketLog::Outcome::NotSent);
+        QCOMPARE(entries.at(0).skipReason, PacketLog::SkipReason::TestMode);
+        QCOMPARE(int(entries.at(0).capturedLength), 22);
+        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::NotSent);
+        QCOMPARE(entries.at(1).skipReason, PacketLog::SkipReason::DeviceOffline);
+        QCOMPARE(int(entries.at(1).capturedLength), 0); // not built
+        QCOMPARE(entries.at(1).artnetOpcode, quint16(0x5000));
+        QCOMPARE(int(entries.at(1).wireLength), 22);
     }
 
     void offlineDeviceSendsNothing()
@@ -241,12 +245,12 @@ private slots:
         map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
-        const auto entries = journal.entries();
+        const auto entries = recorded->records();
         QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.first().reason, PacketLog::SkipReason::DeviceOffline);
+        QCOMPARE(entries.first().skipReason, PacketLog::SkipReason::DeviceOffline);
 
         // A reply within the last 30 s brings it back.
-        journal.clear();
+        recorded->clear();
         core->updateDeviceLiveliness(QStringLiteral("127.0.40.2"));
         output.flush(map);
         QCOMPARE(receiveAll(1).size(), 1);
@@ -265,8 +269,8 @@ private slots:
         map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
-        QCOMPARE(journal.entries().size(), 1);
-        QCOMPARE(journal.entries().first().reason, PacketLog::SkipReason::OutputClosed);
+        QCOMPARE(recorded->records().size(), 1);
+        QCOMPARE(recorded->records().first().skipReason, PacketLog::SkipReason::TransferClosed);
         QCOMPARE(recorder.packets.size(), 1);
         QCOMPARE(recorder.packets.first().size(), 18 + 512);
         QCOMPARE(recorder.frames, 1);
@@ -284,7 +288,7 @@ private slots:
         map.insert(1, universe(QStringLiteral("127.0.40.2"), 4));
         output.flush(map);
         QCOMPARE(strayDatagrams(), 0);
-        QVERIFY(journal.entries().isEmpty());
+        QVERIFY(recorded->records().isEmpty());
     }
 };
 

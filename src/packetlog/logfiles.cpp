@@ -1,0 +1,382 @@
+#include "logfiles.h"
+
+#include "packetnames.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace PacketLog {
+
+namespace {
+
+constexpr qint64 kRecordSize = qint64(sizeof(PacketRecord));
+
+QString directionWord(const PacketRecord &r)
+{
+    return r.direction == Direction::In ? QStringLiteral("IN") : QStringLiteral("OUT");
+}
+
+QString sourceText(const PacketRecord &r)
+{
+    return r.direction == Direction::In ? ipToString(r.srcIp) : QStringLiteral("ILO");
+}
+
+QString destinationText(const PacketRecord &r)
+{
+    return r.direction == Direction::In ? QStringLiteral("ILO") : ipToString(r.dstIp);
+}
+
+QString outcomeColumn(Outcome o)
+{
+    switch (o) {
+    case Outcome::Ok: return QStringLiteral("OK");
+    case Outcome::Failed: return QStringLiteral("FAILED");
+    case Outcome::NotSent: return QStringLiteral("NOT SENT");
+    case Outcome::Partial: return QStringLiteral("PARTIAL");
+    }
+    return QString();
+}
+
+// Reads one record; false at the end or at a trailing partial record. The payload length is
+// clamped, so nothing downstream reads past data.
+bool readRecord(QFile &file, PacketRecord &record)
+{
+    if (file.read(reinterpret_cast<char *>(&record), kRecordSize) != kRecordSize)
+        return false;
+    if (record.capturedLength > kSnapLen)
+        record.capturedLength = kSnapLen;
+    return true;
+}
+
+void putLe32(QByteArray &out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+void putLe16(QByteArray &out, quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+QByteArray sectionHeaderBlock()
+{
+    QByteArray b;
+    putLe32(b, 0x0A0D0D0A);
+    putLe32(b, 28);
+    putLe32(b, 0x1A2B3C4D);
+    putLe16(b, 1);
+    putLe16(b, 0);
+    putLe32(b, 0xFFFFFFFF);
+    putLe32(b, 0xFFFFFFFF);
+    putLe32(b, 28);
+    return b;
+}
+
+QByteArray interfaceBlock()
+{
+    QByteArray b;
+    putLe32(b, 1);
+    putLe32(b, 20);
+    putLe16(b, 101);
+    putLe16(b, 0);
+    putLe32(b, 65535);
+    putLe32(b, 20);
+    return b;
+}
+
+void padTo4(QByteArray &b)
+{
+    while (b.size() % 4)
+        b.append('\0');
+}
+
+QByteArray packetBlock(const PacketRecord &r)
+{
+    const QByteArray packet = madeUpIpv4Packet(r);
+    QByteArray padded = packet;
+    padTo4(padded);
+    QByteArray options;
+    const QString comment = pcapngComment(r);
+    if (!comment.isEmpty()) {
+        QByteArray text = comment.toUtf8();
+        if (text.size() > 65535)
+            text.truncate(65535);
+        putLe16(options, 1);
+        putLe16(options, quint16(text.size()));
+        options.append(text);
+        padTo4(options);
+        putLe32(options, 0);
+    }
+    const quint32 total = quint32(32 + padded.size() + options.size());
+    const quint64 micros = quint64(r.timestamp) * 1000u;
+    QByteArray b;
+    putLe32(b, 6);
+    putLe32(b, total);
+    putLe32(b, 0);
+    putLe32(b, quint32(micros >> 32));
+    putLe32(b, quint32(micros & 0xFFFFFFFFu));
+    putLe32(b, quint32(packet.size()));
+    putLe32(b, quint32(qMax<int>(r.wireLength, int(packet.size()))));
+    b.append(padded);
+    b.append(options);
+    putLe32(b, total);
+    return b;
+}
+
+class Writer
+{
+public:
+    explicit Writer(QSaveFile &file) : m_file(file) {}
+    void write(const QByteArray &bytes)
+    {
+        if (m_ok && m_file.write(bytes) != bytes.size())
+            m_ok = false;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QSaveFile &m_file;
+    bool m_ok = true;
+};
+
+} // namespace
+
+LogFormat formatFromPath(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(u'.');
+    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
+    if (suffix == QLatin1String("pcapng"))
+        return LogFormat::Pcapng;
+    if (suffix == QLatin1String("csv"))
+        return LogFormat::Csv;
+    if (suffix == QLatin1String("txt"))
+        return LogFormat::Text;
+    return LogFormat::Native;
+}
+
+QString fileDialogFilters()
+{
+    return QStringLiteral("Halvora Network Log (*.hlog);;Wireshark capture (*.pcapng);;Comma "
+                          "separated values (*.csv);;Plain text (*.txt)");
+}
+
+quint16 internetChecksum(const uchar *bytes, int length)
+{
+    quint32 sum = 0;
+    for (int i = 0; i + 1 < length; i += 2)
+        sum += quint32(bytes[i]) << 8 | bytes[i + 1];
+    if (length % 2)
+        sum += quint32(bytes[length - 1]) << 8;
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return quint16(~sum & 0xFFFF);
+}
+
+QByteArray madeUpIpv4Packet(const PacketRecord &r)
+{
+    const int payload = r.validLength();
+    QByteArray p(28 + payload, '\0');
+    auto *b = reinterpret_cast<uchar *>(p.data());
+    b[0] = 0x45;
+    qToBigEndian<quint16>(quint16(28 + payload), b + 2);
+    b[8] = 64;
+    b[9] = 17;
+    qToBigEndian<quint32>(r.srcIp, b + 12);
+    qToBigEndian<quint32>(r.dstIp, b + 16);
+    qToBigEndian<quint16>(internetChecksum(b, 20), b + 10);
+    qToBigEndian<quint16>(r.srcPort ? r.srcPort : quint16(6454), b + 20);
+    qToBigEndian<quint16>(r.dstPort ? r.dstPort : quint16(6454), b + 22);
+    qToBigEndian<quint16>(quint16(8 + payload), b + 24);
+    if (payload > 0)
+        std::memcpy(b + 28, r.data, size_t(payload));
+    return p;
+}
+
+QString pcapngComment(const PacketRecord &r)
+{
+    QString comment;
+    switch (r.outcome) {
+    case Outcome::NotSent:
+        comment = QStringLiteral("NOT TRANSMITTED - %1").arg(skipReasonText(r.skipReason));
+        break;
+    case Outcome::Failed:
+        comment = QStringLiteral("SEND FAILED - %1. %2")
+                      .arg(errorCodeName(r.errorCode), errorCodeExplanation(r.errorCode));
+        break;
+    case Outcome::Partial: comment = QStringLiteral("PARTIAL WRITE"); break;
+    default: return QString();
+    }
+    if (r.byCapture == 0)
+        comment += QStringLiteral(" [recorded by Halvora ILO, not by a capture driver]");
+    return comment;
+}
+
+QString csvLine(const PacketRecord &r)
+{
+    QString info = infoText(r);
+    info.replace(u'"', QStringLiteral("\"\""));
+    const QStringList fields = {
+        QDateTime::fromMSecsSinceEpoch(r.timestamp).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+        directionWord(r),
+        sourceText(r),
+        destinationText(r),
+        protocolName(r),
+        r.artnetOpcode == kOpArtDmx ? QString::number(r.universe) : QString(),
+        QString::number(r.wireLength),
+        outcomeColumn(r.outcome),
+        QString::number(r.errorCode),
+        r.errorCode != 0 ? errorCodeName(r.errorCode) : QString(),
+        r.outcome == Outcome::NotSent ? skipReasonText(r.skipReason) : QString(),
+        QStringLiteral("\"%1\"").arg(info),
+    };
+    return fields.join(u',') + u'\n';
+}
+
+QString textLines(const PacketRecord &r)
+{
+    QString line = QStringLiteral("%1  %2  %3 -> %4  %5\n")
+                       .arg(QDateTime::fromMSecsSinceEpoch(r.timestamp).toString(QStringLiteral("HH:mm:ss.zzz")),
+                            directionWord(r).rightJustified(3, u' '), sourceText(r),
+                            destinationText(r), infoText(r));
+    if (r.outcome == Outcome::Failed) {
+        const QString explanation = errorCodeExplanation(r.errorCode);
+        if (!explanation.isEmpty())
+            line += QStringLiteral("        -> %1\n").arg(explanation);
+    }
+    return line;
+}
+
+bool writeRawStream(const QString &path, const QList<PacketRecord> &records, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const qint64 bytes = qint64(records.size()) * kRecordSize;
+    if (file.write(reinterpret_cast<const char *>(records.constData()), bytes) != bytes
+        || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.close();
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+bool importHlog(const QString &path, QList<PacketRecord> *records, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    uchar header[kHlogHeaderSize];
+    if (file.read(reinterpret_cast<char *>(header), kHlogHeaderSize) != kHlogHeaderSize) {
+        if (error)
+            *error = QStringLiteral("File is too short to be a Halvora network log.");
+        return false;
+    }
+    const quint32 magic = qFromLittleEndian<quint32>(header);
+    const quint32 version = qFromLittleEndian<quint32>(header + 4);
+    const quint32 recordSize = qFromLittleEndian<quint32>(header + 8);
+    if (magic != kHlogMagic) {
+        if (error)
+            *error = QStringLiteral("This is not a Halvora network log file.");
+        return false;
+    }
+    if (version != kHlogVersion || recordSize != quint32(kRecordSize)) {
+        if (error)
+            *error = QStringLiteral("This log was written by a different version of Halvora ILO "
+                                    "(file format %1, record size %2; this build expects %3 / %4).")
+                         .arg(version)
+                         .arg(recordSize)
+                         .arg(kHlogVersion)
+                         .arg(kRecordSize);
+        return false;
+    }
+    QList<PacketRecord> read;
+    read.reserve(int(qMin<qint64>((file.size() - kHlogHeaderSize) / kRecordSize, 1 << 20)));
+    PacketRecord record;
+    while (readRecord(file, record))
+        read.append(record);
+    if (records)
+        *records = std::move(read);
+    return true;
+}
+
+bool exportLog(const QString &rawSource, const QString &target, LogFormat format, QString *error)
+{
+    QFile source(rawSource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    Writer w(out);
+    switch (format) {
+    case LogFormat::Native: {
+        QByteArray header;
+        putLe32(header, kHlogMagic);
+        putLe32(header, kHlogVersion);
+        putLe32(header, quint32(kRecordSize));
+        w.write(header);
+        break;
+    }
+    case LogFormat::Pcapng:
+        w.write(sectionHeaderBlock());
+        w.write(interfaceBlock());
+        break;
+    case LogFormat::Csv:
+        w.write(QByteArrayLiteral("Time,Direction,Source,Destination,Protocol,Universe,Length,"
+                                  "Outcome,ErrorCode,ErrorName,Reason,Info\n"));
+        break;
+    case LogFormat::Text:
+        w.write(QByteArrayLiteral("Halvora ILO - network log\n=========================\n\n"));
+        break;
+    }
+    PacketRecord r;
+    while (w.ok() && readRecord(source, r)) {
+        switch (format) {
+        case LogFormat::Native:
+            w.write(QByteArray(reinterpret_cast<const char *>(&r), int(kRecordSize)));
+            break;
+        case LogFormat::Pcapng: w.write(packetBlock(r)); break;
+        case LogFormat::Csv: w.write(csvLine(r).toUtf8()); break;
+        case LogFormat::Text: w.write(textLines(r).toUtf8()); break;
+        }
+    }
+    if (!w.ok()) {
+        if (error)
+            *error = out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace PacketLog

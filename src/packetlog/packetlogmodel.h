@@ -1,0 +1,64 @@
+#pragma once
+
+// The table behind the Network Log's packet list: every record handed to it, numbered, in seven
+// columns, with the rows that pass the display filter and a bounded cache of info texts. GUI
+// thread only.
+
+#include "packetfilter.h"
+#include "packetrecord.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
+#include <QHash>
+#include <QList>
+
+namespace PacketLog {
+
+class PacketLogModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static const int kTrimStep;
+    static constexpr int kRecordCap = 400000;
+    static constexpr int kInfoCacheLimit = 8191;
+
+    explicit PacketLogModel(QObject *parent = nullptr);
+    ~PacketLogModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    void appendRecords(const QList<PacketRecord> &batch);
+    bool setFilterExpression(const QString &expression, QString *error = nullptr);
+    void clear();
+
+    const PacketRecord *recordAt(int row) const;
+    QString cachedInfo(int index) const;
+    const QList<PacketRecord> &allRecords() const { return m_records; }
+    qint64 totalCount() const { return m_records.size(); }
+    qint64 visibleCount() const { return m_visible.size(); }
+    int problemCount() const { return m_problems; }
+    int firstNumber() const { return m_firstNumber; }
+    int infoCacheSize() const { return int(m_infoCache.size()); }
+    void invalidateInfoCache() const { m_infoCache.clear(); }
+
+    bool passes(const PacketRecord &record) const;
+    void rebuildVisible();
+
+private:
+    mutable QHash<int, QString> m_infoCache;
+    QBrush m_normalBrush;
+    QBrush m_problemBrush;
+    QFont m_problemFont;
+    QList<PacketRecord> m_records;
+    QList<int> m_visible;
+    PacketFilter m_filter;
+    int m_problems = 0;
+    int m_firstNumber = 1;
+};
+
+} // namespace PacketLog

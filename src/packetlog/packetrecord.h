@@ -1,0 +1,90 @@
+#pragma once
+
+// One journalled datagram or captured frame. The record is written to files exactly as it lies
+// in memory (little-endian), so its size and field offsets are fixed.
+
+#include <QList>
+#include <QMetaType>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <type_traits>
+
+namespace PacketLog {
+
+enum class Direction : quint8 {
+    Out = 0, // sent, or meant to be sent, by this computer
+    In = 1,  // received
+};
+
+enum class Outcome : quint8 {
+    Ok = 0,      // sent in full, received, or captured
+    Failed = 1,  // the socket write returned an error; errorCode holds it
+    NotSent = 2, // withheld by the sender; skipReason says why
+    Partial = 3, // the socket wrote fewer bytes than the datagram had
+};
+
+enum class SkipReason : quint8 {
+    None = 0,
+    DeviceOffline = 1,
+    TransferClosed = 2,
+    OutputClosed = TransferClosed, // the name the render output uses
+    TestMode = 3,
+    NoSocket = 4,
+    InvalidTarget = 5,
+};
+
+constexpr int kSnapLen = 256;
+constexpr quint16 kOpArtDmx = 0x5000;
+constexpr quint16 kOpArtPoll = 0x2000;
+constexpr quint16 kOpArtPollReply = 0x2100;
+
+struct PacketRecord
+{
+    qint64 timestamp = 0; // ms since the epoch, UTC
+    quint32 srcIp = 0;    // a.b.c.d as a * 2^24 + ...
+    quint32 dstIp = 0;
+    quint16 srcPort = 0;
+    quint16 dstPort = 0;
+    quint16 artnetOpcode = 0;
+    quint16 universe = 0; // 15-bit port address, ArtDmx only
+    quint16 wireLength = 0;
+    quint16 capturedLength = 0; // valid bytes in data, 0..kSnapLen
+    qint32 errorCode = 0;       // socket error number of a failed send
+    quint8 ipProtocol = 17;     // 17 UDP, 6 TCP, 1 ICMP, 255 ARP
+    quint8 byCapture = 0;       // 1 when adapter capture made the record
+    Direction direction = Direction::Out;
+    Outcome outcome = Outcome::Ok;
+    SkipReason skipReason = SkipReason::None;
+    quint8 data[kSnapLen] = {};
+    quint8 padding[3] = {};
+
+    // The valid payload bytes, never more than data holds whatever capturedLength claims.
+    int validLength() const { return capturedLength < kSnapLen ? capturedLength : kSnapLen; }
+};
+
+static_assert(sizeof(PacketRecord) == 296, "the record is a file format");
+static_assert(std::is_trivially_copyable_v<PacketRecord>);
+static_assert(std::is_standard_layout_v<PacketRecord>);
+static_assert(offsetof(PacketRecord, timestamp) == 0);
+static_assert(offsetof(PacketRecord, srcIp) == 8);
+static_assert(offsetof(PacketRecord, dstIp) == 12);
+static_assert(offsetof(PacketRecord, srcPort) == 16);
+static_assert(offsetof(PacketRecord, dstPort) == 18);
+static_assert(offsetof(PacketRecord, artnetOpcode) == 20);
+static_assert(offsetof(PacketRecord, universe) == 22);
+static_assert(offsetof(PacketRecord, wireLength) == 24);
+static_assert(offsetof(PacketRecord, capturedLength) == 26);
+static_assert(offsetof(PacketRecord, errorCode) == 28);
+static_assert(offsetof(PacketRecord, ipProtocol) == 32);
+static_assert(offsetof(PacketRecord, byCapture) == 33);
+static_assert(offsetof(PacketRecord, direction) == 34);
+static_assert(offsetof(PacketRecord, outcome) == 35);
+static_assert(offsetof(PacketRecord, skipReason) == 36);
+static_assert(offsetof(PacketRecord, data) == 37);
+static_assert(offsetof(PacketRecord, padding) == 293);
+static_assert(sizeof(Direction) == 1 && sizeof(Outcome) == 1 && sizeof(SkipReason) == 1);
+
+} // namespace PacketLog
+
+Q_DECLARE_METATYPE(PacketLog::PacketRecord)

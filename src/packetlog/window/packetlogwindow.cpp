@@ -1,0 +1,830 @@
+#include "packetlogwindow.h"
+
+#include "packetlog/logfiles.h"
+#include "packetlog/packetfilter.h"
+#include "packetlog/packetjournal.h"
+#include "packetlog/packetlogmodel.h"
+#include "packetlog/packetnames.h"
+#include "packetlog/pcapcapture.h"
+#include "platform/dialogseam.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace PacketLog {
+
+namespace {
+
+const char *const kButtonStyle =
+    "QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid "
+    "rgba(150,150,150,120); border-radius: 5px; padding: 0px; }"
+    "QPushButton:hover { background: rgba(240,130,32,100); }"
+    "QPushButton:pressed { background: rgba(240,130,32,200); }"
+    "QPushButton:disabled { background: rgb(38,38,38); color: rgb(110,110,110); border: 2px "
+    "solid rgba(90,90,90,120); }";
+
+QString outcomeWord(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Ok: return QStringLiteral("Sent");
+    case Outcome::Failed: return QStringLiteral("SEND FAILED");
+    case Outcome::NotSent: return QStringLiteral("NOT SENT");
+    case Outcome::Partial: return QStringLiteral("PARTIAL WRITE");
+    }
+    return QString();
+}
+
+QTreeWidgetItem *addField(QTreeWidgetItem *parent, const QString &label, const QString &value,
+                          int offset, int length)
+{
+    auto *item = new QTreeWidgetItem(parent, {label, value});
+    item->setData(0, Qt::UserRole, offset);
+    item->setData(1, Qt::UserRole, length);
+    return item;
+}
+
+} // namespace
+
+QString hexDump(const uchar *bytes, int count, int markOffset, int markLength)
+{
+    QString out;
+    for (int line = 0; line < count; line += 16) {
+        QString hex;
+        QString text;
+        for (int i = 0; i < 16; ++i) {
+            const int at = line + i;
+            if (at < count) {
+                const bool marked =
+                    markOffset >= 0 && at >= markOffset && at < markOffset + markLength;
+                hex += QLatin1Char(marked ? '>' : ' ');
+                hex += QStringLiteral("%1 ").arg(bytes[at], 2, 16, QLatin1Char('0'));
+                text += (bytes[at] >= 0x20 && bytes[at] <= 0x7E) ? QChar(bytes[at])
+                                                                  : QChar(u'.');
+            } else {
+                hex += QStringLiteral("    ");
+                text += QLatin1Char(' ');
+            }
+            if (i == 7)
+                hex += QLatin1Char(' ');
+        }
+        out += QStringLiteral("%1  %2 |%3|\n").arg(line, 4, 16, QLatin1Char('0')).arg(hex, text);
+    }
+    return out;
+}
+
+PacketLogWindow::PacketLogWindow(PacketJournal *journal, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_journal(journal)
+{
+    setWindowTitle(QStringLiteral("Network Log"));
+    resize(1180, 760);
+    m_model = new PacketLogModel(this);
+    m_capture = new PcapCapture(journal, this);
+    buildUi();
+    applyStyle();
+    populateAdapters();
+    if (m_journal)
+        connect(m_journal, &PacketJournal::recordsReady, this, &PacketLogWindow::onRecordsReady);
+    m_flushTimer = new QTimer(this);
+    m_flushTimer->setInterval(33);
+    connect(m_flushTimer, &QTimer::timeout, this, &PacketLogWindow::flushPending);
+    m_flushTimer->start();
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setInterval(500);
+    connect(m_statusTimer, &QTimer::timeout, this, &PacketLogWindow::refreshStatus);
+    m_statusTimer->start();
+    refreshStatus();
+}
+
+PacketLogWindow::~PacketLogWindow()
+{
+    // Adapter capture feeds the journal; it ends before the window's children go.
+    m_capture->stop();
+}
+
+QPushButton *PacketLogWindow::makeIconButton(const QString &icon, const QString &tooltip,
+                                             const QString &fallback, const char *name)
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(QLatin1String(name));
+    const QIcon image(icon);
+    if (image.availableSizes().isEmpty())
+        button->setText(fallback); // the icon set is not part of this build
+    else
+        button->setIcon(image);
+    button->setToolTip(tooltip);
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(34, 34);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QLatin1String(kButtonStyle));
+    return button;
+}
+
+void PacketLogWindow::buildUi()
+{
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(8, 8, 8, 8);
+    box->setSpacing(6);
+
+    auto *commands = new QHBoxLayout;
+    commands->setSpacing(6);
+    m_newButton = makeIconButton(QStringLiteral(":/icons/new.png"), QStringLiteral("New log"),
+                                 QStringLiteral("N"), "btnNew");
+    m_openButton = makeIconButton(QStringLiteral(":/icons/open.png"), QStringLiteral("Open log"),
+                                  QStringLiteral("O"), "btnOpen");
+    m_saveButton = makeIconButton(QStringLiteral(":/icons/save.png"), QStringLiteral("Save log"),
+                                  QStringLiteral("S"), "btnSave");
+    m_saveAsButton = makeIconButton(QStringLiteral(":/icons/save-as.png"),
+                                    QStringLiteral("Save log as"), QStringLiteral("S+"),
+                                    "btnSaveAs");
+    m_startButton = makeIconButton(QStringLiteral(":/icons/play.png"),
+                                   QStringLiteral("Start capturing"),
+                                   QString::fromUtf8("\u25B6"), "btnStart");
+    m_stopButton = makeIconButton(QStringLiteral(":/icons/pause.png"),
+                                  QStringLiteral("Stop capturing"),
+                                  QString::fromUtf8("\u25A0"), "btnStop");
+    m_stopButton->setEnabled(false);
+    m_logEvery = new QCheckBox(QStringLiteral("Log every data packet"), this);
+    m_logEvery->setObjectName(QStringLiteral("chkLogEvery"));
+    m_logEvery->setToolTip(QStringLiteral(
+        "Off: control packets and every failure are always logged; repeated successful ArtDmx "
+        "packets are collapsed to one row per second.\nOn: every packet gets its own row (very "
+        "high volume during a show)."));
+    commands->addWidget(m_newButton);
+    commands->addWidget(m_openButton);
+    commands->addWidget(m_saveButton);
+    commands->addWidget(m_saveAsButton);
+    commands->addSpacing(18);
+    commands->addWidget(m_startButton);
+    commands->addWidget(m_stopButton);
+    commands->addSpacing(18);
+    commands->addWidget(m_logEvery);
+    commands->addStretch();
+    box->addLayout(commands);
+
+    auto *filterRow = new QHBoxLayout;
+    filterRow->setSpacing(6);
+    m_filterHelp = new QToolButton(this);
+    m_filterHelp->setObjectName(QStringLiteral("btnFilterHelp"));
+    m_filterHelp->setIcon(QIcon(QStringLiteral(":/icons/information.png")));
+    if (m_filterHelp->icon().availableSizes().isEmpty())
+        m_filterHelp->setText(QStringLiteral("?"));
+    m_filterHelp->setIconSize(QSize(20, 20));
+    m_filterHelp->setFixedSize(30, 30);
+    m_filterHelp->setToolTip(QStringLiteral("Filter syntax help"));
+    m_filterHelp->setCursor(Qt::PointingHandCursor);
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("edtFilter"));
+    m_filter->setPlaceholderText(QStringLiteral(
+        "Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent"));
+    m_filter->setClearButtonEnabled(true);
+    m_adapters = new QComboBox(this);
+    m_adapters->setObjectName(QStringLiteral("cmbAdapter"));
+    m_adapters->setMinimumWidth(240);
+    m_follow = new QCheckBox(QStringLiteral("Follow last row"), this);
+    m_follow->setObjectName(QStringLiteral("chkFollow"));
+    m_follow->setChecked(true);
+    m_follow->setToolTip(QStringLiteral(
+        "Keeps the view pinned to the newest packet.\nTurns itself off as soon as you scroll up "
+        "or click a row, so inspecting a packet is never interrupted by incoming traffic."));
+    filterRow->addWidget(m_filterHelp);
+    filterRow->addWidget(m_filter, 1);
+    filterRow->addWidget(new QLabel(QStringLiteral("Adapter:"), this));
+    filterRow->addWidget(m_adapters);
+    filterRow->addWidget(m_follow);
+    box->addLayout(filterRow);
+
+    auto *outer = new QSplitter(Qt::Vertical, this);
+    m_table = new QTableView(outer);
+    m_table->setObjectName(QStringLiteral("tblPackets"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setAlternatingRowColors(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(20);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setShowGrid(false);
+    const int widths[] = {70, 100, 130, 130, 110, 70};
+    for (int c = 0; c < 6; ++c)
+        m_table->setColumnWidth(c, widths[c]);
+    m_table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto *lower = new QSplitter(Qt::Horizontal, outer);
+    m_tree = new QTreeWidget(lower);
+    m_tree->setObjectName(QStringLiteral("treeDetail"));
+    m_tree->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+    m_tree->setColumnWidth(0, 210);
+    m_tree->setRootIsDecorated(true);
+    m_bytes = new QPlainTextEdit(lower);
+    m_bytes->setObjectName(QStringLiteral("txtBytes"));
+    m_bytes->setReadOnly(true);
+    m_bytes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_bytes->setPlaceholderText(QStringLiteral("Select a packet above, then a field on the left."));
+    lower->addWidget(m_tree);
+    lower->addWidget(m_bytes);
+    lower->setStretchFactor(0, 1);
+    lower->setStretchFactor(1, 1);
+    outer->addWidget(m_table);
+    outer->addWidget(lower);
+    outer->setStretchFactor(0, 3);
+    outer->setStretchFactor(1, 2);
+    box->addWidget(outer, 1);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    box->addWidget(m_status);
+
+    m_filterTimer = new QTimer(this);
+    m_filterTimer->setSingleShot(true);
+    m_filterTimer->setInterval(250);
+
+    connect(m_newButton, &QPushButton::clicked, this, &PacketLogWindow::onNewClicked);
+    connect(m_openButton, &QPushButton::clicked, this, &PacketLogWindow::onOpenClicked);
+    connect(m_saveButton, &QPushButton::clicked, this, &PacketLogWindow::onSaveClicked);
+    connect(m_saveAsButton, &QPushButton::clicked, this, &PacketLogWindow::onSaveAsClicked);
+    connect(m_startButton, &QPushButton::clicked, this, &PacketLogWindow::onStartClicked);
+    connect(m_stopButton, &QPushButton::clicked, this, &PacketLogWindow::onStopClicked);
+    connect(m_logEvery, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_journal)
+            m_journal->setLogEveryPacket(on);
+    });
+    connect(m_filterHelp, &QToolButton::clicked, this, &PacketLogWindow::onInfoClicked);
+    connect(m_filter, &QLineEdit::textChanged, m_filterTimer, qOverload<>(&QTimer::start));
+    connect(m_filterTimer, &QTimer::timeout, this, &PacketLogWindow::onFilterEdited);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PacketLogWindow::onPacketSelected);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &PacketLogWindow::onFieldSelected);
+    connect(m_adapters, &QComboBox::currentIndexChanged, this, &PacketLogWindow::onAdapterChanged);
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_scrolling && m_follow->isChecked()
+            && value < m_table->verticalScrollBar()->maximum())
+            m_follow->setChecked(false);
+    });
+    connect(m_follow, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            scrollToLatest();
+    });
+}
+
+void PacketLogWindow::applyStyle()
+{
+    setStyleSheet(QStringLiteral(
+        "QWidget { background-color: rgb(34,34,34); color: rgb(220,220,220); font-family: "
+        "'Segoe UI', Arial, sans-serif; font-size: 10pt; }"
+        "QLineEdit { background: rgb(24,24,24); border: 1px solid rgb(90,90,90); border-radius: "
+        "4px; padding: 5px; color: rgb(235,235,235); }"
+        "QLineEdit:focus { border: 1px solid rgb(240,130,32); }"
+        "QComboBox { background: rgb(24,24,24); border: 1px solid rgb(90,90,90); border-radius: "
+        "4px; padding: 4px 8px; }"
+        "QComboBox QAbstractItemView { background: rgb(28,28,28); selection-background-color: "
+        "rgb(240,130,32); }"
+        "QToolButton { background: rgb(45,45,45); border: 2px solid rgba(150,150,150,120); "
+        "border-radius: 5px; }"
+        "QToolButton:hover { background: rgba(240,130,32,100); }"
+        "QTableView, QTreeWidget, QPlainTextEdit { background: rgb(22,22,22); border: 1px solid "
+        "rgb(70,70,70); selection-background-color: rgb(240,130,32); selection-color: "
+        "rgb(0,0,0); gridline-color: rgb(60,60,60); }"
+        "QHeaderView::section { background: rgb(45,45,45); color: rgb(230,230,230); border: 0px; "
+        "border-right: 1px solid rgb(70,70,70); border-bottom: 1px solid rgb(70,70,70); padding: "
+        "4px; font-weight: bold; }"
+        "QCheckBox { spacing: 6px; }"
+        "QSplitter::handle { background: rgb(55,55,55); }"));
+}
+
+void PacketLogWindow::populateAdapters()
+{
+    m_adapters->clear();
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        if (iface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        quint32 address = 0;
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback()) {
+                address = ip.toIPv4Address();
+                break;
+            }
+        }
+        const QString text = address ? QStringLiteral("%1  (%2)").arg(iface.humanReadableName(),
+                                                                      ipToString(address))
+                                     : iface.humanReadableName();
+        m_adapters->addItem(text, QVariant::fromValue<quint32>(address));
+    }
+    if (!PcapCapture::isAvailable()) {
+        m_adapters->setEnabled(false);
+        m_adapters->setToolTip(PcapCapture::availabilityMessage());
+    }
+}
+
+void PacketLogWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept(); // hides; the journal and adapter capture go on
+}
+
+void PacketLogWindow::onStartClicked()
+{
+    if (!m_journal)
+        return;
+    QString error;
+    if (!m_journal->start(&error)) {
+        ilo::DialogSeam::Message box;
+        box.parent = this;
+        box.icon = ilo::DialogSeam::Icon::Warning;
+        box.title = QStringLiteral("Network Log");
+        box.text = error;
+        ilo::dialogs().message(box);
+        return;
+    }
+    m_journal->setLogEveryPacket(m_logEvery->isChecked());
+    m_startButton->setEnabled(false);
+    m_stopButton->setEnabled(true);
+    m_adapterNotice.clear();
+    tryStartAdapterCapture();
+    refreshStatus();
+}
+
+void PacketLogWindow::onStopClicked()
+{
+    if (!m_journal)
+        return;
+    m_journal->stop();
+    m_capture->stop();
+    m_startButton->setEnabled(true);
+    m_stopButton->setEnabled(false);
+    m_adapterNotice.clear();
+    refreshStatus();
+}
+
+void PacketLogWindow::tryStartAdapterCapture()
+{
+    if (!m_capture || !PcapCapture::isAvailable())
+        return;
+    const quint32 address = m_adapters->currentData().value<quint32>();
+    if (address == 0)
+        return;
+    PcapCapture::Device device;
+    if (!PcapCapture::findDeviceForIPv4(address, &device)) {
+        m_adapterNotice = QStringLiteral(
+            "Adapter capture unavailable: libpcap does not expose an interface with this "
+            "address. Halvora ILO's own packet log is running.");
+        return;
+    }
+    QString error;
+    bool denied = false;
+    if (m_capture->start(device, &error, &denied))
+        return;
+    if (denied) {
+        offerElevation(error);
+        return;
+    }
+    ilo::DialogSeam::Message box;
+    box.parent = this;
+    box.icon = ilo::DialogSeam::Icon::Information;
+    box.title = QStringLiteral("Adapter capture");
+    box.text = QStringLiteral("Adapter capture could not be started:\n%1\n\nHalvora ILO's own "
+                              "packet log is still running, including packets that were never "
+                              "sent.")
+                   .arg(error);
+    ilo::dialogs().message(box);
+}
+
+void PacketLogWindow::offerElevation(const QString &error)
+{
+    // The program is never restarted with raised rights: it says how to grant the two capture
+    // capabilities to its own executable instead.
+    ilo::DialogSeam::Message box;
+    box.parent = this;
+    box.icon = ilo::DialogSeam::Icon::Information;
+    box.title = QStringLiteral("Capture rights required");
+    box.text = QStringLiteral("Adapter capture needs the packet capture capabilities.");
+    box.informativeText =
+        QStringLiteral("libpcap refused to open the adapter:\n\n%1\n\nGrant Halvora ILO the "
+                       "capture capabilities once (as an administrator), then start it "
+                       "again:\n\n    sudo setcap cap_net_raw,cap_net_admin=eip %2\n\nHalvora "
+                       "ILO's own packet log works without this and is already running.")
+            .arg(error, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+    ilo::dialogs().message(box);
+}
+
+void PacketLogWindow::onAdapterChanged()
+{
+    if (!m_capture || !m_capture->isRunning())
+        return;
+    m_capture->stop();
+    m_adapterNotice.clear();
+    tryStartAdapterCapture();
+    refreshStatus();
+}
+
+void PacketLogWindow::onRecordsReady(const QList<PacketRecord> &batch)
+{
+    m_pending.append(batch);
+}
+
+void PacketLogWindow::flushPending()
+{
+    if (m_pending.isEmpty())
+        return;
+    const QList<PacketRecord> batch = std::exchange(m_pending, {});
+    m_model->appendRecords(batch);
+    if (m_follow->isChecked())
+        scrollToLatest();
+}
+
+void PacketLogWindow::scrollToLatest()
+{
+    m_scrolling = true;
+    m_table->scrollToBottom();
+    m_scrolling = false;
+}
+
+void PacketLogWindow::onFilterEdited()
+{
+    QString error;
+    if (m_model->setFilterExpression(m_filter->text(), &error)) {
+        m_filter->setStyleSheet(QString());
+        m_filter->setToolTip(QString());
+    } else {
+        m_filter->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid rgb(220,70,70); }"));
+        m_filter->setToolTip(error);
+    }
+    refreshStatus();
+}
+
+void PacketLogWindow::onInfoClicked()
+{
+    ilo::DialogSeam::Message box;
+    box.parent = this;
+    box.title = QStringLiteral("Display filter syntax");
+    box.text = QStringLiteral("<p style='font-size:12pt; font-weight:bold; color:#F08220; "
+                              "margin:0 0 8px 0;'>Display filter syntax</p>");
+    box.informativeText =
+        QStringLiteral("<pre style='font-family:Consolas,monospace; font-size:9pt;'>%1</pre>")
+            .arg(PacketFilter::helpLines().join(u'\n').toHtmlEscaped());
+    ilo::dialogs().message(box);
+}
+
+QString PacketLogWindow::statusText() const
+{
+    const bool capturing = m_journal && m_journal->isCapturing();
+    QString text = capturing ? QString::fromUtf8("\u25CF Capturing")
+                             : QString::fromUtf8("\u25CB Stopped");
+    if (capturing)
+        text += m_capture->isRunning() ? QStringLiteral(" (ILO + adapter)")
+                                       : QStringLiteral(" (ILO only)");
+    text += QStringLiteral("    |    %1 packets").arg(m_model->totalCount());
+    if (m_model->visibleCount() != m_model->totalCount())
+        text += QStringLiteral("  (%1 shown)").arg(m_model->visibleCount());
+    if (m_model->problemCount() > 0)
+        text += QStringLiteral("    |    %1 failed / not sent").arg(m_model->problemCount());
+    const qint64 dropped = m_journal ? m_journal->droppedCount() : 0;
+    if (dropped != 0)
+        text += QStringLiteral("    |    %1 dropped (buffer full)").arg(dropped);
+    if (!m_currentFile.isEmpty())
+        text += QStringLiteral("    |    %1").arg(QFileInfo(m_currentFile).fileName());
+    if (!m_adapterNotice.isEmpty())
+        text += QStringLiteral("    |    %1").arg(m_adapterNotice);
+    return text;
+}
+
+void PacketLogWindow::refreshStatus()
+{
+    m_status->setText(statusText());
+    m_status->setStyleSheet(m_model->problemCount() > 0
+                                ? QStringLiteral("color: rgb(255,140,120);")
+                                : QStringLiteral("color: rgb(160,160,160);"));
+}
+
+// ---- detail view -----------------------------------------------------------------------------
+
+void PacketLogWindow::onPacketSelected()
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(0);
+    if (rows.isEmpty()) {
+        m_tree->clear();
+        m_bytes->clear();
+        return;
+    }
+    if (m_follow->isChecked())
+        m_follow->setChecked(false);
+    if (const PacketRecord *record = m_model->recordAt(rows.first().row()))
+        buildDetailTree(*record);
+}
+
+void PacketLogWindow::buildDetailTree(const PacketRecord &r)
+{
+    m_tree->clear();
+    const bool in = r.direction == Direction::In;
+    auto *frame = new QTreeWidgetItem(m_tree, {QStringLiteral("Frame"), QString()});
+    addField(frame, QStringLiteral("Time"),
+             QDateTime::fromMSecsSinceEpoch(r.timestamp).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), -1, 0);
+    addField(frame, QStringLiteral("Direction"),
+             in ? QStringLiteral("Incoming") : QStringLiteral("Outgoing"), -1, 0);
+    addField(frame, QStringLiteral("Recorded by"),
+             r.byCapture ? QStringLiteral("libpcap capture")
+                         : QStringLiteral("Halvora ILO (own socket)"),
+             -1, 0);
+    addField(frame, QStringLiteral("Wire length"), QString::number(r.wireLength), -1, 0);
+    addField(frame, QStringLiteral("Captured bytes"), QString::number(r.capturedLength), -1, 0);
+    frame->setExpanded(true);
+
+    auto *addresses = new QTreeWidgetItem(m_tree, {QStringLiteral("Addresses"), QString()});
+    addField(addresses, QStringLiteral("Source"),
+             in ? ipToString(r.srcIp) : QStringLiteral("Halvora ILO"), -1, 0);
+    addField(addresses, QStringLiteral("Destination"),
+             in ? QStringLiteral("Halvora ILO") : ipToString(r.dstIp), -1, 0);
+    addField(addresses, QStringLiteral("UDP port"),
+             QString::number(r.dstPort != 0 ? r.dstPort : r.srcPort), -1, 0);
+    addresses->setExpanded(true);
+
+    const int captured = r.validLength();
+    if (r.artnetOpcode != 0) {
+        auto *artnet =
+            new QTreeWidgetItem(m_tree, {QStringLiteral("Art-Net"), opCodeName(r.artnetOpcode)});
+        addField(artnet, QStringLiteral("Opcode"),
+                 QStringLiteral("0x%1  (%2)")
+                     .arg(r.artnetOpcode, 4, 16, QLatin1Char('0'))
+                     .arg(opCodeName(r.artnetOpcode)),
+                 8, 2);
+        if (r.artnetOpcode == kOpArtDmx) {
+            addField(artnet, QStringLiteral("Port address (universe)"),
+                     QString::number(r.universe), 14, 2);
+            if (captured > 13) {
+                addField(artnet, QStringLiteral("Sequence"), QString::number(r.data[12]), 12, 1);
+                addField(artnet, QStringLiteral("Physical"), QString::number(r.data[13]), 13, 1);
+            }
+        }
+        artnet->setExpanded(true);
+    }
+
+    auto *result = new QTreeWidgetItem(m_tree, {QStringLiteral("Result"), outcomeWord(r.outcome)});
+    addField(result, QStringLiteral("Outcome"), outcomeWord(r.outcome), -1, 0);
+    if (r.outcome == Outcome::Failed) {
+        addField(result, QStringLiteral("Error code"), errorCodeName(r.errorCode), -1, 0);
+        const QString meaning = errorCodeExplanation(r.errorCode);
+        if (!meaning.isEmpty())
+            addField(result, QStringLiteral("Meaning"), meaning, -1, 0);
+    } else if (r.outcome == Outcome::NotSent) {
+        addField(result, QStringLiteral("Reason"), skipReasonText(r.skipReason), -1, 0);
+        addField(result, QStringLiteral("Note"),
+                 QStringLiteral("This packet never reached the IP stack, so it cannot appear in "
+                                "Wireshark or any other capture tool."),
+                 -1, 0);
+    }
+    result->setExpanded(true);
+
+    if (captured != 0) {
+        auto *data = new QTreeWidgetItem(
+            m_tree, {QStringLiteral("Data"), QStringLiteral("%1 bytes captured").arg(captured)});
+        data->setData(0, Qt::UserRole, 0);
+        data->setData(1, Qt::UserRole, captured);
+    }
+    m_tree->setCurrentItem(m_tree->topLevelItem(0));
+}
+
+void PacketLogWindow::onFieldSelected()
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(0);
+    if (rows.isEmpty())
+        return;
+    const PacketRecord *record = m_model->recordAt(rows.first().row());
+    QTreeWidgetItem *item = m_tree->currentItem();
+    if (!record || !item)
+        return;
+    setFieldDetail(item->text(0), item->text(1), record, item->data(0, Qt::UserRole).toInt(),
+                   item->data(1, Qt::UserRole).toInt());
+}
+
+void PacketLogWindow::setFieldDetail(const QString &label, const QString &value,
+                                     const PacketRecord *record, int offset, int length)
+{
+    QString text = label + u'\n' + QString(label.size(), u'=') + QStringLiteral("\n\n");
+    if (!value.isEmpty())
+        text += value + QStringLiteral("\n\n");
+    const int captured = record ? record->validLength() : 0;
+    if (record && offset >= 0 && length > 0 && captured != 0) {
+        text += QStringLiteral("Offset %1, %2 byte(s)\n\n").arg(offset).arg(length);
+        text += hexDump(record->data, captured, offset, length);
+    } else if (record && captured != 0) {
+        text += hexDump(record->data, captured, -1, 0);
+    } else if (record && record->outcome == Outcome::NotSent) {
+        text += QStringLiteral("No bytes were captured: the packet was abandoned before it was "
+                               "built.\n");
+    }
+    m_bytes->setPlainText(text);
+}
+
+// ---- file commands ---------------------------------------------------------------------------
+
+void PacketLogWindow::onNewClicked()
+{
+    if (!confirmDiscardIfNeeded())
+        return;
+    m_model->clear();
+    m_pending.clear();
+    m_loaded.clear();
+    m_loadedFromFile = false;
+    m_currentFile.clear();
+    m_tree->clear();
+    m_bytes->clear();
+    refreshStatus();
+}
+
+void PacketLogWindow::onOpenClicked()
+{
+    if (!confirmDiscardIfNeeded())
+        return;
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("Open Network Log");
+    request.filter = QStringLiteral("Halvora Network Log (*.hlog)");
+    const QString path = ilo::dialogs().openFileName(request);
+    if (path.isEmpty())
+        return;
+    QList<PacketRecord> records;
+    QString error;
+    if (!importHlog(path, &records, &error)) {
+        ilo::DialogSeam::Message box;
+        box.parent = this;
+        box.icon = ilo::DialogSeam::Icon::Warning;
+        box.title = QStringLiteral("Open Network Log");
+        box.text = error;
+        ilo::dialogs().message(box);
+        return;
+    }
+    m_model->clear();
+    m_pending.clear();
+    m_model->appendRecords(records);
+    m_loaded = records;
+    m_loadedFromFile = true;
+    m_currentFile = path;
+    refreshStatus();
+}
+
+QString PacketLogWindow::rawSourceForExport(QString *error, bool *temporary)
+{
+    *temporary = false;
+    // A live log is exported from what the table holds, so records of earlier runs (before the
+    // latest Start) are saved too; the journal's own file holds the latest run only.
+    flushPending();
+    const QList<PacketRecord> &records = m_loadedFromFile ? m_loaded : m_model->allRecords();
+    if (records.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is nothing to save.");
+        return QString();
+    }
+    // Made exclusively in this user's own folder.
+    QTemporaryFile file(QDir(PacketJournal::privateTempFolder())
+                            .filePath(QStringLiteral("halvora_export_XXXXXX.raw")));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
+        return QString();
+    }
+    const QString path = file.fileName();
+    file.close();
+    *temporary = true;
+    if (!writeRawStream(path, records, error)) {
+        QFile::remove(path);
+        *temporary = false;
+        return QString();
+    }
+    return path;
+}
+
+bool PacketLogWindow::saveTo(const QString &path)
+{
+    QString error;
+    bool temporary = false;
+    const QString source = rawSourceForExport(&error, &temporary);
+    if (source.isEmpty()) {
+        ilo::DialogSeam::Message box;
+        box.parent = this;
+        box.icon = ilo::DialogSeam::Icon::Warning;
+        box.title = QStringLiteral("Save Network Log");
+        box.text = error;
+        ilo::dialogs().message(box);
+        return false;
+    }
+    const bool ok = exportLog(source, path, formatFromPath(path), &error);
+    if (temporary)
+        QFile::remove(source);
+    if (!ok) {
+        ilo::DialogSeam::Message box;
+        box.parent = this;
+        box.icon = ilo::DialogSeam::Icon::Warning;
+        box.title = QStringLiteral("Save Network Log");
+        box.text = QStringLiteral("The log could not be saved:\n%1").arg(error);
+        ilo::dialogs().message(box);
+        return false;
+    }
+    m_currentFile = path;
+    if (m_journal)
+        m_journal->markSaved();
+    const QFileInfo info(path);
+    ilo::DialogSeam::Message box;
+    box.parent = this;
+    box.icon = ilo::DialogSeam::Icon::Information;
+    box.title = QStringLiteral("Log Saved");
+    box.text = QStringLiteral("<p style='font-size:12pt; font-weight:bold; color:#5FD36B; "
+                              "margin:0 0 8px 0;'>The network log was saved.</p>");
+    box.informativeText =
+        QStringLiteral("<table cellspacing='0' cellpadding='3' style='font-family:Consolas,"
+                       "monospace; font-size:9pt;'><tr><td style='color:#8C8C8C;'>File&nbsp;&nbsp;"
+                       "</td><td style='color:#FFF; font-weight:bold;'>%1</td></tr><tr><td "
+                       "style='color:#8C8C8C;'>Folder&nbsp;&nbsp;</td><td style='color:#FFF;'>%2"
+                       "</td></tr></table>")
+            .arg(info.fileName().toHtmlEscaped(),
+                 QDir::toNativeSeparators(info.absolutePath()).toHtmlEscaped());
+    ilo::dialogs().message(box);
+    refreshStatus();
+    return true;
+}
+
+void PacketLogWindow::onSaveClicked()
+{
+    if (m_currentFile.isEmpty())
+        onSaveAsClicked();
+    else
+        saveTo(m_currentFile);
+}
+
+void PacketLogWindow::onSaveAsClicked()
+{
+    const QString name = QStringLiteral("halvora_netlog_%1.hlog")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    QString picked;
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("Save Network Log As");
+    request.directory =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    request.filter = fileDialogFilters();
+    request.selectedFilter = &picked;
+    QString path = ilo::dialogs().saveFileName(request);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        if (picked.contains(QLatin1String("pcapng")))
+            path += QStringLiteral(".pcapng");
+        else if (picked.contains(QLatin1String("csv")))
+            path += QStringLiteral(".csv");
+        else if (picked.contains(QLatin1String("txt")))
+            path += QStringLiteral(".txt");
+        else
+            path += QStringLiteral(".hlog");
+    }
+    saveTo(path);
+}
+
+bool PacketLogWindow::confirmDiscardIfNeeded()
+{
+    if (!m_journal || !m_journal->hasUnsavedData())
+        return true;
+    ilo::DialogSeam::Message box;
+    box.parent = this;
+    box.icon = ilo::DialogSeam::Icon::Question;
+    box.title = QStringLiteral("Unsaved Network Log");
+    box.text = QStringLiteral("The captured network log has not been saved.");
+    box.informativeText = QStringLiteral("The temporary copy is deleted when Halvora ILO closes, "
+                                         "so the log will be lost unless you save it now.");
+    box.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
+    box.defaultButton = ilo::DialogSeam::Save;
+    const ilo::DialogSeam::Button answer = ilo::dialogs().message(box);
+    if (answer == ilo::DialogSeam::Cancel || answer == ilo::DialogSeam::NoButton)
+        return false;
+    if (answer == ilo::DialogSeam::Discard) {
+        m_journal->markSaved();
+        return true;
+    }
+    onSaveAsClicked();
+    return !m_journal->hasUnsavedData();
+}
+
+} // namespace PacketLog

@@ -1,0 +1,113 @@
+#pragma once
+
+// The "Network Log" tool window: starts and stops the packet journal (and adapter capture),
+// lists the records in a filterable table, explains the selected packet field by field with its
+// bytes, and opens, saves and exports logs. Closing it only hides it; logging goes on.
+
+#include "packetlog/packetrecord.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace PacketLog {
+
+class PacketJournal;
+class PacketLogModel;
+class PcapCapture;
+
+// Hex and text dump, 16 bytes a line; the bytes of [markOffset, markOffset + markLength) are
+// marked with '>' when markOffset is 0 or more.
+QString hexDump(const uchar *bytes, int count, int markOffset, int markLength);
+
+class PacketLogWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PacketLogWindow(PacketJournal *journal, QWidget *parent = nullptr);
+    ~PacketLogWindow() override;
+
+    // True when the caller may go on and drop the journal's unsaved capture.
+    bool confirmDiscardIfNeeded();
+
+    PacketLogModel *model() const { return m_model; }
+    PcapCapture *capture() const { return m_capture; }
+    QString currentFilePath() const { return m_currentFile; }
+    QString statusText() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void onStartClicked();
+    void onStopClicked();
+    void onNewClicked();
+    void onOpenClicked();
+    void onSaveClicked();
+    void onSaveAsClicked();
+    void onFilterEdited();
+    void onInfoClicked();
+    void onPacketSelected();
+    void onFieldSelected();
+    void onRecordsReady(const QList<PacketLog::PacketRecord> &batch);
+    void onAdapterChanged();
+    void refreshStatus();
+
+private:
+    void buildUi();
+    void applyStyle();
+    void populateAdapters();
+    void tryStartAdapterCapture();
+    void offerElevation(const QString &error);
+    void flushPending();
+    void scrollToLatest();
+    void buildDetailTree(const PacketRecord &record);
+    void setFieldDetail(const QString &label, const QString &value, const PacketRecord *record,
+                        int offset, int length);
+    QString rawSourceForExport(QString *error, bool *temporary);
+    bool saveTo(const QString &path);
+    QPushButton *makeIconButton(const QString &icon, const QString &tooltip,
+                                const QString &fallback, const char *name);
+
+    PacketJournal *m_journal;
+    PacketLogModel *m_model = nullptr;
+    PcapCapture *m_capture = nullptr;
+    QPushButton *m_newButton = nullptr;
+    QPushButton *m_openButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_saveAsButton = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
+    QCheckBox *m_logEvery = nullptr;
+    QToolButton *m_filterHelp = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QComboBox *m_adapters = nullptr;
+    QCheckBox *m_follow = nullptr;
+    bool m_scrolling = false;
+    QTableView *m_table = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    QPlainTextEdit *m_bytes = nullptr;
+    QLabel *m_status = nullptr;
+    QTimer *m_statusTimer = nullptr;
+    QTimer *m_filterTimer = nullptr;
+    QTimer *m_flushTimer = nullptr;
+    QList<PacketRecord> m_pending;
+    QString m_currentFile;
+    bool m_loadedFromFile = false;
+    QList<PacketRecord> m_loaded;
+    QString m_adapterNotice; // shown in the status line until the next Start or adapter change
+};
+
+} // namespace PacketLog

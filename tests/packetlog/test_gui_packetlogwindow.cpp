@@ -1,0 +1,601 @@
+#include "packetlog/logfiles.h"
+#include "packetlog/packetjournal.h"
+#include "packetlog/packetlogmodel.h"
+#include "packetlog/pcapcapture.h"
+#include "packetlog/window/packetlogwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "privatenetwork.h"
+#include "rawcapability.h"
+#include "recordfactory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <sched.h>
+
+using namespace PacketLog;
+using ilo::DialogSeam;
+
+namespace {
+
+bool g_network = false; // own namespace with the veth pair ilp0 (10.99.0.1/24) and ilp1
+
+// lo up; ilp0 10.99.0.1/24 with a fixed neighbour 10.99.0.2, so datagrams to it leave through
+// ilp0 at once; ilp1, its peer, up without an address.
+bool makeNetwork()
+{
+    using privatenetwork::run;
+    return ::unshare(CLONE_NEWNET) == 0 && run({"ip", "link", "set", "lo", "up"})
+           && run({"ip", "link", "add", "ilp0", "type", "veth", "peer", "name", "ilp1"})
+           && run({"ip", "addr", "add", "10.99.0.1/24", "dev", "ilp0"})
+           && run({"ip", "link", "set", "ilp0", "up"}) && run({"ip", "link", "set", "ilp1", "up"})
+           && run({"ip", "neigh", "add", "10.99.0.2", "lladdr", "02:00:00:00:00:02", "dev",
+                   "ilp0"});
+}
+
+QByteArray hlog(const QList<PacketRecord> &records)
+{
+    QByteArray bytes(12, '\0');
+    qToLittleEndian(kHlogMagic, bytes.data());
+    qToLittleEndian(quint32(1), bytes.data() + 4);
+    qToLittleEndian(quint32(296), bytes.data() + 8);
+    bytes.append(reinterpret_cast<const char *>(records.constData()),
+                 int(records.size() * sizeof(PacketRecord)));
+    return bytes;
+}
+
+QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &label)
+{
+    const auto found = tree->findItems(label, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestGuiPacketLogWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<PacketJournal> journal;
+    std::unique_ptr<PacketLogWindow> window;
+    ilo::ScriptedDialogSeam *seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> seamScope;
+
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    QPushButton *button(const char *name) const { return child<QPushButton>(name); }
+    PacketLogModel *model() const { return window->model(); }
+    void selectAdapter(quint32 address)
+    {
+        auto *box = child<QComboBox>("cmbAdapter");
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemData(i).value<quint32>() == address) {
+                box->setCurrentIndex(i);
+                return;
+            }
+        QFAIL("adapter not listed");
+    }
+    void selectRow(int row)
+    {
+        auto *table = child<QTableView>("tblPackets");
+        table->selectRow(row);
+    }
+    void chooseField(const QString &label)
+    {
+        auto *tree = child<QTreeWidget>("treeDetail");
+        QTreeWidgetItem *item = findItem(tree, label);
+        QVERIFY2(item, qPrintable(label));
+        tree->setCurrentItem(item);
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString read(const QString &name) const
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QList<DialogSeam::Message> messages() const { return seam->messages(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        qputenv("XDG_RUNTIME_DIR", dir.filePath(QStringLiteral("run")).toLocal8Bit());
+        QDir().mkpath(dir.filePath(QStringLiteral("run")));
+        QFile::setPermissions(dir.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+    }
+    void init()
+    {
+        auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
+        seam = scripted.get();
+        seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(scripted));
+        journal = std::make_unique<PacketJournal>();
+        window = std::make_unique<PacketLogWindow>(journal.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (g_network)
+            selectAdapter(0); // ilp1: no address, so no adapter capture unless a test picks one
+    }
+    void cleanup()
+    {
+        window.reset();
+        journal.reset();
+        seamScope.reset();
+    }
+
+    void startsStopped()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Network Log"));
+        QVERIFY(window->windowFlags().testFlag(Qt::Window));
+        QVERIFY(button("btnStart")->isEnabled());
+        QVERIFY(!button("btnStop")->isEnabled());
+        QVERIFY(child<QCheckBox>("chkFollow")->isChecked());
+        QVERIFY(!child<QCheckBox>("chkLogEvery")->isChecked());
+        QVERIFY(window->statusText().startsWith(QString::fromUtf8("\u25CB Stopped    |    0 packets")));
+        auto *box = child<QComboBox>("cmbAdapter");
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QVERIFY(!items.contains(QStringLiteral("lo")));
+        if (g_network) {
+            QVERIFY2(items.contains(QStringLiteral("ilp0  (10.99.0.1)")), qPrintable(items.join('|')));
+            QVERIFY(items.contains(QStringLiteral("ilp1")));
+        }
+        journal->logSend(QHostAddress("10.99.0.2"), 6454, "x", 1, 1); // not started: nothing
+        QVERIFY(!journal->hasUnsavedData());
+    }
+
+    void startShowsRowsAndStopKeepsThem()
+    {
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        QVERIFY(journal->isCapturing());
+        QVERIFY(!button("btnStart")->isEnabled());
+        QVERIFY(button("btnStop")->isEnabled());
+        QVERIFY(window->statusText().startsWith(QString::fromUtf8("\u25CF Capturing (ILO only)")));
+        const QByteArray dmx = recordfactory::artDmx(530, 1);
+        journal->logSkip(QHostAddress("10.99.0.2"), 6454, dmx.constData(), 530,
+                         SkipReason::DeviceOffline);
+        QTRY_COMPARE(model()->rowCount(), 1);
+        QCOMPARE(model()->data(model()->index(0, 6)).toString(),
+                 QStringLiteral("ArtDmx  Universe 1  (530 bytes)  -  NOT SENT: device offline (no "
+                                "ArtPollReply within the liveness window)"));
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        QVERIFY(!journal->isCapturing());
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        journal->logReceive(QHostAddress("10.99.0.2"), 6454, dmx.constData(), 20);
+        QTRY_COMPARE(model()->rowCount(), 2); // the earlier run stays
+    }
+
+    void statusLineExample()
+    {
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        QList<PacketRecord> batch;
+        for (int i = 0; i < 120; ++i) {
+            PacketRecord r = recordfactory::record(recordfactory::artDmx(40, 1));
+            if (i < 20)
+                r.direction = Direction::In;
+            if (i >= 100 && i < 103)
+                r.outcome = Outcome::Failed;
+            batch.append(r);
+        }
+        model()->appendRecords(batch);
+        auto *filter = child<QLineEdit>("edtFilter");
+        QTest::keyClicks(filter, QStringLiteral("ilo.dir == in"));
+        QTRY_COMPARE(model()->rowCount(), 20);
+        QTRY_COMPARE(child<QLabel>("lblStatus")->text(),
+                     QString::fromUtf8("\u25CF Capturing (ILO only)    |    120 packets  (20 "
+                                       "shown)    |    3 failed / not sent"));
+        QCOMPARE(child<QLabel>("lblStatus")->styleSheet(), QStringLiteral("color: rgb(255,140,120);"));
+    }
+
+    void badFilterIsMarkedOnceAfterTyping()
+    {
+        model()->appendRecords({recordfactory::record(), recordfactory::record()});
+        auto *filter = child<QLineEdit>("edtFilter");
+        QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+        QTest::keyClicks(filter, QStringLiteral("(ilo.dir == in"));
+        QVERIFY(filter->styleSheet().isEmpty()); // not yet: 250 ms after the last key
+        QCOMPARE(resets.size(), 0);
+        QTRY_COMPARE(filter->styleSheet(),
+                     QStringLiteral("QLineEdit { border: 1px solid rgb(220,70,70); }"));
+        QCOMPARE(filter->toolTip(), QStringLiteral("Missing ')'."));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(model()->rowCount(), 2); // a broken filter shows everything
+        QTest::keyClick(filter, Qt::Key_ParenRight);
+        QTRY_VERIFY(filter->styleSheet().isEmpty());
+        QVERIFY(filter->toolTip().isEmpty());
+        QCOMPARE(model()->rowCount(), 0);
+    }
+
+    void followTurnsOffOnScrollAndOnSelection()
+    {
+        window->resize(900, 500);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        for (int i = 0; i < 300; ++i)
+            journal->logReceive(QHostAddress("10.99.0.2"), 6454, "abc", 3);
+        QTRY_COMPARE(model()->rowCount(), 300);
+        QScrollBar *bar = child<QTableView>("tblPackets")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+        auto *follow = child<QCheckBox>("chkFollow");
+        bar->setValue(0);
+        QVERIFY(!follow->isChecked());
+        for (int i = 0; i < 50; ++i)
+            journal->logReceive(QHostAddress("10.99.0.2"), 6454, "abc", 3);
+        QTRY_COMPARE(model()->rowCount(), 350);
+        QCOMPARE(bar->value(), 0); // the view stays where the user put it
+        QTest::mouseClick(follow, Qt::LeftButton);
+        QVERIFY(follow->isChecked());
+        QCOMPARE(bar->value(), bar->maximum());
+        selectRow(3);
+        QVERIFY(!follow->isChecked());
+    }
+
+    void detailTreeOfAnArtDmx()
+    {
+        QByteArray payload = recordfactory::artDmx(18, 0x0102, 77);
+        payload[13] = 4;
+        PacketRecord r = recordfactory::record(payload);
+        PacketRecord short13 = recordfactory::record(payload.left(13));
+        short13.artnetOpcode = kOpArtDmx;
+        PacketRecord withheld;
+        withheld.outcome = Outcome::NotSent;
+        withheld.skipReason = SkipReason::DeviceOffline;
+        withheld.artnetOpcode = kOpArtDmx;
+        withheld.wireLength = 530;
+        PacketRecord failed = recordfactory::record(QByteArray(20, 'A'));
+        failed.outcome = Outcome::Failed;
+        failed.errorCode = 10047;
+        failed.dstPort = 0;
+        failed.srcPort = 5000;
+        model()->appendRecords({r, short13, withheld, failed});
+        auto *tree = child<QTreeWidget>("treeDetail");
+        auto *bytes = child<QPlainTextEdit>("txtBytes");
+
+        selectRow(0);
+        QStringList top;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            top << tree->topLevelItem(i)->text(0);
+        QCOMPARE(top, (QStringList{"Frame", "Addresses", "Art-Net", "Result", "Data"}));
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+        QCOMPARE(findItem(tree, "Opcode")->text(1), QStringLiteral("0x5000  (ArtDmx)"));
+        QCOMPARE(findItem(tree, "Port address (universe)")->text(1), QStringLiteral("258"));
+        QCOMPARE(findItem(tree, "Sequence")->text(1), QStringLiteral("77"));
+        QCOMPARE(findItem(tree, "Physical")->text(1), QStringLiteral("4"));
+        QCOMPARE(findItem(tree, "Destination")->text(1), QStringLiteral("10.99.0.2"));
+        QCOMPARE(findItem(tree, "Source")->text(1), QStringLiteral("Halvora ILO"));
+        chooseField(QStringLiteral("Sequence"));
+        const QString text = bytes->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("Sequence\n========\n\n77\n\nOffset 12, 1 byte(s)\n\n")),
+                 qPrintable(text));
+        const QString firstLine = text.section(u'\n', 7, 7);
+        QCOMPARE(firstLine.count(u'>'), 1);
+        QCOMPARE(firstLine.indexOf(u'>'), 6 + 12 * 4 + 1); // the cell at offset 12
+        chooseField(QStringLiteral("Time"));
+        QVERIFY(!bytes->toPlainText().contains(u'>'));
+        chooseField(QStringLiteral("Data"));
+        QVERIFY(bytes->toPlainText().contains(QStringLiteral("Offset 0, 18 byte(s)")));
+
+        selectRow(1);
+        QVERIFY(findItem(tree, "Opcode"));
+        QVERIFY(!findItem(tree, "Sequence"));
+        QVERIFY(!findItem(tree, "Physical"));
+
+        selectRow(2);
+        QVERIFY(!findItem(tree, "Data"));
+        chooseField(QStringLiteral("Reason"));
+        QVERIFY(bytes->toPlainText().endsWith(
+            QStringLiteral("No bytes were captured: the packet was abandoned before it was built.\n")));
+
+        selectRow(3);
+        QVERIFY(findItem(tree, "Error code"));
+        QVERIFY(!findItem(tree, "Meaning"));
+        QVERIFY(!findItem(tree, "Art-Net"));
+        QCOMPARE(findItem(tree, "UDP port")->text(1), QStringLiteral("5000"));
+        chooseField(QStringLiteral("Data"));
+        const QStringList lines = bytes->toPlainText().split(u'\n');
+        const int first = lines.indexOf(QRegularExpression(QStringLiteral("^0000  .*")));
+        QVERIFY(first > 0);
+        QCOMPARE(lines.at(first + 1),
+                 QStringLiteral("0010  >41 >41 >41 >41 ") + QString(4 * 12 + 2, u' ') + "|AAAA"
+                     + QString(12, u' ') + "|");
+        QVERIFY(lines.at(first + 2).isEmpty());
+
+        child<QTableView>("tblPackets")->clearSelection();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QVERIFY(bytes->toPlainText().isEmpty());
+    }
+
+    void hexDumpLayout()
+    {
+        QByteArray bytes(20, '\0');
+        for (int i = 0; i < 20; ++i)
+            bytes[i] = char(0x30 + i);
+        const QString dump = hexDump(reinterpret_cast<const uchar *>(bytes.constData()), 20, 12, 1);
+        const QStringList lines = dump.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), QStringLiteral("0000   30  31  32  33  34  35  36  37   38  39  3a  3b >3c  3d  3e  3f  |0123456789:;<=>?|"));
+        QCOMPARE(lines.at(1).size(), 4 + 2 + 16 * 4 + 1 + 1 + 18);
+    }
+
+    void saveAndOpenFlows()
+    {
+        // Nothing to save.
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton); // runs Save As
+        seam->fileAnswers.enqueue({path("empty.hlog")});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Save Network Log"));
+        QCOMPARE(messages().last().text, QStringLiteral("There is nothing to save."));
+        QVERIFY(!QFile::exists(path("empty.hlog")));
+
+        // Live: Stop and a new Start, then Save As without a suffix and the CSV filter.
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        journal->logReceive(QHostAddress("10.99.0.7"), 6454, "first", 5);
+        QTRY_COMPARE(model()->rowCount(), 1);
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        journal->logReceive(QHostAddress("10.99.0.8"), 6454, "second", 6);
+        QTRY_COMPARE(model()->rowCount(), 2);
+        QVERIFY(journal->hasUnsavedData());
+        seam->fileAnswers.enqueue({path("live"), QStringLiteral("Comma separated values (*.csv)")});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        const QString csv = read(path("live.csv"));
+        QVERIFY2(csv.contains(QStringLiteral(",IN,10.99.0.7,ILO,")), qPrintable(csv));
+        QVERIFY(csv.contains(QStringLiteral(",IN,10.99.0.8,ILO,")));
+        QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        QVERIFY(messages().last().informativeText.contains(QStringLiteral("live.csv")));
+        QVERIFY(!journal->hasUnsavedData());
+        QCOMPARE(window->currentFilePath(), path("live.csv"));
+        QVERIFY(window->statusText().endsWith(QStringLiteral("    |    live.csv")));
+        QVERIFY(window->confirmDiscardIfNeeded()); // saved: no question
+        const int asked = messages().size();
+        // The suffix typed decides, whatever filter was picked.
+        seam->fileAnswers.enqueue({path("typed.txt"), QStringLiteral("Wireshark capture (*.pcapng)")});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        QVERIFY(read(path("typed.txt")).startsWith(QStringLiteral("Halvora ILO - network log\n")));
+        QCOMPARE(messages().size(), asked + 1);
+
+        // A failed save says so and leaves the log unsaved.
+        journal->logReceive(QHostAddress("10.99.0.9"), 6454, "third", 5);
+        QTRY_COMPARE(model()->rowCount(), 3);
+        QVERIFY(journal->hasUnsavedData());
+        QFile plain(path("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        seam->fileAnswers.enqueue({path("plain") + "/x.hlog"});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Save Network Log"));
+        QVERIFY(messages().last().text.startsWith(QStringLiteral("The log could not be saved:\n")));
+        QVERIFY(journal->hasUnsavedData());
+        QCOMPARE(window->currentFilePath(), path("typed.txt"));
+
+        // Save As pcapng, then open the native file saved next.
+        seam->fileAnswers.enqueue({path("saved"), QStringLiteral("Halvora Network Log (*.hlog)")});
+        QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+        QList<PacketRecord> saved;
+        QVERIFY(importHlog(path("saved.hlog"), &saved));
+        QCOMPARE(saved.size(), 3);
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        seam->fileAnswers.enqueue({path("saved.hlog")});
+        QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+        QCOMPARE(model()->rowCount(), 3);
+        QCOMPARE(window->currentFilePath(), path("saved.hlog"));
+        QCOMPARE(model()->data(model()->index(2, 2)).toString(), QStringLiteral("10.99.0.9"));
+
+        // An unreadable file changes nothing.
+        QFile bad(path("bad.hlog"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("short");
+        bad.close();
+        seam->fileAnswers.enqueue({path("bad.hlog")});
+        QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Open Network Log"));
+        QCOMPARE(messages().last().text, QStringLiteral("File is too short to be a Halvora network log."));
+        QCOMPARE(model()->rowCount(), 3);
+        QCOMPARE(window->currentFilePath(), path("saved.hlog"));
+
+        // Save right after Open rewrites the opened file with what was read.
+        QTest::mouseClick(button("btnSave"), Qt::LeftButton);
+        QList<PacketRecord> again;
+        QVERIFY(importHlog(path("saved.hlog"), &again));
+        QCOMPARE(again.size(), 3);
+    }
+
+    void discardQuestion()
+    {
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        journal->logReceive(QHostAddress("10.99.0.7"), 6454, "x", 1);
+        QTRY_COMPARE(model()->rowCount(), 1);
+
+        seam->messageAnswers.enqueue(DialogSeam::Cancel);
+        QTest::mouseClick(button("btnNew"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Unsaved Network Log"));
+        QCOMPARE(messages().last().text, QStringLiteral("The captured network log has not been saved."));
+        QCOMPARE(model()->rowCount(), 1);
+
+        // "Save..." and then no file chosen: not discarded.
+        seam->messageAnswers.enqueue(DialogSeam::Save);
+        QVERIFY(!window->confirmDiscardIfNeeded());
+        QVERIFY(journal->hasUnsavedData());
+
+        seam->messageAnswers.enqueue(DialogSeam::Discard);
+        QTest::mouseClick(button("btnNew"), Qt::LeftButton);
+        QCOMPARE(model()->rowCount(), 0);
+        QVERIFY(journal->isCapturing()); // New leaves the capture running
+        const int asked = messages().size();
+        QVERIFY(window->confirmDiscardIfNeeded());
+        QCOMPARE(messages().size(), asked); // not asked again until a new record
+
+        journal->logReceive(QHostAddress("10.99.0.7"), 6454, "y", 1);
+        QTRY_COMPARE(model()->rowCount(), 1);
+        seam->messageAnswers.enqueue(DialogSeam::Save);
+        seam->fileAnswers.enqueue({path("kept.hlog")});
+        QVERIFY(window->confirmDiscardIfNeeded());
+        QVERIFY(QFile::exists(path("kept.hlog")));
+    }
+
+    void closingOnlyHides()
+    {
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        QPointer<PacketLogWindow> alive(window.get());
+        window->close();
+        QVERIFY(alive);
+        QVERIFY(!window->isVisible());
+        QVERIFY(journal->isCapturing());
+        journal->logReceive(QHostAddress("10.99.0.7"), 6454, "x", 1);
+        QTRY_COMPARE(model()->rowCount(), 1); // logging goes on while hidden
+        window->show();
+        QCOMPARE(model()->rowCount(), 1);
+    }
+
+    void filterHelpAndLogEverySwitch()
+    {
+        QTest::mouseClick(child<QToolButton>("btnFilterHelp"), Qt::LeftButton);
+        QCOMPARE(messages().last().title, QStringLiteral("Display filter syntax"));
+        QVERIFY(messages().last().informativeText.contains(QStringLiteral("ilo.outcome == failed        (ok, failed, notsent, partial)")));
+        QVERIFY(messages().last().informativeText.contains(QStringLiteral("&amp;&amp;")));
+        auto *every = child<QCheckBox>("chkLogEvery");
+        QTest::mouseClick(every, Qt::LeftButton);
+        QVERIFY(journal->logEveryPacket());
+        QTest::mouseClick(every, Qt::LeftButton);
+        QVERIFY(!journal->logEveryPacket());
+    }
+
+    void crafted_fileStaysInsideItsRecords()
+    {
+        QList<PacketRecord> records;
+        for (int i = 0; i < 4; ++i) {
+            PacketRecord r = recordfactory::record(recordfactory::artDmx(300, 1));
+            r.outcome = Outcome(i * 60);
+            records.append(r);
+        }
+        QByteArray bytes = hlog(records);
+        for (int i = 0; i < 4; ++i)
+            qToLittleEndian<quint16>(quint16(0xFFFF - i), bytes.data() + 12 + i * 296 + 26);
+        QFile file(path("crafted.hlog"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        seam->fileAnswers.enqueue({path("crafted.hlog")});
+        QTest::mouseClick(button("btnOpen"), Qt::LeftButton);
+        QCOMPARE(model()->rowCount(), 4);
+        auto *tree = child<QTreeWidget>("treeDetail");
+        for (int row = 0; row < 4; ++row) {
+            selectRow(row);
+            QTreeWidgetItemIterator it(tree);
+            for (; *it; ++it)
+                tree->setCurrentItem(*it);
+        }
+        QVERIFY(child<QPlainTextEdit>("txtBytes")->toPlainText().contains(QStringLiteral("256 bytes captured")));
+        for (const char *name : {"x.pcapng", "x.csv", "x.txt", "x.hlog"}) {
+            seam->fileAnswers.enqueue({path(QLatin1String(name))});
+            QTest::mouseClick(button("btnSaveAs"), Qt::LeftButton);
+            QCOMPARE(messages().last().title, QStringLiteral("Log Saved"));
+        }
+    }
+
+    void adapterCaptureOnTheVethPair()
+    {
+        if (!g_network)
+            QSKIP("no private network namespace with a veth pair");
+        QVERIFY2(PcapCapture::isAvailable(), qPrintable(PcapCapture::availabilityMessage()));
+        selectAdapter(recordfactory::ip("10.99.0.1"));
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        QVERIFY2(window->capture()->isRunning(), qPrintable(window->statusText()));
+        QVERIFY(window->statusText().startsWith(QString::fromUtf8("\u25CF Capturing (ILO + adapter)")));
+        QUdpSocket socket;
+        QVERIFY(socket.bind(QHostAddress(QStringLiteral("10.99.0.1")), 0));
+        const QByteArray dmx = recordfactory::artDmx(60, 0x0007);
+        const auto captured = [&] {
+            for (const PacketRecord &r : model()->allRecords())
+                if (r.byCapture == 1 && r.artnetOpcode == kOpArtDmx && r.universe == 7
+                    && r.dstIp == recordfactory::ip("10.99.0.2"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY((socket.writeDatagram(dmx, QHostAddress(QStringLiteral("10.99.0.2")), 6454),
+                     captured()));
+        const PacketRecord *seen = nullptr;
+        for (const PacketRecord &r : model()->allRecords())
+            if (r.byCapture == 1 && r.universe == 7)
+                seen = &r;
+        QVERIFY(seen);
+        QCOMPARE(seen->direction, Direction::Out);
+        QCOMPARE(int(seen->wireLength), 14 + 20 + 8 + 60);
+        // Another adapter while capturing: the capture follows; one without address stops it.
+        selectAdapter(0);
+        QVERIFY(!window->capture()->isRunning());
+        QVERIFY(journal->isCapturing());
+        QTest::mouseClick(button("btnStop"), Qt::LeftButton);
+        QVERIFY(window->statusText().startsWith(QString::fromUtf8("\u25CB Stopped")));
+    }
+
+    void missingCaptureRightsShowHowToGrantThem()
+    {
+        if (!g_network)
+            QSKIP("no private network namespace with a veth pair");
+        selectAdapter(recordfactory::ip("10.99.0.1"));
+        {
+            WithoutRawCapability unprivileged;
+            QVERIFY(unprivileged.active());
+            QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        }
+        QVERIFY(journal->isCapturing()); // the journal runs without adapter capture
+        QVERIFY(!window->capture()->isRunning());
+        QVERIFY(window->statusText().startsWith(QString::fromUtf8("\u25CF Capturing (ILO only)")));
+        QCOMPARE(messages().size(), 1);
+        const DialogSeam::Message offer = messages().first();
+        QCOMPARE(offer.title, QStringLiteral("Capture rights required"));
+        QVERIFY2(offer.informativeText.contains(QStringLiteral("setcap cap_net_raw,cap_net_admin=eip ")
+                                                + QCoreApplication::applicationFilePath()),
+                 qPrintable(offer.informativeText));
+        QVERIFY(offer.informativeText.contains(QStringLiteral("libpcap")));
+    }
+
+    void adapterWithoutCaptureDeviceSaysSo()
+    {
+        if (!g_network)
+            QSKIP("no private network namespace with a veth pair");
+        // An address no capture device has: the combo's item data is what the window reads.
+        auto *box = child<QComboBox>("cmbAdapter");
+        box->addItem(QStringLiteral("gone  (10.99.0.77)"),
+                     QVariant::fromValue<quint32>(recordfactory::ip("10.99.0.77")));
+        box->setCurrentIndex(box->count() - 1);
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        QVERIFY(journal->isCapturing());
+        QVERIFY(window->statusText().contains(
+            QStringLiteral("Adapter capture unavailable: libpcap does not expose an interface "
+                           "with this address. Halvora ILO's own packet log is running.")));
+        QVERIFY(messages().isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    g_network = makeNetwork();
+    QApplication app(argc, argv);
+    TestGuiPacketLogWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_packetlogwindow.moc"

@@ -1,0 +1,236 @@
+#include "journalrecorder.h"
+#include "packetlog/packetjournal.h"
+#include "packetlog/packetnames.h"
+#include "packetlog/pcapcapture.h"
+#include "privatenetwork.h"
+#include "rawcapability.h"
+#include "recordfactory.h"
+#include "testutil.h"
+
+#include <QUdpSocket>
+#include <QtTest>
+
+using namespace PacketLog;
+using recordfactory::ip;
+
+namespace {
+
+bool g_private = false;
+
+QByteArray ethernet(quint16 etherType, const QByteArray &body, bool vlan = false)
+{
+    QByteArray f = testutil::fromHex("ff ff ff ff ff ff 02 00 00 00 00 01");
+    if (vlan)
+        f += testutil::fromHex("81 00 00 05");
+    f.append(char(etherType >> 8)).append(char(etherType & 0xFF));
+    return f + body;
+}
+
+QByteArray ipv4(quint8 protocol, const char *src, const char *dst, const QByteArray &body,
+                quint8 ihl = 5)
+{
+    QByteArray h(ihl * 4 < 20 ? 20 : ihl * 4, '\0');
+    h[0] = char(0x40 | ihl);
+    h[8] = 64;
+    h[9] = char(protocol);
+    qToBigEndian(ip(src), h.data() + 12);
+    qToBigEndian(ip(dst), h.data() + 16);
+    return h + body;
+}
+
+QByteArray udp(quint16 from, quint16 to, const QByteArray &payload)
+{
+    QByteArray h(8, '\0');
+    qToBigEndian(from, h.data());
+    qToBigEndian(to, h.data() + 2);
+    qToBigEndian(quint16(8 + payload.size()), h.data() + 4);
+    return h + payload;
+}
+
+} // namespace
+
+class TestPcapCapture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void decoder_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<int>("srcPort");
+        QTest::addColumn<int>("dstPort");
+        QTest::addColumn<int>("opcode");
+        QTest::addColumn<int>("universe");
+        QTest::addColumn<int>("captured");
+        QTest::addColumn<int>("direction");
+        const QByteArray dmx = recordfactory::artDmx(530, 0x0203);
+        QTest::newRow("VLAN ArtDmx")
+            << ethernet(0x0800, ipv4(17, "10.99.0.1", "10.99.0.2", udp(6454, 6454, dmx)), true)
+            << true << 17 << "10.99.0.1" << "10.99.0.2" << 6454 << 6454 << 0x5000 << 0x0203
+            << 256 << int(Direction::Out);
+        QByteArray arp = testutil::fromHex("00 01 08 00 06 04 00 01 02 00 00 00 00 01");
+        arp += testutil::fromHex("0a 63 00 05 00 00 00 00 00 00 0a 63 00 01");
+        QTest::newRow("ARP request") << ethernet(0x0806, arp) << true << 255 << "10.99.0.5"
+                                     << "10.99.0.1" << 0 << 0 << 0 << 0 << 28
+                                     << int(Direction::In);
+        QTest::newRow("IHL 4")
+            << ethernet(0x0800, ipv4(17, "10.99.0.7", "10.99.0.2", udp(1, 2, "x"), 4)) << false
+            << 0 << "" << "" << 0 << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("IPv6") << ethernet(0x86DD, QByteArray(60, '\0')) << false << 0 << "" << ""
+                              << 0 << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("short") << QByteArray(13, '\0') << false << 0 << "" << "" << 0 << 0 << 0
+                               << 0 << 0 << 0;
+        QByteArray poll = testutil::fromHex("41 72 74 2d 4e 65 74 00 00 20 00 0e 00 00");
+        QTest::newRow("ArtPoll from another computer")
+            << ethernet(0x0800, ipv4(17, "10.99.0.9", "10.99.0.255", udp(6454, 6454, poll)))
+            << true << 17 << "10.99.0.9" << "10.99.0.255" << 6454 << 6454 << 0x2000 << 0 << 14
+            << int(Direction::In);
+        QByteArray tcp(24, 'T');
+        qToBigEndian(quint16(80), tcp.data());
+        qToBigEndian(quint16(5555), tcp.data() + 2);
+        QTest::newRow("TCP keeps its header")
+            << ethernet(0x0800, ipv4(6, "10.99.0.3", "10.99.0.1", tcp)) << true << 6
+            << "10.99.0.3" << "10.99.0.1" << 80 << 5555 << 0 << 0 << 24 << int(Direction::In);
+        QTest::newRow("cut UDP header")
+            << ethernet(0x0800, ipv4(17, "10.99.0.3", "10.99.0.1", QByteArray(5, 'u'))) << true
+            << 17 << "10.99.0.3" << "10.99.0.1" << 0 << 0 << 0 << 0 << 5 << int(Direction::In);
+    }
+    void decoder()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, recorded);
+        PacketRecord r;
+        const bool got = decodeFrame(1, 999999, quint32(frame.size()), quint32(frame.size()),
+                                     reinterpret_cast<const uchar *>(frame.constData()), 1,
+                                     ip("10.99.0.1"), &r);
+        QCOMPARE(got, recorded);
+        if (!recorded)
+            return;
+        QFETCH(int, protocol);
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(int, srcPort);
+        QFETCH(int, dstPort);
+        QFETCH(int, opcode);
+        QFETCH(int, universe);
+        QFETCH(int, captured);
+        QFETCH(int, direction);
+        QCOMPARE(r.timestamp, qint64(1999));
+        QCOMPARE(int(r.byCapture), 1);
+        QCOMPARE(int(r.wireLength), frame.size());
+        QCOMPARE(int(r.ipProtocol), protocol);
+        QCOMPARE(ipToString(r.srcIp), source);
+        QCOMPARE(ipToString(r.dstIp), destination);
+        QCOMPARE(int(r.srcPort), srcPort);
+        QCOMPARE(int(r.dstPort), dstPort);
+        QCOMPARE(int(r.artnetOpcode), opcode);
+        QCOMPARE(int(r.universe), universe);
+        QCOMPARE(int(r.capturedLength), captured);
+        QCOMPARE(int(r.direction), direction);
+        if (protocol == 255)
+            QCOMPARE(infoText(r), QStringLiteral("ARP  -  address resolution (42 bytes)"));
+    }
+
+    void otherLinkTypesAreIgnored()
+    {
+        const QByteArray frame(60, '\0');
+        PacketRecord r;
+        QVERIFY(!decodeFrame(0, 0, 60, 60, reinterpret_cast<const uchar *>(frame.constData()),
+                             113, 0, &r));
+    }
+
+    void deviceLookups()
+    {
+        PcapCapture::Device device;
+        QVERIFY(!PcapCapture::findDeviceForIPv4(0, &device));
+        QVERIFY(!PcapCapture::findDeviceForIPv4(ip("127.0.0.1"), nullptr));
+        QVERIFY2(PcapCapture::isAvailable(), qPrintable(PcapCapture::availabilityMessage()));
+        QVERIFY(PcapCapture::availabilityMessage().isEmpty());
+        if (!g_private)
+            QSKIP("no private network namespace");
+        QVERIFY(PcapCapture::findDeviceForIPv4(ip("127.0.0.1"), &device));
+        QCOMPARE(device.name, QStringLiteral("lo"));
+    }
+
+    void openFailureIsReported()
+    {
+        PacketJournal journal;
+        PcapCapture capture(&journal);
+        PcapCapture::Device device;
+        device.name = QStringLiteral("no-such-adapter0");
+        QString error;
+        bool denied = true;
+        QVERIFY(!capture.start(device, &error, &denied));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!denied);
+        QVERIFY(!capture.isRunning());
+    }
+
+    void missingRightsAreReportedAsSuch()
+    {
+        if (!g_private)
+            QSKIP("no private network namespace");
+        PacketJournal journal;
+        PcapCapture capture(&journal);
+        PcapCapture::Device lo;
+        QVERIFY(PcapCapture::findDeviceForIPv4(ip("127.0.0.1"), &lo));
+        QString error;
+        bool denied = false;
+        {
+            WithoutRawCapability unprivileged;
+            QVERIFY(unprivileged.active());
+            QVERIFY(!capture.start(lo, &error, &denied));
+        }
+        QVERIFY2(denied, qPrintable(error));
+        QVERIFY(!capture.isRunning());
+        QVERIFY(capture.start(lo, &error, &denied)); // the right is back
+        QVERIFY(!denied);
+        capture.stop();
+    }
+
+    void capturesOnLoopback()
+    {
+        if (!g_private)
+            QSKIP("no private network namespace");
+        PacketJournal journal;
+        JournalRecorder recorded(&journal);
+        PcapCapture capture(&journal);
+        PcapCapture::Device lo;
+        QVERIFY(PcapCapture::findDeviceForIPv4(ip("127.0.0.1"), &lo));
+        QString error;
+        QVERIFY2(capture.start(lo, &error), qPrintable(error));
+        QVERIFY(capture.start(lo)); // already running
+        QVERIFY(capture.isRunning());
+        QUdpSocket receiver;
+        QVERIFY(receiver.bind(QHostAddress(QStringLiteral("10.99.0.1")), 6454));
+        QUdpSocket sender;
+        const QByteArray dmx = recordfactory::artDmx(40, 9);
+        const auto seen = [&] {
+            for (const PacketRecord &r : recorded.records())
+                if (r.byCapture == 1 && r.universe == 9 && r.dstIp == ip("10.99.0.1"))
+                    return true;
+            return false;
+        };
+        // Sent again until the capture sees it: the driver may start reading a moment later.
+        QTRY_VERIFY((sender.writeDatagram(dmx, QHostAddress(QStringLiteral("10.99.0.1")), 6454),
+                     seen()));
+        QVERIFY(capture.capturedCount() > 0);
+        capture.stop();
+        QVERIFY(!capture.isRunning());
+        QCOMPARE(capture.capturedCount(), qint64(0));
+        capture.stop();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    g_private = privatenetwork::enter();
+    QCoreApplication app(argc, argv);
+    TestPcapCapture test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_pcapcapture.moc"
