@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // sound server).
     m_audioReaction = new AudioReactionComponents(m_core, this);
     m_audioReaction->start();
+    initializePatchEditor();
     disableEntriesOfLaterWindows();
 }
 
@@ -103,9 +104,9 @@ void MainWindow::disableEntriesOfLaterWindows()
         ui->actionSave,          ui->actionSave_As,
         ui->actionProject_Manager, m_optionsAction,
         ui->actionNew_Patch,     ui->actionOpen_Patch,
-        ui->actionSave_Patch,    ui->actionPatch_Editor,
+        ui->actionSave_Patch,
         ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
-        ui->actionAdd_Animation_Source, ui->actionNetwork_Log,
+        ui->actionAdd_Animation_Source,
         ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
         ui->actionWebsite,       ui->actionRelease_Notes,
         ui->actionAbout,

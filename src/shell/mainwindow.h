@@ -26,10 +26,12 @@ class MainWindow;
 }
 namespace PacketLog {
 class PacketJournal;
+class PacketLogWindow;
 }
 
 class ArtNetComponents;
 class AudioReactionComponents;
+class PatchWindow;
 class FaceDirectionButton;
 class FrameRendererThread;
 class LiveWindow;
@@ -72,6 +74,8 @@ public:
     QStackedWidget *middlePanelStack() const { return m_middleStack; }
     ArtNetComponents *artNet() const { return m_artNet; }
     AudioReactionComponents *audioReaction() const { return m_audioReaction; }
+    PatchWindow *patchWindow() const { return m_patchWindow; }
+    PacketLog::PacketLogWindow *packetLogWindow() const { return m_packetLogWindow; }
     PacketLog::PacketJournal *packetJournal() const { return m_packetJournal.get(); }
     QMenu *toolsMenu() const { return m_toolsMenu; }
     QAction *optionsAction() const { return m_optionsAction; }
@@ -95,6 +99,9 @@ public:
     void storeFrameEdit(bool left, const FrameEditParams &params);
 
 public slots:
+    // The patch editor (created once with the window) and the Network Log (created on demand).
+    void showPatchEditor();
+    void showPacketLogWindow();
     // Moves the scene view into the live output window or back, keeping every overlay at the
     // same place on the picture.
     void onToggleLiveWindow();
@@ -107,6 +114,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The Network Log may veto closing while it holds an unsaved capture.
+    void closeEvent(QCloseEvent *event) override;
     // Follows the carousel's viewport while it is shown in the live window.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -163,6 +172,10 @@ private:
     QStackedWidget *m_middleStack = nullptr;
     ArtNetComponents *m_artNet = nullptr;
     AudioReactionComponents *m_audioReaction = nullptr;
+    PatchWindow *m_patchWindow = nullptr;
+    PacketLog::PacketLogWindow *m_packetLogWindow = nullptr;
+
+    void initializePatchEditor();
     std::array<FaceDirectionButton *, kFaceButtonCount> m_faceButtons{};
     QPushButton *m_recordButton = nullptr;
     QPushButton *m_artNetButton = nullptr;

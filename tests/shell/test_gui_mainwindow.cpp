@@ -18,6 +18,8 @@
 #include "live/scenecarouselview.h"
 #include "live/speedwindow.h"
 #include "live/videosceneitem.h"
+#include "packetlog/window/packetlogwindow.h"
+#include "patcheditor/patchwindow.h"
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
 
@@ -229,15 +231,16 @@ private slots:
         for (QAction *action : {ui->actionNew, ui->actionOpen, ui->actionSave, ui->actionSave_As,
                                 ui->actionProject_Manager, window.optionsAction(),
                                 ui->actionNew_Patch, ui->actionOpen_Patch, ui->actionSave_Patch,
-                                ui->actionPatch_Editor, ui->actionAdd_Video_Source,
+                                ui->actionAdd_Video_Source,
                                 ui->actionAdd_Image_Source, ui->actionAdd_Animation_Source,
-                                ui->actionNetwork_Log, ui->actionEnable_Auto_Start,
+                                ui->actionEnable_Auto_Start,
                                 ui->actionDisable_Auto_Start, ui->actionWebsite,
                                 ui->actionRelease_Notes, ui->actionAbout})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         QVERIFY(!entry(window.toolsMenu(), QStringLiteral("Languages"))->isEnabled());
         for (QAction *action : {ui->actionArt_Net_Configuration, ui->actionDevice_Manager,
-                                ui->actionExit, window.periodPlannerAction()})
+                                ui->actionExit, window.periodPlannerAction(),
+                                ui->actionPatch_Editor, ui->actionNetwork_Log})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
         // The Art-Net entries and buttons open the Art-Net side's windows.
@@ -250,6 +253,33 @@ private slots:
         QTRY_VERIFY(window.artNet()->recordWindow()->isVisible());
         ui->actionDevice_Manager->trigger();
         QTRY_VERIFY(window.artNet()->deviceManager()->isVisible());
+    }
+
+    void patchEditorAndNetworkLogOpenFromTheirMenus()
+    {
+        MainWindow window;
+        Ui::MainWindow *ui = window.form();
+        QVERIFY(window.patchWindow());
+        QVERIFY(!window.patchWindow()->isVisible());
+        ui->actionPatch_Editor->trigger();
+        QTRY_VERIFY(window.patchWindow()->isVisible());
+        QVERIFY(window.patchWindow()->windowTitle().startsWith(QStringLiteral("Patch Editor")));
+        // The editor parks the main window's render thread around structural changes.
+        QVERIFY(window.patchWindow()->rendererPauseHook);
+        QVERIFY(window.patchWindow()->rendererPauseHook(true));
+        QVERIFY(window.patchWindow()->rendererPauseHook(false));
+
+        QVERIFY(!window.packetLogWindow());
+        ui->actionNetwork_Log->trigger();
+        QVERIFY(window.packetLogWindow());
+        QTRY_VERIFY(window.packetLogWindow()->isVisible());
+        QVERIFY(window.packetLogWindow()->isWindow());
+        // A second trigger brings the same window back.
+        PacketLog::PacketLogWindow *first = window.packetLogWindow();
+        first->hide();
+        ui->actionNetwork_Log->trigger();
+        QCOMPARE(window.packetLogWindow(), first);
+        QTRY_VERIFY(first->isVisible());
     }
 
     void effectAndResolutionReachCore()
