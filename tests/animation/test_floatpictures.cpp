@@ -162,9 +162,12 @@ private slots:
             const double e = std::exp(double(x));
             expError = std::max(expError, float(std::fabs(expFast(x) - e) / e));
             const float a = float(i) * 0.0000157f;
-            const float px = std::cos(a * 100.0f) * (1.0f + float(i % 7));
-            const float py = std::sin(a * 100.0f) * (1.0f + float(i % 7));
-            atanError = std::max(atanError, std::fabs(atan2Fast(py, px) - std::atan2(py, px)));
+            const float px = std::cos(a * 100.0f) * (1.0f + float(std::abs(i % 7)));
+            const float py = std::sin(a * 100.0f) * (1.0f + float(std::abs(i % 7)));
+            // As angles: -π and π (a negative zero y on the negative x axis) are the same.
+            const double turn = std::remainder(double(atan2Fast(py, px)) - std::atan2(py, px),
+                                               kTwoPi);
+            atanError = std::max(atanError, float(std::fabs(turn)));
         }
         QVERIFY2(sinError < 2e-5f, qPrintable(QString::number(sinError)));
         QVERIFY2(expError < 1e-6f, qPrintable(QString::number(expError)));

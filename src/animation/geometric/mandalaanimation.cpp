@@ -159,6 +159,7 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(image.height(), [&](int begin, int end) {
         TintMemo tint(time, audio.mid, audio.high, scale);
+        const int columns = width; // a local count lets the compiler vectorise the loops
         // The tinted colour of each hue wheel entry, worked out on first use.
         std::vector<QRgb> tintedWheel(wheel.size(), 0);
         std::vector<quint8> known(wheel.size(), 0);
@@ -171,7 +172,7 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
             const float *radii = tables.radius.data() + row;
             float *c = cs.data();
             int *hueIndex = hues.data();
-            for (int x = 0; x < width; ++x) {
+            for (int x = 0; x < columns; ++x) {
                 const float value = sinTurns(angleTurns * angles[x] + angularPhase)
                                         * cosTurns(radialTurns * radii[x] - radialPhase)
                                     + 1.0f;
