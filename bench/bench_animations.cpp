@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -120,6 +121,19 @@ int main(int argc, char *argv[])
     QSet<int> only;
     for (const QString &part : parser.value(onlyOption).split(',', Qt::SkipEmptyParts))
         only.insert(part.trimmed().toInt());
+
+    // How the figures were taken, on standard error so the table stays machine-readable: the
+    // same type gives different figures at another start time (the per-pixel types' maths) and
+    // on a loaded machine, so a figure is only comparable with one taken the same way.
+    double load[1] = {0.0};
+    const bool haveLoad = getloadavg(load, 1) == 1;
+    QTextStream(stderr) << "bench_animations: start " << options.startTime << " s, "
+                        << options.frames << " frames after " << options.warmup
+                        << ", row workers " << ilo::parallelRowsMaxThreads() << " (0: pool), "
+                        << (options.wallClock ? "elapsed" : "processor") << " time"
+                        << (haveLoad ? QStringLiteral(", load average %1").arg(load[0], 0, 'f', 1)
+                                     : QString())
+                        << '\n';
 
     QTextStream out(stdout);
     out << "type\tname\tms_1280x720\tms_640x480\n";

@@ -7,6 +7,11 @@
 // Each type is rendered at several sizes (odd ones included; or only WIDTH x HEIGHT), times and
 // audio levels, two frames from the same animation each. ILO_THREADS sets the band workers
 // (setParallelRowsMaxThreads); ILO_ROWS=1 also lists the differing pixels.
+//
+// compare also prints, per differing frame and per type, how far a faster method strays from the
+// stored pictures: the mean absolute difference per channel over the frame (levels) and the share
+// of pixels whose every channel is within 12 levels. A type passes the look-alike tolerance when
+// every frame has mean <= 2 and at least 99.5 % of its pixels within 12 ("TOLERANCE ok").
 
 #include "animation/animationfactory.h"
 #include "animation/parallelrows.h"
@@ -95,9 +100,16 @@ int main(int argc, char *argv[])
 
     int total = 0;
     int differing = 0;
+    bool allWithinTolerance = true;
     for (const QString &typeText : args[3].split(',', Qt::SkipEmptyParts)) {
         Core::AnimationParams params;
         params.type = typeText.toInt();
+        int typeFrames = 0;
+        int typeDiffering = 0;
+        double worstMean = 0.0;
+        double worstWithin = 1.0;
+        int typeLargest = 0;
+        bool typeMissing = false;
         for (const QSize &size : sizes) {
             for (double time : times) {
                 for (int level = 0; level < 3; ++level) {
@@ -119,6 +131,7 @@ int main(int argc, char *argv[])
                         const QImage &frame = frames[k];
                         const QString file = dir.filePath(name + ".raw");
                         ++total;
+                        ++typeFrames;
                         if (dump) {
                             if (!writeRaw(frame, file))
                                 ++differing;
@@ -128,11 +141,21 @@ int main(int argc, char *argv[])
                         if (stored == frame)
                             continue;
                         ++differing;
+                        ++typeDiffering;
                         int pixels = 0;
                         int largest = 0;
+                        qint64 channelSum = 0;
+                        qint64 beyond12 = 0;
                         for (int y = 0; !stored.isNull() && y < frame.height(); ++y) {
                             for (int x = 0; x < frame.width(); ++x) {
-                                const int d = channelDiff(frame.pixel(x, y), stored.pixel(x, y));
+                                const QRgb a = frame.pixel(x, y);
+                                const QRgb b = stored.pixel(x, y);
+                                channelSum += std::abs(qRed(a) - qRed(b))
+                                              + std::abs(qGreen(a) - qGreen(b))
+                                              + std::abs(qBlue(a) - qBlue(b))
+                                              + std::abs(qAlpha(a) - qAlpha(b));
+                                const int d = channelDiff(a, b);
+                                beyond12 += d > 12;
                                 if (!d)
                                     continue;
                                 ++pixels;
@@ -141,14 +164,34 @@ int main(int argc, char *argv[])
                                     out << "  at " << x << ',' << y << " by " << d << '\n';
                             }
                         }
+                        const double area = double(frame.width()) * double(frame.height());
+                        const double mean = area > 0 ? double(channelSum) / (4.0 * area) : 0.0;
+                        const double within = area > 0 ? 1.0 - double(beyond12) / area : 1.0;
+                        worstMean = std::max(worstMean, mean);
+                        worstWithin = std::min(worstWithin, within);
+                        typeLargest = std::max(typeLargest, largest);
+                        typeMissing = typeMissing || stored.isNull();
                         out << "DIFF " << name << " pixels " << pixels << " max " << largest
+                            << " mean " << QString::number(mean, 'f', 3) << " within12 "
+                            << QString::number(100.0 * within, 'f', 3) << '%'
                             << (stored.isNull() ? " (missing)" : "") << '\n';
                     }
                 }
             }
         }
+        if (!dump) {
+            const bool ok = !typeMissing && worstMean <= 2.0 && worstWithin >= 0.995;
+            allWithinTolerance = allWithinTolerance && ok;
+            out << "TYPE " << params.type << " frames " << typeFrames << " differing "
+                << typeDiffering << " worst-mean " << QString::number(worstMean, 'f', 3)
+                << " worst-within12 " << QString::number(100.0 * worstWithin, 'f', 3)
+                << "% max " << typeLargest << " TOLERANCE " << (ok ? "ok" : "exceeded") << '\n';
+        }
     }
     out << (dump ? "dumped " : "compared ") << total << (dump ? " failed " : " differing ")
         << differing << '\n';
+    if (!dump && differing)
+        out << "all types within the look-alike tolerance: " << (allWithinTolerance ? "yes" : "no")
+            << '\n';
     return differing ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "illusionanimation.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "animationcolour.h"
 
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
+#include <vector>
 
 using namespace ilo::anim;
 
@@ -146,22 +148,48 @@ void IllusionAnimation::IllusionRenderer::renderRow(QRgb *line,
     const double bright[3] = {double(settings.brightColor.red()),
                               double(settings.brightColor.green()),
                               double(settings.brightColor.blue())};
+    // The waves in single precision with the phase reduced to turns first; then the tone
+    // table and the colour.
+    using namespace ilo::fastmath;
     const size_t rowStart = size_t(g.width) * size_t(y);
+    const float *radius = g.radius.data() + rowStart;
+    const float *angle = g.angle.data() + rowStart;
+    const float *mask = g.mask.data() + rowStart;
+    const float *glow = g.glow.data() + rowStart;
+    const float phaseTurns = turnsOf(phase);
+    const float ringTurns = float(ringRate / kTwoPi);
+    const float armTurns = float(arms / kTwoPi);
+    const float twistTurns = float(twist / kTwoPi);
+    const float glowK = float(glowGain);
+    thread_local std::vector<int> indices;
+    indices.resize(size_t(g.width));
+    int *toneIndex = indices.data();
     for (int x = 0; x < g.width; ++x) {
-        const size_t i = rowStart + size_t(x);
-        const double r = g.radius[i];
-        const double phi = phase - r * ringRate;
-        const double rings = std::sin(phi);
-        const double spiral = std::sin(arms * g.angle[i] + phi - twist * r);
-        const double value = rings + g.mask[i] * (spiral - rings);
-        const int index = std::clamp(toInt(0.5 + (0.5 + 0.5 * value) * kToneLast), 0, kToneLast);
-        double tone = m_tone[size_t(index)];
-        tone = tone + (1.0 - tone) * (g.glow[i] * glowGain);
+        const float r = radius[x];
+        const float phi = phaseTurns - r * ringTurns;
+        const float rings = sinTurns(phi);
+        const float spiral = sinTurns(armTurns * angle[x] + phi - twistTurns * r);
+        const float value = rings + mask[x] * (spiral - rings);
+        float entry = 0.5f + (0.5f + 0.5f * value) * float(kToneLast);
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < float(kToneLast) ? entry : float(kToneLast);
+        toneIndex[x] = int(entry);
+    }
+    const float darkF[3] = {float(dark[0]), float(dark[1]), float(dark[2])};
+    const float spanF[3] = {float(bright[0] - dark[0]), float(bright[1] - dark[1]),
+                            float(bright[2] - dark[2])};
+    for (int x = 0; x < g.width; ++x) {
+        float tone = m_tone[size_t(toneIndex[x])];
+        tone = tone + (1.0f - tone) * (glow[x] * glowK);
         int channel[3];
-        for (int c = 0; c < 3; ++c)
-            channel[c] = std::clamp(toInt(std::round(dark[c] + (bright[c] - dark[c]) * tone)), 0,
-                                    255);
-        line[x] = qRgb(channel[0], channel[1], channel[2]);
+        for (int c = 0; c < 3; ++c) {
+            float v = darkF[c] + spanF[c] * tone + 0.5f; // rounded, all values >= 0
+            v = v > 0.0f ? v : 0.0f;
+            v = v < 255.0f ? v : 255.0f;
+            channel[c] = int(v);
+        }
+        line[x] = 0xff000000u | (uint(channel[0]) << 16) | (uint(channel[1]) << 8)
+                  | uint(channel[2]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "mandalaanimation.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "animationcolour.h"
 
@@ -138,11 +139,15 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
     const double time = saneTime(rawTime);
 
     const double T = m_settings.animationSpeed * time;
-    const float angularPhase = float(m_settings.time_angle_factor * T);
-    const float radialPhase = float(m_settings.time_radius_factor * T);
+    // The pattern is sin(angle_factor θ + angular phase) × cos(frequency r - radial phase),
+    // worked out in single precision with the frame's phases reduced to turns first.
+    using namespace ilo::fastmath;
+    const float angularPhase = turnsOf(m_settings.time_angle_factor * T);
+    const float radialPhase = turnsOf(m_settings.time_radius_factor * T);
     const float frequency = float((1.0 + 0.5 * audio.low) * m_settings.radius_factor);
     const float radialScale = image.height() > 500 ? 500.0f / float(image.height()) : 1.0f;
-    const float angleFactor = m_settings.angle_factor;
+    const float angleTurns = float(double(m_settings.angle_factor) / kTwoPi);
+    const float radialTurns = float(double(frequency) * double(radialScale) / kTwoPi);
     const bool palette = m_settings.useCustomPalette;
     const QColor first = m_settings.color1;
     const QColor second = m_settings.color2;
@@ -154,29 +159,51 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(image.height(), [&](int begin, int end) {
         TintMemo tint(time, audio.mid, audio.high, scale);
+        const int columns = width; // a local count lets the compiler vectorise the loops
+        // The tinted colour of each hue wheel entry, worked out on first use.
+        std::vector<QRgb> tintedWheel(wheel.size(), 0);
+        std::vector<quint8> known(wheel.size(), 0);
+        std::vector<float> cs(static_cast<size_t>(width));
+        std::vector<int> hues(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const size_t row = size_t(width) * size_t(y);
-            for (int x = 0; x < width; ++x) {
-                const float theta = tables.angle[row + size_t(x)];
-                const float r = tables.radius[row + size_t(x)];
-                const float v = std::sin(angleFactor * theta + angularPhase)
-                    * std::cos(frequency * (radialScale * r) - radialPhase);
-                const float c = v + 1.0f;
-                QRgb base;
-                if (palette) {
-                    const float u = float(bounded(c / 2.0f, 0.0, 1.0));
+            const float *angles = tables.angle.data() + row;
+            const float *radii = tables.radius.data() + row;
+            float *c = cs.data();
+            int *hueIndex = hues.data();
+            for (int x = 0; x < columns; ++x) {
+                const float value = sinTurns(angleTurns * angles[x] + angularPhase)
+                                        * cosTurns(radialTurns * radii[x] - radialPhase)
+                                    + 1.0f;
+                c[x] = value;
+                // The wheel entry of hue fmod(180 c, 360) (c lies in 0..2), rounded as qRound
+                // does for positive values; not-a-number gives entry 0.
+                float hue = value * 180.0f;
+                hue = hue >= 360.0f ? hue - 360.0f : hue;
+                hue = hue < 0.0f ? hue + 360.0f : hue;
+                float entry = (hue / 360.0f) * 36000.0f + 0.5f;
+                entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+                entry = entry < 36000.0f ? entry : 36000.0f;
+                hueIndex[x] = int(entry);
+            }
+            if (palette) {
+                for (int x = 0; x < width; ++x) {
+                    const float u = float(bounded(c[x] / 2.0f, 0.0, 1.0));
                     auto mix = [u](int a, int b) { return int(float(a) + u * float(b - a)); };
-                    base = qRgb(mix(first.red(), second.red()), mix(first.green(), second.green()),
-                                mix(first.blue(), second.blue()));
-                } else {
-                    float hue = std::fmod(c * 180.0f, 360.0f);
-                    if (hue < 0.0f)
-                        hue += 360.0f;
-                    const float fraction = std::isfinite(hue) ? hue / 360.0f : 0.0f;
-                    base = wheel[size_t(std::clamp(qRound(fraction * 36000.0f), 0, 36000))];
+                    line[x] = tint(qRgb(mix(first.red(), second.red()),
+                                        mix(first.green(), second.green()),
+                                        mix(first.blue(), second.blue())));
                 }
-                line[x] = tint(base);
+                continue;
+            }
+            for (int x = 0; x < width; ++x) {
+                const size_t index = size_t(hueIndex[x]);
+                if (!known[index]) {
+                    tintedWheel[index] = tint(wheel[index]);
+                    known[index] = 1;
+                }
+                line[x] = tintedWheel[index];
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "spiralswirlanimation.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "animationcolour.h"
 
@@ -97,28 +98,54 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
     const int bright[3] = {m_settings.brightColor.red(), m_settings.brightColor.green(),
                            m_settings.brightColor.blue()};
 
-    // Each pixel depends only on its own position, so the rows may run in any order.
+    // Each pixel depends only on its own position, so the rows may run in any order. The
+    // per-pixel work is in single precision with the frame's phases reduced to turns first.
+    using namespace ilo::fastmath;
+    const float ringTurns = float(ringRate / kTwoPi);
+    const float wobblePhase = turnsOf(-2.5 * T);
+    const float armTurns = float(tightness / kTwoPi);
+    const float branchTurns = float(branches / kTwoPi);
+    const float armPhase = turnsOf(-1.5 * T);
+    const float rippleF = float(ripple);
+    const float hazeR = float(hazeRadius);
+    const float hazeTurns = float(0.5 / hazeRadius);
+    const float hazeI = float(hazeIntensity);
+    const float darkF[3] = {float(dark[0]), float(dark[1]), float(dark[2])};
+    const float spanF[3] = {float(bright[0] - dark[0]), float(bright[1] - dark[1]),
+                            float(bright[2] - dark[2])};
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(image.height(), [&](int begin, int end) {
+        std::vector<float> shades(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-            const size_t row = size_t(width) * size_t(y);
+            const double *radius = polar->radius.data() + size_t(width) * size_t(y);
+            const double *angle = polar->angle.data() + size_t(width) * size_t(y);
+            float *shade = shades.data();
             for (int x = 0; x < width; ++x) {
-                const double r = polar->radius[row + size_t(x)];
-                const double theta = polar->angle[row + size_t(x)];
-                const double wobble = std::sin(r * ringRate - 2.5 * T) * ripple;
-                const double a = tightness * r + (theta + wobble) * branches - 1.5 * T;
-                const double c = 0.5 + 0.5 * std::cos(a);
-                double s = c * c * (3.0 - 2.0 * c);
-                if (r < hazeRadius) {
-                    const double haze = 0.5 + 0.5 * std::cos(r / hazeRadius * 3.14159265359);
-                    s = bounded(haze * hazeIntensity + s, 0.0, 1.0);
-                }
+                const float r = float(radius[x]);
+                const float theta = float(angle[x]);
+                const float wobble = sinTurns(r * ringTurns + wobblePhase) * rippleF;
+                const float c = 0.5f
+                                + 0.5f * cosTurns(armTurns * r + branchTurns * (theta + wobble)
+                                                  + armPhase);
+                float s = c * c * (3.0f - 2.0f * c);
+                const float haze = 0.5f + 0.5f * cosTurns(r * hazeTurns);
+                float hazed = haze * hazeI + s;
+                hazed = hazed > 0.0f ? (hazed < 1.0f ? hazed : 1.0f) : 0.0f;
+                shade[x] = r < hazeR ? hazed : s;
+            }
+            for (int x = 0; x < width; ++x) {
+                const float s = shade[x];
                 int channel[3];
-                for (int k = 0; k < 3; ++k)
-                    channel[k] = std::clamp(toInt(dark[k] + (bright[k] - dark[k]) * s), 0, 255);
-                line[x] = qRgb(channel[0], channel[1], channel[2]);
+                for (int k = 0; k < 3; ++k) {
+                    float v = darkF[k] + spanF[k] * s;
+                    v = v > 0.0f ? v : 0.0f; // also not-a-number
+                    v = v < 255.0f ? v : 255.0f;
+                    channel[k] = int(v);
+                }
+                line[x] = 0xff000000u | (uint(channel[0]) << 16) | (uint(channel[1]) << 8)
+                          | uint(channel[2]);
             }
         }
     });

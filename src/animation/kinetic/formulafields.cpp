@@ -43,17 +43,6 @@ double DNAAnimation::value(double x, double y, const FieldTime &ft, Space) const
 }
 ILO_KINETIC_FIELD_VOLUME(DNAAnimation, value)
 
-// The strands depend on the column only: worked out once per column.
-QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    return kinetic::renderSplitFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [&](double x) { return dnaStrands(f, ft, x); }, [](double y) { return y; },
-        [&](const Strands &strands, double y) { return dnaValue(m_settings, ft, strands, y); });
-}
-
 // A wave along X only: every column of the picture (every u of the volume) has one value.
 double DominoAnimation::value(double x, double, const FieldTime &ft, Space space) const
 {
@@ -105,18 +94,6 @@ double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space)
 }
 ILO_KINETIC_FIELD_VOLUME(HeartbeatAnimation, value)
 
-QImage HeartbeatAnimation::renderFrame(QSize size, double time, double scale,
-                                       const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double beat = heartbeatBeat(double(m_settings.frequency), ft);
-    const double amplitude = m_settings.amplitude;
-    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
-                                     Coords::Centred, [&](double x, double y) {
-                                         return heartbeatAt(amplitude, ft, beat, x, y);
-                                     });
-}
-
 double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft,
                                          Space space) const
 {
@@ -127,7 +104,8 @@ double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft
                               - m_settings.complexity * theta);
     return ft.gain * (s + 1.0) * 0.5 * m_settings.amplitude;
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(KineticSpiralRoseAnimation, value, Coords::Centred)
+ILO_KINETIC_FIELD_VOLUME(KineticSpiralRoseAnimation, value)
+// The picture is worked out in floatpictures.cpp.
 
 namespace {
 
@@ -161,16 +139,5 @@ double KaleidoScopeAnimation::calcKaleido(double x, double y, const FieldTime &f
     return kaleidoAt(m_settings, x, y, ft, kaleidoCorePulse(m_settings.frequency, ft));
 }
 ILO_KINETIC_FIELD_VOLUME(KaleidoScopeAnimation, calcKaleido)
-
-QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
-                                          const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double corePulse = kaleidoCorePulse(m_settings.frequency, ft);
-    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
-                                     Coords::Centred, [&](double x, double y) {
-                                         return kaleidoAt(m_settings, x, y, ft, corePulse);
-                                     });
-}
 
 } // namespace ilo

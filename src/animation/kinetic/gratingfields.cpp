@@ -69,21 +69,7 @@ double PerlinAnimation::value(double x, double y, const FieldTime &ft, Space) co
 }
 ILO_KINETIC_FIELD_VOLUME(PerlinAnimation, value)
 
-// The x and y waves are worked out once per column and once per row.
-QImage PerlinAnimation::renderFrame(QSize size, double time, double scale,
-                                    const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const double amplitude = m_settings.amplitude;
-    return kinetic::renderSplitFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [&](double x) { return perlinColumn(f, ft, x); },
-        [&](double y) { return perlinRow(f, ft, y); },
-        [&](const AxisWave &column, const AxisWave &row) {
-            return perlinValue(f, amplitude, ft, column, row);
-        });
-}
+// The picture is worked out in floatpictures.cpp.
 
 // A checkerboard of 10 × frequency tiles anchored at the top-left corner; odd tiles lag by half
 // a cycle (a parity of -1 pulses like +1).

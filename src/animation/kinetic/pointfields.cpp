@@ -10,8 +10,6 @@ using kinetic::FieldTime;
 
 namespace {
 
-constexpr qint64 kCrystallizeBudget = 52000000;
-constexpr qint64 kCyberPlexusBudget = 42000000;
 constexpr qint64 kFireflyBudget = 48000000;
 
 } // namespace
@@ -61,17 +59,6 @@ double CrystallizeAnimation::evalCrystallize(double x, double y, double t, doubl
     return std::clamp((0.2 * ring * fall + 0.6 * edge + 0.2 * fall) * double(m_settings.amplitude)
                           * gain,
                       0.0, 1.0);
-}
-
-QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
-                                         const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    computeSeedPositions(ft.t);
-    return kinetic::renderBudgetedFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, qint64(m_seedX.size()),
-        kCrystallizeBudget,
-        [&](double x, double y) { return evalCrystallize(x, y, ft.t, ft.phase, ft.gain); });
 }
 
 void CrystallizeAnimation::render3DVolume(const QList<QVector3D> &positions,
@@ -216,19 +203,6 @@ double CyberPlexusAnimation::evalWithHum(double x, double y, double t, double ph
     }
     best += hum;
     return std::clamp(best * double(m_settings.amplitude) * gain, 0.0, 1.0);
-}
-
-QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
-                                         const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    computeNodes(ft.t);
-    const double frameHum = hum(ft.t, ft.phase);
-    const qint64 nodes = qint64(m_nodeX.size());
-    return kinetic::renderBudgetedFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, std::max<qint64>(1, nodes * nodes),
-        kCyberPlexusBudget,
-        [&](double x, double y) { return evalWithHum(x, y, ft.t, ft.phase, ft.gain, frameHum); });
 }
 
 void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,

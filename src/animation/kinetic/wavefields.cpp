@@ -94,20 +94,7 @@ double PlaneWaveAnimation::value(double x, double y, const FieldTime &ft, Space)
 }
 ILO_KINETIC_FIELD_VOLUME(PlaneWaveAnimation, value)
 
-// The distance along the direction is x cos θ + y sin θ: both products are worked out once per
-// column and once per row.
-QImage PlaneWaveAnimation::renderFrame(QSize size, double time, double scale,
-                                       const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double theta = planeWaveAngle(double(m_settings.waveAngle));
-    const double c = std::cos(theta);
-    const double s = std::sin(theta);
-    return kinetic::renderSplitFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [c](double x) { return x * c; }, [s](double y) { return y * s; },
-        [&](double across, double down) { return planeWaveValue(m_settings, ft, across + down); });
-}
+// The picture is worked out in floatpictures.cpp.
 
 double RadialAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {
@@ -116,7 +103,7 @@ double RadialAnimation::value(double x, double y, const FieldTime &ft, Space) co
            * (0.5 + 0.5 * std::sin(4.0 * M_PI * double(m_settings.frequency) * r - 3.0 * ft.t
                                    + ft.phase));
 }
-ILO_KINETIC_FIELD_ENTRY_POINTS(RadialAnimation, value, Coords::Centred)
+ILO_KINETIC_FIELD_VOLUME(RadialAnimation, value)
 
 // Three rings growing from drop points that jump to new places at every cycle.
 double RippleAnimation::value(double x, double y, const FieldTime &ft, Space) const
@@ -125,18 +112,6 @@ double RippleAnimation::value(double x, double y, const FieldTime &ft, Space) co
 }
 
 RippleAnimation::RippleAnimation(const Settings &settings) : m_settings(settings) {}
-
-QImage RippleAnimation::renderFrame(QSize size, double time, double scale,
-                                    const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const RippleDrops drops = rippleDrops(m_settings.frequency, ft);
-    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
-                                     Coords::Centred, [&](double x, double y) {
-                                         return rippleAt(x, y, drops, m_settings.amplitude,
-                                                         ft.gain);
-                                     });
-}
 
 void RippleAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
                                      double time, const AudioFrameData &audio)
@@ -156,20 +131,6 @@ double ShockWaveAnimation::value(double x, double y, const FieldTime &ft, Space)
 }
 
 ShockWaveAnimation::ShockWaveAnimation(const Settings &settings) : m_settings(settings) {}
-
-QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
-                                       const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const QPointF centre = wanderingCentre(ft.t, ft.phase);
-    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
-                                     Coords::Centred, [&](double x, double y) {
-                                         return shockwaveAt(x, y, centre, ft.t,
-                                                            m_settings.frequency,
-                                                            m_settings.amplitude, ft.phase,
-                                                            ft.gain);
-                                     });
-}
 
 void ShockWaveAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
                                         double time, const AudioFrameData &audio)

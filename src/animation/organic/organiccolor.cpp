@@ -38,4 +38,10 @@ QRgb fullHueRgb(float hue)
     return hueTable()[size_t(qRound(hue * float(kHueSteps)))];
 }
 
+const QRgb *fullHueTable()
+{
+    static_assert(kFullHueSteps == kHueSteps, "one hue table");
+    return hueTable().data();
+}
+
 } // namespace ilo::organic

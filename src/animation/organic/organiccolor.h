@@ -121,6 +121,11 @@ private:
 // hold. Hues outside 0..1 wrap into it; NaN counts as 0.
 QRgb fullHueRgb(float hue);
 
+// The table behind fullHueRgb: entry i is the colour of hue i / kFullHueSteps (the last entry
+// equals the first).
+inline constexpr int kFullHueSteps = 36000;
+const QRgb *fullHueTable();
+
 // A new premultiplied picture of the requested size; negative sizes give an empty picture.
 inline QImage newFrame(QSize size)
 {

@@ -1,5 +1,6 @@
 #include "vortexrippleanimations.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "core/core.h"
 #include "organiccolor.h"
@@ -96,25 +97,43 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
         return qPremultiply(withOpacity(c, scale).rgba());
     };
 
+    // The wave and the hue of every pixel in single precision first (several pixels at a
+    // time), then the colours.
+    using namespace ilo::fastmath;
+    const float angleTurns = float(double(angleFactor) / kTwoPi);
+    const float waveTurns = turnsOf(double(P));
+    const float radialDegrees = invWidth * 360.0f;
+    const QRgb *hues = fullHueTable();
     const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
+        std::vector<float> waves(static_cast<size_t>(width));
+        std::vector<int> hueIndex(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
             const size_t row = size_t(y) * size_t(width);
+            const float *angles = tables.angle.data() + row;
+            const float *distances = tables.distance.data() + row;
+            float *w = waves.data();
+            int *index = hueIndex.data();
             for (int x = 0; x < width; ++x) {
-                const float a = tables.angle[row + size_t(x)];
-                const float r = tables.distance[row + size_t(x)];
-                const float w = std::sin(a * angleFactor + P);
-                QRgb rgb;
-                if (s.useCustomPalette) {
-                    rgb = mixColor(s.color1, s.color2, (1.0 + w) / 2.0).rgba();
-                } else {
-                    float hue = std::fmod(r * invWidth * 360.0f + S * w + D, 360.0f);
-                    if (hue < 0.0f)
-                        hue += 360.0f;
-                    rgb = fullHueRgb(hue / 360.0f);
-                }
+                const float wave = sinTurns(angles[x] * angleTurns + waveTurns);
+                w[x] = wave;
+                // fmod(hue, 360) kept in 0..360, as an entry of the hue table (qRound of a
+                // positive value); not-a-number gives entry 0.
+                const float degrees = distances[x] * radialDegrees + S * wave + D;
+                const float turns = degrees * (1.0f / 360.0f);
+                float whole = roundNear(turns);
+                whole = whole > turns ? whole - 1.0f : whole;
+                float entry = (turns - whole) * float(kFullHueSteps) + 0.5f;
+                entry = entry > 0.0f ? entry : 0.0f;
+                entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
+                index[x] = int(entry);
+            }
+            for (int x = 0; x < width; ++x) {
+                const QRgb rgb = s.useCustomPalette
+                                     ? mixColor(s.color1, s.color2, (1.0 + w[x]) / 2.0).rgba()
+                                     : hues[index[x]];
                 line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
             }
         }

@@ -1,0 +1,105 @@
+#pragma once
+
+// Single-precision sine, exponential and arc tangent for per-pixel loops: branch-free (selects
+// only, no calls), so the compiler can run a row through them four or eight pixels at a time.
+// Their errors (sine 1e-7, exp 2e-7 relative, atan2 2e-6 rad) stay far below one level of an
+// 8-bit channel. Angles are given in turns (1 turn = 2π): a frame's phase is reduced once in
+// double with turnsOf(), so large times lose no precision in the per-pixel float arithmetic.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace ilo::fastmath {
+
+inline constexpr double kTwoPi = 6.283185307179586;
+
+// radians / 2π reduced to [-0.5, 0.5] in double; not-a-number or infinite input gives
+// not-a-number, as the sine of it would.
+inline float turnsOf(double radians)
+{
+    const double turns = radians / kTwoPi;
+    return float(turns - std::floor(turns + 0.5));
+}
+
+// The nearest integer of |u| < 2^22 as a float, by the float rounding of an addition.
+inline float roundNear(float u)
+{
+    constexpr float kMagic = 12582912.0f; // 1.5 × 2^23
+    return (u + kMagic) - kMagic;
+}
+
+// sin(2π u). Any finite u; precision falls off beyond |u| ≈ 2^20; NaN and infinity give NaN.
+inline float sinTurns(float u)
+{
+    const float x = u - roundNear(u); // [-0.5, 0.5]
+    const float ax = std::fabs(x);
+    float y = ax > 0.25f ? 0.5f - ax : ax; // sin(π - a) = sin(a)
+    y = x < 0.0f ? -y : y;
+    const float z = y * y;
+    float p = -15.094642576822984f;
+    p = p * z + 42.058693944897634f;
+    p = p * z - 76.70585975306136f;
+    p = p * z + 81.60524927607504f;
+    p = p * z - 41.341702240399755f;
+    p = p * z + 6.283185307179586f;
+    return y * p;
+}
+
+// cos(2π u).
+inline float cosTurns(float u)
+{
+    return sinTurns(u + 0.25f);
+}
+
+// e^x for x in [-87, 88] (beyond: the value at the end; not-a-number gives e^-87 ≈ 0).
+inline float expFast(float x)
+{
+    x = x > -87.0f ? x : -87.0f;
+    x = x < 88.0f ? x : 88.0f;
+    const float n = roundNear(x * 1.4426950408889634f);
+    const float f = (x - n * 0.693145751953125f) - n * 1.428606765330187e-06f; // |f| <= 0.35
+    float p = 1.0f / 720.0f;
+    p = p * f + 1.0f / 120.0f;
+    p = p * f + 1.0f / 24.0f;
+    p = p * f + 1.0f / 6.0f;
+    p = p * f + 0.5f;
+    p = p * f + 1.0f;
+    p = p * f + 1.0f;
+    const std::int32_t bits = (static_cast<std::int32_t>(n) + 127) << 23;
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return p * scale;
+}
+
+// atan2(y, x) in radians, -π..π (atan2(0, 0) = 0, atan2(+0, x < 0) = π).
+inline float atan2Fast(float y, float x)
+{
+    const float ax = std::fabs(x);
+    const float ay = std::fabs(y);
+    const float hi = ax > ay ? ax : ay;
+    const float lo = ax > ay ? ay : ax;
+    const float a = hi > 0.0f ? lo / hi : 0.0f;
+    const float z = a * a;
+    float p = -0.01172120f;
+    p = p * z + 0.05265332f;
+    p = p * z - 0.11643287f;
+    p = p * z + 0.19354346f;
+    p = p * z - 0.33262347f;
+    p = p * z + 0.99997726f;
+    float angle = a * p;
+    angle = ay > ax ? 1.5707963267948966f - angle : angle;
+    angle = x < 0.0f ? 3.141592653589793f - angle : angle;
+    return y < 0.0f ? -angle : angle;
+}
+
+// clamp(trunc(255 × v × scale), 0, 255) for a float value; not-a-number gives 0.
+inline int levelFast(float v, float scale255)
+{
+    float l = v * scale255;
+    l = l > 0.0f ? l : 0.0f;
+    l = l < 255.0f ? l : 255.0f;
+    return static_cast<int>(l);
+}
+
+} // namespace ilo::fastmath

@@ -1,0 +1,48 @@
+#pragma once
+
+// Field pictures worked out a row at a time in single precision: the row function fills one
+// float value per pixel from the column coordinates, and the values then go through the level
+// table. The row functions use the branch-free functions of animation/fastmath.h, so a row runs
+// through several pixels at once.
+
+#include "animation/fastmath.h"
+#include "kineticframe.h"
+
+#include <vector>
+
+namespace ilo::kinetic {
+
+// A picture of exactly `size`: rowValues(xs, ny, values, width) writes values[0 .. width) for the
+// row at ny from the column coordinates xs[0 .. width) (centred -0.5..0.5 or corner 0..1, as
+// `coords` says), and each value v becomes the shade of level clamp(trunc(255 v scale), 0, 255).
+template <typename RowValues>
+QImage renderFloatFieldFrame(QSize size, double scale, const QColor &lowColor,
+                             const QColor &highColor, Coords coords, const RowValues &rowValues)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int width = size.width();
+    const int height = size.height();
+    const double offset = coords == Coords::Centred ? 0.5 : 0.0;
+    std::vector<float> xs(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        xs[size_t(x)] = float(double(x) / double(width) - offset);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const ShadeTable shade(lowColor, highColor);
+    const float scale255 = float(255.0 * scale);
+    parallelRows(height, [&](int begin, int end) {
+        std::vector<float> values(static_cast<size_t>(width));
+        for (int y = begin; y < end; ++y) {
+            const float ny = float(double(y) / double(height) - offset);
+            rowValues(xs.data(), ny, values.data(), width);
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = 0; x < width; ++x)
+                line[x] = shade[fastmath::levelFast(values[size_t(x)], scale255)];
+        }
+    });
+    return image;
+}
+
+} // namespace ilo::kinetic

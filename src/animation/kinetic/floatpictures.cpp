@@ -1,0 +1,510 @@
+// Pictures of the per-pixel kinetic fields, worked out in single precision with the branch-free
+// functions of animation/fastmath.h (this file is compiled for loop vectorisation). The LED
+// volumes keep the double-precision value functions next to each type. The frame-wide phases are
+// reduced to turns in double first, so a late scene time loses nothing in the float arithmetic.
+
+#include "bandfields.h"
+#include "floatfieldframe.h"
+#include "formulafields.h"
+#include "gratingfields.h"
+#include "pointfields.h"
+#include "wavefields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo {
+
+using fastmath::atan2Fast;
+using fastmath::expFast;
+using fastmath::kTwoPi;
+using fastmath::sinTurns;
+using fastmath::turnsOf;
+using kinetic::Coords;
+using kinetic::FieldTime;
+
+namespace {
+
+// v clamped to [0, 1]; not-a-number stays not-a-number (it becomes level 0).
+inline float unitClamp(float v)
+{
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+
+// The level scale of a field: amplitude × audio gain.
+inline float levelGain(double amplitude, const FieldTime &ft)
+{
+    return float(amplitude * ft.gain);
+}
+
+} // namespace
+
+// ---- Kaleido Scope -------------------------------------------------------------------------
+
+QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
+                                          const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const float ringTurns = float(6.0 * f / kTwoPi);
+    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
+    const float petalTurns = float(double(m_settings.symmetry) / kTwoPi);
+    const float petalPhase = turnsOf(1.5 * ft.t + 0.5 * ft.phase);
+    const float corePulse = float(0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase));
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            const float b = std::fabs(y);
+            for (int i = 0; i < width; ++i) {
+                const float a = std::fabs(xs[i]);
+                const float r2 = a * a + b * b;
+                const float r = std::sqrt(r2);
+                const float s1 = sinTurns(ringTurns * r + ringPhase);
+                const float s2 = sinTurns(petalTurns * atan2Fast(b, a) + petalPhase);
+                const float petals = (0.6f + 0.4f * s2) * (0.5f * s1 + 0.5f);
+                const float core = corePulse * expFast(-r2 * 10.0f);
+                const float h = (petals < core ? core : petals) * (1.1f - 0.5f * r);
+                out[i] = unitClamp(h * gain);
+            }
+        });
+}
+
+// ---- Vortex --------------------------------------------------------------------------------
+
+QImage VortexAnimation::renderFrame(QSize size, double time, double scale,
+                                    const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const float ringTurns = float(2.5 * f);
+    const float ringPhase = turnsOf(-1.5 * ft.t + ft.phase);
+    const float armPhase = turnsOf(0.75 * ft.phase);
+    // The arms wind by 3 ω t with ω = 3 f / (0.4 + r): in turns K / (0.4 + r), worked out per
+    // pixel in double because K grows with the scene time.
+    const double windTurns = 9.0 * f * ft.t / kTwoPi;
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            constexpr double kMagic = 6755399441055744.0; // 1.5 × 2^52
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const double rd = std::sqrt(double(x) * double(x) + double(y) * double(y)) + 0.001;
+                const double wind = windTurns / (0.4 + rd);
+                const float windFraction = float(wind - ((wind + kMagic) - kMagic));
+                const float r = float(rd);
+                const float rings = sinTurns(ringTurns * r + ringPhase);
+                const float arms = sinTurns(0.477464829275686f * atan2Fast(y, x) + armPhase
+                                            - windFraction);
+                out[i] = unitClamp(gain
+                                   * (0.5f + 0.3f * rings + 0.2f * arms
+                                      + 0.4f * expFast(-4.0f * r * r)));
+            }
+        });
+}
+
+// ---- Radar ---------------------------------------------------------------------------------
+
+QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
+                                   const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const float beam = float(std::fmod(2.0 * double(m_settings.frequency) * ft.t + ft.phase,
+                                       2.0 * M_PI)
+                             - M_PI);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            constexpr float kPi = 3.141592653589793f;
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                float delta = std::fabs(atan2Fast(y, x) - beam);
+                delta = delta > kPi ? 2.0f * kPi - delta : delta;
+                out[i] = gain * (1.0f - 0.5f * std::sqrt(x * x + y * y))
+                         * expFast(-5.0f * delta);
+            }
+        });
+}
+
+// ---- Kinetic Spiral Rose -------------------------------------------------------------------
+
+QImage KineticSpiralRoseAnimation::renderFrame(QSize size, double time, double scale,
+                                               const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const float radialTurns = float(m_settings.wavelength * 20.0 / kTwoPi);
+    const float angleTurns = float(m_settings.complexity / kTwoPi);
+    const float phase = turnsOf(ft.phase - ft.t);
+    const float gain = float(ft.gain * 0.5 * m_settings.amplitude);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const float s = sinTurns(radialTurns * std::sqrt(x * x + y * y)
+                                         - angleTurns * atan2Fast(y, x) + phase);
+                out[i] = gain * (s + 1.0f);
+            }
+        });
+}
+
+// ---- DNA -----------------------------------------------------------------------------------
+
+QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    // The strand heights (halved) of every column, in double as the volume has them.
+    const int width = size.width();
+    std::vector<float> first(static_cast<size_t>(width));
+    std::vector<float> second(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const double nx = double(x) / double(width) - 0.5;
+        first[size_t(x)] = float(0.5 * std::sin(2.0 * M_PI * f * nx + 3.0 * ft.t + ft.phase));
+        second[size_t(x)]
+            = float(0.5 * std::sin(2.0 * M_PI * f * nx + 3.0 * ft.t + M_PI + ft.phase));
+    }
+    const float inverseThickness = float(1.0 / double(m_settings.thickness));
+    const float gain = float(ft.gain * 0.5 * double(m_settings.amplitude));
+    const float *s1 = first.data();
+    const float *s2 = second.data();
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *, float y, float *out, int columns) {
+            for (int i = 0; i < columns; ++i) {
+                const float d1 = y - s1[i];
+                const float d2 = y - s2[i];
+                out[i] = gain
+                         * (expFast(-(d1 * d1) * inverseThickness)
+                            + expFast(-(d2 * d2) * inverseThickness));
+            }
+        });
+}
+
+// ---- Heartbeat -----------------------------------------------------------------------------
+
+QImage HeartbeatAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double beat = 0.5 + 0.5 * std::sin(double(m_settings.frequency) * ft.t + ft.phase);
+    const float ringRadius = float(1.5 * beat);
+    const float gain = float(ft.gain * double(m_settings.amplitude) * (1.0 - beat));
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const float d = std::sqrt(x * x + y * y) - ringRadius;
+                out[i] = gain * expFast(-(d * d) * 10.0f);
+            }
+        });
+}
+
+// ---- Ripple --------------------------------------------------------------------------------
+
+QImage RippleAnimation::renderFrame(QSize size, double time, double scale,
+                                    const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const double cycle = std::floor(f * ft.t);
+    const double radius = std::fmod(f * ft.t + 0.12 * ft.phase, 1.0);
+    float dropX[3];
+    float dropY[3];
+    for (int k = 0; k < 3; ++k) {
+        dropX[k] = float(std::sin(143.5 * k + cycle));
+        dropY[k] = float(std::cos(234.1 * k + cycle));
+    }
+    const float ring = float(radius);
+    const float weight = float(1.0 - radius);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                float sum = 0.0f;
+                for (int k = 0; k < 3; ++k) {
+                    const float dx = x - dropX[k];
+                    const float dy = y - dropY[k];
+                    const float d = std::sqrt(dx * dx + dy * dy) - ring;
+                    sum += expFast(-(d * d) * 50.0f);
+                }
+                out[i] = unitClamp(gain * weight * sum);
+            }
+        });
+}
+
+// ---- Shock Wave ----------------------------------------------------------------------------
+
+QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const float cx = float(0.2 * std::sin(0.7 * ft.t + 0.08 * ft.phase));
+    const float cy = float(0.2 * std::cos(0.5 * ft.t + 0.06 * ft.phase));
+    const float sideTurns = float(3.0 * f);
+    const float centreTurns = float(2.25 * f);
+    const float phase1 = turnsOf(-4.0 * ft.t + ft.phase);
+    const float phase2 = turnsOf(-4.0 * ft.t + 0.8 + 0.85 * ft.phase);
+    const float phase3 = turnsOf(-3.2 * ft.t + 0.7 * ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
+                const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
+                const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+                const float w1 = sinTurns(sideTurns * d1 + phase1);
+                const float w2 = sinTurns(sideTurns * d2 + phase2);
+                const float w3 = 0.5f * sinTurns(centreTurns * d3 + phase3);
+                out[i] = unitClamp((0.5f + (w1 + w2 + w3) * 0.2f) * gain);
+            }
+        });
+}
+
+// ---- Radial, Plane Wave, Perlin ------------------------------------------------------------
+
+QImage RadialAnimation::renderFrame(QSize size, double time, double scale,
+                                    const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const float ringTurns = float(2.0 * double(m_settings.frequency));
+    const float phase = turnsOf(-3.0 * ft.t + ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                out[i] = gain
+                         * (0.5f + 0.5f * sinTurns(ringTurns * std::sqrt(x * x + y * y) + phase));
+            }
+        });
+}
+
+QImage PlaneWaveAnimation::renderFrame(QSize size, double time, double scale,
+                                       const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double theta = M_PI * double(m_settings.waveAngle) / 180.0;
+    const double waveTurns = 1.5 * double(m_settings.frequency);
+    const float across = float(waveTurns * std::cos(theta));
+    const float down = float(waveTurns * std::sin(theta));
+    const float phase = turnsOf(-2.5 * ft.t + ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            const float rowPart = down * y + phase;
+            for (int i = 0; i < width; ++i)
+                out[i] = gain * (0.5f + 0.5f * sinTurns(across * xs[i] + rowPart));
+        });
+}
+
+QImage PerlinAnimation::renderFrame(QSize size, double time, double scale,
+                                    const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    // The x wave of every column, in double as the volume has it.
+    const int width = size.width();
+    std::vector<float> columnWave(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const double bx = 10.0 * (double(x) / double(width) - 0.5);
+        columnWave[size_t(x)] = float(std::sin(0.7 * bx + 1.3 * f * ft.t + ft.phase));
+    }
+    const float *w1 = columnWave.data();
+    const float mixTurns = float(5.0 / kTwoPi);
+    const float mixPhase = turnsOf(-1.7 * f * ft.t + 0.6 * ft.phase);
+    const double rowPhase = 0.8 * f * ft.t + 1.1 + 0.8 * ft.phase;
+    const float gain = levelGain(m_settings.amplitude, ft);
+    return kinetic::renderFloatFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int columns) {
+            const float w2 = float(std::sin(0.9 * 10.0 * double(y) + rowPhase));
+            for (int i = 0; i < columns; ++i) {
+                const float w3 = sinTurns(mixTurns * (xs[i] + y) + mixPhase);
+                out[i] = gain * (0.5f + 0.165f * (w1[i] + w2 + w3));
+            }
+        });
+}
+
+// ---- Crystallize ---------------------------------------------------------------------------
+
+namespace {
+constexpr qint64 kCrystallizeBudget = 52000000;
+constexpr qint64 kCyberPlexusBudget = 42000000;
+} // namespace
+
+QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
+                                         const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeSeedPositions(ft.t);
+    const size_t seeds = m_seedX.size();
+    std::vector<float> seedX(seeds);
+    std::vector<float> seedY(seeds);
+    for (size_t i = 0; i < seeds; ++i) {
+        seedX[i] = float(m_seedX[i]);
+        seedY[i] = float(m_seedY[i]);
+    }
+    const float ringTurns = float(4.0 * double(m_settings.frequency));
+    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    const QSize working = kinetic::budgetedSize(size, qint64(seeds), kCrystallizeBudget);
+    const float *sx = seedX.data();
+    const float *sy = seedY.data();
+    const QImage image = kinetic::renderFloatFieldFrame(
+        working, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            // out holds the nearest squared distance, second the next one.
+            thread_local std::vector<float> secondRow;
+            secondRow.resize(size_t(width));
+            float *second = secondRow.data();
+            for (int i = 0; i < width; ++i) {
+                out[i] = 1e18f;
+                second[i] = 1e18f;
+            }
+            for (size_t k = 0; k < seeds; ++k) {
+                const float dy = y - sy[k];
+                const float dy2 = dy * dy;
+                const float seedXk = sx[k];
+                for (int i = 0; i < width; ++i) {
+                    const float dx = xs[i] - seedXk;
+                    const float d = dx * dx + dy2;
+                    const float nearest = out[i];
+                    const float larger = nearest > d ? nearest : d;
+                    second[i] = second[i] < larger ? second[i] : larger;
+                    out[i] = nearest < d ? nearest : d;
+                }
+            }
+            for (int i = 0; i < width; ++i) {
+                const float f1 = std::sqrt(out[i]);
+                const float f2 = std::sqrt(second[i]);
+                const float gap = f2 - f1;
+                const float edge = expFast(-(gap * gap) * 200.0f);
+                const float fall = 1.0f - f1 * (1.0f / 1.414f);
+                const float ring = 0.5f + 0.5f * sinTurns(ringTurns * f1 + ringPhase);
+                out[i] = unitClamp((0.2f * ring * fall + 0.6f * edge + 0.2f * fall) * gain);
+            }
+        });
+    return kinetic::stretchTo(image, size);
+}
+
+// ---- Cyber Plexus --------------------------------------------------------------------------
+
+QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
+                                         const AudioFrameData &audio)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeNodes(ft.t);
+    const size_t n = m_nodeX.size();
+    const double frameHum = hum(ft.t, ft.phase);
+
+    // Per node its position; per link its start, direction, 1 / squared length.
+    struct Link
+    {
+        float x, y, dx, dy, inverseLength2;
+    };
+    std::vector<float> nodeX(n);
+    std::vector<float> nodeY(n);
+    std::vector<Link> links;
+    links.reserve(n * (n - 1) / 2);
+    for (size_t i = 0; i < n; ++i) {
+        nodeX[i] = float(m_nodeX[i]);
+        nodeY[i] = float(m_nodeY[i]);
+        for (size_t j = i + 1; j < n; ++j) {
+            const double dx = m_nodeX[j] - m_nodeX[i];
+            const double dy = m_nodeY[j] - m_nodeY[i];
+            links.push_back({float(m_nodeX[i]), float(m_nodeY[i]), float(dx), float(dy),
+                             float(1.0 / (dx * dx + dy * dy + 1e-9))});
+        }
+    }
+    const float pulseTurns = float(10.0 / kTwoPi);
+    const float pulsePhase = turnsOf(-8.0 * ft.t * double(m_settings.frequency) + ft.phase);
+    const float hum = float(frameHum);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    const float *nx = nodeX.data();
+    const float *ny = nodeY.data();
+    const Link *link = links.data();
+    const size_t linkCount = links.size();
+    const qint64 cost = std::max<qint64>(1, qint64(n) * qint64(n));
+    const QSize working = kinetic::budgetedSize(size, cost, kCyberPlexusBudget);
+    const QImage image = kinetic::renderFloatFieldFrame(
+        working, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](const float *xs, float y, float *out, int width) {
+            // The brightest glow wins: the nearest node's, or a link's times its pulse and 0.8.
+            // out first collects the smallest node exponent.
+            for (int i = 0; i < width; ++i)
+                out[i] = 1e30f;
+            for (size_t k = 0; k < n; ++k) {
+                const float dy = y - ny[k];
+                const float dy2 = dy * dy;
+                const float x0 = nx[k];
+                for (int i = 0; i < width; ++i) {
+                    const float dx = xs[i] - x0;
+                    const float q = (dx * dx + dy2) * 20.0f;
+                    out[i] = out[i] < q ? out[i] : q;
+                }
+            }
+            for (int i = 0; i < width; ++i)
+                out[i] = expFast(-out[i]);
+            // A link's glow is below e^-16 (far under a level) beyond `reach` of it: only the
+            // columns of the row within reach of the link are worked out.
+            const float reach = std::sqrt(16.0f / 50.0f);
+            for (size_t k = 0; k < linkCount; ++k) {
+                const Link l = link[k];
+                const float ry = y - l.y;
+                const float yLow = std::min(l.y, l.y + l.dy) - reach;
+                const float yHigh = std::max(l.y, l.y + l.dy) + reach;
+                if (!(y >= yLow && y <= yHigh))
+                    continue; // out of reach, or a link at a position that is not a number
+                float xLow = std::min(l.x, l.x + l.dx) - reach;
+                float xHigh = std::max(l.x, l.x + l.dx) + reach;
+                if (std::fabs(l.dy) > 1e-6f) {
+                    // Within reach of the line through the link: a slab across the row.
+                    const float centre = l.x + ry * l.dx / l.dy;
+                    const float half = reach * std::sqrt(l.dx * l.dx + l.dy * l.dy)
+                                       / std::fabs(l.dy);
+                    xLow = std::max(xLow, centre - half);
+                    xHigh = std::min(xHigh, centre + half);
+                }
+                xLow = std::clamp(xLow, -1.0f, 1.0f);
+                xHigh = std::clamp(xHigh, -1.0f, 1.0f);
+                const int first = std::max(0, int(std::floor((xLow + 0.5f) * float(width))) - 1);
+                const int last
+                    = std::min(width, int(std::ceil((xHigh + 0.5f) * float(width))) + 2);
+                for (int i = first; i < last; ++i) {
+                    const float rx = xs[i] - l.x;
+                    float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
+                    s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
+                    const float ex = rx - s * l.dx;
+                    const float ey = ry - s * l.dy;
+                    const float glow = expFast(-(ex * ex + ey * ey) * 50.0f);
+                    const float pulse = 0.5f + 0.5f * sinTurns(pulseTurns * s + pulsePhase);
+                    const float value = glow * pulse * 0.8f;
+                    out[i] = out[i] < value ? value : out[i];
+                }
+            }
+            for (int i = 0; i < width; ++i)
+                out[i] = unitClamp((out[i] + hum) * gain);
+        });
+    return kinetic::stretchTo(image, size);
+}
+
+} // namespace ilo
