@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace geotest {
 
@@ -51,9 +52,25 @@ inline AudioFrameData audio(double low, double mid, double high)
     return levels;
 }
 
+// True when every pixel of the picture is exactly `colour` (compared unpremultiplied).
+inline bool isFlat(const QImage &image, const QColor &colour)
+{
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb expected = colour.rgba();
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
+        for (int x = 0; x < straight.width(); ++x)
+            if (line[x] != expected)
+                return false;
+    }
+    return true;
+}
+
 // Renders degenerate settings at several sizes, times and audio levels: every picture must have
 // exactly the requested size (an empty side gives a null picture) and the call must return.
-inline void renderDegenerate(IAnimation &animation)
+// With `background` set, every non-empty picture must show only that colour.
+inline void renderDegenerate(IAnimation &animation,
+                             const std::optional<QColor> &background = std::nullopt)
 {
     const QSize sizes[] = {{0, 0}, {0, 7}, {9, 0}, {-4, 3}, {1, 1}, {3, 1}, {48, 36}};
     const double times[] = {0.0, 86399.999, -3.0, kNaN, 1e12};
@@ -66,6 +83,12 @@ inline void renderDegenerate(IAnimation &animation)
                     QVERIFY(image.isNull());
                 else
                     QCOMPARE(image.size(), size);
+                if (background && !image.isNull() && !isFlat(image, *background))
+                    QFAIL(qPrintable(QStringLiteral("%1x%2 at time %3 is not only %4")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(time)
+                                         .arg(background->name(QColor::HexArgb))));
             }
         }
     }

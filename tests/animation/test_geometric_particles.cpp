@@ -224,6 +224,11 @@ private slots:
         QFETCH(double, number);
         QFETCH(int, count);
         const int drawn = std::clamp(count, -5, 60);
+        // A count of 0 or less draws only the background colour of the settings.
+        const QColor background(12, 34, 56);
+        const auto onlyBackground = [&](bool empty) {
+            return empty ? std::optional<QColor>(background) : std::nullopt;
+        };
 
         ilo::BallSettings balls;
         balls.numb_Balls = drawn;
@@ -232,8 +237,9 @@ private slots:
         balls.downRadius = negated(count);
         balls.randomSize = count % 2 == 0;
         balls.upper_velocity = count;
+        balls.backColor = background;
         BallAnimation ballAnimation(balls);
-        renderDegenerate(ballAnimation);
+        renderDegenerate(ballAnimation, onlyBackground(drawn <= 0));
 
         ilo::BubblesSettings bubbles;
         bubbles.numBubbles = drawn;
@@ -242,8 +248,9 @@ private slots:
         bubbles.upRadius = count;
         bubbles.downRadius = negated(count);
         bubbles.randomColor = true;
+        bubbles.backColor = background;
         BubblesAnimation bubbleAnimation(bubbles);
-        renderDegenerate(bubbleAnimation);
+        renderDegenerate(bubbleAnimation, onlyBackground(drawn <= 0));
 
         ilo::DrizzlingSettings drizzle;
         drizzle.numClouds = drawn;
@@ -251,8 +258,9 @@ private slots:
         drizzle.cloudSpeed = number;
         drizzle.baseCloudSize = number;
         drizzle.dynamicHueStart = number;
+        drizzle.bgColor = background;
         DrizzlingAnimation drizzleAnimation(drizzle);
-        renderDegenerate(drizzleAnimation);
+        renderDegenerate(drizzleAnimation, onlyBackground(drawn <= 0));
 
         ilo::RainSettings rain;
         rain.rainfall_intensity = drawn;
@@ -260,8 +268,9 @@ private slots:
         rain.upper_velocity = count;
         rain.lower_velocity = negated(count);
         rain.randomColor = true;
+        rain.backColor = background;
         RainAnimation rainAnimation(rain);
-        renderDegenerate(rainAnimation);
+        renderDegenerate(rainAnimation, onlyBackground(drawn <= 0));
     }
 };
 

@@ -233,8 +233,12 @@ private slots:
         boxes.objectHeight = negated(count);
         boxes.speedFactor = number;
         boxes.randomize = true;
+        boxes.backgroundColor = QColor(12, 34, 56);
         BouncingThingsAnimation boxesAnimation(boxes);
-        renderDegenerate(boxesAnimation);
+        // No objects: only the background.
+        renderDegenerate(boxesAnimation, boxes.objectCount == 0
+                                             ? std::optional<QColor>(boxes.backgroundColor)
+                                             : std::nullopt);
 
         ilo::SpiderWebSettings web;
         web.speedFactor = number;

@@ -218,6 +218,12 @@ private slots:
         QFETCH(double, number);
         QFETCH(int, count);
         const int drawn = std::clamp(count, -5, 40);
+        // A count of 0 or less draws only the background (a gradient of two equal stops is one
+        // colour; Night Sky's is always opaque black).
+        const QColor background(12, 34, 56);
+        const auto onlyBackground = [&](const QColor &colour) {
+            return drawn <= 0 ? std::optional<QColor>(colour) : std::nullopt;
+        };
 
         ilo::ColorfulStarsSettings stars;
         stars.numStars = drawn;
@@ -225,8 +231,10 @@ private slots:
         stars.maxZ = number;
         stars.minStarSize = 9;
         stars.maxStarSize = count; // min above max for most rows
+        stars.bgColor1 = background;
+        stars.bgColor2 = background;
         ColorfulStarsAnimation starsAnimation(stars);
-        renderDegenerate(starsAnimation);
+        renderDegenerate(starsAnimation, onlyBackground(background));
 
         ilo::SpaceBeamsSettings beams;
         beams.numBeams = drawn;
@@ -234,16 +242,19 @@ private slots:
         beams.minZ = -number;
         beams.minLength = count;
         beams.maxThickness = negated(count);
+        beams.bgColor1 = background;
+        beams.bgColor2 = background;
         SpaceBeamsAnimation beamsAnimation(beams);
-        renderDegenerate(beamsAnimation);
+        renderDegenerate(beamsAnimation, onlyBackground(background));
 
         ilo::StarfieldsTunnelSettings tunnel;
         tunnel.numStars = drawn;
         tunnel.maxDepth = number;
         tunnel.focalLength = number;
         tunnel.starSpeed = number;
+        tunnel.bgColor = background;
         StarfieldsTunnelAnimation tunnelAnimation(tunnel);
-        renderDegenerate(tunnelAnimation);
+        renderDegenerate(tunnelAnimation, onlyBackground(background));
 
         ilo::NightSkySettings sky;
         sky.starNumber = drawn;
@@ -253,7 +264,7 @@ private slots:
         sky.upperRadiusLimit = count;
         sky.randomColorState = true;
         NightSkyAnimation skyAnimation(sky);
-        renderDegenerate(skyAnimation);
+        renderDegenerate(skyAnimation, onlyBackground(Qt::black));
 
         ilo::EnhancedSpaceSettings space;
         space.numStars = drawn;
