@@ -271,8 +271,13 @@ private slots:
         apartment.frequency = float(value);
         apartment.zoom = value;
         apartment.timeOffset = value;
+        hollow.bgColor = QColor(12, 34, 56);
         const QImage image = render(params, size, time, levels(value, value, value));
         QCOMPARE(image.size(), expectedSize(size));
+        // At or before the start of a cycle the rectangle has grown to nothing, and a low level
+        // that is not positive adds nothing: a size of 1 pixel or less draws only the background.
+        if (type == 40 && !(time > 0) && !(value > 0) && !image.isNull())
+            QVERIFY(isFlat(image, hollow.bgColor));
     }
 };
 

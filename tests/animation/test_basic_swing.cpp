@@ -289,8 +289,12 @@ private slots:
         params.horizontalStripSettings.maxSplit = value;
         params.horizontalStripSettings.glowSize = value;
         params.horizontalStripSettings.lineWidth = value;
+        params.horizontalStripSettings.backgroundColor = QColor(12, 34, 56);
         const QImage image = render(params, size, time, levels(value, value, value));
         QCOMPARE(image.size(), expectedSize(size));
+        // Before time 0 every strip pair's age is negative: only the background shows.
+        if (type == 56 && time < 0 && !image.isNull())
+            QVERIFY(isFlat(image, params.horizontalStripSettings.backgroundColor));
     }
 };
 

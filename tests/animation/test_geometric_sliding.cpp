@@ -221,8 +221,12 @@ private slots:
                 text.hueSpeed = number;
                 text.useFixedColor = false;
                 text.text = count == 0 ? QString() : text.text;
+                text.backColor = QColor(12, 34, 56);
                 SlidingTextAnimation textAnimation(text);
-                renderDegenerate(textAnimation);
+                // No text: nothing visible over the background.
+                renderDegenerate(textAnimation, text.text.isEmpty()
+                                                    ? std::optional<QColor>(text.backColor)
+                                                    : std::nullopt);
             }
         }
     }
