@@ -61,6 +61,7 @@ struct RowLook {
     Qt::Alignment alignment;        // a bare control's alignment in its cell
     bool bare = false;              // a control without a label above it
     bool roundShown = false;        // the fill shows the field rounded half away from zero
+    bool truncateShown = false;     // an integer spin box shows the field cut toward zero
     double perUnit = 1.0;           // field value per unit of the control's value
     RowHook after;
 };
@@ -112,6 +113,12 @@ template<class S> struct Row : RowLook {
     Row as(Place where) &&
     {
         place = where;
+        return std::move(*this);
+    }
+    // An integer spin box over a real field: shows the field cut toward zero (250.7 as 250).
+    Row truncated() &&
+    {
+        truncateShown = true;
         return std::move(*this);
     }
     Row then(RowHook hook) &&

@@ -295,7 +295,8 @@ void SettingsWindow::updateUIFromSettings()
         QWidget *widget = m_controls[i];
         switch (row.control) {
         case Control::SpinBox:
-            static_cast<QSpinBox *>(widget)->setValue(int(std::lround(value)));
+            static_cast<QSpinBox *>(widget)->setValue(row.truncateShown ? int(value)
+                                                                        : int(std::lround(value)));
             break;
         case Control::DoubleSpinBox:
             static_cast<QDoubleSpinBox *>(widget)->setValue(row.roundShown ? std::round(value)

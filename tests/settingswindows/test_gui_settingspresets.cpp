@@ -46,6 +46,10 @@ private slots:
         QVERIFY(driven > 0);
 
         std::unique_ptr<ilo::AnimationPreset> written = ilo::createPreset(type);
+        if (type == 41) { // Ring has no preset: its fields live in memory only
+            QVERIFY(!written);
+            return;
+        }
         QVERIFY(written);
         QVERIFY(ilo::visitPresetSettings(written.get(), [&](auto &s) {
             using S = std::decay_t<decltype(s)>;

@@ -91,6 +91,52 @@ const Expected kExpected[] = {
     {115, "KineticGravityWellsSettingsWindow", "Gravity Wells"},
     {116, "KineticHarmonographSettingsWindow", "Harmonograph"},
     {117, "KineticOrganicMonochromeSettingsWindow", "Organic Monochrome"},
+    {9, "DrizzlingSettingsWindow", "Drizzling Settings"},
+    {10, "EnhancedSpaceSettingsWindow", "Enhanced Space Settings"},
+    {43, "Flash2SettingsWindow", "Flash 2 Settings"},
+    {13, "FlowSettingsWindow", "Flow Settings"},
+    {15, "GradientColorSettingsWindow", "Gradient Color Settings"},
+    {78, "HelixSnakeSettingsWindow", "Helix Snake Settings"},
+    {77, "HiveSettingsWindow", "Hive Settings"},
+    {11, "HorizontalSwingSettingsWindow", "Horizontal Swing Settings"},
+    {72, "HyperspaceTunnelSettingsWindow", "Hyperspace Tunnel Settings"},
+    {84, "LiquidMagmaSettingsWindow", "Liquid Magma Settings"},
+    {18, "MandalaSettingsWindow", "Mandala Settings"},
+    {71, "MetaballsSettingsWindow", "Metaballs Settings"},
+    {74, "MysticMandalaSettingsWindow", "Mystic Mandala Settings"},
+    {19, "NeonHorizonSettingsWindow", "Neon Horizon Settings"},
+    {62, "NeonTunnelSettingsWindow", "Neon Tunnel Settings"},
+    {68, "NeuroPulseSettingsWindow", "Neuro Pulse Settings"},
+    {20, "NightSkySettingsWindow", "Night Sky Settings"},
+    {44, "PieSettingsWindow", "Pie Settings"},
+    {21, "PlasmaSettingsWindow", "Plasma Settings"},
+    {22, "PolyhedronRainfallSettingsWindow", "Polyhedron Rainfall Settings"},
+    {23, "PsychedelicPolygonWaveSettingsWindow", "Psychedelic Polygon Wave Settings"},
+    {24, "PulsatingCrystalsSettingsWindow", "Pulsating Crystals Settings"},
+    {79, "PulseSphereSettingsWindow", "Pulse Sphere Settings"},
+    {82, "QuantumSingularitySettingsWindow", "Quantum Singularity Settings"},
+    {25, "RadarCircleSettingsWindow", "Radar Circle Settings"},
+    {26, "RainSettingsWindow", "Rain Settings"},
+    {27, "RainbowSettingsWindow", "Rainbow Settings"},
+    {70, "RetroWaveSettingsWindow", "Retro Wave Settings"},
+    {41, "RingSettingsWindow", "Ring Settings"},
+    {48, "RotatingLineSettingsWindow", "Rotating Line Settings"},
+    {28, "RotatingSpiralSettingsWindow", "Rotating Spiral Settings"},
+    {45, "SnakeSettingsWindow", "Snake Settings"},
+    {32, "SpaceBeamsSettingsWindow", "Space Beams Settings"},
+    {46, "SquareSettingsWindow", "Square Settings"},
+    {49, "StarbustSettingsWindow", "Starbust Settings"},
+    {33, "StarfieldsTunnelSettingsWindow", "Starfields Tunnel Settings"},
+    {34, "StringsSettingsWindow", "Strings Settings"},
+    {35, "SwirlingVortexSettingsWindow", "Swirling Vortex Settings"},
+    {36, "TorusSettingsWindow", "Torus Settings"},
+    {37, "TwistRippleSettingsWindow", "Twist-Ripple Settings"},
+    {47, "TwoSwingsSettingsWindow", "Two Swings Settings"},
+    {12, "VerticalSwingSettingsWindow", "Vertical Swing Settings"},
+    {38, "VibrantCloudSpaceSettingsWindow", "Vibrant Cloud Space Settings"},
+    {39, "VibrantNeonSettingsWindow", "Vibrant Neon Settings"},
+    {65, "WaveLayersSettingsWindow", "Wave Layers Settings"},
+    {80, "WavePlaneSettingsWindow", "Wave Plane Settings"},
 };
 
 // Fields a control's handler may change besides its own: the Bubbles pairs keep their order,
@@ -139,7 +185,7 @@ private slots:
             QVERIFY2(entry, e.className);
             QCOMPARE(QByteArray(entry->className), QByteArray(e.className));
         }
-        QVERIFY(!createSettingsWindow(36, nullptr, nullptr, QString(), nullptr)); // not of this set
+        QVERIFY(!createSettingsWindow(17, nullptr, nullptr, QString(), nullptr)); // not of this set
     }
 
     void everyWindow_data()
