@@ -12,7 +12,8 @@ const SettingsWindowTable &settingsWindowTable()
         SettingsWindowTable all;
         for (SettingsWindowTable part : {basicWindows(), shapeWindows(), audioWindows(),
                                          kineticWindows(), secondSetWindows(),
-                                         secondSetWindowsB(), secondSetWindowsC()}) {
+                                         secondSetWindowsB(), secondSetWindowsC(),
+                                         secondSetWindowsD()}) {
             for (SettingsWindowEntry &entry : part)
                 all.push_back(std::move(entry));
         }

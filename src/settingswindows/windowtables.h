@@ -36,6 +36,7 @@ SettingsWindowTable kineticWindows();  // the 24 kinetic windows
 SettingsWindowTable secondSetWindows(); // Drizzling to Mandala
 SettingsWindowTable secondSetWindowsB(); // Metaballs to Rainbow
 SettingsWindowTable secondSetWindowsC(); // Retro Wave to Wave Plane, Ring included
+SettingsWindowTable secondSetWindowsD(); // Fractal, Pulse Reactor, Simple Color, Sliding Lines
 
 // The whole table, one entry per type.
 const SettingsWindowTable &settingsWindowTable();

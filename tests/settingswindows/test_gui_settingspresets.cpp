@@ -43,7 +43,7 @@ private slots:
                 ++driven;
             }
         }
-        QVERIFY(driven > 0);
+        QVERIFY(driven > 0 || type == 75); // Pulse Reactor shows its title only
 
         std::unique_ptr<ilo::AnimationPreset> written = ilo::createPreset(type);
         if (type == 41) { // Ring has no preset: its fields live in memory only

@@ -137,7 +137,14 @@ const Expected kExpected[] = {
     {39, "VibrantNeonSettingsWindow", "Vibrant Neon Settings"},
     {65, "WaveLayersSettingsWindow", "Wave Layers Settings"},
     {80, "WavePlaneSettingsWindow", "Wave Plane Settings"},
+    {14, "FractalDreamscapeSettingsWindow", "Fractal Dreamscape Settings"},
+    {75, "PulseReactorSettingsWindow", "Pulse Reactor Settings"},
+    {29, "SimpleColorSettingsWindow", "Simple Color Settings"},
+    {30, "SlidingLineSettingsWindow", "Sliding Line Settings"},
 };
+
+// The one window that shows its title only.
+constexpr int kWithoutControls = 75;
 
 // Fields a control's handler may change besides its own: the Bubbles pairs keep their order,
 // and Color Wipe's layer editor appends layers up to the count while multi-layer is on.
@@ -149,6 +156,10 @@ QStringList mayAlsoChange(int type, const QString &key)
         if (key.endsWith(QLatin1String("Radius")))
             return {QStringLiteral("Bubbles.upRadius"), QStringLiteral("Bubbles.downRadius")};
     }
+    if (type == 29 && key == QLatin1String("gradientEnabled"))
+        return {QStringLiteral("SimpleColor.gradientDir")};
+    if (type == 30 && key == QLatin1String("numberOfPatternedLines"))
+        return {QStringLiteral("SlidingLine.linesColor")};
     if (type == 51 && (key == QLatin1String("multiLayerEnabled") || key == QLatin1String("layerCount")))
         return {QStringLiteral("ColorWipe.layers")};
     return {};
@@ -225,7 +236,7 @@ private slots:
 
         const QString stem = paramsfields::stemOf(type);
         const QList<QWidget *> controls = controldriver::boundControls(window.get());
-        QVERIFY(!controls.isEmpty());
+        QCOMPARE(controls.isEmpty(), type == kWithoutControls);
         // Last control first, so that Color Wipe's single-layer options are driven while shown.
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             QWidget *control = *it;
