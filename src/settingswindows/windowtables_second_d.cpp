@@ -1,6 +1,7 @@
 // The second set of windows whose shape goes beyond plain cells: Fractal Dreamscape's groups,
 // Pulse Reactor without controls, Simple Color's enabling and Sliding Lines' colour list.
 
+#include "imagesettingswindow.h"
 #include "secondsetstyles.h"
 #include "stylesheet.h"
 #include "tableentry.h"
@@ -160,11 +161,26 @@ SettingsWindowEntry slidingLines()
     return tableEntry(std::move(w));
 }
 
+// The still-image source (type 16) edits the image parameters, not a settings struct. The side
+// panel also hands the window the image preset's parameters (setPresetParams).
+SettingsWindowEntry image()
+{
+    SettingsWindowEntry entry;
+    entry.type = 16;
+    entry.className = "ImageSettingsWindow";
+    entry.create = [](AnimationParams *params, QMutex *lock, const QString &title,
+                      QWidget *parent) -> QMainWindow * {
+        return new ImageSettingsWindow(params ? &params->imageParams : nullptr, lock, title,
+                                       parent);
+    };
+    return entry;
+}
+
 } // namespace
 
 SettingsWindowTable secondSetWindowsD()
 {
-    return {fractalDreamscape(), pulseReactor(), simpleColor(), slidingLines()};
+    return {fractalDreamscape(), pulseReactor(), simpleColor(), slidingLines(), image()};
 }
 
 } // namespace ilo::settingswindows

@@ -23,8 +23,10 @@ private slots:
     void valuesSurviveWriterAndReader_data()
     {
         QTest::addColumn<int>("type");
-        for (const SettingsWindowEntry &entry : settingsWindowTable())
-            QTest::newRow(entry.className) << int(entry.type);
+        for (const SettingsWindowEntry &entry : settingsWindowTable()) {
+            if (entry.type != 16) // the image window keeps a path, tested on its own
+                QTest::newRow(entry.className) << int(entry.type);
+        }
     }
 
     void valuesSurviveWriterAndReader()

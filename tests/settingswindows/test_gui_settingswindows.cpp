@@ -141,10 +141,15 @@ const Expected kExpected[] = {
     {75, "PulseReactorSettingsWindow", "Pulse Reactor Settings"},
     {29, "SimpleColorSettingsWindow", "Simple Color Settings"},
     {30, "SlidingLineSettingsWindow", "Sliding Line Settings"},
+    {16, "ImageSettingsWindow", "Image Settings"},
 };
 
-// The one window that shows its title only.
-constexpr int kWithoutControls = 75;
+// The windows without controls bound to a settings field: Pulse Reactor shows its title only,
+// the image window picks a file (tested on its own).
+bool withoutBoundControls(int type)
+{
+    return type == 75 || type == 16;
+}
 
 // Fields a control's handler may change besides its own: the Bubbles pairs keep their order,
 // and Color Wipe's layer editor appends layers up to the count while multi-layer is on.
@@ -196,7 +201,7 @@ private slots:
             QVERIFY2(entry, e.className);
             QCOMPARE(QByteArray(entry->className), QByteArray(e.className));
         }
-        QVERIFY(!createSettingsWindow(17, nullptr, nullptr, QString(), nullptr)); // not of this set
+        QVERIFY(!createSettingsWindow(17, nullptr, nullptr, QString(), nullptr)); // live screen: none
     }
 
     void everyWindow_data()
@@ -236,7 +241,7 @@ private slots:
 
         const QString stem = paramsfields::stemOf(type);
         const QList<QWidget *> controls = controldriver::boundControls(window.get());
-        QCOMPARE(controls.isEmpty(), type == kWithoutControls);
+        QCOMPARE(controls.isEmpty(), withoutBoundControls(type));
         // Last control first, so that Color Wipe's single-layer options are driven while shown.
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             QWidget *control = *it;
