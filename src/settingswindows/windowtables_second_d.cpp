@@ -3,6 +3,7 @@
 
 #include "imagesettingswindow.h"
 #include "secondsetstyles.h"
+#include "slidingtextsettingswindow.h"
 #include "stylesheet.h"
 #include "tableentry.h"
 
@@ -176,11 +177,25 @@ SettingsWindowEntry image()
     return entry;
 }
 
+SettingsWindowEntry slidingText()
+{
+    SettingsWindowEntry entry;
+    entry.type = SettingsSlot<SlidingTextSettings>::type;
+    entry.className = "SlidingTextSettingsWindow";
+    entry.create = [](AnimationParams *params, QMutex *lock, const QString &title,
+                      QWidget *parent) -> QMainWindow * {
+        return new SlidingTextSettingsWindow(SettingsSlot<SlidingTextSettings>::of(params), lock,
+                                             title, parent);
+    };
+    return entry;
+}
+
 } // namespace
 
 SettingsWindowTable secondSetWindowsD()
 {
-    return {fractalDreamscape(), pulseReactor(), simpleColor(), slidingLines(), image()};
+    return {fractalDreamscape(), pulseReactor(), simpleColor(), slidingLines(), image(),
+            slidingText()};
 }
 
 } // namespace ilo::settingswindows

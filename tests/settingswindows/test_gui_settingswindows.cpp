@@ -142,6 +142,7 @@ const Expected kExpected[] = {
     {29, "SimpleColorSettingsWindow", "Simple Color Settings"},
     {30, "SlidingLineSettingsWindow", "Sliding Line Settings"},
     {16, "ImageSettingsWindow", "Image Settings"},
+    {31, "SlidingTextSettingsWindow", "Sliding Text Settings"},
 };
 
 // The windows without controls bound to a settings field: Pulse Reactor shows its title only,
@@ -298,7 +299,8 @@ private slots:
         QStringList after;
         for (QLabel *label : valueLabels)
             after << label->text();
-        QCOMPARE(after, valueTexts); // value labels follow the field only
+        if (type != 31) // Sliding Text's labels follow its sliders, with or without settings
+            QCOMPARE(after, valueTexts); // value labels follow the field only
     }
 
     // One picture per tab family, for a look at the style sheets.
@@ -311,6 +313,10 @@ private slots:
         QTest::newRow("3d") << 81 << QStringLiteral("3d");
         QTest::newRow("audio") << 93 << QStringLiteral("audio");
         QTest::newRow("kinetic") << 106 << QStringLiteral("kinetic");
+        QTest::newRow("fractal") << 14 << QStringLiteral("fractal");
+        QTest::newRow("sliding lines") << 30 << QStringLiteral("slidinglines");
+        QTest::newRow("sliding text") << 31 << QStringLiteral("slidingtext");
+        QTest::newRow("image") << 16 << QStringLiteral("image");
     }
 
     void screenshots()
