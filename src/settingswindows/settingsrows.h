@@ -33,6 +33,8 @@ enum class Place {
     Bottom,     // in a grid at the bottom of the window, below an empty stretched row
     SliderRow,  // label and value label over a horizontal slider, full width
     AxisRow,    // label over a combo box, full width
+    Beside,     // a label in column 0 and the control in column 1 of a row of its own
+    Grouped,    // label beside the control inside the group box `group` (placed at row, column)
 };
 
 // Runs after a control's write (also when the window has no settings) with the control's value.
@@ -61,7 +63,9 @@ struct RowLook {
     Qt::Alignment alignment;        // a bare control's alignment in its cell
     bool bare = false;              // a control without a label above it
     bool roundShown = false;        // the fill shows the field rounded half away from zero
+    bool truncateShown = false;     // an integer spin box shows the field cut toward zero
     double perUnit = 1.0;           // field value per unit of the control's value
+    QString group;                  // Grouped: the group box's title
     RowHook after;
 };
 
@@ -112,6 +116,27 @@ template<class S> struct Row : RowLook {
     Row as(Place where) &&
     {
         place = where;
+        return std::move(*this);
+    }
+    // An integer spin box over a real field: shows the field cut toward zero (250.7 as 250).
+    Row truncated() &&
+    {
+        truncateShown = true;
+        return std::move(*this);
+    }
+    Row inGroup(const QString &title, int gridRow, int gridColumn) &&
+    {
+        place = Place::Grouped;
+        group = title;
+        row = gridRow;
+        column = gridColumn;
+        return std::move(*this);
+    }
+    // Replaces the plain write of the member, for a row whose write keeps partners in step
+    // (all of it under the parameter lock).
+    Row writing(std::function<void(S &, double)> write) &&
+    {
+        field.write = std::move(write);
         return std::move(*this);
     }
     Row then(RowHook hook) &&
@@ -232,6 +257,9 @@ Row<S> slider(const QString &label, T S::*m, int min, int max, double scale, cha
 
 enum class Layout { Cells, SliderRows };
 
+// WindowDescription::stretchRow for a window without a stretched row.
+constexpr int kNoStretch = -2;
+
 // One window: its class name, title, layout, style sheet and rows.
 template<class S> struct WindowDescription {
     const char *className = "";
@@ -245,6 +273,7 @@ template<class S> struct WindowDescription {
     int bottomColumnStretch = -1;   // column of the bottom grid that takes the spare width
     std::function<void(S &)> fillWrite; // the one write some windows make while filling
     QByteArray handlerAfterFill;    // a row whose handler runs once after the fill
+    std::function<void(SettingsWindow &)> afterFill; // widget state that follows the fill
 };
 
 } // namespace ilo::settingswindows

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMutex>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ilo::settingswindows {
@@ -66,6 +68,15 @@ QWidget *SettingsWindow::control(const QByteArray &key) const
             return m_controls[i];
     }
     return nullptr;
+}
+
+double SettingsWindow::fieldValue(const QByteArray &key) const
+{
+    for (const BoundRow &row : m_window.rows) {
+        if (row.key == key && row.read)
+            return row.read();
+    }
+    return 0.0;
 }
 
 void SettingsWindow::runHandler(const QByteArray &key)
@@ -163,6 +174,12 @@ void SettingsWindow::setupUI()
     };
     QGridLayout *bottom = nullptr;
     QHBoxLayout *pair = nullptr;
+    struct Group {
+        QString title;
+        QGridLayout *grid;
+        int rows;
+    };
+    std::vector<Group> groups;
 
     m_controls.reserve(m_window.rows.size());
     m_valueLabels.assign(m_window.rows.size(), nullptr);
@@ -242,6 +259,28 @@ void SettingsWindow::setupUI()
             ++row;
             break;
         }
+        case Place::Beside:
+            closeRow();
+            m_grid->addWidget(new QLabel(desc.label, m_content), row, 0);
+            m_grid->addWidget(widget, row, 1);
+            ++row;
+            break;
+        case Place::Grouped: {
+            auto it = std::find_if(groups.begin(), groups.end(),
+                                   [&](const Group &g) { return g.title == desc.group; });
+            if (it == groups.end()) {
+                auto *box = new QGroupBox(desc.group, m_content);
+                groups.push_back({desc.group, new QGridLayout(box), 0});
+                it = groups.end() - 1;
+                m_grid->addWidget(box, desc.row, desc.column);
+                row = std::max(row, desc.row + 1);
+                column = 0;
+            }
+            it->grid->addWidget(new QLabel(desc.label, m_content), it->rows, 0);
+            it->grid->addWidget(widget, it->rows, 1);
+            ++it->rows;
+            break;
+        }
         case Place::AxisRow: {
             auto *box = new QVBoxLayout;
             box->addWidget(new QLabel(desc.label, m_content));
@@ -254,6 +293,8 @@ void SettingsWindow::setupUI()
     }
     if (m_window.stretchRow >= 0) {
         m_grid->setRowStretch(m_window.stretchRow, 1);
+    } else if (m_window.stretchRow == kNoStretch) {
+        // spare height is shared by the grid's rows
     } else if (!bottom) {
         if (sliders) {
             m_grid->setRowStretch(row + 1, 1);
@@ -275,6 +316,8 @@ void SettingsWindow::setParameters(const QString &title)
 {
     m_titleLabel->setText(title);
     updateUIFromSettings();
+    if (m_window.afterFill)
+        m_window.afterFill(*this);
 }
 
 void SettingsWindow::showValueLabel(std::size_t index)
@@ -295,7 +338,8 @@ void SettingsWindow::updateUIFromSettings()
         QWidget *widget = m_controls[i];
         switch (row.control) {
         case Control::SpinBox:
-            static_cast<QSpinBox *>(widget)->setValue(int(std::lround(value)));
+            static_cast<QSpinBox *>(widget)->setValue(row.truncateShown ? int(value)
+                                                                        : int(std::lround(value)));
             break;
         case Control::DoubleSpinBox:
             static_cast<QDoubleSpinBox *>(widget)->setValue(row.roundShown ? std::round(value)

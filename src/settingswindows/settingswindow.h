@@ -36,6 +36,7 @@ struct BoundWindow {
     int bottomColumnStretch = -1;
     std::function<void()> fillWrite;
     QByteArray handlerAfterFill;
+    std::function<void(SettingsWindow &)> afterFill;
     QMutex *lock = nullptr;
 };
 
@@ -57,6 +58,12 @@ public:
     }
     // Runs the handler of the row that edits `key` with its control's current value.
     void runHandler(const QByteArray &key);
+    // The value of the field that the row of `key` edits (0 without settings).
+    double fieldValue(const QByteArray &key) const;
+
+signals:
+    // The number of line colours changed (only the Sliding Lines window emits it).
+    void colorParametersChanged();
 
 private:
     void setupUI();
@@ -92,6 +99,7 @@ template<class S> BoundWindow bindWindow(const WindowDescription<S> &desc, S *se
     w.stretchRow = desc.stretchRow;
     w.bottomColumnStretch = desc.bottomColumnStretch;
     w.handlerAfterFill = desc.handlerAfterFill;
+    w.afterFill = desc.afterFill;
     w.lock = lock;
     for (const Row<S> &row : desc.rows) {
         BoundRow bound;

@@ -11,7 +11,9 @@ const SettingsWindowTable &settingsWindowTable()
     static const SettingsWindowTable table = [] {
         SettingsWindowTable all;
         for (SettingsWindowTable part : {basicWindows(), shapeWindows(), audioWindows(),
-                                         kineticWindows()}) {
+                                         kineticWindows(), secondSetWindows(),
+                                         secondSetWindowsB(), secondSetWindowsC(),
+                                         secondSetWindowsD()}) {
             for (SettingsWindowEntry &entry : part)
                 all.push_back(std::move(entry));
         }

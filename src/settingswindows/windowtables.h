@@ -33,6 +33,10 @@ SettingsWindowTable basicWindows();    // Basic tab, both groups, Color Wipe inc
 SettingsWindowTable shapeWindows();    // 2D and 3D tabs
 SettingsWindowTable audioWindows();    // both audio groups
 SettingsWindowTable kineticWindows();  // the 24 kinetic windows
+SettingsWindowTable secondSetWindows(); // Drizzling to Mandala
+SettingsWindowTable secondSetWindowsB(); // Metaballs to Rainbow
+SettingsWindowTable secondSetWindowsC(); // Retro Wave to Wave Plane, Ring included
+SettingsWindowTable secondSetWindowsD(); // Fractal, Pulse Reactor, Simple Color, Sliding Lines
 
 // The whole table, one entry per type.
 const SettingsWindowTable &settingsWindowTable();

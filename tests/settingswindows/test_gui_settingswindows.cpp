@@ -91,7 +91,66 @@ const Expected kExpected[] = {
     {115, "KineticGravityWellsSettingsWindow", "Gravity Wells"},
     {116, "KineticHarmonographSettingsWindow", "Harmonograph"},
     {117, "KineticOrganicMonochromeSettingsWindow", "Organic Monochrome"},
+    {9, "DrizzlingSettingsWindow", "Drizzling Settings"},
+    {10, "EnhancedSpaceSettingsWindow", "Enhanced Space Settings"},
+    {43, "Flash2SettingsWindow", "Flash 2 Settings"},
+    {13, "FlowSettingsWindow", "Flow Settings"},
+    {15, "GradientColorSettingsWindow", "Gradient Color Settings"},
+    {78, "HelixSnakeSettingsWindow", "Helix Snake Settings"},
+    {77, "HiveSettingsWindow", "Hive Settings"},
+    {11, "HorizontalSwingSettingsWindow", "Horizontal Swing Settings"},
+    {72, "HyperspaceTunnelSettingsWindow", "Hyperspace Tunnel Settings"},
+    {84, "LiquidMagmaSettingsWindow", "Liquid Magma Settings"},
+    {18, "MandalaSettingsWindow", "Mandala Settings"},
+    {71, "MetaballsSettingsWindow", "Metaballs Settings"},
+    {74, "MysticMandalaSettingsWindow", "Mystic Mandala Settings"},
+    {19, "NeonHorizonSettingsWindow", "Neon Horizon Settings"},
+    {62, "NeonTunnelSettingsWindow", "Neon Tunnel Settings"},
+    {68, "NeuroPulseSettingsWindow", "Neuro Pulse Settings"},
+    {20, "NightSkySettingsWindow", "Night Sky Settings"},
+    {44, "PieSettingsWindow", "Pie Settings"},
+    {21, "PlasmaSettingsWindow", "Plasma Settings"},
+    {22, "PolyhedronRainfallSettingsWindow", "Polyhedron Rainfall Settings"},
+    {23, "PsychedelicPolygonWaveSettingsWindow", "Psychedelic Polygon Wave Settings"},
+    {24, "PulsatingCrystalsSettingsWindow", "Pulsating Crystals Settings"},
+    {79, "PulseSphereSettingsWindow", "Pulse Sphere Settings"},
+    {82, "QuantumSingularitySettingsWindow", "Quantum Singularity Settings"},
+    {25, "RadarCircleSettingsWindow", "Radar Circle Settings"},
+    {26, "RainSettingsWindow", "Rain Settings"},
+    {27, "RainbowSettingsWindow", "Rainbow Settings"},
+    {70, "RetroWaveSettingsWindow", "Retro Wave Settings"},
+    {41, "RingSettingsWindow", "Ring Settings"},
+    {48, "RotatingLineSettingsWindow", "Rotating Line Settings"},
+    {28, "RotatingSpiralSettingsWindow", "Rotating Spiral Settings"},
+    {45, "SnakeSettingsWindow", "Snake Settings"},
+    {32, "SpaceBeamsSettingsWindow", "Space Beams Settings"},
+    {46, "SquareSettingsWindow", "Square Settings"},
+    {49, "StarbustSettingsWindow", "Starbust Settings"},
+    {33, "StarfieldsTunnelSettingsWindow", "Starfields Tunnel Settings"},
+    {34, "StringsSettingsWindow", "Strings Settings"},
+    {35, "SwirlingVortexSettingsWindow", "Swirling Vortex Settings"},
+    {36, "TorusSettingsWindow", "Torus Settings"},
+    {37, "TwistRippleSettingsWindow", "Twist-Ripple Settings"},
+    {47, "TwoSwingsSettingsWindow", "Two Swings Settings"},
+    {12, "VerticalSwingSettingsWindow", "Vertical Swing Settings"},
+    {38, "VibrantCloudSpaceSettingsWindow", "Vibrant Cloud Space Settings"},
+    {39, "VibrantNeonSettingsWindow", "Vibrant Neon Settings"},
+    {65, "WaveLayersSettingsWindow", "Wave Layers Settings"},
+    {80, "WavePlaneSettingsWindow", "Wave Plane Settings"},
+    {14, "FractalDreamscapeSettingsWindow", "Fractal Dreamscape Settings"},
+    {75, "PulseReactorSettingsWindow", "Pulse Reactor Settings"},
+    {29, "SimpleColorSettingsWindow", "Simple Color Settings"},
+    {30, "SlidingLineSettingsWindow", "Sliding Line Settings"},
+    {16, "ImageSettingsWindow", "Image Settings"},
+    {31, "SlidingTextSettingsWindow", "Sliding Text Settings"},
 };
+
+// The windows without controls bound to a settings field: Pulse Reactor shows its title only,
+// the image window picks a file (tested on its own).
+bool withoutBoundControls(int type)
+{
+    return type == 75 || type == 16;
+}
 
 // Fields a control's handler may change besides its own: the Bubbles pairs keep their order,
 // and Color Wipe's layer editor appends layers up to the count while multi-layer is on.
@@ -103,6 +162,10 @@ QStringList mayAlsoChange(int type, const QString &key)
         if (key.endsWith(QLatin1String("Radius")))
             return {QStringLiteral("Bubbles.upRadius"), QStringLiteral("Bubbles.downRadius")};
     }
+    if (type == 29 && key == QLatin1String("gradientEnabled"))
+        return {QStringLiteral("SimpleColor.gradientDir")};
+    if (type == 30 && key == QLatin1String("numberOfPatternedLines"))
+        return {QStringLiteral("SlidingLine.linesColor")};
     if (type == 51 && (key == QLatin1String("multiLayerEnabled") || key == QLatin1String("layerCount")))
         return {QStringLiteral("ColorWipe.layers")};
     return {};
@@ -139,7 +202,7 @@ private slots:
             QVERIFY2(entry, e.className);
             QCOMPARE(QByteArray(entry->className), QByteArray(e.className));
         }
-        QVERIFY(!createSettingsWindow(36, nullptr, nullptr, QString(), nullptr)); // not of this set
+        QVERIFY(!createSettingsWindow(17, nullptr, nullptr, QString(), nullptr)); // live screen: none
     }
 
     void everyWindow_data()
@@ -179,7 +242,7 @@ private slots:
 
         const QString stem = paramsfields::stemOf(type);
         const QList<QWidget *> controls = controldriver::boundControls(window.get());
-        QVERIFY(!controls.isEmpty());
+        QCOMPARE(controls.isEmpty(), withoutBoundControls(type));
         // Last control first, so that Color Wipe's single-layer options are driven while shown.
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             QWidget *control = *it;
@@ -236,7 +299,8 @@ private slots:
         QStringList after;
         for (QLabel *label : valueLabels)
             after << label->text();
-        QCOMPARE(after, valueTexts); // value labels follow the field only
+        if (type != 31) // Sliding Text's labels follow its sliders, with or without settings
+            QCOMPARE(after, valueTexts); // value labels follow the field only
     }
 
     // One picture per tab family, for a look at the style sheets.
@@ -249,6 +313,10 @@ private slots:
         QTest::newRow("3d") << 81 << QStringLiteral("3d");
         QTest::newRow("audio") << 93 << QStringLiteral("audio");
         QTest::newRow("kinetic") << 106 << QStringLiteral("kinetic");
+        QTest::newRow("fractal") << 14 << QStringLiteral("fractal");
+        QTest::newRow("sliding lines") << 30 << QStringLiteral("slidinglines");
+        QTest::newRow("sliding text") << 31 << QStringLiteral("slidingtext");
+        QTest::newRow("image") << 16 << QStringLiteral("image");
     }
 
     void screenshots()

@@ -1,0 +1,98 @@
+// The image window: picks a file through the dialog seam, shows its name, keeps the full path in
+// the tool tip, and writes the path into the side's and the preset's parameters.
+
+#include "platform/dialogseam.h"
+#include "platform/scripteddialogseam.h"
+#include "settingswindows/imagesettingswindow.h"
+#include "settingswindows/windowtables.h"
+
+#include <QLabel>
+#include <QMutex>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace ilo::settingswindows;
+
+class ImageSettingsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pathThenCancel()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *script = seam.get();
+        ilo::ScopedDialogSeam scoped(std::move(seam));
+        script->fileAnswers.enqueue({QStringLiteral("/no/such/folder/sunset.jpeg")});
+        script->fileAnswers.enqueue({});
+
+        auto params = std::make_unique<ilo::AnimationParams>();
+        ilo::ImageParams preset;
+        QMutex lock;
+        std::unique_ptr<QMainWindow> window(
+            createSettingsWindow(16, params.get(), &lock, QStringLiteral("Image"), nullptr));
+        auto *image = qobject_cast<ImageSettingsWindow *>(window.get());
+        QVERIFY(image);
+        image->setPresetParams(&preset);
+        window->show();
+        auto *label = window->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        auto *button = window->findChild<QPushButton *>(QStringLiteral("imgPathButton"));
+        QVERIFY(label && button);
+        QCOMPARE(button->text(), QStringLiteral("Change Image"));
+        QCOMPARE(label->text(), QStringLiteral("No image selected"));
+        QCOMPARE(label->toolTip(), QString());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(script->records.size(), 1);
+        const ilo::DialogSeam::FileRequest &asked = script->records.at(0).file;
+        QCOMPARE(asked.caption, QStringLiteral("Select an Image"));
+        QCOMPARE(asked.filter, QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp)"));
+        QCOMPARE(asked.directory, QString());
+        QCOMPARE(asked.parent, window.get());
+        QCOMPARE(params->imageParams.imagePath, QStringLiteral("/no/such/folder/sunset.jpeg"));
+        QCOMPARE(preset.imagePath, QStringLiteral("/no/such/folder/sunset.jpeg"));
+        QCOMPARE(label->text(), QStringLiteral("sunset.jpeg"));
+        QCOMPARE(label->toolTip(), QStringLiteral("/no/such/folder/sunset.jpeg"));
+
+        QTest::mouseClick(button, Qt::LeftButton); // cancelled: nothing changes
+        QCOMPARE(script->records.size(), 2);
+        QCOMPARE(params->imageParams.imagePath, QStringLiteral("/no/such/folder/sunset.jpeg"));
+        QCOMPARE(preset.imagePath, QStringLiteral("/no/such/folder/sunset.jpeg"));
+        QCOMPARE(label->text(), QStringLiteral("sunset.jpeg"));
+        QCOMPARE(label->toolTip(), QStringLiteral("/no/such/folder/sunset.jpeg"));
+    }
+
+    void storedPathShowsItsName()
+    {
+        auto params = std::make_unique<ilo::AnimationParams>();
+        params->imageParams.imagePath = QStringLiteral("/srv/pictures/stage.png");
+        std::unique_ptr<QMainWindow> window(
+            createSettingsWindow(16, params.get(), nullptr, QStringLiteral("Stage"), nullptr));
+        auto *label = window->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        QCOMPARE(label->text(), QStringLiteral("stage.png"));
+        QCOMPARE(label->toolTip(), QStringLiteral("/srv/pictures/stage.png"));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+                 QStringLiteral("Stage"));
+    }
+
+    void withoutParamsNoDialog()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *script = seam.get();
+        ilo::ScopedDialogSeam scoped(std::move(seam));
+        script->fileAnswers.enqueue({QStringLiteral("/tmp/x.png")});
+        std::unique_ptr<QMainWindow> window(
+            createSettingsWindow(16, nullptr, nullptr, QStringLiteral("None"), nullptr));
+        window->show();
+        auto *label = window->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("imgPathButton")),
+                          Qt::LeftButton);
+        QCOMPARE(script->records.size(), 0);
+        QCOMPARE(label->text(), QString());
+    }
+};
+
+QTEST_MAIN(ImageSettingsWindowTest)
+#include "test_gui_imagesettingswindow.moc"
