@@ -171,7 +171,13 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
     QImage picture;
     if (preset->type == Core::ImagePreset::kType) {
         const auto *image = static_cast<const Core::ImagePreset *>(preset);
-        QImage loaded(image->params.imagePath);
+        // The image window writes the preset's path under parameterMutex.
+        QString path;
+        {
+            QMutexLocker lock(&m_core->parameterMutex);
+            path = image->params.imagePath;
+        }
+        QImage loaded(path);
         picture = loaded.isNull() ? blackPicture(sourceSize)
                                   : loaded.scaled(sourceSize, Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation);
