@@ -34,7 +34,32 @@ int sharedCurve(int i, const ilo::FilterParams &params, double exponent)
     return v;
 }
 
+void fillChannelTables(const ilo::FilterParams &params, ChannelTable &red, ChannelTable &green,
+                       ChannelTable &blue)
+{
+    const double exponent = params.gamma > 1e-9 ? 1.0 / params.gamma : 1.0;
+    for (int i = 0; i < 256; ++i) {
+        const qint64 v = sharedCurve(i, params, exponent);
+        red[i] = clampToByte(v + params.red_channel);
+        green[i] = clampToByte(v + params.green_channel);
+        blue[i] = clampToByte(v + params.blue_channel);
+    }
+}
+
 } // namespace
+
+bool IAnimation::filterIsNeutral(const ilo::FilterParams &params)
+{
+    ChannelTable red;
+    ChannelTable green;
+    ChannelTable blue;
+    fillChannelTables(params, red, green, blue);
+    for (int i = 0; i < 256; ++i) {
+        if (red[i] != i || green[i] != i || blue[i] != i)
+            return false;
+    }
+    return true;
+}
 
 QImage IAnimation::applyFilter(const QImage &image, const ilo::FilterParams &params)
 {
@@ -43,16 +68,10 @@ QImage IAnimation::applyFilter(const QImage &image, const ilo::FilterParams &par
 
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
 
-    const double exponent = params.gamma > 1e-9 ? 1.0 / params.gamma : 1.0;
     ChannelTable red;
     ChannelTable green;
     ChannelTable blue;
-    for (int i = 0; i < 256; ++i) {
-        const qint64 v = sharedCurve(i, params, exponent);
-        red[i] = clampToByte(v + params.red_channel);
-        green[i] = clampToByte(v + params.green_channel);
-        blue[i] = clampToByte(v + params.blue_channel);
-    }
+    fillChannelTables(params, red, green, blue);
 
     const int width = result.width();
     for (int y = 0; y < result.height(); ++y) {

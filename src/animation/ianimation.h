@@ -37,6 +37,8 @@ public:
     // The picture with the colour filter applied, always as QImage::Format_ARGB32 (a null
     // picture stays null). Any parameter values are accepted; alpha is never changed.
     static QImage applyFilter(const QImage &image, const ilo::FilterParams &params);
+    // True when applyFilter maps every channel value to itself, so it only converts the format.
+    static bool filterIsNeutral(const ilo::FilterParams &params);
 
     // The colour between lowColor (level 0) and highColor (level 255) with the given alpha
     // (only its low 8 bits count). The alpha of the two colours is ignored.

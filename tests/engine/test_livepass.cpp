@@ -171,6 +171,94 @@ private slots:
         QCOMPARE(dmx->data, bytes({expected.red(), expected.green(), expected.blue(), 0}));
     }
 
+    void skippedWorkLeavesWhatIsSentShownAndKeptUnchanged_data()
+    {
+        QTest::addColumn<int>("fader");
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<bool>("filtered");
+        for (int effect = 0; effect < ilo::kFadeEffectCount; ++effect) {
+            for (int fader : {0, 1, 50, 99, 100}) {
+                for (bool filtered : {false, true}) {
+                    QTest::addRow("effect %d fader %d%s", effect, fader,
+                                  filtered ? " filtered" : "")
+                        << fader << effect << filtered;
+                }
+            }
+        }
+    }
+    void skippedWorkLeavesWhatIsSentShownAndKeptUnchanged()
+    {
+        // The pass may leave out a side the fader hides (where no preview keeps it) and a
+        // neutral filter; the full pass is the reference. Group 0 is shown, group 1 is not.
+        QFETCH(int, fader);
+        QFETCH(int, effect);
+        QFETCH(bool, filtered);
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.artnetEnabled = true;
+        core.crossfaderValue = fader;
+        core.crossfadeEffect = effect;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
+        QUdpSocket device;
+        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.45.2")), 6454));
+
+        const QList<QPointF> at{{0.05, 0.1}, {0.3, 0.5}, {0.5, 0.5}, {0.7, 0.2}, {0.95, 0.9}};
+        for (int g = 0; g < 2; ++g) {
+            const QUuid left = addTypedPreset(core, 36 + 2 * g);
+            const QUuid right = addTypedPreset(core, 37 + 2 * g);
+            ilo::Scene_S scene = sceneWith(left, 36 + 2 * g, right, 37 + 2 * g);
+            if (filtered) {
+                ilo::FilterParams filter;
+                filter.contrast = 1.4;
+                filter.green_channel = 50;
+                scene.right.instances[right].filterParams = filter;
+            }
+            ilo::Group group;
+            group.corvanes.push_back(corvane({127, 0, 45, 2}, 0, 0, g, rgbRow(int(at.size()))));
+            group.scenes.append(scene);
+            group.currentScene = 0;
+            core.groups.append(group);
+        }
+        core.selectedGroupIndex = 0;
+
+        struct Pass {
+            QList<QByteArray> datagrams;
+            QImage shown;
+            QImage kept[2];
+        };
+        const auto run = [&](bool skip) {
+            FrameRendererThread thread(&core);
+            thread.setHooks(gradientHooks());
+            thread.setSkipInvisibleWork(skip);
+            for (const ilo::Group &group : core.groups)
+                thread.ledTargets().setTarget(group.id, std::make_shared<RecordingTarget>(at));
+            QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
+            thread.renderOnePass();
+            Pass pass;
+            while (pass.datagrams.size() < 2) {
+                const auto dmx = receiveDmx(device);
+                if (!dmx)
+                    break;
+                pass.datagrams.append(QByteArray::number(dmx->universe) + ':' + dmx->data);
+            }
+            if (frames.count() == 1)
+                pass.shown = frames.first().first().value<QImage>();
+            pass.kept[0] = thread.lastPanelFrame(true, {});
+            pass.kept[1] = thread.lastPanelFrame(false, {});
+            return pass;
+        };
+        const Pass full = run(false);
+        const Pass skipped = run(true);
+        QCOMPARE(full.datagrams.size(), 2);
+        QCOMPARE(skipped.datagrams, full.datagrams);
+        QVERIFY(!full.shown.isNull());
+        QCOMPARE(skipped.shown, full.shown);
+        QVERIFY(!full.kept[0].isNull() && !full.kept[1].isNull());
+        QCOMPARE(skipped.kept[0], full.kept[0]);
+        QCOMPARE(skipped.kept[1], full.kept[1]);
+    }
+
     void automaticShiftFadesTowardsTheTargetScene()
     {
         Core core;

@@ -62,6 +62,9 @@ public:
     // (or null for none) before start().
     void setHooks(ilo::RenderHooks hooks);
     void setRecorder(ilo::IFrameRecorder *recorder) { m_output.setRecorder(recorder); }
+    // Skipping work that cannot change the output (a hidden side's picture, a neutral filter);
+    // on by default, off only to compare against the full pass.
+    void setSkipInvisibleWork(bool skip) { m_skipInvisibleWork = skip; }
     ilo::LedTargetRegistry &ledTargets() { return m_targets; }
 
     // ---- control, from any thread but the render thread ----
@@ -87,8 +90,10 @@ public:
     void renderOnePass();
     void renderLiveMode();
     // Render one side of a scene into a picture of the output size.
+    // Without pictureWanted an animation side gives only its LED colours and a null picture.
     QImage renderPanelImage(ilo::PanelData &side, const QString &contextKey, bool isLeft,
-                            const QList<QVector3D> &ledPositions, QList<QColor> &ledColors);
+                            const QList<QVector3D> &ledPositions, QList<QColor> &ledColors,
+                            bool pictureWanted = true);
     QList<QVector3D> getGroupLedCoordinates(const ilo::Group &group) const;
     bool sceneLedsFollowImage(const ilo::Scene_S &scene) const;
     QSize renderSize() const { return m_renderSize; }
@@ -203,6 +208,7 @@ private:
 
     mutable QMutex m_lastMutex;
     QImage m_lastPicture[2];
+    bool m_skipInvisibleWork = true;
     QUuid m_lastPreset[2];
     qint64 m_lastTimeMs[2] = {0, 0};
 

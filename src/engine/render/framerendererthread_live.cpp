@@ -148,7 +148,7 @@ void FrameRendererThread::processVideoPreset(const ilo::AnimationPreset *preset,
 
 QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString &contextKey,
                                              bool isLeft, const QList<QVector3D> &ledPositions,
-                                             QList<QColor> &ledColors)
+                                             QList<QColor> &ledColors, bool pictureWanted)
 {
     if (side.selectedPreset.isNull())
         return blackPicture(m_renderSize);
@@ -208,11 +208,17 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
                 audio.high = gain.trebleGain * m_core->audioHigh;
             }
             animation->render3DVolume(ledPositions, ledColors, time, audio);
+            if (!pictureWanted)
+                return QImage(); // the fader hides this side and no preview keeps it
             picture = animation->renderFrame(sourceSize, time, 1.0, audio);
         }
     }
-    if (!picture.isNull())
-        picture = IAnimation::applyFilter(picture, data.filterParams);
+    if (!picture.isNull()) {
+        // A neutral filter maps every value to itself: only its format conversion is left.
+        picture = m_skipInvisibleWork && IAnimation::filterIsNeutral(data.filterParams)
+            ? picture.convertToFormat(QImage::Format_ARGB32)
+            : IAnimation::applyFilter(picture, data.filterParams);
+    }
     return m_hooks.frameEdit(picture, m_renderSize, data.frameEditParams);
 }
 
@@ -232,10 +238,16 @@ FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
             processVideoPreset(presetIt->second.get(), instance->animationParams.videoParams,
                                *key);
     }
+    // At 0 the pass shows the left picture as it is and at 100 the right one (no transition), so
+    // the other side's picture is needed only where the previews keep it.
+    const int fader = std::clamp(m_core->crossfaderValue.load(), 0, 100);
+    const bool skipHidden = m_skipInvisibleWork && !storeLast;
     QList<QColor> leftColors;
     QList<QColor> rightColors;
-    const QImage left = renderPanelImage(scene.left, leftKey, true, positions, leftColors);
-    const QImage right = renderPanelImage(scene.right, rightKey, false, positions, rightColors);
+    const QImage left = renderPanelImage(scene.left, leftKey, true, positions, leftColors,
+                                         !skipHidden || fader != 100);
+    const QImage right = renderPanelImage(scene.right, rightKey, false, positions, rightColors,
+                                          !skipHidden || fader != 0);
     if (storeLast) {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         QMutexLocker lock(&m_lastMutex);
@@ -245,7 +257,6 @@ FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
         m_lastPreset[1] = scene.right.selectedPreset;
         m_lastTimeMs[0] = m_lastTimeMs[1] = now;
     }
-    const int fader = std::clamp(m_core->crossfaderValue.load(), 0, 100);
     const float v = float(fader) / 100.0f;
     SceneResult result;
     mixColors(result.colors, leftColors, rightColors, positions.size(), v);
