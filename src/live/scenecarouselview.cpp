@@ -1,6 +1,7 @@
 #include "scenecarouselview.h"
 
 #include "groupsceneitem.h"
+#include "scenebuttoncontainer.h"
 #include "videosceneitem.h"
 
 #include <QDebug>
@@ -88,6 +89,115 @@ void SceneCarouselView::removeScene(int index)
         m_currentIndex = std::max(0, int(m_items.size()) - 1);
     m_scrollOffset = 0.0;
     updateItemTransforms();
+}
+
+void SceneCarouselView::addScene(SceneItemButton *button, VideoSceneItem *item)
+{
+    if (!item)
+        return;
+    addScene(item);
+    m_items.last().button = button;
+    markActiveButton(m_currentIndex);
+}
+
+SceneItemButton *SceneCarouselView::removeScene()
+{
+    const int index = m_currentIndex;
+    if (index < 0 || index >= m_items.size())
+        return nullptr;
+    VideoSceneItem *item = m_items.at(index).video;
+    if (item->isExpanded())
+        setSceneExpandState(false, true);
+    // A running snap would finish on an index that may no longer exist.
+    stopSnapAnimation();
+    stopExpandAnim();
+    if (m_groupItem && m_groupItem->parentItem() == item)
+        detachGroupPreservingSceneGeometry();
+    SceneItemButton *button = m_items.at(index).button;
+    m_scene->removeItem(item);
+    delete item;
+    m_items.removeAt(index);
+    if (m_currentIndex >= m_items.size())
+        m_currentIndex = std::max(0, int(m_items.size()) - 1);
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (SceneItemButton *b = m_items.at(i).button)
+            b->setText(QString::number(i + 1));
+    }
+    markActiveButton(m_currentIndex);
+    m_scrollOffset = 0.0;
+    updateItemTransforms();
+    return button;
+}
+
+void SceneCarouselView::updateSceneButtonsPos(int scroll)
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (SceneItemButton *button = m_items.at(i).button)
+            button->move((i % 5) * 85 + 5, (i / 5) * 35 - scroll + 5);
+    }
+}
+
+SceneItemButton *SceneCarouselView::buttonAt(int index) const
+{
+    if (index < 0 || index >= m_items.size())
+        return nullptr;
+    return m_items.at(index).button;
+}
+
+void SceneCarouselView::markActiveButton(int index)
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (SceneItemButton *button = m_items.at(i).button)
+            button->setActive(i == index);
+    }
+}
+
+void SceneCarouselView::onMouseClickedEventButton()
+{
+    for (const SceneItem &entry : m_items) {
+        if (entry.button && entry.button->isActive()) {
+            onMouseClickedEventButton(entry.button);
+            return;
+        }
+    }
+    onMouseClickedEventButton(nullptr);
+}
+
+void SceneCarouselView::onMouseClickedEventButton(SceneItemButton *button)
+{
+    if (!button)
+        return;
+    emit MousePressed();
+    int target = -1;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i).button == button) {
+            target = i;
+            break;
+        }
+    }
+    if (target < 0)
+        return;
+    markActiveButton(target);
+    VideoSceneItem *current = getCurrentVideoItem();
+    const bool expanded = current && current->isExpanded();
+    if (target == m_currentIndex) {
+        setSceneExpandState(!expanded, true);
+        return;
+    }
+    if (expanded) {
+        setSceneExpandState(false, true);
+        m_currentIndex = target;
+        m_scrollOffset = 0.0;
+        setSceneExpandState(true, true);
+        return;
+    }
+    const int d = wrappedDistance(target);
+    startSnapAnimation(m_scrollOffset, d, kSnapToSceneMs, [this, target] {
+        m_currentIndex = target;
+        m_scrollOffset = 0.0;
+        updateItemTransforms();
+        emit UpdateSelectedScene();
+    });
 }
 
 void SceneCarouselView::clearAllScenes()

@@ -38,7 +38,14 @@ public:
     ~SceneCarouselView() override;
 
     void addScene(VideoSceneItem *item);
+    // Button variant: each scene paired with its own button.
+    void addScene(SceneItemButton *button, VideoSceneItem *item);
     void removeScene(int index);
+    // Removes the current scene; returns its button (the caller owns it), null when none.
+    SceneItemButton *removeScene();
+    // Lays the buttons out five to a row, 85 x 35 pixels apart, scrolled up by `scroll`.
+    void updateSceneButtonsPos(int scroll);
+    SceneItemButton *buttonAt(int index) const;
     void clearAllScenes();
     void setCurrentSceneByIndex(int index, bool animate);
     void switchToSceneInstant(int index);
@@ -82,6 +89,8 @@ signals:
 
 public slots:
     void setCurrentDisplaysFrame(const QImage &image);
+    void onMouseClickedEventButton();
+    void onMouseClickedEventButton(SceneItemButton *button);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -99,6 +108,7 @@ private:
     void handleClick(const QPoint &pos);
     void finishExpansion(VideoSceneItem *item, const QPointF &target, const QSizeF &fitted);
     int wrappedDistance(int target) const;
+    void markActiveButton(int index);
 
     QGraphicsScene *m_scene = nullptr;
     QList<SceneItem> m_items;

@@ -3,12 +3,14 @@
 // group overlay follows the scene it belongs to with its design geometry.
 
 #include "live/groupsceneitem.h"
+#include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QVariantAnimation>
 #include <QtTest>
 
 namespace {
@@ -53,6 +55,29 @@ struct Ring {
     {
         return QPointF(port().width() / 2 - 0.75 * port().width() / 2,
                        port().height() / 2 - 0.75 * port().height() / 2);
+    }
+};
+
+// The button variant: every scene paired with its own button on a panel beside the ring.
+struct ButtonRing {
+    SceneCarouselView view;
+    QWidget panel;
+    explicit ButtonRing(int scenes)
+    {
+        view.resize(450, 276);
+        view.show();
+        for (int i = 0; i < scenes; ++i)
+            view.addScene(new SceneItemButton(i, &panel), new VideoSceneItem(i + 1));
+        view.setSceneExpandState(false, false);
+    }
+    QList<int> activeButtons() const
+    {
+        QList<int> active;
+        for (int i = 0; i < view.getTotalItemCount(); ++i) {
+            if (view.buttonAt(i)->isActive())
+                active.append(i);
+        }
+        return active;
     }
 };
 
@@ -239,6 +264,153 @@ private slots:
         ring.view.setCurrentDisplaysFrame(frame);
         QCOMPARE(ring.view.getCurrentVideoItem()->currentFrame().size(), QSize(64, 36));
         QCOMPARE(ring.view.getCurrentVideoItem()->opacity(), 0.6);
+    }
+
+    void buttonsFollowTheCurrentScene()
+    {
+        ButtonRing ring(4);
+        QCOMPARE(ring.activeButtons(), QList<int>{0});
+        ring.view.setCurrentSceneByIndex(2, false);
+        SceneItemButton *second = ring.view.buttonAt(1);
+        // Removing the current scene hands its button back and renumbers the rest.
+        SceneItemButton *removed = ring.view.removeScene();
+        QCOMPARE(removed->text(), QStringLiteral("Scene 3"));
+        delete removed;
+        QCOMPARE(ring.view.getTotalItemCount(), 3);
+        QCOMPARE(ring.view.getCurrentWindowIndex(), 2);
+        QCOMPARE(ring.view.buttonAt(1), second);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(ring.view.buttonAt(i)->text(), QString::number(i + 1));
+        QCOMPARE(ring.activeButtons(), QList<int>{2});
+        delete ring.view.removeScene();
+        QCOMPARE(ring.view.getCurrentWindowIndex(), 1);
+        QCOMPARE(ring.activeButtons(), QList<int>{1});
+        delete ring.view.removeScene();
+        delete ring.view.removeScene();
+        QCOMPARE(ring.view.getTotalItemCount(), 0);
+        QVERIFY(ring.view.removeScene() == nullptr);
+    }
+
+    void removingAnExpandedSceneCollapsesFirst()
+    {
+        ButtonRing ring(3);
+        ring.view.setSceneExpandState(true, false);
+        QSignalSpy collapsed(&ring.view, &SceneCarouselView::expandStateChanged);
+        delete ring.view.removeScene();
+        QCOMPARE(collapsed.count(), 1);
+        QVERIFY(!ring.view.isAnySceneExpanded());
+        QCOMPARE(ring.view.getTotalItemCount(), 2);
+        QVERIFY(ring.view.getCurrentVideoItem()->isVisible());
+    }
+
+    void buttonPositions_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<QPoint>("pos");
+        QTest::newRow("first") << 0 << 0 << QPoint(5, 5);
+        QTest::newRow("end of first row") << 4 << 0 << QPoint(345, 5);
+        QTest::newRow("second row, scrolled") << 7 << 10 << QPoint(175, 30);
+        QTest::newRow("third row, scrolled") << 10 << 40 << QPoint(5, 35);
+    }
+
+    void buttonPositions()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, scroll);
+        QFETCH(QPoint, pos);
+        ButtonRing ring(11);
+        ring.view.updateSceneButtonsPos(scroll);
+        QCOMPARE(ring.view.buttonAt(entry)->pos(), pos);
+    }
+
+    void buttonSnapsTheShortWayRound_data()
+    {
+        QTest::addColumn<int>("scenes");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<double>("steps");
+        QTest::newRow("backwards over the end") << 10 << 8 << -2.0;
+        QTest::newRow("forwards") << 10 << 3 << 3.0;
+        QTest::newRow("half way goes forwards") << 10 << 5 << 5.0;
+        QTest::newRow("odd count") << 5 << 3 << -2.0;
+    }
+
+    void buttonSnapsTheShortWayRound()
+    {
+        QFETCH(int, scenes);
+        QFETCH(int, target);
+        QFETCH(double, steps);
+        ButtonRing ring(scenes);
+        QSignalSpy pressed(&ring.view, &SceneCarouselView::MousePressed);
+        QSignalSpy selected(&ring.view, &SceneCarouselView::UpdateSelectedScene);
+        // The user clicks the target's button on its panel.
+        for (int i = 0; i < scenes; ++i)
+            QObject::connect(ring.view.buttonAt(i), &SceneItemButton::mouseClicked, &ring.view,
+                             qOverload<SceneItemButton *>(
+                                 &SceneCarouselView::onMouseClickedEventButton));
+        ring.view.updateSceneButtonsPos(0);
+        ring.panel.resize(440, 80);
+        ring.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ring.panel));
+        QTest::mouseClick(ring.view.buttonAt(target), Qt::LeftButton);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(ring.activeButtons(), QList<int>{target});
+        QVERIFY(ring.view.isSnapping());
+        auto *snap = ring.view.findChild<QVariantAnimation *>();
+        QVERIFY(snap);
+        QCOMPARE(snap->endValue().toDouble(), steps);
+        QCOMPARE(snap->duration(), 300);
+        QTRY_VERIFY(!ring.view.isSnapping());
+        QCOMPARE(ring.view.getCurrentWindowIndex(), target);
+        QCOMPARE(ring.view.scrollOffset(), 0.0);
+        QCOMPARE(selected.count(), 1);
+        QVERIFY(!ring.view.isAnySceneExpanded());
+    }
+
+    void buttonOfTheCurrentSceneTogglesExpansion()
+    {
+        ButtonRing ring(3);
+        SceneItemButton *first = ring.view.buttonAt(0);
+        ring.view.onMouseClickedEventButton(first);
+        QVERIFY(ring.view.isExpandAnimating());
+        QTRY_VERIFY(ring.view.getCurrentVideoItem()->isExpanded());
+        // With an expanded scene another button moves the expansion to its scene.
+        ring.view.onMouseClickedEventButton(ring.view.buttonAt(2));
+        QCOMPARE(ring.view.getCurrentWindowIndex(), 2);
+        QTRY_VERIFY(ring.view.getCurrentVideoItem()->isExpanded());
+        QVERIFY(!ring.view.videoItemAt(0)->isExpanded());
+        QCOMPARE(ring.activeButtons(), QList<int>{2});
+        // The no-argument slot acts on the active button: collapse.
+        QSignalSpy collapsed(&ring.view, &SceneCarouselView::expandStateChanged);
+        ring.view.onMouseClickedEventButton();
+        QCOMPARE(collapsed.count(), 1);
+        QVERIFY(!ring.view.isAnySceneExpanded());
+        QCOMPARE(ring.view.getCurrentWindowIndex(), 2);
+    }
+
+    void strayButtonsDoNothing()
+    {
+        ButtonRing ring(3);
+        QSignalSpy pressed(&ring.view, &SceneCarouselView::MousePressed);
+        ring.view.onMouseClickedEventButton(nullptr);
+        QCOMPARE(pressed.count(), 0);
+        // A button of no entry is reported as a press and changes nothing else.
+        SceneItemButton stranger(9, &ring.panel);
+        ring.view.onMouseClickedEventButton(&stranger);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(ring.activeButtons(), QList<int>{0});
+        QVERIFY(!ring.view.isSnapping());
+        QVERIFY(!ring.view.isExpandAnimating());
+        // Without an active button the no-argument slot does nothing.
+        ring.view.buttonAt(0)->setActive(false);
+        ring.view.onMouseClickedEventButton();
+        QCOMPARE(pressed.count(), 1);
+        // Scenes added without buttons keep null buttons.
+        Ring plain(2);
+        QVERIFY(plain.view.buttonAt(0) == nullptr);
+        plain.view.updateSceneButtonsPos(0);
+        QVERIFY(plain.view.removeScene() == nullptr);
+        QCOMPARE(plain.view.getTotalItemCount(), 1);
     }
 };
 
