@@ -440,6 +440,8 @@ private slots:
         group.displayItem = overlay;
         group.scenes.resize(10);
         group.currentScene = 0;
+        // The patch editor's new patch already holds "Group 1"; this group comes after it.
+        const int groupIndex = int(core.groups.size());
         core.groups.append(group);
         const QSizeF homePort(carousel->viewport()->size());
         overlay->setGeometry(QRectF(QPointF(0, 0), homePort / 2));
@@ -459,7 +461,7 @@ private slots:
         const QSizeF livePort(carousel->viewport()->size());
         QCOMPARE(overlay->getGeometry().size(), livePort / 2);
         QCOMPARE(overlay->pos(), QPointF(0, 0));
-        QCOMPARE(core.groups[0].displayRect.size(), livePort / 2);
+        QCOMPARE(core.groups[groupIndex].displayRect.size(), livePort / 2);
 
         // The operator resizes the live window: the overlay stays on the same quarter.
         window.liveWindow()->resize(1600, 900);
