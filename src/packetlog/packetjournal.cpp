@@ -182,6 +182,18 @@ void PacketJournal::fillDatagram(PacketRecord &record, const void *data, int len
         std::memcpy(record.data, data, size_t(kept));
 }
 
+PacketRecord PacketJournal::outgoingRecord(const QHostAddress &dst, quint16 port, const void *data,
+                                           int length) const
+{
+    PacketRecord record;
+    record.timestamp = QDateTime::currentMSecsSinceEpoch();
+    record.direction = Direction::Out;
+    record.dstIp = ipv4Of(dst);
+    record.dstPort = port;
+    fillDatagram(record, data, length);
+    return record;
+}
+
 void PacketJournal::logSend(const QHostAddress &dst, quint16 port, const void *data, int length,
                             qint64 written)
 {
@@ -191,12 +203,7 @@ void PacketJournal::logSend(const QHostAddress &dst, quint16 port, const void *d
     ProducerScope scope(m_producers, m_capturing);
     if (!scope.active())
         return;
-    PacketRecord record;
-    record.timestamp = QDateTime::currentMSecsSinceEpoch();
-    record.direction = Direction::Out;
-    record.dstIp = ipv4Of(dst);
-    record.dstPort = port;
-    fillDatagram(record, data, length);
+    PacketRecord record = outgoingRecord(dst, port, data, length);
     if (written < 0) {
         record.outcome = Outcome::Failed;
         record.errorCode = error;
@@ -212,12 +219,7 @@ void PacketJournal::logSkip(const QHostAddress &dst, quint16 port, const void *d
     ProducerScope scope(m_producers, m_capturing);
     if (!scope.active())
         return;
-    PacketRecord record;
-    record.timestamp = QDateTime::currentMSecsSinceEpoch();
-    record.direction = Direction::Out;
-    record.dstIp = ipv4Of(dst);
-    record.dstPort = port;
-    fillDatagram(record, data, length);
+    PacketRecord record = outgoingRecord(dst, port, data, length);
     record.outcome = Outcome::NotSent;
     record.skipReason = reason;
     append(record);

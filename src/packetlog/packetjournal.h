@@ -99,6 +99,9 @@ private:
     friend class JournalDrainThread;
     void append(const PacketRecord &record);
     void fillDatagram(PacketRecord &record, const void *data, int length) const;
+    // An outgoing datagram's record, stamped now; the caller sets the outcome.
+    PacketRecord outgoingRecord(const QHostAddress &dst, quint16 port, const void *data,
+                                int length) const;
 
     std::unique_ptr<RecordRing> m_ring; // kept for the journal's life once made
     std::atomic<bool> m_capturing{false};

@@ -154,6 +154,8 @@ public:
     void onLedListItemClicked(QListWidgetItem *item);
     void onMousePressedLedItemLed(LedItem *item, int corvIndex, int ledIndex);
     void onMousePressedLedItemKinetic(LedItem *item, int corvIndex, int kineticIndex);
+    // Selects a clicked LED or kinetic element: its fixture item, tree row and LED-list row.
+    void selectCanvasElement(LedItem *item, const QString &kind, int role, int index);
     void updateZLayerList(LedItem *item);
     std::tuple<int, int, int> findCountOfFixture(int group, int corvane, int fixture) const;
     static QString stripTrailingCounts(const QString &name);

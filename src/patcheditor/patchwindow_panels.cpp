@@ -294,44 +294,15 @@ void PatchWindow::onLedListItemClicked(QListWidgetItem *row)
 
 void PatchWindow::onMousePressedLedItemLed(LedItem *item, int, int ledIndex)
 {
-    const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-    if (!ctrl) {
-        scene->clearSelection();
-        for (const LedItemS &entry : ledItems) {
-            if (entry.item)
-                entry.item->setSelectedItemState(false);
-        }
-    }
-    const int r = ledItemIndex(item);
-    if (r >= 0) {
-        const LedItemS entry = ledItems.at(r);
-        fixtureLayersList->setCurrentRow(r);
-        if (QTreeWidgetItem *row =
-                groupsTree->itemAt(entry.grpIndex, entry.corvIndex, entry.fixIndex)) {
-            groupsTree->setCurrentItem(row, 0,
-                                       ctrl ? QItemSelectionModel::NoUpdate
-                                            : QItemSelectionModel::ClearAndSelect);
-            ui->lbl_ClckdCorvane->setText(row->text(0));
-        }
-        onCorvaneItemClicked(entry.grpIndex, entry.corvIndex, entry.fixIndex);
-        const QList<int> wanted{entry.grpIndex, entry.corvIndex, entry.fixIndex, ledIndex};
-        for (int i = 0; i < ledList->count() && ledIndex >= 0; ++i) {
-            QListWidgetItem *row = ledList->item(i);
-            if (row->data(kKindRole).toString() == QLatin1String("LED")
-                && intList(row->data(kLedRole)) == wanted) {
-                onLedListItemClicked(row);
-                ledList->setCurrentRow(i);
-                break;
-            }
-        }
-        const bool select = ctrl ? !item->isSelected() : true;
-        item->setSelected(select);
-        item->setSelectedItemState(select);
-        updateWidthHeightFromSelection();
-    }
+    selectCanvasElement(item, QStringLiteral("LED"), kLedRole, ledIndex);
 }
 
 void PatchWindow::onMousePressedLedItemKinetic(LedItem *item, int, int kineticIndex)
+{
+    selectCanvasElement(item, QStringLiteral("KIN"), kKineticRole, kineticIndex);
+}
+
+void PatchWindow::selectCanvasElement(LedItem *item, const QString &kind, int role, int index)
 {
     const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     if (!ctrl) {
@@ -353,11 +324,11 @@ void PatchWindow::onMousePressedLedItemKinetic(LedItem *item, int, int kineticIn
         ui->lbl_ClckdCorvane->setText(row->text(0));
     }
     onCorvaneItemClicked(entry.grpIndex, entry.corvIndex, entry.fixIndex);
-    const QList<int> wanted{entry.grpIndex, entry.corvIndex, entry.fixIndex, kineticIndex};
-    for (int i = 0; i < ledList->count() && kineticIndex >= 0; ++i) {
+    // The element's row in the LED list (LED and KIN rows carry their own address role).
+    const QList<int> wanted{entry.grpIndex, entry.corvIndex, entry.fixIndex, index};
+    for (int i = 0; i < ledList->count() && index >= 0; ++i) {
         QListWidgetItem *row = ledList->item(i);
-        if (row->data(kKindRole).toString() == QLatin1String("KIN")
-            && intList(row->data(kKineticRole)) == wanted) {
+        if (row->data(kKindRole).toString() == kind && intList(row->data(role)) == wanted) {
             onLedListItemClicked(row);
             ledList->setCurrentRow(i);
             break;
