@@ -11,6 +11,7 @@
 #include <QUdpSocket>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -55,6 +56,15 @@ public:
 private:
     ilo::LedSampleGeometry m_geometry;
 };
+
+// Processor time of the whole process (the raster engine may use its own threads), which a
+// busy machine disturbs far less than the elapsed time.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 void addPreset(Core &core, const QUuid &id, int type)
 {
@@ -119,14 +129,16 @@ void runSize(int universes)
     renderer.renderOnePass(); // warm-up
     const int frames = universes >= 1024 ? 20 : universes >= 128 ? 60 : 200;
     QElapsedTimer timer;
+    const double cpuStart = processSeconds();
     timer.start();
     for (int f = 0; f < frames; ++f) {
         clock += 1.0 / 40.0;
         renderer.renderOnePass();
     }
     const double us = timer.nsecsElapsed() / 1000.0 / frames;
-    std::printf("%d\t%d\t%.1f\t%.2f\t%.0f\n", universes, leds, us, us / universes,
-                universes * 1e6 / us);
+    const double cpuUs = (processSeconds() - cpuStart) * 1e6 / frames;
+    std::printf("%d\t%d\t%.1f\t%.2f\t%.0f\t%.1f\n", universes, leds, us, us / universes,
+                universes * 1e6 / us, cpuUs);
     std::fflush(stdout);
     core.artnetSocket = nullptr;
 }
@@ -136,7 +148,8 @@ void runSize(int universes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\n");
+    std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\t"
+                "cpu_us_per_frame\n");
     // Patch sizes may be given on the command line; the default is the whole table.
     QList<int> sizes{1, 16, 128, 1024};
     if (argc > 1) {

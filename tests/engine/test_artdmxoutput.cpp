@@ -280,6 +280,71 @@ private slots:
         QVERIFY(!core->recording.load()); // stops itself after the target frame count
     }
 
+    // A frame's sends go out in batches: every universe arrives once, in key order, with its own
+    // bytes, and the journal has one record per datagram in the same order, also when a skipped
+    // universe lies between sends and on a dual-stack socket.
+    void batchedSendsKeepOrderBytesAndJournal_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("dualStack");
+        QTest::addColumn<int>("offlineAt"); // -1: none
+        QTest::newRow("one") << 1 << false << -1;
+        QTest::newRow("one full batch") << 64 << false << -1;
+        QTest::newRow("batch and one") << 65 << false << -1;
+        QTest::newRow("200 on a dual-stack socket") << 200 << true << -1;
+        QTest::newRow("offline universe between sends") << 150 << false << 70;
+    }
+    void batchedSendsKeepOrderBytesAndJournal()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, dualStack);
+        QFETCH(int, offlineAt);
+        if (dualStack) {
+            sender = std::make_unique<QUdpSocket>();
+            QVERIFY(sender->bind(QHostAddress(QHostAddress::Any), 0));
+            core->artnetSocket = sender.get();
+        }
+        core->updateDeviceLiveliness(QStringLiteral("127.0.40.3"),
+                                     QDateTime::currentMSecsSinceEpoch() - 60000);
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        for (int i = 0; i < count; ++i) {
+            const QString target = i == offlineAt ? QStringLiteral("127.0.40.3")
+                                                  : QStringLiteral("127.0.40.2");
+            ilo::GlobalUniverseData u = universe(target, 2 + i % 7, i / 256, (i / 16) % 16, i % 16);
+            u.data[0] = char(i & 0xFF);
+            map.insert(quint64(i), u);
+        }
+        output.flush(map);
+        const int sent = offlineAt >= 0 ? count - 1 : count;
+        const auto got = receiveAll(sent);
+        QCOMPARE(got.size(), sent);
+        int k = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i == offlineAt)
+                continue;
+            const ilo::GlobalUniverseData &u = map.value(quint64(i));
+            ILO_COMPARE_BYTES(got.at(k), ilo::ArtDmxOutput::buildPacket(
+                                             u, 0, ilo::ArtDmxOutput::packetDataLength(u, 0, 0)));
+            ++k;
+        }
+        QCOMPARE(strayDatagrams(), 0);
+        const auto entries = recorded->records();
+        QCOMPARE(entries.size(), count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(entries.at(i).universe, quint16(((i / 256) << 8) | (((i / 16) % 16) << 4)
+                                                     | (i % 16)));
+            if (i == offlineAt) {
+                QCOMPARE(entries.at(i).outcome, PacketLog::Outcome::NotSent);
+                QCOMPARE(entries.at(i).skipReason, PacketLog::SkipReason::DeviceOffline);
+            } else {
+                QCOMPARE(entries.at(i).outcome, PacketLog::Outcome::Ok);
+                QCOMPARE(int(entries.at(i).wireLength), int(got.at(i < offlineAt || offlineAt < 0
+                                                                       ? i : i - 1).size()));
+            }
+        }
+    }
+
     void nothingHappensWithoutOutputOrRecording()
     {
         core->artnetEnabled = false;

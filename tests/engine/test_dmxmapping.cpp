@@ -19,6 +19,60 @@ class TestDmxMapping : public QObject
         return m;
     }
 
+    // A patch with every kind of slot: kinetic items of 8 and 16 bits (some past the buffer
+    // end), RGB, RGBW and cold/warm white LEDs, over two universes of two addresses.
+    static ilo::Group mixedPatch()
+    {
+        ilo::KineticItem item;
+        item.address = 0;
+        item.structures[0] = {ilo::KineticMeanRedGreenBlue, ilo::RoleTilt, ilo::Bits16};
+        item.structures[1] = {ilo::KineticMedian, ilo::RoleSpeed, ilo::Bits8};
+        ilo::KineticItem late = item;
+        late.address = 4095;
+        std::vector<ilo::LED> leds = rgbRow(20);
+        for (int i = 0; i < 10; ++i)
+            leds.push_back(led(quint16(100 + 4 * i), kRgbw));
+        for (int i = 0; i < 5; ++i)
+            leds.push_back(led(quint16(200 + 5 * i),
+                               {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue,
+                                ilo::ChannelColdWhite, ilo::ChannelWarmWhite, 0}));
+        leds.push_back(led(4094, kRgb)); // partly past the end
+        ilo::Group group;
+        group.corvanes.push_back(corvane({10, 0, 0, 5}, 0, 1, 2, leds, {item, late}));
+        group.corvanes.push_back(corvane({10, 0, 0, 6}, 1, 0, 3, rgbRow(30)));
+        return group;
+    }
+    static QList<QColor> someColours(int count, int seed)
+    {
+        QList<QColor> colors;
+        for (int i = 0; i < count; ++i) {
+            const int v = (i * 37 + seed * 101) & 0xFF;
+            // Every fourth colour is grey, for the smart white rule.
+            colors.append(i % 4 == 0 ? QColor(v, v, v) : QColor(v, (v * 7) & 0xFF, 255 - v));
+        }
+        return colors;
+    }
+    static QByteArray asRgb(const QList<QColor> &colors)
+    {
+        QByteArray rgb;
+        for (const QColor &c : colors)
+            rgb.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+        return rgb;
+    }
+    static void compareMaps(const ilo::UniverseMap &got, const ilo::UniverseMap &expected)
+    {
+        QCOMPARE(got.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const ilo::GlobalUniverseData &g = got.value(it.key());
+            ILO_COMPARE_BYTES(g.data, it->data);
+            QCOMPARE(g.maxChannel, it->maxChannel);
+            QCOMPARE(g.target, it->target);
+            QCOMPARE(g.net, it->net);
+            QCOMPARE(g.subnet, it->subnet);
+            QCOMPARE(g.universe, it->universe);
+        }
+    }
+
 private slots:
     void rgbLedsWriteTheirSlots()
     {
@@ -165,6 +219,74 @@ private slots:
         const auto m = map(group, {QColor(1, 1, 1)});
         QCOMPARE(m.first().maxChannel, quint16(3));
         QVERIFY(map(group, {}).isEmpty());
+    }
+
+    // The live pass maps from three bytes per colour: every slot kind gives the same channels
+    // as from the colour list, under every white setting.
+    void bytesMapLikeColours_data()
+    {
+        QTest::addColumn<bool>("smart");
+        QTest::addColumn<bool>("onlyWhite");
+        QTest::addColumn<bool>("autoWhite");
+        QTest::addColumn<int>("count"); // colours given, fewer than the patch has for some rows
+        QTest::newRow("plain") << false << false << true << 68;
+        QTest::newRow("smart") << true << false << true << 68;
+        QTest::newRow("only white") << false << true << true << 68;
+        QTest::newRow("fixed white values") << false << false << false << 68;
+        QTest::newRow("smart, only white, short list") << true << true << false << 25;
+        QTest::newRow("none") << false << false << true << 0;
+    }
+    void bytesMapLikeColours()
+    {
+        QFETCH(bool, smart);
+        QFETCH(bool, onlyWhite);
+        QFETCH(bool, autoWhite);
+        QFETCH(int, count);
+        ilo::WhiteChannelParams white;
+        white.isSmartSettings = smart;
+        white.smartThreshold = 0.3;
+        white.isOnlyWhite = onlyWhite;
+        white.isAutoWhite = white.isAutoColdWhite = white.isAutoWarmWhite = autoWhite;
+        white.whiteValue = 17;
+        white.coldWhiteValue = 300; // clamped
+        white.warmWhiteValue = 90;
+        const ilo::Group group = mixedPatch();
+        const QList<QColor> colors = someColours(count, 3);
+        ilo::UniverseMap fromBytes;
+        ilo::accumulateDmxData(group, asRgb(colors), fromBytes, white, {});
+        compareMaps(fromBytes, map(group, colors, white));
+    }
+
+    // A map kept from frame to frame holds after each frame exactly what a new map would:
+    // cleared buffers, addresses taken anew, universes left by the patch gone.
+    void keptMapEqualsNewMapEveryFrame()
+    {
+        ilo::Group first = mixedPatch();
+        ilo::Group second;
+        second.corvanes.push_back(corvane({10, 0, 0, 7}, 0, 0, 9, rgbRow(4)));
+        const auto resolve = [](const QHostAddress &a) {
+            return a == QHostAddress(QStringLiteral("10.0.0.6"))
+                ? QHostAddress(QStringLiteral("10.0.0.66")) : a;
+        };
+        ilo::UniverseMap kept;
+        for (int frame = 0; frame < 5; ++frame) {
+            if (frame == 2)
+                first.corvanes.pop_back(); // a universe leaves the patch
+            if (frame == 3)
+                first.corvanes.front()->targetIP = {10, 0, 0, 6}; // an address changes
+            const QList<QColor> a = someColours(frame == 4 ? 10 : 68, frame);
+            const QList<QColor> b = someColours(4, frame + 9);
+            ilo::beginUniverseFrame(kept);
+            ilo::accumulateDmxData(first, asRgb(a), kept, {}, resolve);
+            if (frame != 1)
+                ilo::accumulateDmxData(second, asRgb(b), kept, {}, resolve);
+            ilo::dropStaleUniverses(kept);
+            ilo::UniverseMap fresh;
+            ilo::accumulateDmxData(first, a, fresh, {}, resolve);
+            if (frame != 1)
+                ilo::accumulateDmxData(second, b, fresh, {}, resolve);
+            compareMaps(kept, fresh);
+        }
     }
 
     void shortTargetAddressUsesKeyZero()

@@ -7,9 +7,188 @@
 #include <QMutexLocker>
 #include <QUdpSocket>
 
+#include <cerrno>
 #include <cstring>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
 
 namespace ilo {
+
+// The sends of one frame, gathered so that one system call carries many datagrams (sendmmsg on
+// Linux). Every datagram still gets its own journal record, in the order of sending, with what
+// the system took of it; a skip between two sends ends the batch first, so the journal's order
+// stays that of the universes. The storage is kept between frames.
+class DatagramBatch
+{
+public:
+    static constexpr int kMaxBatch = 64;
+
+    bool isEmpty() const { return m_count == 0; }
+    bool isFull() const { return m_count == kMaxBatch; }
+
+    void add(const QByteArray &packet, const QHostAddress &target)
+    {
+        if (int(m_packets.size()) <= m_count) {
+            m_packets.resize(size_t(m_count) + 1);
+            m_targets.resize(size_t(m_count) + 1);
+        }
+        m_packets[size_t(m_count)] = packet;
+        m_targets[size_t(m_count)] = target;
+        ++m_count;
+    }
+
+    // Sends what is gathered under the socket lock and logs each datagram.
+    void send(Core &core, PacketLog::PacketJournal *journal)
+    {
+        if (m_count == 0)
+            return;
+        {
+            QMutexLocker lock(&core.udpSendMutex);
+            QUdpSocket *socket = core.artnetSocket;
+            if (!socket) {
+                for (int i = 0; i < m_count; ++i) {
+                    if (journal)
+                        journal->logSkip(m_targets[size_t(i)], kPort,
+                                         m_packets[size_t(i)].constData(),
+                                         int(m_packets[size_t(i)].size()),
+                                         PacketLog::SkipReason::NoSocket);
+                }
+            } else if (!sendTogether(*socket, journal)) {
+                for (int i = 0; i < m_count; ++i)
+                    sendOne(*socket, journal, i);
+            }
+        }
+        for (int i = 0; i < m_count; ++i)
+            m_packets[size_t(i)] = QByteArray(); // the buffers go back now, not next frame
+        m_count = 0;
+    }
+
+private:
+    static constexpr quint16 kPort = artnet::kUdpPort;
+
+    void sendOne(QUdpSocket &socket, PacketLog::PacketJournal *journal, int i)
+    {
+        const QByteArray &packet = m_packets[size_t(i)];
+        const QHostAddress &target = m_targets[size_t(i)];
+        const qint64 written = socket.writeDatagram(packet, target, kPort);
+        if (journal)
+            journal->logSend(target, kPort, packet.constData(), int(packet.size()), written);
+        if (written == -1)
+            qDebug() << "[RENDERER] UDP Gönderim Hatası:" << socket.errorString()
+                     << "Hedef:" << target;
+    }
+
+#ifdef Q_OS_LINUX
+    // False when the socket cannot take a batch (not open yet, or a target of another address
+    // family than the socket's); the caller then sends one datagram at a time.
+    bool sendTogether(QUdpSocket &socket, PacketLog::PacketJournal *journal)
+    {
+        const qintptr fd = socket.socketDescriptor();
+        if (fd == -1)
+            return false;
+        sockaddr_storage local{};
+        socklen_t localLength = sizeof(local);
+        if (::getsockname(int(fd), reinterpret_cast<sockaddr *>(&local), &localLength) != 0)
+            return false;
+        const bool v6 = local.ss_family == AF_INET6;
+        if (!v6 && local.ss_family != AF_INET)
+            return false;
+        m_addresses.resize(size_t(m_count));
+        m_messages.resize(size_t(m_count));
+        m_vectors.resize(size_t(m_count));
+        for (int i = 0; i < m_count; ++i) {
+            const QHostAddress &target = m_targets[size_t(i)];
+            bool ipv4 = false;
+            const quint32 address = target.toIPv4Address(&ipv4);
+            sockaddr_storage &to = m_addresses[size_t(i)];
+            std::memset(&to, 0, sizeof(to));
+            socklen_t toLength = 0;
+            if (v6) {
+                // An IPv4 target on a dual-stack socket goes as a mapped address.
+                auto *in6 = reinterpret_cast<sockaddr_in6 *>(&to);
+                in6->sin6_family = AF_INET6;
+                in6->sin6_port = htons(kPort);
+                if (ipv4) {
+                    in6->sin6_addr.s6_addr[10] = 0xFF;
+                    in6->sin6_addr.s6_addr[11] = 0xFF;
+                    const quint32 big = htonl(address);
+                    std::memcpy(&in6->sin6_addr.s6_addr[12], &big, 4);
+                } else {
+                    if (target.protocol() != QAbstractSocket::IPv6Protocol)
+                        return false;
+                    const Q_IPV6ADDR bytes = target.toIPv6Address();
+                    std::memcpy(&in6->sin6_addr, &bytes, 16);
+                    in6->sin6_scope_id = target.scopeId().toUInt();
+                    if (!target.scopeId().isEmpty() && in6->sin6_scope_id == 0)
+                        return false; // a named scope: leave it to the socket's own resolution
+                }
+                toLength = sizeof(sockaddr_in6);
+            } else {
+                if (!ipv4)
+                    return false;
+                auto *in4 = reinterpret_cast<sockaddr_in *>(&to);
+                in4->sin_family = AF_INET;
+                in4->sin_port = htons(kPort);
+                in4->sin_addr.s_addr = htonl(address);
+                toLength = sizeof(sockaddr_in);
+            }
+            iovec &vector = m_vectors[size_t(i)];
+            vector.iov_base = const_cast<char *>(m_packets[size_t(i)].constData());
+            vector.iov_len = size_t(m_packets[size_t(i)].size());
+            mmsghdr &message = m_messages[size_t(i)];
+            std::memset(&message, 0, sizeof(message));
+            message.msg_hdr.msg_name = &to;
+            message.msg_hdr.msg_namelen = toLength;
+            message.msg_hdr.msg_iov = &vector;
+            message.msg_hdr.msg_iovlen = 1;
+        }
+        int done = 0;
+        while (done < m_count) {
+            const int sent = ::sendmmsg(int(fd), m_messages.data() + done,
+                                        unsigned(m_count - done), MSG_NOSIGNAL);
+            if (sent < 0) {
+                const int error = errno;
+                if (error == EINTR)
+                    continue;
+                // The first datagram of the rest failed; the journal reads errno for its record.
+                const QByteArray &packet = m_packets[size_t(done)];
+                if (journal) {
+                    errno = error;
+                    journal->logSend(m_targets[size_t(done)], kPort, packet.constData(),
+                                     int(packet.size()), -1);
+                }
+                qDebug() << "[RENDERER] UDP Gönderim Hatası:"
+                         << QString::fromLocal8Bit(std::strerror(error))
+                         << "Hedef:" << m_targets[size_t(done)];
+                ++done;
+                continue;
+            }
+            for (int i = done; i < done + sent; ++i) {
+                if (journal)
+                    journal->logSend(m_targets[size_t(i)], kPort, m_packets[size_t(i)].constData(),
+                                     int(m_packets[size_t(i)].size()),
+                                     qint64(m_messages[size_t(i)].msg_len));
+            }
+            done += sent;
+        }
+        return true;
+    }
+
+    std::vector<sockaddr_storage> m_addresses;
+    std::vector<mmsghdr> m_messages;
+    std::vector<iovec> m_vectors;
+#else
+    bool sendTogether(QUdpSocket &, PacketLog::PacketJournal *) { return false; }
+#endif
+
+    std::vector<QByteArray> m_packets;
+    std::vector<QHostAddress> m_targets;
+    int m_count = 0;
+};
 
 namespace {
 
@@ -36,6 +215,12 @@ void fillData(Packet &packet, const GlobalUniverseData &u, int length)
 }
 
 } // namespace
+
+ArtDmxOutput::ArtDmxOutput(Core *core) : m_core(core), m_batch(std::make_unique<DatagramBatch>())
+{
+}
+
+ArtDmxOutput::~ArtDmxOutput() = default;
 
 int ArtDmxOutput::packetDataLength(const GlobalUniverseData &universe, int device, int channelMode)
 {
@@ -92,16 +277,19 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
     const char *name = modelIndex >= 0 ? modelName : nullptr;
     PacketLog::PacketJournal *journal = core.packetJournal;
 
+    DatagramBatch &batch = *m_batch;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const GlobalUniverseData &u = it.value();
         if (u.maxChannel == 0)
             continue;
         const bool online = core.isDeviceOnline(u.target.toString());
         if (!online && !recording) {
-            if (journal && journal->isCapturing())
+            if (journal && journal->isCapturing()) {
+                batch.send(core, journal);
                 journal->logSkipTarget(u.target, kPort, artnet::OpDmx, portAddressOf(u),
                                        u.maxChannel + kArtDmxHeaderSize,
                                        PacketLog::SkipReason::DeviceOffline);
+            }
             continue;
         }
         const int length = packetDataLength(u, device, core.artnetChannelMode.load());
@@ -110,20 +298,11 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
             continue; // a device type that sends nothing
 
         if (enabled && online && !testMode) {
-            QMutexLocker lock(&core.udpSendMutex);
-            if (core.artnetSocket) {
-                const qint64 written = core.artnetSocket->writeDatagram(packet, u.target, kPort);
-                if (journal)
-                    journal->logSend(u.target, kPort, packet.constData(), int(packet.size()),
-                                     written);
-                if (written == -1)
-                    qDebug() << "[RENDERER] UDP Gönderim Hatası:"
-                             << core.artnetSocket->errorString() << "Hedef:" << u.target;
-            } else if (journal) {
-                journal->logSkip(u.target, kPort, packet.constData(), int(packet.size()),
-                                 PacketLog::SkipReason::NoSocket);
-            }
+            batch.add(packet, u.target);
+            if (batch.isFull())
+                batch.send(core, journal);
         } else if (journal) {
+            batch.send(core, journal);
             const auto reason = !enabled ? PacketLog::SkipReason::OutputClosed
                                 : testMode ? PacketLog::SkipReason::TestMode
                                            : PacketLog::SkipReason::DeviceOffline;
@@ -137,6 +316,7 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
                                          : buildPacket(u, device, recordLength, name));
         }
     }
+    batch.send(core, journal);
 
     if (recording) {
         if (m_recorder)

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 class Core;
 
 namespace ilo {
@@ -31,10 +33,13 @@ public:
     virtual void recordGroup(const Group &group, const UniverseMap &groupMap) {}
 };
 
+class DatagramBatch;
+
 class ArtDmxOutput
 {
 public:
-    explicit ArtDmxOutput(Core *core) : m_core(core) {}
+    explicit ArtDmxOutput(Core *core);
+    ~ArtDmxOutput();
 
     void setRecorder(IFrameRecorder *recorder) { m_recorder = recorder; }
     IFrameRecorder *recorder() const { return m_recorder; }
@@ -58,6 +63,7 @@ public:
 private:
     Core *m_core = nullptr;
     IFrameRecorder *m_recorder = nullptr;
+    std::unique_ptr<DatagramBatch> m_batch; // kept between frames: no allocation per frame
 };
 
 } // namespace ilo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ilo {
 
@@ -77,7 +78,21 @@ void raiseMax(GlobalUniverseData &u, int channelEnd)
         u.maxChannel = quint16(channelEnd);
 }
 
-void writeKinetic(GlobalUniverseData &u, const KineticItem &item, const QColor &c)
+int kineticValue(const KineticStructure &s, int r, int g, int b)
+{
+    if (s.channel == KineticNone)
+        return 0;
+    const int value = kineticByte(s.channel, r, g, b);
+    return s.bitRes == Bits16 ? int(std::lround(value * 257.0)) : value;
+}
+
+struct Rgb {
+    int r;
+    int g;
+    int b;
+};
+
+void writeKinetic(GlobalUniverseData &u, const KineticItem &item, Rgb c)
 {
     auto *buf = reinterpret_cast<quint8 *>(u.data.data());
     const int size = int(u.data.size());
@@ -88,7 +103,7 @@ void writeKinetic(GlobalUniverseData &u, const KineticItem &item, const QColor &
         const int idx = int(item.address) + offset;
         if (idx >= size)
             break;
-        const int value = calculateKineticValue(s, c);
+        const int value = kineticValue(s, c.r, c.g, c.b);
         if (s.bitRes == Bits16) {
             if (idx + 1 < size) {
                 buf[idx] = quint8(value >> 8);
@@ -104,8 +119,7 @@ void writeKinetic(GlobalUniverseData &u, const KineticItem &item, const QColor &
     }
 }
 
-void writeLed(GlobalUniverseData &u, const LED &led, const QColor &c,
-              const WhiteChannelParams &white)
+void writeLed(GlobalUniverseData &u, const LED &led, Rgb c, const WhiteChannelParams &white)
 {
     WhiteSlots whiteSlots;
     for (int type : led.channels) {
@@ -113,7 +127,15 @@ void writeLed(GlobalUniverseData &u, const LED &led, const QColor &c,
         whiteSlots.coldWhite |= type == ChannelColdWhite;
         whiteSlots.warmWhite |= type == ChannelWarmWhite;
     }
-    const LedChannelValues v = applyWhiteChannels(white, c.red(), c.green(), c.blue(), whiteSlots);
+    LedChannelValues v;
+    if (whiteSlots.any()) {
+        v = applyWhiteChannels(white, c.r, c.g, c.b, whiteSlots);
+    } else if (!white.isOnlyWhite) {
+        // What applyWhiteChannels gives an LED without white emitters (c is already 0..255).
+        v.red = c.r;
+        v.green = c.g;
+        v.blue = c.b;
+    }
     auto *buf = reinterpret_cast<quint8 *>(u.data.data());
     const int size = int(u.data.size());
     for (int k = 0; k < kLedChannelSlots; ++k) {
@@ -135,23 +157,14 @@ void writeLed(GlobalUniverseData &u, const LED &led, const QColor &c,
     }
 }
 
-} // namespace
-
-int calculateKineticValue(const KineticStructure &s, const QColor &c)
+// The one body of both mapping entries; colourAt(i) gives the i-th colour as Rgb.
+template <typename ColourAt>
+void accumulate(const Group &group, qsizetype count, ColourAt colourAt, UniverseMap &map,
+                const WhiteChannelParams &white, const TargetResolver &resolveTarget)
 {
-    if (s.channel == KineticNone)
-        return 0;
-    const int b = kineticByte(s.channel, c.red(), c.green(), c.blue());
-    return s.bitRes == Bits16 ? int(std::lround(b * 257.0)) : b;
-}
-
-void accumulateDmxData(const Group &group, const QList<QColor> &colors, UniverseMap &map,
-                       const WhiteChannelParams &white, const TargetResolver &resolveTarget)
-{
-    if (colors.isEmpty())
+    if (count <= 0)
         return;
     qsizetype next = 0;
-    const qsizetype count = colors.size();
     for (const auto &corvane : group.corvanes) {
         if (!corvane)
             continue;
@@ -160,28 +173,87 @@ void accumulateDmxData(const Group &group, const QList<QColor> &colors, Universe
         if (it == map.end()) {
             GlobalUniverseData u;
             u.data = QByteArray(kUniverseBufferSize, '\0');
+            it = map.insert(key, u);
+            it->stale = true;
+        }
+        GlobalUniverseData &u = it.value();
+        if (u.stale) {
+            // First use in this frame: the address is taken from the patch as it is now.
             const QHostAddress target(IntIPtoQString(corvane->targetIP));
             u.target = resolveTarget ? resolveTarget(target) : target;
             u.net = corvane->Net;
             u.subnet = corvane->subNet;
             u.universe = quint8(corvane->universe & 0xFF);
-            it = map.insert(key, u);
+            u.stale = false;
         }
-        GlobalUniverseData &u = it.value();
         for (const auto &fixture : corvane->fixtures) {
             if (!fixture)
                 continue;
             for (const KineticItem &item : fixture->kinetics) {
                 if (next >= count)
                     break;
-                writeKinetic(u, item, colors.at(next++));
+                writeKinetic(u, item, colourAt(next++));
             }
             for (const LED &led : fixture->leds) {
                 if (next >= count)
                     break;
-                writeLed(u, led, colors.at(next++), white);
+                writeLed(u, led, colourAt(next++), white);
             }
         }
+    }
+}
+
+} // namespace
+
+int calculateKineticValue(const KineticStructure &s, const QColor &c)
+{
+    return kineticValue(s, c.red(), c.green(), c.blue());
+}
+
+void accumulateDmxData(const Group &group, const QList<QColor> &colors, UniverseMap &map,
+                       const WhiteChannelParams &white, const TargetResolver &resolveTarget)
+{
+    accumulate(
+        group, colors.size(),
+        [&colors](qsizetype i) {
+            const QColor &c = colors.at(i);
+            return Rgb{c.red(), c.green(), c.blue()};
+        },
+        map, white, resolveTarget);
+}
+
+void accumulateDmxData(const Group &group, const QByteArray &rgb, UniverseMap &map,
+                       const WhiteChannelParams &white, const TargetResolver &resolveTarget)
+{
+    const auto *bytes = reinterpret_cast<const quint8 *>(rgb.constData());
+    accumulate(
+        group, rgb.size() / 3,
+        [bytes](qsizetype i) {
+            const quint8 *p = bytes + 3 * i;
+            return Rgb{p[0], p[1], p[2]};
+        },
+        map, white, resolveTarget);
+}
+
+void beginUniverseFrame(UniverseMap &map)
+{
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        GlobalUniverseData &u = it.value();
+        // Only the first maxChannel bytes were ever written: clearing them gives a new buffer.
+        if (u.maxChannel > 0)
+            std::memset(u.data.data(), 0, std::min<size_t>(u.maxChannel, size_t(u.data.size())));
+        u.maxChannel = 0;
+        u.stale = true;
+    }
+}
+
+void dropStaleUniverses(UniverseMap &map)
+{
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->stale)
+            it = map.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -23,6 +23,7 @@ struct GlobalUniverseData {
     quint8 net = 0;
     quint8 subnet = 0;
     quint8 universe = 0; // low byte of the Corvane's universe number
+    bool stale = false;  // kept from an earlier frame and not yet written in this one
 };
 
 // Keyed by universeKey(); ascending key order is the order of sending and recording.
@@ -66,5 +67,15 @@ using TargetResolver = std::function<QHostAddress(const QHostAddress &)>;
 // empty colour list; missing colours leave the remaining channels untouched.
 void accumulateDmxData(const Group &group, const QList<QColor> &colors, UniverseMap &map,
                        const WhiteChannelParams &white, const TargetResolver &resolveTarget);
+// The same from three bytes (red, green, blue) per colour.
+void accumulateDmxData(const Group &group, const QByteArray &rgb, UniverseMap &map,
+                       const WhiteChannelParams &white, const TargetResolver &resolveTarget);
+
+// A map kept from frame to frame: beginUniverseFrame clears every buffer and marks it stale (a
+// mapping that writes into it takes the Corvane's address anew); after the frame's mapping,
+// dropStaleUniverses removes the universes no group wrote, so the map holds exactly what a new
+// map of this frame would hold, without allocating in the steady state.
+void beginUniverseFrame(UniverseMap &map);
+void dropStaleUniverses(UniverseMap &map);
 
 } // namespace ilo

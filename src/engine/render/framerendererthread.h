@@ -153,6 +153,15 @@ private:
     // for the All Groups group), once more on their own for the recorder.
     void mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
                            ilo::UniverseMap &map);
+    void mapAndRecordGroup(const ilo::Group &group, const QByteArray &rgb, ilo::UniverseMap &map);
+    template <typename Colours>
+    void mapAndRecordGroupFrom(const ilo::Group &group, const Colours &colours,
+                               ilo::UniverseMap &map);
+    // The 3D view's colours and pump values of one group (sceneVision 1 only).
+    void appendGroup3D(const ilo::Group &group, const QList<QColor> &colors,
+                       QList<QColor> &colors3D, QList<float> &pumps3D) const;
+    // Appends the LED positions of getGroupLedCoordinates to `out`.
+    void appendGroupLedCoordinates(const ilo::Group &group, QList<QVector3D> &out) const;
     // Whether the pass's flush records and counts a frame: a per-group recording counts only
     // frames in which a group was written.
     bool passRecordsFrame() const;
@@ -187,6 +196,11 @@ private:
     std::unique_ptr<ilo::FrameProcessor> m_frameProcessor; // lives in the thread that made it
     ilo::LedTargetRegistry m_targets;
     QSize m_renderSize{450, 276};
+    // The live pass's buffers, kept between frames so the steady state allocates nothing.
+    QList<QVector3D> m_positions;
+    QByteArray m_sampledRgb;
+    QList<QColor> m_sampledColors;
+    ilo::UniverseMap m_universes;
 
     mutable QMutex m_stateMutex;
     QWaitCondition m_parked;

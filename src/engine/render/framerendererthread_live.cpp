@@ -89,21 +89,27 @@ QVector3D toVector(const ilo::GridPosition &p)
 QList<QVector3D> FrameRendererThread::getGroupLedCoordinates(const ilo::Group &group) const
 {
     QList<QVector3D> positions;
-    positions.reserve(ledEntryCount(group));
+    appendGroupLedCoordinates(group, positions);
+    return positions;
+}
+
+void FrameRendererThread::appendGroupLedCoordinates(const ilo::Group &group,
+                                                    QList<QVector3D> &positions) const
+{
     if (group.isAllGroups) {
         for (const ilo::Group &other : m_core->groups) {
             if (!other.isAllGroups)
-                positions += getGroupLedCoordinates(other);
+                appendGroupLedCoordinates(other, positions);
         }
-        return positions;
+        return;
     }
+    positions.reserve(positions.size() + ledEntryCount(group));
     forEachFixture(group, [&positions](const ilo::Fixture &fixture) {
         for (const ilo::KineticItem &item : fixture.kinetics)
             positions.append(toVector(item.position));
         for (const ilo::LED &led : fixture.leds)
             positions.append(toVector(led.position));
     });
-    return positions;
 }
 
 bool FrameRendererThread::sceneLedsFollowImage(const ilo::Scene_S &scene) const
@@ -274,9 +280,14 @@ void FrameRendererThread::outputGroupColors(const ilo::Group &group, const QList
                                             ilo::UniverseMap &map, QList<QColor> &colors3D,
                                             QList<float> &pumps3D)
 {
-    const bool exporting = m_passExporting;
-    if (!exporting)
+    if (!m_passExporting)
         mapAndRecordGroup(group, colors, map);
+    appendGroup3D(group, colors, colors3D, pumps3D);
+}
+
+void FrameRendererThread::appendGroup3D(const ilo::Group &group, const QList<QColor> &colors,
+                                        QList<QColor> &colors3D, QList<float> &pumps3D) const
+{
     if (m_core->sceneVision.load() != 1)
         return;
     qsizetype next = 0;
@@ -369,7 +380,9 @@ void FrameRendererThread::renderLiveMode()
     const bool exporting = m_passExporting;
     const bool vision3D = core.sceneVision.load() == 1;
 
-    ilo::UniverseMap map;
+    // One map kept from frame to frame (see beginUniverseFrame).
+    ilo::UniverseMap &map = m_universes;
+    ilo::beginUniverseFrame(map);
     QList<QColor> colors3D;
     QList<float> pumps3D;
 
@@ -377,7 +390,9 @@ void FrameRendererThread::renderLiveMode()
         if (allIndex >= 0 && allSelected != (i == allIndex))
             continue;
         ilo::Group &group = core.groups[i];
-        const QList<QVector3D> positions = getGroupLedCoordinates(group);
+        QList<QVector3D> &positions = m_positions;
+        positions.clear();
+        appendGroupLedCoordinates(group, positions);
         QList<QColor> ledColors;
         QImage picture;
         bool followImage = true;
@@ -428,6 +443,21 @@ void FrameRendererThread::renderLiveMode()
         if (!target)
             continue; // a group without display item produces no output
         const bool useSampled = followImage || ledColors.isEmpty();
+        if (useSampled && !group.isAllGroups) {
+            // The usual case: sampled straight into bytes and mapped from them; the colour list
+            // is made only for a target that shows it and for the 3D view.
+            const bool shows = target->showsColors();
+            const bool listWanted = shows || vision3D;
+            ilo::sampleLedRgb(picture, target->sampleGeometry(), m_sampledRgb,
+                              listWanted ? &m_sampledColors : nullptr);
+            if (shows)
+                target->publishColors(m_sampledColors);
+            if (!exporting)
+                mapAndRecordGroup(group, m_sampledRgb, map);
+            if (vision3D)
+                appendGroup3D(group, m_sampledColors, colors3D, pumps3D);
+            continue;
+        }
         const QList<QColor> colors =
             useSampled ? ilo::sampleLedColors(picture, target->sampleGeometry()) : ledColors;
 
@@ -455,6 +485,7 @@ void FrameRendererThread::renderLiveMode()
             outputGroupColors(group, colors, map, colors3D, pumps3D);
         }
     }
+    ilo::dropStaleUniverses(map);
 
     if (!exporting && vision3D) {
         emit ledColorsReadyFor3D(colors3D);

@@ -9,6 +9,19 @@
 void FrameRendererThread::mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
                                             ilo::UniverseMap &map)
 {
+    mapAndRecordGroupFrom(group, colors, map);
+}
+
+void FrameRendererThread::mapAndRecordGroup(const ilo::Group &group, const QByteArray &rgb,
+                                            ilo::UniverseMap &map)
+{
+    mapAndRecordGroupFrom(group, rgb, map);
+}
+
+template <typename Colours>
+void FrameRendererThread::mapAndRecordGroupFrom(const ilo::Group &group, const Colours &colors,
+                                                ilo::UniverseMap &map)
+{
     const auto resolve = [this](const QHostAddress &a) {
         return m_core->resolveBroadcastTarget(a);
     };

@@ -1,6 +1,7 @@
 #include "ledtargets.h"
 
 #include <QMutexLocker>
+#include <QRgba64>
 
 #include <algorithm>
 #include <cmath>
@@ -34,13 +35,16 @@ std::shared_ptr<IGroupLedTarget> LedTargetRegistry::target(const QUuid &groupId)
     return m_targets.value(groupId);
 }
 
-QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &geometry)
+namespace {
+
+// Calls putPixel(index, opaque pixel) or, for a pixel that is not opaque, putColor(index,
+// unpremultiplied 16-bit colour) for each LED in order: the one rule of both sampling entries. Opaque pixels of the
+// 32-bit formats are read directly; everything else is read from a premultiplied copy, made only
+// when it is needed.
+template <typename PutPixel, typename PutColor>
+void sampleEach(const QImage &picture, const LedSampleGeometry &geometry, PutPixel putPixel,
+                PutColor putColor)
 {
-    QList<QColor> colors;
-    if (picture.isNull())
-        return colors;
-    // Opaque pixels of the 32-bit formats are read directly; everything else is read from a
-    // premultiplied copy, made only when it is needed.
     const QImage::Format format = picture.format();
     const bool direct = format == QImage::Format_ARGB32_Premultiplied
                         || format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
@@ -54,10 +58,10 @@ QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &ge
     };
     const int w = picture.width();
     const int h = picture.height();
-    colors.reserve(geometry.framePositions.size());
+    qsizetype index = 0;
     for (const QPointF &p : geometry.framePositions) {
         if (!(p.x() >= 0.0 && p.x() <= 1.0 && p.y() >= 0.0 && p.y() <= 1.0)) {
-            colors.append(QColor(0, 0, 0));
+            putPixel(index++, qRgb(0, 0, 0));
             continue;
         }
         const int x = std::clamp(int(std::floor(p.x() * w + 0.5)), 0, w - 1);
@@ -65,13 +69,56 @@ QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &ge
         if (direct) {
             const QRgb pixel = reinterpret_cast<const QRgb *>(picture.constScanLine(y))[x];
             if (format == QImage::Format_RGB32 || qAlpha(pixel) == 255) {
-                colors.append(QColor::fromRgb(pixel));
+                putPixel(index++, pixel | 0xFF000000u);
                 continue;
             }
         }
-        colors.append(premultiplied().pixelColor(x, y));
+        // What pixelColor gives for a premultiplied pixel, without its per-call dispatch.
+        const QImage &source = premultiplied();
+        const QRgb pixel = reinterpret_cast<const QRgb *>(source.constScanLine(y))[x];
+        putColor(index++, QRgba64::fromArgb32(pixel).unpremultiplied());
     }
+}
+
+} // namespace
+
+QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &geometry)
+{
+    QList<QColor> colors;
+    QByteArray rgb;
+    sampleLedRgb(picture, geometry, rgb, &colors);
     return colors;
+}
+
+void sampleLedRgb(const QImage &picture, const LedSampleGeometry &geometry, QByteArray &rgb,
+                  QList<QColor> *colors)
+{
+    if (colors)
+        colors->clear();
+    if (picture.isNull()) {
+        rgb.resize(0);
+        return;
+    }
+    rgb.resize(3 * geometry.framePositions.size());
+    if (colors)
+        colors->reserve(geometry.framePositions.size());
+    auto *bytes = reinterpret_cast<quint8 *>(rgb.data());
+    sampleEach(
+        picture, geometry,
+        [bytes, colors](qsizetype i, QRgb pixel) {
+            bytes[3 * i] = quint8(qRed(pixel));
+            bytes[3 * i + 1] = quint8(qGreen(pixel));
+            bytes[3 * i + 2] = quint8(qBlue(pixel));
+            if (colors)
+                colors->append(QColor::fromRgb(pixel));
+        },
+        [bytes, colors](qsizetype i, QRgba64 c) {
+            bytes[3 * i] = c.red8();
+            bytes[3 * i + 1] = c.green8();
+            bytes[3 * i + 2] = c.blue8();
+            if (colors)
+                colors->append(QColor::fromRgba64(c));
+        });
 }
 
 } // namespace ilo

@@ -4,6 +4,7 @@
 // snapshot of where the item's LEDs lie over the picture, and a sink for the sampled colours
 // that hands them on to the GUI thread. Display items register one target per group id.
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -33,6 +34,8 @@ public:
     // The colours that go out for this group; callable from any thread. The item stores them
     // and repaints on its own thread.
     virtual void publishColors(const QList<QColor> &colors) = 0;
+    // False for a target that shows nothing: the live pass then builds no colour list for it.
+    virtual bool showsColors() const { return true; }
 };
 
 // Group id -> display target. Registration happens on the GUI thread, lookups on the render
@@ -54,5 +57,10 @@ private:
 // the picture; opaque black for LEDs outside the frame rectangle (edges count as inside).
 // An empty list for a null picture.
 QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &geometry);
+// The same colours as three bytes each (red, green, blue) into `rgb`, resized with its storage
+// reused, and, when `colors` is given, as sampleLedColors gives them; both empty for a null
+// picture.
+void sampleLedRgb(const QImage &picture, const LedSampleGeometry &geometry, QByteArray &rgb,
+                  QList<QColor> *colors = nullptr);
 
 } // namespace ilo
