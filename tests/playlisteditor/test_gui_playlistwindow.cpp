@@ -14,6 +14,7 @@
 
 #include "engine/playlist/blockeffects.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QMenuBar>
@@ -473,6 +474,109 @@ private slots:
         QCOMPARE(only(w).startTime.toTotalMilliseconds(), qint64(5000));
         QCOMPARE(only(w).trimStartSec, 1.0);
         QCOMPARE(only(w).duration.toTotalMilliseconds(), qint64(7000));
+    }
+
+    // Hovering an effect drag shows where it will land; a source drag shows nothing. Removing
+    // the transition from the later block clears the one stored on the earlier block.
+    void effectIndicatorAndRemoval()
+    {
+        Fixture f;
+        PlaylistWindow *w = f.window.get();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        TimelineView *view = w->timeline();
+        dropText(view, f.tileText(f.imageId), viewPointAt(w, 0.0, 0));  // A 0..5 s
+        dropText(view, f.tileText(f.otherId), viewPointAt(w, 5.0, 0));  // B 5..10 s
+        QCOMPARE(w->settings().blocks.size(), 2);
+        const QString effect = anyEffectId();
+        const QString text = BlockEffects::makeDragText(effect, 1.0);
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(viewPointAt(w, 5.1, 0), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(viewPointAt(w, 5.1, 0), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &move);
+        QVERIFY(w->effectIndicator() && w->effectIndicator()->isVisible());
+        QCOMPARE(w->effectIndicatorLabel()->text(),
+                 QStringLiteral("Transition: %1").arg(BlockEffects::displayName(effect)));
+        // 1 s transition centred on the junction: 4.5..5.5 s.
+        QCOMPARE(w->effectIndicator()->sceneBoundingRect().left(), 4.5 * 50 - 1);
+        QMimeData source;
+        source.setText(f.tileText(f.imageId));
+        QDragMoveEvent sourceMove(viewPointAt(w, 5.1, 0), Qt::CopyAction, &source,
+                                  Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &sourceMove);
+        QVERIFY(!w->effectIndicator()->isVisible());
+
+        dropText(view, text, viewPointAt(w, 5.1, 0));
+        QCOMPARE(w->settings().blocks.at(0).transitionEffect, effect);
+        QVERIFY(w->settings().blocks.at(1).transitionEffect.isEmpty());
+        const QUuid b = w->settings().blocks.at(1).blockId;
+        QCOMPARE(w->itemForBlock(b)->previousMark().name, BlockEffects::displayName(effect));
+        QCOMPARE(w->itemForBlock(w->settings().blocks.at(0).blockId)->nextMark().width, 25.0);
+        emit w->itemForBlock(b)->requestRemoveEffect(b, 3);
+        QVERIFY(w->settings().blocks.at(0).transitionEffect.isEmpty());
+        QVERIFY(w->itemForBlock(b)->previousMark().name.isEmpty());
+    }
+
+    // Retargeting: the combo and the model follow each other; an audio block has no target.
+    void targetGroups()
+    {
+        Fixture f;
+        PlaylistWindow *w = f.window.get();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        TimelineView *view = w->timeline();
+        dropText(view, f.tileText(f.imageId), viewPointAt(w, 1.0, 0));
+        dropText(view, f.tileText(f.audioId), viewPointAt(w, 7.0, 0));
+        const QUuid image = w->settings().blocks.at(0).blockId;
+        const QUuid audio = w->settings().blocks.at(1).blockId;
+        QComboBox *target = w->form()->cbox_currAnimationTargetGroup;
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(w->itemForBlock(image)->pos() + QPointF(150, 25)));
+        QVERIFY(target->isEnabled());
+        QCOMPARE(target->currentIndex(), 0);
+        target->setCurrentIndex(1);
+        QCOMPARE(w->settings().blocks.at(0).groupIndex, 1);
+        QCOMPARE(w->itemForBlock(image)->groupName(), QStringLiteral("Back"));
+        // The all-groups entry and unknown indexes are not targets.
+        w->applyBlockTargetGroup(image, 2);
+        w->applyBlockTargetGroup(image, 7);
+        QCOMPARE(w->settings().blocks.at(0).groupIndex, 1);
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(w->itemForBlock(audio)->pos() + QPointF(150, 25)));
+        QCOMPARE(w->selectedBlock(), audio);
+        QVERIFY(!target->isEnabled());
+        QCOMPARE(target->currentIndex(), -1);
+        w->applyBlockTargetGroup(audio, 0);
+        QCOMPARE(w->settings().blocks.at(1).groupIndex, -1);
+    }
+
+    // While a block is pressed the scene is not rebuilt, so the pressed item survives; the
+    // rebuild happens at the next change after the release.
+    void noRebuildWhileABlockIsPressed()
+    {
+        Fixture f;
+        PlaylistWindow *w = f.window.get();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        TimelineView *view = w->timeline();
+        dropText(view, f.tileText(f.imageId), viewPointAt(w, 1.0, 0));
+        const QUuid id = only(w).blockId;
+        QPointer<TimelineBlockItem> item = w->itemForBlock(id);
+        const QPoint at = view->mapFromScene(item->pos() + QPointF(100, 25));
+        mouse(view->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(w->interactionActive());
+        w->trackHeightSlider()->setValue(80);
+        QCOMPARE(w->itemForBlock(id), item.data());
+        QCOMPARE(item->boundingRect().height(), 50.0);
+        mouse(view->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!w->interactionActive());
+        w->onAddLayerRequested();
+        QCOMPARE(w->itemForBlock(id)->boundingRect().height(), 80.0);
+        QCOMPARE(only(w).startTime.toTotalMilliseconds(), qint64(1000));
     }
 
     // The whole road a new user takes, the block list checked after every step.
