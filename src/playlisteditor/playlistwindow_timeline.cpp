@@ -546,8 +546,10 @@ QPixmap PlaylistWindow::getIconForPreset(const QUuid &presetId) const
     return empty;
 }
 
-void PlaylistWindow::onTimelineItemDeleteRequested(const QUuid &blockId)
+void PlaylistWindow::onTimelineItemDeleteRequested(const QUuid &requestedId)
 {
+    // A copy: the request may carry a reference into the item that is about to go.
+    const QUuid blockId = requestedId;
     playlistSettings.blocks.removeIf(
         [&blockId](const AnimationBlockParams &b) { return b.blockId == blockId; });
     // The request may come from the item's own key or menu handler: it leaves the scene now and
