@@ -32,6 +32,7 @@ class PacketLogWindow;
 class ArtNetComponents;
 class AudioReactionComponents;
 class PatchWindow;
+class PlaylistWindow;
 class FaceDirectionButton;
 class FrameRendererThread;
 class LiveWindow;
@@ -75,6 +76,8 @@ public:
     ArtNetComponents *artNet() const { return m_artNet; }
     AudioReactionComponents *audioReaction() const { return m_audioReaction; }
     PatchWindow *patchWindow() const { return m_patchWindow; }
+    PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
+    QPushButton *playlistButton() const { return m_playlistButton; }
     PacketLog::PacketLogWindow *packetLogWindow() const { return m_packetLogWindow; }
     PacketLog::PacketJournal *packetJournal() const { return m_packetJournal.get(); }
     QMenu *toolsMenu() const { return m_toolsMenu; }
@@ -176,6 +179,10 @@ private:
     PacketLog::PacketLogWindow *m_packetLogWindow = nullptr;
 
     void initializePatchEditor();
+    void initializePlaylistEditor();
+    void showPlaylistEditor();
+    PlaylistWindow *m_playlistWindow = nullptr;
+    QPushButton *m_playlistButton = nullptr;
     std::array<FaceDirectionButton *, kFaceButtonCount> m_faceButtons{};
     QPushButton *m_recordButton = nullptr;
     QPushButton *m_artNetButton = nullptr;

@@ -68,12 +68,12 @@ void MainWindow::setupPanels()
             side->setTabEnabled(i, false);
     }
     ui->tab_MidProfile->addTab(new QWidget, tr("White Conf."));
-    ui->tab_MidProfile->setTabEnabled(1, false);
     ui->tab_MidProfile->setTabEnabled(2, false);
 
     m_speedWindow = new SpeedWindow(&m_core, this);
     m_middleStack = new QStackedWidget(this);
     m_middleStack->addWidget(m_speedWindow);
+    initializePlaylistEditor();
     ui->scr_AreaProfileMid->setWidget(m_middleStack);
 }
 

@@ -5,9 +5,12 @@
 #include "engine/render/framerendererthread.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchwindow.h"
+#include "playlisteditor/playlistwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
 
 void MainWindow::initializePatchEditor()
 {
@@ -24,6 +27,31 @@ void MainWindow::initializePatchEditor()
     };
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
+}
+
+void MainWindow::initializePlaylistEditor()
+{
+    // The scheduling page of the middle panel opens the playlist editor; the editor hands the
+    // shown group's colours to the render thread while it is in front.
+    m_playlistWindow = new PlaylistWindow(&m_core, this);
+    connect(m_playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, m_renderThread,
+            &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
+    auto *schedulingPage = new QWidget(m_middleStack);
+    schedulingPage->setObjectName(QStringLiteral("schedulingPage"));
+    m_playlistButton = new QPushButton(tr("Playlist"), schedulingPage);
+    m_playlistButton->setObjectName(QStringLiteral("btnPlaylist"));
+    m_playlistButton->setGeometry(350, 3, 120, 26);
+    m_playlistButton->setCursor(Qt::PointingHandCursor);
+    connect(m_playlistButton, &QPushButton::clicked, this, &MainWindow::showPlaylistEditor);
+    m_middleStack->addWidget(schedulingPage);
+}
+
+void MainWindow::showPlaylistEditor()
+{
+    m_playlistWindow->updateUIGroupCombobox();
+    m_playlistWindow->Show();
+    m_playlistWindow->raise();
+    m_playlistWindow->activateWindow();
 }
 
 void MainWindow::showPatchEditor()

@@ -15,6 +15,7 @@
 #include "live/facedirectionbutton.h"
 #include "live/groupsceneitem.h"
 #include "live/livewindow.h"
+#include "playlisteditor/playlistwindow.h"
 #include "live/scenecarouselview.h"
 #include "live/speedwindow.h"
 #include "live/videosceneitem.h"
@@ -220,8 +221,14 @@ private slots:
         QCOMPARE(entryTexts(window.toolsMenu()), (QStringList{"Periyod Planner", "Languages"}));
         QCOMPARE(window.form()->actionNetwork_Log->toolTip(),
                  QStringLiteral("Inspect Art-Net traffic and see why packets were not sent"));
-        for (QAction *action : window.findChildren<QAction *>())
-            QVERIFY(action->shortcut().isEmpty());
+        // The main window's own entries have no shortcuts (the playlist editor's menus do).
+        for (QAction *action : window.findChildren<QAction *>()) {
+            bool inPlaylistEditor = false;
+            for (QObject *o = action; o; o = o->parent())
+                inPlaylistEditor = inPlaylistEditor || qobject_cast<PlaylistWindow *>(o);
+            if (!inPlaylistEditor)
+                QVERIFY(action->shortcut().isEmpty());
+        }
     }
 
     void laterWindowsAreDisabledTheRestWorks()
@@ -253,6 +260,23 @@ private slots:
         QTRY_VERIFY(window.artNet()->recordWindow()->isVisible());
         ui->actionDevice_Manager->trigger();
         QTRY_VERIFY(window.artNet()->deviceManager()->isVisible());
+
+        // The Scheduling tab is offered (White Conf. is not yet); its Playlist button opens the
+        // playlist editor and hands the outputs to it while it is in front.
+        QVERIFY(ui->tab_MidProfile->isTabEnabled(1));
+        QVERIFY(!ui->tab_MidProfile->isTabEnabled(2));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ui->tab_MidProfile->setCurrentIndex(1);
+        QCOMPARE(window.middlePanelStack()->currentWidget(), window.playlistButton()->parentWidget());
+        QTRY_VERIFY(window.playlistButton()->isVisible());
+        QVERIFY(!window.playlistWindow()->isVisible());
+        QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+        QTRY_VERIFY(window.playlistWindow()->isVisible());
+        QVERIFY(window.playlistWindow()->isWindow());
+        QVERIFY(window.core().playlistEditorVisible.load());
+        window.playlistWindow()->hide();
+        QVERIFY(!window.core().playlistEditorVisible.load());
     }
 
     void patchEditorAndNetworkLogOpenFromTheirMenus()

@@ -1,0 +1,280 @@
+#include "playlistwindow.h"
+
+#include "effectpanel.h"
+#include "previewgraphicsview.h"
+#include "sidepanels.h"
+#include "timelineruler.h"
+#include "ui_playlistwindow.h"
+
+#include "engine/frameedit/frameprocessor.h"
+
+#include <QCloseEvent>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QHideEvent>
+#include <QOpenGLWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const char *const unclickedStyle =
+    "QLabel { background-color: rgb(60, 60, 60); color: white; border: 2px solid rgba(150, 150, "
+    "150, 150); border-radius: 3px; }";
+const char *const unclickedButtonStyle =
+    "QPushButton { background-color: rgb(60, 60, 60); color: white; border: 2px solid rgba(150, "
+    "150, 150, 150); border-radius: 3px; }";
+const char *const clickedStyle =
+    "QLabel { background-color: rgba(240, 130, 32, 250); color: white; border: 2px solid "
+    "rgba(240, 130, 32, 200); border-radius: 5px; }";
+
+} // namespace
+
+double degToRad(double d) { return 3.141592653589793 * d / 180.0; }
+double radToDeg(double r) { return 180.0 * r / 3.141592653589793; }
+
+PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::PlaylistWindow), core(core)
+{
+    Q_UNUSED(unclickedStyle);
+    Q_UNUSED(unclickedButtonStyle);
+    Q_UNUSED(clickedStyle);
+    // A window of its own even with a parent: the owner keeps it for its whole life.
+    setWindowFlags(windowFlags() | Qt::Window);
+    ui->setupUi(this);
+
+    frameProcessor = new ilo::FrameProcessor(this);
+
+    auto *interactionTimer = new QTimer(this);
+    connect(interactionTimer, &QTimer::timeout, this, &PlaylistWindow::interactionRefreshTick);
+    interactionTimer->start(33);
+
+    setupTimelineSystem();
+    on_btn_Loop_clicked(false);
+
+    previewScene = new QGraphicsScene(this);
+    previewView = new PreviewGraphicsView(this);
+    previewView->setObjectName(QStringLiteral("previewView"));
+    previewView->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    previewView->setScene(previewScene);
+    previewView->setStyleSheet(QStringLiteral(
+        "\nQGraphicsView {\nborder: 1px solid rgba(150,150,150,150);\nborder-radius: 1px;\n}\n"));
+    previewView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewView->setRenderHint(QPainter::Antialiasing);
+    previewView->setBackgroundBrush(QBrush(Qt::black));
+    previewView->setViewport(new QOpenGLWidget);
+    connect(previewView, &PreviewGraphicsView::viewResized, this,
+            &PlaylistWindow::onPreviewResized);
+    auto *monitorLayout = new QVBoxLayout;
+    monitorLayout->setContentsMargins(5, 20, 5, 5);
+    monitorLayout->addWidget(previewView);
+    ui->grpBox_Scenes->setLayout(monitorLayout);
+
+    setupScreenLayerItem();
+
+    previewWindow = nullptr;
+    previewDockLayout = nullptr;
+    previewDetached = false;
+    connect(ui->btn_expandScene, &QPushButton::clicked, this,
+            &PlaylistWindow::onTogglePreviewWindow);
+
+    if (core) {
+        for (const Core::Group &group : core->groups)
+            if (group.previewItem) {
+                group.previewItem->setZValue(1);
+                previewScene->addItem(group.previewItem);
+            }
+    }
+
+    ui->tab_AnimProfile->clear();
+    enhancementPanel = new EnhancementWindow(this);
+    frameEditPanel = new FrameEditWindow(this);
+    whiteChannelPanel = new WhiteChannelWindow(this);
+    connect(enhancementPanel, &EnhancementWindow::parameterChanged, this,
+            &PlaylistWindow::onEnhancementParamsChanged);
+    connect(frameEditPanel, &FrameEditWindow::parameterChanged, this,
+            &PlaylistWindow::onFrameEditParamsChanged);
+    connect(whiteChannelPanel, &WhiteChannelWindow::parameterChanged, this,
+            &PlaylistWindow::onWhiteChannelParamsChanged);
+    ui->tab_AnimProfile->addTab(enhancementPanel, tr("Enhancement"));
+    ui->tab_AnimProfile->addTab(whiteChannelPanel, tr("White Ch. Conf."));
+    ui->tab_AnimProfile->addTab(frameEditPanel, tr("Frame Edit"));
+
+    effectPanel = new EffectPanel(this);
+    ui->tab_AnimProfile->addTab(effectPanel, tr("Effect"));
+    connect(effectPanel, &EffectPanel::removeEffectRequested, this, [this](int kind) {
+        if (selectedBlockId.isNull())
+            return;
+        removeBlockEffect(selectedBlockId, kind == 0 ? 0 : kind == 1 ? 1 : 2);
+    });
+
+    setupAnimationPanel();
+    setupPlaylistMenuBar();
+    captureBaseLayout();
+    capturePanelBaseLayout();
+    setupPreviewGsiTracking();
+
+    // Playback, the monitor's fit toggle, the source panel and the files arrive with the
+    // sources-and-files work; until then their controls are not offered.
+    for (QWidget *later : {static_cast<QWidget *>(ui->btn_StartStop),
+                           static_cast<QWidget *>(ui->btn_fitToWindow),
+                           static_cast<QWidget *>(ui->btn_New), static_cast<QWidget *>(ui->btn_Open),
+                           static_cast<QWidget *>(ui->btn_Save),
+                           static_cast<QWidget *>(ui->btn_SaveAs),
+                           static_cast<QWidget *>(ui->cbox_AudioConnection)})
+        later->setEnabled(false);
+}
+
+PlaylistWindow::~PlaylistWindow()
+{
+    // Layout items belong to their groups, not to the monitor scene.
+    if (previewScene)
+        for (QGraphicsItem *item : previewScene->items())
+            if (!item->parentItem() && core) {
+                for (const Core::Group &group : core->groups)
+                    if (group.previewItem == item)
+                        previewScene->removeItem(item);
+            }
+    delete ui;
+}
+
+void PlaylistWindow::Show()
+{
+    if (core)
+        core->playlistEditorVisible.store(true);
+    show();
+}
+
+void PlaylistWindow::hideEvent(QHideEvent *event)
+{
+    if (core)
+        core->playlistEditorVisible.store(false);
+    QMainWindow::hideEvent(event);
+}
+
+void PlaylistWindow::on_btnSaveAndClose_clicked()
+{
+    if (core)
+        core->playlistEditorVisible.store(false);
+    hide();
+}
+
+void PlaylistWindow::interactionRefreshTick()
+{
+    if (!previewScene || (core && !core->playlistEditorVisible.load()))
+        return;
+    const QString shown = ui->cbox_Groups->currentText();
+    if (shown.isEmpty() || shown == QLatin1String("All Groups") || !core)
+        return;
+    // Layout items repaint themselves while they are dragged once the monitor item exists;
+    // until then there is nothing to follow here.
+}
+
+void PlaylistWindow::updateUIGroupCombobox()
+{
+    {
+        const QSignalBlocker block(ui->cbox_Groups);
+        ui->cbox_currAnimationTargetGroup->clear();
+        ui->cbox_Groups->clear();
+        ui->cbox_Groups->addItem(QStringLiteral("All Groups"));
+        if (core) {
+            for (int i = 0; i < core->groups.size(); ++i) {
+                const Core::Group &group = core->groups.at(i);
+                if (group.isAllGroups) {
+                    if (group.previewItem)
+                        group.previewItem->hide();
+                    continue;
+                }
+                ui->cbox_currAnimationTargetGroup->addItem(group.name, i);
+                ui->cbox_Groups->addItem(group.name);
+                if (group.previewItem) {
+                    if (group.previewItem->scene() != previewScene) {
+                        group.previewItem->setZValue(1);
+                        previewScene->addItem(group.previewItem);
+                    }
+                    group.previewItem->hide();
+                }
+            }
+        }
+    }
+    ui->cbox_Groups->setProperty("lastSelectedGroup", QString());
+    ui->cbox_Groups->setCurrentIndex(-1);
+    ui->cbox_Groups->setCurrentIndex(0);
+    if (timelineRuler)
+        renderActiveBlocksAtTime(timelineRuler->getCursorPos());
+    syncPreviewGsiState();
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { fitPreviewGsisIntoFrames(); });
+}
+
+void PlaylistWindow::onTogglePreviewWindow()
+{
+    if (previewDetached) {
+        if (!previewWindow || !previewDockLayout)
+            return;
+        previewView->setParent(ui->grpBox_Scenes);
+        previewWindow->centralWidget()->layout()->removeWidget(previewView);
+        previewWindow->hide();
+        previewDockLayout->addWidget(previewView);
+        previewView->show();
+        previewDetached = false;
+        ui->btn_expandScene->setIcon(QIcon(QStringLiteral(":/icons/full-screen.png")));
+    } else {
+        previewDockLayout = ui->grpBox_Scenes->layout();
+        if (!previewDockLayout)
+            return;
+        if (!previewWindow) {
+            previewWindow = new QMainWindow(this);
+            previewWindow->setWindowFlags(previewWindow->windowFlags() | Qt::Window);
+            previewWindow->setObjectName(QStringLiteral("playlistPreviewWindow"));
+            previewWindow->setWindowTitle(tr("Playlist Preview"));
+            previewWindow->resize(800, 600);
+            auto *central = new QWidget(previewWindow);
+            auto *layout = new QVBoxLayout(central);
+            layout->setContentsMargins(0, 0, 0, 0);
+            previewWindow->setCentralWidget(central);
+            previewWindow->installEventFilter(this);
+        }
+        previewDockLayout->removeWidget(previewView);
+        previewView->setParent(previewWindow->centralWidget());
+        previewWindow->centralWidget()->layout()->addWidget(previewView);
+        previewView->show();
+        previewWindow->show();
+        previewWindow->activateWindow();
+        previewDetached = true;
+        ui->btn_expandScene->setIcon(QIcon(QStringLiteral(":/icons/no-full-screen.png")));
+    }
+    QTimer::singleShot(50, this, [this] {
+        if (previewView && previewView->viewport()) {
+            onPreviewResized(previewView->viewport()->size());
+            previewScene->update();
+            previewView->viewport()->update();
+        }
+    });
+}
+
+bool PlaylistWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == previewWindow && event->type() == QEvent::Close && previewDetached) {
+        event->ignore();
+        onTogglePreviewWindow();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PlaylistWindow::onPreviewResized(const QSize &newSize)
+{
+    // The monitor item and the groups' placement on it arrive with the monitor work; the
+    // scene follows the view's size meanwhile.
+    if (!previewScene || newSize.width() <= 9 || newSize.height() <= 9)
+        return;
+    previewScene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(newSize)));
+    if (!previewItem)
+        return;
+    updateScreenLayerOverlay();
+    refreshAnimationGrid();
+}

@@ -1,0 +1,278 @@
+#pragma once
+
+// The playlist editor: blocks of sources on the layers of a timeline, one target group per
+// block, the side panels of the selected block, the effect palette and the monitor. The block
+// list is the model: every edit changes it (or is refused) and the timeline items are then
+// redrawn from it. Code is split by concern: playlistwindow.cpp (shell, hand-over, monitor
+// docking, group combos), _menus.cpp (menu bar), _layout.cpp (proportional layout),
+// _timeline.cpp (timeline editing), _selection.cpp (selection, panels, target groups),
+// _effects.cpp (effect drops), _media.cpp (sources, preview, files: completed with the next work).
+
+#include "core/core.h"
+#include "playlist/blockparams.h"
+#include "playlist/timelineediting.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QUuid>
+
+#include <memory>
+
+class AnimationBlockItem;
+class AudioPlaybackEngine;
+class EffectPanel;
+class EnhancementWindow;
+class FrameEditWindow;
+class IAnimation;
+class PlaylistRenderDialog;
+class PlaylistRenderProgressWindow;
+class PlaylistRenderer;
+class PreviewGraphicsView;
+class PreviewSceneItem;
+class QGraphicsItem;
+class QGraphicsLineItem;
+class QGraphicsScene;
+class QGraphicsSimpleTextItem;
+class QGridLayout;
+class QLayout;
+class QSlider;
+class QTimer;
+class QVBoxLayout;
+class RecentProjectsList;
+class ScreenLayerItem;
+class TimelineBlockItem;
+class TimelineHeader;
+class TimelineRuler;
+class TimelineView;
+class WhiteChannelWindow;
+
+namespace ilo {
+class FrameProcessor;
+}
+
+namespace Ui {
+class PlaylistWindow;
+}
+
+class PlaylistWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    using AnimationBlockParams = ilo::AnimationBlockParams;
+    using PlaylistSettings = ilo::PlaylistSettings;
+    using EffectPlacement = ilo::TimelineEditing::EffectPlacement;
+
+    explicit PlaylistWindow(Core *core, QWidget *parent = nullptr);
+    ~PlaylistWindow() override;
+
+    // Sets Core's hand-over flag and shows the editor.
+    void Show();
+    void updateUIGroupCombobox();
+    int getTargetSchedulingIndex() const { return targetSchedulingIndex; }
+    void setProjectDirectoryPointer(QString *dir) { projectDirectory = dir; }
+
+    // ---- timeline editing ----
+    void setupTimelineSystem();
+    void updateTimelineSceneHeight();
+    void updateTimelineSceneRect();
+    int calculateLayerIndexFromY(double sceneY) const;
+    double calculateYFromLayerIndex(int layer) const;
+    bool checkCollision(int layer, double startSec, double durationSec,
+                        const QUuid &excludeBlockId) const;
+    QPixmap getIconForPreset(const QUuid &presetId) const;
+    void redrawTimelineItems();
+    void updateBlockInModel(const QUuid &blockId, double startSec, double durationSec, int layer,
+                            double trimStartSec);
+    QUuid placePresetOnTimeline(const QUuid &presetId, double startSec, int preferredLayer);
+    double getLastBlockEndTime() const;
+
+    // ---- selection ----
+    void selectTimelineBlock(const QUuid &blockId);
+    void applyBlockTargetGroup(const QUuid &blockId, int groupIndex);
+
+    // ---- effects ----
+    int findAdjacentNextBlock(int index) const;
+    EffectPlacement resolveEffectPlacement(const QPointF &scenePos, double seconds) const;
+    void showEffectDropIndicator(const QString &text, const QPoint &viewPos);
+    void hideEffectDropIndicator();
+    void handleEffectDrop(const QString &effectId, double seconds, const QPoint &viewPos);
+    void removeBlockEffect(const QUuid &blockId, int kind);
+    void refreshEffectPanel();
+
+    // ---- layout ----
+    void captureBaseLayout();
+    void capturePanelBaseLayout();
+    void recalculateLayout();
+    void applyPanelResizeRules();
+
+    // ---- menus ----
+    void setupPlaylistMenuBar();
+
+    // ---- completed with the sources, monitor, preview clock and files ----
+    void setupScreenLayerItem();
+    void setupAnimationPanel();
+    void setupPreviewGsiTracking();
+    void syncPreviewGsiState();
+    void fitPreviewGsisIntoFrames();
+    void refreshAnimationGrid();
+    void updateScreenLayerOverlay();
+    void applyScreenCaptureLayerDefaults(AnimationBlockParams &block, const QSize &mediaSize,
+                                         bool resetTransform);
+    void renderActiveBlocksAtTime(double t);
+    void updateScrubberVisuals(double t);
+    void pausePreviewVideos();
+    void openRenderDialog(int format);
+    void openProjectFile(const QString &path);
+    int playlistGroupCount() const;
+    QStringList playlistGroupNames() const;
+    QRectF calculateAllGroupsCellRect(const QString &groupName) const;
+    bool isPlaylistGroup(int groupIndex) const;
+
+    // Read access for tests and the owner.
+    const PlaylistSettings &settings() const { return playlistSettings; }
+    Ui::PlaylistWindow *form() const { return ui; }
+    TimelineView *timeline() const { return timelineView; }
+    QGraphicsScene *timelineGraphicsScene() const { return timelineScene; }
+    TimelineRuler *ruler() const { return timelineRuler; }
+    TimelineHeader *header() const { return timelineHeader; }
+    QSlider *trackHeightSlider() const { return timelineZoomSlider; }
+    EnhancementWindow *enhancement() const { return enhancementPanel; }
+    FrameEditWindow *frameEdit() const { return frameEditPanel; }
+    WhiteChannelWindow *whiteChannel() const { return whiteChannelPanel; }
+    EffectPanel *effects() const { return effectPanel; }
+    QMainWindow *detachedPreview() const { return previewWindow; }
+    PreviewGraphicsView *monitorView() const { return previewView; }
+    QUuid selectedBlock() const { return selectedBlockId; }
+    bool interactionActive() const { return blockInteractionActive; }
+    TimelineBlockItem *itemForBlock(const QUuid &blockId) const;
+    QGraphicsLineItem *snapGuide() const { return snapLine; }
+    QGraphicsItem *effectIndicator() const { return effectDropIndicator; }
+    QGraphicsSimpleTextItem *effectIndicatorLabel() const { return effectDropLabel; }
+
+signals:
+    void sendPlaylistArtNetData(int groupIndex, const QList<QColor> &colors,
+                                const Core::WhiteChannelParams &whiteParams);
+    void requestSchedulingScreen();
+
+public slots:
+    void on_btnSaveAndClose_clicked();
+    void onTogglePreviewWindow();
+    void onPreviewResized(const QSize &newSize);
+    void on_btn_fitToWindow_clicked();
+    void onBlockGroupChangeRequested(const QUuid &blockId);
+    void onEnhancementParamsChanged(const Core::FilterParams &params);
+    void onFrameEditParamsChanged(const FrameEditParams &params);
+    void onWhiteChannelParamsChanged(const Core::WhiteChannelParams &params);
+    void onTimelineBlockClicked(const QUuid &blockId);
+    void onAddLayerRequested();
+    void onTimelineZoomChanged(int value);
+    void onScrubberMoved(double seconds);
+    void on_btn_StartStop_clicked(bool checked);
+    void updatePlayback();
+    void onAddSourceClicked();
+    void onImportSourcesClicked();
+    void onPanelAnimationClicked(const QUuid &presetId);
+    void onPanelAnimationDoubleClicked(const QUuid &presetId);
+    void onTimelineItemDropped(const QString &data, const QPoint &viewPos);
+    void onTimelineItemMoved(TimelineBlockItem *item);
+    void onTimelineItemResized(TimelineBlockItem *item);
+    void on_zoomSlider_valueChanged(int value);
+    void onShowSnapGuide(double sceneX);
+    void onHideSnapGuide();
+    void on_cbox_Groups_currentIndexChanged(int index);
+    void on_cbox_currAnimationTargetGroup_currentIndexChanged(int index);
+    void onTimelineItemDeleteRequested(const QUuid &blockId);
+    void on_btn_Loop_clicked(bool state);
+    void on_btn_New_clicked();
+    void on_btn_Open_clicked();
+    void on_btn_Save_clicked();
+    void on_btn_SaveAs_clicked();
+    void onScreenCaptureClicked();
+    void onLiveScreenCaptureFinished(const QString &mediaPath, bool video, double durationSec,
+                                     const QImage &preview);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void interactionRefreshTick();
+    void onBlockPressDisplay(const QUuid &blockId);
+    void onBlockInteractionFinished();
+    AnimationBlockParams *findBlock(const QUuid &blockId);
+    ilo::AnimationPreset *findPreset(const QUuid &presetId) const;
+    void setNewBlockDefaults(AnimationBlockParams &block, const QUuid &presetId);
+    void connectBlockItem(TimelineBlockItem *item);
+    void place(QWidget *w, bool moveX, bool moveY, bool growW, bool growH);
+
+    Ui::PlaylistWindow *ui;
+    int targetSchedulingIndex = 0;
+    Core *core;
+    RecentProjectsList *recentPlaylists = nullptr;
+    QString *projectDirectory = nullptr;
+    QGraphicsScene *previewScene = nullptr;
+    PreviewGraphicsView *previewView = nullptr;
+    PreviewSceneItem *previewItem = nullptr;
+    QMainWindow *previewWindow = nullptr;
+    QLayout *previewDockLayout = nullptr;
+    bool previewDetached = false;
+    bool fitMode = false;
+    TimelineRuler *timelineRuler = nullptr;
+    TimelineHeader *timelineHeader = nullptr;
+    TimelineView *timelineView = nullptr;
+    QGraphicsScene *timelineScene = nullptr;
+    QGraphicsLineItem *scrubberLine = nullptr;
+    QSlider *timelineZoomSlider = nullptr;
+    QTimer *playbackTimer = nullptr;
+    QElapsedTimer playbackClock;
+    QGraphicsSimpleTextItem *scrubberTimeText = nullptr;
+    QGraphicsLineItem *snapLine = nullptr;
+    double pixelsPerSecond = 50.0;
+    double timelineDurationSec = 600.0;
+    bool blockInteractionActive = false;
+    double playbackStartSec = 0.0;
+    QMap<QUuid, std::shared_ptr<IAnimation>> blockAnimations;
+    bool loopEnabled = false;
+    QUuid selectedBlockId;
+    EnhancementWindow *enhancementPanel = nullptr;
+    FrameEditWindow *frameEditPanel = nullptr;
+    WhiteChannelWindow *whiteChannelPanel = nullptr;
+    EffectPanel *effectPanel = nullptr;
+    QGraphicsItem *effectDropIndicator = nullptr;
+    QGraphicsSimpleTextItem *effectDropLabel = nullptr;
+    ilo::FrameProcessor *frameProcessor = nullptr;
+    PlaylistSettings playlistSettings;
+    QMap<QUuid, std::shared_ptr<AudioPlaybackEngine>> audioEngines;
+    const QUuid addSourceTileId{QStringLiteral("{11111111-1111-1111-1111-111111111111}")};
+    const QUuid importSourcesTileId{QStringLiteral("{22222222-2222-2222-2222-222222222222}")};
+    QWidget *sourcePanelContainer = nullptr;
+    QVBoxLayout *sourcePanelLayout = nullptr;
+    QGridLayout *sourceGridLayout = nullptr;
+    QList<AnimationBlockItem *> sourceTiles;
+    QHash<QWidget *, QRect> baseGeometries;
+    QSize baseWindowSize;
+    QHash<QString, QImage> imageCache;
+    QHash<QString, QUuid> videoContextPresets;
+    QHash<QString, QImage> lastVideoFrames;
+    QSet<QString> previousVideoContexts;
+    QSet<QString> currentVideoContexts;
+    bool videoFramePending = false;
+    int videoRetryCount = 0;
+    bool videoRetryRunning = false;
+    QString currentPlaylistPath;
+    ScreenLayerItem *screenLayerItem = nullptr;
+    QHash<QUuid, QRectF> previewGsiNorms;
+    PlaylistRenderDialog *renderDialog = nullptr;
+    PlaylistRenderProgressWindow *renderProgressWindow = nullptr;
+    PlaylistRenderer *playlistRenderer = nullptr;
+    QList<QPointer<QWidget>> renderHiddenWidgets;
+    bool renderRestorePreviewWindow = false;
+    QList<QAction *> renderActions;
+};

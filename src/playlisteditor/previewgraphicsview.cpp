@@ -1,0 +1,9 @@
+#include "previewgraphicsview.h"
+
+#include <QResizeEvent>
+
+void PreviewGraphicsView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    emit viewResized(event->size());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The view of the playlist timeline scene. Text drags (a source tile's "{id}|name" or an effect
+// tile's drag text) are handed on uninterpreted, at viewport positions.
+
+#include <QGraphicsView>
+
+class TimelineView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit TimelineView(QWidget *parent = nullptr);
+
+signals:
+    void itemDropped(const QString &text, const QPoint &position);
+    void dragHovered(const QString &text, const QPoint &position);
+    void dragLeft();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+};

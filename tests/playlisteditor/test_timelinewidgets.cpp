@@ -1,0 +1,271 @@
+// The timeline's widgets on their own: ruler ticks and scrubbing, the header's add-layer row,
+// the effect palette's columns, and the block item's data, menu and edge zones.
+
+#include "playlisteditor/effectpanel.h"
+#include "playlisteditor/timelineblockitem.h"
+#include "playlisteditor/timelineheader.h"
+#include "playlisteditor/timelineruler.h"
+#include "playlisteditor/timelineview.h"
+
+#include "engine/playlist/blockeffects.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void press(QWidget *w, const QPoint &pos, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(pos), w->mapToGlobal(QPointF(pos)),
+                      Qt::LeftButton, Qt::LeftButton, mods);
+    QApplication::sendEvent(w, &event);
+}
+
+void release(QWidget *w, const QPoint &pos)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(pos), w->mapToGlobal(QPointF(pos)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class TestTimelineWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rulerInterval_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("interval");
+        QTest::newRow("50 px/s labels every second") << 50.0 << 1.0;
+        QTest::newRow("20 px/s still every second") << 20.0 << 1.0;
+        QTest::newRow("15 px/s every 5 s") << 15.0 << 5.0;
+        QTest::newRow("3 px/s every 10 s") << 3.0 << 10.0;
+    }
+    void rulerInterval()
+    {
+        QFETCH(double, scale);
+        QFETCH(double, interval);
+        QCOMPARE(TimelineRuler::majorInterval(scale), interval);
+    }
+
+    // Scrubbing at 50 px/s: snap times within 10 px win; else whole ticks within 2.5 px.
+    void rulerScrub_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<double>("cursor");
+        QTest::addColumn<bool>("snapped");
+        QTest::newRow("near a block edge") << 3 * 50 + 9 << false << 3.0 << true;
+        QTest::newRow("shift ignores block edges") << 3 * 50 + 9 << true << 3.18 << false;
+        QTest::newRow("2.04 s lands on the tick") << 102 << false << 2.0 << false;
+        QTest::newRow("2.1 s stays") << 105 << false << 2.1 << false;
+        QTest::newRow("left of zero snaps to 0") << -20 << false << 0.0 << true;
+        QTest::newRow("far from everything") << 5 * 50 + 20 << false << 5.4 << false;
+    }
+    void rulerScrub()
+    {
+        QFETCH(int, x);
+        QFETCH(bool, shift);
+        QFETCH(double, cursor);
+        QFETCH(bool, snapped);
+        TimelineRuler ruler;
+        ruler.resize(800, 30);
+        ruler.setSnapTimes({0.0, 3.0, 8.0});
+        ruler.setCursorPos(7.0);
+        QSignalSpy snaps(&ruler, &TimelineRuler::cursorSnapChanged);
+        press(&ruler, QPoint(x, 10), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(qAbs(ruler.getCursorPos() - cursor) < 1e-9);
+        QCOMPARE(ruler.isSnapped(), snapped);
+        if (snapped) {
+            QCOMPARE(snaps.count(), 1);
+            QCOMPARE(snaps.first().at(0).toBool(), true);
+        }
+        release(&ruler, QPoint(x, 10));
+        QVERIFY(!ruler.isSnapped());
+        QCOMPARE(snaps.last().at(0).toBool(), false);
+    }
+
+    void rulerCursor()
+    {
+        TimelineRuler ruler;
+        QSignalSpy moved(&ruler, &TimelineRuler::cursorPositionChanged);
+        ruler.setCursorPos(0.0);
+        QCOMPARE(moved.count(), 0);
+        ruler.setCursorPos(4.5);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.first().first().toDouble(), 4.5);
+        ruler.setCursorPos(-3.0);
+        QCOMPARE(ruler.getCursorPos(), 0.0);
+        QCOMPARE(moved.last().first().toDouble(), 0.0);
+        QCOMPARE(ruler.height(), 30);
+    }
+
+    void headerAddsALayerFromItsTopRow()
+    {
+        TimelineHeader header;
+        header.resize(200, 400);
+        header.setVirtualHeight(400);
+        header.addTrack(QStringLiteral("Layer 1"));
+        header.addTrack(QStringLiteral("Layer 2"));
+        QSignalSpy add(&header, &TimelineHeader::sigAddLayerRequested);
+        press(&header, QPoint(50, 375)); // layer 1
+        press(&header, QPoint(50, 325)); // layer 2
+        QCOMPARE(add.count(), 0);
+        press(&header, QPoint(50, 275)); // the row above the top layer
+        QCOMPARE(add.count(), 1);
+        press(&header, QPoint(50, 225));
+        QCOMPARE(add.count(), 1);
+        header.insertTrackBeforeLast(QStringLiteral("X"));
+        QCOMPARE(header.tracks(), QStringList({"Layer 1", "X", "Layer 2"}));
+        header.clearTracks();
+        header.insertTrackBeforeLast(QStringLiteral("Y"));
+        QCOMPARE(header.tracks(), QStringList{"Y"});
+        QCOMPARE(header.width(), 200);
+    }
+
+    void viewHandsOnTextDropsOnly()
+    {
+        QGraphicsScene scene(0, 0, 1000, 500);
+        TimelineView view;
+        view.setScene(&scene);
+        view.resize(400, 300);
+        QSignalSpy dropped(&view, &TimelineView::itemDropped);
+        QSignalSpy hovered(&view, &TimelineView::dragHovered);
+        QMimeData urls;
+        urls.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/x.png"))});
+        QDragMoveEvent urlMove(QPoint(10, 10), Qt::CopyAction, &urls, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &urlMove);
+        QDropEvent urlDrop(QPointF(10, 10), Qt::CopyAction, &urls, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &urlDrop);
+        QCOMPARE(hovered.count(), 0);
+        QCOMPARE(dropped.count(), 0);
+        QMimeData text;
+        text.setText(QStringLiteral("{id}|Name"));
+        QDragEnterEvent enter(QPoint(20, 30), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(QPoint(20, 30), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &move);
+        QCOMPARE(hovered.count(), 1);
+        QCOMPARE(hovered.first().at(1).toPoint(), QPoint(20, 30));
+        QDropEvent drop(QPointF(21, 31), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &drop);
+        QCOMPARE(dropped.count(), 1);
+        QCOMPARE(dropped.first().at(0).toString(), QStringLiteral("{id}|Name"));
+    }
+
+    void effectPanelColumns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("300") << 300 << 4;
+        QTest::newRow("160") << 160 << 2;
+        QTest::newRow("151") << 151 << 1;
+        QTest::newRow("50") << 50 << 1;
+    }
+    void effectPanelColumns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        EffectPanel panel;
+        panel.resize(width, 300);
+        panel.layoutTiles();
+        QCOMPARE(panel.columnCount(), columns);
+        QCOMPARE(panel.tileCount(), int(BlockEffects::catalogue().size()));
+        QCOMPARE(EffectPanel::effectDuration(), 1.0);
+        if (panel.tileCount() > 0) {
+            QCOMPARE(panel.tile(0)->size(), QSize(68, 80));
+            QCOMPARE(panel.tile(0)->toolTip(), BlockEffects::catalogue().first().name);
+        }
+    }
+
+    void blockItemData()
+    {
+        TimelineBlockItem item(QUuid::createUuid(), QStringLiteral("Clip"), QPixmap(), 100, 50);
+        QCOMPARE(item.type(), QGraphicsItem::UserType + 1);
+        QCOMPARE(item.boundingRect(), QRectF(0, 0, 100, 50));
+        item.setAudioData(QString(), 4.0, {0.0, 2.0, 1.0}, 50.0);
+        QVERIFY(item.isAudio());
+        QCOMPARE(item.peaks(), QList<double>({0.0, 1.0, 0.5}));
+        item.setVideoData(4.0, {0.0, 0.0}, 50.0);
+        QVERIFY(item.isVideo());
+        QVERIFY(item.isAudio()); // flags are never cleared
+        QCOMPARE(item.peaks(), QList<double>({0.0, 0.0}));
+        item.setSize(120, 30);
+        QCOMPARE(item.boundingRect(), QRectF(0, 0, 120, 30));
+    }
+
+    void blockItemMenu_data()
+    {
+        QTest::addColumn<QStringList>("marks"); // intro, outro, next, previous
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("no markers") << QStringList{"", "", "", ""}
+                                    << QStringList{"Set Target Group...", "", "Delete Block"};
+        QTest::newRow("intro and transition")
+            << QStringList{"Fade", "", "Wipe", ""}
+            << QStringList{"Set Target Group...", "", "Remove Intro Effect (Fade)",
+                           "Remove Transition to Next (Wipe)", "", "Delete Block"};
+        QTest::newRow("all four")
+            << QStringList{"A", "B", "C", "D"}
+            << QStringList{"Set Target Group...", "", "Remove Intro Effect (A)",
+                           "Remove Outro Effect (B)", "Remove Transition to Next (C)",
+                           "Remove Transition from Previous (D)", "", "Delete Block"};
+    }
+    void blockItemMenu()
+    {
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, entries);
+        TimelineBlockItem item(QUuid::createUuid(), QStringLiteral("Clip"), QPixmap(), 100, 50);
+        item.setEffectMarkers(marks[0], 20, marks[1], 20, marks[2], 20, marks[3], 20);
+        QCOMPARE(item.contextMenuEntries(), entries);
+    }
+
+    // A 15 px block: a press within 10 px of its left end resizes the left edge, any press
+    // further right resizes the right edge; Delete and Backspace ask for deletion.
+    void blockItemZonesAndKeys()
+    {
+        QGraphicsScene scene(0, 0, 3000, 300);
+        auto *item = new TimelineBlockItem(QUuid::createUuid(), QStringLiteral("Clip"), QPixmap(),
+                                           15, 50);
+        scene.addItem(item);
+        item->setPos(100, 250);
+        QSignalSpy resized(item, &TimelineBlockItem::itemResized);
+        QSignalSpy moved(item, &TimelineBlockItem::itemMoved);
+        QSignalSpy started(item, &TimelineBlockItem::interactionStarted);
+        QSignalSpy finished(item, &TimelineBlockItem::interactionFinished);
+        for (double x : {2.0, 12.0}) {
+            QGraphicsSceneMouseEvent pressEvent(QEvent::GraphicsSceneMousePress);
+            pressEvent.setButton(Qt::LeftButton);
+            pressEvent.setButtons(Qt::LeftButton);
+            pressEvent.setScenePos(QPointF(100 + x, 275));
+            pressEvent.setPos(QPointF(x, 25));
+            QApplication::sendEvent(&scene, &pressEvent);
+            QGraphicsSceneMouseEvent releaseEvent(QEvent::GraphicsSceneMouseRelease);
+            releaseEvent.setButton(Qt::LeftButton);
+            releaseEvent.setScenePos(QPointF(100 + x, 275));
+            QApplication::sendEvent(&scene, &releaseEvent);
+        }
+        QCOMPARE(resized.count(), 2);
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(started.count(), 2);
+        QCOMPARE(finished.count(), 2);
+        QSignalSpy deleted(item, &TimelineBlockItem::requestDelete);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        scene.setFocusItem(item);
+        QApplication::sendEvent(&scene, &del);
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&scene, &back);
+        QCOMPARE(deleted.count(), 2);
+        QCOMPARE(deleted.first().first().toUuid(), item->getId());
+    }
+};
+
+QTEST_MAIN(TestTimelineWidgets)
+#include "test_timelinewidgets.moc"
