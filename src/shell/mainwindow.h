@@ -29,8 +29,10 @@ class PacketJournal;
 class PacketLogWindow;
 }
 
+class AbstractSimulationWindow;
 class ArtNetComponents;
 class AudioReactionComponents;
+class SimulationFeed;
 class PatchWindow;
 class FaceDirectionButton;
 class FrameRendererThread;
@@ -88,6 +90,8 @@ public:
     QPushButton *artNetButton() const { return m_artNetButton; }
     QPushButton *simulationButton() const { return m_simulationButton; }
     bool isLiveWindowShown() const { return m_liveWindowShown; }
+    AbstractSimulationWindow *simulationWindow() const { return m_simulationWindow; }
+    SimulationFeed *simulationFeed() const { return m_simulationFeed.get(); }
 
     // Column counts the animation tiles were last laid out for, and how often that happened.
     int animationColumnsLeft() const { return m_animColumnsLeft; }
@@ -111,6 +115,10 @@ public slots:
     void onSceneButtonDoubleClicked(int index);
     void syncSceneButtonsWithCarousel();
     void updateSceneButtonsLayout();
+    // mainwindow_simulation.cpp: the simulation window and its feed.
+    void onSimulationButtonClicked();
+    void onSimulationVersionSwitchRequested(bool legacy);
+    void onFrameReadyForColoring(const QImage &frame);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -176,6 +184,11 @@ private:
     PacketLog::PacketLogWindow *m_packetLogWindow = nullptr;
 
     void initializePatchEditor();
+    // mainwindow_simulation.cpp
+    void initializeSimulation();
+    void createSimulationWindow(bool legacy);
+    std::unique_ptr<SimulationFeed> m_simulationFeed;
+    AbstractSimulationWindow *m_simulationWindow = nullptr;
     std::array<FaceDirectionButton *, kFaceButtonCount> m_faceButtons{};
     QPushButton *m_recordButton = nullptr;
     QPushButton *m_artNetButton = nullptr;

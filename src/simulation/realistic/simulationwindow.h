@@ -73,6 +73,8 @@ public:
     QPushButton *saveAsButton() const { return m_saveAsButton; }
     QPushButton *copyButton() const { return copyToAllButton; }
     SimFixtureStateStore *stateStore() const { return m_store; }
+    // Colour lists received through updateWithLedColors since construction.
+    int framesReceived() const { return m_framesReceived; }
 
     double paramValue(QSlider *slider) const;
     void setParamValue(QSlider *slider, double value);
@@ -128,6 +130,7 @@ private:
     bool applyingCluster = false;
     bool restoringState = false;
     QElapsedTimer m_monotonic;
+    int m_framesReceived = 0;
     QElapsedTimer loadLabelTimer;
 
     QWidget *centralArea = nullptr;

@@ -128,6 +128,7 @@ QImage SimulationWindow::composeBackgroundRaw(const QList<QImage> &images, const
 
 void SimulationWindow::updateWithLedColors(const QList<QColor> &colors)
 {
+    ++m_framesReceived;
     m_model.setLedColors(colors);
     const bool limitOn = refreshLimitCheck && refreshLimitCheck->isChecked();
     if (m_model.liveFrameConverts(limitOn, m_monotonic.elapsed()))
