@@ -12,6 +12,7 @@
 #include "packetlog/packetjournal.h"
 #include "shell/artnetcomponents.h"
 #include "shell/audioreactioncomponents.h"
+#include "simulation/feed/simulationfeed.h"
 
 #include <QAction>
 #include <QDebug>
@@ -40,6 +41,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_audioReaction = new AudioReactionComponents(m_core, this);
     m_audioReaction->start();
     initializePatchEditor();
+    initializeSimulation();
     disableEntriesOfLaterWindows();
 }
 
@@ -125,7 +127,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         ui->btn_SaveAsAnimationLeft, ui->btn_SaveAsAnimation_Right,
         ui->checkBox,              ui->btn_Loop,
         ui->btn_autoMovement,      ui->btn_Capture,
-        m_simulationButton,
     };
     for (QWidget *widget : laterWidgets)
         widget->setEnabled(false);

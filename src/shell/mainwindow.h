@@ -29,8 +29,10 @@ class PacketJournal;
 class PacketLogWindow;
 }
 
+class AbstractSimulationWindow;
 class ArtNetComponents;
 class AudioReactionComponents;
+class SimulationFeed;
 class PatchWindow;
 class PlaylistWindow;
 class FaceDirectionButton;
@@ -91,6 +93,8 @@ public:
     QPushButton *artNetButton() const { return m_artNetButton; }
     QPushButton *simulationButton() const { return m_simulationButton; }
     bool isLiveWindowShown() const { return m_liveWindowShown; }
+    AbstractSimulationWindow *simulationWindow() const { return m_simulationWindow; }
+    SimulationFeed *simulationFeed() const { return m_simulationFeed.get(); }
 
     // Column counts the animation tiles were last laid out for, and how often that happened.
     int animationColumnsLeft() const { return m_animColumnsLeft; }
@@ -114,6 +118,10 @@ public slots:
     void onSceneButtonDoubleClicked(int index);
     void syncSceneButtonsWithCarousel();
     void updateSceneButtonsLayout();
+    // mainwindow_simulation.cpp: the simulation window and its feed.
+    void onSimulationButtonClicked();
+    void onSimulationVersionSwitchRequested(bool legacy);
+    void onFrameReadyForColoring(const QImage &frame);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -183,6 +191,11 @@ private:
     void showPlaylistEditor();
     PlaylistWindow *m_playlistWindow = nullptr;
     QPushButton *m_playlistButton = nullptr;
+    // mainwindow_simulation.cpp
+    void initializeSimulation();
+    void createSimulationWindow(bool legacy);
+    std::unique_ptr<SimulationFeed> m_simulationFeed;
+    AbstractSimulationWindow *m_simulationWindow = nullptr;
     std::array<FaceDirectionButton *, kFaceButtonCount> m_faceButtons{};
     QPushButton *m_recordButton = nullptr;
     QPushButton *m_artNetButton = nullptr;

@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(faces[6]->id(), 7);
         QCOMPARE(faces[8]->text(), QStringLiteral("Hide\nBackground"));
         QCOMPARE(window.artNetButton()->text(), QStringLiteral(" Art-Net "));
-        QVERIFY(!window.simulationButton()->isEnabled());
+        QVERIFY(window.simulationButton()->isEnabled());
         QVERIFY(!faces[7]->isEnabled()); // 3D view: not yet
     }
 

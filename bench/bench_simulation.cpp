@@ -1,0 +1,108 @@
+// Realistic simulation: the microseconds to convert one frame of LED colours into emitter levels
+// (one cluster, the library's default fixture) and the milliseconds to render one 1920 x 1080
+// frame of the OpenGL pass chain (bloom and glare on), for 1k, 10k and 100k LEDs; the median of
+// N runs after one unmeasured run, one tab-separated line per case. Needs a display (Xvfb).
+//
+//   bench_simulation [--runs N]
+
+#include "simulation/realistic/simclustermodel.h"
+#include "simulation/realistic/simulationglwidget.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QSurfaceFormat>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double median(int runs, const std::function<double()> &work)
+{
+    work();
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i)
+        samples.push_back(work());
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("measured runs"),
+                                  QStringLiteral("N"), QStringLiteral("9"));
+    parser.addOption(runsOption);
+    parser.process(app);
+    const int runs = qMax(1, parser.value(runsOption).toInt());
+
+    SimulationGLWidget view;
+    view.resize(320, 180);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 1;
+    view.bloom = 0.6f;
+    view.glare = 0.11f;
+
+    QTextStream out(stdout);
+    out << "leds\tconvert_us_per_frame\tpaint_ms_1920x1080\n";
+    for (int n : {1000, 10000, 100000}) {
+        QList<SimLedGroupInfo> groups(1);
+        groups[0].id = QUuid::createUuid();
+        groups[0].ledCount = n;
+        SimClusterModel model;
+        model.setLedGroups(groups, {});
+        model.setLedChannelLayout(QList<SimLedChannelInfo>(n, SimLedChannelInfo{7, 0}));
+        QList<QColor> colours(n);
+        for (int i = 0; i < n; ++i)
+            colours[i] = QColor::fromHsv((i * 7) % 360, 255, 128 + i % 128);
+        model.setLedColors(colours);
+        const double convertUs = median(runs, [&model]() {
+            QElapsedTimer clock;
+            clock.start();
+            model.convert({});
+            return clock.nsecsElapsed() / 1e3;
+        });
+
+        // A grid of LEDs over the 1920-unit picture.
+        const int columns = int(std::ceil(std::sqrt(n * 16.0 / 9.0)));
+        const double pitch = 1920.0 / columns;
+        QList<QPolygonF> cells;
+        QList<QPointF> centres;
+        for (int i = 0; i < n; ++i) {
+            const QPointF c((i % columns + 0.5) * pitch, (i / columns + 0.5) * pitch);
+            const double h = pitch * 0.35;
+            cells << QPolygonF({c + QPointF(-h, -h), c + QPointF(h, -h), c + QPointF(h, h),
+                                c + QPointF(-h, h), c + QPointF(-h, -h)});
+            centres << c;
+        }
+        view.setLedData(cells, centres);
+        view.setPhysics(model.mainEngine.gpuModel());
+        view.updateLevels(model.levels());
+        QByteArray pixels;
+        const double paintMs = median(runs, [&view, &pixels]() {
+            QElapsedTimer clock;
+            clock.start();
+            view.renderFrameForExport(1920, 1080, 0.0f, pixels);
+            return clock.nsecsElapsed() / 1e6;
+        });
+        out << n << '\t' << QString::number(convertUs, 'f', 1) << '\t'
+            << QString::number(paintMs, 'f', 2) << '\n';
+        out.flush();
+    }
+    return 0;
+}

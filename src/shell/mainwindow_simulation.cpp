@@ -1,0 +1,102 @@
+// MainWindow: the "Simulation" button, the simulation window and the feed of every rendered
+// frame's LED colours into it.
+
+#include "mainwindow.h"
+
+#include "engine/render/framerendererthread.h"
+#include "live/scenecarouselview.h"
+#include "live/videosceneitem.h"
+#include "simulation/feed/simulationfeed.h"
+#include "simulation/realistic/simulationwindow.h"
+
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+const char *const kLegacyKey = "simulation/useLegacyRenderer";
+
+} // namespace
+
+void MainWindow::initializeSimulation()
+{
+    m_simulationFeed = std::make_unique<SimulationFeed>(m_core);
+    connect(m_simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationButtonClicked);
+    connect(m_renderThread, &FrameRendererThread::frameReady, this,
+            &MainWindow::onFrameReadyForColoring);
+}
+
+void MainWindow::createSimulationWindow(bool legacy)
+{
+    if (m_simulationWindow)
+        return;
+    // The classic window arrives with its own work; until then the realistic one serves both.
+    Q_UNUSED(legacy);
+    m_simulationWindow = new SimulationWindow(&m_core, this);
+    connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, &QWidget::hide);
+    connect(m_simulationWindow, &AbstractSimulationWindow::recordingFinished, this, [this]() {
+        show();
+        if (m_renderThread) {
+            {
+                QMutexLocker lock(&m_core.exportMutex);
+                m_core.exportLockStep = false;
+                m_core.exportCondition.wakeAll();
+            }
+            m_renderThread->Continue();
+        }
+        if (m_carousel)
+            m_carousel->viewport()->update();
+    });
+    connect(m_simulationWindow, &AbstractSimulationWindow::switchVersionRequested, this,
+            &MainWindow::onSimulationVersionSwitchRequested);
+}
+
+void MainWindow::onSimulationVersionSwitchRequested(bool legacy)
+{
+    if (!m_simulationWindow || legacy == m_simulationWindow->isLegacyVersion())
+        return;
+    {
+        QMutexLocker lock(&m_core.exportMutex);
+        if (m_core.exportLockStep)
+            return;
+    }
+    QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
+        .setValue(QLatin1String(kLegacyKey), legacy);
+    const QByteArray geometry = m_simulationWindow->saveGeometry();
+    m_simulationWindow->hide();
+    m_simulationWindow->deleteLater();
+    m_simulationWindow = nullptr;
+    createSimulationWindow(legacy);
+    m_simulationWindow->restoreGeometry(geometry);
+    onSimulationButtonClicked();
+}
+
+void MainWindow::onSimulationButtonClicked()
+{
+    if (!m_simulationWindow) {
+        const bool legacy = QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
+                                .value(QLatin1String(kLegacyKey), false)
+                                .toBool();
+        createSimulationWindow(legacy);
+    }
+    m_simulationFeed->prepareModel(m_patchWindow);
+    if (m_simulationFeed->sceneRect().isNull() && m_simulationFeed->ledPolygons().isEmpty()) {
+        m_simulationWindow->hide();
+        return;
+    }
+    m_simulationFeed->sendModel(m_simulationWindow, m_patchWindow);
+    m_simulationWindow->show();
+    m_simulationWindow->raise();
+    m_simulationWindow->activateWindow();
+}
+
+void MainWindow::onFrameReadyForColoring(const QImage &frame)
+{
+    SimulationFeed::FrameContext context;
+    context.patch = m_patchWindow;
+    context.window = m_simulationWindow;
+    const VideoSceneItem *tile = m_carousel ? m_carousel->getCurrentVideoItem() : nullptr;
+    context.tileExpanded = tile && tile->isExpanded();
+    m_simulationFeed->onFrame(frame, context);
+}

@@ -1,0 +1,181 @@
+#include "simulationfeed.h"
+
+#include "live/groupsceneitem.h"
+#include "patcheditor/imageoverlayitem.h"
+#include "patcheditor/patchwindow.h"
+#include "simledpolygons.h"
+#include "simulation/abstractsimulationwindow.h"
+
+#include <QMutexLocker>
+
+#include <exception>
+
+SimulationFeed::SimulationFeed(Core &core) : m_core(core) {}
+
+bool SimulationFeed::exportLockStep() const
+{
+    QMutexLocker lock(&m_core.exportMutex);
+    return m_core.exportLockStep;
+}
+
+void SimulationFeed::prepareModel(PatchWindow *patch)
+{
+    m_ledPolygons.clear();
+    m_groupLedCounts.clear();
+    m_channelLayout.clear();
+    m_sceneRect = QRectF();
+
+    auto unite = [this](const QRectF &rect) {
+        m_sceneRect = m_sceneRect.isNull() ? rect : m_sceneRect.united(rect);
+    };
+    if (patch) {
+        for (const ImageOverlayItem *overlay : patch->getOverlayItems())
+            unite(overlay->sceneBoundingRect());
+    }
+    if (m_core.groups.isEmpty())
+        return;
+
+    const QList<PatchWindow::LedItemS> *items = patch ? &patch->getLedItems() : nullptr;
+    int runCounter = 0;
+    for (int i = 0; i < m_core.groups.size(); ++i) {
+        int maxColumn = 0;
+        int maxRow = 0;
+        const QList<QPolygonF> polygons = collectGroupLedPolygons(
+            m_core.groups[i], items, i, maxColumn, maxRow, &m_channelLayout, &runCounter);
+        m_groupLedCounts.append(int(polygons.size()));
+        for (const QPolygonF &polygon : polygons) {
+            m_ledPolygons.append(polygon);
+            unite(polygon.boundingRect());
+        }
+    }
+}
+
+QList<SimLedGroupInfo> SimulationFeed::buildGroupInfo() const
+{
+    QList<SimLedGroupInfo> result;
+    result.reserve(m_core.groups.size());
+    for (int i = 0; i < m_core.groups.size(); ++i) {
+        const Core::Group &group = m_core.groups.at(i);
+        SimLedGroupInfo info;
+        info.id = group.id;
+        info.name = group.name;
+        info.color = group.color;
+        info.ledCount = i < m_groupLedCounts.size() ? m_groupLedCounts.at(i) : 0;
+        result.append(info);
+    }
+    return result;
+}
+
+void SimulationFeed::sendModel(AbstractSimulationWindow *window, PatchWindow *patch) const
+{
+    if (!window)
+        return;
+    QList<QImage> images;
+    QList<QRectF> rects;
+    QList<double> rotations;
+    if (patch) {
+        for (const ImageOverlayItem *overlay : patch->getOverlayItems()) {
+            images.append(overlay->getImage());
+            rects.append(overlay->getRect().translated(overlay->pos()));
+            rotations.append(overlay->getRotationAngle());
+        }
+    }
+    window->setBackgroundOverlays(images, rects, rotations, m_sceneRect);
+    window->setLedGroups(buildGroupInfo());
+    window->setLedGeometry(m_ledPolygons, m_sceneRect);
+    window->setLedChannelLayout(m_channelLayout);
+}
+
+void SimulationFeed::onFrame(const QImage &frame, const FrameContext &context)
+{
+    AbstractSimulationWindow *window = context.window;
+    if (!window)
+        return;
+    const bool lockStep = exportLockStep();
+    if (!context.patch) {
+        // Nothing to gather, but a waiting export still gets its frame.
+        if (lockStep) {
+            m_allColors.clear();
+            window->updateWithLedColors(m_allColors);
+        }
+        return;
+    }
+    if (m_core.sceneVision.load() == 1 && !lockStep && !window->isVisible())
+        return;
+
+    // Sampling the shown group is for the live view only: outside an export a failed check ends
+    // the frame, during one the frame still goes on to the window.
+    const int selected = m_core.selectedGroupIndex.load();
+    GroupSceneItem *shown = nullptr;
+    if (selected >= 0 && selected < m_core.groups.size() && context.tileExpanded) {
+        GroupSceneItem *item = m_core.groups[selected].displayItem;
+        if (item && !item->isBeingInteractedWith())
+            shown = item;
+    }
+    if (!shown && !lockStep)
+        return;
+    if (shown) {
+        try {
+            shown->updateLedColors(frame);
+        } catch (const std::exception &) {
+            if (!lockStep)
+                return;
+        } catch (...) {
+            if (!lockStep)
+                return;
+        }
+    }
+    if (!window->isVisible() && !lockStep)
+        return;
+
+    m_allColors.clear();
+    m_allColors.reserve(m_ledPolygons.size());
+
+    bool sent = false;
+    if (m_groupLedCounts.size() != m_core.groups.size()) {
+        prepareModel(context.patch);
+        if (m_groupLedCounts.size() != m_core.groups.size()) {
+            if (lockStep)
+                window->updateWithLedColors(m_allColors);
+            return;
+        }
+        if (hasModel())
+            sendModel(window, context.patch);
+        else
+            window->setLedGroups(buildGroupInfo());
+        sent = true;
+    }
+
+    auto gather = [this]() {
+        m_allColors.clear();
+        const int count = int(std::min(m_core.groups.size(), m_groupLedCounts.size()));
+        for (int i = 0; i < count; ++i) {
+            const int expected = m_groupLedCounts.at(i);
+            QList<QColor> colors;
+            if (const GroupSceneItem *item = m_core.groups.at(i).displayItem) {
+                try {
+                    colors = item->getLedColors();
+                } catch (...) {
+                    colors.clear();
+                }
+            }
+            if (colors.size() != expected)
+                colors = QList<QColor>(expected, QColor(Qt::black));
+            m_allColors.append(colors);
+        }
+    };
+    gather();
+
+    if (m_allColors.size() != m_ledPolygons.size()) {
+        prepareModel(context.patch);
+        gather();
+        if (m_allColors.size() != m_ledPolygons.size()) {
+            if (lockStep)
+                window->updateWithLedColors(m_allColors);
+            return;
+        }
+        if (hasModel() && !sent)
+            sendModel(window, context.patch);
+    }
+    window->updateWithLedColors(m_allColors);
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+// The realistic simulation window: the OpenGL view and a scrollable side panel (night cycle, the
+// cluster being edited, the LED fixture and the parameter blocks). The data side lives in
+// SimClusterModel, the state file in SimFixtureStateStore; this class builds and binds the
+// widgets and passes the main window's feed on.
+
+#include "simbindings.h"
+#include "simclustermodel.h"
+#include "simulation/abstractsimulationwindow.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+
+#include <array>
+
+class Core;
+class NightCycleController;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QVBoxLayout;
+class SimFixtureStateStore;
+class SimulationGLWidget;
+
+class SimulationWindow : public AbstractSimulationWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRows = 43;
+
+    struct ParamBinding
+    {
+        QSlider *slider = nullptr;
+        QDoubleSpinBox *spin = nullptr;
+        SimBindingMath math;
+    };
+
+    SimulationWindow(Core *core, QWidget *parent = nullptr);
+    ~SimulationWindow() override;
+
+    void setBackgroundOverlays(const QList<QImage> &images, const QList<QRectF> &rects,
+                               const QList<double> &rotations, const QRectF &sceneRect) override;
+    void setLedGeometry(const QList<QPolygonF> &polygons, const QRectF &sceneRect) override;
+    void updateWithLedColors(const QList<QColor> &colors) override;
+    void setLedChannelLayout(const QList<SimLedChannelInfo> &layout) override;
+    void setLedGroups(const QList<SimLedGroupInfo> &groups) override;
+    bool isLegacyVersion() const override { return false; }
+
+    // ---- for the tests and the main window ----
+    SimulationGLWidget *view() const { return glView; }
+    const SimClusterModel &model() const { return m_model; }
+    QSlider *slider(int row) const { return m_sliders[size_t(row)]; }
+    QDoubleSpinBox *spin(int row) const { return m_spins[size_t(row)]; }
+    QWidget *block(int row) const { return m_blocks[size_t(row)]; }
+    QComboBox *combo(int row) const;
+    QCheckBox *refreshLimitBox() const { return refreshLimitCheck; }
+    QComboBox *clusterCombo() const { return clusterSelector; }
+    QWidget *clusterRows() const { return clusterBlock; }
+    QLabel *fixtureName() const { return fixtureNameLabel; }
+    QLabel *loadText() const { return loadLabel; }
+    QLabel *renderTime() const { return renderTimeLabel; }
+    QLabel *informationPopup() const { return infoPopup; }
+    QPushButton *libraryButton() const { return m_libraryButton; }
+    QPushButton *resetButton() const { return m_resetButton; }
+    QPushButton *saveAsButton() const { return m_saveAsButton; }
+    QPushButton *copyButton() const { return copyToAllButton; }
+    SimFixtureStateStore *stateStore() const { return m_store; }
+    // Colour lists received through updateWithLedColors since construction.
+    int framesReceived() const { return m_framesReceived; }
+
+    double paramValue(QSlider *slider) const;
+    void setParamValue(QSlider *slider, double value);
+    LedSimSettings controlsToSettings() const;
+    void settingsToControls(const LedSimSettings &settings);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void onControlsChanged();
+    void onGroupSelectorChanged();
+    void onCopyFixtureToAllGroups();
+    void onOpenFixtureLibrary();
+    void onResetFixture();
+    void onSaveCustomFixture();
+
+private:
+    // simulationwindow.cpp: layout
+    QWidget *createSection(const QString &title, QVBoxLayout *&layout, bool expanded);
+    QWidget *createControlBlock(const QString &caption, QSlider *slider, QDoubleSpinBox *spin,
+                                const QString &info);
+    QWidget *createComboBlock(const QString &caption, QWidget *control, const QString &info);
+    QWidget *makeInfoButton(const QString &info);
+    void buildRow(int row, QVBoxLayout *layout);
+    void bindParam(QSlider *slider, QDoubleSpinBox *spin, const SimParamRow &row);
+    const ParamBinding *bindingFor(const QSlider *slider) const;
+    void syncSpinBoxes();
+    void syncExactSpins();
+
+    // simulationwindow_data.cpp: clusters, conversion, state, fixture
+    void rebuildGroupSelector();
+    void updateGroupInfoLabel();
+    void loadActiveGroupToControls();
+    SimClusterModel::Look lookValues() const;
+    void refreshGroupRefDims();
+    void pushGroupSegmentsToGl();
+    void pushPhysicsToGl();
+    void convertAndUpload(bool force);
+    void updateLoadLabel(bool force);
+    void refreshFixtureUi();
+    void applyFixtureSelection(const LedFixtureSelection &selection, bool resetToDefaults);
+    void loadFixtureState();
+    void loadFixtureStateIfNeeded();
+    QJsonObject fixtureStateJson() const;
+    QImage composeBackgroundRaw(const QList<QImage> &images, const QList<QRectF> &rects,
+                                const QList<double> &rotations, const QRectF &sceneRect) const;
+
+    Core *core = nullptr;
+    SimClusterModel m_model;
+    SimFixtureStateStore *m_store = nullptr;
+    bool controlsReady = false;
+    bool applyingCluster = false;
+    bool restoringState = false;
+    QElapsedTimer m_monotonic;
+    int m_framesReceived = 0;
+    QElapsedTimer loadLabelTimer;
+
+    QWidget *centralArea = nullptr;
+    SimulationGLWidget *glView = nullptr;
+    QLabel *infoPopup = nullptr;
+    QAction *recordAction = nullptr;
+    QAction *realisticAction = nullptr;
+    QAction *classicAction = nullptr;
+    QAction *guideAction = nullptr;
+    QLabel *renderTimeLabel = nullptr;
+    QWidget *clusterBlock = nullptr;
+    QComboBox *clusterSelector = nullptr;
+    QLabel *clusterInfoLabel = nullptr;
+    QPushButton *copyToAllButton = nullptr;
+    QLabel *fixtureNameLabel = nullptr;
+    QLabel *fixtureInfoLabel = nullptr;
+    QWidget *emitterRow = nullptr;
+    QHBoxLayout *emitterRowLayout = nullptr;
+    QLabel *warningLabel = nullptr;
+    QLabel *loadLabel = nullptr;
+    QLabel *illuminanceLabel = nullptr;
+    QCheckBox *refreshLimitCheck = nullptr;
+    QPushButton *m_libraryButton = nullptr;
+    QPushButton *m_resetButton = nullptr;
+    QPushButton *m_saveAsButton = nullptr;
+    NightCycleController *nightCycle = nullptr;
+    QImage baseBackground;
+
+    std::array<QSlider *, kRows + 1> m_sliders{};
+    std::array<QDoubleSpinBox *, kRows + 1> m_spins{};
+    std::array<QWidget *, kRows + 1> m_blocks{};
+    std::array<QComboBox *, kRows + 1> m_combos{};
+    QList<ParamBinding> bindings;
+};

@@ -1,0 +1,447 @@
+// The simulation's LED model of a patch (outlines per LED, channel layout, run numbers) and the
+// main window's feed into a simulation window.
+
+#include "core/core.h"
+#include "live/groupsceneitem.h"
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+#include "simulation/abstractsimulationwindow.h"
+#include "simulation/feed/simledpolygons.h"
+#include "simulation/feed/simulationfeed.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A simulation window that writes down what reaches it.
+class RecordingWindow : public AbstractSimulationWindow
+{
+public:
+    QStringList calls;
+    QList<QList<QColor>> frames;
+    QList<QPolygonF> geometry;
+    QList<SimLedGroupInfo> groups;
+
+    void setBackgroundOverlays(const QList<QImage> &, const QList<QRectF> &,
+                               const QList<double> &, const QRectF &) override
+    {
+        calls << QStringLiteral("overlays");
+    }
+    void setLedGeometry(const QList<QPolygonF> &polygons, const QRectF &) override
+    {
+        calls << QStringLiteral("geometry");
+        geometry = polygons;
+    }
+    void updateWithLedColors(const QList<QColor> &colors) override
+    {
+        calls << QStringLiteral("colors");
+        frames << colors;
+    }
+    void setLedChannelLayout(const QList<SimLedChannelInfo> &) override
+    {
+        calls << QStringLiteral("layout");
+    }
+    void setLedGroups(const QList<SimLedGroupInfo> &list) override
+    {
+        calls << QStringLiteral("groups");
+        groups = list;
+    }
+    bool isLegacyVersion() const override { return false; }
+};
+
+Core::LED led(int column, int row, std::array<int, 6> roles = {1, 2, 3, 0, 0, 0})
+{
+    Core::LED l;
+    l.position = {quint16(column), quint16(row), 0};
+    l.channels = roles;
+    return l;
+}
+
+Core::KineticItem kinetic(int column, int row)
+{
+    Core::KineticItem k;
+    k.position = {quint16(column), quint16(row), 0};
+    return k;
+}
+
+// A patch held by the test: groups in Core, canvas items in a scene, entries in the list the
+// patch editor would fill.
+struct Canvas
+{
+    QGraphicsScene scene;
+    QList<PatchWindow::LedItemS> items;
+
+    LedItem *place(Core::Fixture *fixture, int group, int corvane, int index, const QRectF &rect,
+                   const QPointF &pos, int factor = 1)
+    {
+        auto *item = new LedItem(fixture, {});
+        item->setRect(rect);
+        item->setResizeFactor(factor);
+        item->setPos(pos);
+        scene.addItem(item);
+        items.append({item, group, corvane, index});
+        return item;
+    }
+};
+
+Core::Fixture *addFixture(Core::Group &group, int corvane)
+{
+    while (int(group.corvanes.size()) <= corvane)
+        group.corvanes.push_back(std::make_unique<Core::Corvane>());
+    auto &fixtures = group.corvanes[size_t(corvane)]->fixtures;
+    fixtures.push_back(std::make_unique<Core::Fixture>());
+    return fixtures.back().get();
+}
+
+QPolygonF closedRect(double x, double y, double w, double h)
+{
+    return QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x, y + h),
+                      QPointF(x, y)});
+}
+
+void comparePolygons(const QPolygonF &actual, const QPolygonF &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        QVERIFY2(qAbs(actual.at(i).x() - expected.at(i).x()) < 1e-9
+                     && qAbs(actual.at(i).y() - expected.at(i).y()) < 1e-9,
+                 qPrintable(QStringLiteral("vertex %1: (%2, %3) instead of (%4, %5)")
+                                .arg(i)
+                                .arg(actual.at(i).x())
+                                .arg(actual.at(i).y())
+                                .arg(expected.at(i).x())
+                                .arg(expected.at(i).y())));
+    }
+}
+
+QPointF centre(const QPolygonF &p)
+{
+    QPointF sum;
+    for (int i = 0; i < 4; ++i)
+        sum += p.at(i);
+    return sum / 4.0;
+}
+
+} // namespace
+
+class TestSimFeed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rectangleGridFillsTheItem_data();
+    void rectangleGridFillsTheItem();
+    void arcSweepsThroughTheWrap();
+    void arcWithOneColumnStaysAtTheStartAngle();
+    void missingItemTakesNoRunNumber();
+    void kineticOnlyFixtureStillTakesARun();
+    void newPatchSendsTheModelBeforeColours();
+    void shortGroupShowsBlack();
+    void lockStepFramesAlwaysArrive();
+};
+
+void TestSimFeed::rectangleGridFillsTheItem_data()
+{
+    QTest::addColumn<QTransform>("warp");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QList<QPolygonF>>("expected");
+    // A 2 x 2 grid on a 20 x 10 item at (100, 50): the four cells quarter the item.
+    QTest::newRow("plain") << QTransform() << 1
+                           << QList<QPolygonF>{closedRect(100, 50, 10, 5),
+                                               closedRect(110, 50, 10, 5),
+                                               closedRect(100, 55, 10, 5),
+                                               closedRect(110, 55, 10, 5)};
+    // The pitch does not change how the cells fill the item.
+    QTest::newRow("factor 4") << QTransform() << 4
+                              << QList<QPolygonF>{closedRect(100, 50, 10, 5),
+                                                  closedRect(110, 50, 10, 5),
+                                                  closedRect(100, 55, 10, 5),
+                                                  closedRect(110, 55, 10, 5)};
+    // The corner warp acts in item coordinates, before the item's position.
+    QTest::newRow("corner warp")
+        << QTransform::fromScale(2, 1) << 1
+        << QList<QPolygonF>{closedRect(100, 50, 20, 5), closedRect(120, 50, 20, 5),
+                            closedRect(100, 55, 20, 5), closedRect(120, 55, 20, 5)};
+}
+
+void TestSimFeed::rectangleGridFillsTheItem()
+{
+    QFETCH(QTransform, warp);
+    QFETCH(int, factor);
+    QFETCH(QList<QPolygonF>, expected);
+
+    Core::Group group;
+    Core::Fixture *fixture = addFixture(group, 0);
+    fixture->leds = {led(0, 0), led(1, 0, {1, 2, 3, 4, 0, 0}), led(0, 1, {6, 5, 0, 0, 0, 0}),
+                     led(1, 1, {0, 0, 0, 0, 0, 0})};
+    Canvas canvas;
+    canvas.place(fixture, 0, 0, 0, QRectF(0, 0, 20, 10), QPointF(100, 50), factor)
+        ->setCornerWarp(warp);
+
+    int maxColumn = -1, maxRow = -1, run = 7;
+    QList<SimLedChannelInfo> layout;
+    const QList<QPolygonF> polygons =
+        collectGroupLedPolygons(group, &canvas.items, 0, maxColumn, maxRow, &layout, &run);
+    QCOMPARE(polygons.size(), expected.size());
+    for (int i = 0; i < polygons.size(); ++i)
+        comparePolygons(polygons.at(i), expected.at(i));
+    QCOMPARE(maxColumn, 1);
+    QCOMPARE(maxRow, 1);
+    QCOMPARE(run, 8);
+    QCOMPARE(layout.size(), 4);
+    const QList<int> masks{7, 15, 48, 0};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(int(layout.at(i).mask), masks.at(i));
+        QCOMPARE(layout.at(i).dataLine, 7);
+    }
+}
+
+void TestSimFeed::arcSweepsThroughTheWrap()
+{
+    // Start 300, end 60: the arc sweeps 120 degrees through 0, not 240 degrees backwards.
+    Core::Group group;
+    Core::Fixture *fixture = addFixture(group, 0);
+    fixture->shapeType = 1;
+    fixture->arcRadius = 50;
+    fixture->arcStartAngle = 300;
+    fixture->arcEndAngle = 60;
+    fixture->countX = 3;
+    fixture->leds = {led(0, 0), led(1, 0), led(2, 0)};
+    Canvas canvas;
+    canvas.place(fixture, 0, 0, 0, QRectF(0, 0, 100, 100), QPointF());
+
+    int maxColumn = 0, maxRow = 0;
+    const QList<QPolygonF> polygons =
+        collectGroupLedPolygons(group, &canvas.items, 0, maxColumn, maxRow, nullptr, nullptr);
+    QCOMPARE(polygons.size(), 3);
+    const QPointF a = centre(polygons.at(0)), b = centre(polygons.at(1)),
+                  c = centre(polygons.at(2));
+    // 300 and 60 degrees mirror each other about the horizontal through the centre; 0 degrees
+    // lies furthest right. Points: (75, 93.30), (100, 50), (75, 6.70), cells 3 x 3 around them,
+    // fitted into the 100 x 100 item: x scale 100 / 28, y scale 100 / (86.60 + 3).
+    QVERIFY(qAbs(a.x() - c.x()) < 1e-9);
+    QVERIFY(b.x() > a.x());
+    QVERIFY(a.y() > b.y() && b.y() > c.y());
+    const double sx = 100.0 / 28.0;
+    QVERIFY(qAbs(b.x() - sx * (100.0 - 73.5)) < 1e-6);
+    QVERIFY(qAbs(a.x() - sx * 1.5) < 1e-6);
+    const double sy = 100.0 / (50.0 * std::sqrt(3.0) + 3.0);
+    QVERIFY(qAbs(b.y() - sy * (50.0 - (50.0 - 25.0 * std::sqrt(3.0)) + 1.5)) < 1e-6);
+}
+
+void TestSimFeed::arcWithOneColumnStaysAtTheStartAngle()
+{
+    Core::Group group;
+    Core::Fixture *fixture = addFixture(group, 0);
+    fixture->shapeType = 1;
+    fixture->arcStartAngle = 10;
+    fixture->arcEndAngle = 170;
+    fixture->countX = 1;
+    fixture->leds = {led(0, 0), led(1, 0), led(2, 0)};
+    Canvas canvas;
+    canvas.place(fixture, 0, 0, 0, QRectF(0, 0, 40, 40), QPointF());
+    int maxColumn = 0, maxRow = 0;
+    const QList<QPolygonF> polygons =
+        collectGroupLedPolygons(group, &canvas.items, 0, maxColumn, maxRow, nullptr, nullptr);
+    QCOMPARE(polygons.size(), 3);
+    QCOMPARE(polygons.at(1), polygons.at(0));
+    QCOMPARE(polygons.at(2), polygons.at(0));
+    QCOMPARE(maxColumn, 2);
+    // One point: its cell is the whole item.
+    comparePolygons(polygons.at(0), closedRect(0, 0, 40, 40));
+}
+
+void TestSimFeed::missingItemTakesNoRunNumber()
+{
+    Core::Group group;
+    Core::Fixture *noItem = addFixture(group, 0);
+    noItem->leds = {led(0, 0), led(1, 0)};
+    Core::Fixture *second = addFixture(group, 1);
+    second->leds = {led(0, 0)};
+    Canvas canvas;
+    canvas.place(second, 3, 1, 0, QRectF(0, 0, 10, 10), QPointF());
+    // An entry for another group must not be taken.
+    canvas.place(noItem, 2, 0, 0, QRectF(0, 0, 10, 10), QPointF());
+
+    int maxColumn = 0, maxRow = 0, run = 0;
+    QList<SimLedChannelInfo> layout;
+    const QList<QPolygonF> polygons =
+        collectGroupLedPolygons(group, &canvas.items, 3, maxColumn, maxRow, &layout, &run);
+    QCOMPARE(polygons.size(), 1);
+    QCOMPARE(layout.size(), 1);
+    QCOMPARE(layout.at(0).dataLine, 0);
+    QCOMPARE(run, 1);
+
+    // Without any item list nothing is collected.
+    QVERIFY(collectGroupLedPolygons(group, nullptr, 3, maxColumn, maxRow, nullptr, nullptr)
+                .isEmpty());
+    QCOMPARE(maxColumn, 0);
+}
+
+void TestSimFeed::kineticOnlyFixtureStillTakesARun()
+{
+    Core::Group group;
+    Core::Fixture *pumps = addFixture(group, 0);
+    pumps->kinetics = {kinetic(0, 0), kinetic(1, 0)};
+    Core::Fixture *leds = addFixture(group, 0);
+    leds->kinetics = {kinetic(0, 0)};
+    leds->leds = {led(1, 0), led(2, 3)};
+    Canvas canvas;
+    canvas.place(pumps, 0, 0, 0, QRectF(0, 0, 10, 10), QPointF());
+    canvas.place(leds, 0, 0, 1, QRectF(0, 0, 30, 10), QPointF());
+
+    int maxColumn = 0, maxRow = 0, run = 0;
+    QList<SimLedChannelInfo> layout;
+    const QList<QPolygonF> polygons =
+        collectGroupLedPolygons(group, &canvas.items, 0, maxColumn, maxRow, &layout, &run);
+    QCOMPARE(polygons.size(), 5);
+    QCOMPARE(layout.size(), 5);
+    const QList<int> masks{7, 7, 7, 7, 7};
+    const QList<int> runs{-1, -1, -1, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(int(layout.at(i).mask), masks.at(i));
+        QCOMPARE(layout.at(i).dataLine, runs.at(i));
+    }
+    QCOMPARE(run, 2);
+    QCOMPARE(maxColumn, 2);
+    QCOMPARE(maxRow, 3);
+}
+
+namespace {
+
+// Two groups of 2 and 3 LEDs on a patch editor, their display items outside any scene (so
+// sampling leaves the colours the test gives them).
+struct FeedPatch
+{
+    Core core;
+    std::unique_ptr<PatchWindow> patch;
+    std::unique_ptr<GroupSceneItem> items[2];
+
+    FeedPatch()
+    {
+        patch = std::make_unique<PatchWindow>(&core);
+        core.groups.clear();
+        core.groups.append(Core::Group());
+        core.groups.append(Core::Group());
+        core.groups[0].name = QStringLiteral("A");
+        core.groups[1].name = QStringLiteral("B");
+        Core::Fixture *a = addFixture(core.groups[0], 0);
+        a->leds = {led(0, 0), led(1, 0)};
+        Core::Fixture *b = addFixture(core.groups[1], 0);
+        b->leds = {led(0, 0), led(1, 0), led(2, 0)};
+        static QGraphicsScene canvas;
+        for (auto [fixture, group] : {std::pair{a, 0}, std::pair{b, 1}}) {
+            auto *item = new LedItem(fixture, {});
+            item->setRect(QRectF(0, 0, 30, 10));
+            item->setPos(0, 20 * group);
+            canvas.addItem(item);
+            patch->getLedItems().append({item, group, 0, 0});
+        }
+        for (int g = 0; g < 2; ++g) {
+            const int n = g == 0 ? 2 : 3;
+            QList<QPolygonF> cells;
+            for (int i = 0; i < n; ++i)
+                cells << closedRect(i, 0, 1, 1);
+            items[g] = std::make_unique<GroupSceneItem>(cells, QSize(1280, 720));
+            core.groups[g].displayItem = items[g].get();
+        }
+        core.selectedGroupIndex = 1;
+    }
+    ~FeedPatch()
+    {
+        for (Core::Group &g : core.groups)
+            g.displayItem = nullptr;
+    }
+};
+
+QImage redFrame()
+{
+    QImage frame(64, 36, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::red);
+    return frame;
+}
+
+} // namespace
+
+void TestSimFeed::newPatchSendsTheModelBeforeColours()
+{
+    FeedPatch p;
+    RecordingWindow window;
+    window.show();
+    p.items[0]->setLedColors({Qt::green, Qt::green});
+    p.items[1]->setLedColors({Qt::blue, Qt::blue, Qt::blue});
+
+    SimulationFeed feed(p.core);
+    feed.invalidate();
+    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    QCOMPARE(window.calls, QStringList({"overlays", "groups", "geometry", "layout", "colors"}));
+    QCOMPARE(window.geometry.size(), 5);
+    QCOMPARE(window.groups.size(), 2);
+    QCOMPARE(window.groups.at(0).ledCount, 2);
+    QCOMPARE(window.groups.at(1).ledCount, 3);
+    QCOMPARE(window.groups.at(1).name, QStringLiteral("B"));
+    QCOMPARE(window.frames.last(), QList<QColor>({Qt::green, Qt::green, Qt::blue, Qt::blue,
+                                                  Qt::blue}));
+
+    // The next frame sends colours only: the model is not rebuilt per frame.
+    window.calls.clear();
+    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    QCOMPARE(window.calls, QStringList({"colors"}));
+
+    // A hidden window outside an export gets nothing; a collapsed tile neither.
+    window.calls.clear();
+    feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    window.hide();
+    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    QVERIFY(window.calls.isEmpty());
+}
+
+void TestSimFeed::shortGroupShowsBlack()
+{
+    FeedPatch p;
+    RecordingWindow window;
+    window.show();
+    // The display item of the first group has one LED fewer than the patch gives it.
+    p.items[0] = std::make_unique<GroupSceneItem>(QList<QPolygonF>{closedRect(0, 0, 1, 1)},
+                                                  QSize(1280, 720));
+    p.core.groups[0].displayItem = p.items[0].get();
+    p.items[0]->setLedColors({Qt::green});
+    p.items[1]->setLedColors({Qt::blue, Qt::white, Qt::blue});
+    SimulationFeed feed(p.core);
+    feed.prepareModel(p.patch.get());
+    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    QCOMPARE(window.frames.size(), 1);
+    QCOMPARE(window.frames.last(), QList<QColor>({Qt::black, Qt::black, Qt::blue, Qt::white,
+                                                  Qt::blue}));
+}
+
+void TestSimFeed::lockStepFramesAlwaysArrive()
+{
+    FeedPatch p;
+    RecordingWindow window; // hidden, as during a recording
+    p.core.selectedGroupIndex = -1;
+    SimulationFeed feed(p.core);
+    feed.prepareModel(p.patch.get());
+    {
+        QMutexLocker lock(&p.core.exportMutex);
+        p.core.exportLockStep = true;
+    }
+    for (int i = 0; i < 5; ++i)
+        feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    QCOMPARE(window.frames.size(), 5);
+    // Without a patch editor the frame still arrives (empty), exactly once.
+    feed.onFrame(redFrame(), {nullptr, &window, false});
+    QCOMPARE(window.frames.size(), 6);
+    // In the 3D view as well.
+    p.core.sceneVision = 1;
+    feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    QCOMPARE(window.frames.size(), 7);
+    QCOMPARE(window.frames.last().size(), 5);
+}
+
+QTEST_MAIN(TestSimFeed)
+#include "test_simfeed.moc"
