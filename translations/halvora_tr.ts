@@ -1991,6 +1991,114 @@ It may still be in use. Close the application, delete the folder manually, and t
         <source>version: %1</source>
         <translation type="unfinished">version: %1</translation>
     </message>
+    <message>
+        <source>Welcome to Halvora ILO</source>
+        <translation type="unfinished">Welcome to Halvora ILO</translation>
+    </message>
+    <message>
+        <source>HALVORA ILO</source>
+        <translation type="unfinished">HALVORA ILO</translation>
+    </message>
+    <message>
+        <source>   New</source>
+        <translation type="unfinished">   New</translation>
+    </message>
+    <message>
+        <source>  Open</source>
+        <translation type="unfinished">  Open</translation>
+    </message>
+    <message>
+        <source>Project Name:</source>
+        <translation type="unfinished">Project Name:</translation>
+    </message>
+    <message>
+        <source>Project Folder:  </source>
+        <translation type="unfinished">Project Folder:  </translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished">...</translation>
+    </message>
+    <message>
+        <source>.hproj</source>
+        <translation type="unfinished">.hproj</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">Create</translation>
+    </message>
+    <message>
+        <source>Recent Projects</source>
+        <translation type="unfinished">Recent Projects</translation>
+    </message>
+    <message>
+        <source>Preparing for update...</source>
+        <translation type="unfinished">Preparing for update...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Settings</translation>
+    </message>
+    <message>
+        <source>✔ Disable Auto Start</source>
+        <translation type="unfinished">✔ Disable Auto Start</translation>
+    </message>
+    <message>
+        <source>Enable Auto Start</source>
+        <translation type="unfinished">Enable Auto Start</translation>
+    </message>
+    <message>
+        <source>Project Not Found</source>
+        <translation type="unfinished">Project Not Found</translation>
+    </message>
+    <message>
+        <source>The selected project file could not be found or has been moved.</source>
+        <translation type="unfinished">The selected project file could not be found or has been moved.</translation>
+    </message>
+    <message>
+        <source>Should this entry be removed from the recent projects list?</source>
+        <translation type="unfinished">Should this entry be removed from the recent projects list?</translation>
+    </message>
+    <message>
+        <source>Open Halvora Project File</source>
+        <translation type="unfinished">Open Halvora Project File</translation>
+    </message>
+    <message>
+        <source>Halvora Files (*.hproj)</source>
+        <translation type="unfinished">Halvora Files (*.hproj)</translation>
+    </message>
+    <message>
+        <source>Project Directory</source>
+        <translation type="unfinished">Project Directory</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Could not create project directory: </source>
+        <translation type="unfinished">Could not create project directory: </translation>
+    </message>
+    <message>
+        <source>✔ Enable Auto Start</source>
+        <translation type="unfinished">✔ Enable Auto Start</translation>
+    </message>
+    <message>
+        <source>Disable Auto Start</source>
+        <translation type="unfinished">Disable Auto Start</translation>
+    </message>
+    <message>
+        <source>Invalid Project Name!</source>
+        <translation type="unfinished">Invalid Project Name!</translation>
+    </message>
+    <message>
+        <source>Empty Directory!</source>
+        <translation type="unfinished">Empty Directory!</translation>
+    </message>
+    <message>
+        <source>Directory is not found!</source>
+        <translation type="unfinished">Directory is not found!</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -2518,6 +2626,51 @@ This changes the Art-Net packet dialect used for broadcast and recording. Save t
     </message>
 </context>
 <context>
+    <name>ProjetItemWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished">MainWindow</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation type="unfinished">Project Name</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjectItemWidget</name>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished">Open Project</translation>
+    </message>
+    <message>
+        <source>Remove Project from List</source>
+        <translation type="unfinished">Remove Project from List</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation type="unfinished">Double-click to open</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjectsList</name>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished">Confirm</translation>
+    </message>
+    <message>
+        <source>Remove this project from the recent list? The project file itself will not be deleted.</source>
+        <translation type="unfinished">Remove this project from the recent list? The project file itself will not be deleted.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>The project was not found at the given location. The entry is being removed from the list.</source>
+        <translation type="unfinished">The project was not found at the given location. The entry is being removed from the list.</translation>
+    </message>
+</context>
+<context>
     <name>ReleaseNoteWindow</name>
     <message>
         <source>Release Notes: v%1</source>
@@ -2755,6 +2908,13 @@ QCheckBox::indicator:unchecked {
 Connection</source>
         <translation type="unfinished">Audio
 Connection</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished">Loading...</translation>
     </message>
 </context>
 <context>

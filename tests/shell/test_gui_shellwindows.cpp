@@ -5,6 +5,7 @@
 #include "shell/appoptions.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
+#include "shell/startup/darkpalette.h"
 #include "shell/windows/aboutwindow.h"
 #include "shell/windows/feedbackwindow.h"
 #include "shell/windows/optionswindow.h"
@@ -92,6 +93,44 @@ class TestShellWindows : public QObject
 
 private slots:
     void init() { store().clear(); }
+
+    void darkPalette_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        const QColor white(255, 255, 255, 255), grey(120, 120, 120, 255);
+        for (int group : {int(QPalette::Active), int(QPalette::Inactive)}) {
+            const QByteArray g = QByteArray::number(group);
+            QTest::newRow("WindowText " + g) << group << int(QPalette::WindowText) << white;
+            QTest::newRow("ButtonText " + g) << group << int(QPalette::ButtonText) << white;
+        }
+        QTest::newRow("disabled WindowText") << int(QPalette::Disabled) << int(QPalette::WindowText) << grey;
+        QTest::newRow("disabled Text") << int(QPalette::Disabled) << int(QPalette::Text) << grey;
+        QTest::newRow("disabled ButtonText") << int(QPalette::Disabled) << int(QPalette::ButtonText) << grey;
+        QTest::newRow("disabled BrightText") << int(QPalette::Disabled) << int(QPalette::BrightText) << white;
+        QTest::newRow("PlaceholderText") << int(QPalette::Active) << int(QPalette::PlaceholderText)
+                                         << QColor(255, 255, 255, 120);
+        QTest::newRow("Window") << int(QPalette::Disabled) << int(QPalette::Window) << QColor(40, 40, 40);
+        QTest::newRow("Base") << int(QPalette::Active) << int(QPalette::Base) << QColor(30, 30, 30);
+        QTest::newRow("AlternateBase") << int(QPalette::Active) << int(QPalette::AlternateBase) << QColor(45, 45, 45);
+        QTest::newRow("Button") << int(QPalette::Inactive) << int(QPalette::Button) << QColor(60, 60, 60);
+        QTest::newRow("ToolTipBase") << int(QPalette::Active) << int(QPalette::ToolTipBase) << QColor(30, 30, 30);
+        QTest::newRow("ToolTipText") << int(QPalette::Active) << int(QPalette::ToolTipText) << white;
+    }
+
+    void darkPalette()
+    {
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
+        QPalette base;
+        base.setColor(QPalette::Highlight, QColor(1, 2, 3));
+        const QPalette dark = Startup::darkPalette(base);
+        QCOMPARE(dark.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), colour);
+        // Roles outside the table keep their value.
+        QCOMPARE(dark.color(QPalette::Highlight), QColor(1, 2, 3));
+    }
 
     void optionsOpenOnPatchAutoSave()
     {

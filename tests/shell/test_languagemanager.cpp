@@ -145,6 +145,10 @@ private slots:
             {"OptionsWindow", "Patch AutoSave"},
             {"OptionsWindow", "Corvane Channel Limit"},
             {"MainWindow", "Language changed"},
+            {"OpenWindow", "Recent Projects"},
+            {"OpenWindow", "Invalid Project Name!"},
+            {"RecentProjectsList", "Confirm"},
+            {"RecentProjectItemWidget", "Double-click to open"},
         };
         for (const auto &sample : samples)
             QVERIFY2(!translator.translate(sample.first, sample.second).isEmpty(), sample.second);
