@@ -228,6 +228,9 @@ private slots:
             QCOMPARE(row->form()->pushButton_2->size(), row->size());
         }
         QCOMPARE(window.form()->scrAreaProjects->widget()->height(), 62 * 3 + 2);
+        // The rows lie wholly inside the list's content.
+        QVERIFY(window.form()->scrAreaProjects->widgetResizable());
+        QVERIFY(window.form()->scrAreaProjects->widget()->width() >= 290);
         QCOMPARE(window.rows().at(0)->hprojFilePath(), c);
         QCOMPARE(window.rows().at(1)->form()->lbl_directory->text(), m_projects);
 

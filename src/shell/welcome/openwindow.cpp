@@ -73,7 +73,6 @@ OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent)
 
     HideNewProjectMenu();
     ui->lbl_projects->hide();
-    ui->scrAreaProjects->setWidgetResizable(false);
     ui->scrAreaProjects->setWidget(new QWidget);
     ui->scrAreaProjects->hide();
     ShowRecentedProjects();
