@@ -1,9 +1,13 @@
 #include "dialogseam_widgets.h"
 
 #include "core/core.h"
+#include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
+#include "shell/startup/darkpalette.h"
+#include "shell/startup/startuparguments.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +18,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));
+
+    // The elevated updater hand-over only replaces the updater folder and ends; it is accepted
+    // for the two update folders only. This build has no updater installer yet, so it exits 1.
+    if (const auto handOver = Startup::findUpdateHandOver(QCoreApplication::arguments()))
+        return Startup::runUpdateHandOver(
+            *handOver, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            QCoreApplication::applicationDirPath(), {});
+
+    // Before any window exists, so every window is built in the chosen language.
+    LanguageManager::instance()->applyStartupLanguage();
+    QApplication::setStyle(QStringLiteral("windows"));
+    Startup::applyDefaultDarkPalette();
     ilo::installDialogSeam(std::make_unique<WidgetsDialogSeam>());
     Core::registerHprojFileAssociation();
 

@@ -13,6 +13,8 @@
 #include "shell/artnetcomponents.h"
 #include "shell/audioreactioncomponents.h"
 #include "simulation/feed/simulationfeed.h"
+#include "shell/windows/aboutwindow.h"
+#include "shell/windows/feedbackwindow.h"
 
 #include <QAction>
 #include <QDebug>
@@ -60,6 +62,7 @@ void MainWindow::setupMenus()
     connect(m_periodPlannerAction, &QAction::triggered, this, &MainWindow::openPeriodPlanner);
     QMenu *languages = m_toolsMenu->addMenu(tr("Languages"));
     languages->setObjectName(QStringLiteral("menuLanguages"));
+    initializeShellWindows(languages);
 }
 
 void MainWindow::initializeComponents()
@@ -104,19 +107,16 @@ void MainWindow::disableEntriesOfLaterWindows()
     const QList<QAction *> later = {
         ui->actionNew,           ui->actionOpen,
         ui->actionSave,          ui->actionSave_As,
-        ui->actionProject_Manager, m_optionsAction,
+        ui->actionProject_Manager,
         ui->actionNew_Patch,     ui->actionOpen_Patch,
         ui->actionSave_Patch,
         ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
         ui->actionAdd_Animation_Source,
         ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
-        ui->actionWebsite,       ui->actionRelease_Notes,
-        ui->actionAbout,
+        ui->actionRelease_Notes,
     };
     for (QAction *action : later)
         action->setEnabled(false);
-    if (QMenu *languages = m_toolsMenu->findChild<QMenu *>(QStringLiteral("menuLanguages")))
-        languages->menuAction()->setEnabled(false);
 
     const QList<QWidget *> laterWidgets = {
         ui->btn_AddScene,          ui->btn_RemoveScene,

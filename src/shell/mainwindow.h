@@ -10,6 +10,7 @@
 //   mainwindow_form.cpp     form set-up: fonts, panels, resolution and effect choices, face buttons
 //   mainwindow_layout.cpp   the proportional layout of every resize
 //   mainwindow_carousel.cpp scene tiles, scene buttons, the live window and the speed panel
+//   mainwindow_shellwindows.cpp about box, website, options dialog and the Languages menu
 
 #include "core/core.h"
 
@@ -30,15 +31,18 @@ class PacketLogWindow;
 }
 
 class AbstractSimulationWindow;
+class AboutWindow;
 class ArtNetComponents;
 class AudioReactionComponents;
 class SimulationFeed;
 class PatchWindow;
 class PlaylistWindow;
 class FaceDirectionButton;
+class FeedBackWindow;
 class FrameRendererThread;
 class LiveWindow;
 class QAction;
+class QActionGroup;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
@@ -85,6 +89,8 @@ public:
     QMenu *toolsMenu() const { return m_toolsMenu; }
     QAction *optionsAction() const { return m_optionsAction; }
     QAction *periodPlannerAction() const { return m_periodPlannerAction; }
+    AboutWindow *aboutWindow() const { return m_aboutWindow.get(); }
+    QActionGroup *languageActions() const { return m_languageGroup; }
     const std::array<FaceDirectionButton *, kFaceButtonCount> &faceButtons() const
     {
         return m_faceButtons;
@@ -122,6 +128,8 @@ public slots:
     void onSimulationButtonClicked();
     void onSimulationVersionSwitchRequested(bool legacy);
     void onFrameReadyForColoring(const QImage &frame);
+    // The modal Options dialog, made anew each time.
+    void openOptionsWindow();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -142,6 +150,8 @@ private slots:
     void on_actionArt_Net_Configuration_triggered();
     void on_actionDevice_Manager_triggered();
     void on_actionExit_triggered();
+    void on_actionWebsite_triggered();
+    void on_actionAbout_triggered();
 
     void openPeriodPlanner();
     void onHideBackgroundButtonClicked();
@@ -152,6 +162,9 @@ private:
     void initializeComponents();
     void disableEntriesOfLaterWindows();
     void stopOwnedThreads();
+    // mainwindow_shellwindows.cpp
+    void initializeShellWindows(QMenu *languages);
+    void changeLanguage(QAction *action);
     // mainwindow_form.cpp
     void setupPanels();
     void fillResolutionChoices();
@@ -176,6 +189,10 @@ private:
     QMenu *m_toolsMenu = nullptr;
     QAction *m_optionsAction = nullptr;
     QAction *m_periodPlannerAction = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    // The about box and the feedback window have no parent; they go with the main window.
+    std::unique_ptr<AboutWindow> m_aboutWindow;
+    std::unique_ptr<FeedBackWindow> m_feedBackWindow;
     SceneCarouselView *m_carousel = nullptr;
     SceneButtonContainer *m_sceneButtons = nullptr;
     FrameRendererThread *m_renderThread = nullptr;

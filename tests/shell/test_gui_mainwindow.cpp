@@ -236,18 +236,18 @@ private slots:
         MainWindow window;
         Ui::MainWindow *ui = window.form();
         for (QAction *action : {ui->actionNew, ui->actionOpen, ui->actionSave, ui->actionSave_As,
-                                ui->actionProject_Manager, window.optionsAction(),
+                                ui->actionProject_Manager,
                                 ui->actionNew_Patch, ui->actionOpen_Patch, ui->actionSave_Patch,
                                 ui->actionAdd_Video_Source,
                                 ui->actionAdd_Image_Source, ui->actionAdd_Animation_Source,
                                 ui->actionEnable_Auto_Start,
-                                ui->actionDisable_Auto_Start, ui->actionWebsite,
-                                ui->actionRelease_Notes, ui->actionAbout})
+                                ui->actionDisable_Auto_Start, ui->actionRelease_Notes})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-        QVERIFY(!entry(window.toolsMenu(), QStringLiteral("Languages"))->isEnabled());
         for (QAction *action : {ui->actionArt_Net_Configuration, ui->actionDevice_Manager,
                                 ui->actionExit, window.periodPlannerAction(),
-                                ui->actionPatch_Editor, ui->actionNetwork_Log})
+                                ui->actionPatch_Editor, ui->actionNetwork_Log,
+                                window.optionsAction(), ui->actionWebsite, ui->actionAbout,
+                                entry(window.toolsMenu(), QStringLiteral("Languages"))})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
         // The Art-Net entries and buttons open the Art-Net side's windows.

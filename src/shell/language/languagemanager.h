@@ -1,0 +1,68 @@
+#pragma once
+
+// The one owner of the interface language: the supported languages, the stored choice
+// ("ui/language" in the per-user settings of "Halvora"/"ILO") and the translators installed in
+// the application. The program's catalogues are ":/translations/halvora_<code>.qm", built from
+// translations/*.ts at build time; Qt's own texts come from qtbase_<code>.qm (built in when the
+// build machine had it, else from Qt's installed translations folder). English needs no catalogue.
+// GUI thread only.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTranslator;
+
+class LanguageManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Language {
+        QString code;        // two letters; the settings value and the catalogue suffix
+        QString nativeName;  // the entry of the main window's Languages menu
+        QString englishName;
+    };
+
+    static LanguageManager *instance();
+    ~LanguageManager() override;
+
+    // en, es, de, ja, tr, in menu order.
+    static QList<Language> available();
+    // Exact, case-sensitive match against the codes of available().
+    static bool isSupported(const QString &code);
+    // The code the program starts in: the stored choice when it is supported; with no stored
+    // choice the first two letters of the system locale name ("de_AT" gives "de") when they are
+    // supported; "en" otherwise.
+    static QString startupCode(const QString &stored, const QString &systemLocaleName);
+
+    // Installs the start-up language without storing it or announcing it. Runs once, before any
+    // window exists.
+    void applyStartupLanguage();
+    // Switches to a supported language and stores it. False for an unsupported code or a
+    // catalogue that does not load; the previous language is then installed again.
+    bool setLanguage(const QString &code);
+    QString currentCode() const { return m_code; }
+
+    // Where the program's catalogues are looked up (":/translations" unless a test points
+    // elsewhere).
+    void setCatalogueFolder(const QString &folder) { m_catalogueFolder = folder; }
+    QString catalogueFolder() const { return m_catalogueFolder; }
+
+    // What is installed right now (null while English is active).
+    const QTranslator *programTranslator() const { return m_programTranslator; }
+    const QTranslator *toolkitTranslator() const { return m_toolkitTranslator; }
+
+signals:
+    void languageChanged(const QString &code);
+
+private:
+    LanguageManager();
+    bool install(const QString &code);
+    void removeTranslators();
+
+    QTranslator *m_programTranslator = nullptr;
+    QTranslator *m_toolkitTranslator = nullptr;
+    QString m_code = QStringLiteral("en");
+    QString m_catalogueFolder = QStringLiteral(":/translations");
+};

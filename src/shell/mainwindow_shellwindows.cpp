@@ -1,0 +1,86 @@
+// The main window's small shell windows and entries: the about box (kept for the whole run) with
+// the feedback window beside it, Help > Website, the Options dialog and the Languages menu.
+
+#include "shell/mainwindow.h"
+
+#include "platform/dialogseam.h"
+#include "platform/urlopener.h"
+#include "shell/language/languagemanager.h"
+#include "shell/windows/aboutwindow.h"
+#include "shell/windows/feedbackwindow.h"
+#include "shell/windows/optionswindow.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+namespace {
+
+constexpr char kWebsite[] = "https://www.halvora.example";
+
+} // namespace
+
+void MainWindow::initializeShellWindows(QMenu *languages)
+{
+    m_aboutWindow = std::make_unique<AboutWindow>(nullptr);
+    m_feedBackWindow = std::make_unique<FeedBackWindow>(nullptr);
+    connect(m_optionsAction, &QAction::triggered, this, &MainWindow::openOptionsWindow);
+
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+    const QString current = LanguageManager::instance()->currentCode();
+    for (const LanguageManager::Language &language : LanguageManager::available()) {
+        QAction *action = languages->addAction(language.nativeName);
+        action->setCheckable(true);
+        action->setData(language.code);
+        action->setChecked(language.code == current);
+        m_languageGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] { changeLanguage(action); });
+    }
+}
+
+void MainWindow::changeLanguage(QAction *action)
+{
+    LanguageManager *manager = LanguageManager::instance();
+    const QString previous = manager->currentCode();
+    ilo::DialogSeam::Message message;
+    message.parent = this;
+    message.buttons = ilo::DialogSeam::Ok;
+    if (!manager->setLanguage(action->data().toString())) {
+        // The check mark goes back to the language in force.
+        for (QAction *entry : m_languageGroup->actions())
+            entry->setChecked(entry->data().toString() == previous);
+        message.icon = ilo::DialogSeam::Icon::Warning;
+        message.title = tr("Languages");
+        message.text = tr("The language files for %1 are missing from this build.").arg(action->text());
+        ilo::dialogs().message(message);
+        return;
+    }
+    message.icon = ilo::DialogSeam::Icon::Information;
+    message.title = tr("Language changed");
+    message.text = tr("The language has been set to %1.\n\nWindows that are already open keep "
+                      "their current text until they are reopened; restart Halvora ILO to change "
+                      "every text at once.")
+                       .arg(action->text());
+    ilo::dialogs().message(message);
+}
+
+void MainWindow::openOptionsWindow()
+{
+    OptionsWindow dialog(this);
+    // The patch editor keeps no recovery checkpoint yet, so the load button stays disabled.
+    dialog.exec();
+}
+
+void MainWindow::on_actionWebsite_triggered()
+{
+    ilo::openUrl(QUrl(QString::fromLatin1(kWebsite), QUrl::TolerantMode));
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    m_aboutWindow->show();
+    m_aboutWindow->raise();
+    m_aboutWindow->activateWindow();
+}

@@ -1,0 +1,181 @@
+#include "recentprojectslist.h"
+
+#include "platform/dialogseam.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QJsonArray readArray(const QString &path, bool *opened = nullptr)
+{
+    QFile file(path);
+    const bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (opened)
+        *opened = ok;
+    if (!ok)
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+} // namespace
+
+RecentProjectItemWidget::RecentProjectItemWidget(const QString &name, const QString &path,
+                                                 QWidget *parent)
+    : QWidget(parent), m_path(path)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(5, 2, 5, 2);
+    auto *label = new QLabel(name, this);
+    label->setObjectName(QStringLiteral("nameLabel"));
+    label->setStyleSheet(QStringLiteral(
+        "color: white; font-size: 11px; border: none; background: transparent;"));
+    layout->addWidget(label);
+    layout->addStretch();
+
+    auto *open = new QPushButton(this);
+    open->setObjectName(QStringLiteral("openButton"));
+    open->setIcon(QIcon(QStringLiteral(":/icons/open.png")));
+    open->setIconSize(QSize(14, 14));
+    open->setCursor(Qt::PointingHandCursor);
+    open->setToolTip(tr("Open Project"));
+    open->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgba(60, 60, 60, 150); border: 1px solid gray; "
+        "border-radius: 3px; padding: 3px 6px;} QPushButton:hover { background-color: "
+        "rgba(240, 130, 32, 180); }"));
+    layout->addWidget(open);
+
+    auto *remove = new QPushButton(QStringLiteral("X"), this);
+    remove->setObjectName(QStringLiteral("removeButton"));
+    QFont bold = remove->font();
+    bold.setBold(true);
+    remove->setFont(bold);
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setToolTip(tr("Remove Project from List"));
+    remove->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgba(60, 60, 60, 150); color: white; border: 1px solid "
+        "gray; border-radius: 3px; padding: 2px 6px;} QPushButton:hover { background-color: "
+        "rgba(220, 50, 50, 180); border: 1px solid rgba(255, 100, 100, 200); }"));
+    layout->addWidget(remove);
+
+    setToolTip(tr("Double-click to open"));
+    connect(open, &QPushButton::clicked, this, [this] { emit openClicked(m_path); });
+    connect(remove, &QPushButton::clicked, this, [this] { emit deleteClicked(m_path); });
+}
+
+RecentProjectItemWidget::~RecentProjectItemWidget() = default;
+
+void RecentProjectItemWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit openClicked(m_path);
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+RecentProjectsList::RecentProjectsList(QWidget *parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        if (item)
+            openProjectAt(item->data(Qt::UserRole).toString());
+    });
+}
+
+RecentProjectsList::~RecentProjectsList() = default;
+
+QString RecentProjectsList::filePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+           + QStringLiteral("/IloV2/recentHPNProj.json");
+}
+
+void RecentProjectsList::refreshList()
+{
+    clear();
+    bool opened = false;
+    const QJsonArray entries = readArray(filePath(), &opened);
+    if (!opened)
+        return;
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        const QString path = entry.value(QStringLiteral("path")).toString();
+        auto *item = new QListWidgetItem(this);
+        item->setSizeHint(QSize(0, 32));
+        item->setData(Qt::UserRole, path);
+        auto *row = new RecentProjectItemWidget(name, path, this);
+        setItemWidget(item, row);
+        // The open may rebuild the list and delete the row that asked: it runs afterwards.
+        connect(row, &RecentProjectItemWidget::openClicked, this, [this](const QString &p) {
+            QMetaObject::invokeMethod(this, [this, p] { openProjectAt(p); }, Qt::QueuedConnection);
+        });
+        connect(row, &RecentProjectItemWidget::deleteClicked, this, &RecentProjectsList::askToRemove);
+    }
+}
+
+void RecentProjectsList::askToRemove(const QString &path)
+{
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Confirm");
+    question.text = tr("Remove this project from the recent list? The project file itself will "
+                       "not be deleted.");
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
+        return;
+    removeProjectFromJson(path);
+    refreshList();
+}
+
+void RecentProjectsList::openProjectAt(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path)) {
+        emit requestOpenProject(path);
+        return;
+    }
+    ilo::DialogSeam::Message warning;
+    warning.parent = this;
+    warning.icon = ilo::DialogSeam::Icon::Warning;
+    warning.title = tr("Error");
+    warning.text = tr("The project was not found at the given location. The entry is being "
+                      "removed from the list.");
+    warning.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(warning);
+    removeProjectFromJson(path);
+    refreshList();
+}
+
+void RecentProjectsList::removeProjectFromJson(const QString &path)
+{
+    bool opened = false;
+    const QJsonArray entries = readArray(filePath(), &opened);
+    if (!opened)
+        return;
+    QJsonArray kept;
+    for (const QJsonValue &value : entries) {
+        if (value.toObject().value(QStringLiteral("path")).toString() != path)
+            kept.append(value);
+    }
+    QSaveFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
+    file.commit();
+}

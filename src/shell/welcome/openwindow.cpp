@@ -1,0 +1,417 @@
+#include "openwindow.h"
+
+#include "ui_openwindow.h"
+
+#include "core/core.h"
+#include "platform/dialogseam.h"
+#include "shell/shellversion.h"
+#include "shell/welcome/projecthost.h"
+#include "shell/welcome/projetitemwindow.h"
+#include "shell/welcome/recentprojects.h"
+#include "shell/welcome/splashscreen.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMovie>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const QString kErrorStyle =
+    QStringLiteral("background-color: rgb(59, 76, 93); color: rgba(255, 0, 0, 150);");
+const QString kNormalStyle =
+    QStringLiteral("background-color: rgb(59, 76, 93); color: rgb(255, 255, 255);");
+
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString autoStartFile()
+{
+    return documents() + QStringLiteral("/HalvoraDoc/ilosettings.json");
+}
+
+void critical(const QString &title, const QString &text)
+{
+    ilo::DialogSeam::Message message;
+    message.icon = ilo::DialogSeam::Icon::Critical;
+    message.title = title;
+    message.text = text;
+    message.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
+}
+
+} // namespace
+
+OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent), m_host(host)
+{
+    ui = new Ui::OpenWindow;
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    ui->lbl_version->setText(ShellVersion::welcomeText());
+
+    const QDir documentsFolder(documents());
+    documentsFolder.mkpath(QStringLiteral("IloV2/LocalAnimIcons"));
+
+    ui->pBar_processState->hide();
+    ui->lbl_Preparing->hide();
+    ui->lbl_Panel->hide();
+
+    auto *logo = new QMovie(QStringLiteral(":/icons/halvora-logo.gif"), QByteArray(), this);
+    ui->lblGif->setScaledContents(true);
+    ui->lblGif->setMovie(logo);
+    logo->start();
+
+    HideNewProjectMenu();
+    ui->lbl_projects->hide();
+    ui->scrAreaProjects->setWidget(new QWidget);
+    ui->scrAreaProjects->hide();
+    ShowRecentedProjects();
+}
+
+OpenWindow::~OpenWindow()
+{
+    delete ui;
+}
+
+void OpenWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    initializeMenuState();
+}
+
+void OpenWindow::HideNewProjectMenu()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->lbl_ProjectName, ui->lbl_Directory,
+                                                       ui->lbl_Hproj, ui->txt_Directory,
+                                                       ui->txt_ProjectName, ui->toolButton,
+                                                       ui->btn_Create})
+        w->hide();
+}
+
+void OpenWindow::ShowNewProjectMenu()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->lbl_ProjectName, ui->lbl_Directory,
+                                                       ui->lbl_Hproj, ui->txt_Directory,
+                                                       ui->txt_ProjectName, ui->toolButton,
+                                                       ui->btn_Create})
+        w->show();
+}
+
+void OpenWindow::ShowRecentedProjects()
+{
+    ui->lbl_projects->show();
+    ui->scrAreaProjects->show();
+    SearchProjects();
+}
+
+void OpenWindow::SearchProjects()
+{
+    qDeleteAll(projectItems);
+    projectItems.clear();
+    selectedItem = nullptr;
+    recentProjects = RecentProjects::read(RecentProjects::filePath());
+
+    QWidget *content = ui->scrAreaProjects->widget();
+    for (const QString &file : RecentProjects::visibleProjectFiles(recentProjects)) {
+        auto *row = new ProjetItemWindow(content);
+        row->setWindowFlags(Qt::Widget);
+        row->setProjectInfo(file);
+        connect(row, &ProjetItemWindow::openSelectedProject, this, &OpenWindow::onOpenSelectedProject);
+        connect(row, &ProjetItemWindow::deleteProjectItem, this, &OpenWindow::onDeleteProjectItem);
+        connect(row, &ProjetItemWindow::selectionChanged, this,
+                &OpenWindow::onProjectItemSelectionChanged);
+        row->show();
+        row->setSelected(false);
+        projectItems.append(row);
+    }
+    placeRows();
+}
+
+void OpenWindow::placeRows()
+{
+    for (int k = 0; k < projectItems.size(); ++k) {
+        projectItems[k]->move(2, 2 + kRowPitch * k);
+        projectItems[k]->resize(ui->scrAreaProjects->width() - 5, kRowPitch - 1);
+    }
+    ui->scrAreaProjects->widget()->setFixedHeight(kRowPitch * int(projectItems.size()) + 2);
+}
+
+void OpenWindow::onProjectItemSelectionChanged(ProjetItemWindow *item)
+{
+    if (selectedItem && selectedItem != item)
+        selectedItem->setSelected(false);
+    item->setSelected(true);
+    selectedItem = item;
+}
+
+SplashScreen *OpenWindow::showSplash()
+{
+    auto *splash = new SplashScreen(nullptr);
+    splash->show();
+    splash->raise();
+    splash->activateWindow();
+    QCoreApplication::processEvents();
+    return splash;
+}
+
+void OpenWindow::showLoadFailure()
+{
+    critical(QStringLiteral("Hata"), QStringLiteral("Proje dosyası yüklenirken bir hata oluştu."));
+}
+
+void OpenWindow::onOpenSelectedProject(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        ilo::DialogSeam::Message question;
+        question.icon = ilo::DialogSeam::Icon::Warning;
+        question.title = tr("Project Not Found");
+        question.text = tr("The selected project file could not be found or has been moved.")
+                        + QStringLiteral("\n\n")
+                        + tr("Should this entry be removed from the recent projects list?");
+        question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+        question.defaultButton = ilo::DialogSeam::Yes;
+        if (ilo::dialogs().message(question) == ilo::DialogSeam::Yes) {
+            for (ProjetItemWindow *row : projectItems) {
+                if (row->hprojFilePath() == path) {
+                    onDeleteProjectItem(row);
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    if (!confirmProjectSwitch())
+        return;
+
+    setEnabled(false);
+    SplashScreen *splash = showSplash();
+    QTimer::singleShot(kLoadDelayMs, this, [this, path, splash] {
+        if (m_host && m_host->loadProject(path)) {
+            openedFromMainWindow = false;
+            setEnabled(true);
+            m_host->showMainWindow();
+            hide();
+        } else {
+            showLoadFailure();
+            setEnabled(true);
+        }
+        splash->close();
+        splash->deleteLater();
+    });
+}
+
+void OpenWindow::onDeleteProjectItem(ProjetItemWindow *item)
+{
+    const int k = int(projectItems.indexOf(item));
+    if (k < 0)
+        return;
+    // The row's own project goes, found by its folder and name, whatever rows were skipped.
+    RecentProjects::removeProject(recentProjects, item->hprojFilePath());
+    if (!RecentProjects::write(RecentProjects::filePath(), recentProjects))
+        return;
+    if (item == selectedItem)
+        selectedItem = nullptr;
+    projectItems.removeAt(k);
+    delete item;
+    placeRows();
+}
+
+void OpenWindow::on_pushButton_clicked()
+{
+    if (ui->lbl_Directory->isHidden())
+        ShowNewProjectMenu();
+    else
+        HideNewProjectMenu();
+}
+
+void OpenWindow::on_pushButton_2_clicked()
+{
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Open Halvora Project File");
+    request.filter = tr("Halvora Files (*.hproj)");
+    const QString file = ilo::dialogs().openFileName(request);
+    if (file.isEmpty() || !confirmProjectSwitch())
+        return;
+
+    hide();
+    SplashScreen *splash = showSplash();
+    QTimer::singleShot(kLoadDelayMs, this, [this, file, splash] {
+        if (m_host && m_host->loadProject(file)) {
+            openedFromMainWindow = false;
+            m_host->showMainWindow();
+        } else {
+            showLoadFailure();
+            show();
+        }
+        splash->close();
+        splash->deleteLater();
+    });
+}
+
+void OpenWindow::on_toolButton_clicked()
+{
+    ilo::DialogSeam::FileRequest request;
+    request.caption = tr("Project Directory");
+    const QString folder = ilo::dialogs().existingDirectory(request);
+    // Only a cancelled dialog (an empty answer) is ignored: "/srv" is a real folder.
+    if (!RecentProjects::acceptFolderDialogAnswer(folder))
+        return;
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    ui->txt_Directory->setText(folder);
+}
+
+void OpenWindow::on_txt_ProjectName_textEdited(const QString &)
+{
+    if (ui->txt_ProjectName->styleSheet() == kErrorStyle)
+        ui->txt_ProjectName->setStyleSheet(kNormalStyle);
+}
+
+void OpenWindow::on_txt_Directory_textEdited(const QString &)
+{
+    if (ui->txt_Directory->styleSheet() == kErrorStyle)
+        ui->txt_Directory->setStyleSheet(kNormalStyle);
+}
+
+void OpenWindow::setFieldError(QLineEdit *field, const QString &text)
+{
+    field->setStyleSheet(kErrorStyle);
+    field->setText(text);
+}
+
+void OpenWindow::on_btn_Create_clicked()
+{
+    const QString name = ui->txt_ProjectName->text().trimmed();
+    const QString folder = ui->txt_Directory->text().trimmed();
+    const auto error = RecentProjects::checkNewProject(name, folder);
+    if (error == RecentProjects::NewProjectError::InvalidName) {
+        setFieldError(ui->txt_ProjectName, RecentProjects::errorText(error));
+        return;
+    }
+    if (error != RecentProjects::NewProjectError::None) {
+        setFieldError(ui->txt_Directory, RecentProjects::errorText(error));
+        return;
+    }
+    const QString projectFolder = QDir(folder).filePath(name);
+    if (!confirmProjectSwitch())
+        return;
+
+    setEnabled(false);
+    SplashScreen *splash = showSplash();
+    QTimer::singleShot(kLoadDelayMs, this, [this, name, projectFolder, splash] {
+        if (!QDir(projectFolder).exists() && !QDir().mkpath(projectFolder)) {
+            critical(tr("Error"), tr("Could not create project directory: ") + projectFolder);
+            setEnabled(true);
+            show();
+            splash->close();
+            splash->deleteLater();
+            return;
+        }
+        if (m_host)
+            m_host->createNewProject(name, projectFolder);
+        openedFromMainWindow = false;
+        setEnabled(true);
+        if (m_host)
+            m_host->showMainWindow();
+        hide();
+        splash->close();
+        splash->deleteLater();
+    });
+}
+
+void OpenWindow::showFromMainWindow()
+{
+    openedFromMainWindow = true;
+    SearchProjects();
+    HideNewProjectMenu();
+    if (ui->txt_ProjectName->text() == RecentProjects::errorText(RecentProjects::NewProjectError::InvalidName))
+        ui->txt_ProjectName->clear();
+    const QString directory = ui->txt_Directory->text();
+    if (directory == RecentProjects::errorText(RecentProjects::NewProjectError::EmptyFolder)
+        || directory == RecentProjects::errorText(RecentProjects::NewProjectError::FolderNotFound))
+        ui->txt_Directory->clear();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool OpenWindow::confirmProjectSwitch()
+{
+    if (openedFromMainWindow && m_host)
+        return m_host->closeCurrentProject();
+    return true;
+}
+
+bool OpenWindow::isAutoStartEnabled()
+{
+    QFile file(autoStartFile());
+    if (!file.exists()) {
+        saveAutoStartSetting(false);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "OpenWindow: cannot read" << file.fileName();
+        return false;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject()) {
+        qWarning() << "OpenWindow: no JSON object in" << file.fileName();
+        return false;
+    }
+    return document.object().value(QStringLiteral("autoStart")).toBool(false);
+}
+
+void OpenWindow::saveAutoStartSetting(bool on)
+{
+    const QString path = autoStartFile();
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "OpenWindow: cannot write" << path;
+        return;
+    }
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("autoStart"), on}}).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        qWarning() << "OpenWindow: cannot write" << path;
+}
+
+void OpenWindow::setAutoStart(bool on)
+{
+    Core::setOSAutoStart(on);
+}
+
+void OpenWindow::initializeMenuState()
+{
+    const bool on = isAutoStartEnabled();
+    ui->actionEnable_Auto_Start->setText(on ? tr("✔ Enable Auto Start") : tr("Enable Auto Start"));
+    ui->actionDisable_Auto_Start->setText(on ? tr("Disable Auto Start") : tr("✔ Disable Auto Start"));
+}
+
+void OpenWindow::on_actionEnable_Auto_Start_triggered()
+{
+    if (isAutoStartEnabled())
+        return;
+    setAutoStart(true);
+    saveAutoStartSetting(true);
+    initializeMenuState();
+}
+
+void OpenWindow::on_actionDisable_Auto_Start_triggered()
+{
+    if (!isAutoStartEnabled())
+        return;
+    setAutoStart(false);
+    saveAutoStartSetting(false);
+    initializeMenuState();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the welcome window asks of the live control window that it holds: opening, creating and
+// closing projects and showing itself. The main window's project operations implement it once
+// they exist; tests use a scripted host.
+
+#include <QString>
+
+class ProjectHost
+{
+public:
+    virtual ~ProjectHost() = default;
+    // False only when the file could not be read (the host has told the user already).
+    virtual bool loadProject(const QString &projectFile) = 0;
+    virtual void createNewProject(const QString &name, const QString &projectFolder) = 0;
+    // Asks whether to save the open project; false when the user cancelled.
+    virtual bool closeCurrentProject() = 0;
+    // Shows, raises and activates the main window.
+    virtual void showMainWindow() = 0;
+};

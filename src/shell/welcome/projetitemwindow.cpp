@@ -1,0 +1,72 @@
+#include "projetitemwindow.h"
+
+#include "ui_projetitemwindow.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+const QString kSelectedStyle = QStringLiteral(
+    "QWidget#centralwidget { background-color: rgb(35, 60, 85); border: 2px solid rgb(240, 130, "
+    "32); border-radius: 5px; }");
+const QString kNormalStyle =
+    QStringLiteral("QWidget#centralwidget { background-color: rgb(25, 25, 25); border: none; }");
+
+} // namespace
+
+ProjetItemWindow::ProjetItemWindow(QWidget *parent) : QMainWindow(parent)
+{
+    ui = new Ui::ProjetItemWindow;
+    ui->setupUi(this);
+}
+
+ProjetItemWindow::~ProjetItemWindow()
+{
+    delete ui;
+}
+
+void ProjetItemWindow::setProjectInfo(const QString &path)
+{
+    m_path = path;
+    const QFileInfo info(path);
+    m_name = info.baseName();
+    m_folder = info.path();
+    ui->lbl_ProjectName->setText(m_name);
+    ui->lbl_directory->setText(m_folder);
+    ui->lbl_Date->setText(info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+}
+
+void ProjetItemWindow::setSelected(bool selected)
+{
+    ui->centralwidget->setStyleSheet(selected ? kSelectedStyle : kNormalStyle);
+}
+
+void ProjetItemWindow::on_pushButton_2_clicked()
+{
+    emit selectionChanged(this);
+    QTimer::singleShot(kOpenDelayMs, this, [this] { emit openSelectedProject(m_path); });
+}
+
+void ProjetItemWindow::on_pushButton_clicked()
+{
+    emit deleteProjectItem(this);
+}
+
+void ProjetItemWindow::mousePressEvent(QMouseEvent *event)
+{
+    emit selectionChanged(this);
+    QMainWindow::mousePressEvent(event);
+}
+
+void ProjetItemWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const int w = width();
+    ui->pushButton->move(w - 25, 3);
+    ui->pushButton_2->resize(size());
+    ui->lbl_Date->move(w - 110, 42);
+    ui->lbl_ProjectName->setFixedWidth(w - 130);
+    ui->lbl_directory->setFixedWidth(w - 50);
+}

@@ -1,0 +1,155 @@
+#include "recentprojects.h"
+
+#include "core/util/safefilename.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace RecentProjects {
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
+
+QDateTime buildTime(const QJsonObject &entry)
+{
+    return QDateTime::fromString(entry.value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat);
+}
+
+QString cleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+QString filePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+           + QStringLiteral("//IloV2//recent.json");
+}
+
+QJsonArray read(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        qWarning() << "recent projects: no file at" << path;
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "recent projects: cannot read" << path;
+        return {};
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isArray()) {
+        qWarning() << "recent projects: no JSON array in" << path;
+        return {};
+    }
+    QJsonArray ordered;
+    for (const QJsonValue &value : document.array())
+        insertInOrder(ordered, value.toObject());
+    return ordered;
+}
+
+void insertInOrder(QJsonArray &list, const QJsonObject &entry)
+{
+    const QDateTime time = buildTime(entry);
+    for (int i = 0; i < list.size(); ++i) {
+        const QDateTime other = buildTime(list.at(i).toObject());
+        // An unusable time is earlier than every valid one; two unusable ones are equal.
+        const bool later = other.isValid() && (!time.isValid() || other > time);
+        if (later) {
+            list.insert(i, entry);
+            return;
+        }
+    }
+    list.append(entry);
+}
+
+QString projectFilePath(const QJsonObject &entry)
+{
+    return QDir(entry.value(QStringLiteral("location")).toString())
+        .filePath(entry.value(QStringLiteral("fileName")).toString() + QStringLiteral(".hproj"));
+}
+
+QStringList visibleProjectFiles(const QJsonArray &ordered)
+{
+    QStringList files;
+    for (int i = ordered.size() - 1; i >= 0; --i) {
+        const QString file = projectFilePath(ordered.at(i).toObject());
+        if (QFileInfo::exists(file))
+            files.append(file);
+    }
+    return files;
+}
+
+int removeProject(QJsonArray &list, const QString &projectFile)
+{
+    const QString wanted = cleanAbsolute(projectFile);
+    int removed = 0;
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (cleanAbsolute(projectFilePath(list.at(i).toObject())) == wanted) {
+            list.removeAt(i);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+bool write(const QString &path, const QJsonArray &list)
+{
+    if (!QFileInfo::exists(path)) {
+        qWarning() << "recent projects: no file at" << path << "to rewrite";
+        return false;
+    }
+    const QByteArray content = QJsonDocument(list).toJson(QJsonDocument::Indented);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+            return true;
+    }
+    qWarning() << "recent projects: cannot rewrite" << path;
+    return false;
+}
+
+NewProjectError checkNewProject(const QString &name, const QString &folder)
+{
+    const QString trimmedName = name.trimmed();
+    if (trimmedName.size() < 2 || ilo::safeBareFileName(trimmedName) != trimmedName)
+        return NewProjectError::InvalidName;
+    const QString trimmedFolder = folder.trimmed();
+    if (trimmedFolder.isEmpty())
+        return NewProjectError::EmptyFolder;
+    if (!QFileInfo(trimmedFolder).isDir())
+        return NewProjectError::FolderNotFound;
+    return NewProjectError::None;
+}
+
+QString errorText(NewProjectError error)
+{
+    switch (error) {
+    case NewProjectError::InvalidName:
+        return QCoreApplication::translate("OpenWindow", "Invalid Project Name!");
+    case NewProjectError::EmptyFolder:
+        return QCoreApplication::translate("OpenWindow", "Empty Directory!");
+    case NewProjectError::FolderNotFound:
+        return QCoreApplication::translate("OpenWindow", "Directory is not found!");
+    case NewProjectError::None:
+        break;
+    }
+    return QString();
+}
+
+bool acceptFolderDialogAnswer(const QString &folder)
+{
+    return !folder.isEmpty();
+}
+
+} // namespace RecentProjects

@@ -1,0 +1,49 @@
+#pragma once
+
+// The recent-projects file "recent.json" as the welcome window reads and edits it: a JSON array
+// of objects with "fileName" (the project name, no suffix), "location" (its folder) and
+// "lastBuildTime" ("dd.MM.yyyy hh:mm"). Pure functions over files; no widgets.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace RecentProjects {
+
+// Documents + "//IloV2//recent.json" (joined as plain text, as the file has always been named).
+QString filePath();
+
+// The entries oldest first (insertInOrder, in file order); an empty list when the file is
+// missing, unreadable or holds no JSON array. Elements that are no object read as empty objects.
+QJsonArray read(const QString &path);
+// Puts entry before the first element whose time is later; a time that is missing or does not
+// parse counts as earlier than every valid time, and equal times keep their order.
+void insertInOrder(QJsonArray &list, const QJsonObject &entry);
+
+// The project file of an entry: its "location" joined with "fileName" + ".hproj".
+QString projectFilePath(const QJsonObject &entry);
+// The project files to show, newest first, leaving out entries whose file is gone (they stay
+// in the list).
+QStringList visibleProjectFiles(const QJsonArray &ordered);
+
+// Removes every entry whose project file is the given one (the same folder and project name,
+// compared as clean absolute paths) and returns how many went.
+int removeProject(QJsonArray &list, const QString &projectFile);
+// Rewrites an existing file with the list, indented; false when the file does not exist or
+// cannot be written (one retry). The old content stays until the new one is in place.
+bool write(const QString &path, const QJsonArray &list);
+
+// The new-project panel's checks, in order: a name of fewer than two characters (trimmed) or
+// one that is no bare file name gives InvalidName; an empty folder text EmptyFolder; a folder
+// that does not exist FolderNotFound.
+enum class NewProjectError { None, InvalidName, EmptyFolder, FolderNotFound };
+NewProjectError checkNewProject(const QString &name, const QString &folder);
+// The text written into the field for an error ("Invalid Project Name!", "Empty Directory!",
+// "Directory is not found!").
+QString errorText(NewProjectError error);
+// Whether the folder dialog's answer is taken into the folder field: any text but the empty one
+// of a cancelled dialog ("/srv" is a real folder).
+bool acceptFolderDialogAnswer(const QString &folder);
+
+} // namespace RecentProjects
