@@ -294,7 +294,16 @@ void MainWindow::onGroupTabChanged(int g)
             m_carousel->setActiveGroupItem(nullptr);
         }
     }
+    // No overlay may stay on a tile that is about to go (re-selecting the shown group included).
+    if (GroupSceneItem *active = m_carousel->getActiveGroupItem()) {
+        if (active->parentItem())
+            m_carousel->detachGroupPreservingSceneGeometry();
+    }
     m_carousel->setActiveGroupItem(nullptr);
+    for (Core::Group &other : m_core.groups) {
+        if (other.displayItem && other.displayItem->parentItem())
+            other.displayItem->setParentItem(nullptr);
+    }
     m_carousel->clearAllScenes();
     m_core.selectedGroupIndex.store(g);
     for (int i = 0; i < m_core.groups.size(); ++i) {
@@ -334,11 +343,14 @@ void MainWindow::onGroupTabChanged(int g)
         item->setRotation(group.displayRotation);
         item->setScale(group.displayScale);
         item->setPos(group.displayPos);
+        item->setDesignGeometry(group.displayPos, group.displayScale);
         m_carousel->setActiveGroupItem(item);
     }
     {
         const QSignalBlocker block(m_carousel);
         m_carousel->setSceneExpandState(true, false);
+        // The tile may have been expanded already: the overlay goes onto it either way.
+        m_carousel->attachGroupToCurrentItem();
     }
     m_carousel->setLoadingState(false);
     onUpdateButtonState();

@@ -391,6 +391,18 @@ private slots:
         window.appendAllGroupsEntry();
         QCOMPARE(window.form()->tabWidget->count(), 2);
         QVERIFY(!core.groups.last().scenes[5].left.selectedPreset.isNull());
+
+        // Choosing the shown group again keeps its overlay (it sat on a tile that goes).
+        GroupSceneItem *overlay = core.groups[0].displayItem;
+        QCOMPARE(window.carousel()->getActiveGroupItem(), overlay);
+        QVERIFY(overlay->parentItem());
+        window.onGroupTabChanged(0);
+        window.onGroupTabChanged(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old tiles go
+        QCOMPARE(core.groups[0].displayItem, overlay);
+        QCOMPARE(window.carousel()->getActiveGroupItem(), overlay);
+        QVERIFY(overlay->parentItem());
+        QCOMPARE(overlay->ledCount(), 4);
     }
 
     void displayControls()
