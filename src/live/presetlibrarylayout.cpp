@@ -1,5 +1,8 @@
 #include "presetlibrarylayout.h"
 
+#include <QFileInfo>
+#include <QStringList>
+
 #include <algorithm>
 
 namespace ilo {
@@ -80,6 +83,24 @@ int presetTileColumns(int viewportWidth, double windowWidth)
 {
     const int cell = int(kTileDesignSize * (windowWidth / kDesignWidth)) + 4;
     return std::max(1, cell > 0 ? viewportWidth / cell : 1);
+}
+
+AnimationType mediaSourceTypeForFile(const QString &fileName)
+{
+    static const QStringList images = {"png", "jpg", "jpeg", "bmp"};
+    static const QStringList videos = {"mp4", "avi", "mov", "mkv"};
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (images.contains(suffix))
+        return 16;
+    if (videos.contains(suffix))
+        return 118;
+    return 0;
+}
+
+QString mediaSourceName(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    return name.section(QLatin1Char('.'), 0, 0);
 }
 
 void TileCursor::advance(int columns)

@@ -243,6 +243,8 @@ private:
     // mainwindow_presets.cpp
     void setupAnimationTabs();
     void clearAnimationTiles();
+    // The Add Source tile: asks for an image or video file and adds it as a source preset.
+    void addMediaSourceFromTile();
     void layoutPresetTiles(const QList<QUuid> &ids, const QUuid &leftSelected,
                            const QUuid &rightSelected);
     AnimationBlockItem *makeTile(const QUuid &id, ilo::AnimationType type, const QString &text,

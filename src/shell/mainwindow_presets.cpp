@@ -5,15 +5,20 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/params/presets_media.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
 #include "live/presetlibrarylayout.h"
 #include "live/scenecarouselview.h"
 #include "live/scenesides.h"
+#include "platform/dialogseam.h"
+#include "presets/presetfile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
+#include <QTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMutexLocker>
@@ -308,8 +313,10 @@ void MainWindow::onAnimationButtonClicked(const QUuid &presetId)
     auto *tile = qobject_cast<AnimationBlockItem *>(sender());
     if (!tile)
         return;
-    if (tile->getAnimType() == 1)
-        return; // media sources are added through the media menu's entries
+    if (tile->getAnimType() == 1) {
+        addMediaSourceFromTile();
+        return;
+    }
     const bool left = m_leftLibrary && m_leftLibrary->isAncestorOf(tile);
     applyPresetSelection(presetId, left);
 }
@@ -345,4 +352,48 @@ bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
         startOrStopRenderThread();
     refreshSceneButtonAnimationStates();
     return true;
+}
+
+void MainWindow::addMediaSourceFromTile()
+{
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Open Media Source");
+    request.filter = tr("All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;"
+                        "Image Files (*.png *.jpg *.jpeg *.bmp);;"
+                        "Video Files (*.mp4 *.avi *.mov *.mkv)");
+    const QString file = ilo::dialogs().openFileName(request);
+    if (file.isEmpty())
+        return;
+    const ilo::AnimationType type = ilo::mediaSourceTypeForFile(file);
+    if (type == 0) {
+        Core::ShowMessage(tr("Unsupported file format: .%1").arg(QFileInfo(file).suffix().toLower()));
+        return;
+    }
+    std::unique_ptr<ilo::AnimationPreset> preset;
+    if (type == Core::ImagePreset::kType) {
+        auto image = std::make_unique<Core::ImagePreset>();
+        image->params.imagePath = file;
+        preset = std::move(image);
+    } else {
+        auto video = std::make_unique<Core::VideoPreset>();
+        video->params.videoPath = file;
+        // Bounded wait for the length (5 s).
+        const qint64 ms = ilo::PresetFileStore::probeVideoDurationMs(file, 5000);
+        if (ms > 0)
+            video->params.knownLength = QTime(0, 0).addMSecs(int(ms));
+        preset = std::move(video);
+    }
+    preset->id = QUuid::createUuid();
+    preset->name = ilo::mediaSourceName(file);
+    const QUuid id = preset->id;
+    {
+        const RendererPauseGuard pause(m_renderThread, 1000);
+        if (refusedAsBusy(pause.reachedSafePoint()))
+            return;
+        QMutexLocker lock(&m_core.parameterMutex);
+        m_core.presetLibrary[id] = std::move(preset);
+    }
+    displayAnimationButtons();
+    Core::ShowMessage(tr("Source '%1' added successfully.").arg(QFileInfo(file).fileName()));
 }

@@ -133,6 +133,32 @@ private slots:
         QCOMPARE(ilo::presetTileColumns(viewport, windowWidth), columns);
     }
 
+    void mediaSuffixes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "/a/b/pic.png" << 16 << "pic";
+        QTest::newRow("JPG capitals") << "/a/SHOT.JPG" << 16 << "SHOT";
+        QTest::newRow("jpeg") << "x.jpeg" << 16 << "x";
+        QTest::newRow("bmp") << "x.bmp" << 16 << "x";
+        QTest::newRow("mp4 two dots") << "/v/show.final.mp4" << 118 << "show";
+        QTest::newRow("avi") << "a.avi" << 118 << "a";
+        QTest::newRow("mov") << "a.MOV" << 118 << "a";
+        QTest::newRow("mkv") << "a.mkv" << 118 << "a";
+        QTest::newRow("webm refused") << "a.webm" << 0 << "a";
+        QTest::newRow("no suffix") << "/v/clip" << 0 << "clip";
+    }
+
+    void mediaSuffixes()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QCOMPARE(ilo::mediaSourceTypeForFile(file), type);
+        QCOMPARE(ilo::mediaSourceName(file), name);
+    }
+
     void cursorWrapsAndStartsRows()
     {
         ilo::TileCursor cursor;

@@ -32,6 +32,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -60,7 +61,11 @@ public:
             return std::nullopt;
         return m_texts->takeFirst();
     }
-    QString openFileName(const FileRequest &) override { return {}; }
+    QString openFileName(const FileRequest &request) override
+    {
+        m_messages->append(request.caption);
+        return m_texts->isEmpty() ? QString() : m_texts->takeFirst();
+    }
     QStringList openFileNames(const FileRequest &) override { return {}; }
     QString saveFileName(const FileRequest &) override { return {}; }
     QString existingDirectory(const FileRequest &) override { return {}; }
@@ -498,6 +503,37 @@ private slots:
         QVERIFY(!tileOf(window, kept, true));
         QTest::mouseClick(ui->btn_RemoveFromList_Left, Qt::LeftButton);
         QCOMPARE(m_messages, QStringList{"Please select an animation to remove."});
+    }
+
+    void addSourceTileAddsImages()
+    {
+        MainWindow window;
+        showAt(window, QSize(1280, 736));
+        patchOneGroup(window, 2);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("stage.left.PNG"));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(png, "PNG"));
+        AnimationBlockItem *add = window.tilePairs().first().second;
+        const size_t before = window.core().presetLibrary.size();
+
+        m_texts = QStringList{dir.filePath(QStringLiteral("clip.webm"))};
+        clickTile(window, QUuid(), false);
+        QCOMPARE(m_messages, (QStringList{"Open Media Source", "Unsupported file format: .webm"}));
+        QCOMPARE(window.core().presetLibrary.size(), before);
+
+        m_messages.clear();
+        m_texts = QStringList{png};
+        add = window.tilePairs().first().second;
+        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+        QCOMPARE(m_messages,
+                 (QStringList{"Open Media Source", "Source 'stage.left.PNG' added successfully."}));
+        QCOMPARE(window.core().presetLibrary.size(), before + 1);
+        const MainWindow::TilePair last = window.tilePairs().last();
+        QCOMPARE(last.first->text(), QStringLiteral("stage"));
+        QCOMPARE(last.first->getAnimType(), 16);
+        QVERIFY(window.leftLibrary()->widget(5)->isAncestorOf(last.first));
     }
 
     void sceneLimitAndRemoval()
