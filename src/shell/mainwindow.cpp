@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -78,17 +79,31 @@ void MainWindow::initializeComponents()
     connect(m_sceneButtons, &SceneButtonContainer::sceneButtonDoubleClicked, this,
             &MainWindow::onSceneButtonDoubleClicked);
     connect(m_carousel, &SceneCarouselView::UpdateSelectedScene, this,
+            &MainWindow::onUpdateSelectedSceneParam);
+    connect(m_carousel, &SceneCarouselView::UpdateSelectedScene, this,
             &MainWindow::syncSceneButtonsWithCarousel);
+    connect(m_carousel, &SceneCarouselView::updateButtonIcon, this,
+            &MainWindow::onUpdateButtonState);
+    connect(m_carousel, &SceneCarouselView::interactionRequired, this,
+            &MainWindow::onSceneInteractionRequired);
+    connect(m_carousel, &SceneCarouselView::expandStateChanged, this,
+            &MainWindow::updateCoreExpandState);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this,
+            &MainWindow::onGroupTabWidgetChanged, Qt::UniqueConnection);
+    setupAnimationTabs();
 
     // Created here, started when a scene side first plays a preset.
     m_renderThread = new FrameRendererThread(&m_core, this);
     connect(m_renderThread, &FrameRendererThread::frameReady, m_carousel,
             &SceneCarouselView::setCurrentDisplaysFrame, Qt::UniqueConnection);
+    connect(m_renderThread, &FrameRendererThread::UpdateFadeBarValue, this,
+            &MainWindow::onUpdateFadeBarValue);
 
     addMultipleScenes(kInitialSceneTiles);
-    ilo::addRootPresets(m_core.presetLibrary);
+    createRootAnimationPresets();
 
     setupPanels();
+    displayAnimationButtons();
 
     m_liveWindow = new LiveWindow(nullptr);
     m_liveWindow->setCarousel(m_carousel);
@@ -119,13 +134,10 @@ void MainWindow::disableEntriesOfLaterWindows()
         action->setEnabled(false);
 
     const QList<QWidget *> laterWidgets = {
-        ui->btn_AddScene,          ui->btn_RemoveScene,
-        ui->btn_AddToList_Left,    ui->btn_AddToList_Right,
-        ui->btn_RemoveFromList_Left, ui->btn_RemoveFromList_Right,
         ui->btn_OpenAnimation_Left, ui->btn_OpenAnimation_Right,
         ui->btn_SaveAnimationLeft, ui->btn_SaveAnimation_Right,
         ui->btn_SaveAsAnimationLeft, ui->btn_SaveAsAnimation_Right,
-        ui->checkBox,              ui->btn_Loop,
+        ui->btn_Loop,
         ui->btn_autoMovement,      ui->btn_Capture,
     };
     for (QWidget *widget : laterWidgets)

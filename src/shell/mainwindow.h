@@ -13,10 +13,16 @@
 //   mainwindow_shellwindows.cpp about box, website, options dialog and the Languages menu
 
 #include "core/core.h"
+#include "live/scenedisplaycontrols.h"
 
 #include <QMainWindow>
+#include <QHash>
+#include <QPair>
+#include <QPixmap>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRect>
+#include <QSet>
 
 #include <array>
 #include <functional>
@@ -32,6 +38,7 @@ class PacketLogWindow;
 
 class AbstractSimulationWindow;
 class AboutWindow;
+class AnimationBlockItem;
 class ArtNetComponents;
 class AudioReactionComponents;
 class SimulationFeed;
@@ -45,7 +52,9 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QPushButton;
+class QGridLayout;
 class QStackedWidget;
+class QTabWidget;
 class SceneButtonContainer;
 class SceneCarouselView;
 class SpeedWindow;
@@ -111,6 +120,35 @@ public:
     // preset); nothing without a selected group, scene or preset on that side.
     void storeFrameEdit(bool left, const FrameEditParams &params);
 
+    // ---- groups, group tabs and scenes (mainwindow_groups.cpp) ----
+    using GsiGeometrySnapshot = ilo::GsiGeometrySnapshot;
+    int tabIndexToGroupIndex(int tab) const;
+    int groupIndexToTabIndex(int group) const;
+    void appendAllGroupsEntry();
+    void removeAllGroupsEntry(bool updateTabs);
+    void normalizeGroupSelection();
+    bool currentSelectedSceneHasAnimation() const;
+    void clearCurrentSceneDisplay();
+    void clearSceneDisplayIfEmpty(bool again);
+    void captureGsiGeometrySnapshot(const Core::Group &group);
+    void applyGsiGeometrySnapshot(Core::Group &group);
+    void captureGsiGeometrySnapshots();
+    bool hasGsiGeometrySnapshot(const QUuid &groupId) const
+    {
+        return m_gsiSnapshots.contains(groupId);
+    }
+    bool isBackgroundHidden() const { return m_backgroundHidden; }
+
+    // ---- preset library and scene sides (mainwindow_presets.cpp) ----
+    using TilePair = QPair<AnimationBlockItem *, AnimationBlockItem *>;
+    static int getCategoryFromType(ilo::AnimationType type);
+    // Puts the preset on the left or right side of the selected scene, or takes it off when the
+    // side shows it already. False when nothing changed (no scene, or the output was busy).
+    bool applyPresetSelection(const QUuid &presetId, bool left);
+    QTabWidget *leftLibrary() const { return m_leftLibrary; }
+    QTabWidget *rightLibrary() const { return m_rightLibrary; }
+    const QList<TilePair> &tilePairs() const { return m_tilePairs; }
+
 public slots:
     // The patch editor (created once with the window) and the Network Log (created on demand).
     void showPatchEditor();
@@ -130,6 +168,37 @@ public slots:
     void onFrameReadyForColoring(const QImage &frame);
     // The modal Options dialog, made anew each time.
     void openOptionsWindow();
+
+    // Groups come from the patch: a tab, an overlay and at least 20 scenes for every group named,
+    // then the "All Groups" entry; tab 0 is selected.
+    void onCreatePatch(const QList<QString> &groupNames);
+    void onGroupTabChanged(int groupIndex);
+    void refreshSceneButtonAnimationStates();
+    void onUpdateSelectedSceneParam();
+    void addScenes(int count) { addMultipleScenes(count); }
+
+    void createRootAnimationPresets();
+    void displayAnimationButtons();
+    void scaleAnimationBlocks();
+    void updateAnimationButtonIcon(const QUuid &presetId, const QPixmap &icon);
+    void ensureAnimationVisible(const QUuid &animationId, bool isLeftPanel);
+    void onAnimationButtonClicked(const QUuid &presetId);
+
+    // Adding, removing and keeping presets (mainwindow_presetfiles.cpp).
+    void addCurrentAnimationAsPreset(bool left);
+    void removeSelectedAnimation(bool left);
+    void purgeAnimationFromAllScenes(const QUuid &id);
+    // Before a project save: edited root presets become presets of their own. False when the
+    // render thread did not pause in time (the save must stop).
+    bool preserveModifiedRootAnimations();
+    // Preset files of removed presets, archived by the next project save.
+    const QSet<QString> &removedAnimationFiles() const { return m_removedAnimationFiles; }
+
+    void onUpdateButtonState();
+    void onSceneInteractionRequired(bool enabled);
+    void updateCoreExpandState(bool expanded);
+    // One step of the automatic crossfade per rendered frame.
+    void onUpdateFadeBarValue();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -156,6 +225,16 @@ private slots:
     void openPeriodPlanner();
     void onHideBackgroundButtonClicked();
 
+    void onGroupTabWidgetChanged(int tab);
+    void on_btn_AddScene_clicked();
+    void on_btn_RemoveScene_clicked();
+    void on_checkBox_clicked(bool checked);
+    void on_btn_AddToList_Left_clicked() { addCurrentAnimationAsPreset(true); }
+    void on_btn_AddToList_Right_clicked() { addCurrentAnimationAsPreset(false); }
+    void on_btn_RemoveFromList_Left_clicked() { removeSelectedAnimation(true); }
+    void on_btn_RemoveFromList_Right_clicked() { removeSelectedAnimation(false); }
+    void updateAnimationButtonSelection();
+
 private:
     // mainwindow.cpp
     void setupMenus();
@@ -172,7 +251,28 @@ private:
     // mainwindow_carousel.cpp
     void addMultipleScenes(int count);
     void remapAllOverlays(const QRectF &oldFrame, const QRectF &newFrame);
-    void displayAnimationButtons(int leftColumns, int rightColumns);
+    // mainwindow_groups.cpp
+    // Shows the message and returns true when the render thread could not be paused in time:
+    // the caller then changes nothing.
+    static bool refusedAsBusy(bool reachedSafePoint);
+    void startOrStopRenderThread();
+    // Makes scene `index` the carousel's current one without animation or signals.
+    void showSceneInCarousel(int index);
+    void refreshSidePanels();
+    void connectGroupTabs();
+    void rebuildGroupTabs();
+    void createGroupItems(Core::Group &group, const QList<QPolygonF> &polygons,
+                          const QSize &frameSize);
+    void deleteGroupItems(Core::Group &group);
+    // mainwindow_presets.cpp
+    void setupAnimationTabs();
+    void clearAnimationTiles();
+    // The Add Source tile: asks for an image or video file and adds it as a source preset.
+    void addMediaSourceFromTile();
+    void layoutPresetTiles(const QList<QUuid> &ids, const QUuid &leftSelected,
+                           const QUuid &rightSelected);
+    AnimationBlockItem *makeTile(const QUuid &id, ilo::AnimationType type, const QString &text,
+                                 const QPixmap &icon);
 
     Ui::MainWindow *ui = nullptr;
     Core m_core;
@@ -228,4 +328,18 @@ private:
     int m_animColumnsLeft = 0;
     int m_animColumnsRight = 0;
     int m_animationLayoutPasses = 0;
+
+    // Groups: the "All Groups" entry as it was when last removed, overlay snapshots by group id.
+    Core::Group m_savedAllGroups;
+    bool m_hasSavedAllGroups = false;
+    QHash<QUuid, GsiGeometrySnapshot> m_gsiSnapshots;
+    bool m_renderStopRequested = false;
+
+    // Preset libraries: two tab widgets of six grids each, and one tile pair per position.
+    QTabWidget *m_leftLibrary = nullptr;
+    QTabWidget *m_rightLibrary = nullptr;
+    std::array<QGridLayout *, 6> m_leftGrids{};
+    std::array<QGridLayout *, 6> m_rightGrids{};
+    QList<TilePair> m_tilePairs;
+    QSet<QString> m_removedAnimationFiles;
 };

@@ -13,6 +13,7 @@
 #include "live/scenecarouselview.h"
 #include "live/speedtarget.h"
 #include "live/speedwindow.h"
+#include "live/scenesides.h"
 #include "live/videosceneitem.h"
 
 #include <QCoreApplication>
@@ -35,41 +36,44 @@ ilo::Group *selectedGroup(Core &core)
 
 void MainWindow::addMultipleScenes(int count)
 {
-    for (int i = 0; i < count; ++i) {
-        const int number = m_carousel->getTotalItemCount() + 1;
-        m_carousel->addScene(new VideoSceneItem(number));
+    if (count <= 0)
+        return;
+    const int n = m_carousel->getTotalItemCount();
+    const int k = ilo::scenesThatFit(n, count);
+    if (k == 0) {
+        Core::ShowMessage(QStringLiteral("Maximum 100 scenes allowed for performance reasons."));
+        return;
     }
-    if (ilo::Group *group = selectedGroup(m_core)) {
-        const RendererPauseGuard pause(m_renderThread, 1000);
-        if (pause.reachedSafePoint()) {
-            QMutexLocker lock(&m_core.parameterMutex);
-            while (group->scenes.size() < m_carousel->getTotalItemCount())
-                group->scenes.append(ilo::Scene_S());
-        }
+    ilo::Group *group = selectedGroup(m_core);
+    const RendererPauseGuard pause(m_renderThread, 1000);
+    if (group && refusedAsBusy(pause.reachedSafePoint()))
+        return;
+    ui->scrArea_Scene->setUpdatesEnabled(false);
+    for (int i = 0; i < k; ++i)
+        m_carousel->addScene(new VideoSceneItem(n + i + 1));
+    if (group) {
+        QMutexLocker lock(&m_core.parameterMutex);
+        for (int i = 0; i < k; ++i)
+            group->scenes.append(ilo::Scene_S());
     }
     updateSceneButtonsLayout();
-}
-
-void MainWindow::displayAnimationButtons(int leftColumns, int rightColumns)
-{
-    // The preset tiles themselves come with the preset library; the column counts they are laid
-    // out for are kept here so a resize lays them out again only when a column is won or lost.
-    m_animColumnsLeft = leftColumns;
-    m_animColumnsRight = rightColumns;
-    ++m_animationLayoutPasses;
+    ui->scrArea_Scene->setUpdatesEnabled(true);
+    ui->scrArea_Scene->update();
 }
 
 void MainWindow::updateSceneButtonsLayout()
 {
     ilo::Group *group = selectedGroup(m_core);
-    if (!m_sceneButtons || !group)
-        return;
-    const int count = int(group->scenes.size());
-    const int active = group->currentScene >= 0 && group->currentScene < count ? group->currentScene : 0;
-    m_sceneButtons->setActiveScene(active);
-    m_sceneButtons->updateSceneButtons(count, width() / double(kDesignWidth),
-                                       height() / double(kDesignHeight));
-    m_sceneButtons->setActiveScene(active);
+    if (m_sceneButtons && group) {
+        const int count = int(group->scenes.size());
+        const int active =
+            group->currentScene >= 0 && group->currentScene < count ? group->currentScene : 0;
+        m_sceneButtons->setActiveScene(active);
+        m_sceneButtons->updateSceneButtons(count, width() / double(kDesignWidth),
+                                           height() / double(kDesignHeight));
+        m_sceneButtons->setActiveScene(active);
+    }
+    refreshSceneButtonAnimationStates();
 }
 
 void MainWindow::syncSceneButtonsWithCarousel()
@@ -80,7 +84,8 @@ void MainWindow::syncSceneButtonsWithCarousel()
     if (m_sceneButtons->getActiveSceneIndex() != c) {
         const QSignalBlocker block(m_sceneButtons);
         m_sceneButtons->setActiveScene(c);
-        if (ilo::Group *group = selectedGroup(m_core)) {
+        ilo::Group *group = selectedGroup(m_core);
+        if (group && c >= 0 && c < group->scenes.size() && group->currentScene != c) {
             const RendererPauseGuard pause(m_renderThread, 1000);
             if (pause.reachedSafePoint())
                 group->currentScene = c;
@@ -101,17 +106,52 @@ void MainWindow::onSceneButtonClicked(int index)
         return;
     }
     const RendererPauseGuard pause(m_renderThread, 1000);
-    if (!pause.reachedSafePoint())
+    if (refusedAsBusy(pause.reachedSafePoint())) {
+        m_sceneButtons->setActiveScene(m_carousel->getCurrentWindowIndex());
         return; // the scene stays as it is rather than change under the render thread
+    }
+    if (const ilo::Scene_S *previous = ilo::currentScene(*group)) {
+        const auto video = [this](const QUuid &id) -> Core::VideoPreset * {
+            const auto it = m_core.presetLibrary.find(id);
+            return it == m_core.presetLibrary.end()
+                       ? nullptr
+                       : dynamic_cast<Core::VideoPreset *>(it->second.get());
+        };
+        if (Core::VideoPreset *left = video(previous->left.selectedPreset))
+            left->stopContext(QStringLiteral("Main_Left"));
+        if (Core::VideoPreset *right = video(previous->right.selectedPreset))
+            right->pauseContext(QStringLiteral("Main_Right"));
+    }
+    GroupSceneItem *overlay = m_carousel->getActiveGroupItem();
+    const bool attached = overlay && overlay->parentItem();
+    const QPointF pos = attached ? overlay->pos() : QPointF();
+    const double scale = attached ? overlay->scale() : 1.0;
+    const double rotation = attached ? overlay->rotation() : 0.0;
+
     group->currentScene = index;
     m_sceneButtons->setActiveScene(index);
-    {
-        const QSignalBlocker block(m_carousel);
-        m_carousel->setCurrentSceneByIndex(index, false);
-    }
+    showSceneInCarousel(index);
     if (VideoSceneItem *item = m_carousel->getCurrentVideoItem())
         item->setFrame(QImage());
-    updateGroupProfileTargets();
+    clearSceneDisplayIfEmpty(pause.reachedSafePoint());
+    if (attached) {
+        m_carousel->attachGroupToCurrentItem();
+        overlay->setPos(pos);
+        overlay->setScale(scale);
+        overlay->setRotation(rotation);
+    }
+    refreshSidePanels();
+    startOrStopRenderThread();
+}
+
+void MainWindow::showSceneInCarousel(int index)
+{
+    // An expanded scene stays expanded (with the overlay on it) when another scene is chosen.
+    const QSignalBlocker block(m_carousel);
+    if (m_carousel->getMovementState())
+        m_carousel->setCurrentSceneByIndex(index, false);
+    else
+        m_carousel->switchToSceneInstant(index);
 }
 
 void MainWindow::onSceneButtonDoubleClicked(int index)
@@ -124,14 +164,25 @@ void MainWindow::onSceneButtonDoubleClicked(int index)
 
 void MainWindow::on_btn_ExpandScene_clicked()
 {
-    m_carousel->setSceneExpandState(!m_carousel->isAnySceneExpanded(), true);
+    // Toggles: expands while browsing, collapses an expanded tile.
+    const bool expand = m_carousel->getMovementState();
+    if (ilo::Group *group = selectedGroup(m_core))
+        group->sceneIsExpanded = expand;
+    m_carousel->setSceneExpandState(expand, true);
 }
 
 void MainWindow::on_btn_fitToWindow_clicked()
 {
-    m_aspectMode = m_aspectMode == Qt::IgnoreAspectRatio ? Qt::KeepAspectRatio
-                                                         : Qt::IgnoreAspectRatio;
+    const bool on = ilo::fitToWindowNextOn(ui->btn_fitToWindow->styleSheet());
+    ui->btn_fitToWindow->setStyleSheet(ilo::fitToWindowStyle(on));
+    m_aspectMode = on ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
     m_carousel->setAspectRatioModeForAll(m_aspectMode);
+    for (Core::Group &group : m_core.groups) {
+        if (group.displayItem)
+            group.displayItem->setAspectRatioMode(m_aspectMode);
+        if (auto *preview = dynamic_cast<GroupSceneItem *>(group.previewItem))
+            preview->setAspectRatioMode(m_aspectMode);
+    }
 }
 
 void MainWindow::on_btn_expandScene_clicked()

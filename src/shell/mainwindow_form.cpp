@@ -95,13 +95,14 @@ void MainWindow::on_cbox_Resolution_currentIndexChanged(int index)
 
 void MainWindow::on_comboBox_currentIndexChanged(int index)
 {
-    if (index >= 0)
+    if (ilo::isValidTransition(index))
         m_core.crossfadeEffect.store(index);
 }
 
 void MainWindow::on_horizontalSlider_valueChanged(int value)
 {
     m_core.crossfaderValue.store(value);
+    ui->horizontalSlider->update();
 }
 
 void MainWindow::on_tab_MidProfile_currentChanged(int index)

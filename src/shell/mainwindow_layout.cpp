@@ -134,7 +134,9 @@ void MainWindow::resizeEvent(QResizeEvent *)
     const int leftColumns = std::max(1, ui->scrArea_LeftAnimItems->viewport()->width() / cell);
     const int rightColumns = std::max(1, ui->scrArea_RightAnimItems->viewport()->width() / cell);
     if (leftColumns != m_animColumnsLeft || rightColumns != m_animColumnsRight)
-        displayAnimationButtons(leftColumns, rightColumns);
+        displayAnimationButtons();
+    else
+        scaleAnimationBlocks();
 
     // 21-22.
     updateSceneButtonsLayout();

@@ -26,6 +26,7 @@ void MainWindow::initializePatchEditor()
         return true;
     };
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
+    connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
 }
 

@@ -437,10 +437,14 @@ private slots:
         window.resize(1284, 736);
         QTRY_COMPARE(window.width(), 1284);
         QCOMPARE(window.animationLayoutPasses(), passes);
-        showAt(window, QSize(1920, 1080));
+        // Narrower: a cell is int(56 * 900 / 1280) + 4 = 43 pixels and fewer columns fit.
+        showAt(window, QSize(900, 736));
         QTRY_VERIFY(window.animationLayoutPasses() > passes);
+        QVERIFY(window.animationColumnsLeft() < 5);
+        QCOMPARE(window.animationColumnsLeft(),
+                 std::max(1, window.form()->scrArea_LeftAnimItems->viewport()->width() / 43));
         QCOMPARE(window.animationColumnsRight(),
-                 window.form()->scrArea_RightAnimItems->viewport()->width() / 88);
+                 std::max(1, window.form()->scrArea_RightAnimItems->viewport()->width() / 43));
     }
 
     void carouselShowsTheScenesAndTheLiveWindowToggles()

@@ -1,0 +1,399 @@
+// The preset libraries above the two scene sides (six tabs of tiles each) and putting a preset on
+// a side of the selected scene.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/params/presets_media.h"
+#include "core/params/rootpresets.h"
+#include "engine/render/framerendererthread.h"
+#include "live/animationblockitem.h"
+#include "live/presetlibrarylayout.h"
+#include "live/scenecarouselview.h"
+#include "live/scenesides.h"
+#include "platform/dialogseam.h"
+#include "presets/presetfile.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QTime>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kLibraryTabStyle =
+    "QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, "
+    "150,150); border-radius: 5px; }"
+    "QTabBar::tab { background-color: rgb(0, 0, 0); color: rgb(255, 255, 255); border: 2px solid "
+    "rgba(150, 150, 150, 150); border-radius: 5px 5px 0px 0px; padding: 5px 10px; }"
+    "QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }"
+    "QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }";
+
+const char *const kSeparatorStyle =
+    "background-color: rgba(150, 150, 150, 80); margin-top: 10px; margin-bottom: 10px;";
+
+ilo::Group *selectedGroup(Core &core)
+{
+    const int index = core.selectedGroupIndex.load();
+    if (index < 0 || index >= core.groups.size())
+        return nullptr;
+    return &core.groups[index];
+}
+
+// Empties a grid; the widgets go once the events in flight are handled, so a tile whose click
+// started a rebuild outlives its own handler.
+void emptyGrid(QGridLayout *grid)
+{
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+} // namespace
+
+int MainWindow::getCategoryFromType(ilo::AnimationType type)
+{
+    return ilo::presetCategoryFromType(type);
+}
+
+void MainWindow::setupAnimationTabs()
+{
+    const auto build = [this](QScrollArea *area, std::array<QGridLayout *, 6> &grids) {
+        auto *tabs = new QTabWidget(this);
+        tabs->setStyleSheet(QLatin1String(kLibraryTabStyle));
+        for (int category = 0; category < ilo::kPresetCategoryCount; ++category) {
+            auto *page = new QWidget;
+            auto *grid = new QGridLayout(page);
+            grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+            grid->setSpacing(2);
+            grid->setContentsMargins(2, 5, 2, 2);
+            grids[size_t(category)] = grid;
+            tabs->addTab(page, ilo::presetCategoryName(category));
+        }
+        // The form's contents widget stays the scroll area's widget and holds the tabs.
+        QWidget *contents = area->widget();
+        if (!contents) {
+            contents = new QWidget;
+            area->setWidget(contents);
+        }
+        auto *layout = new QVBoxLayout(contents);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(tabs);
+        area->setWidgetResizable(true);
+        return tabs;
+    };
+    m_leftLibrary = build(ui->scrArea_LeftAnimItems, m_leftGrids);
+    m_rightLibrary = build(ui->scrArea_RightAnimItems, m_rightGrids);
+}
+
+void MainWindow::createRootAnimationPresets()
+{
+    ilo::addRootPresets(m_core.presetLibrary);
+}
+
+AnimationBlockItem *MainWindow::makeTile(const QUuid &id, ilo::AnimationType type,
+                                         const QString &text, const QPixmap &icon)
+{
+    auto *tile = new AnimationBlockItem(id, type, text, icon);
+    connect(tile, &AnimationBlockItem::mouseClicked, this, &MainWindow::onAnimationButtonClicked);
+    return tile;
+}
+
+void MainWindow::clearAnimationTiles()
+{
+    for (int i = 0; i < ilo::kPresetCategoryCount; ++i) {
+        emptyGrid(m_leftGrids[size_t(i)]);
+        emptyGrid(m_rightGrids[size_t(i)]);
+    }
+    m_tilePairs.clear();
+}
+
+void MainWindow::displayAnimationButtons()
+{
+    static bool isUpdating = false;
+    qDebug() << "displayAnimationButtons: rebuilding the preset tiles";
+    if (isUpdating) {
+        qDebug() << "displayAnimationButtons already updating - skipping";
+        return;
+    }
+    if (!m_leftLibrary || !m_rightLibrary)
+        return;
+    isUpdating = true;
+    ++m_animationLayoutPasses;
+    const int leftScroll = ui->scrArea_LeftAnimItems->verticalScrollBar()->value();
+    const int rightScroll = ui->scrArea_RightAnimItems->verticalScrollBar()->value();
+    clearAnimationTiles();
+
+    QUuid leftSelected;
+    QUuid rightSelected;
+    if (const ilo::Group *group = selectedGroup(m_core)) {
+        if (const ilo::Scene_S *scene = ilo::currentScene(*group)) {
+            leftSelected = scene->left.selectedPreset;
+            rightSelected = scene->right.selectedPreset;
+        }
+    }
+
+    m_animColumnsLeft =
+        ilo::presetTileColumns(ui->scrArea_LeftAnimItems->viewport()->width(), width());
+    m_animColumnsRight =
+        ilo::presetTileColumns(ui->scrArea_RightAnimItems->viewport()->width(), width());
+    std::array<ilo::TileCursor, 6> leftCursor{};
+    std::array<ilo::TileCursor, 6> rightCursor{};
+
+    const QPixmap add(QStringLiteral(":/icons/add-icon.png"));
+    const auto place = [&](int category, AnimationBlockItem *left, AnimationBlockItem *right) {
+        ilo::TileCursor &lc = leftCursor[size_t(category)];
+        ilo::TileCursor &rc = rightCursor[size_t(category)];
+        m_leftGrids[size_t(category)]->addWidget(left, lc.row, lc.column);
+        m_rightGrids[size_t(category)]->addWidget(right, rc.row, rc.column);
+        lc.advance(m_animColumnsLeft);
+        rc.advance(m_animColumnsRight);
+        m_tilePairs.append(TilePair(left, right));
+    };
+    place(ilo::CategoryImported, makeTile(QUuid(), 1, tr("Add Source"), add),
+          makeTile(QUuid(), 1, tr("Add Source"), add));
+
+    const ilo::PresetTileOrder order = ilo::orderPresetTiles(m_core.presetLibrary);
+    const auto layoutList = [&](const QList<QUuid> &ids) {
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            if ((i + 1) % 5 == 0)
+                QCoreApplication::processEvents(); // keeps the window responsive
+            const QUuid id = ids.at(i);
+            // Looked up again: a preset removed while events ran gets no tile.
+            const auto it = m_core.presetLibrary.find(id);
+            if (it == m_core.presetLibrary.end() || !it->second)
+                continue;
+            const ilo::AnimationPreset &preset = *it->second;
+            const int category = getCategoryFromType(preset.type);
+            QPixmap icon;
+            const QString path = Core::presetIconPath(&preset);
+            if (!path.isEmpty())
+                icon.load(path);
+            if (icon.isNull())
+                icon.load(QStringLiteral(":/icons/default-icon.png"));
+            AnimationBlockItem *left = makeTile(id, preset.type, preset.name, icon);
+            AnimationBlockItem *right = makeTile(id, preset.type, preset.name, icon);
+            left->setClickedState(id == leftSelected);
+            right->setClickedState(id == rightSelected);
+            place(category, left, right);
+        }
+    };
+    layoutList(order.roots);
+
+    std::array<bool, 6> hasUsers{};
+    for (const QUuid &id : order.users) {
+        const auto it = m_core.presetLibrary.find(id);
+        if (it != m_core.presetLibrary.end() && it->second)
+            hasUsers[size_t(getCategoryFromType(it->second->type))] = true;
+    }
+    for (int category = 0; category < ilo::kPresetCategoryCount; ++category) {
+        if (!hasUsers[size_t(category)])
+            continue;
+        const auto separate = [&](QGridLayout *grid, ilo::TileCursor &cursor, int columns) {
+            cursor.newRowIfStarted();
+            auto *line = new QLabel;
+            line->setFixedHeight(2);
+            line->setStyleSheet(QLatin1String(kSeparatorStyle));
+            line->setObjectName(QStringLiteral("presetSeparator"));
+            grid->addWidget(line, cursor.row, 0, 1, columns);
+            ++cursor.row;
+        };
+        separate(m_leftGrids[size_t(category)], leftCursor[size_t(category)], m_animColumnsLeft);
+        separate(m_rightGrids[size_t(category)], rightCursor[size_t(category)],
+                 m_animColumnsRight);
+    }
+    layoutList(order.users);
+
+    m_leftLibrary->updateGeometry();
+    m_rightLibrary->updateGeometry();
+    QTimer::singleShot(0, this, [this, leftScroll, rightScroll] {
+        ui->scrArea_LeftAnimItems->verticalScrollBar()->setValue(leftScroll);
+        ui->scrArea_RightAnimItems->verticalScrollBar()->setValue(rightScroll);
+    });
+    scaleAnimationBlocks();
+    isUpdating = false;
+}
+
+void MainWindow::scaleAnimationBlocks()
+{
+    const QSize size(int(width() / double(kDesignWidth) * 56),
+                     int(height() / double(kDesignHeight) * 56));
+    for (const TilePair &pair : std::as_const(m_tilePairs)) {
+        if (pair.first)
+            pair.first->setFixedSize(size);
+        if (pair.second)
+            pair.second->setFixedSize(size);
+    }
+}
+
+void MainWindow::updateAnimationButtonSelection()
+{
+    const ilo::Group *group = selectedGroup(m_core);
+    if (!group)
+        return;
+    const int index = m_carousel->getCurrentWindowIndex();
+    if (index < 0 || index >= group->scenes.size())
+        return;
+    const ilo::Scene_S &scene = group->scenes.at(index);
+    for (const TilePair &pair : std::as_const(m_tilePairs)) {
+        pair.first->setClickedState(false);
+        pair.second->setClickedState(false);
+    }
+    const auto mark = [this](const QUuid &id, bool left) {
+        if (id.isNull())
+            return;
+        for (const TilePair &pair : std::as_const(m_tilePairs)) {
+            AnimationBlockItem *tile = left ? pair.first : pair.second;
+            if (tile->getPresetId() == id) {
+                tile->setClickedState(true);
+                return;
+            }
+        }
+    };
+    mark(scene.left.selectedPreset, true);
+    mark(scene.right.selectedPreset, false);
+}
+
+void MainWindow::updateAnimationButtonIcon(const QUuid &presetId, const QPixmap &icon)
+{
+    if (icon.isNull())
+        return;
+    for (const TilePair &pair : std::as_const(m_tilePairs)) {
+        for (AnimationBlockItem *tile : {pair.first, pair.second}) {
+            if (tile && tile->getPresetId() == presetId)
+                tile->setIcon(icon);
+        }
+    }
+}
+
+void MainWindow::ensureAnimationVisible(const QUuid &animationId, bool isLeftPanel)
+{
+    AnimationBlockItem *tile = nullptr;
+    for (const TilePair &pair : std::as_const(m_tilePairs)) {
+        AnimationBlockItem *candidate = isLeftPanel ? pair.first : pair.second;
+        if (candidate && candidate->getPresetId() == animationId) {
+            tile = candidate;
+            break;
+        }
+    }
+    if (!tile)
+        return;
+    QScrollArea *area = isLeftPanel ? ui->scrArea_LeftAnimItems : ui->scrArea_RightAnimItems;
+    QScrollBar *bar = area->verticalScrollBar();
+    const int top = tile->mapTo(area->widget(), QPoint(0, 0)).y();
+    const int bottom = top + tile->height();
+    const int viewTop = bar->value();
+    const int viewBottom = viewTop + area->viewport()->height();
+    if (top < viewTop)
+        bar->setValue(top - 10);
+    else if (bottom > viewBottom)
+        bar->setValue(bottom - area->viewport()->height() + 10);
+}
+
+void MainWindow::onAnimationButtonClicked(const QUuid &presetId)
+{
+    const ilo::Group *group = selectedGroup(m_core);
+    if (!group || !ilo::currentScene(*group)) {
+        Core::ShowMessage(QStringLiteral("Please select a Group and a Scene first."));
+        return;
+    }
+    auto *tile = qobject_cast<AnimationBlockItem *>(sender());
+    if (!tile)
+        return;
+    if (tile->getAnimType() == 1) {
+        addMediaSourceFromTile();
+        return;
+    }
+    const bool left = m_leftLibrary && m_leftLibrary->isAncestorOf(tile);
+    applyPresetSelection(presetId, left);
+}
+
+bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
+{
+    ilo::Group *group = selectedGroup(m_core);
+    if (!group || !ilo::currentScene(*group))
+        return false;
+    const QString context = left ? QStringLiteral("Main_Left") : QStringLiteral("Main_Right");
+    ilo::SideSelection result;
+    {
+        const RendererPauseGuard pause(m_renderThread, 1000);
+        if (refusedAsBusy(pause.reachedSafePoint()))
+            return false;
+        ilo::Scene_S *scene = ilo::currentScene(*group);
+        ilo::PanelData &side = left ? scene->left : scene->right;
+        const auto old = m_core.presetLibrary.find(side.selectedPreset);
+        if (!side.selectedPreset.isNull() && old != m_core.presetLibrary.end()) {
+            if (auto *video = dynamic_cast<Core::VideoPreset *>(old->second.get()))
+                video->stopContext(context);
+        }
+        QMutexLocker lock(&m_core.parameterMutex);
+        result = ilo::applyPresetToSide(side, presetId, m_core.presetLibrary);
+    }
+    for (const TilePair &pair : std::as_const(m_tilePairs)) {
+        if (AnimationBlockItem *tile = left ? pair.first : pair.second)
+            tile->setClickedState(!result.selectedId.isNull()
+                                  && tile->getPresetId() == result.selectedId);
+    }
+    updateGroupProfileTargets();
+    if (currentSelectedSceneHasAnimation())
+        startOrStopRenderThread();
+    refreshSceneButtonAnimationStates();
+    return true;
+}
+
+void MainWindow::addMediaSourceFromTile()
+{
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Open Media Source");
+    request.filter = tr("All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;"
+                        "Image Files (*.png *.jpg *.jpeg *.bmp);;"
+                        "Video Files (*.mp4 *.avi *.mov *.mkv)");
+    const QString file = ilo::dialogs().openFileName(request);
+    if (file.isEmpty())
+        return;
+    const ilo::AnimationType type = ilo::mediaSourceTypeForFile(file);
+    if (type == 0) {
+        Core::ShowMessage(tr("Unsupported file format: .%1").arg(QFileInfo(file).suffix().toLower()));
+        return;
+    }
+    std::unique_ptr<ilo::AnimationPreset> preset;
+    if (type == Core::ImagePreset::kType) {
+        auto image = std::make_unique<Core::ImagePreset>();
+        image->params.imagePath = file;
+        preset = std::move(image);
+    } else {
+        auto video = std::make_unique<Core::VideoPreset>();
+        video->params.videoPath = file;
+        // Bounded wait for the length (5 s).
+        const qint64 ms = ilo::PresetFileStore::probeVideoDurationMs(file, 5000);
+        if (ms > 0)
+            video->params.knownLength = QTime(0, 0).addMSecs(int(ms));
+        preset = std::move(video);
+    }
+    preset->id = QUuid::createUuid();
+    preset->name = ilo::mediaSourceName(file);
+    const QUuid id = preset->id;
+    {
+        const RendererPauseGuard pause(m_renderThread, 1000);
+        if (refusedAsBusy(pause.reachedSafePoint()))
+            return;
+        QMutexLocker lock(&m_core.parameterMutex);
+        m_core.presetLibrary[id] = std::move(preset);
+    }
+    displayAnimationButtons();
+    Core::ShowMessage(tr("Source '%1' added successfully.").arg(QFileInfo(file).fileName()));
+}
