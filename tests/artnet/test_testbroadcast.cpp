@@ -156,6 +156,9 @@ private slots:
     void cleanup()
     {
         thread.reset();
+        // Signals the finished thread queued for this object would otherwise land in the next
+        // test's lists, after its init() cleared them.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         recorded.reset(); // stops the journal before the next test starts it again
         core->artnetSocket = nullptr;
         nodeA.reset();
