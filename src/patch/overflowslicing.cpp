@@ -45,6 +45,23 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
         name += QStringLiteral(" - overflow");
     };
 
+    if (total == 0) {
+        // Only kinetic items: they are never cut; a Corvane already in use passes the whole
+        // fixture on to a new one.
+        if (used > 0)
+            moveToNewCorvane();
+        SlicePiece whole;
+        whole.name = name;
+        whole.net = net;
+        whole.subNet = subNet;
+        whole.universe = universe;
+        whole.isNew = !inSource;
+        whole.firstChannel = current + 1;
+        whole.lastChannel = current;
+        plan.pieces.append(whole);
+        return plan;
+    }
+
     int k = 0;
     while (k < total) {
         const int room = std::max(0, limit - current);

@@ -34,7 +34,8 @@ struct SlicePlan {
 // Corvane uses `used` channels and the limit is `limit`. LEDs are taken in order while their
 // used slots fit; an LED that alone exceeds the limit still takes one Corvane of its own. New
 // Corvanes take the next free addresses one after another. Kinetic items stay with the first
-// piece and are not counted. An invalid target gives an empty plan.
+// piece and are not counted (a fixture without LEDs is one piece: the target, or a new Corvane
+// when the target is in use). An invalid target gives an empty plan.
 SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
                             const Fixture &fixture, int used, int limit);
 

@@ -2,6 +2,8 @@
 
 #include "patchwindow.h"
 
+#include "fixturewindow.h"
+
 #include "groupstreewidget.h"
 #include "imageoverlayitem.h"
 #include "layerslist.h"
@@ -111,7 +113,7 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     for (QWidget *pending : std::initializer_list<QWidget *>{
              ui->gBox_Tools, ui->btn_ZoomIn, ui->btn_ZoomOut, ui->btn_ZoomAxis, ui->btn_ZoomPatch,
              ui->btn_selectPatch, ui->btn_AddImage, ui->btn_UpdateImage, ui->btn_Open_2,
-             ui->btn_AddCorvane, ui->btn_RemoveCorvane, ui->btn_AddFixture, ui->btn_RemoveFixture,
+             ui->btn_AddCorvane, ui->btn_RemoveCorvane, ui->btn_RemoveFixture,
              ui->btn_RemoveGroup, ui->btn_FixLayersUp, ui->btn_FixLayersDown})
         pending->setEnabled(false);
 
@@ -160,6 +162,14 @@ void PatchWindow::initializeComponents()
     ledList->show();
     connect(ledList, &QListWidget::itemClicked, this, &PatchWindow::onLedListItemClicked);
 
+    fixtureWindow = new FixtureWindow(core, this);
+    fixtureWindow->setObjectName(QStringLiteral("fixtureWindow"));
+    fixtureWindow->setGroupsTreeWidget(groupsTree);
+    connect(fixtureWindow, &FixtureWindow::addEvent_triggered, this,
+            &PatchWindow::onAddEvent_triggered);
+    connect(fixtureWindow, &FixtureWindow::updateEvent_triggered, this,
+            &PatchWindow::onUpdateEvent_triggered);
+
     corvaneWindow = new CorvaneWindow(core, this);
     corvaneWindow->setObjectName(QStringLiteral("corvaneWindow"));
     corvaneWindow->hide();
@@ -196,6 +206,10 @@ void PatchWindow::connectTreeSignals()
     connect(groupsTree, &GroupsTreeWidget::newGroupAppended, this, &PatchWindow::onNewGroupAdded);
     connect(groupsTree, &GroupsTreeWidget::groupRenamed, this, &PatchWindow::onGroupRenamed);
     connect(groupsTree, &GroupsTreeWidget::fixtureRenamed, this, &PatchWindow::onFixtureRenamed);
+    connect(groupsTree, &GroupsTreeWidget::fixtureEditRequested, this,
+            &PatchWindow::onFixtureEditRequested);
+    connect(groupsTree, &GroupsTreeWidget::fixtureRemoveRequested, this,
+            &PatchWindow::onFixtureRemoveRequested);
     connect(groupsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int) {
         const auto [g, c, f] = GroupsTreeWidget::positionOf(item);
         onCorvaneItemClicked(g, c, f);
