@@ -109,12 +109,13 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
                        900);
     });
 
+    connectStructureSignals();
+
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
     for (QWidget *pending : std::initializer_list<QWidget *>{
              ui->gBox_Tools, ui->btn_ZoomIn, ui->btn_ZoomOut, ui->btn_ZoomAxis, ui->btn_ZoomPatch,
              ui->btn_selectPatch, ui->btn_AddImage, ui->btn_UpdateImage, ui->btn_Open_2,
-             ui->btn_AddCorvane, ui->btn_RemoveCorvane, ui->btn_RemoveFixture,
-             ui->btn_RemoveGroup, ui->btn_FixLayersUp, ui->btn_FixLayersDown})
+             ui->btn_FixLayersUp, ui->btn_FixLayersDown})
         pending->setEnabled(false);
 
     m_history->clearHistory();

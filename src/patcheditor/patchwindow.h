@@ -10,6 +10,7 @@
 //   patchwindow_canvas.cpp    canvas items: creation, callbacks, clicks, overlays
 //   patchwindow_panels.cpp    tree texts, LED list, Z layers, view options, device combo
 //   patchwindow_structure.cpp adding, editing and removing fixtures and LEDs, overflow slicing
+//   patchwindow_groups.cpp    removing and recolouring groups, adding and removing Corvanes
 //
 // Threads: everything runs on the GUI thread. The render thread reads Core's groups without a
 // lock, so every structural change (loading, restoring, tree moves) runs while the editor's
@@ -204,6 +205,13 @@ public slots:
     // Note the order: group, fixture, Corvane, LED.
     void onLedRemoveRequested(int group, int fixture, int corvane, int led);
 
+    // ---- structure edits of groups and Corvanes ----
+    void onGroupRemoveRequested(QTreeWidgetItem *item);
+    void onGroupColorRequested_Tree(int group);
+    void onCorvanesAdded(int group, QList<Core::Corvane> corvanes);
+    void onCorvaneTargetIPChanged(int group, int fixture, int corvane, QList<int> ip);
+    void onCorvaneRemoveRequested(QTreeWidgetItem *item);
+
 public:
     // The channel-limit question: 0 add to the same Corvane, 1 move the overflow, 2 cancel.
     int askCorvaneChannelLimit(const QString &corvaneName, int used, int fixtureChannels,
@@ -212,6 +220,10 @@ public:
 private slots:
     void on_btn_CreateFixture_clicked();
     void on_btn_AddFixture_clicked();
+    void on_btn_RemoveFixture_clicked();
+    void on_btn_RemoveGroup_clicked();
+    void on_btn_AddCorvane_clicked();
+    void on_btn_RemoveCorvane_clicked();
     void on_btn_Save_clicked();
     void on_btn_Open_clicked();
     void on_btn_SaveAs_clicked();
@@ -288,6 +300,14 @@ private:
     int createOverflowCorvane(int group, int source, const QString &name, int net, int subNet,
                               int universe);
     void removeFixtureNow(int group, int corvane, int fixture);
+    void connectStructureSignals();
+    // Removes canvas entries (and their items) for which gone holds; renumbers the others.
+    void dropCanvasEntries(const std::function<bool(const LedItemS &)> &gone,
+                           const std::function<void(LedItemS &)> &renumber);
+    // Panels after a group or Corvane went: lists cleared, combos, access, layers, preview.
+    void afterStructureRemoval(int group, int corvane);
+    void removeGroupAt(int group);
+    void removeCorvaneAt(int group, int corvane);
 
     Ui::PatchWindow *ui = nullptr;
     QString patchFilePath = QStringLiteral("NaND");

@@ -135,7 +135,9 @@ void PatchWindow::onNewGroupAdded()
 
 void PatchWindow::on_btn_AddGroup_clicked()
 {
-    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Add Group"));
+    StructureEdit edit(this, QStringLiteral("Add Group"));
+    if (!edit.ok())
+        return;
     groupsTree->on_BtnAddGroupClicked();
     refreshTargetCombos();
 }
@@ -144,7 +146,12 @@ void PatchWindow::onGroupRenamed(int group, const QString &name)
 {
     if (!core || group < 0 || group >= core->groups.size())
         return;
-    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Rename Group"));
+    StructureEdit edit(this, QStringLiteral("Rename Group"));
+    if (!edit.ok()) {
+        // The tree shows the typed text already: it goes back to the model's name.
+        groupsTree->setItemTextSilently(groupsTree->topLevelItem(group), core->groups[group].name);
+        return;
+    }
     {
         QMutexLocker lock(&core->parameterMutex);
         core->groups[group].name = name;
@@ -157,7 +164,11 @@ void PatchWindow::onFixtureRenamed(int group, int corvane, int fixture, const QS
     Core::Fixture *target = fixtureAt(group, corvane, fixture);
     if (!target)
         return;
-    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Rename Fixture"));
+    StructureEdit edit(this, QStringLiteral("Rename Fixture"));
+    if (!edit.ok()) {
+        updateTreeWidgetTexts();
+        return;
+    }
     target->fixtureName = name;
     rebuildLayersList();
     updateTreeWidgetTexts();
