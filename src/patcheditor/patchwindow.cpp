@@ -3,6 +3,7 @@
 #include "patchwindow.h"
 
 #include "fixturewindow.h"
+#include "ledsettingswindow.h"
 
 #include "groupstreewidget.h"
 #include "imageoverlayitem.h"
@@ -162,6 +163,22 @@ void PatchWindow::initializeComponents()
     ledList->setGeometry(985, 90, 291, 300);
     ledList->show();
     connect(ledList, &QListWidget::itemClicked, this, &PatchWindow::onLedListItemClicked);
+
+    ledSettingsWindow = new LedSettingsWindow(groupsTree, core ? &core->groups : nullptr, this);
+    ledSettingsWindow->setObjectName(QStringLiteral("ledSettingsWindow"));
+    ledSettingsWindow->setWindowFlags(Qt::Widget);
+    ui->scrArea_LedSettings->setWidget(ledSettingsWindow);
+    ledSettingsWindow->editRunner = [this](const std::function<void()> &change) {
+        StructureEdit edit(this, QStringLiteral("Edit LED"));
+        if (!edit.ok())
+            return false;
+        change();
+        return true;
+    };
+    connect(ledSettingsWindow, &LedSettingsWindow::ledParamsChanged, this,
+            &PatchWindow::onLedParamsChanged);
+    connect(ledSettingsWindow, &LedSettingsWindow::ledRemoveRequested, this,
+            &PatchWindow::onLedRemoveRequested);
 
     fixtureWindow = new FixtureWindow(core, this);
     fixtureWindow->setObjectName(QStringLiteral("fixtureWindow"));

@@ -46,6 +46,8 @@ class ImageOverlayItem;
 class LayersList;
 class LedGraphView;
 class LedListWidget;
+class LedSettingsWindow;
+struct LedPlace;
 class QComboBox;
 class QGraphicsScene;
 class QTreeWidgetItem;
@@ -115,6 +117,7 @@ public:
     QList<LedItem *> getSelectedLedItems() const;
     QString patchFilePathValue() const { return patchFilePath; }
     FixtureWindow *fixtureDefinitionWindow() const { return fixtureWindow; }
+    LedSettingsWindow *ledSettings() const { return ledSettingsWindow; }
     GroupsTreeWidget *groupsTreeWidget() const { return groupsTree; }
 
     void refreshTargetCombos();
@@ -204,6 +207,9 @@ public slots:
     void handleFixtureDeleteRequested(LedItem *item);
     // Note the order: group, fixture, Corvane, LED.
     void onLedRemoveRequested(int group, int fixture, int corvane, int led);
+
+    // After the LED settings window changed an LED in the model: one step "Edit LED".
+    void onLedParamsChanged(const LedPlace &from, const LedPlace &to);
 
     // ---- structure edits of groups and Corvanes ----
     void onGroupRemoveRequested(QTreeWidgetItem *item);
@@ -315,6 +321,7 @@ private:
     GroupsTreeWidget *groupsTree = nullptr;
     CorvaneWindow *corvaneWindow = nullptr;
     FixtureWindow *fixtureWindow = nullptr;
+    LedSettingsWindow *ledSettingsWindow = nullptr;
     bool sliceInProgress = false;
     QGraphicsScene *scene = nullptr;
     LedListWidget *ledList = nullptr;

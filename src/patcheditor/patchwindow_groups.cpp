@@ -6,6 +6,7 @@
 #include "groupstreewidget.h"
 #include "layerslist.h"
 #include "ledlistwidget.h"
+#include "ledsettingswindow.h"
 #include "patchwindow.h"
 #include "removechoicedialog.h"
 #include "ui_patchwindow.h"
@@ -52,6 +53,7 @@ void PatchWindow::afterStructureRemoval(int group, int corvane)
     ui->list_ZLayers->clear();
     ui->lbl_ClckdCorvane->clear();
     ledList->clear();
+    ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     if (group >= 0)
         onCorvaneItemClicked(group, corvane, -1);
     refreshTargetCombos();

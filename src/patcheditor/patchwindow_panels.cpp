@@ -2,6 +2,7 @@
 // list, the view options stored with the patch, and the device choice.
 
 #include "patchwindow.h"
+#include "ledsettingswindow.h"
 
 #include "groupstreewidget.h"
 #include "layerslist.h"
@@ -287,6 +288,9 @@ void PatchWindow::onLedListItemClicked(QListWidgetItem *row)
     if (place.size() != 4)
         return;
     const int g = place[0], z = place[1], f = place[2], i = place[3];
+    // Rows list group, Corvane, fixture, item; the settings panel takes group, fixture, Corvane.
+    if (!kinetic && ledSettingsWindow)
+        ledSettingsWindow->setClickedLedIndexes(g, f, z, i);
     for (const LedItemS &entry : ledItems) {
         if (!entry.item)
             continue;

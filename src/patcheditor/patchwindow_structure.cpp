@@ -8,6 +8,7 @@
 #include "layerslist.h"
 #include "ledgraphview.h"
 #include "ledlistwidget.h"
+#include "ledsettingswindow.h"
 #include "patchwindow.h"
 #include "ui_patchwindow.h"
 
@@ -327,6 +328,7 @@ void PatchWindow::removeFixtureNow(int g, int c, int f)
     ui->list_ZLayers->clear();
     ui->lbl_ClckdCorvane->clear();
     ledList->clear();
+    ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
     onCorvaneItemClicked(g, c, -1);
     updateCorvaneSettingsAccess();
     // Every removal rebuilds the layer list: rows must not keep stale positions.
@@ -411,4 +413,33 @@ void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
         }
     }
     onCorvaneItemClicked(g, c, f);
+}
+
+void PatchWindow::onLedParamsChanged(const LedPlace &from, const LedPlace &to)
+{
+    StructureEdit edit(this, QStringLiteral("Edit LED"));
+    if (!edit.ok())
+        return;
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (!entry.item)
+            continue;
+        const bool isFrom = entry.grpIndex == from.group && entry.corvIndex == from.corvane
+            && entry.fixIndex == from.fixture;
+        const bool isTo = to.led != -1 && entry.grpIndex == to.group
+            && entry.corvIndex == to.corvane && entry.fixIndex == to.fixture;
+        if (!isFrom && !isTo)
+            continue;
+        const auto [x, y, z] = findCountOfFixture(entry.grpIndex, entry.corvIndex, entry.fixIndex);
+        entry.item->setDimensions(x, y, z);
+        entry.item->update();
+        if (isTo && z != ui->list_ZLayers->count()) {
+            updateZLayerList(entry.item);
+            entry.item->setSelectedZDepth(0);
+        }
+    }
+    updateTreeWidgetTexts();
+    if (to.led == -1)
+        onCorvaneItemClicked(from.group, from.corvane, from.fixture);
+    else
+        onCorvaneItemClicked(to.group, to.corvane, to.fixture);
 }
