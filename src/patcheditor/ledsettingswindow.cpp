@@ -279,7 +279,11 @@ void LedSettingsWindow::on_btn_Save_clicked()
 
     const LedPlace from = m_clicked;
     const auto change = [&] {
+        // Found again: the question above ran an event loop.
         ilo::Fixture *source = fixtureAt(from.group, from.corvane, from.fixture);
+        ilo::Fixture *destination = fixtureAt(m_targetGroup, m_targetCorvane, m_targetFixture);
+        if (!source || !destination || from.led < 0 || from.led >= int(source->leds.size()))
+            return;
         LedPlace to;
         if (stays) {
             source->leds[size_t(from.led)] = edited;
@@ -288,8 +292,9 @@ void LedSettingsWindow::on_btn_Save_clicked()
             if (spill) {
                 to = autoSpill(edited);
             } else {
-                target->leds.push_back(edited);
-                to = {m_targetGroup, m_targetFixture, m_targetCorvane, int(target->leds.size()) - 1};
+                destination->leds.push_back(edited);
+                to = {m_targetGroup, m_targetFixture, m_targetCorvane,
+                      int(destination->leds.size()) - 1};
             }
         }
         emit ledParamsChanged(from, to);

@@ -257,6 +257,9 @@ void PatchWindow::refreshTargetCombos()
 {
     if (corvaneWindow)
         corvaneWindow->updateGroupsComboBox(groupsTree);
+    // The fixture window's targets are positions: they follow every change of the tree.
+    if (fixtureWindow)
+        fixtureWindow->RefreshTargetCombos();
 }
 
 void PatchWindow::updateCorvaneSettingsAccess()

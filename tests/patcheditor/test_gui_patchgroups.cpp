@@ -4,6 +4,7 @@
 
 #include "editordocs.h"
 
+#include "patcheditor/fixturewindow.h"
 #include "patcheditor/groupstreewidget.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
@@ -115,6 +116,10 @@ private slots:
         QCOMPARE(m_window->getLedItems().at(1).grpIndex, 1);
         QCOMPARE(lastItem->getTargetFixture(), m_core->groups[1].corvanes[0]->fixtures[0].get());
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Remove Group"));
+        // The fixture window's targets follow the tree: no entry for the removed group is left.
+        auto *targets = namedChild<QComboBox>(*m_window->fixtureDefinitionWindow(), "cbox_TargetGroup");
+        QCOMPARE(targets->count(), 2);
+        QCOMPARE(targets->itemData(1).toInt(), 1);
     }
 
     void removeCorvaneAsksAndRenumbers()
