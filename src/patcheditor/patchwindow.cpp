@@ -2,6 +2,9 @@
 
 #include "patchwindow.h"
 
+#include "fixturewindow.h"
+#include "ledsettingswindow.h"
+
 #include "groupstreewidget.h"
 #include "imageoverlayitem.h"
 #include "layerslist.h"
@@ -107,12 +110,13 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
                        900);
     });
 
+    connectStructureSignals();
+
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
     for (QWidget *pending : std::initializer_list<QWidget *>{
              ui->gBox_Tools, ui->btn_ZoomIn, ui->btn_ZoomOut, ui->btn_ZoomAxis, ui->btn_ZoomPatch,
              ui->btn_selectPatch, ui->btn_AddImage, ui->btn_UpdateImage, ui->btn_Open_2,
-             ui->btn_AddCorvane, ui->btn_RemoveCorvane, ui->btn_AddFixture, ui->btn_RemoveFixture,
-             ui->btn_RemoveGroup, ui->btn_FixLayersUp, ui->btn_FixLayersDown})
+             ui->btn_FixLayersUp, ui->btn_FixLayersDown})
         pending->setEnabled(false);
 
     m_history->clearHistory();
@@ -160,6 +164,30 @@ void PatchWindow::initializeComponents()
     ledList->show();
     connect(ledList, &QListWidget::itemClicked, this, &PatchWindow::onLedListItemClicked);
 
+    ledSettingsWindow = new LedSettingsWindow(groupsTree, core ? &core->groups : nullptr, this);
+    ledSettingsWindow->setObjectName(QStringLiteral("ledSettingsWindow"));
+    ledSettingsWindow->setWindowFlags(Qt::Widget);
+    ui->scrArea_LedSettings->setWidget(ledSettingsWindow);
+    ledSettingsWindow->editRunner = [this](const std::function<void()> &change) {
+        StructureEdit edit(this, QStringLiteral("Edit LED"));
+        if (!edit.ok())
+            return false;
+        change();
+        return true;
+    };
+    connect(ledSettingsWindow, &LedSettingsWindow::ledParamsChanged, this,
+            &PatchWindow::onLedParamsChanged);
+    connect(ledSettingsWindow, &LedSettingsWindow::ledRemoveRequested, this,
+            &PatchWindow::onLedRemoveRequested);
+
+    fixtureWindow = new FixtureWindow(core, this);
+    fixtureWindow->setObjectName(QStringLiteral("fixtureWindow"));
+    fixtureWindow->setGroupsTreeWidget(groupsTree);
+    connect(fixtureWindow, &FixtureWindow::addEvent_triggered, this,
+            &PatchWindow::onAddEvent_triggered);
+    connect(fixtureWindow, &FixtureWindow::updateEvent_triggered, this,
+            &PatchWindow::onUpdateEvent_triggered);
+
     corvaneWindow = new CorvaneWindow(core, this);
     corvaneWindow->setObjectName(QStringLiteral("corvaneWindow"));
     corvaneWindow->hide();
@@ -196,6 +224,10 @@ void PatchWindow::connectTreeSignals()
     connect(groupsTree, &GroupsTreeWidget::newGroupAppended, this, &PatchWindow::onNewGroupAdded);
     connect(groupsTree, &GroupsTreeWidget::groupRenamed, this, &PatchWindow::onGroupRenamed);
     connect(groupsTree, &GroupsTreeWidget::fixtureRenamed, this, &PatchWindow::onFixtureRenamed);
+    connect(groupsTree, &GroupsTreeWidget::fixtureEditRequested, this,
+            &PatchWindow::onFixtureEditRequested);
+    connect(groupsTree, &GroupsTreeWidget::fixtureRemoveRequested, this,
+            &PatchWindow::onFixtureRemoveRequested);
     connect(groupsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int) {
         const auto [g, c, f] = GroupsTreeWidget::positionOf(item);
         onCorvaneItemClicked(g, c, f);
@@ -225,6 +257,9 @@ void PatchWindow::refreshTargetCombos()
 {
     if (corvaneWindow)
         corvaneWindow->updateGroupsComboBox(groupsTree);
+    // The fixture window's targets are positions: they follow every change of the tree.
+    if (fixtureWindow)
+        fixtureWindow->RefreshTargetCombos();
 }
 
 void PatchWindow::updateCorvaneSettingsAccess()

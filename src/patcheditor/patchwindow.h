@@ -9,6 +9,8 @@
 //   patchwindow_document.cpp  building and loading the patch document, files, undo hosting
 //   patchwindow_canvas.cpp    canvas items: creation, callbacks, clicks, overlays
 //   patchwindow_panels.cpp    tree texts, LED list, Z layers, view options, device combo
+//   patchwindow_structure.cpp adding, editing and removing fixtures and LEDs, overflow slicing
+//   patchwindow_groups.cpp    removing and recolouring groups, adding and removing Corvanes
 //
 // Threads: everything runs on the GUI thread. The render thread reads Core's groups without a
 // lock, so every structural change (loading, restoring, tree moves) runs while the editor's
@@ -31,17 +33,21 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 
 class ClickProxy;
 class CopyPasteProxy;
 class CorvaneWindow;
+class FixtureWindow;
 class GroupsTreeWidget;
 class ImageOverlayItem;
 class LayersList;
 class LedGraphView;
 class LedListWidget;
+class LedSettingsWindow;
+struct LedPlace;
 class QComboBox;
 class QGraphicsScene;
 class QTreeWidgetItem;
@@ -96,6 +102,10 @@ public:
     std::function<bool(bool)> rendererPauseHook;
     // Called with a group index before that group is removed, with -1 before a patch is loaded.
     std::function<void(int)> groupRemovalHook;
+    // The per-user Corvane channel limit (the main window reads the option); empty: 1024.
+    std::function<int()> corvaneChannelLimitHook;
+    // The limit the add operation checks a new fixture against, always within 1..4096.
+    int corvaneChannelLimit() const;
 
     // ---- queries for the main window and the simulation ----
     QList<LedItemS> &getLedItems() { return ledItems; }
@@ -106,6 +116,9 @@ public:
     QList<ImageOverlayItem *> getOverlayItems() const;
     QList<LedItem *> getSelectedLedItems() const;
     QString patchFilePathValue() const { return patchFilePath; }
+    FixtureWindow *fixtureDefinitionWindow() const { return fixtureWindow; }
+    LedSettingsWindow *ledSettings() const { return ledSettingsWindow; }
+    GroupsTreeWidget *groupsTreeWidget() const { return groupsTree; }
 
     void refreshTargetCombos();
     void updateCorvaneSettingsAccess();
@@ -185,8 +198,38 @@ public slots:
     void onFixLayerItemClicked(QListWidgetItem *item);
     void onFixLayerItemDropped(int oldIndex, int newIndex);
 
+    // ---- structure edits of fixtures and LEDs (each one undo step inside one render pause) ----
+    void onAddEvent_triggered(Core::Fixture fixture);
+    void onUpdateEvent_triggered(int group, int corvane, int fixture, Core::Fixture edited);
+    void onFixtureEditRequested(int group, int corvane, int fixture);
+    void forceRemoveFixture(int group, int corvane, int fixture);
+    void onFixtureRemoveRequested(QTreeWidgetItem *item);
+    void handleFixtureDeleteRequested(LedItem *item);
+    // Note the order: group, fixture, Corvane, LED.
+    void onLedRemoveRequested(int group, int fixture, int corvane, int led);
+
+    // After the LED settings window changed an LED in the model: one step "Edit LED".
+    void onLedParamsChanged(const LedPlace &from, const LedPlace &to);
+
+    // ---- structure edits of groups and Corvanes ----
+    void onGroupRemoveRequested(QTreeWidgetItem *item);
+    void onGroupColorRequested_Tree(int group);
+    void onCorvanesAdded(int group, QList<Core::Corvane> corvanes);
+    void onCorvaneTargetIPChanged(int group, int fixture, int corvane, QList<int> ip);
+    void onCorvaneRemoveRequested(QTreeWidgetItem *item);
+
+public:
+    // The channel-limit question: 0 add to the same Corvane, 1 move the overflow, 2 cancel.
+    int askCorvaneChannelLimit(const QString &corvaneName, int used, int fixtureChannels,
+                               int limit, const QString &preview);
+
 private slots:
     void on_btn_CreateFixture_clicked();
+    void on_btn_AddFixture_clicked();
+    void on_btn_RemoveFixture_clicked();
+    void on_btn_RemoveGroup_clicked();
+    void on_btn_AddCorvane_clicked();
+    void on_btn_RemoveCorvane_clicked();
     void on_btn_Save_clicked();
     void on_btn_Open_clicked();
     void on_btn_SaveAs_clicked();
@@ -221,6 +264,26 @@ private:
         bool m_took = false;
     };
 
+    // One structural edit: the render thread parked first, then the undo scope, which records
+    // one step when the outermost edit ends. A refused pause shows a message and the edit
+    // must change nothing (ok() false).
+    class StructureEdit
+    {
+    public:
+        StructureEdit(PatchWindow *window, const QString &label);
+        bool ok() const { return m_pause.ok() && m_allowed; }
+        void cancel()
+        {
+            if (m_scope)
+                m_scope->cancel();
+        }
+
+    private:
+        RendererPause m_pause;
+        bool m_allowed = false;
+        std::optional<ilo::PatchUndoScope> m_scope;
+    };
+
     // ilo::PatchUndoHost
     QJsonObject buildSnapshotDocument() const override;
     void applySnapshotDocument(const QJsonObject &document) override;
@@ -237,12 +300,29 @@ private:
     Core::Fixture *fixtureAt(int group, int corvane, int fixture) const;
     int ledItemIndex(const LedItem *item) const;
     LedItem *duplicateFixtureForCtrlDrag(LedItem *item);
+    // Steps 5 to 11 of adding: the model fixture, its canvas item, tree rows and panels.
+    // corvane -1 creates the group's first Corvane. Returns the Corvane index used.
+    int placeNewFixture(int group, int corvane, const Core::Fixture &fixture);
+    int createOverflowCorvane(int group, int source, const QString &name, int net, int subNet,
+                              int universe);
+    void removeFixtureNow(int group, int corvane, int fixture);
+    void connectStructureSignals();
+    // Removes canvas entries (and their items) for which gone holds; renumbers the others.
+    void dropCanvasEntries(const std::function<bool(const LedItemS &)> &gone,
+                           const std::function<void(LedItemS &)> &renumber);
+    // Panels after a group or Corvane went: lists cleared, combos, access, layers, preview.
+    void afterStructureRemoval(int group, int corvane);
+    void removeGroupAt(int group);
+    void removeCorvaneAt(int group, int corvane);
 
     Ui::PatchWindow *ui = nullptr;
     QString patchFilePath = QStringLiteral("NaND");
     Core *core = nullptr;
     GroupsTreeWidget *groupsTree = nullptr;
     CorvaneWindow *corvaneWindow = nullptr;
+    FixtureWindow *fixtureWindow = nullptr;
+    LedSettingsWindow *ledSettingsWindow = nullptr;
+    bool sliceInProgress = false;
     QGraphicsScene *scene = nullptr;
     LedListWidget *ledList = nullptr;
     LayersList *fixtureLayersList = nullptr;

@@ -77,6 +77,7 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
     item->onRotateFinished = [this](LedItem *, double, double) {
         commitUndoStep(QStringLiteral("Rotate Fixture"));
     };
+    item->onDeleteRequested = [this](LedItem *target) { handleFixtureDeleteRequested(target); };
     item->onDuplicateRequested = [this](LedItem *source) {
         return duplicateFixtureForCtrlDrag(source);
     };
@@ -237,14 +238,6 @@ void PatchWindow::updateWidthHeightFromSelection()
     const QSignalBlocker height(ui->spin_Height);
     ui->spin_Width->setValue(selected.first()->getRect().width());
     ui->spin_Height->setValue(selected.first()->getRect().height());
-}
-
-void PatchWindow::onEditFixtureRequestedFromScene(LedItem *item)
-{
-    // The fixture definition window comes with its own change; nothing opens yet.
-    if (!item || ledItemIndex(item) < 0)
-        return;
-    qCInfo(lcPatchEditor) << "fixture editing is not available in this build";
 }
 
 void PatchWindow::handleCopyRequest(LedItem *item)

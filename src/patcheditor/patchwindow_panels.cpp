@@ -2,6 +2,7 @@
 // list, the view options stored with the patch, and the device choice.
 
 #include "patchwindow.h"
+#include "ledsettingswindow.h"
 
 #include "groupstreewidget.h"
 #include "layerslist.h"
@@ -135,7 +136,9 @@ void PatchWindow::onNewGroupAdded()
 
 void PatchWindow::on_btn_AddGroup_clicked()
 {
-    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Add Group"));
+    StructureEdit edit(this, QStringLiteral("Add Group"));
+    if (!edit.ok())
+        return;
     groupsTree->on_BtnAddGroupClicked();
     refreshTargetCombos();
 }
@@ -144,7 +147,12 @@ void PatchWindow::onGroupRenamed(int group, const QString &name)
 {
     if (!core || group < 0 || group >= core->groups.size())
         return;
-    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Rename Group"));
+    StructureEdit edit(this, QStringLiteral("Rename Group"));
+    if (!edit.ok()) {
+        // The tree shows the typed text already: it goes back to the model's name.
+        groupsTree->setItemTextSilently(groupsTree->topLevelItem(group), core->groups[group].name);
+        return;
+    }
     {
         QMutexLocker lock(&core->parameterMutex);
         core->groups[group].name = name;
@@ -157,7 +165,11 @@ void PatchWindow::onFixtureRenamed(int group, int corvane, int fixture, const QS
     Core::Fixture *target = fixtureAt(group, corvane, fixture);
     if (!target)
         return;
-    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Rename Fixture"));
+    StructureEdit edit(this, QStringLiteral("Rename Fixture"));
+    if (!edit.ok()) {
+        updateTreeWidgetTexts();
+        return;
+    }
     target->fixtureName = name;
     rebuildLayersList();
     updateTreeWidgetTexts();
@@ -276,6 +288,9 @@ void PatchWindow::onLedListItemClicked(QListWidgetItem *row)
     if (place.size() != 4)
         return;
     const int g = place[0], z = place[1], f = place[2], i = place[3];
+    // Rows list group, Corvane, fixture, item; the settings panel takes group, fixture, Corvane.
+    if (!kinetic && ledSettingsWindow)
+        ledSettingsWindow->setClickedLedIndexes(g, f, z, i);
     for (const LedItemS &entry : ledItems) {
         if (!entry.item)
             continue;

@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "shell/appoptions.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
@@ -25,6 +26,8 @@ void MainWindow::initializePatchEditor()
         thread->releasePause();
         return true;
     };
+    // New fixtures are sliced at the channel limit the user set under File > Options.
+    m_patchWindow->corvaneChannelLimitHook = [] { return AppOptions::corvaneChannelLimit(); };
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
     connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);

@@ -4,10 +4,13 @@
 
 #include "editordocs.h"
 
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/groupstreewidget.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 
 #include "../engine/rendertestkit.h"
+#include "platform/scripteddialogseam.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +30,7 @@ private slots:
     void cleanup();
     void loadsAndRestoresRunWhileParked();
     void timedOutPauseChangesNothing();
+    void structureEditsRunWhileParked();
 
 private:
     // Starts the render thread on the window's first group, which gets a scene so that every
@@ -209,6 +213,66 @@ void TestPatchWindowRenderPause::timedOutPauseChangesNothing()
     m_window->performUndo();
     QCOMPARE(m_window->undoStack()->index(), 0);
     QVERIFY(!m_window->getLedItems().first().item->getHidePatternState());
+}
+
+void TestPatchWindowRenderPause::structureEditsRunWhileParked()
+{
+    auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::ScriptedDialogSeam *fake = seam.get();
+    ilo::ScopedDialogSeam seamScope(std::move(seam));
+    startRenderer();
+    ilo::PatchDocument document = stageDocument(3);
+    document.groups[0].id = m_core->groups[0].id;
+    document.groups.append(stageDocument(1).groups.first());
+    for (int i = 0; i < 3; ++i)
+        document.ledItems << itemAt(i, QPointF(0, 100 * i));
+    QVERIFY(m_window->loadPatchDocument(json(document)));
+
+    // Every model change is checked from inside: the thread must be parked at that moment.
+    int unparkedRefreshes = 0;
+    m_window->refresh3DPreview = [&] {
+        if (!(m_parked && m_thread->isPaused()))
+            ++unparkedRefreshes;
+    };
+    m_window->groupRemovalHook = [&](int) {
+        QVERIFY(m_parked && m_thread->isPaused());
+    };
+    const auto edits = [&] {
+        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btn_AddFixture")),
+                          Qt::LeftButton);
+        FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+        QTest::mouseClick(fixtures->findChild<QPushButton *>(QStringLiteral("btn_Add")),
+                          Qt::LeftButton);
+        m_window->onLedRemoveRequested(0, 0, 0, 0);
+        m_window->forceRemoveFixture(0, 1, 0);
+        m_window->onCorvanesAdded(0, {Core::Corvane()});
+        m_window->onCorvaneRemoveRequested(m_window->groupsTreeWidget()->itemAt(0, 2));
+        m_window->onGroupRemoveRequested(m_window->groupsTreeWidget()->itemAt(1));
+    };
+    const int stepsBefore = m_window->undoStack()->count();
+    edits();
+    QCOMPARE(m_refused, 0);
+    QCOMPARE(m_passesWhileChanging.load(), 0);
+    QCOMPARE(unparkedRefreshes, 0);
+    QCOMPARE(m_window->undoStack()->count(), stepsBefore + 6);
+    QCOMPARE(m_core->groups.size(), 1);
+    const int afterEdits = m_passes.load();
+    QTRY_VERIFY(m_passes.load() > afterEdits + 2);
+
+    // A renderer stuck in a frame: every edit is refused and the patch keeps its bytes.
+    QVERIFY(m_window->loadPatchDocument(json(document)));
+    const QByteArray before = m_window->currentPatchSnapshot();
+    const int stepsAfter = m_window->undoStack()->count();
+    m_pauseTimeoutMs = 100;
+    m_stall = true;
+    QTRY_VERIFY(m_stalled.load());
+    edits();
+    m_stall = false;
+    QCOMPARE(m_window->currentPatchSnapshot(), before);
+    QCOMPARE(m_window->undoStack()->count(), stepsAfter);
+    QCOMPARE(m_refused, 6);
+    QVERIFY(!fake->messages().isEmpty());
+    QVERIFY(!m_thread->isPaused());
 }
 
 QTEST_MAIN(TestPatchWindowRenderPause)

@@ -2,6 +2,7 @@
 // store at once, the about box and its web page, the feedback and release-notes forms checked by
 // introspection, and the main window's Help, Options and Languages entries that reach them.
 
+#include "patcheditor/patchwindow.h"
 #include "shell/appoptions.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
@@ -400,6 +401,9 @@ private slots:
         window.optionsAction()->trigger();
         QVERIFY(seen);
         QCOMPARE(AppOptions::corvaneChannelLimit(), 2048);
+        // New fixtures in the patch editor are sliced at the limit just set.
+        QVERIFY(window.patchWindow()->corvaneChannelLimitHook);
+        QCOMPARE(window.patchWindow()->corvaneChannelLimitHook(), 2048);
         // The dialog is made anew each time and gone afterwards.
         QVERIFY(!window.findChild<OptionsWindow *>());
     }

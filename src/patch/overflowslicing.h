@@ -1,0 +1,54 @@
+#pragma once
+
+// Spreading a fixture whose LED channels do not fit under the Corvane channel limit over its
+// target Corvane and new overflow Corvanes. One plan serves both the preview the user is shown
+// and the cutting that follows the answer, so what is created is what was previewed.
+
+#include "core/core.h"
+
+#include <QList>
+#include <QString>
+
+namespace ilo {
+
+// One Corvane's share of the fixture.
+struct SlicePiece {
+    QString name;       // the Corvane's name (a new one: the source's name + " - overflow" per step)
+    int net = 0;
+    int subNet = 0;
+    int universe = 0;
+    int firstLed = 0;   // position of the piece's first LED in the fixture
+    int ledCount = 0;
+    int firstChannel = 0; // 1-based, in the receiving Corvane
+    int lastChannel = 0;
+    bool isNew = false;   // a Corvane the cut creates
+};
+
+struct SlicePlan {
+    QList<SlicePiece> pieces;
+    // More than one Corvane takes part: the fixture is cut.
+    bool isCut() const { return pieces.size() > 1; }
+};
+
+// The plan for adding fixture to Corvane target of group (whose Corvanes are corvanes) when the
+// Corvane uses `used` channels and the limit is `limit`. LEDs are taken in order while their
+// used slots fit; an LED that alone exceeds the limit still takes one Corvane of its own. New
+// Corvanes take the next free addresses one after another. Kinetic items stay with the first
+// piece and are not counted (a fixture without LEDs is one piece: the target, or a new Corvane
+// when the target is in use). An invalid target gives an empty plan.
+SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
+                            const Fixture &fixture, int used, int limit);
+
+// The fixture's LEDs of one piece, readdressed so that the piece's first LED starts at 0
+// (16-bit arithmetic), without kinetic items; the first piece keeps its addresses and every
+// kinetic item when it stays in the source Corvane.
+Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool keepAddresses);
+
+// The rich text of the preview shown with the limit question; empty when the fixture is not cut.
+// At most maxRows rows are listed.
+QString slicePreviewMarkup(const SlicePlan &plan, int maxRows = 64);
+// The question's header (%1: the limit) and figures markup.
+QString sliceQuestionHeader(int limit);
+QString sliceQuestionFigures(const QString &corvaneName, int used, int fixtureChannels);
+
+} // namespace ilo

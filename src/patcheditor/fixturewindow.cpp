@@ -1,0 +1,558 @@
+#include "fixturewindow.h"
+
+#include "fixturepreviewwindow.h"
+#include "groupstreewidget.h"
+#include "ledpatterncreation.h"
+#include "ui_fixturewindow.h"
+
+#include "core/core.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QtMath>
+
+namespace {
+
+// Picture of each ledPattern value (index = ledPattern).
+constexpr int kPatternPicture[16] = {9, 13, 2, 6, 1, 5, 12, 16, 10, 14, 3, 7, 4, 8, 11, 15};
+
+quint16 sixteenBit(int value)
+{
+    return quint16(std::clamp(value, 0, 65535));
+}
+
+} // namespace
+
+FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::FixtureWindow), core(coreArg)
+{
+    ui->setupUi(this);
+    patternCreator = new LedPatternCreation(core, &workingFixture);
+    ui->tabWidgetChannels->removeTab(1);
+    const QList<QComboBox *> channelCombos = {ui->cbox_LightingCh0, ui->cbox_LightingCh1,
+                                              ui->cbox_LightingCh2, ui->cbox_LightingCh3,
+                                              ui->cbox_LightingCh4, ui->cbox_LightingCh5};
+    for (QComboBox *combo : channelCombos)
+        connect(combo, &QComboBox::currentIndexChanged, this, &FixtureWindow::onChangedCboxChValue);
+    connect(ui->rd_Rect, &QRadioButton::clicked, this, [this] { setShape(0); });
+    connect(ui->rd_Arc, &QRadioButton::clicked, this, [this] { setShape(1); });
+    updateMinimumRadius();
+}
+
+FixtureWindow::~FixtureWindow()
+{
+    delete patternCreator;
+    delete ui;
+}
+
+void FixtureWindow::setShape(int shapeType)
+{
+    workingFixture.shapeType = shapeType;
+    updateMinimumRadius();
+    refreshPreview();
+}
+
+// ---------------------------------------------------------------- field slots
+
+void FixtureWindow::on_txt_FixtureName_textEdited(const QString &text)
+{
+    workingFixture.fixtureName = text;
+}
+
+// Values beyond the 16-bit fields are held at 65535 here; Add refuses them with a message.
+void FixtureWindow::on_sbox_CountX_valueChanged(int value)
+{
+    workingFixture.countX = sixteenBit(value);
+    updateMinimumRadius();
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_OffsetX_valueChanged(int value)
+{
+    workingFixture.offsetX = sixteenBit(value);
+    updateMinimumRadius();
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_CountY_valueChanged(int value)
+{
+    workingFixture.countY = sixteenBit(value);
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_OffsetY_valueChanged(int value)
+{
+    workingFixture.offsetY = sixteenBit(value);
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_CountZ_valueChanged(int value)
+{
+    workingFixture.countZ = sixteenBit(value);
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_OffsetZ_valueChanged(int value)
+{
+    workingFixture.offsetZ = sixteenBit(value);
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_StartDistZ_valueChanged(int value)
+{
+    workingFixture.startDistZ = sixteenBit(value);
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_CStartAdd_valueChanged(int value)
+{
+    workingFixture.cStartAdd = sixteenBit(value);
+}
+
+void FixtureWindow::on_cbox_Zpattern_currentIndexChanged(int index)
+{
+    workingFixture.zPattern = index != 0 ? 1 : 0;
+    refreshPreview();
+}
+
+void FixtureWindow::setPatternPicture(int pattern)
+{
+    if (pattern < 0 || pattern > 15)
+        return;
+    ui->lbl_Pattern->setPixmap(
+        QPixmap(QStringLiteral(":/icons/AddressTypes/%1.png").arg(kPatternPicture[pattern])));
+}
+
+void FixtureWindow::on_cbox_XYpattern_currentIndexChanged(int index)
+{
+    if (index >= 0 && index <= 7) {
+        currentPattern = 2 * index + (withSerpentine ? 1 : 0);
+        setPatternPicture(currentPattern);
+    }
+    workingFixture.ledPattern = currentPattern;
+    refreshPreview();
+}
+
+void FixtureWindow::on_chbox_WithSerpentine_clicked(bool checked)
+{
+    withSerpentine = checked;
+    currentPattern = (currentPattern & ~1) | (checked ? 1 : 0);
+    setPatternPicture(currentPattern);
+    workingFixture.ledPattern = currentPattern;
+    refreshPreview();
+}
+
+void FixtureWindow::on_tab_Kinetic_currentChanged(int index)
+{
+    workingFixture.fixtureType = index != 0 ? 1 : 0;
+}
+
+void FixtureWindow::onChangedCboxChValue(int index)
+{
+    const QObject *from = sender();
+    if (!from || index < 0 || index > 6)
+        return;
+    bool ok = false;
+    const int slot = from->objectName().remove(QStringLiteral("cbox_LightingCh")).toInt(&ok);
+    if (ok && slot >= 0 && slot < ilo::kLedChannelSlots)
+        workingFixture.ledChannels[size_t(slot)] = index;
+}
+
+void FixtureWindow::LockChannels(int count)
+{
+    QList<QComboBox *> combos;
+    for (int k = 0; k < ilo::kLedChannelSlots; ++k)
+        combos.append(findChild<QComboBox *>(QStringLiteral("cbox_LightingCh%1").arg(k)));
+    for (QComboBox *combo : combos)
+        if (combo)
+            combo->setEnabled(true);
+    for (int k = ilo::kLedChannelSlots - 1; k >= count; --k) {
+        if (!combos[k])
+            continue;
+        combos[k]->setCurrentIndex(0);
+        combos[k]->setEnabled(false);
+    }
+}
+
+void FixtureWindow::on_cbox_LedChannel_currentIndexChanged(int index)
+{
+    LockChannels(index + 1);
+    for (int k = 0; k < ilo::kLedChannelSlots; ++k) {
+        const auto *combo = findChild<QComboBox *>(QStringLiteral("cbox_LightingCh%1").arg(k));
+        if (combo && combo->currentIndex() >= 0 && combo->currentIndex() <= 6)
+            workingFixture.ledChannels[size_t(k)] = combo->currentIndex();
+    }
+}
+
+void FixtureWindow::rebuildChannelTabs(int count)
+{
+    QSignalBlocker block(ui->tabWidgetChannels);
+    for (int i = 0; i < ilo::kKineticStructureCount; ++i)
+        ui->tabWidgetChannels->removeTab(0);
+    for (int i = 1; i <= count; ++i)
+        ui->tabWidgetChannels->addTab(new QWidget(ui->tabWidgetChannels),
+                                      QStringLiteral("Channel %1").arg(i));
+    ui->tabWidgetChannels->setCurrentIndex(0);
+}
+
+void FixtureWindow::on_cbox_KineticChannel_currentIndexChanged(int index)
+{
+    workingFixture.kineticStructures = ilo::KineticStructures{};
+    rebuildChannelTabs(index + 1);
+    on_tabWidgetChannels_currentChanged(0);
+}
+
+void FixtureWindow::on_tabWidgetChannels_currentChanged(int index)
+{
+    if (index < 0 || index >= ilo::kKineticStructureCount)
+        return;
+    const ilo::KineticStructure s = workingFixture.kineticStructures[size_t(index)];
+    ui->cbox_KineticRole->setCurrentText(ilo::kineticRoleToString(s.role));
+    ui->cbox_ChannelFunction->setCurrentText(ilo::kineticChannelToString(s.channel));
+    ui->cbox_BitResolution->setCurrentText(ilo::bitResolutionToString(s.bitRes));
+}
+
+void FixtureWindow::on_cbox_KineticRole_currentTextChanged(const QString &text)
+{
+    const int tab = ui->tabWidgetChannels->currentIndex();
+    if (tab >= 0 && tab < ilo::kKineticStructureCount)
+        workingFixture.kineticStructures[size_t(tab)].role = ilo::stringToKineticRole(text);
+}
+
+void FixtureWindow::on_cbox_ChannelFunction_currentTextChanged(const QString &text)
+{
+    const int tab = ui->tabWidgetChannels->currentIndex();
+    if (tab >= 0 && tab < ilo::kKineticStructureCount)
+        workingFixture.kineticStructures[size_t(tab)].channel = ilo::stringToKineticChannel(text);
+}
+
+void FixtureWindow::on_cbox_BitResolution_currentTextChanged(const QString &text)
+{
+    const int tab = ui->tabWidgetChannels->currentIndex();
+    if (tab >= 0 && tab < ilo::kKineticStructureCount)
+        workingFixture.kineticStructures[size_t(tab)].bitRes = ilo::stringToBitResolution(text);
+}
+
+void FixtureWindow::on_sbox_Radius_valueChanged(int value)
+{
+    workingFixture.arcRadius = value;
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_StartAngle_valueChanged(int value)
+{
+    workingFixture.arcStartAngle = value;
+    updateMinimumRadius();
+    refreshPreview();
+}
+
+void FixtureWindow::on_sbox_EndAngle_valueChanged(int value)
+{
+    workingFixture.arcEndAngle = value;
+    updateMinimumRadius();
+    refreshPreview();
+}
+
+void FixtureWindow::updateMinimumRadius()
+{
+    if (!ui->rd_Arc->isChecked()) {
+        ui->sbox_Radius->setMinimum(0);
+        return;
+    }
+    const int n = ui->sbox_CountX->value();
+    const int g = ui->sbox_OffsetX->value();
+    const double length = n > 1 ? double(n - 1) * (g + 1) + 1 : 1.0;
+    const double sweep = std::abs(ui->sbox_EndAngle->value() - ui->sbox_StartAngle->value());
+    if (sweep < 0.001) {
+        ui->sbox_Radius->setMinimum(99999);
+        ui->sbox_Radius->setValue(99999);
+        return;
+    }
+    const int minimum = qRound(24.0 * length / qDegreesToRadians(sweep));
+    ui->sbox_Radius->setMinimum(minimum);
+    ui->sbox_Radius->setValue(minimum);
+}
+
+// ---------------------------------------------------------------- targets
+
+void FixtureWindow::on_cbox_TargetGroup_currentTextChanged(const QString &text)
+{
+    workingFixture.groupName = text;
+}
+
+void FixtureWindow::on_cbox_TargetGroup_currentIndexChanged(int index)
+{
+    const QVariant data = ui->cbox_TargetGroup->itemData(index);
+    UpdateCorvaneComboBox(data.isValid() ? data.toInt() : 0);
+}
+
+void FixtureWindow::UpdateGroupsComboBox()
+{
+    if (!groupsTree)
+        return;
+    QSignalBlocker block(ui->cbox_TargetGroup);
+    ui->cbox_TargetGroup->clear();
+    for (int i = 0; i < groupsTree->topLevelItemCount(); ++i)
+        ui->cbox_TargetGroup->addItem(groupsTree->topLevelItem(i)->text(0), i);
+}
+
+void FixtureWindow::UpdateCorvaneComboBox(int groupIndex)
+{
+    ui->cbox_TargetCorvane->clear();
+    if (!groupsTree || groupIndex < 0 || groupIndex >= groupsTree->topLevelItemCount())
+        return;
+    const QTreeWidgetItem *group = groupsTree->topLevelItem(groupIndex);
+    for (int i = 0; i < group->childCount(); ++i)
+        ui->cbox_TargetCorvane->addItem(group->child(i)->text(0), i);
+}
+
+void FixtureWindow::RefreshTargetCombos()
+{
+    if (!groupsTree)
+        return;
+    const QVariant group = ui->cbox_TargetGroup->currentData();
+    const QVariant corvane = ui->cbox_TargetCorvane->currentData();
+    UpdateGroupsComboBox();
+    int row = group.isValid() ? ui->cbox_TargetGroup->findData(group) : -1;
+    if (row < 0 && ui->cbox_TargetGroup->count() > 0)
+        row = 0;
+    {
+        QSignalBlocker block(ui->cbox_TargetGroup);
+        ui->cbox_TargetGroup->setCurrentIndex(row);
+    }
+    workingFixture.groupName = ui->cbox_TargetGroup->currentText();
+    const QVariant chosen = ui->cbox_TargetGroup->currentData();
+    UpdateCorvaneComboBox(chosen.isValid() ? chosen.toInt() : -1);
+    if (corvane.isValid()) {
+        const int c = ui->cbox_TargetCorvane->findData(corvane);
+        if (c >= 0)
+            ui->cbox_TargetCorvane->setCurrentIndex(c);
+    }
+}
+
+void FixtureWindow::setSelectedGroupAndCorvane(int group, int corvane)
+{
+    const int row = ui->cbox_TargetGroup->findData(group);
+    if (row < 0)
+        return;
+    ui->cbox_TargetGroup->setCurrentIndex(row);
+    const int c = ui->cbox_TargetCorvane->findData(corvane);
+    if (c >= 0)
+        ui->cbox_TargetCorvane->setCurrentIndex(c);
+}
+
+int FixtureWindow::getTargetCorvaneIndex() const
+{
+    return ui->cbox_TargetCorvane->count() == 0 ? 0 : ui->cbox_TargetCorvane->currentData().toInt();
+}
+
+int FixtureWindow::getTargetGroupIndex() const
+{
+    const QVariant data = ui->cbox_TargetGroup->currentData();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+// ---------------------------------------------------------------- taking and checking
+
+ilo::Fixture FixtureWindow::getUpdatedFixtureData()
+{
+    workingFixture.fixtureName = ui->txt_FixtureName->text();
+    workingFixture.groupName = ui->cbox_TargetGroup->currentText();
+    if (LedPatternCreation::sizeProblem(workingFixture).isEmpty()) {
+        patternCreator->generateLEDStructure();
+    } else {
+        // Too large for the element fields: nothing is generated (the preview shows no layout).
+        workingFixture.leds.clear();
+        workingFixture.kinetics.clear();
+    }
+    if (core)
+        workingFixture.maxChannelCount = core->currentPatchProjectParams.selectedChLimit;
+    return workingFixture;
+}
+
+bool FixtureWindow::query_CurrFixtureParamsOK()
+{
+    const auto refuse = [](const QString &text) {
+        Core::ShowMessage(text);
+        return false;
+    };
+    if (ui->txt_FixtureName->text().isEmpty())
+        return refuse(QStringLiteral("Fixture name cannot be left blank!"));
+    if (ui->cbox_TargetGroup->currentText().isEmpty())
+        return refuse(QStringLiteral("A fixture cannot be created without a group!"));
+    if (workingFixture.fixtureType != 0) {
+        for (int j = 0; j < ilo::kKineticStructureCount && j <= ui->cbox_KineticChannel->currentIndex(); ++j)
+            if (workingFixture.kineticStructures[size_t(j)].channel == ilo::KineticNone)
+                return refuse(QStringLiteral("You cannot deselect an existing channel."));
+    } else {
+        for (int k = 0; k < ilo::kLedChannelSlots && k <= ui->cbox_LedChannel->currentIndex(); ++k) {
+            const auto *combo = findChild<QComboBox *>(QStringLiteral("cbox_LightingCh%1").arg(k));
+            if (combo && combo->currentIndex() == 0)
+                return refuse(QStringLiteral("You cannot deselect an existing channel."));
+        }
+    }
+    const int limit = core ? core->currentPatchProjectParams.selectedChLimit : 4096;
+    if (limit < ui->sbox_CStartAdd->value())
+        return refuse(QStringLiteral("Channel Start Address cannot be greater than Channel Limit!"));
+    // The fixture's fields are 16 bits wide while the form's ranges are wider.
+    for (const QSpinBox *count : {ui->sbox_CountX, ui->sbox_CountY, ui->sbox_CountZ})
+        if (count->value() > LedPatternCreation::kMaxCountPerAxis)
+            return refuse(QStringLiteral("Each count must lie between 1 and %1.")
+                              .arg(LedPatternCreation::kMaxCountPerAxis));
+    for (const QSpinBox *gap : {ui->sbox_OffsetX, ui->sbox_OffsetY, ui->sbox_OffsetZ, ui->sbox_StartDistZ})
+        if (gap->value() > LedPatternCreation::kMaxSixteenBit)
+            return refuse(QStringLiteral("Offsets and the start distance of Z must lie between 0 and %1.")
+                              .arg(LedPatternCreation::kMaxSixteenBit));
+    const QString problem = LedPatternCreation::sizeProblem(workingFixture);
+    if (!problem.isEmpty())
+        return refuse(problem);
+    return true;
+}
+
+bool FixtureWindow::emitFixture()
+{
+    if (!query_CurrFixtureParamsOK())
+        return false;
+    const ilo::Fixture data = getUpdatedFixtureData();
+    if (editMode)
+        emit updateEvent_triggered(editGroupIndex, editCorvaneIndex, editFixtureIndex, data);
+    else
+        emit addEvent_triggered(data);
+    return true;
+}
+
+void FixtureWindow::on_btn_Add_clicked()
+{
+    emitFixture();
+}
+
+void FixtureWindow::on_btn_AddnClose_clicked()
+{
+    if (emitFixture())
+        close();
+}
+
+// ---------------------------------------------------------------- preview
+
+void FixtureWindow::on_btn_Preview_clicked()
+{
+    if (!previewWindow)
+        previewWindow = new FixturePreviewWindow(core, this);
+    previewWindow->show();
+    previewWindow->raise();
+    previewWindow->activateWindow();
+    refreshPreview();
+}
+
+void FixtureWindow::refreshPreview()
+{
+    if (!previewWindow || !previewWindow->isVisible())
+        return;
+    previewWindow->setFixture(getUpdatedFixtureData());
+}
+
+void FixtureWindow::closePreviewWindow()
+{
+    if (previewWindow)
+        previewWindow->close();
+}
+
+// ---------------------------------------------------------------- edit mode
+
+void FixtureWindow::openInEditMode(const ilo::Fixture &fixtureData, int grpIndex, int corIndex,
+                                   int fixIndex)
+{
+    editMode = true;
+    editGroupIndex = grpIndex;
+    editCorvaneIndex = corIndex;
+    editFixtureIndex = fixIndex;
+    workingFixture = fixtureData;
+    setWindowTitle(QStringLiteral("Edit Fixture"));
+    ui->btn_AddnClose->setText(QStringLiteral("Save & Close"));
+    ui->btn_Add->setText(QStringLiteral("Apply Changes"));
+    populateUIFromData();
+    show();
+}
+
+void FixtureWindow::populateUIFromData()
+{
+    const ilo::Fixture f = workingFixture;
+    ui->txt_FixtureName->setText(f.fixtureName);
+    RefreshTargetCombos();
+    setSelectedGroupAndCorvane(editGroupIndex, editCorvaneIndex);
+    ui->sbox_CountX->setValue(f.countX);
+    ui->sbox_CountY->setValue(f.countY);
+    ui->sbox_CountZ->setValue(f.countZ);
+    ui->sbox_OffsetX->setValue(f.offsetX);
+    ui->sbox_OffsetY->setValue(f.offsetY);
+    ui->sbox_OffsetZ->setValue(f.offsetZ);
+    ui->sbox_StartDistZ->setValue(f.startDistZ);
+    ui->sbox_CStartAdd->setValue(f.cStartAdd);
+    if (f.shapeType == 1) {
+        ui->rd_Arc->setChecked(true);
+        ui->sbox_Radius->setValue(int(f.arcRadius));
+        ui->sbox_StartAngle->setValue(int(f.arcStartAngle));
+        ui->sbox_EndAngle->setValue(int(f.arcEndAngle));
+    } else {
+        ui->rd_Rect->setChecked(true);
+    }
+    ui->tab_Kinetic->setCurrentIndex(f.fixtureType);
+    if (f.fixtureType != 0) {
+        int used = 0;
+        for (const ilo::KineticStructure &s : f.kineticStructures)
+            used += s.channel != ilo::KineticNone ? 1 : 0;
+        {
+            QSignalBlocker block(ui->cbox_KineticChannel);
+            ui->cbox_KineticChannel->setCurrentIndex(std::max(used, 1) - 1);
+        }
+        rebuildChannelTabs(std::max(used, 1));
+        on_tabWidgetChannels_currentChanged(0);
+    } else {
+        int used = 0;
+        for (int k = 0; k < ilo::kLedChannelSlots; ++k) {
+            auto *combo = findChild<QComboBox *>(QStringLiteral("cbox_LightingCh%1").arg(k));
+            if (combo)
+                combo->setCurrentIndex(f.ledChannels[size_t(k)]);
+            used += f.ledChannels[size_t(k)] != ilo::ChannelNone ? 1 : 0;
+        }
+        if (used > 0)
+            ui->cbox_LedChannel->setCurrentIndex(used - 1);
+    }
+    updatePatternUIFromData();
+    ui->cbox_Zpattern->setCurrentIndex(f.zPattern);
+}
+
+void FixtureWindow::updatePatternUIFromData()
+{
+    const int p = workingFixture.ledPattern;
+    const bool valid = p >= 1 && p <= 15;
+    const int index = valid ? p / 2 : 0;
+    const bool serpentine = valid && (p % 2 == 1);
+    {
+        QSignalBlocker blockCheck(ui->chbox_WithSerpentine);
+        QSignalBlocker blockCombo(ui->cbox_XYpattern);
+        ui->chbox_WithSerpentine->setChecked(serpentine);
+        withSerpentine = serpentine;
+        ui->cbox_XYpattern->setCurrentIndex(index);
+    }
+    on_cbox_XYpattern_currentIndexChanged(index);
+}
+
+// ---------------------------------------------------------------- show and close
+
+void FixtureWindow::showEvent(QShowEvent *event)
+{
+    RefreshTargetCombos();
+    QMainWindow::showEvent(event);
+}
+
+void FixtureWindow::closeEvent(QCloseEvent *event)
+{
+    editMode = false;
+    editGroupIndex = editCorvaneIndex = editFixtureIndex = -1;
+    setWindowTitle(QStringLiteral("Add New Fixture"));
+    ui->btn_AddnClose->setText(QStringLiteral("Add && Close"));
+    ui->btn_Add->setText(QStringLiteral("Add"));
+    closePreviewWindow();
+    event->accept();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The fixture definition window: the user sets counts, gaps, address order, channels, shape and
+// target of a fixture; Add regenerates the fixture's elements and hands a copy to the patch
+// editor (addEvent_triggered), or, in edit mode, the replacement of an existing fixture
+// (updateEvent_triggered). It never changes the patch itself. Reused for every add and edit.
+
+#include "core/model/patch.h"
+
+#include <QMainWindow>
+
+class Core;
+class FixturePreviewWindow;
+class GroupsTreeWidget;
+class LedPatternCreation;
+
+namespace Ui {
+class FixtureWindow;
+}
+
+class FixtureWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    FixtureWindow(Core *core, QWidget *parent = nullptr);
+    ~FixtureWindow() override;
+
+    void setGroupsTreeWidget(GroupsTreeWidget *tree) { groupsTree = tree; }
+    void RefreshTargetCombos();
+    void UpdateGroupsComboBox();
+    void UpdateCorvaneComboBox(int groupIndex);
+    void setSelectedGroupAndCorvane(int group, int corvane);
+    // Item data of the current Target Corvane entry; 0 when the combo is empty.
+    int getTargetCorvaneIndex() const;
+    // Item data of the current Target Group entry; -1 when the combo is empty.
+    int getTargetGroupIndex() const;
+    ilo::Fixture getFixtureParams() const { return workingFixture; }
+    ilo::Fixture getUpdatedFixtureData();
+    bool query_CurrFixtureParamsOK();
+    void updateMinimumRadius();
+    void refreshPreview();
+    void closePreviewWindow();
+    void populateUIFromData();
+    void updatePatternUIFromData();
+    void LockChannels(int count);
+    bool isEditMode() const { return editMode; }
+    FixturePreviewWindow *preview() const { return previewWindow; }
+
+public slots:
+    void openInEditMode(const ilo::Fixture &fixtureData, int grpIndex, int corIndex, int fixIndex);
+    void onChangedCboxChValue(int index);
+
+signals:
+    void addEvent_triggered(ilo::Fixture newFixture);
+    void updateEvent_triggered(int grpIndex, int corIndex, int fixIndex, ilo::Fixture updatedFixture);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_txt_FixtureName_textEdited(const QString &text);
+    void on_sbox_CountX_valueChanged(int value);
+    void on_sbox_OffsetX_valueChanged(int value);
+    void on_sbox_CountY_valueChanged(int value);
+    void on_sbox_OffsetY_valueChanged(int value);
+    void on_sbox_CountZ_valueChanged(int value);
+    void on_sbox_OffsetZ_valueChanged(int value);
+    void on_sbox_StartDistZ_valueChanged(int value);
+    void on_sbox_CStartAdd_valueChanged(int value);
+    void on_cbox_Zpattern_currentIndexChanged(int index);
+    void on_cbox_XYpattern_currentIndexChanged(int index);
+    void on_chbox_WithSerpentine_clicked(bool checked);
+    void on_tab_Kinetic_currentChanged(int index);
+    void on_cbox_LedChannel_currentIndexChanged(int index);
+    void on_cbox_KineticChannel_currentIndexChanged(int index);
+    void on_tabWidgetChannels_currentChanged(int index);
+    void on_cbox_KineticRole_currentTextChanged(const QString &text);
+    void on_cbox_ChannelFunction_currentTextChanged(const QString &text);
+    void on_cbox_BitResolution_currentTextChanged(const QString &text);
+    void on_sbox_Radius_valueChanged(int value);
+    void on_sbox_StartAngle_valueChanged(int value);
+    void on_sbox_EndAngle_valueChanged(int value);
+    void on_cbox_TargetGroup_currentTextChanged(const QString &text);
+    void on_cbox_TargetGroup_currentIndexChanged(int index);
+    void on_btn_Add_clicked();
+    void on_btn_AddnClose_clicked();
+    void on_btn_Preview_clicked();
+
+private:
+    void setShape(int shapeType);
+    void rebuildChannelTabs(int count);
+    bool emitFixture();
+    void setPatternPicture(int pattern);
+
+    Ui::FixtureWindow *ui = nullptr;
+    Core *core = nullptr;
+    GroupsTreeWidget *groupsTree = nullptr;
+    LedPatternCreation *patternCreator = nullptr;
+    int currentPattern = 0;
+    bool withSerpentine = false;
+    bool editMode = false;
+    int editGroupIndex = -1;
+    int editCorvaneIndex = -1;
+    int editFixtureIndex = -1;
+    ilo::Fixture workingFixture;
+    FixturePreviewWindow *previewWindow = nullptr;
+};

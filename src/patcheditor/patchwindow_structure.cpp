@@ -1,0 +1,445 @@
+// Structure edits of fixtures and LEDs: adding (with the channel-limit question and the overflow
+// cut), editing, renaming and removing fixtures, deleting LEDs. Every edit runs inside one
+// StructureEdit: the render thread is parked for the whole edit and one undo step is recorded.
+
+#include "fixturewindow.h"
+#include "groupstreewidget.h"
+#include "itemproxies.h"
+#include "layerslist.h"
+#include "ledgraphview.h"
+#include "ledlistwidget.h"
+#include "ledsettingswindow.h"
+#include "patchwindow.h"
+#include "ui_patchwindow.h"
+
+#include "patch/channelaccounting.h"
+#include "patch/overflowslicing.h"
+#include "platform/dialogseam.h"
+
+#include <QGraphicsScene>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
+
+PatchWindow::StructureEdit::StructureEdit(PatchWindow *window, const QString &label)
+    : m_pause(window)
+{
+    if (!m_pause.ok()) {
+        ilo::showMessage(tr("Error"),
+                         tr("The patch was not changed: the output did not pause in time."));
+        return;
+    }
+    if (window->m_loading)
+        return;
+    m_allowed = true;
+    m_scope.emplace(window->m_history.get(), label);
+}
+
+int PatchWindow::corvaneChannelLimit() const
+{
+    return ilo::clampCorvaneChannelLimit(corvaneChannelLimitHook ? corvaneChannelLimitHook()
+                                                                 : ilo::kDefaultCorvaneChannelLimit);
+}
+
+// ---------------------------------------------------------------- adding
+
+void PatchWindow::on_btn_AddFixture_clicked()
+{
+    if (!fixtureWindow)
+        return;
+    fixtureWindow->RefreshTargetCombos();
+    if (QTreeWidgetItem *current = groupsTree->currentItem()) {
+        const auto [g, c, f] = GroupsTreeWidget::positionOf(current);
+        Q_UNUSED(f);
+        if (g >= 0)
+            fixtureWindow->setSelectedGroupAndCorvane(g, GroupsTreeWidget::isGroupItem(current) ? -1 : c);
+    }
+    fixtureWindow->show();
+    fixtureWindow->raise();
+}
+
+int PatchWindow::askCorvaneChannelLimit(const QString &corvaneName, int used, int fixtureChannels,
+                                        int limit, const QString &preview)
+{
+    ilo::DialogSeam::ChoiceMessage request;
+    request.parent = this;
+    request.icon = ilo::DialogSeam::Icon::Warning;
+    request.title = QStringLiteral("Corvane Channel Limit");
+    request.text = ilo::sliceQuestionHeader(limit);
+    request.informativeText = ilo::sliceQuestionFigures(corvaneName, used, fixtureChannels) + preview;
+    request.buttonTexts = {QStringLiteral("Add the same Corvane (%1 ch)").arg(used + fixtureChannels),
+                           QStringLiteral("Move the overflow to a new corvane"),
+                           QStringLiteral("Cancel")};
+    request.escapeIndex = 2;
+    request.styleSheet = QStringLiteral(
+        "QMessageBox { background-color: rgb(34,34,34); border: 2px solid rgb(240,130,32); }"
+        "QMessageBox QLabel { background: transparent; color: rgb(220,220,220); }"
+        "QMessageBox QFrame, QMessageBox QWidget { background: transparent; }"
+        "QMessageBox QPushButton { background-color: rgb(0,26,30); color: rgb(240,130,32);  "
+        "font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 5px;  padding: "
+        "8px 22px; min-width: 0px; }QMessageBox QPushButton:hover { background-color: "
+        "rgba(240,130,32,60); }");
+    const int answer = ilo::dialogs().choiceMessage(request);
+    return answer == 1 ? 1 : answer == 2 || answer < 0 ? 2 : 0;
+}
+
+void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
+{
+    if (!core || !fixtureWindow)
+        return;
+    StructureEdit edit(this, QStringLiteral("Add Fixture"));
+    if (!edit.ok())
+        return;
+
+    // The target group comes by its position (names may repeat).
+    const int g = fixtureWindow->getTargetGroupIndex();
+    if (g < 0 || g >= core->groups.size()) {
+        ilo::showMessage(QStringLiteral("Error"),
+                         QStringLiteral("Target group '%1' not found.").arg(fixture.groupName));
+        return;
+    }
+    Core::Group &group = core->groups[g];
+    int t = fixtureWindow->getTargetCorvaneIndex();
+    if (group.corvanes.empty()) {
+        placeNewFixture(g, -1, fixture);
+        return;
+    }
+    if (t < 0 || t >= int(group.corvanes.size()))
+        t = int(group.corvanes.size()) - 1;
+
+    const int limit = corvaneChannelLimit();
+    const int used = ilo::corvaneChannelUsage(group.corvanes[size_t(t)].get());
+    const int needed = ilo::fixtureChannelCount(fixture);
+    if (needed == 0 || used + needed <= limit) {
+        placeNewFixture(g, t, fixture);
+        return;
+    }
+
+    // One plan gives the preview the user answers and the pieces that are then created.
+    const ilo::SlicePlan plan = ilo::planFixtureSlices(group.corvanes, t, fixture, used, limit);
+    const QString sourceName = group.corvanes[size_t(t)] ? group.corvanes[size_t(t)]->name : QString();
+    const int answer = sliceInProgress
+        ? 1
+        : askCorvaneChannelLimit(sourceName, used, needed, limit, ilo::slicePreviewMarkup(plan));
+    if (answer == 2) {
+        edit.cancel();
+        // "Add and Close" closes the window once this returns: it opens again afterwards, with
+        // the definition unchanged.
+        QTimer::singleShot(0, fixtureWindow, [window = fixtureWindow] {
+            window->show();
+            window->raise();
+        });
+        return;
+    }
+    if (answer == 0 || plan.pieces.isEmpty()) {
+        placeNewFixture(g, t, fixture);
+        return;
+    }
+    const bool previous = sliceInProgress;
+    sliceInProgress = true;
+    for (int i = 0; i < plan.pieces.size(); ++i) {
+        const ilo::SlicePiece &piece = plan.pieces.at(i);
+        int corvane = t;
+        if (piece.isNew) {
+            corvane = createOverflowCorvane(g, t, piece.name, piece.net, piece.subNet, piece.universe);
+            if (corvane < 0)
+                break;
+            fixtureWindow->setSelectedGroupAndCorvane(g, corvane);
+        }
+        placeNewFixture(g, corvane, ilo::slicePieceFixture(fixture, piece, i == 0));
+    }
+    sliceInProgress = previous;
+}
+
+int PatchWindow::createOverflowCorvane(int g, int source, const QString &name, int net,
+                                       int subNet, int universe)
+{
+    Core::Group &group = core->groups[g];
+    if (source < 0 || source >= int(group.corvanes.size()) || !group.corvanes[size_t(source)])
+        return -1;
+    auto corvane = std::make_unique<Core::Corvane>();
+    corvane->targetIP = group.corvanes[size_t(source)]->targetIP;
+    corvane->Net = quint8(net);
+    corvane->subNet = quint8(subNet);
+    corvane->universe = quint16(universe);
+    corvane->PortNo = corvane->computedPortNo();
+    corvane->name = name;
+    const QString text = corvane->name + QStringLiteral(" | P: %1").arg(corvane->PortNo);
+    group.corvanes.push_back(std::move(corvane));
+    groupsTree->addCorvane(g, text);
+    refreshTargetCombos();
+    return int(group.corvanes.size()) - 1;
+}
+
+int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p)
+{
+    Core::Group &group = core->groups[g];
+
+    // Box size in scene units from the cells along X and Y, depth from the Z layers.
+    const auto cells = [](int count, int gap) { return count == 0 ? 0 : count + (count - 1) * gap; };
+    const int cellsX = cells(p.countX, p.offsetX);
+    const int cellsY = cells(p.countY, p.offsetY);
+    const double w = cellsX >= 1 ? 15.0 * cellsX : 30.0;
+    const double h = cellsY >= 1 ? 15.0 * cellsY : 30.0;
+    const int d = p.countZ != 0 ? (p.countZ - 1) * (p.offsetZ + 1) + p.startDistZ + 1 : p.startDistZ + 1;
+    QPointF position = ui->graphicsView->mapToScene(ui->graphicsView->viewport()->rect().center())
+        - QPointF(w / 2, h / 2);
+    if (snapEnabled && gridSize > 0)
+        position = QPointF(std::round(position.x() / gridSize) * gridSize,
+                           std::round(position.y() / gridSize) * gridSize);
+
+    if (group.corvanes.empty() || corvaneIndex < 0) {
+        if (group.corvanes.empty()) {
+            auto corvane = std::make_unique<Core::Corvane>();
+            corvane->name = QStringLiteral("Corvane");
+            corvane->PortNo = 0;
+            group.corvanes.push_back(std::move(corvane));
+        }
+        corvaneIndex = 0;
+    } else if (corvaneIndex >= int(group.corvanes.size())) {
+        corvaneIndex = int(group.corvanes.size()) - 1;
+    }
+    Core::Corvane &corvane = *group.corvanes[size_t(corvaneIndex)];
+    auto owned = std::make_unique<Core::Fixture>(p);
+    Core::Fixture *model = owned.get();
+    model->fixtureName = p.fixtureName;
+    corvane.fixtures.push_back(std::move(owned));
+    const int f = int(corvane.fixtures.size()) - 1;
+
+    LedItem *item = createLedItem(model, g, corvaneIndex, f);
+    item->setHidePatternState(ui->btn_HidePatternLines->isChecked());
+    const QRectF box(0, 0, w, h);
+    item->setRect(box);
+    if (!item->getFreeCornerState())
+        item->setCorners(QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}));
+    item->setTransformOriginPoint(box.center());
+    item->setDimensions(cellsX, cellsY, d);
+    item->setSelectedZDepth(p.startDistZ);
+    item->setPos(position);
+    item->commitGeometryChange();
+    {
+        const QSignalBlocker bx(ui->spin_PosX);
+        const QSignalBlocker by(ui->spin_PosY);
+        ui->spin_PosX->setValue(position.x());
+        ui->spin_PosY->setValue(-position.y());
+    }
+    scene->addItem(item);
+    item->setResizeFactor(8);
+    item->commitGeometryChange();
+
+    QTreeWidgetItem *groupItem = groupsTree->topLevelItem(g);
+    if (groupItem && groupItem->childCount() < corvaneIndex + 1)
+        groupsTree->addCorvane(g, corvane.name + QStringLiteral(" | P: %1").arg(corvane.PortNo));
+    groupsTree->addFixture(g, corvaneIndex, formatFixtureTreeText(model->fixtureName,
+                                                                  ilo::calculateTotalDeviceCount(*model)));
+    refreshTargetCombos();
+
+    ledItems.append({item, g, corvaneIndex, f});
+    updateCorvaneSettingsAccess();
+    rebuildLayersList();
+    onCorvaneItemClicked(g, corvaneIndex, f);
+    {
+        const QSignalBlocker bw(ui->spin_Width);
+        const QSignalBlocker bh(ui->spin_Height);
+        ui->spin_Width->setValue(30.0 * p.countX);
+        ui->spin_Height->setValue(30.0 * p.countY);
+    }
+    item->update();
+    return corvaneIndex;
+}
+
+// ---------------------------------------------------------------- editing
+
+void PatchWindow::onEditFixtureRequestedFromScene(LedItem *item)
+{
+    const int index = ledItemIndex(item);
+    if (!item || index < 0)
+        return;
+    const LedItemS &entry = ledItems.at(index);
+    onFixtureEditRequested(entry.grpIndex, entry.corvIndex, entry.fixIndex);
+}
+
+void PatchWindow::onFixtureEditRequested(int g, int c, int f)
+{
+    const Core::Fixture *fixture = fixtureAt(g, c, f);
+    if (!fixture || !fixtureWindow)
+        return;
+    Core::Fixture copy = *fixture;
+    copy.groupName = core->groups.at(g).name;
+    fixtureWindow->openInEditMode(copy, g, c, f);
+}
+
+void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edited)
+{
+    Core::Fixture *fixture = fixtureAt(g, c, f);
+    if (!fixture)
+        return;
+    StructureEdit edit(this, QStringLiteral("Edit Fixture"));
+    if (!edit.ok())
+        return;
+    *fixture = edited;
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (entry.grpIndex != g || entry.corvIndex != c || entry.fixIndex != f || !entry.item)
+            continue;
+        entry.item->setFixtureData(edited);
+        const auto [x, y, z] = findCountOfFixture(g, c, f);
+        entry.item->setDimensions(x, y, z);
+        entry.item->update();
+        if (g == currentGroupIndex && c == currentCorvaneIndex && f == currentFixtureIndex)
+            updateZLayerList(entry.item);
+        break;
+    }
+    updateTreeWidgetTexts();
+    rebuildLayersList();
+    if (refresh3DPreview)
+        refresh3DPreview();
+}
+
+// ---------------------------------------------------------------- removing
+
+void PatchWindow::removeFixtureNow(int g, int c, int f)
+{
+    Core::Fixture *fixture = fixtureAt(g, c, f);
+    if (!fixture)
+        return;
+    groupsTree->removeFixture(g, c, f);
+    auto &fixtures = core->groups[g].corvanes[size_t(c)]->fixtures;
+    // The canvas entries first lose their pointer, then the model fixture goes.
+    for (int i = ledItems.size() - 1; i >= 0; --i) {
+        LedItemS &entry = ledItems[i];
+        if (entry.grpIndex != g || entry.corvIndex != c)
+            continue;
+        if (entry.fixIndex == f) {
+            if (entry.item) {
+                scene->removeItem(entry.item);
+                delete entry.item;
+            }
+            ledItems.removeAt(i);
+        } else if (entry.fixIndex > f) {
+            --entry.fixIndex;
+        }
+    }
+    fixtures.erase(fixtures.begin() + f);
+
+    ui->list_ZLayers->clear();
+    ui->lbl_ClckdCorvane->clear();
+    ledList->clear();
+    ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);
+    onCorvaneItemClicked(g, c, -1);
+    updateCorvaneSettingsAccess();
+    // Every removal rebuilds the layer list: rows must not keep stale positions.
+    rebuildLayersList();
+    if (refresh3DPreview)
+        refresh3DPreview();
+    refreshClusterFrames();
+}
+
+void PatchWindow::forceRemoveFixture(int g, int c, int f)
+{
+    if (!groupsTree->itemAt(g, c, f))
+        return;
+    StructureEdit edit(this, QStringLiteral("Remove Fixture"));
+    if (!edit.ok())
+        return;
+    removeFixtureNow(g, c, f);
+    updateTreeWidgetTexts();
+    refreshTargetCombos();
+}
+
+void PatchWindow::onFixtureRemoveRequested(QTreeWidgetItem *item)
+{
+    if (!GroupsTreeWidget::isFixtureItem(item))
+        return;
+    const auto [g, c, f] = GroupsTreeWidget::positionOf(item);
+    forceRemoveFixture(g, c, f);
+}
+
+void PatchWindow::handleFixtureDeleteRequested(LedItem *item)
+{
+    if (!item)
+        return;
+    QList<LedItem *> targets;
+    const QList<LedItem *> selected = getSelectedLedItems();
+    if (selected.size() > 1 && selected.contains(item))
+        targets = selected;
+    else
+        targets = {item};
+    // The item that asked is still handling its event: the removal waits for the next turn
+    // of the event loop and then finds each fixture by its item, whatever moved meanwhile.
+    QTimer::singleShot(0, this, [this, targets] {
+        QList<std::tuple<int, int, int>> triples;
+        for (LedItem *target : targets) {
+            const int index = ledItemIndex(target);
+            if (index >= 0)
+                triples.append({ledItems[index].grpIndex, ledItems[index].corvIndex,
+                                ledItems[index].fixIndex});
+        }
+        if (triples.isEmpty())
+            return;
+        std::sort(triples.begin(), triples.end(), std::greater<>());
+        StructureEdit edit(this, triples.size() == 1 ? QStringLiteral("Remove Fixture")
+                                                     : QStringLiteral("Remove Fixtures"));
+        if (!edit.ok())
+            return;
+        for (const auto &[g, c, f] : triples)
+            removeFixtureNow(g, c, f);
+        updateTreeWidgetTexts();
+        refreshTargetCombos();
+        updateSelectionBoundingFrame();
+    });
+}
+
+// ---------------------------------------------------------------- LEDs
+
+void PatchWindow::onLedRemoveRequested(int g, int f, int c, int led)
+{
+    Core::Fixture *fixture = fixtureAt(g, c, f);
+    if (!fixture)
+        return;
+    StructureEdit edit(this, QStringLiteral("Delete LED"));
+    if (!edit.ok())
+        return;
+    if (led >= 0 && led < int(fixture->leds.size()))
+        fixture->leds.erase(fixture->leds.begin() + led);
+    updateTreeWidgetTexts();
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (entry.grpIndex == g && entry.corvIndex == c && entry.fixIndex == f && entry.item) {
+            entry.item->update();
+            break;
+        }
+    }
+    onCorvaneItemClicked(g, c, f);
+}
+
+void PatchWindow::onLedParamsChanged(const LedPlace &from, const LedPlace &to)
+{
+    StructureEdit edit(this, QStringLiteral("Edit LED"));
+    if (!edit.ok())
+        return;
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (!entry.item)
+            continue;
+        const bool isFrom = entry.grpIndex == from.group && entry.corvIndex == from.corvane
+            && entry.fixIndex == from.fixture;
+        const bool isTo = to.led != -1 && entry.grpIndex == to.group
+            && entry.corvIndex == to.corvane && entry.fixIndex == to.fixture;
+        if (!isFrom && !isTo)
+            continue;
+        const auto [x, y, z] = findCountOfFixture(entry.grpIndex, entry.corvIndex, entry.fixIndex);
+        entry.item->setDimensions(x, y, z);
+        entry.item->update();
+        if (isTo && z != ui->list_ZLayers->count()) {
+            updateZLayerList(entry.item);
+            entry.item->setSelectedZDepth(0);
+        }
+    }
+    updateTreeWidgetTexts();
+    if (to.led == -1)
+        onCorvaneItemClicked(from.group, from.corvane, from.fixture);
+    else
+        onCorvaneItemClicked(to.group, to.corvane, to.fixture);
+}

@@ -1,0 +1,134 @@
+// The overflow plan: how a fixture over the Corvane channel limit is spread, the addresses of the
+// new Corvanes, the readdressed pieces and the preview text built from the same plan.
+
+#include "patch/overflowslicing.h"
+#include "patchbuilder.h"
+
+#include <QTest>
+
+using namespace ilo;
+
+namespace {
+
+DeepCopyList<Corvane> corvanesWith(const QString &name, int net, int subNet, int universe)
+{
+    DeepCopyList<Corvane> list;
+    auto corvane = std::make_unique<Corvane>();
+    corvane->name = name;
+    corvane->Net = quint8(net);
+    corvane->subNet = quint8(subNet);
+    corvane->universe = quint16(universe);
+    list.push_back(std::move(corvane));
+    return list;
+}
+
+Fixture rgbFixture(int leds)
+{
+    Fixture f = *patchtest::makeFixture(QStringLiteral("F"), leds, 0);
+    return f;
+}
+
+} // namespace
+
+class TestOverflowSlicing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plans_data()
+    {
+        QTest::addColumn<int>("leds");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<int>("limit");
+        // Each piece: "name@net/sub/uni:first+count ch a-b" with * for new Corvanes.
+        QTest::addColumn<QStringList>("pieces");
+        QTest::newRow("400 RGB at 512")
+            << 400 << 0 << 512
+            << QStringList{"N@0/0/0:0+170 ch 1-510", "*N - overflow@0/0/1:170+170 ch 1-510",
+                           "*N - overflow - overflow@0/0/2:340+60 ch 1-180"};
+        QTest::newRow("20 RGB on 1000 of 1024")
+            << 20 << 1000 << 1024
+            << QStringList{"N@0/0/0:0+8 ch 1001-1024", "*N - overflow@0/0/1:8+12 ch 1-36"};
+        QTest::newRow("full Corvane moves the whole fixture")
+            << 10 << 1024 << 1024 << QStringList{"*N - overflow@0/0/1:0+10 ch 1-30"};
+        QTest::newRow("an LED over the limit takes a Corvane of its own")
+            << 2 << 0 << 2
+            << QStringList{"N@0/0/0:0+1 ch 1-3", "*N - overflow@0/0/1:1+1 ch 1-3"};
+        QTest::newRow("fits") << 4 << 0 << 12 << QStringList{"N@0/0/0:0+4 ch 1-12"};
+    }
+
+    void plans()
+    {
+        QFETCH(int, leds);
+        QFETCH(int, used);
+        QFETCH(int, limit);
+        QFETCH(QStringList, pieces);
+        const DeepCopyList<Corvane> corvanes = corvanesWith(QStringLiteral("N"), 0, 0, 0);
+        const SlicePlan plan = planFixtureSlices(corvanes, 0, rgbFixture(leds), used, limit);
+        QStringList got;
+        for (const SlicePiece &p : plan.pieces)
+            got << QStringLiteral("%1%2@%3/%4/%5:%6+%7 ch %8-%9")
+                       .arg(p.isNew ? QStringLiteral("*") : QString(), p.name)
+                       .arg(p.net)
+                       .arg(p.subNet)
+                       .arg(p.universe)
+                       .arg(p.firstLed)
+                       .arg(p.ledCount)
+                       .arg(p.firstChannel)
+                       .arg(p.lastChannel);
+        QCOMPARE(got, pieces);
+    }
+
+    void newCorvanesSkipTakenAddressesAndWrapUniverses()
+    {
+        DeepCopyList<Corvane> corvanes = corvanesWith(QStringLiteral("A"), 0, 0, 15);
+        auto taken = std::make_unique<Corvane>();
+        taken->subNet = 1; // 0/1/0 is in use
+        corvanes.push_back(std::move(taken));
+        const SlicePlan plan = planFixtureSlices(corvanes, 0, rgbFixture(3), 0, 3);
+        QCOMPARE(plan.pieces.size(), 3);
+        QCOMPARE(std::make_tuple(plan.pieces[1].net, plan.pieces[1].subNet, plan.pieces[1].universe),
+                 std::make_tuple(0, 1, 1));
+        QCOMPARE(std::make_tuple(plan.pieces[2].net, plan.pieces[2].subNet, plan.pieces[2].universe),
+                 std::make_tuple(0, 1, 2));
+    }
+
+    void piecesAreReaddressedFromZero()
+    {
+        Fixture f = rgbFixture(5);
+        f.kinetics.push_back(KineticItem());
+        SlicePiece piece;
+        piece.firstLed = 2;
+        piece.ledCount = 3;
+        const Fixture rest = slicePieceFixture(f, piece, false);
+        QCOMPARE(rest.leds.size(), size_t(3));
+        QCOMPARE(int(rest.leds[0].address), 0);
+        QCOMPARE(int(rest.leds[2].address), 6);
+        QVERIFY(rest.kinetics.empty());
+        SlicePiece head;
+        head.ledCount = 2;
+        const Fixture kept = slicePieceFixture(f, head, true);
+        QCOMPARE(kept.leds.size(), size_t(2));
+        QCOMPARE(kept.kinetics.size(), size_t(1));
+    }
+
+    void previewMarkup()
+    {
+        const DeepCopyList<Corvane> corvanes = corvanesWith(QString(), 0, 0, 0);
+        QVERIFY(slicePreviewMarkup(planFixtureSlices(corvanes, 0, rgbFixture(4), 0, 12)).isEmpty());
+        const QString html = slicePreviewMarkup(planFixtureSlices(corvanes, 0, rgbFixture(20), 1000, 1024));
+        QVERIFY(html.contains(QStringLiteral("<td style=\"color:#FFFFFF;\">(unnamed)</td>")));
+        QVERIFY(html.contains(QStringLiteral("<td style=\"color:#5FD36B;\"> - overflow</td>")));
+        QVERIFY(html.contains(QStringLiteral("&nbsp;8 px&nbsp;</td><td style=\"color:#FFFFFF; text-align:right;\">&nbsp;ch 1001 - 1024")));
+        QVERIFY(html.contains(QStringLiteral("&nbsp;0 / 0 / 1&nbsp;")));
+        QVERIFY(sliceQuestionFigures(QStringLiteral("<b>"), 1000, 60).contains(QStringLiteral("&lt;b&gt;")));
+        QVERIFY(sliceQuestionFigures(QStringLiteral("x"), 1000, 60).contains(QStringLiteral(">1060 ch<")));
+        // Rows beyond the cap are summed up, not listed.
+        const QString capped = slicePreviewMarkup(planFixtureSlices(corvanes, 0, rgbFixture(100), 0, 3), 64);
+        QCOMPARE(capped.count(QStringLiteral(" px&nbsp;")), 64);
+        QVERIFY(capped.contains(QStringLiteral("36 more")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestOverflowSlicing)
+#include "test_overflowslicing.moc"

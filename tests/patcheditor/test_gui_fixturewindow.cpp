@@ -1,0 +1,230 @@
+// The fixture definition window under a real display: the checks of Add in their order, the
+// minimum arc radius, the address pattern, edit mode and the layout preview.
+
+#include "patcheditor/fixturepreviewwindow.h"
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/groupstreewidget.h"
+
+#include "core/core.h"
+#include "platform/scripteddialogseam.h"
+
+#include "../common/namedchild.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+using testutil::namedChild;
+
+class TestGuiFixtureWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_core = std::make_unique<Core>();
+        m_core->currentPatchProjectParams.selectedChLimit = 512;
+        m_tree = std::make_unique<GroupsTreeWidget>();
+        m_tree->addGroup(QStringLiteral("Stage"));
+        m_tree->addCorvane(0, QStringLiteral("Out 1 | P: 0"));
+        m_window = std::make_unique<FixtureWindow>(m_core.get());
+        m_window->setGroupsTreeWidget(m_tree.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_tree.reset();
+        m_core.reset();
+        m_seamScope.reset();
+    }
+
+    void checksRunInOrder_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank name") << "name" << "Fixture name cannot be left blank!";
+        QTest::newRow("no group") << "group" << "A fixture cannot be created without a group!";
+        QTest::newRow("channel 2 None") << "channel" << "You cannot deselect an existing channel.";
+        QTest::newRow("start address over limit")
+            << "start" << "Channel Start Address cannot be greater than Channel Limit!";
+        QTest::newRow("count over 32768") << "count" << "Each count must lie between 1 and 32768.";
+        QTest::newRow("gap over 65535")
+            << "gap" << "Offsets and the start distance of Z must lie between 0 and 65535.";
+        QTest::newRow("200 x 200 x 2")
+            << "elements" << "A fixture can hold at most 65536 elements; 200 × 200 × 2 gives 80000.";
+        QTest::newRow("addresses past 65535")
+            << "addresses"
+            << "The fixture's addresses run past 65535 (the last element would start at 89997).";
+    }
+
+    void checksRunInOrder()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QSignalSpy added(m_window.get(), &FixtureWindow::addEvent_triggered);
+        if (setup == QLatin1String("name")) {
+            auto *name = namedChild<QLineEdit>(*m_window, "txt_FixtureName");
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Delete);
+            // A later failure must not hide the first one.
+            namedChild<QSpinBox>(*m_window, "sbox_CStartAdd")->setValue(600);
+        } else if (setup == QLatin1String("group")) {
+            m_tree->clear();
+            m_window->RefreshTargetCombos();
+        } else if (setup == QLatin1String("channel")) {
+            namedChild<QComboBox>(*m_window, "cbox_LightingCh1")->setCurrentIndex(0);
+        } else if (setup == QLatin1String("start")) {
+            namedChild<QSpinBox>(*m_window, "sbox_CStartAdd")->setValue(513);
+        } else if (setup == QLatin1String("count")) {
+            namedChild<QSpinBox>(*m_window, "sbox_CountY")->setValue(40000);
+        } else if (setup == QLatin1String("gap")) {
+            namedChild<QSpinBox>(*m_window, "sbox_OffsetZ")->setValue(70000);
+        } else if (setup == QLatin1String("elements")) {
+            namedChild<QSpinBox>(*m_window, "sbox_CountX")->setValue(200);
+            namedChild<QSpinBox>(*m_window, "sbox_CountY")->setValue(200);
+            namedChild<QSpinBox>(*m_window, "sbox_CountZ")->setValue(2);
+        } else if (setup == QLatin1String("addresses")) {
+            namedChild<QSpinBox>(*m_window, "sbox_CountX")->setValue(30000);
+        }
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_Add"), Qt::LeftButton);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(m_seam->messages().size(), 1);
+        QCOMPARE(m_seam->messages().first().text, message);
+    }
+
+    void startAddressEqualToTheLimitPasses()
+    {
+        QSignalSpy added(m_window.get(), &FixtureWindow::addEvent_triggered);
+        namedChild<QSpinBox>(*m_window, "sbox_CStartAdd")->setValue(512);
+        namedChild<QSpinBox>(*m_window, "sbox_CountX")->setValue(4);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_Add"), Qt::LeftButton);
+        QCOMPARE(added.count(), 1);
+        const auto fixture = added.first().first().value<ilo::Fixture>();
+        QCOMPARE(fixture.leds.size(), size_t(4));
+        QCOMPARE(int(fixture.leds[3].address), 512 + 9);
+        QCOMPARE(fixture.groupName, QStringLiteral("Stage"));
+        QCOMPARE(fixture.fixtureName, QStringLiteral("New Fixture"));
+        QCOMPARE(int(fixture.maxChannelCount), 512);
+        QVERIFY(m_seam->messages().isEmpty());
+    }
+
+    void minimumRadius()
+    {
+        auto *radius = namedChild<QSpinBox>(*m_window, "sbox_Radius");
+        QTest::mouseClick(namedChild<QRadioButton>(*m_window, "rd_Arc"), Qt::LeftButton);
+        namedChild<QSpinBox>(*m_window, "sbox_CountX")->setValue(10);
+        namedChild<QSpinBox>(*m_window, "sbox_StartAngle")->setValue(1);
+        namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(181);
+        QCOMPARE(radius->minimum(), 76);
+        QCOMPARE(radius->value(), 76);
+        namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(1);
+        QCOMPARE(radius->minimum(), 99999);
+        QCOMPARE(radius->value(), 99999);
+        QTest::mouseClick(namedChild<QRadioButton>(*m_window, "rd_Rect"), Qt::LeftButton);
+        QCOMPARE(radius->minimum(), 0);
+    }
+
+    void patternFromIndexAndSerpentine()
+    {
+        namedChild<QComboBox>(*m_window, "cbox_XYpattern")->setCurrentIndex(3);
+        QCOMPARE(m_window->getFixtureParams().ledPattern, 6);
+        QTest::mouseClick(namedChild<QCheckBox>(*m_window, "chbox_WithSerpentine"), Qt::LeftButton);
+        QCOMPARE(m_window->getFixtureParams().ledPattern, 7);
+        namedChild<QComboBox>(*m_window, "cbox_XYpattern")->setCurrentIndex(0);
+        QCOMPARE(m_window->getFixtureParams().ledPattern, 1);
+    }
+
+    void channelCountLocksTheRest()
+    {
+        namedChild<QComboBox>(*m_window, "cbox_LightingCh3")->setCurrentIndex(4);
+        namedChild<QComboBox>(*m_window, "cbox_LedChannel")->setCurrentIndex(3);
+        QCOMPARE(m_window->getFixtureParams().ledChannels, (std::array<int, 6>{1, 2, 3, 4, 0, 0}));
+        QVERIFY(!namedChild<QComboBox>(*m_window, "cbox_LightingCh4")->isEnabled());
+        QVERIFY(namedChild<QComboBox>(*m_window, "cbox_LightingCh3")->isEnabled());
+    }
+
+    void applyChangesTwiceGivesTwoUpdates()
+    {
+        QSignalSpy updated(m_window.get(), &FixtureWindow::updateEvent_triggered);
+        QSignalSpy added(m_window.get(), &FixtureWindow::addEvent_triggered);
+        ilo::Fixture existing;
+        existing.fixtureName = QStringLiteral("Bar");
+        existing.countX = 5;
+        existing.ledPattern = 22; // outside the table: opens as pattern 0
+        m_window->openInEditMode(existing, 0, 0, 2);
+        auto *apply = namedChild<QPushButton>(*m_window, "btn_Add");
+        QCOMPARE(apply->text(), QStringLiteral("Apply Changes"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Edit Fixture"));
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QCOMPARE(updated.count(), 2);
+        QCOMPARE(added.count(), 0);
+        for (const QList<QVariant> &args : updated) {
+            QCOMPARE(args.at(0).toInt(), 0);
+            QCOMPARE(args.at(2).toInt(), 2);
+            const auto fixture = args.at(3).value<ilo::Fixture>();
+            QCOMPARE(fixture.leds.size(), size_t(5));
+            QCOMPARE(fixture.ledPattern, 0);
+        }
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(updated.count(), 3);
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->isEditMode());
+        QCOMPARE(namedChild<QPushButton>(*m_window, "btn_AddnClose")->text(), QStringLiteral("Add && Close"));
+    }
+
+    void previewReadsOkOverlapOrNoLayout()
+    {
+        QTest::mouseClick(namedChild<QRadioButton>(*m_window, "rd_Arc"), Qt::LeftButton);
+        namedChild<QSpinBox>(*m_window, "sbox_CountX")->setValue(10);
+        namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(181);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_Preview"), Qt::LeftButton);
+        FixturePreviewWindow *preview = m_window->preview();
+        QVERIFY(preview && preview->isVisible());
+        QTRY_VERIFY(preview->infoLine().endsWith(QStringLiteral("(OK)")));
+        // The start angle box shows 1 while the new fixture keeps 0 until that box changes.
+        QVERIFY2(preview->infoLine().startsWith(
+                     QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 181.0deg  R: 76")),
+                 qPrintable(preview->infoLine()));
+        QCOMPARE(preview->layout2D()->layoutPoints().size(), 10);
+        QCOMPARE(preview->points3D()->modelPoints().size(), 10);
+
+        // Items closer than their own size.
+        ilo::Fixture dense = m_window->getFixtureParams();
+        dense.resizeFactor = 10;
+        preview->setFixture(dense);
+        QTRY_VERIFY(preview->infoLine().endsWith(QStringLiteral("(OVERLAP)")));
+
+        // A fixture too large to generate shows no layout.
+        namedChild<QSpinBox>(*m_window, "sbox_CountY")->setValue(40000);
+        QTRY_COMPARE(preview->layout2D()->layoutPoints().size(), 0);
+        QVERIFY(preview->infoLine().startsWith(QStringLiteral("Items: 0")));
+        const QImage shot = preview->layout2D()->grab().toImage();
+        QVERIFY(!shot.isNull());
+
+        m_window->close();
+        QVERIFY(!preview->isVisible());
+    }
+
+private:
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<Core> m_core;
+    std::unique_ptr<GroupsTreeWidget> m_tree;
+    std::unique_ptr<FixtureWindow> m_window;
+};
+
+QTEST_MAIN(TestGuiFixtureWindow)
+#include "test_gui_fixturewindow.moc"

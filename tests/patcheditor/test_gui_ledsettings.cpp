@@ -1,0 +1,196 @@
+// The LED settings panel inside the patch editor: Update in place, a move into a full Corvane
+// with "Corvane Full" answered No (nothing written) and Yes (Auto Spill at the next free address
+// with the target's IP), the clicked place checked against the patch, an empty target list, and
+// a refused render pause.
+
+#include "editordocs.h"
+
+#include "patcheditor/groupstreewidget.h"
+#include "patcheditor/ledsettingswindow.h"
+#include "patcheditor/patchwindow.h"
+
+#include "platform/scripteddialogseam.h"
+
+#include "../common/namedchild.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace editortest;
+using testutil::namedChild;
+
+namespace {
+
+// Corvane 0 "Full" at 0/0/15 (three RGB LEDs, its fixture allows 9 channels), Corvane 1 at
+// 0/0/3 with two RGB LEDs at addresses 0 and 3.
+ilo::PatchDocument twoCorvanes()
+{
+    ilo::PatchDocument document = stageDocument(2, 3);
+    ilo::Corvane &full = *document.groups[0].corvanes[0];
+    full.name = QStringLiteral("Full");
+    full.universe = 15;
+    full.PortNo = 15;
+    full.targetIP = {10, 99, 0, 7};
+    full.fixtures[0]->maxChannelCount = 9;
+    ilo::Corvane &other = *document.groups[0].corvanes[1];
+    other.universe = 3;
+    other.PortNo = 3;
+    other.fixtures[0] = ledBar(QStringLiteral("Small"), 2);
+    document.ledItems << itemAt(0, QPointF(0, 0)) << itemAt(1, QPointF(0, 100));
+    return document;
+}
+
+} // namespace
+
+class TestGuiLedSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_core = std::make_unique<Core>();
+        m_window = std::make_unique<PatchWindow>(m_core.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(m_window->loadPatchDocument(json(twoCorvanes())));
+        m_panel = m_window->ledSettings();
+        QVERIFY(m_panel->isVisible());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_core.reset();
+        m_seamScope.reset();
+    }
+
+    void updateInPlace()
+    {
+        QSignalSpy changed(m_panel, &LedSettingsWindow::ledParamsChanged);
+        m_panel->setClickedLedIndexes(0, 0, 1, 1);
+        QCOMPARE(namedChild<QSpinBox>(*m_panel, "sbox_CurrentAdd")->value(), 3);
+        const ilo::LED loaded = small().leds[1];
+        save();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(changed.first().at(1).value<LedPlace>().isNone());
+        QCOMPARE(small().leds.size(), size_t(2));
+        QCOMPARE(small().leds[1].address, loaded.address);
+        QCOMPARE(small().leds[1].position, loaded.position);
+        QCOMPARE(small().leds[1].channels, loaded.channels);
+        const int steps = m_window->undoStack()->count();
+
+        namedChild<QSpinBox>(*m_panel, "sbox_CurrentAdd")->setValue(20);
+        namedChild<QComboBox>(*m_panel, "cbox_LedCh")->setCurrentIndex(1); // two channels
+        save();
+        const ilo::LED &led = small().leds[1];
+        QCOMPARE(int(led.address), 20);
+        QCOMPARE(led.channels, (std::array<int, 6>{1, 2, 0, 0, 0, 0}));
+        QCOMPARE(int(small().leds[0].address), 0);
+        QCOMPARE(m_window->undoStack()->count(), steps + 1);
+        QCOMPARE(m_window->undoStack()->text(steps), QStringLiteral("Edit LED"));
+    }
+
+    void corvaneFullNoChangesNothing()
+    {
+        const QByteArray before = m_window->currentPatchSnapshot();
+        QSignalSpy changed(m_panel, &LedSettingsWindow::ledParamsChanged);
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QSpinBox>(*m_panel, "sbox_CurrentAdd")->setValue(40);
+        namedChild<QSpinBox>(*m_panel, "sbox_LedPosX")->setValue(7);
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        save();
+        QCOMPARE(m_seam->messages().size(), 1);
+        QCOMPARE(m_seam->messages().first().title, QStringLiteral("Corvane Full"));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+        QCOMPARE(int(small().leds[0].address), 0);
+        QCOMPARE(m_window->undoStack()->count(), 0);
+    }
+
+    void autoSpillTakesTheNextFreeAddressAndTheTargetIp()
+    {
+        QSignalSpy changed(m_panel, &LedSettingsWindow::ledParamsChanged);
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QComboBox>(*m_panel, "cbox_CurrCorvane")->setCurrentIndex(0);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        save();
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 3);
+        const Core::Corvane &spill = *group.corvanes[2];
+        QCOMPARE(std::make_tuple(int(spill.Net), int(spill.subNet), int(spill.universe)),
+                 std::make_tuple(0, 1, 0));
+        QCOMPARE(spill.PortNo, 16);
+        QCOMPARE(spill.targetIP, (QList<int>{10, 99, 0, 7}));
+        QCOMPARE(spill.fixtures[0]->fixtureName, QStringLiteral("Bar 1 (Auto Spill)"));
+        QCOMPARE(spill.fixtures[0]->leds.size(), size_t(1));
+        QCOMPARE(small().leds.size(), size_t(1));
+        QCOMPARE(int(small().leds[0].address), 3);
+        QCOMPARE(m_window->groupsTreeWidget()->itemAt(0, 2, 0)->text(0).startsWith(QStringLiteral("Bar 1 (Auto Spill)")), true);
+        QCOMPARE(changed.count(), 1);
+        const LedPlace to = changed.first().at(1).value<LedPlace>();
+        QCOMPARE(to, (LedPlace{0, 0, 2, 0}));
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit LED"));
+    }
+
+    void placeIsCheckedAgainstThePatch()
+    {
+        QSignalSpy changed(m_panel, &LedSettingsWindow::ledParamsChanged);
+        m_panel->setClickedLedIndexes(0, 0, 1, 1);
+        m_window->onLedRemoveRequested(0, 0, 1, 0); // the clicked LED's index now lies past the end
+        const QByteArray before = m_window->currentPatchSnapshot();
+        save();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+
+        // Remove LED with no LED: the editor ignores it.
+        m_panel->setClickedLedIndexes(-1, -1, -1, -1);
+        QTest::mouseClick(namedChild<QPushButton>(*m_panel, "btn_RemoveLed"), Qt::LeftButton);
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+    }
+
+    void emptyTargetListDisablesUpdate()
+    {
+        m_window->groupsTreeWidget()->addGroup(QStringLiteral("Empty"));
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        auto *update = namedChild<QPushButton>(*m_panel, "btn_Save");
+        QVERIFY(update->isEnabled());
+        namedChild<QComboBox>(*m_panel, "cbox_CurrGroup")->setCurrentIndex(1);
+        QVERIFY(!update->isEnabled());
+        namedChild<QComboBox>(*m_panel, "cbox_CurrGroup")->setCurrentIndex(0);
+        QVERIFY(update->isEnabled());
+    }
+
+    void refusedPauseChangesNothing()
+    {
+        m_window->rendererPauseHook = [](bool pause) { return !pause; };
+        const QByteArray before = m_window->currentPatchSnapshot();
+        m_panel->setClickedLedIndexes(0, 0, 1, 0);
+        namedChild<QSpinBox>(*m_panel, "sbox_CurrentAdd")->setValue(30);
+        save();
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+        QCOMPARE(m_window->undoStack()->count(), 0);
+    }
+
+private:
+    void save() { QTest::mouseClick(namedChild<QPushButton>(*m_panel, "btn_Save"), Qt::LeftButton); }
+    const Core::Fixture &small() const { return *m_core->groups[0].corvanes[1]->fixtures[0]; }
+
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<Core> m_core;
+    std::unique_ptr<PatchWindow> m_window;
+    LedSettingsWindow *m_panel = nullptr;
+};
+
+QTEST_MAIN(TestGuiLedSettings)
+#include "test_gui_ledsettings.moc"

@@ -1,0 +1,216 @@
+// Groups and Corvanes in the patch editor: a typed group name reaches the model, Remove Group
+// takes the chosen entry by position and renumbers the canvas, Corvanes are added, retargeted
+// and removed, a group is recoloured; every one of them is one undo step.
+
+#include "editordocs.h"
+
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/groupstreewidget.h"
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+
+#include "platform/scripteddialogseam.h"
+
+#include "../common/namedchild.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+using namespace editortest;
+using testutil::namedChild;
+
+namespace {
+
+// Three groups of the same name, one Corvane with one fixture each, every fixture on the canvas.
+ilo::PatchDocument threeGroups()
+{
+    ilo::PatchDocument document = stageDocument(1);
+    for (int g = 1; g < 3; ++g)
+        document.groups.append(stageDocument(1).groups.first());
+    for (int g = 0; g < 3; ++g) {
+        ilo::PatchCanvasItem item = itemAt(0, QPointF(0, 100 * g));
+        item.grpIndex = g;
+        document.ledItems << item;
+    }
+    return document;
+}
+
+// Runs `answer` on the next modal dialog once it is shown.
+void onNextDialog(std::function<void(QDialog *)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QTRY_VERIFY(qobject_cast<QDialog *>(QApplication::activeModalWidget()));
+        answer(qobject_cast<QDialog *>(QApplication::activeModalWidget()));
+    });
+}
+
+} // namespace
+
+class TestGuiPatchGroups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_core = std::make_unique<Core>();
+        m_window = std::make_unique<PatchWindow>(m_core.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_core.reset();
+        m_seamScope.reset();
+    }
+
+    void typedGroupNameReachesTheModel()
+    {
+        onNextDialog([](QDialog *dialog) {
+            QTest::keyClicks(namedChild<QLineEdit>(*dialog, "groupNameEdit"), QStringLiteral("Stage"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+        });
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_AddGroup"), Qt::LeftButton);
+        QCOMPARE(m_core->groups.size(), 2);
+        QCOMPARE(m_core->groups[1].name, QStringLiteral("Stage"));
+        const QJsonObject saved = m_window->buildPatchJson(false);
+        QVERIFY(QJsonDocument(saved).toJson().contains("\"Stage\""));
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Group"));
+    }
+
+    void removeGroupTakesTheChosenPosition()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(threeGroups())));
+        const QUuid keptFirst = m_core->groups[0].id;
+        const QUuid keptLast = m_core->groups[2].id;
+        LedItem *lastItem = m_window->getLedItems().at(2).item;
+        QList<int> detached;
+        m_window->groupRemovalHook = [&](int g) { detached << g; };
+
+        onNextDialog([](QDialog *dialog) {
+            namedChild<QComboBox>(*dialog, "cbox_RemoveGroup")->setCurrentIndex(1);
+            QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Remove"), Qt::LeftButton);
+        });
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveGroup"), Qt::LeftButton);
+
+        QCOMPARE(detached, QList<int>{1});
+        QCOMPARE(m_core->groups.size(), 2);
+        QCOMPARE(m_core->groups[0].id, keptFirst);
+        QCOMPARE(m_core->groups[1].id, keptLast);
+        QCOMPARE(m_window->groupsTreeWidget()->topLevelItemCount(), 2);
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        QCOMPARE(m_window->getLedItems().at(1).item, lastItem);
+        QCOMPARE(m_window->getLedItems().at(1).grpIndex, 1);
+        QCOMPARE(lastItem->getTargetFixture(), m_core->groups[1].corvanes[0]->fixtures[0].get());
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Remove Group"));
+        // The fixture window's targets follow the tree: no entry for the removed group is left.
+        auto *targets = namedChild<QComboBox>(*m_window->fixtureDefinitionWindow(), "cbox_TargetGroup");
+        QCOMPARE(targets->count(), 2);
+        QCOMPARE(targets->itemData(1).toInt(), 1);
+    }
+
+    void removeCorvaneAsksAndRenumbers()
+    {
+        ilo::PatchDocument document = stageDocument(2);
+        document.ledItems << itemAt(0, QPointF(0, 0)) << itemAt(1, QPointF(0, 100));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *remove = namedChild<QPushButton>(*m_window, "btn_RemoveCorvane");
+
+        QTest::mouseClick(remove, Qt::LeftButton); // nothing chosen in the tree
+        QCOMPARE(m_seam->messages().size(), 1);
+        QCOMPARE(m_seam->messages().first().text,
+                 QStringLiteral("Please select a Corvane from the tree to remove."));
+
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *first = tree->itemAt(0, 0);
+        tree->setCurrentItem(first);
+        const QString text = first->text(0);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 2);
+        QCOMPARE(m_seam->messages().last().text,
+                 QStringLiteral("Are you sure you want to remove '%1' and all its fixtures?").arg(text));
+
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 1);
+        QCOMPARE(m_core->groups[0].corvanes[0]->name, QStringLiteral("Out 2"));
+        QCOMPARE(m_window->getLedItems().size(), 1);
+        QCOMPARE(m_window->getLedItems().first().corvIndex, 0);
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Remove Corvane"));
+    }
+
+    void corvanesAddedAndRetargeted()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1))));
+        const QByteArray before = m_window->currentPatchSnapshot();
+        m_window->onCorvanesAdded(0, {});
+        m_window->onCorvaneTargetIPChanged(0, 0, 5, {10, 0, 0, 1});
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+        QCOMPARE(m_window->undoStack()->count(), 0);
+
+        Core::Corvane extra;
+        extra.name = QStringLiteral("Side");
+        extra.universe = 3;
+        extra.PortNo = 3;
+        m_window->onCorvanesAdded(0, {extra, extra});
+        QCOMPARE(int(m_core->groups[0].corvanes.size()), 3);
+        QCOMPARE(m_window->groupsTreeWidget()->topLevelItem(0)->childCount(), 3);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Corvanes"));
+
+        m_window->onCorvaneTargetIPChanged(0, 0, 2, {10, 0, 0, 1});
+        QCOMPARE(m_core->groups[0].corvanes[2]->targetIP, (QList<int>{10, 0, 0, 1}));
+    }
+
+    void groupColourChangesThePatchGroup()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1))));
+        m_seam->colorAnswers.enqueue(QColor(10, 200, 30));
+        m_window->onGroupColorRequested_Tree(0);
+        QCOMPARE(m_core->groups[0].color, QColor(10, 200, 30));
+        QCOMPARE(m_core->groups[0].corvanes[0]->fixtures[0]->groupColor, QColor(10, 200, 30));
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Change Group Color"));
+        m_seam->colorAnswers.enqueue(std::nullopt);
+        m_window->onGroupColorRequested_Tree(0);
+        QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
+    void removeFixtureDialogByPosition()
+    {
+        ilo::PatchDocument document = stageDocument(2);
+        document.ledItems << itemAt(0, QPointF(0, 0)) << itemAt(1, QPointF(0, 100));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        onNextDialog([](QDialog *dialog) {
+            namedChild<QComboBox>(*dialog, "cbox_RemoveCorvane")->setCurrentIndex(1);
+            QCOMPARE(namedChild<QComboBox>(*dialog, "cbox_RemoveFixture")->count(), 1);
+            QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Remove"), Qt::LeftButton);
+        });
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_RemoveFixture"), Qt::LeftButton);
+        QVERIFY(m_core->groups[0].corvanes[1]->fixtures.empty());
+        QCOMPARE(int(m_core->groups[0].corvanes[0]->fixtures.size()), 1);
+        QCOMPARE(m_window->getLedItems().size(), 1);
+    }
+
+private:
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<Core> m_core;
+    std::unique_ptr<PatchWindow> m_window;
+};
+
+QTEST_MAIN(TestGuiPatchGroups)
+#include "test_gui_patchgroups.moc"

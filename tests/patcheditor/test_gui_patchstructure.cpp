@@ -1,0 +1,267 @@
+// Adding, editing and removing fixtures and LEDs in the patch editor, driven through the fixture
+// window's buttons: the new Corvane and box of a first fixture, the channel-limit question whose
+// preview matches what is created, Cancel, the target group by position, LED deletion, removals
+// that rebuild the layer list, and a refused render pause that changes nothing.
+
+#include "editordocs.h"
+
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/groupstreewidget.h"
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+
+#include "platform/scripteddialogseam.h"
+
+#include "../common/namedchild.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace editortest;
+using testutil::namedChild;
+
+class TestGuiPatchStructure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_core = std::make_unique<Core>();
+        m_window = std::make_unique<PatchWindow>(m_core.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_core.reset();
+        m_seamScope.reset();
+    }
+
+    void firstFixtureCreatesTheCorvane()
+    {
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 10, 4);
+        namedChild<QSpinBox>(*fixtures, "sbox_OffsetX")->setValue(1);
+        clickAdd(fixtures);
+
+        QCOMPARE(m_core->groups.size(), 1);
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 1);
+        QCOMPARE(group.corvanes[0]->name, QStringLiteral("Corvane"));
+        QCOMPARE(group.corvanes[0]->targetIP, (QList<int>{255, 255, 255, 255}));
+        QCOMPARE(m_window->groupsTreeWidget()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("Corvane | P: 0"));
+        QCOMPARE(int(group.corvanes[0]->fixtures.size()), 1);
+        QCOMPARE(group.corvanes[0]->fixtures[0]->leds.size(), size_t(40));
+        QCOMPARE(m_window->getLedItems().size(), 1);
+        LedItem *item = m_window->getLedItems().first().item;
+        QCOMPARE(item->getRect(), QRectF(0, 0, 285, 60));
+        QCOMPARE(item->getXDim(), 19);
+        QCOMPARE(item->getYDim(), 4);
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Width")->value(), 300.0);
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Height")->value(), 120.0);
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Fixture"));
+        QVERIFY(m_seam->records.isEmpty());
+    }
+
+    void overflowCreatesWhatThePreviewShowed()
+    {
+        ilo::PatchDocument document = stageDocument(1, 0);
+        document.groups[0].corvanes[0]->name = QStringLiteral("N");
+        document.groups[0].corvanes[0]->targetIP = {10, 99, 0, 7};
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+        const QByteArray before = m_window->currentPatchSnapshot();
+        m_seam->choiceAnswers.enqueue(1);
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 400, 1);
+        clickAdd(fixtures);
+
+        QCOMPARE(m_seam->records.size(), 1);
+        const ilo::DialogSeam::ChoiceMessage &question = m_seam->records.first().choice;
+        QCOMPARE(question.title, QStringLiteral("Corvane Channel Limit"));
+        QCOMPARE(question.buttonTexts.first(), QStringLiteral("Add the same Corvane (1200 ch)"));
+        QVERIFY(question.text.contains(QStringLiteral("<b>512</b>")));
+        const QString &info = question.informativeText;
+        QCOMPARE(info.count(QStringLiteral("&nbsp;170 px&nbsp;")), 2);
+        QCOMPARE(info.count(QStringLiteral("&nbsp;60 px&nbsp;")), 1);
+        QCOMPARE(info.count(QStringLiteral("ch 1 - 510")), 2);
+        QVERIFY(info.contains(QStringLiteral("ch 1 - 180")));
+        QVERIFY(info.contains(QStringLiteral("N - overflow - overflow</td><td style=\"color:#8C8C8C;\">&nbsp;0 / 0 / 2&nbsp;")));
+
+        const Core::Group &group = m_core->groups[0];
+        QCOMPARE(int(group.corvanes.size()), 3);
+        const QStringList names{QStringLiteral("N"), QStringLiteral("N - overflow"),
+                                QStringLiteral("N - overflow - overflow")};
+        const int ledCounts[3] = {170, 170, 60};
+        for (int i = 0; i < 3; ++i) {
+            const Core::Corvane &corvane = *group.corvanes[size_t(i)];
+            QCOMPARE(corvane.name, names[i]);
+            QCOMPARE(int(corvane.universe), i);
+            QCOMPARE(corvane.targetIP, (QList<int>{10, 99, 0, 7}));
+            const Core::Fixture &placed = *corvane.fixtures.back();
+            QCOMPARE(int(placed.leds.size()), ledCounts[i]);
+            QCOMPARE(int(placed.leds.front().address), 0);
+            QVERIFY(ilo::corvaneChannelUsage(&corvane) <= 512);
+        }
+        QCOMPARE(m_window->groupsTreeWidget()->topLevelItem(0)->child(2)->text(0),
+                 QStringLiteral("N - overflow - overflow | P: 2"));
+        QCOMPARE(m_window->getLedItems().size(), 3); // the document's empty fixture has no item
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Fixture"));
+        m_window->performUndo();
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+    }
+
+    void cancelLeavesThePatchAlone()
+    {
+        ilo::PatchDocument document = stageDocument(1, 100);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+        const QByteArray before = m_window->currentPatchSnapshot();
+        m_seam->choiceAnswers.enqueue(2);
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 100, 1);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_seam->records.size(), 1);
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+        QCOMPARE(m_window->undoStack()->count(), 0);
+        QCOMPARE(m_window->getLedItems().size(), 0);
+        QTRY_VERIFY(fixtures->isVisible()); // shown again for another try
+        QCOMPARE(namedChild<QSpinBox>(*fixtures, "sbox_CountX")->value(), 100);
+    }
+
+    void targetGroupIsFoundByPosition()
+    {
+        // Two groups carrying the same name: the chosen entry decides, not the text.
+        m_window->groupsTreeWidget()->addGroup(QStringLiteral("Group 1"));
+        QCOMPARE(m_core->groups.size(), 2);
+        FixtureWindow *fixtures = openFixtureWindow();
+        namedChild<QComboBox>(*fixtures, "cbox_TargetGroup")->setCurrentIndex(1);
+        clickAdd(fixtures);
+        QVERIFY(m_core->groups[0].corvanes.empty());
+        QCOMPARE(int(m_core->groups[1].corvanes.size()), 1);
+        QCOMPARE(m_window->getLedItems().first().grpIndex, 1);
+    }
+
+    void deletingAnLedKeepsTheOtherAddresses()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1, 3))));
+        const Core::Fixture &fixture = *m_core->groups[0].corvanes[0]->fixtures[0];
+        QCOMPARE(int(fixture.leds[2].address), 6);
+        m_window->onLedRemoveRequested(0, 0, 0, 0);
+        QCOMPARE(fixture.leds.size(), size_t(2));
+        QCOMPARE(int(fixture.leds[0].address), 3);
+        QCOMPARE(int(fixture.leds[1].address), 6);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Delete LED"));
+        m_window->onLedRemoveRequested(0, 0, 0, 7); // out of range: nothing
+        QCOMPARE(fixture.leds.size(), size_t(2));
+        QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
+    void removalsRebuildTheLayerList()
+    {
+        ilo::PatchDocument document = stageDocument(3);
+        for (int i = 0; i < 3; ++i)
+            document.ledItems << itemAt(i, QPointF(0, 100 * i));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *layers = namedChild<QListWidget>(*m_window, "fixtureLayersList");
+        QCOMPARE(layers->count(), 3);
+
+        m_window->forceRemoveFixture(0, 1, 0);
+        QCOMPARE(layers->count(), 2);
+        QCOMPARE(layers->item(1)->data(Qt::UserRole).toMap().value(QStringLiteral("corvIndex")).toInt(), 2);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Remove Fixture"));
+
+        // The canvas delete of a selection: deferred, then found by item.
+        LedItem *first = m_window->getLedItems().at(0).item;
+        LedItem *last = m_window->getLedItems().at(1).item;
+        first->setSelected(true);
+        last->setSelected(true);
+        m_window->handleFixtureDeleteRequested(last);
+        QCOMPARE(m_window->getLedItems().size(), 2); // not yet
+        QTRY_COMPARE(m_window->getLedItems().size(), 0);
+        QCOMPARE(layers->count(), 0);
+        QCOMPARE(m_window->undoStack()->count(), 2);
+        QCOMPARE(m_window->undoStack()->text(1), QStringLiteral("Remove Fixtures"));
+        QVERIFY(m_core->groups[0].corvanes[0]->fixtures.empty());
+        QVERIFY(m_core->groups[0].corvanes[2]->fixtures.empty());
+    }
+
+    void editReplacesTheFixtureInPlace()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(2))));
+        m_window->onFixtureEditRequested(0, 1, 0);
+        FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+        QVERIFY(fixtures->isVisible());
+        QVERIFY(fixtures->isEditMode());
+        setCounts(fixtures, 6, 2);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_core->groups[0].corvanes[1]->fixtures[0]->leds.size(), size_t(12));
+        QCOMPARE(m_core->groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(3));
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit Fixture"));
+        QVERIFY(!fixtures->isVisible());
+    }
+
+    void refusedPauseChangesNothing()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(2))));
+        const QByteArray before = m_window->currentPatchSnapshot();
+        int requests = 0;
+        m_window->rendererPauseHook = [&](bool pause) {
+            ++requests;
+            return !pause; // the render thread never parks
+        };
+        FixtureWindow *fixtures = openFixtureWindow();
+        clickAdd(fixtures);
+        m_window->forceRemoveFixture(0, 0, 0);
+        m_window->onLedRemoveRequested(0, 0, 0, 0);
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+        QCOMPARE(m_window->undoStack()->count(), 0);
+        QCOMPARE(requests, 6); // each refused pause is still released
+        QCOMPARE(m_seam->messages().size(), 3);
+        QCOMPARE(m_seam->messages().first().text,
+                 QStringLiteral("The patch was not changed: the output did not pause in time."));
+    }
+
+private:
+    FixtureWindow *openFixtureWindow()
+    {
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+        [&] { QVERIFY(fixtures && fixtures->isVisible()); }();
+        return fixtures;
+    }
+
+    static void setCounts(FixtureWindow *fixtures, int x, int y)
+    {
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(x);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(y);
+    }
+
+    static void clickAdd(FixtureWindow *fixtures)
+    {
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+    }
+
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<Core> m_core;
+    std::unique_ptr<PatchWindow> m_window;
+};
+
+QTEST_MAIN(TestGuiPatchStructure)
+#include "test_gui_patchstructure.moc"
