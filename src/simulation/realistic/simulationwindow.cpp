@@ -166,7 +166,7 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     QMenu *helpMenu = bar->addMenu(tr("Help"));
     guideAction = helpMenu->addAction(tr("Simulation Guide"));
     guideAction->setShortcut(QKeySequence::HelpContents);
-    guideAction->setEnabled(false); // the guide documents are not part of this build yet
+    connect(guideAction, &QAction::triggered, this, &SimulationWindow::onOpenSimulationGuide);
     for (QMenu *menu : {exportMenu, versionMenu, helpMenu})
         menu->setStyleSheet(QString::fromLatin1(kMenuStyle));
     setMenuBar(bar);

@@ -14,6 +14,7 @@
 #include <QList>
 
 #include <array>
+#include <functional>
 
 class Core;
 class NightCycleController;
@@ -25,6 +26,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QUrl;
 class QVBoxLayout;
 class SimFixtureStateStore;
 class SimulationGLWidget;
@@ -43,8 +45,20 @@ public:
         SimBindingMath math;
     };
 
+    // Opens a local file with the desktop's handler; false when nothing could open it.
+    using FileOpener = std::function<bool(const QUrl &)>;
+    // The UI language code ("en", "tr", ...).
+    using LanguageCodeProvider = std::function<QString()>;
+
     SimulationWindow(Core *core, QWidget *parent = nullptr);
     ~SimulationWindow() override;
+
+    // The language of the guide; without a provider the window uses "en".
+    void setLanguageCodeProvider(LanguageCodeProvider provider);
+    // How the guide is opened (QDesktopServices::openUrl unless replaced).
+    void setGuideOpener(FileOpener opener);
+    // Where the guide is copied before opening; empty: the per-user data folder's "docs".
+    void setGuideFolder(const QString &folder) { m_guideFolder = folder; }
 
     void setBackgroundOverlays(const QList<QImage> &images, const QList<QRectF> &rects,
                                const QList<double> &rotations, const QRectF &sceneRect) override;
@@ -72,6 +86,7 @@ public:
     QPushButton *resetButton() const { return m_resetButton; }
     QPushButton *saveAsButton() const { return m_saveAsButton; }
     QPushButton *copyButton() const { return copyToAllButton; }
+    QAction *guideMenuAction() const { return guideAction; }
     SimFixtureStateStore *stateStore() const { return m_store; }
     // Colour lists received through updateWithLedColors since construction.
     int framesReceived() const { return m_framesReceived; }
@@ -91,6 +106,7 @@ private slots:
     void onOpenFixtureLibrary();
     void onResetFixture();
     void onSaveCustomFixture();
+    void onOpenSimulationGuide();
 
 private:
     // simulationwindow.cpp: layout
@@ -164,4 +180,7 @@ private:
     std::array<QWidget *, kRows + 1> m_blocks{};
     std::array<QComboBox *, kRows + 1> m_combos{};
     QList<ParamBinding> bindings;
+    LanguageCodeProvider m_languageCode;
+    FileOpener m_guideOpener;
+    QString m_guideFolder;
 };
