@@ -5,6 +5,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "live/scenecarouselview.h"
+#include "shell/language/languagemanager.h"
 #include "live/videosceneitem.h"
 #include "simulation/feed/simulationfeed.h"
 #include "simulation/realistic/simulationwindow.h"
@@ -33,7 +34,10 @@ void MainWindow::createSimulationWindow(bool legacy)
         return;
     // The classic window arrives with its own work; until then the realistic one serves both.
     Q_UNUSED(legacy);
-    m_simulationWindow = new SimulationWindow(&m_core, this);
+    auto *window = new SimulationWindow(&m_core, this);
+    // The guide opens in the interface language.
+    window->setLanguageCodeProvider([] { return LanguageManager::instance()->currentCode(); });
+    m_simulationWindow = window;
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, &QWidget::hide);
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingFinished, this, [this]() {
         show();

@@ -5,6 +5,7 @@
 #include "engine/render/framerendererthread.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
+#include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
 #include "simulation/feed/simulationfeed.h"
 #include "simulation/realistic/simulationwindow.h"
@@ -19,7 +20,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSurfaceFormat>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 class TestMainWindowSimulation : public QObject
 {
@@ -30,6 +33,27 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO")).clear();
+    }
+
+    void guideFollowsTheInterfaceLanguage()
+    {
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("tr")));
+        MainWindow window;
+        QTest::mouseClick(window.simulationButton(), Qt::LeftButton);
+        auto *sim = qobject_cast<SimulationWindow *>(window.simulationWindow());
+        QVERIFY(sim);
+        QTemporaryDir folder;
+        sim->setGuideFolder(folder.path());
+        QList<QUrl> opened;
+        sim->setGuideOpener([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        sim->guideMenuAction()->trigger();
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toLocalFile(),
+                 folder.filePath(QStringLiteral("Halvora ILO Simülasyon Kılavuzu.pdf")));
     }
 
     void renderThreadDrivesTheOpenWindow()
