@@ -45,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_audioReaction->start();
     initializePatchEditor();
     initializeSimulation();
+    initializeAutoShift();
     disableEntriesOfLaterWindows();
 }
 
@@ -137,7 +138,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         ui->btn_OpenAnimation_Left, ui->btn_OpenAnimation_Right,
         ui->btn_SaveAnimationLeft, ui->btn_SaveAnimation_Right,
         ui->btn_SaveAsAnimationLeft, ui->btn_SaveAsAnimation_Right,
-        ui->btn_Loop,
         ui->btn_autoMovement,      ui->btn_Capture,
     };
     for (QWidget *widget : laterWidgets)

@@ -55,6 +55,7 @@ class QPushButton;
 class QGridLayout;
 class QStackedWidget;
 class QTabWidget;
+class QTimer;
 class SceneButtonContainer;
 class SceneCarouselView;
 class SpeedWindow;
@@ -200,6 +201,18 @@ public slots:
     // One step of the automatic crossfade per rendered frame.
     void onUpdateFadeBarValue();
 
+    // Automatic scene shifting (mainwindow_autoshift.cpp).
+    void startAutoShift();
+    void stopAutoShift();
+    int computeAutoShiftWaitMs() const;
+    int findNextAutoShiftScene(const Core::Group &group) const;
+    int findNextSharedAutoShiftScene() const;
+    void onAutoShiftWaitTimeout();
+    void onAutoShiftFadeStep();
+    // Null until shifting was first started.
+    QTimer *autoShiftWaitTimer() const { return m_autoShiftWaitTimer; }
+    QTimer *autoShiftFadeTimer() const { return m_autoShiftFadeTimer; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     // The Network Log may veto closing while it holds an unsaved capture.
@@ -229,6 +242,7 @@ private slots:
     void on_btn_AddScene_clicked();
     void on_btn_RemoveScene_clicked();
     void on_checkBox_clicked(bool checked);
+    void on_btn_Loop_clicked();
     void on_btn_AddToList_Left_clicked() { addCurrentAnimationAsPreset(true); }
     void on_btn_AddToList_Right_clicked() { addCurrentAnimationAsPreset(false); }
     void on_btn_RemoveFromList_Left_clicked() { removeSelectedAnimation(true); }
@@ -264,6 +278,14 @@ private:
     void createGroupItems(Core::Group &group, const QList<QPolygonF> &polygons,
                           const QSize &frameSize);
     void deleteGroupItems(Core::Group &group);
+    // mainwindow_autoshift.cpp
+    void initializeAutoShift();
+    // Makes the targets the groups' current scenes; false when the output did not pause in time.
+    bool finalizeAutoShiftTransition();
+    void pauseAutoShiftVideoContexts();
+    Core::VideoPreset *videoPreset(const QUuid &id) const;
+    QTimer *m_autoShiftWaitTimer = nullptr;
+    QTimer *m_autoShiftFadeTimer = nullptr;
     // mainwindow_presets.cpp
     void setupAnimationTabs();
     void clearAnimationTiles();

@@ -158,6 +158,7 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     const RendererPauseGuard pause(m_renderThread, 1000);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
+    stopAutoShift();
     captureGsiGeometrySnapshots();
     removeAllGroupsEntry(false);
     for (Core::Group &group : m_core.groups)
