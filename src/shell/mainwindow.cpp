@@ -135,9 +135,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         action->setEnabled(false);
 
     const QList<QWidget *> laterWidgets = {
-        ui->btn_OpenAnimation_Left, ui->btn_OpenAnimation_Right,
-        ui->btn_SaveAnimationLeft, ui->btn_SaveAnimation_Right,
-        ui->btn_SaveAsAnimationLeft, ui->btn_SaveAsAnimation_Right,
         ui->btn_autoMovement,      ui->btn_Capture,
     };
     for (QWidget *widget : laterWidgets)

@@ -13,6 +13,7 @@
 //   mainwindow_shellwindows.cpp about box, website, options dialog and the Languages menu
 
 #include "core/core.h"
+#include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
 
 #include <QMainWindow>
@@ -30,6 +31,9 @@
 
 namespace Ui {
 class MainWindow;
+}
+namespace ilo {
+struct PresetFileHooks;
 }
 namespace PacketLog {
 class PacketJournal;
@@ -195,6 +199,34 @@ public slots:
     // Preset files of removed presets, archived by the next project save.
     const QSet<QString> &removedAnimationFiles() const { return m_removedAnimationFiles; }
 
+    // Derived presets (mainwindow_derived.cpp). Each side's editor is bound to the scene side it
+    // shows by group id, scene index, side and preset id, looked up again at each use.
+    void bindDerivedPresetEditor(int side, const QUuid &presetId, const QUuid &groupId, int scene,
+                                 bool left);
+    // Binds both editors to the selected scene's sides (committing what they held first).
+    void rebindDerivedEditorsToSelectedScene();
+    int derivedEditorSideOf(QWidget *widget) const;
+    bool derivedInstanceIsLive(int side);
+    // Commits pending edits of side 0, 1 or (negative) both. False when the output did not pause
+    // in time: the message was shown and the edits stay pending.
+    bool commitDerivedPresetEdits(int side);
+    QHash<QUuid, QString> derivedPresetFileSnapshot() const;
+    void flushDerivedPresetFiles(const QHash<QUuid, QString> &snapshot);
+    const ilo::DerivedBinding &derivedBinding(int side) const
+    {
+        return m_derivedEditors[size_t(side)].binding;
+    }
+    bool derivedEditPending(int side) const { return m_derivedEditors[size_t(side)].pending; }
+    const QSet<QUuid> &changedDerivedPresets() const { return m_changedDerivedPresets; }
+
+    // Preset files and the scene sides' Open / Save / Save As (mainwindow_presetfiles.cpp).
+    QUuid loadPresetFromFile(const QString &path);
+    // False when writing failed or the file is another preset's.
+    bool savePresetToFile(const QUuid &presetId, const QString &path);
+    void handleOpen();
+    void handleSave(bool left);
+    void handleSaveAs(bool left);
+
     void onUpdateButtonState();
     void onSceneInteractionRequired(bool enabled);
     void updateCoreExpandState(bool expanded);
@@ -248,6 +280,12 @@ private slots:
     void on_btn_RemoveFromList_Left_clicked() { removeSelectedAnimation(true); }
     void on_btn_RemoveFromList_Right_clicked() { removeSelectedAnimation(false); }
     void updateAnimationButtonSelection();
+    void on_btn_OpenAnimation_Left_clicked() { handleOpen(); }
+    void on_btn_OpenAnimation_Right_clicked() { handleOpen(); }
+    void on_btn_SaveAnimationLeft_clicked() { handleSave(true); }
+    void on_btn_SaveAnimation_Right_clicked() { handleSave(false); }
+    void on_btn_SaveAsAnimationLeft_clicked() { handleSaveAs(true); }
+    void on_btn_SaveAsAnimation_Right_clicked() { handleSaveAs(false); }
 
 private:
     // mainwindow.cpp
@@ -364,4 +402,19 @@ private:
     std::array<QGridLayout *, 6> m_rightGrids{};
     QList<TilePair> m_tilePairs;
     QSet<QString> m_removedAnimationFiles;
+
+    // Derived presets (mainwindow_derived.cpp, mainwindow_presetfiles.cpp).
+    struct DerivedEditor {
+        ilo::DerivedBinding binding;
+        bool pending = false;
+    };
+    void followDerivedSceneRemoval(const QUuid &groupId, int removedScene);
+    void forgetDerivedPreset(const QUuid &presetId);
+    ilo::PresetFileHooks presetFileHooks();
+    QUuid selectedSidePresetForSaving(bool left, bool *stop);
+    void saveSidePresetAs(const QUuid &id);
+    std::array<DerivedEditor, 2> m_derivedEditors{};
+    std::array<QPointer<QWidget>, 2> m_derivedEditorAreas{};
+    QObject *m_derivedEditWatcher = nullptr;
+    QSet<QUuid> m_changedDerivedPresets;
 };

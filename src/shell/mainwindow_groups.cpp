@@ -367,6 +367,7 @@ void MainWindow::refreshSidePanels()
     displayAnimationButtons();
     updateGroupProfileTargets();
     updateAnimationButtonSelection();
+    rebindDerivedEditorsToSelectedScene();
 }
 
 void MainWindow::startOrStopRenderThread()
@@ -461,6 +462,7 @@ void MainWindow::on_btn_RemoveScene_clicked()
     if (i >= 0 && i < group->scenes.size()) {
         QMutexLocker lock(&m_core.parameterMutex);
         group->scenes.removeAt(i);
+        followDerivedSceneRemoval(group->id, i);
     }
     group->currentScene = std::clamp(m_carousel->getCurrentWindowIndex(), 0,
                                      int(group->scenes.size()) - 1);

@@ -1,5 +1,5 @@
-// Keeping what a scene side shows as a new preset, removing presets, and copying edited root
-// presets away before a project save.
+// Keeping what a scene side shows as a new preset, removing presets, copying edited root
+// presets away before a project save, and the scene sides' Open / Save / Save As buttons.
 
 #include "mainwindow.h"
 
@@ -7,9 +7,11 @@
 
 #include "core/params/presets_media.h"
 #include "engine/render/framerendererthread.h"
+#include "live/derivedpresets.h"
 #include "live/presetkeeping.h"
 #include "live/scenesides.h"
 #include "platform/dialogseam.h"
+#include "presets/presetfile.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -84,6 +86,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
     displayAnimationButtons();
     updateGroupProfileTargets();
     refreshSceneButtonAnimationStates();
+    rebindDerivedEditorsToSelectedScene();
 }
 
 void MainWindow::purgeAnimationFromAllScenes(const QUuid &id)
@@ -125,6 +128,7 @@ void MainWindow::removeSelectedAnimation(bool left)
                     video->stopContext(QLatin1String(context));
             }
             purgeAnimationFromAllScenes(id);
+            forgetDerivedPreset(id);
             if (!preset->filePath.isEmpty())
                 m_removedAnimationFiles.insert(QFileInfo(preset->filePath).absoluteFilePath());
             QMutexLocker lock(&m_core.parameterMutex);
@@ -158,4 +162,132 @@ bool MainWindow::preserveModifiedRootAnimations()
     }
     updateAnimationButtonSelection();
     return true;
+}
+
+ilo::PresetFileHooks MainWindow::presetFileHooks()
+{
+    ilo::PresetFileHooks hooks;
+    hooks.runPaused = [this](const std::function<void()> &change) {
+        const RendererPauseGuard pause(m_renderThread, 1000);
+        if (!pause.reachedSafePoint())
+            return false;
+        QMutexLocker lock(&m_core.parameterMutex);
+        change();
+        return true;
+    };
+    return hooks;
+}
+
+QUuid MainWindow::loadPresetFromFile(const QString &path)
+{
+    ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
+    return store.loadPresetFromFile(path);
+}
+
+bool MainWindow::savePresetToFile(const QUuid &presetId, const QString &path)
+{
+    // Another preset's file is never written over.
+    if (!ilo::presetOwningFile(m_core.presetLibrary, path, presetId).isNull())
+        return false;
+    ilo::PresetFileStore store(m_core.presetLibrary, presetFileHooks());
+    return store.savePresetToFile(presetId, path);
+}
+
+QUuid MainWindow::selectedSidePresetForSaving(bool left, bool *stop)
+{
+    *stop = true;
+    // Edits still held by the side editors belong in the file.
+    if (!commitDerivedPresetEdits(-1))
+        return QUuid();
+    ilo::Group *group = selectedGroup(m_core);
+    if (!group || !ilo::currentScene(*group))
+        return QUuid();
+    const ilo::Scene_S *scene = ilo::currentScene(*group);
+    const QUuid id = left ? scene->left.selectedPreset : scene->right.selectedPreset;
+    if (id.isNull()) {
+        Core::ShowMessage(QStringLiteral("Please select an animation to save."));
+        return QUuid();
+    }
+    *stop = false;
+    return id;
+}
+
+void MainWindow::handleOpen()
+{
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Open Animation");
+    request.filter = tr("Halvora Ilo Animation (*.hnm *.hanim)");
+    const QString path = ilo::dialogs().openFileName(request);
+    if (path.isEmpty())
+        return;
+    if (loadPresetFromFile(path).isNull()) {
+        Core::ShowMessage(QStringLiteral("Failed to load animation file."));
+        return;
+    }
+    displayAnimationButtons();
+    updateAnimationButtonSelection();
+    Core::ShowMessage(QStringLiteral("Animation loaded successfully."));
+}
+
+void MainWindow::handleSaveAs(bool left)
+{
+    bool stop = false;
+    const QUuid id = selectedSidePresetForSaving(left, &stop);
+    if (stop)
+        return;
+    saveSidePresetAs(id);
+}
+
+void MainWindow::saveSidePresetAs(const QUuid &id)
+{
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Save Animation As");
+    request.filter = tr("Halvora Ilo Animation (*.hnm)");
+    const QString answer = ilo::dialogs().saveFileName(request);
+    if (answer.isEmpty())
+        return;
+    const QString path = ilo::withPresetFileSuffix(answer);
+    const QUuid owner = ilo::presetOwningFile(m_core.presetLibrary, path, id);
+    if (!owner.isNull()) {
+        const auto it = m_core.presetLibrary.find(owner);
+        Core::ShowMessage(QStringLiteral("The file belongs to the animation \"%1\"; it is not "
+                                         "overwritten. Please choose another file name.")
+                              .arg(it != m_core.presetLibrary.end() && it->second
+                                       ? it->second->name
+                                       : QString()));
+    }
+    if (savePresetToFile(id, path))
+        Core::ShowMessage(QStringLiteral("Animation saved successfully."));
+    else
+        Core::ShowMessage(QStringLiteral("Failed to save animation."));
+}
+
+void MainWindow::handleSave(bool left)
+{
+    bool stop = false;
+    const QUuid id = selectedSidePresetForSaving(left, &stop);
+    if (stop)
+        return;
+    const auto it = m_core.presetLibrary.find(id);
+    if (it == m_core.presetLibrary.end() || !it->second)
+        return;
+    const QString path = it->second->filePath;
+    if (path.isEmpty()) {
+        saveSidePresetAs(id);
+        return;
+    }
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = QStringLiteral("Confirm Save");
+    question.text = QStringLiteral("This will overwrite the existing file. Are you sure?");
+    question.buttons = ilo::DialogSeam::Buttons(ilo::DialogSeam::Yes) | ilo::DialogSeam::No;
+    if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
+        return;
+    if (savePresetToFile(id, path))
+        Core::ShowMessage(QStringLiteral("Animation saved successfully."));
+    else
+        Core::ShowMessage(QStringLiteral("Failed to save animation."));
 }

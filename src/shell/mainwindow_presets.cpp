@@ -318,6 +318,7 @@ void MainWindow::onAnimationButtonClicked(const QUuid &presetId)
         return;
     }
     const bool left = m_leftLibrary && m_leftLibrary->isAncestorOf(tile);
+    commitDerivedPresetEdits(-1);
     applyPresetSelection(presetId, left);
 }
 
@@ -351,6 +352,7 @@ bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
     if (currentSelectedSceneHasAnimation())
         startOrStopRenderThread();
     refreshSceneButtonAnimationStates();
+    rebindDerivedEditorsToSelectedScene();
     return true;
 }
 

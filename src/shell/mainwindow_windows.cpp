@@ -80,5 +80,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Derived presets changed in this session go back into the files they came from.
+    const QHash<QUuid, QString> derivedFiles = derivedPresetFileSnapshot();
     QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        flushDerivedPresetFiles(derivedFiles);
 }

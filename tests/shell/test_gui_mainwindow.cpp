@@ -249,6 +249,11 @@ private slots:
                                 window.optionsAction(), ui->actionWebsite, ui->actionAbout,
                                 entry(window.toolsMenu(), QStringLiteral("Languages"))})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        // The scene sides' preset file buttons work.
+        for (QPushButton *button : {ui->btn_OpenAnimation_Left, ui->btn_OpenAnimation_Right,
+                                    ui->btn_SaveAnimationLeft, ui->btn_SaveAnimation_Right,
+                                    ui->btn_SaveAsAnimationLeft, ui->btn_SaveAsAnimation_Right})
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
 
         // The Art-Net entries and buttons open the Art-Net side's windows.
         ui->actionArt_Net_Configuration->trigger();

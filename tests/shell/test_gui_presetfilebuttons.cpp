@@ -1,0 +1,338 @@
+// A user preset made with "Add to List" on a scene side, edited there as a derived preset after
+// scenes were added and removed, saved through the side's Save button and opened again through
+// its Open button. Also the confirmation, another preset's file, a failed write and the rewrite
+// of a changed derived preset's file when the window closes. Dialogs answer through the seam.
+
+#include "shell/mainwindow.h"
+
+#include "core/params/rootpresets.h"
+#include "live/animationblockitem.h"
+#include "live/scenebuttoncontainer.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/dialogseam.h"
+#include "presets/settingsjson.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Messages are recorded; file dialogs and names answer from queues; "Confirm Save" answers as
+// told.
+class ScriptedSeam : public ilo::DialogSeam
+{
+public:
+    Button message(const Message &request) override
+    {
+        messages.append(request.title == QStringLiteral("Confirm Save")
+                            ? request.title + QStringLiteral(": ") + request.text
+                            : request.text);
+        if (request.title == QStringLiteral("Confirm Save"))
+            return confirm ? Yes : No;
+        return Ok;
+    }
+    std::optional<QString> textInput(const TextRequest &) override
+    {
+        if (names.isEmpty())
+            return std::nullopt;
+        return names.takeFirst();
+    }
+    QString openFileName(const FileRequest &request) override
+    {
+        messages.append(request.caption + QStringLiteral(" | ") + request.filter);
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    QStringList openFileNames(const FileRequest &) override { return {}; }
+    QString saveFileName(const FileRequest &request) override
+    {
+        messages.append(request.caption + QStringLiteral(" | ") + request.filter);
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    QString existingDirectory(const FileRequest &) override { return {}; }
+
+    QStringList messages;
+    QStringList names;
+    QStringList files;
+    bool confirm = false;
+};
+
+void patchOneGroup(MainWindow &window)
+{
+    Core &core = window.core();
+    QVERIFY(!core.groups.isEmpty());
+    ilo::Group &group = core.groups[0];
+    auto corvane = std::make_unique<ilo::Corvane>();
+    corvane->targetIP = {127, 0, 44, 3};
+    auto fixture = std::make_unique<ilo::Fixture>();
+    for (int i = 0; i < 2; ++i) {
+        ilo::LED led;
+        led.position = {quint16(i), 0, 0};
+        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+        led.address = quint16(3 * i);
+        fixture->leds.push_back(led);
+    }
+    corvane->fixtures.push_back(std::move(fixture));
+    group.corvanes.push_back(std::move(corvane));
+    emit window.patchWindow()->CreatePatch({group.name});
+}
+
+AnimationBlockItem *tileOf(const MainWindow &window, const QUuid &id, bool left)
+{
+    for (const MainWindow::TilePair &pair : window.tilePairs()) {
+        AnimationBlockItem *tile = left ? pair.first : pair.second;
+        if (tile->getPresetId() == id)
+            return tile;
+    }
+    return nullptr;
+}
+
+void clickTile(MainWindow &window, const QUuid &id, bool left)
+{
+    AnimationBlockItem *tile = tileOf(window, id, left);
+    QVERIFY(tile);
+    QTabWidget *library = left ? window.leftLibrary() : window.rightLibrary();
+    for (int i = 0; i < library->count(); ++i) {
+        if (library->widget(i)->isAncestorOf(tile)) {
+            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
+                              library->tabBar()->tabRect(i).center());
+            break;
+        }
+    }
+    QTRY_VERIFY(tile->isVisible());
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+}
+
+QPushButton *button(MainWindow &window, const char *name)
+{
+    auto *found = window.findChild<QPushButton *>(QString::fromLatin1(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+void clickScene(MainWindow &window, int index)
+{
+    QPushButton *scene = window.sceneButtons()->buttonAt(index);
+    QVERIFY(scene);
+    QTest::mouseClick(scene, Qt::LeftButton);
+}
+
+// What a side's settings editor does: writes the colour under the parameter lock, after the
+// operator clicked into the editor.
+void editLeftColour(MainWindow &window, int scene, const QUuid &id, const QColor &colour)
+{
+    auto *area = window.findChild<QScrollArea *>(QStringLiteral("scrArea_LeftAnimationWindow"));
+    QVERIFY(area);
+    QTRY_VERIFY(area->isVisible());
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(window.derivedEditPending(0));
+    QVERIFY(!window.derivedEditPending(1));
+    Core &core = window.core();
+    QMutexLocker lock(&core.parameterMutex);
+    ilo::PanelData &side = core.groups[0].scenes[scene].left;
+    QVERIFY(side.instances.contains(id));
+    side.instances[id].animationParams.simpleColorSettings.color = colour;
+}
+
+QJsonObject fileSettings(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("settings"))
+        .toObject();
+}
+
+QColor presetColour(const Core &core, const QUuid &id)
+{
+    return dynamic_cast<const ilo::SimpleColorPreset &>(*core.presetLibrary.at(id)).settings.color;
+}
+
+} // namespace
+
+class TestPresetFileButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        auto seam = std::make_unique<ScriptedSeam>();
+        m_seam = seam.get();
+        m_scope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+    }
+
+    void addEditSaveAndOpenGiveTheSameSettings()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        auto window = std::make_unique<MainWindow>();
+        window->resize(1280, 736);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        patchOneGroup(*window);
+        Core &core = window->core();
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QVERIFY(tabs);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        const QUuid groupId = core.groups[0].id;
+
+        // Without a preset on the side, Save and Save As say so.
+        clickScene(*window, 2);
+        QTest::mouseClick(button(*window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+        QTest::mouseClick(button(*window, "btn_SaveAsAnimation_Right"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages, QStringList({"Please select an animation to save.",
+                                                "Please select an animation to save."}));
+        m_seam->messages.clear();
+
+        // A blue wash on scene 2's left side becomes a preset of its own through "Add to List".
+        const QUuid white = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        clickTile(*window, white, true);
+        core.groups[0].scenes[2].left.instances[white].animationParams.simpleColorSettings.color
+            = Qt::blue;
+        m_seam->names = QStringList{QStringLiteral("Blue wash")};
+        QTest::mouseClick(button(*window, "btn_AddToList_Left"), Qt::LeftButton);
+        const QUuid wash = core.groups[0].scenes[2].left.selectedPreset;
+        QVERIFY(!wash.isNull() && wash != white);
+        QCOMPARE(window->derivedBinding(0).presetId, wash);
+        QCOMPARE(window->derivedBinding(0).scene, 2);
+
+        // Scene 5 shows it on the right; a root on a side binds nothing.
+        clickScene(*window, 5);
+        clickTile(*window, wash, false);
+        QCOMPARE(core.groups[0].scenes[5].right.selectedPreset, wash);
+        QCOMPARE(window->derivedBinding(1).presetId, wash);
+        clickTile(*window, white, true);
+        QVERIFY(!window->derivedBinding(0).isBound());
+
+        // Scenes are added and the first one removed: scene 2 is now scene 1, scene 5 scene 4.
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(button(*window, "btn_AddScene"), Qt::LeftButton);
+        QCOMPARE(core.groups[0].scenes.size(), 23);
+        clickScene(*window, 0);
+        QTest::mouseClick(button(*window, "btn_RemoveScene"), Qt::LeftButton);
+        QCOMPARE(core.groups[0].scenes.size(), 22);
+        QCOMPARE(core.groups[0].scenes[1].left.selectedPreset, wash);
+        QCOMPARE(core.groups[0].scenes[4].right.selectedPreset, wash);
+        clickScene(*window, 1);
+        QCOMPARE(window->derivedBinding(0).presetId, wash);
+        QCOMPARE(window->derivedBinding(0).groupId, groupId);
+        QCOMPARE(window->derivedBinding(0).scene, 1);
+
+        // The wash is edited to red on the left and saved with the left Save button: it has no
+        // file yet, so Save asks for one; ".hnm" is added.
+        editLeftColour(*window, 1, wash, Qt::red);
+        const QString path = folder.filePath(QStringLiteral("wash.hnm"));
+        m_seam->files = QStringList{folder.filePath(QStringLiteral("wash"))};
+        QTest::mouseClick(button(*window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages,
+                 QStringList({"Save Animation As | Halvora Ilo Animation (*.hnm)",
+                              "Animation saved successfully."}));
+        m_seam->messages.clear();
+        QVERIFY(!window->derivedEditPending(0));
+        QCOMPARE(presetColour(core, wash), QColor(Qt::red));
+        QCOMPARE(core.groups[0].scenes[4].right.instances[wash].animationParams
+                     .simpleColorSettings.color,
+                 QColor(Qt::red));
+        QVERIFY(window->changedDerivedPresets().contains(wash));
+        QCOMPARE(core.presetLibrary.at(wash)->filePath, path);
+        const QJsonObject saved = ilo::animationSettingsJson(core.presetLibrary.at(wash).get());
+        QCOMPARE(fileSettings(path), saved);
+
+        // Opened again through the right side's Open button: the same settings.
+        m_seam->files = QStringList{path};
+        QTest::mouseClick(button(*window, "btn_OpenAnimation_Right"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages,
+                 QStringList({"Open Animation | Halvora Ilo Animation (*.hnm *.hanim)",
+                              "Animation loaded successfully."}));
+        m_seam->messages.clear();
+        QCOMPARE(ilo::animationSettingsJson(core.presetLibrary.at(wash).get()), saved);
+        QCOMPARE(core.presetLibrary.at(wash)->name, QStringLiteral("Blue wash"));
+        QVERIFY(tileOf(*window, wash, true));
+
+        // Save now overwrites the file, after a confirmation; No keeps the file as it is.
+        editLeftColour(*window, 1, wash, Qt::green);
+        QTest::mouseClick(button(*window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages,
+                 QStringList({"Confirm Save: This will overwrite the existing file. Are you sure?"}));
+        QCOMPARE(fileSettings(path), saved);
+        m_seam->messages.clear();
+        m_seam->confirm = true;
+        QTest::mouseClick(button(*window, "btn_SaveAnimationLeft"), Qt::LeftButton);
+        m_seam->confirm = false;
+        QCOMPARE(m_seam->messages.last(), QStringLiteral("Animation saved successfully."));
+        m_seam->messages.clear();
+        const QJsonObject green = ilo::animationSettingsJson(core.presetLibrary.at(wash).get());
+        QVERIFY(green != saved);
+        QCOMPARE(fileSettings(path), green);
+
+        // Save As onto another preset's file is refused (case ignored) and that file stays.
+        clickScene(*window, 6);
+        clickTile(*window, white, true);
+        m_seam->names = QStringList{QStringLiteral("Other")};
+        QTest::mouseClick(button(*window, "btn_AddToList_Left"), Qt::LeftButton);
+        const QUuid other = core.groups[0].scenes[6].left.selectedPreset;
+        QVERIFY(!other.isNull() && other != wash && other != white);
+        m_seam->messages.clear();
+        m_seam->files = QStringList{folder.filePath(QStringLiteral("WASH.HNM"))};
+        QTest::mouseClick(button(*window, "btn_SaveAsAnimationLeft"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages.size(), 3);
+        QVERIFY(m_seam->messages.at(1).contains(QStringLiteral("Blue wash")));
+        QCOMPARE(m_seam->messages.at(2), QStringLiteral("Failed to save animation."));
+        QCOMPARE(fileSettings(path), green);
+        QVERIFY(core.presetLibrary.at(other)->filePath.isEmpty());
+
+        // A write that fails is reported and the preset keeps its (empty) file path.
+        m_seam->messages.clear();
+        m_seam->files = QStringList{folder.filePath(QStringLiteral("gone/other"))};
+        QTest::mouseClick(button(*window, "btn_SaveAsAnimationLeft"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages.last(), QStringLiteral("Failed to save animation."));
+        QVERIFY(core.presetLibrary.at(other)->filePath.isEmpty());
+
+        // An edit still pending when the window closes reaches the wash's file.
+        clickScene(*window, 1);
+        QCOMPARE(window->derivedBinding(0).presetId, wash);
+        editLeftColour(*window, 1, wash, Qt::magenta);
+        QVERIFY(window->close());
+        QCOMPARE(presetColour(core, wash), QColor(Qt::magenta));
+        QCOMPARE(fileSettings(path),
+                 ilo::animationSettingsJson(core.presetLibrary.at(wash).get()));
+        QVERIFY(window->changedDerivedPresets().isEmpty());
+    }
+
+    void openRefusesABrokenFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("broken.hnm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not json");
+        file.close();
+        MainWindow window;
+        const size_t count = window.core().presetLibrary.size();
+        m_seam->messages.clear();
+        m_seam->files = QStringList{path};
+        QTest::mouseClick(button(window, "btn_OpenAnimation_Left"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages.size(), 3);
+        QCOMPARE(m_seam->messages.last(), QStringLiteral("Failed to load animation file."));
+        QCOMPARE(window.core().presetLibrary.size(), count);
+        // A cancelled dialog does nothing.
+        m_seam->messages.clear();
+        QTest::mouseClick(button(window, "btn_OpenAnimation_Left"), Qt::LeftButton);
+        QCOMPARE(m_seam->messages.size(), 1);
+    }
+
+private:
+    ScriptedSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_scope;
+};
+
+QTEST_MAIN(TestPresetFileButtons)
+#include "test_gui_presetfilebuttons.moc"
