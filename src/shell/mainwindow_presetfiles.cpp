@@ -82,6 +82,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
     if (newId.isNull())
         return;
     displayAnimationButtons();
+    requestPresetThumbnailFromParams(newId);
     updateGroupProfileTargets();
     refreshSceneButtonAnimationStates();
 }
