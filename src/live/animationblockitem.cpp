@@ -1,5 +1,8 @@
 #include "animationblockitem.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +27,8 @@ void AnimationBlockItem::setClickedState(bool clicked)
 
 void AnimationBlockItem::setIcon(const QPixmap &icon)
 {
+    if (icon.isNull())
+        return;
     m_icon = icon;
     update();
 }
@@ -59,18 +64,44 @@ void AnimationBlockItem::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(frame, 5, 5);
 }
 
-void AnimationBlockItem::mousePressEvent(QMouseEvent *event)
+QString AnimationBlockItem::dragText(const QUuid &presetId, const QString &name)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    return presetId.toString(QUuid::WithBraces) + QLatin1Char('|') + name;
 }
 
-void AnimationBlockItem::mouseReleaseEvent(QMouseEvent *event)
+QMimeData *AnimationBlockItem::createDragData() const
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    auto *data = new QMimeData;
+    data->setText(dragText(m_presetId, m_text));
+    return data;
+}
+
+void AnimationBlockItem::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragStartPos = event->position().toPoint();
     event->accept();
-    if (click)
+    if (m_type != 0)
         emit mouseClicked(m_presetId);
+}
+
+void AnimationBlockItem::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && isSourceTile())
+        emit mouseDoubleClicked(m_presetId);
+}
+
+void AnimationBlockItem::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !isSourceTile())
+        return;
+    const QPoint here = event->position().toPoint();
+    if ((here - m_dragStartPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(createDragData());
+    drag->setPixmap(grab());
+    drag->setHotSpot(here);
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
 }

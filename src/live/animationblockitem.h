@@ -1,13 +1,19 @@
 #pragma once
 
-// One tile of a preset library: the preset's icon with its name underneath. A left click emits
-// mouseClicked with the preset id; the tile of a preset shown on its side is framed in orange.
+// One tile of a preset library or source panel: the preset's icon with its name underneath. A
+// press emits mouseClicked with the preset id; the tile of a selected preset is framed in orange.
+// Type 0 is inert; type 1 is a command tile (clicks only). Any other tile also reports double
+// clicks and can be dragged, carrying the text dragText() (the timeline takes the id from the
+// part before the first "|").
 
 #include "core/params/animationparams.h"
 
 #include <QPixmap>
+#include <QPoint>
 #include <QUuid>
 #include <QWidget>
+
+class QMimeData;
 
 class AnimationBlockItem : public QWidget
 {
@@ -24,14 +30,22 @@ public:
     bool isClicked() const { return m_clicked; }
     void setIcon(const QPixmap &icon);
     QPixmap icon() const { return m_icon; }
+    QPixmap getIcon() const { return m_icon; }
+    bool getClickedState() const { return m_clicked; }
+
+    // "{preset id}|name", the text a dragged tile carries.
+    static QString dragText(const QUuid &presetId, const QString &name);
+    QMimeData *createDragData() const;
 
 signals:
     void mouseClicked(const QUuid &presetId);
+    void mouseDoubleClicked(const QUuid &presetId);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     QUuid m_presetId;
@@ -39,5 +53,7 @@ private:
     QString m_text;
     QPixmap m_icon;
     bool m_clicked = false;
-    bool m_pressed = false;
+    QPoint m_dragStartPos;
+
+    bool isSourceTile() const { return m_type != 0 && m_type != 1; }
 };

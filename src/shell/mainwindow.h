@@ -186,6 +186,9 @@ public slots:
     void displayAnimationButtons();
     void scaleAnimationBlocks();
     void updateAnimationButtonIcon(const QUuid &presetId, const QPixmap &icon);
+    // Preset thumbnails (mainwindow_thumbnails.cpp).
+    void requestPresetThumbnailFromParams(const QUuid &presetId);
+    QString createAndCacheThumbnail(ilo::AnimationPreset *preset);
     void ensureAnimationVisible(const QUuid &animationId, bool isLeftPanel);
     void onAnimationButtonClicked(const QUuid &presetId);
 

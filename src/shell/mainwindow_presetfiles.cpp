@@ -84,6 +84,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
     if (newId.isNull())
         return;
     displayAnimationButtons();
+    requestPresetThumbnailFromParams(newId);
     updateGroupProfileTargets();
     refreshSceneButtonAnimationStates();
     rebindDerivedEditorsToSelectedScene();

@@ -388,6 +388,7 @@ void MainWindow::addMediaSourceFromTile()
     }
     preset->id = QUuid::createUuid();
     preset->name = ilo::mediaSourceName(file);
+    preset->iconPath = createAndCacheThumbnail(preset.get());
     const QUuid id = preset->id;
     {
         const RendererPauseGuard pause(m_renderThread, 1000);
@@ -397,5 +398,6 @@ void MainWindow::addMediaSourceFromTile()
         m_core.presetLibrary[id] = std::move(preset);
     }
     displayAnimationButtons();
+    requestPresetThumbnailFromParams(id);
     Core::ShowMessage(tr("Source '%1' added successfully.").arg(QFileInfo(file).fileName()));
 }

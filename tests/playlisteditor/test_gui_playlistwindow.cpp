@@ -13,12 +13,14 @@
 #include "ui_playlistwindow.h"
 
 #include "engine/playlist/blockeffects.h"
+#include "live/animationblockitem.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QMenuBar>
 #include <QMimeData>
+#include <memory>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -67,8 +69,11 @@ struct Fixture {
 
     QString tileText(const QUuid &id) const
     {
-        return id.toString(QUuid::WithBraces) + QLatin1Char('|')
-               + core.presetLibrary.at(id)->name;
+        // The text a library tile carries when it is dragged.
+        const ilo::AnimationPreset &preset = *core.presetLibrary.at(id);
+        const AnimationBlockItem tile(id, preset.type, preset.name, QPixmap());
+        const std::unique_ptr<QMimeData> data(tile.createDragData());
+        return data->text();
     }
 };
 

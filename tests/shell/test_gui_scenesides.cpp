@@ -17,6 +17,7 @@
 #include "live/scenecarouselview.h"
 #include "live/scenedisplaycontrols.h"
 #include "live/videosceneitem.h"
+#include "live/thumbnailservice.h"
 #include "live/scenesides.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
@@ -24,6 +25,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QNetworkDatagram>
@@ -479,6 +482,16 @@ private slots:
         QVERIFY(tileOf(window, kept, true));
         QVERIFY(tileOf(window, kept, true)->isClicked());
         QVERIFY(!scene.left.instances.contains(white));
+        // Its thumbnail is rendered on the pool and reaches both tiles and the icon cache.
+        QTRY_COMPARE_WITH_TIMEOUT(tileOf(window, kept, true)->getIcon().size(), QSize(112, 112),
+                                  20000);
+        QTRY_COMPARE(tileOf(window, kept, false)->getIcon().size(), QSize(112, 112));
+        const QString keptIcon = core.presetLibrary.at(kept)->iconPath;
+        QCOMPARE(keptIcon, ThumbnailService::iconCachePath(kept));
+        QVERIFY(keptIcon.startsWith(QDir::homePath()));
+        const QImage keptPicture(keptIcon);
+        QCOMPARE(keptPicture.size(), QSize(112, 112));
+        QVERIFY(qBlue(keptPicture.pixel(56, 56)) > 200 && qRed(keptPicture.pixel(56, 56)) < 60);
 
         // A cancelled name adds nothing.
         m_messages.clear();
@@ -501,6 +514,7 @@ private slots:
         QVERIFY(scene.left.selectedPreset.isNull());
         QVERIFY(group.scenes[5].right.selectedPreset.isNull());
         QVERIFY(!tileOf(window, kept, true));
+        QVERIFY(!QFile::exists(keptIcon));
         QTest::mouseClick(ui->btn_RemoveFromList_Left, Qt::LeftButton);
         QCOMPARE(m_messages, QStringList{"Please select an animation to remove."});
     }
@@ -512,7 +526,7 @@ private slots:
         patchOneGroup(window, 2);
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("stage.left.PNG"));
-        QImage picture(8, 8, QImage::Format_RGB32);
+        QImage picture(200, 100, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QVERIFY(picture.save(png, "PNG"));
         AnimationBlockItem *add = window.tilePairs().first().second;
@@ -534,6 +548,14 @@ private slots:
         QCOMPARE(last.first->text(), QStringLiteral("stage"));
         QCOMPARE(last.first->getAnimType(), 16);
         QVERIFY(window.leftLibrary()->widget(5)->isAncestorOf(last.first));
+        // At once a small icon in the cache; then the pool's 112 x 112 thumbnail on both tiles.
+        const QUuid source = last.first->getPresetId();
+        const QString icon = ThumbnailService::iconCachePath(source);
+        QCOMPARE(window.core().presetLibrary.at(source)->iconPath, icon);
+        QTRY_COMPARE_WITH_TIMEOUT(last.first->getIcon().size(), QSize(112, 112), 20000);
+        QTRY_COMPARE(last.second->getIcon().size(), QSize(112, 112));
+        QTRY_COMPARE(QImage(icon).size(), QSize(112, 112));
+        QCOMPARE(QColor(last.second->getIcon().toImage().pixel(56, 56)), QColor(Qt::red));
     }
 
     void sceneLimitAndRemoval()
@@ -566,6 +588,12 @@ private:
 int main(int argc, char *argv[])
 {
     privatenetwork::enter();
+    // Icons and settings go to a temporary home.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
     QApplication app(argc, argv);
     TestSceneSidesWindow test;
     return QTest::qExec(&test, argc, argv);
