@@ -101,10 +101,11 @@ QImage ThumbnailService::renderAnimationFrame(IAnimation *animation, QSize size,
 
 QStringList ThumbnailService::videoFrameArguments(const QString &path, double seconds, QSize size)
 {
-    const QString filter = QStringLiteral("scale=%1:%2:force_original_aspect_ratio=increase,"
-                                          "crop=%1:%2")
-                               .arg(size.width())
-                               .arg(size.height());
+    const QString filter = size.isEmpty()
+        ? QStringLiteral("null")
+        : QStringLiteral("scale=%1:%2:force_original_aspect_ratio=increase,crop=%1:%2")
+              .arg(size.width())
+              .arg(size.height());
     // "file:" keeps a name such as "http:..." or "concat:..." a plain file, and the whitelist
     // keeps ffmpeg from following anything but files.
     return {QStringLiteral("-v"), QStringLiteral("error"),
@@ -121,7 +122,7 @@ QStringList ThumbnailService::videoFrameArguments(const QString &path, double se
 QImage ThumbnailService::grabVideoFrame(const QString &path, double seconds, QSize size,
                                         int timeoutMs)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile() || size.isEmpty())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return QImage();
     const QString program = locateMediaTool(QStringLiteral("ffmpeg"));
     if (program.isEmpty())

@@ -46,8 +46,9 @@ public:
     // filter is given. No animation: a null picture.
     static QImage renderAnimationFrame(IAnimation *animation, QSize size, double timeSeconds,
                                        const ilo::FilterParams *filter = nullptr);
-    // One frame of a video file at `seconds`, scaled and cut to `size` by ffmpeg. A missing
-    // file, a missing ffmpeg, a time-out or undecodable output give a null picture.
+    // One frame of a video file at `seconds`, scaled and cut to `size` by ffmpeg (an empty size
+    // keeps the video's own). A missing file, a missing ffmpeg, a time-out or undecodable output
+    // give a null picture.
     static QImage grabVideoFrame(const QString &path, double seconds, QSize size, int timeoutMs);
     // The ffmpeg arguments grabVideoFrame uses for an existing file.
     static QStringList videoFrameArguments(const QString &path, double seconds, QSize size);

@@ -99,6 +99,7 @@ void MainWindow::initializeComponents()
             &SceneCarouselView::setCurrentDisplaysFrame, Qt::UniqueConnection);
     connect(m_renderThread, &FrameRendererThread::UpdateFadeBarValue, this,
             &MainWindow::onUpdateFadeBarValue);
+    initializeMediaActions();
 
     addMultipleScenes(kInitialSceneTiles);
     createRootAnimationPresets();
@@ -126,8 +127,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         ui->actionProject_Manager,
         ui->actionNew_Patch,     ui->actionOpen_Patch,
         ui->actionSave_Patch,
-        ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
-        ui->actionAdd_Animation_Source,
         ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
         ui->actionRelease_Notes,
     };

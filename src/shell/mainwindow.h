@@ -236,6 +236,15 @@ public slots:
     // One step of the automatic crossfade per rendered frame.
     void onUpdateFadeBarValue();
 
+    // Media sources, video frames and the render thread's video commands (mainwindow_media.cpp).
+    // Asks for an image (type 16) or a video file (any other type) and adds it to the library.
+    void addNewMediaSourceFromFileDialog(ilo::AnimationType mediaType);
+    // One decoded frame of a video file, or a null image (5 s at most).
+    QImage getFrameFromVideo(const QString &videoFilePath);
+    // Carries out a FrameRendererThread::VideoCommand on the preset's player of the context.
+    void onVideoCommandReceived(const QUuid &presetId, const QString &contextId, int command,
+                                qint64 position);
+
     // Automatic scene shifting (mainwindow_autoshift.cpp).
     void startAutoShift();
     void stopAutoShift();
@@ -332,6 +341,9 @@ private:
     void clearAnimationTiles();
     // The Add Source tile: asks for an image or video file and adds it as a source preset.
     void addMediaSourceFromTile();
+    // Adds an image (16) or video (118) preset for the file to the library.
+    void addMediaSource(const QString &file, ilo::AnimationType type);
+    void initializeMediaActions();
     void layoutPresetTiles(const QList<QUuid> &ids, const QUuid &leftSelected,
                            const QUuid &rightSelected);
     AnimationBlockItem *makeTile(const QUuid &id, ilo::AnimationType type, const QString &text,

@@ -372,32 +372,5 @@ void MainWindow::addMediaSourceFromTile()
         Core::ShowMessage(tr("Unsupported file format: .%1").arg(QFileInfo(file).suffix().toLower()));
         return;
     }
-    std::unique_ptr<ilo::AnimationPreset> preset;
-    if (type == Core::ImagePreset::kType) {
-        auto image = std::make_unique<Core::ImagePreset>();
-        image->params.imagePath = file;
-        preset = std::move(image);
-    } else {
-        auto video = std::make_unique<Core::VideoPreset>();
-        video->params.videoPath = file;
-        // Bounded wait for the length (5 s).
-        const qint64 ms = ilo::PresetFileStore::probeVideoDurationMs(file, 5000);
-        if (ms > 0)
-            video->params.knownLength = QTime(0, 0).addMSecs(int(ms));
-        preset = std::move(video);
-    }
-    preset->id = QUuid::createUuid();
-    preset->name = ilo::mediaSourceName(file);
-    preset->iconPath = createAndCacheThumbnail(preset.get());
-    const QUuid id = preset->id;
-    {
-        const RendererPauseGuard pause(m_renderThread, 1000);
-        if (refusedAsBusy(pause.reachedSafePoint()))
-            return;
-        QMutexLocker lock(&m_core.parameterMutex);
-        m_core.presetLibrary[id] = std::move(preset);
-    }
-    displayAnimationButtons();
-    requestPresetThumbnailFromParams(id);
-    Core::ShowMessage(tr("Source '%1' added successfully.").arg(QFileInfo(file).fileName()));
+    addMediaSource(file, type);
 }

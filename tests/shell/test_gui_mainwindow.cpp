@@ -238,8 +238,6 @@ private slots:
         for (QAction *action : {ui->actionNew, ui->actionOpen, ui->actionSave, ui->actionSave_As,
                                 ui->actionProject_Manager,
                                 ui->actionNew_Patch, ui->actionOpen_Patch, ui->actionSave_Patch,
-                                ui->actionAdd_Video_Source,
-                                ui->actionAdd_Image_Source, ui->actionAdd_Animation_Source,
                                 ui->actionEnable_Auto_Start,
                                 ui->actionDisable_Auto_Start, ui->actionRelease_Notes})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
@@ -247,6 +245,8 @@ private slots:
                                 ui->actionExit, window.periodPlannerAction(),
                                 ui->actionPatch_Editor, ui->actionNetwork_Log,
                                 window.optionsAction(), ui->actionWebsite, ui->actionAbout,
+                                ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
+                                ui->actionAdd_Animation_Source,
                                 entry(window.toolsMenu(), QStringLiteral("Languages"))})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         // The scene sides' preset file buttons work.
