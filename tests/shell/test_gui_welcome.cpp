@@ -63,6 +63,8 @@ struct ScriptedHost : ProjectHost {
         return closeResult;
     }
     void showMainWindow() override { ++mainShown; }
+    int autoStartApplied = 0;
+    void applyAutoStartState() override { ++autoStartApplied; }
 };
 
 QString documents()
@@ -96,6 +98,15 @@ void writeRecent(const QJsonArray &entries)
     QFile file(recentFile());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(entries).toJson());
+}
+
+SplashScreen *findSplash()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<SplashScreen *>(widget); splash && splash->isVisible())
+            return splash;
+    }
+    return nullptr;
 }
 
 QStringList rowNames(const OpenWindow &window)
@@ -421,6 +432,116 @@ private slots:
         window.form()->actionDisable_Auto_Start->trigger();
         QVERIFY(!OpenWindow::isAutoStartEnabled());
         QCOMPARE(window.form()->actionDisable_Auto_Start->text(), QString::fromUtf8("✔ Disable Auto Start"));
+    }
+
+    // A project named on the command line: only an existing file with the suffix "hproj" (in
+    // any case) is loaded, by its absolute path, behind the splash.
+    void commandLineProject_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        const QString folder = m_projects + QStringLiteral("/CommandLine");
+        QDir().mkpath(folder + QStringLiteral("/Folder.hproj"));
+        QFile text(folder + QStringLiteral("/Notes.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("missing") << folder + QStringLiteral("/Missing.hproj") << false;
+        QTest::newRow("folder named like a project") << folder + QStringLiteral("/Folder.hproj")
+                                                     << false;
+        QTest::newRow("other suffix") << folder + QStringLiteral("/Notes.txt") << false;
+        QTest::newRow("capital suffix") << makeProject(folder, QStringLiteral("Upper"))
+                                                .replace(QStringLiteral(".hproj"),
+                                                         QStringLiteral(".HPROJ"))
+                                        << true;
+        QTest::newRow("relative path")
+            << QDir::current().relativeFilePath(makeProject(folder, QStringLiteral("Relative")))
+            << true;
+    }
+
+    void commandLineProject()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        if (path.endsWith(QStringLiteral(".HPROJ")))
+            QVERIFY(QFile::rename(path.chopped(6) + QStringLiteral(".hproj"), path));
+        ScriptedHost host;
+        OpenWindow window(&host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.openProjectFromPath(path), accepted);
+        if (!accepted) {
+            QTest::qWait(OpenWindow::kLoadDelayMs + 100);
+            QVERIFY(host.loaded.isEmpty());
+            QVERIFY(window.isVisible());
+            return;
+        }
+        QVERIFY(!window.isVisible());
+        QTRY_COMPARE(host.loaded, QStringList{QFileInfo(path).absoluteFilePath()});
+        QCOMPARE(host.mainShown, 1);
+        QVERIFY(!window.isVisible());
+        QTRY_VERIFY(findSplash() == nullptr);
+    }
+
+    void commandLineProjectThatFailsToLoad()
+    {
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        auto &seam = static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+        ScriptedHost host;
+        host.loadResult = false;
+        OpenWindow window(&host);
+        QVERIFY(window.openProjectFromPath(makeProject(m_projects, QStringLiteral("Broken"))));
+        QTRY_COMPARE(seam.messages().size(), 1);
+        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Hata"));
+        QCOMPARE(host.mainShown, 0);
+        QTRY_VERIFY(window.isVisible());
+    }
+
+    // Auto start at launch: the welcome window stays hidden in every case; only a loaded
+    // autosave restores its state and shows the main window, only a failed load says so.
+    void autoStartAtLaunch_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("autosaveExists");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("off") << false << true << true << false << 0;
+        QTest::newRow("on, no autosave") << true << false << true << false << 0;
+        QTest::newRow("on, autosave loads") << true << true << true << true << 0;
+        QTest::newRow("on, autosave unreadable") << true << true << false << false << 1;
+    }
+
+    void autoStartAtLaunch()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, autosaveExists);
+        QFETCH(bool, loads);
+        QFETCH(bool, started);
+        QFETCH(int, messages);
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        auto &seam = static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+        const QString autosave = OpenWindow::autoStartProjectPath();
+        QCOMPARE(autosave, documents() + QStringLiteral("/IloV2/AutoSave/autosave.hproj"));
+        QFile::remove(autosave);
+        if (autosaveExists)
+            makeProject(QFileInfo(autosave).absolutePath(), QStringLiteral("autosave"));
+        OpenWindow::saveAutoStartSetting(enabled);
+        ScriptedHost host;
+        host.loadResult = loads;
+        OpenWindow window(&host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.tryAutoStart(), started);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(host.loaded, enabled && autosaveExists ? QStringList{autosave} : QStringList());
+        QCOMPARE(host.autoStartApplied, started ? 1 : 0);
+        QCOMPARE(host.mainShown, started ? 1 : 0);
+        QCOMPARE(seam.messages().size(), messages);
+        if (messages)
+            QCOMPARE(seam.messages().at(0).title, QStringLiteral("Auto-Start Error"));
+        QVERIFY(findSplash() == nullptr);
     }
 
     void splashCreepsUntilTheLoaderSpeaks()

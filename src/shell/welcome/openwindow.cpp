@@ -169,6 +169,68 @@ void OpenWindow::showLoadFailure()
     critical(QStringLiteral("Hata"), QStringLiteral("Proje dosyası yüklenirken bir hata oluştu."));
 }
 
+QString OpenWindow::autoStartProjectPath()
+{
+    return QDir(documents()).filePath(QStringLiteral("IloV2/AutoSave/autosave.hproj"));
+}
+
+bool OpenWindow::openProjectFromPath(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        qWarning() << "openProjectFromPath: no project file at" << path;
+        return false;
+    }
+    if (info.suffix().compare(QLatin1String("hproj"), Qt::CaseInsensitive) != 0) {
+        qWarning() << "openProjectFromPath: not a project file:" << path;
+        return false;
+    }
+    const QString file = info.absoluteFilePath();
+    hide();
+    SplashScreen *splash = showSplash();
+    QTimer::singleShot(kLoadDelayMs, this, [this, file, splash] {
+        if (m_host && m_host->loadProject(file)) {
+            m_host->showMainWindow();
+            hide();
+        } else {
+            showLoadFailure();
+            show();
+        }
+        splash->close();
+        splash->deleteLater();
+    });
+    return true;
+}
+
+bool OpenWindow::tryAutoStart()
+{
+    hide();
+    if (!isAutoStartEnabled())
+        return false;
+    const QString file = autoStartProjectPath();
+    if (!QFileInfo(file).isFile()) {
+        qWarning() << "tryAutoStart: no autosaved project at" << file;
+        return false;
+    }
+    if (m_host && m_host->loadProject(file)) {
+        m_host->applyAutoStartState();
+        m_host->showMainWindow();
+        return true;
+    }
+    qWarning() << "tryAutoStart: the autosaved project could not be loaded:" << file;
+    ilo::DialogSeam::Message message;
+    message.parent = this;
+    message.icon = ilo::DialogSeam::Icon::Critical;
+    message.title = QStringLiteral("Auto-Start Error");
+    message.text = QStringLiteral(
+        "The auto-start project is corrupt or unreadable. The program will start normally.");
+    message.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
+    return false;
+}
+
 void OpenWindow::onOpenSelectedProject(const QString &path)
 {
     if (!QFileInfo::exists(path)) {

@@ -27,6 +27,17 @@ public:
     explicit OpenWindow(ProjectHost *host, QWidget *parent = nullptr);
     ~OpenWindow() override;
 
+    // At start-up: a project file named on the command line is loaded behind the splash 200 ms
+    // later (its outcome shows the main window or, after a message, this window). False, with
+    // nothing done, for an empty path, a missing file, a folder or a suffix other than "hproj".
+    bool openProjectFromPath(const QString &path);
+    // At start-up with auto start on: loads the autosaved project at once and shows the main
+    // window. False (this window stays hidden; the caller shows it) when auto start is off, the
+    // autosave is missing or could not be loaded (after a message).
+    bool tryAutoStart();
+    // Documents/IloV2/AutoSave/autosave.hproj.
+    static QString autoStartProjectPath();
+
     // Brought back from the main window over a loaded project.
     void showFromMainWindow();
     bool confirmProjectSwitch();

@@ -17,4 +17,7 @@ public:
     virtual bool closeCurrentProject() = 0;
     // Shows, raises and activates the main window.
     virtual void showMainWindow() = 0;
+    // After the autosaved project was loaded at start-up: restores what the autosave keeps
+    // beside it (Art-Net output, adapter, devices) and starts what it names.
+    virtual void applyAutoStartState() = 0;
 };
