@@ -10,6 +10,7 @@
 // The times advance by 1/33 s per frame from the start time (default 1000 s, a live-like time
 // of day, so animations whose cost grows with the time show it).
 
+#include "benchstats.h"
 #include "animation/animationfactory.h"
 #include "animation/parallelrows.h"
 #include "core/core.h"
@@ -45,15 +46,6 @@ struct BenchOptions
     double startTime = 1000.0;
 };
 
-double medianMs(std::vector<double> samples)
-{
-    if (samples.empty())
-        return 0.0;
-    std::sort(samples.begin(), samples.end());
-    const size_t mid = samples.size() / 2;
-    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2.0;
-}
-
 // Median milliseconds of one renderFrame call; a fresh animation per frame, as the live engine
 // does. Negative when the factory gives no animation.
 double benchType(Core::AnimationType type, QSize size, const BenchOptions &options)
@@ -84,7 +76,7 @@ double benchType(Core::AnimationType type, QSize size, const BenchOptions &optio
         if (i >= options.warmup)
             samples.push_back(ms);
     }
-    return medianMs(samples);
+    return bench::median(samples);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 //
 //   bench_nightcycle [--runs N]
 
+#include "benchstats.h"
 #include "simulation/nightcycle/oklab.h"
 
 #include <QCommandLineParser>
@@ -40,8 +41,7 @@ double medianMs(int runs, const std::function<void()> &work)
         work();
         samples.push_back(clock.nsecsElapsed() / 1e6);
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return bench::median(samples);
 }
 
 } // namespace

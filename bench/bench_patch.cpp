@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_patch [--runs N]
 
+#include "benchstats.h"
 #include "patch/channelaccounting.h"
 #include "patch/patchcodec.h"
 #include "patcheditor/leditem.h"
@@ -66,12 +67,6 @@ QJsonObject patchOf(int universes)
     return ilo::patchcodec::writeDocument(document, false);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,9 +115,9 @@ int main(int argc, char **argv)
             }
             paint.push_back(timer.nsecsElapsed() / 1e6);
         }
-        out << universes << '\t' << universes * 170 << '\t' << QString::number(median(load), 'f', 1)
-            << '\t' << QString::number(median(edit), 'f', 1) << '\t' << snapshotBytes << '\t'
-            << QString::number(median(paint), 'f', 1) << '\n';
+        out << universes << '\t' << universes * 170 << '\t' << QString::number(bench::median(load), 'f', 1)
+            << '\t' << QString::number(bench::median(edit), 'f', 1) << '\t' << snapshotBytes << '\t'
+            << QString::number(bench::median(paint), 'f', 1) << '\n';
         out.flush();
     }
     return 0;

@@ -5,6 +5,7 @@
 //
 //   bench_simulation [--runs N]
 
+#include "benchstats.h"
 #include "simulation/realistic/simclustermodel.h"
 #include "simulation/realistic/simulationglwidget.h"
 
@@ -28,8 +29,7 @@ double median(int runs, const std::function<double()> &work)
     std::vector<double> samples;
     for (int i = 0; i < runs; ++i)
         samples.push_back(work());
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return bench::median(samples);
 }
 
 } // namespace

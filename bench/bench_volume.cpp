@@ -7,6 +7,7 @@
 // With --picture it measures renderFrame at 1280 x 720 instead (column us_1280x720).
 // The positions are a patch-like cloud: LEDs on whole-number coordinates of a 0..2000 box.
 
+#include "benchstats.h"
 #include "animation/animationfactory.h"
 #include "animation/parallelrows.h"
 #include "core/core.h"
@@ -58,8 +59,7 @@ double medianUs(Core::AnimationType type, const QList<QVector3D> &leds, int fram
         if (frame > 0) // the first call warms caches and the thread pool
             samples.push_back(spent / 1000.0);
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return bench::median(samples);
 }
 
 double medianPictureUs(Core::AnimationType type, int frames)
@@ -77,8 +77,7 @@ double medianPictureUs(Core::AnimationType type, int frames)
         if (frame > 0)
             samples.push_back(spent / 1000.0);
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return bench::median(samples);
 }
 
 } // namespace
