@@ -89,7 +89,6 @@ void HttpTestServer::onReadyRead(QTcpSocket *socket)
     if (end < 0)
         return;
     const QList<QByteArray> lines = buffer.left(end).split('\n');
-    buffer.clear();
     Request request;
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     request.method = first.value(0);
@@ -100,6 +99,12 @@ void HttpTestServer::onReadyRead(QTcpSocket *socket)
             request.headers.insert(lines.at(i).left(colon).trimmed().toLower(),
                                    lines.at(i).mid(colon + 1).trimmed());
     }
+    // A request with a body is answered once the whole body arrived.
+    const qint64 length = request.headers.value("content-length").toLongLong();
+    if (buffer.size() - (end + 4) < length)
+        return;
+    request.body = buffer.mid(end + 4, length);
+    buffer.clear();
     respond(socket, request);
     requests.append(request);
     emit requestServed(request.path, request.status);

@@ -4,7 +4,8 @@
 // ETag and honours "Range: bytes=N-" and "If-Range" (200, 206, 416), and plays scripted faults
 // for the next requests of a path: a status code (e.g. 503), a stall after some bytes (the
 // connection stays open without data), a connection cut after some bytes, or a 206 that starts
-// at the wrong byte. Each response closes its connection. Every request is recorded.
+// at the wrong byte. Each response closes its connection. Every request is recorded, with its
+// body (any method is answered like GET).
 
 #include <QByteArray>
 #include <QHash>
@@ -38,6 +39,7 @@ public:
         QByteArray method;
         QByteArray path;
         QHash<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
         int status = 0;                        // the status that was answered
     };
 
