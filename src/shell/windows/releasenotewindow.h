@@ -1,8 +1,7 @@
 #pragma once
 
 // The release-notes window: the heading of its form and, below it, a read-only text browser for
-// the notes of the installed version. Downloading and loading the notes belongs to the update
-// pipeline; until then the browser stays empty and nothing shows the window.
+// the notes of the installed version, read from the file the update pipeline downloads.
 
 #include <QMainWindow>
 
@@ -19,6 +18,10 @@ class ReleaseNoteWindow : public QMainWindow
 public:
     explicit ReleaseNoteWindow(QWidget *parent = nullptr);
     ~ReleaseNoteWindow() override;
+
+    // Shows, raises and activates the window and reads the notes from disk again: as plain text
+    // (nothing in them is followed or fetched), or a short note when they are not here yet.
+    void showReleaseNotes();
 
     Ui::ReleaseNoteWindow *form() const { return ui; }
     QTextBrowser *notesView() const { return m_notes; }

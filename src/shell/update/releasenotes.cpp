@@ -1,0 +1,97 @@
+#include "releasenotes.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace ReleaseNotes {
+
+InstalledVersion parseVersionLabel(const QString &label)
+{
+    const QStringList parts = label.split(QLatin1Char('-'));
+    InstalledVersion installed;
+    if (parts.size() < 2)
+        return installed;
+    installed.version = QString(parts.at(0)).remove(QStringLiteral("version: "), Qt::CaseInsensitive).trimmed();
+    installed.revision = QString(parts.at(1)).remove(QStringLiteral("rv"), Qt::CaseInsensitive).trimmed();
+    installed.known = true;
+    return installed;
+}
+
+QString filePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+           + QStringLiteral("/IloV2/releaseNotes.txt");
+}
+
+bool present()
+{
+    return QFileInfo::exists(filePath());
+}
+
+QString serverPath(const QString &version, const QString &revision)
+{
+    if (version.size() <= 2 || revision.size() <= 2)
+        return QString();
+    return QStringLiteral("/UpdateFiles/ilo/versions/%1/r%2.%3.%4/releaseNotes.txt")
+        .arg(version, revision.at(0), revision.at(1), revision.at(2));
+}
+
+QUrl downloadServer()
+{
+    return QUrl(QSettings().value(QLatin1String(kDownloadServerSetting)).toString().trimmed());
+}
+
+} // namespace ReleaseNotes
+
+ReleaseNotesDownload::ReleaseNotesDownload(QObject *parent) : QObject(parent) {}
+
+bool ReleaseNotesDownload::start(const ReleaseNotes::InstalledVersion &installed,
+                                 const QUrl &server)
+{
+    if (m_reply || !installed.known)
+        return false;
+    const QString path = ReleaseNotes::serverPath(installed.version, installed.revision);
+    if (path.isEmpty() || server.isEmpty() || !server.isValid())
+        return false;
+    const QString folder = QFileInfo(ReleaseNotes::filePath()).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        qWarning() << "Release notes: cannot create" << folder;
+        return false;
+    }
+    QUrl url = server;
+    url.setPath(url.path().chopped(url.path().endsWith(QLatin1Char('/')) ? 1 : 0) + path);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(30000);
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::finished, this, &ReleaseNotesDownload::onReplyFinished);
+    return true;
+}
+
+void ReleaseNotesDownload::onReplyFinished()
+{
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        qWarning() << "Release notes: download failed:" << reply->errorString();
+        emit finished(false);
+        return;
+    }
+    QSaveFile file(ReleaseNotes::filePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit()) {
+        qWarning() << "Release notes: cannot write" << file.fileName() << file.errorString();
+        emit finished(false);
+        return;
+    }
+    emit finished(true);
+}
