@@ -26,10 +26,6 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QThread;
 class QTimer;
-typedef struct zip zip_t;
-
-// Opens an archive for libzip through a stdio stream; null on failure with the reason in *error.
-zip_t *openZipFile(const QString &path, int zipFlags, QString *error);
 // Reads "bytes <start>-<end>/<total>"; total is -1 for "*".
 bool parseContentRange(const QByteArray &header, qint64 *start, qint64 *total);
 

@@ -4,6 +4,8 @@
 
 #include "simulation/nightcycle/nightcyclelog.h"
 
+#include "core/util/ziparchive.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -39,36 +41,6 @@ QString damagedText(const QString &detail)
 }
 
 } // namespace
-
-zip_t *openZipFile(const QString &path, int zipFlags, QString *error)
-{
-    FILE *stream = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!stream) {
-        if (error)
-            *error = QStringLiteral("the file could not be opened");
-        return nullptr;
-    }
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t *source = zip_source_filep_create(stream, 0, -1, &zipError);
-    if (!source) {
-        std::fclose(stream);
-        if (error)
-            *error = QString::fromUtf8(zip_error_strerror(&zipError));
-        zip_error_fini(&zipError);
-        return nullptr;
-    }
-    zip_t *archive = zip_open_from_source(source, zipFlags, &zipError);
-    if (!archive) {
-        if (error)
-            *error = QString::fromUtf8(zip_error_strerror(&zipError));
-        zip_source_free(source);
-        zip_error_fini(&zipError);
-        return nullptr;
-    }
-    zip_error_fini(&zipError);
-    return archive;
-}
 
 bool IloServiceInstaller::verifyArchive(const QString &zipPath, qint64 receivedTotal,
                                         qint64 expectedSize, const QByteArray &expectedSha256Hex,
@@ -141,7 +113,7 @@ bool IloServiceInstaller::verifyArchive(const QString &zipPath, qint64 receivedT
         return false;
     }
     QString zipError;
-    zip_t *archive = openZipFile(zipPath, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+    zip_t *archive = ilo::openZipFile(zipPath, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
     if (!archive) {
         setError(QStringLiteral("not a valid ZIP archive (%1)").arg(zipError));
         return false;
@@ -165,106 +137,14 @@ bool IloServiceInstaller::extractArchive(const QString &zipPath, const QString &
                                          QString *error, const std::atomic<bool> *cancelFlag,
                                          const std::function<void(double, const QString &)> &report)
 {
-    const auto setError = [error](const QString &text) {
-        if (error)
-            *error = text;
-    };
-    QString zipError;
-    zip_t *archive = openZipFile(zipPath, ZIP_RDONLY, &zipError);
-    if (!archive) {
-        setError(QStringLiteral("Could not open the archive (%1).").arg(zipError));
-        return false;
+    ilo::ZipExtraction extraction;
+    extraction.cancelFlag = cancelFlag;
+    if (report) {
+        extraction.report = [&report](double percent, const QString &entry) {
+            report(percent, tr("Extracting %1%  -  %2").arg(int(percent)).arg(entry));
+        };
     }
-    const QString destination = QDir::cleanPath(QFileInfo(destFolder).absoluteFilePath());
-    const QString base = destination + QLatin1Char('/');
-    std::vector<char> buffer(static_cast<size_t>(kChunk));
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    bool ok = true;
-    for (zip_int64_t index = 0; ok && index < count; ++index) {
-        if (cancelFlag && cancelFlag->load()) {
-            ok = false;
-            break;
-        }
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
-            setError(QStringLiteral("The archive is corrupted (entry %1).").arg(index));
-            ok = false;
-            break;
-        }
-        QString name = QString::fromUtf8(stat.name ? stat.name : "");
-        if (name.isEmpty())
-            continue;
-        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const bool isFolder = name.endsWith(QLatin1Char('/'));
-        const QString rel = QDir::cleanPath(name);
-        const QString target = QDir::cleanPath(destination + QLatin1Char('/') + rel);
-        if (rel.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(rel)
-            || drive.match(rel).hasMatch() || !(target + QLatin1Char('/')).startsWith(base)) {
-            setError(QStringLiteral("The archive contains an unsafe path: %1").arg(name));
-            ok = false;
-            break;
-        }
-        if (isFolder) {
-            if (!QDir().mkpath(target)) {
-                setError(QStringLiteral("Could not create the folder:\n%1").arg(nativePath(target)));
-                ok = false;
-            }
-            continue;
-        }
-        const QString parentFolder = QFileInfo(target).absolutePath();
-        if (!QDir().mkpath(parentFolder)) {
-            setError(QStringLiteral("Could not create the folder:\n%1").arg(nativePath(parentFolder)));
-            ok = false;
-            break;
-        }
-        zip_file_t *entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-        if (!entry) {
-            setError(QStringLiteral("The archive is corrupted (cannot read %1).").arg(name));
-            ok = false;
-            break;
-        }
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            zip_fclose(entry);
-            setError(QStringLiteral("Could not write:\n%1\n(%2)")
-                         .arg(nativePath(target), out.errorString()));
-            ok = false;
-            break;
-        }
-        zip_uint64_t left = stat.size;
-        while (left > 0) {
-            if (cancelFlag && cancelFlag->load()) {
-                ok = false;
-                break;
-            }
-            const zip_uint64_t piece = qMin<zip_uint64_t>(left, zip_uint64_t(kChunk));
-            const zip_int64_t got = zip_fread(entry, buffer.data(), piece);
-            if (got < 1) {
-                setError(QStringLiteral("The archive is corrupted (%1).").arg(name));
-                ok = false;
-                break;
-            }
-            if (out.write(buffer.data(), got) != got) {
-                setError(QStringLiteral("Could not write:\n%1\n(%2)")
-                             .arg(nativePath(target), out.errorString()));
-                ok = false;
-                break;
-            }
-            left -= zip_uint64_t(got);
-        }
-        out.close();
-        zip_fclose(entry);
-        if (ok && report) {
-            const double percent = double(index + 1) / double(count) * 100.0;
-            report(percent, tr("Extracting %1%  -  %2")
-                                .arg(int(percent))
-                                .arg(QFileInfo(rel).fileName()));
-        }
-    }
-    zip_close(archive);
-    return ok;
+    return ilo::extractZipArchive(zipPath, destFolder, extraction, error);
 }
 
 void IloServiceInstaller::startExtraction()
