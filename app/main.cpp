@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/startuparguments.h"
+#include "shell/update/updaterinstaller.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -19,12 +20,12 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Halvora"));
     QApplication::setApplicationName(QStringLiteral("ILO"));
 
-    // The elevated updater hand-over only replaces the updater folder and ends; it is accepted
-    // for the two update folders only. This build has no updater installer yet, so it exits 1.
+    // The updater hand-over only replaces the updater folder, starts the updater and ends; it is
+    // accepted for the two update folders only.
     if (const auto handOver = Startup::findUpdateHandOver(QCoreApplication::arguments()))
         return Startup::runUpdateHandOver(
             *handOver, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-            QCoreApplication::applicationDirPath(), {});
+            QCoreApplication::applicationDirPath(), &ElevatedUpdateApplier::ApplyAndLaunch);
 
     // Before any window exists, so every window is built in the chosen language.
     LanguageManager::instance()->applyStartupLanguage();

@@ -94,7 +94,8 @@ private slots:
         QTest::addColumn<QString>("error");
 
         QTest::newRow("update available")
-            << QByteArray(R"({"version": " 3.2.0 ", "revision": "r0.4.1", "x": 1})") << 200
+            << QByteArray(R"({"version": " 3.2.0 ", "revision": "r0.4.1", "x": 1,)"
+                          R"( "updater_sha256": "00ff"})") << 200
             << "3.1.0" << int(State::UpdateAvailable) << "3.2.0-rv041" << QString();
         QTest::newRow("3.1 is 3.1.0") << QByteArray(R"({"version": "3.1", "revision": "039"})")
                                       << 200 << "3.1.0" << int(State::UpToDate) << "3.1-rv039"
@@ -148,6 +149,8 @@ private slots:
         else
             QCOMPARE(result.errorText, error);
         QVERIFY(!service.isChecking());
+        QCOMPARE(result.updaterSha256,
+                 QByteArray(QTest::currentDataTag() == QByteArray("update available") ? "00ff" : ""));
 
         // One POST with the program's headers and body.
         QCOMPARE(m_server.requests.size(), 1);

@@ -2,6 +2,8 @@
 
 // Builds AI service packages (ZIP archives) and their manifests for the installer tests.
 
+#include "zipbytes.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -10,46 +12,11 @@
 #include <QPair>
 #include <QString>
 
-#include <zip.h>
-
 namespace servicepackage {
 
-using Entries = QList<QPair<QByteArray, QByteArray>>; // name, content ("" + name ending in / = folder)
+using Entries = testutil::ZipEntries;
 
-inline QByteArray zipBytes(const Entries &entries)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!archive)
-        return QByteArray();
-    zip_source_keep(buffer);
-    QList<QByteArray> keep;
-    for (const auto &entry : entries) {
-        if (entry.first.endsWith('/')) {
-            zip_dir_add(archive, entry.first.constData(), ZIP_FL_ENC_UTF_8);
-            continue;
-        }
-        keep << entry.second;
-        zip_source_t *data = zip_source_buffer(archive, keep.last().constData(),
-                                               zip_uint64_t(keep.last().size()), 0);
-        zip_file_add(archive, entry.first.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    }
-    zip_close(archive);
-    QByteArray bytes;
-    if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(buffer);
-        zip_source_seek(buffer, 0, SEEK_SET);
-        bytes.resize(size);
-        zip_source_read(buffer, bytes.data(), zip_uint64_t(size));
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
-}
+using testutil::zipBytes;
 
 // Bytes that do not compress, so the package keeps about their size.
 inline QByteArray noise(int size)

@@ -24,6 +24,9 @@ struct Result {
     QString remoteVersion;  // the reply's "version", trimmed
     QString remoteRevision; // the reply's "revision" without "r" and ".", trimmed
     QString errorText;      // why the check failed; empty otherwise
+    // The reply's "updater_sha256": the hex SHA-256 of the updater package of that version; an
+    // updater package is installed only when it matches.
+    QByteArray updaterSha256;
     std::int32_t httpStatus = 0;
     std::int64_t elapsedMs = 0;
     bool timedOut = false;

@@ -167,6 +167,8 @@ UpdateCheckService::Result UpdateCheckService::evaluateReply(QNetworkReply *repl
     result.remoteVersion = version.isString() ? version.toString().trimmed() : QString();
     result.remoteRevision =
         revision.isString() ? UpdateCheck::normalizedRevision(revision.toString()) : QString();
+    result.updaterSha256 =
+        object.value(QStringLiteral("updater_sha256")).toString().trimmed().toLatin1();
     if (!document.isObject() || result.remoteVersion.isEmpty()
         || result.remoteRevision.isEmpty()) {
         result.state = State::Failed;

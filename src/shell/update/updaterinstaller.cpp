@@ -1,0 +1,252 @@
+#include "updaterinstaller.h"
+
+#include "core/util/ziparchive.h"
+#include "shell/update/releasenotes.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+bool ElevatedUpdateApplier::IsDirWritable(const QString &folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral("test_permission_file.tmp")));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+bool ElevatedUpdateApplier::CopyDirectoryRecursive(const QString &source, const QString &target)
+{
+    const QDir from(source);
+    if (!from.exists())
+        return false;
+    if (!QDir().mkpath(target))
+        return false;
+    const QFileInfoList entries =
+        from.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QString to = QDir(target).filePath(entry.fileName());
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!CopyDirectoryRecursive(entry.absoluteFilePath(), to))
+                return false;
+            continue;
+        }
+        if (QFileInfo::exists(to) && !QFile::remove(to))
+            return false;
+        if (!QFile::copy(entry.absoluteFilePath(), to))
+            return false;
+    }
+    return true;
+}
+
+QString ElevatedUpdateApplier::updaterProgram(const QString &updaterFolder)
+{
+    return QDir(updaterFolder).filePath(QStringLiteral("updater/update"));
+}
+
+bool ElevatedUpdateApplier::ApplyAndLaunch(const QString &source, const QString &target)
+{
+    if (QFileInfo::exists(target) && !QDir(target).removeRecursively())
+        return false;
+    if (!CopyDirectoryRecursive(source, target))
+        return false;
+    QFile file(updaterProgram(target));
+    if (file.exists())
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    const QFileInfo program(file.fileName());
+    if (!program.isFile() || !program.isExecutable())
+        return false;
+    return QProcess::startDetached(program.absoluteFilePath(), {});
+}
+
+void cleanupAfterUpdate(const QString &documentsFolder)
+{
+    if (documentsFolder.isEmpty()) {
+        qWarning() << "cleanupAfterUpdate: the documents folder is unknown";
+        return;
+    }
+    const QDir ilo(QDir(documentsFolder).filePath(QStringLiteral("IloV2")));
+    if (!ilo.exists()) {
+        qInfo() << "cleanupAfterUpdate: nothing to clean in" << ilo.path();
+        return;
+    }
+    const QString updater = ilo.filePath(QStringLiteral("updater"));
+    if (QFileInfo::exists(updater) && !QDir(updater).removeRecursively())
+        qWarning() << "cleanupAfterUpdate: could not remove" << updater;
+    QFile notes(ilo.filePath(QStringLiteral("releaseNotes.txt")));
+    if (notes.exists() && !notes.remove())
+        qWarning() << "cleanupAfterUpdate: could not remove" << notes.fileName()
+                   << notes.errorString();
+}
+
+updateUpdaterThread::Job updateUpdaterThread::defaultJob(const QByteArray &expectedSha256)
+{
+    Job job;
+    const QUrl server = ReleaseNotes::downloadServer();
+    if (server.isValid() && !server.isEmpty()) {
+        job.packageUrl = server;
+        QString path = server.path();
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        job.packageUrl.setPath(path + QLatin1String(kPackagePath));
+    }
+    job.expectedSha256 = expectedSha256;
+    job.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    job.temporaryFolder = job.documentsFolder + QStringLiteral("/IloV2/UpdateTemp");
+    job.programFolder = QCoreApplication::applicationDirPath();
+    job.updaterFolder = job.programFolder + QStringLiteral("/HalvoraIloUpdater");
+    return job;
+}
+
+updateUpdaterThread::updateUpdaterThread(const Job &job, QObject *parent)
+    : QThread(parent), m_job(job)
+{
+}
+
+updateUpdaterThread::~updateUpdaterThread()
+{
+    // The thread's last steps finish before its object goes.
+    wait();
+}
+
+void updateUpdaterThread::fail(const QString &reason)
+{
+    m_failure = reason;
+    std::fprintf(stderr, "updater: %s\n", qPrintable(reason));
+}
+
+void updateUpdaterThread::run()
+{
+    m_failure.clear();
+    const QString folder = m_job.temporaryFolder;
+    if (QFileInfo::exists(folder))
+        QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    emit progressChanged(5);
+    if (!downloadAndExtractZip(m_job.packageUrl, folder))
+        return;
+    emit progressChanged(75);
+    replaceUpdaterAndLaunch();
+}
+
+bool updateUpdaterThread::downloadAndExtractZip(const QUrl &url, const QString &folder)
+{
+    if (url.isEmpty() || !url.isValid()) {
+        fail(QStringLiteral("no download server is set"));
+        return false;
+    }
+    if (m_job.expectedSha256.isEmpty()) {
+        fail(QStringLiteral("the update check announced no SHA-256 for the updater package"));
+        return false;
+    }
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_job.downloadTimeoutMs);
+    QNetworkReply *reply = manager.get(request);
+    bool tooLarge = false;
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [this, reply, &tooLarge](qint64 received, qint64 total) {
+                if (received > m_job.maxPackageBytes || total > m_job.maxPackageBytes) {
+                    tooLarge = true;
+                    reply->abort();
+                    return;
+                }
+                if (total > 0)
+                    emit progressChanged(5 + int(double(received) / double(total) * 70.0));
+            });
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const QByteArray body = reply->readAll();
+    const bool ok = reply->error() == QNetworkReply::NoError && !tooLarge;
+    const QString errorText = reply->errorString();
+    delete reply;
+    if (!ok) {
+        fail(tooLarge ? QStringLiteral("the updater package is larger than %1 bytes")
+                            .arg(m_job.maxPackageBytes)
+                      : QStringLiteral("download failed: %1").arg(errorText));
+        return false;
+    }
+    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+    if (digest != m_job.expectedSha256.trimmed().toLower()) {
+        fail(QStringLiteral("the updater package does not match its SHA-256; nothing is unpacked"));
+        return false;
+    }
+    const QString zipPath = QDir(folder).filePath(QStringLiteral("updater.zip"));
+    {
+        QSaveFile file(zipPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+            fail(QStringLiteral("cannot write %1").arg(zipPath));
+            return false;
+        }
+    }
+    ilo::ZipExtraction options;
+    options.maxTotalBytes = m_job.maxUnpackedBytes;
+    QString error;
+    const bool unpacked = ilo::extractZipArchive(zipPath, folder, options, &error);
+    QFile::remove(zipPath);
+    if (!unpacked) {
+        fail(QStringLiteral("the updater package could not be unpacked: %1").arg(error));
+        return false;
+    }
+    return true;
+}
+
+bool updateUpdaterThread::copyDirectory(const QString &source, const QString &target)
+{
+    if (!ElevatedUpdateApplier::CopyDirectoryRecursive(source, target)) {
+        fail(QStringLiteral("could not copy %1 to %2").arg(source, target));
+        return false;
+    }
+    return true;
+}
+
+void updateUpdaterThread::replaceUpdaterAndLaunch()
+{
+    const QString source = m_job.temporaryFolder;
+    const QString target = m_job.updaterFolder;
+    if (!ElevatedUpdateApplier::IsDirWritable(m_job.programFolder)) {
+        fail(QStringLiteral("the program folder is not writable"));
+        emit elevationFailed(tr("Update could not be applied: administrator confirmation was "
+                                "declined or the elevated relaunch failed."));
+        return;
+    }
+    if (QFileInfo::exists(target) && !QDir(target).removeRecursively())
+        std::fprintf(stderr, "updater: could not remove %s; replacing what can be replaced\n",
+                     qPrintable(target));
+    QDir().mkpath(target);
+    if (!copyDirectory(source, target))
+        return;
+    cleanupAfterUpdate(m_job.documentsFolder);
+    emit progressChanged(100);
+
+    QFile program(ElevatedUpdateApplier::updaterProgram(target));
+    if (!program.exists()) {
+        fail(QStringLiteral("the updater program is missing: %1").arg(program.fileName()));
+        return;
+    }
+    // The package comes from a zip archive, which keeps no file modes.
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    if (!QProcess::startDetached(program.fileName(), {})) {
+        fail(QStringLiteral("the updater program could not be started: %1").arg(program.fileName()));
+        return;
+    }
+    std::fprintf(stdout, "updater: started %s\n", qPrintable(program.fileName()));
+    emit requestAppQuit();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// Installing the separate updater program: a worker thread downloads the updater package from
+// the download server, checks its SHA-256 against the digest the update check announced,
+// unpacks it safely, replaces the updater folder beside the program with it, starts the updater
+// and asks the program to quit. A program folder that is not writable cannot be updated from
+// here (there is no elevation prompt on this platform): the thread reports elevationFailed.
+
+#include <QByteArray>
+#include <QString>
+#include <QThread>
+#include <QUrl>
+
+// Folder operations shared by the worker thread and the "--apply-update" hand-over mode.
+class ElevatedUpdateApplier
+{
+public:
+    // Whether a file can be created in the folder (tested by writing and removing one).
+    static bool IsDirWritable(const QString &folder);
+    // Copies the tree; hidden entries are left out. Stops at the first failure.
+    static bool CopyDirectoryRecursive(const QString &source, const QString &target);
+    // Replaces the target folder by a copy of the source and starts the updater in it (detached).
+    static bool ApplyAndLaunch(const QString &source, const QString &target);
+    // <updater folder>/updater/update
+    static QString updaterProgram(const QString &updaterFolder);
+};
+
+// Removes what an installed update leaves behind in Documents/IloV2: the folder "updater" and
+// the release notes of the version before.
+void cleanupAfterUpdate(const QString &documentsFolder);
+
+class updateUpdaterThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kPackagePath =
+        "/UpdateFiles/ilo/last_versionFiles/HalvoraILOUpdater/updater.zip";
+
+    struct Job {
+        QUrl packageUrl;             // empty: nothing is downloaded
+        QByteArray expectedSha256;   // hex digest announced by the update check; empty refuses
+        QString temporaryFolder;     // Documents/IloV2/UpdateTemp
+        QString updaterFolder;       // <program folder>/HalvoraIloUpdater
+        QString programFolder;
+        QString documentsFolder;
+        int downloadTimeoutMs = 120000;
+        qint64 maxPackageBytes = 256LL * 1024 * 1024;
+        qint64 maxUnpackedBytes = 1024LL * 1024 * 1024;
+    };
+
+    // The job for this installation: the package from the setting "update/downloadServer".
+    static Job defaultJob(const QByteArray &expectedSha256);
+
+    explicit updateUpdaterThread(const Job &job, QObject *parent = nullptr);
+    ~updateUpdaterThread() override;
+
+    // Why the last run ended without handing over (for the log); empty after a hand-over.
+    QString failureReason() const { return m_failure; }
+
+signals:
+    // 5 at the start, 5..75 while downloading, 75 unpacked, 100 while handing over.
+    void progressChanged(int value);
+    void requestAppQuit();
+    void elevationFailed(const QString &reason);
+
+protected:
+    void run() override;
+
+private:
+    bool downloadAndExtractZip(const QUrl &url, const QString &folder);
+    void replaceUpdaterAndLaunch();
+    bool copyDirectory(const QString &source, const QString &target);
+    void fail(const QString &reason);
+
+    Job m_job;
+    QString m_failure;
+};
