@@ -187,10 +187,13 @@ private slots:
         // The window lays out its menu bar itself: at the top, across the whole width.
         QCOMPARE(namedChild<QMenuBar>(window, "menuBar")->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(namedChild<QMenuBar>(window, "menuBar")->width(), 749);
-        // The menu: Settings with the two auto-start entries, the "off" pair at first.
+        // The menu: Settings with the two auto-start entries, the "off" pair at first, then
+        // the manual update check.
         auto *settings = namedChild<QMenu>(window, "menuSettings");
         QCOMPARE(settings->title(), QStringLiteral("Settings"));
-        QCOMPARE(settings->actions().size(), 2);
+        QCOMPARE(settings->actions().size(), 4);
+        QVERIFY(settings->actions().at(2)->isSeparator());
+        QCOMPARE(settings->actions().at(3)->text(), QStringLiteral("Check for Updates..."));
         QCOMPARE(settings->actions().at(0)->objectName(), QStringLiteral("actionEnable_Auto_Start"));
         QCOMPARE(settings->actions().at(1)->text(), QString::fromUtf8("✔ Disable Auto Start"));
         // Hidden at construction: the new-project panel and the update overlay.

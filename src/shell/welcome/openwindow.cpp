@@ -76,6 +76,7 @@ OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent)
     ui->scrAreaProjects->setWidget(new QWidget);
     ui->scrAreaProjects->hide();
     ShowRecentedProjects();
+    runStartupUpdateSequence();
 }
 
 OpenWindow::~OpenWindow()

@@ -4,13 +4,24 @@
 // behind the splash), opening any project file, creating a project in a chosen folder, and the
 // auto-start switch. It drives the main window through ProjectHost.
 
+#include "shell/update/updatecheckresult.h"
+
+#include <QDateTime>
+#include <QDialog>
 #include <QJsonArray>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class ProjectHost;
 class ProjetItemWindow;
+class QAction;
+class QNetworkAccessManager;
+class ReleaseNoteWindow;
+class ReleaseNotesDownload;
 class SplashScreen;
+class UpdateCheckService;
+class updateUpdaterThread;
 
 namespace Ui {
 class OpenWindow;
@@ -48,6 +59,46 @@ public:
     static void saveAutoStartSetting(bool on);
     static void setAutoStart(bool on);
 
+    // Update pipeline (openwindow_update.cpp).
+    // "version: 3.1.0-rv039" from the version label.
+    QString getCurrVersion() const;
+    bool splitInstalledVersion(QString &version, QString &revision) const;
+    // The blocking start-up question to the update server (5 s at most, no user input reaches
+    // the windows meanwhile): the answer's body, or "0,0,0,0" without a usable answer.
+    QString DomainQuery(const QString &hwVersion);
+    // False only when the server names a newer version than the installed one.
+    bool CheckVersion();
+    void recordStartupCheck(UpdateCheck::State state, const QString &version,
+                            const QString &revision, const QString &error);
+    void startUpdateFollowUp();
+    bool CheckReleaseNotes() const;
+    void downloadReleaseNote();
+    // Whether the download server answers within 3 s (the setting "update/probeUrl", else the
+    // download server itself); false without either.
+    bool isInternetAvailable();
+    void showUpdateNotice(const QString &version, const QString &revision);
+    bool confirmUpdateAndSaveProject();
+    void checkForUpdatesManually();
+    void runUpdater();
+    bool isWritePermissionRequired() const;
+    void downloadNewUpdater();
+    void onUpdaterThreadFinished();
+    QWidget *updateDialogOwner() const;
+
+    UpdateCheckService *updateCheckService() const { return updateService; }
+    QDialog *openUpdateNotice() const { return updateNotice; }
+    ReleaseNoteWindow *releaseNotes() const { return releaseNoteWindow; }
+    updateUpdaterThread *updater() const { return updaterThread; }
+    UpdateCheck::State startupCheckState() const { return startupState; }
+    QString startupCheckError() const { return startupError; }
+    const QList<QAction *> &checkForUpdatesActions() const { return checkActions; }
+    bool isUpdaterRunning() const { return updaterRunning; }
+    // Tests move the last successful check back in time.
+    void setLastCheckTime(const QDateTime &time) { lastCheckTime = time; }
+    // The welcome window's start-up sequence: version check, update question, follow-up and
+    // release notes. Run by the constructor.
+    void runStartupUpdateSequence();
+
     const QList<ProjetItemWindow *> &rows() const { return projectItems; }
     ProjetItemWindow *selectedRow() const { return selectedItem; }
     bool isOpenedFromMainWindow() const { return openedFromMainWindow; }
@@ -82,7 +133,35 @@ private:
     void showLoadFailure();
     void setFieldError(class QLineEdit *field, const QString &text);
 
+    void onUpdateCheckFinished(const UpdateCheck::Result &result, const QString &reason);
+    void installCheckForUpdatesMenus();
+
     ProjectHost *m_host = nullptr;
+
+    // Update pipeline.
+    QNetworkAccessManager *networkManager = nullptr;
+    UpdateCheckService *updateService = nullptr;
+    QPointer<QDialog> updateNotice;
+    QString lastNotifiedVersion;
+    QDateTime lastCheckTime;
+    UpdateCheck::State startupState = UpdateCheck::State::Unknown;
+    QString startupVersion;
+    QString startupRevision;
+    qint64 startupElapsedMs = 0;
+    int startupHttpStatus = 0;
+    QString startupError;
+    QByteArray startupReplyBody;
+    // The updater package's digest announced with the newest version the server named.
+    QByteArray announcedUpdaterSha256;
+    bool updaterRunning = false;
+    bool updaterQuitRequested = false;
+    bool elevationDeclined = false;
+    bool shownForUpdate = false;
+    bool manualCheckRunning = false;
+    updateUpdaterThread *updaterThread = nullptr;
+    ReleaseNoteWindow *releaseNoteWindow = nullptr;
+    ReleaseNotesDownload *releaseNotesDownload = nullptr;
+    QList<QAction *> checkActions;
     QList<ProjetItemWindow *> projectItems;
     QJsonArray recentProjects;
     Ui::OpenWindow *ui = nullptr;

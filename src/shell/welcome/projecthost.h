@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 class ProjectHost
 {
 public:
@@ -20,4 +22,16 @@ public:
     // After the autosaved project was loaded at start-up: restores what the autosave keeps
     // beside it (Art-Net output, adapter, devices) and starts what it names.
     virtual void applyAutoStartState() = 0;
+
+    // For the update pipeline. The defaults stand for a host without a main window.
+    // The main window (for its Help menu and as parent of notices); null when there is none.
+    virtual QWidget *mainWindowWidget() const { return nullptr; }
+    // Asks whether unsaved network-log records may go; false when the user kept them.
+    virtual bool confirmUpdateCloseSideEffects() { return true; }
+    // Saves the open project (asking for a place when it was never saved); false on failure.
+    virtual bool saveProjectForUpdate() { return true; }
+    // Saves, writes the autosave and lets the main window close without asking.
+    virtual void prepareForUpdateQuit() {}
+    virtual QString currentProjectName() const { return QString(); }
+    virtual QString currentProjectFolder() const { return QString(); }
 };
