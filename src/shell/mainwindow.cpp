@@ -124,8 +124,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         ui->actionNew,           ui->actionOpen,
         ui->actionSave,          ui->actionSave_As,
         ui->actionProject_Manager,
-        ui->actionNew_Patch,     ui->actionOpen_Patch,
-        ui->actionSave_Patch,
         ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
         ui->actionAdd_Animation_Source,
         ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
