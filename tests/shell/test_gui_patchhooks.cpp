@@ -313,6 +313,37 @@ private slots:
         QVERIFY(window.patchWindow()->isVisible());
     }
 
+    void savePatchAndOpenPatchFromTheMenu()
+    {
+        QTemporaryDir folder;
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("show.hpatch"));
+        MainWindow window;
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(5));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+
+        // Save Patch: the untitled patch asks where it goes.
+        m_seam->fileAnswers.enqueue({file});
+        window.form()->actionSave_Patch->trigger();
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(window.patchWindow()->patchFilePathValue(), file);
+
+        // A new, empty patch, then Open Patch brings the saved one back into live control.
+        startNewPatch(window, QStringList());
+        QVERIFY(core.groups[0].corvanes.empty());
+        m_seam->fileAnswers.enqueue({file});
+        window.form()->actionOpen_Patch->trigger();
+        QVERIFY(window.patchWindow()->isVisible());
+        QCOMPARE(int(core.groups[0].corvanes.size()), 1);
+        QCOMPARE(core.groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(5));
+        QCOMPARE(core.groups[0].scenes.size(), 20);
+        QCOMPARE(core.groups[0].displayItem->ledCount(), 5);
+        // While the editor is shown, the "All Groups" entry is out of the list.
+        QCOMPARE(core.allGroupsIndex(), -1);
+        QVERIFY(window.patchWindow()->close());
+        QCOMPARE(core.allGroupsIndex(), 1);
+    }
+
     void cancellingTheNewPatchDialogLetsOutputGoOn()
     {
         MainWindow window;
