@@ -125,8 +125,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         ui->actionNew,           ui->actionOpen,
         ui->actionSave,          ui->actionSave_As,
         ui->actionProject_Manager,
-        ui->actionNew_Patch,     ui->actionOpen_Patch,
-        ui->actionSave_Patch,
         ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
         ui->actionRelease_Notes,
     };

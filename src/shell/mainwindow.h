@@ -47,6 +47,7 @@ class ArtNetComponents;
 class AudioReactionComponents;
 class SimulationFeed;
 class PatchWindow;
+class PatchStartWindow;
 class PlaylistWindow;
 class FaceDirectionButton;
 class FeedBackWindow;
@@ -174,9 +175,15 @@ public slots:
     // The modal Options dialog, made anew each time.
     void openOptionsWindow();
 
+    // ---- patch hooks (mainwindow_patchhooks.cpp) ----
     // Groups come from the patch: a tab, an overlay and at least 20 scenes for every group named,
     // then the "All Groups" entry; tab 0 is selected.
     void onCreatePatch(const QList<QString> &groupNames);
+    // Discards the whole patch model: display items, fixtures, Corvanes, scenes and groups.
+    void resetPatchModel();
+    // Offers a lower frame rate when the heaviest universe cannot be sent at the current one.
+    void suggestFpsForPatchChannelLoad();
+    PatchStartWindow *patchStartWindow() const { return m_patchStartWindow; }
     void onGroupTabChanged(int groupIndex);
     void refreshSceneButtonAnimationStates();
     void onUpdateSelectedSceneParam();
@@ -266,6 +273,14 @@ protected:
 
 private slots:
     // Connected by object name.
+    // patch hooks (mainwindow_patchhooks.cpp)
+    void on_actionNew_Patch_triggered();
+    void on_actionOpen_Patch_triggered();
+    void on_actionSave_Patch_triggered();
+    void onCreateNewPatchClicked();
+    void onPatchClosed();
+    void onPatchEditFinished();
+    void installPatchWindowHooks();
     void on_cbox_Resolution_currentIndexChanged(int index);
     void on_comboBox_currentIndexChanged(int index);
     void on_horizontalSlider_valueChanged(int value);
@@ -379,6 +394,15 @@ private:
     PacketLog::PacketLogWindow *m_packetLogWindow = nullptr;
 
     void initializePatchEditor();
+    // patch hooks (mainwindow_patchhooks.cpp)
+    void releaseGroupSceneItems(int groupIndex);
+    void pauseRendererForPatchEditor();
+    bool saveOutgoingPatch();
+    // Stands for the playlist editor's reset question of a new project; true: go on.
+    bool playlistResetHookForNewPatch(const QString &title);
+    QList<QPolygonF> groupLedPolygons(Core::Group &group, int groupIndex, QSize &designSize);
+    PatchStartWindow *m_patchStartWindow = nullptr;
+    bool m_groupItemsReleased = false;
     void initializePlaylistEditor();
     void showPlaylistEditor();
     PlaylistWindow *m_playlistWindow = nullptr;

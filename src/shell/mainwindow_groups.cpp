@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "shell/ledgridpolygons.h"
 #include "live/groupsceneitem.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kPatchSceneCount = 20;
 constexpr int kAllGroupsSceneCount = 20;
 
 ilo::Group *selectedGroup(Core &core)
@@ -39,30 +39,6 @@ const ilo::Group *selectedGroup(const Core &core)
     if (index < 0 || index >= core.groups.size())
         return nullptr;
     return &core.groups.at(index);
-}
-
-// One unit square per LED entry at its grid position, in the order the render thread samples
-// them (per fixture: kinetic items, then LEDs). `frame` grows to hold every position.
-void appendLedPolygons(const ilo::Group &group, QList<QPolygonF> &polygons, QSize &frame)
-{
-    const auto add = [&](const ilo::GridPosition &p) {
-        const int x = int(std::get<0>(p));
-        const int y = int(std::get<1>(p));
-        polygons.append(QPolygonF(QRectF(x, y, 1, 1)));
-        frame = frame.expandedTo(QSize(x + 1, y + 1));
-    };
-    for (const auto &corvane : group.corvanes) {
-        if (!corvane)
-            continue;
-        for (const auto &fixture : corvane->fixtures) {
-            if (!fixture)
-                continue;
-            for (const ilo::KineticItem &item : fixture->kinetics)
-                add(item.position);
-            for (const ilo::LED &led : fixture->leds)
-                add(led.position);
-        }
-    }
 }
 
 } // namespace
@@ -153,45 +129,6 @@ void MainWindow::rebuildGroupTabs()
     }
 }
 
-void MainWindow::onCreatePatch(const QList<QString> &groupNames)
-{
-    const RendererPauseGuard pause(m_renderThread, 1000);
-    if (refusedAsBusy(pause.reachedSafePoint()))
-        return;
-    stopAutoShift();
-    captureGsiGeometrySnapshots();
-    removeAllGroupsEntry(false);
-    for (Core::Group &group : m_core.groups)
-        deleteGroupItems(group);
-    for (Core::Group &group : m_core.groups) {
-        if (!groupNames.contains(group.name))
-            continue;
-        QList<QPolygonF> polygons;
-        QSize frame(0, 0);
-        appendLedPolygons(group, polygons, frame);
-        createGroupItems(group, polygons, frame);
-        applyGsiGeometrySnapshot(group);
-        {
-            QMutexLocker lock(&m_core.parameterMutex);
-            while (group.scenes.size() < kPatchSceneCount)
-                group.scenes.append(ilo::Scene_S());
-        }
-        if (group.currentScene < 0 || group.currentScene >= group.scenes.size())
-            group.currentScene = 0;
-    }
-    appendAllGroupsEntry();
-    normalizeGroupSelection();
-    rebuildGroupTabs();
-    const int first = tabIndexToGroupIndex(0);
-    {
-        const QSignalBlocker block(ui->tabWidget);
-        ui->tabWidget->setCurrentIndex(0);
-    }
-    if (first >= 0)
-        onGroupTabChanged(first);
-    connectGroupTabs();
-}
-
 void MainWindow::appendAllGroupsEntry()
 {
     if (ilo::allGroupsEntryIndex(m_core.groups) >= 0 || m_core.groups.isEmpty())
@@ -211,7 +148,7 @@ void MainWindow::appendAllGroupsEntry()
     QList<QPolygonF> polygons;
     QSize frame(0, 0);
     for (const Core::Group &group : std::as_const(m_core.groups))
-        appendLedPolygons(group, polygons, frame);
+        ilo::appendGridLedPolygons(group, polygons, frame);
     createGroupItems(entry, polygons, frame);
     if (fromSaved && !entry.displayRect.isEmpty() && entry.displayScale > 0) {
         entry.displayItem->setGeometry(entry.displayRect);

@@ -5,6 +5,7 @@
 #include "engine/render/framerendererthread.h"
 #include "shell/appoptions.h"
 #include "packetlog/window/packetlogwindow.h"
+#include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "ui_mainwindow.h"
@@ -16,20 +17,12 @@
 void MainWindow::initializePatchEditor()
 {
     m_patchWindow = new PatchWindow(&m_core, this);
-    // Every structural change of the patch waits until the render thread is parked; a pause
-    // that times out makes the editor refuse the change.
-    m_patchWindow->rendererPauseHook = [thread = m_renderThread](bool pause) {
-        if (!thread)
-            return true;
-        if (pause)
-            return thread->pauseAndWait(1000);
-        thread->releasePause();
-        return true;
-    };
-    // New fixtures are sliced at the channel limit the user set under File > Options.
-    m_patchWindow->corvaneChannelLimitHook = [] { return AppOptions::corvaneChannelLimit(); };
+    installPatchWindowHooks();
+    m_patchStartWindow = new PatchStartWindow(&m_core, this);
+    connect(m_patchStartWindow, &PatchStartWindow::create, this,
+            &MainWindow::onCreateNewPatchClicked);
+    connect(m_patchStartWindow, &PatchStartWindow::cancelled, this, &MainWindow::onPatchClosed);
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
-    connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
 }
 
@@ -60,6 +53,8 @@ void MainWindow::showPlaylistEditor()
 
 void MainWindow::showPatchEditor()
 {
+    // Live output holds still while the patch is edited; closing or creating lets it go on.
+    pauseRendererForPatchEditor();
     m_patchWindow->show();
     m_patchWindow->raise();
     m_patchWindow->activateWindow();

@@ -1,0 +1,101 @@
+#include "patchstartwindow.h"
+
+#include "ui_patchstartwindow.h"
+
+#include "core/core.h"
+#include "platform/dialogseam.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+PatchStartWindow::PatchStartWindow(Core *core, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::PatchStartWindow), core(core)
+{
+    ui->setupUi(this);
+}
+
+PatchStartWindow::~PatchStartWindow()
+{
+    delete ui;
+}
+
+int PatchStartWindow::deviceForIndex(int index)
+{
+    if (index < 0 || index >= int(kDeviceByIndex.size()))
+        return -1;
+    return kDeviceByIndex[size_t(index)];
+}
+
+QString PatchStartWindow::targetPatchLocation() const
+{
+    const QString folder = core ? core->projectFolder : QString();
+    if (!folder.isEmpty() && folder != QLatin1String("NaN"))
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool PatchStartWindow::isProjectCreatable()
+{
+    if (ui->txt_ProjectName->text().trimmed().isEmpty()) {
+        Core::ShowMessage(QStringLiteral("Project name cannont be empty!"));
+        return false;
+    }
+    if (!QFileInfo(targetPatchLocation()).isDir()) {
+        Core::ShowMessage(QStringLiteral("The system cannot find the path specified"));
+        return false;
+    }
+    return true;
+}
+
+void PatchStartWindow::on_btn_Create_clicked()
+{
+    if (!isProjectCreatable())
+        return;
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = QStringLiteral("Warning!");
+    question.text = QStringLiteral(
+        "The current patch will be saved and closed.\nAre you sure you want to continue?");
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    question.defaultButton = ilo::DialogSeam::No;
+    if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
+        return;
+
+    m_location = targetPatchLocation();
+    if (core) {
+        const int device = deviceForIndex(ui->cbox_Device->currentIndex());
+        QMutexLocker lock(&core->parameterMutex);
+        core->currentPatchProjectParams.projectName = ui->txt_ProjectName->text();
+        if (device >= 0)
+            core->currentPatchProjectParams.device = device;
+        core->currentPatchProjectParams.protocol = protocol;
+        core->currentPatchProjectParams.selectedChLimit = quint16(kNewPatchChannelLimit);
+    }
+    emit create();
+    hide();
+}
+
+void PatchStartWindow::on_btn_Cancel_clicked()
+{
+    emit cancelled();
+    hide();
+}
+
+void PatchStartWindow::on_cbox_Device_currentIndexChanged(int index)
+{
+    const int device = deviceForIndex(index);
+    if (device < 0 || !core)
+        return;
+    QMutexLocker lock(&core->parameterMutex);
+    core->currentPatchProjectParams.device = device;
+}
+
+void PatchStartWindow::closeEvent(QCloseEvent *event)
+{
+    emit cancelled();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,529 @@
+// MainWindow: the patch hooks. The Patch menu's new, open and save commands, the new-patch
+// dialog, the hooks the patch editor calls, and the hand-over from the editor to live control:
+// rebuilding the groups' tabs, display items and scenes from the patch, releasing display items
+// while the editor changes groups, discarding the whole patch for a new one, and the frame-rate
+// advice after a patch edit.
+//
+// The render thread reads the groups and their display items without a lock: every change of
+// them here happens inside a RendererPauseGuard that reached its safe point, and is refused
+// (message, nothing changed) when the pause times out. While the editor is open the thread also
+// carries the pause flag, so live output stays still until the editor creates or closes.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "engine/render/framerendererthread.h"
+#include "live/groupsceneitem.h"
+#include "live/scenecarouselview.h"
+#include "patch/fpssuggestion.h"
+#include "patcheditor/patchstartwindow.h"
+#include "patcheditor/patchwindow.h"
+#include "core/util/safefilename.h"
+#include "platform/dialogseam.h"
+#include "shell/appoptions.h"
+#include "shell/artnetcomponents.h"
+#include "shell/ledgridpolygons.h"
+#include "simulation/feed/simledpolygons.h"
+#include "simulation/feed/simulationfeed.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QMutexLocker>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kPatchSceneCount = 20;
+constexpr int kPauseTimeoutMs = 1000;
+
+bool hasCorvanes(const QList<Core::Group> &groups)
+{
+    for (const Core::Group &group : groups) {
+        for (const auto &corvane : group.corvanes) {
+            if (corvane)
+                return true;
+        }
+    }
+    return false;
+}
+
+const char *const kFpsFonts = "'Arial Rounded MT','Segoe UI',Arial,sans-serif";
+const char *const kFpsMono = "'Consolas','Courier New',monospace";
+
+QString fpsMainText(int recommended, int current)
+{
+    return QStringLiteral(
+               "<div style=\"font-family:%1;\">"
+               "<p style=\"font-size:14pt; font-weight:bold; color:#F08220; margin:0 0 12px 0;\">"
+               "High Channel Load</p>"
+               "<p style=\"font-size:10pt; font-weight:normal; color:#DCDCDC; margin:0 0 14px 0;\">"
+               "The channel count in the patch you created is very high.<br>To ensure field "
+               "compatibility, it is recommended to automatically reduce your FPS setting.</p>"
+               "<p style=\"font-size:10pt; font-weight:normal; color:#DCDCDC; margin:0 0 4px 0;\">"
+               "Recommended FPS &nbsp;<span style=\"font-size:20pt; font-weight:bold; "
+               "color:#5FD36B;\">%2</span>&nbsp;&nbsp;(current: <span style=\"font-size:9pt; "
+               "color:#8C8C8C;\">%3</span>)</p>"
+               "<p style=\"font-size:10pt; font-weight:bold; color:#FFFFFF; margin:14px 0 0 0;\">"
+               "Do you confirm?</p></div>")
+        .arg(QLatin1String(kFpsFonts))
+        .arg(recommended)
+        .arg(current);
+}
+
+QString fpsDetailsTable(const ilo::FpsSuggestion &s)
+{
+    const auto row = [](const QString &label, const QString &value, const QString &style) {
+        return QStringLiteral("<tr><td style=\"color:#8C8C8C;\">%1&nbsp;&nbsp;</td>"
+                              "<td style=\"%2\">%3</td></tr>")
+            .arg(label, style, value);
+    };
+    const QString white = QStringLiteral("color:#FFFFFF;");
+    const QString whiteBold = QStringLiteral("color:#FFFFFF; font-weight:bold;");
+    QString rows;
+    rows += row(QStringLiteral("Target controller"), s.target.toHtmlEscaped(), whiteBold);
+    rows += row(QStringLiteral("Universes on it"), QString::number(s.universes), whiteBold);
+    rows += row(QStringLiteral("Heaviest universe"),
+                QStringLiteral("%1 ch").arg(s.heaviestChannels),
+                QStringLiteral("color:#F08220; font-weight:bold;"));
+    rows += row(QStringLiteral("Channels on it"),
+                QStringLiteral("%1 ch total").arg(s.totalChannels), white);
+    rows += row(QStringLiteral("Frame time"),
+                QStringLiteral("%1 &micro;s").arg(qRound(s.frameTimeUs)), white);
+    rows += row(QStringLiteral("Theoretical max"),
+                QStringLiteral("%1 FPS").arg(s.theoreticalFps), white);
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"font-family:%1; "
+                          "font-size:9pt;\">%2</table>")
+        .arg(QLatin1String(kFpsMono), rows);
+}
+
+QString fpsStyleSheet()
+{
+    return QStringLiteral(
+               "QMessageBox { background-color: rgb(34, 34, 34); border: 2px solid rgb(240, 130, 32); }"
+               "QMessageBox QLabel { background: transparent; color: rgb(220, 220, 220); "
+               "font-family: %1; font-size: 10pt; font-weight: normal; }"
+               "QMessageBox QFrame, QMessageBox QWidget { background: transparent; }"
+               "QMessageBox QPushButton { background-color: rgb(0, 26, 30); color: rgb(240, 130, 32); "
+               "font-family: %1; font-size: 10pt; font-weight: bold; border: 1px solid rgb(100, 100, 100); "
+               "border-radius: 5px; padding: 6px 18px; min-width: 110px; }"
+               "QMessageBox QPushButton:hover { background-color: rgba(240, 130, 32, 60); }"
+               "QMessageBox QPushButton:pressed { background-color: rgba(240, 130, 32, 120); }"
+               "QMessageBox QPushButton:default { border: 2px solid rgb(240, 130, 32); }")
+        .arg(QLatin1String(kFpsFonts));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- menu commands
+
+void MainWindow::pauseRendererForPatchEditor()
+{
+    // Only the flag: the loop parks at its next safe point. Every structural change below takes
+    // its own RendererPauseGuard, which waits for that point.
+    if (m_renderThread && m_renderThread->isRunning() && !m_renderThread->isPaused())
+        m_renderThread->Pause();
+}
+
+void MainWindow::on_actionNew_Patch_triggered()
+{
+    pauseRendererForPatchEditor();
+    m_patchStartWindow->show();
+    m_patchStartWindow->raise();
+    m_patchStartWindow->activateWindow();
+}
+
+void MainWindow::on_actionOpen_Patch_triggered()
+{
+    pauseRendererForPatchEditor();
+    {
+        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        if (refusedAsBusy(pause.reachedSafePoint()))
+            return;
+        removeAllGroupsEntry(true);
+    }
+    m_patchWindow->openPatchProject();
+    m_patchWindow->show();
+    m_patchWindow->raise();
+    m_patchWindow->activateWindow();
+}
+
+void MainWindow::on_actionSave_Patch_triggered()
+{
+    pauseRendererForPatchEditor();
+    m_patchWindow->savePatchProject();
+    if (m_renderThread->isRunning() && m_renderThread->isPaused())
+        m_renderThread->Continue();
+}
+
+// ---------------------------------------------------------------- new patch
+
+bool MainWindow::playlistResetHookForNewPatch(const QString &title)
+{
+    // The playlist editor's own reset question for a new project is asked here once it exists.
+    Q_UNUSED(title);
+    return true;
+}
+
+bool MainWindow::saveOutgoingPatch()
+{
+    if (!m_patchWindow)
+        return true;
+    const bool hasProject = !currentProjectFolder.isEmpty()
+                            && currentProjectFolder != QLatin1String("NaN")
+                            && !currentProjectName.isEmpty()
+                            && currentProjectName != QLatin1String("NaN");
+    if (hasProject) {
+        const QString file = currentProjectName + QStringLiteral(".hpatch");
+        return m_patchWindow->savePatchAs(QDir(currentProjectFolder).filePath(file)); // savePatchIntoProject
+    }
+    const QString path = m_patchWindow->patchFilePathValue();
+    const bool untitled = path.isEmpty() || path == QLatin1String("NaND");
+    if (untitled) {
+        // An untitled patch without a single Corvane holds nothing to keep.
+        if (!hasCorvanes(m_core.groups))
+            return true;
+        ilo::DialogSeam::FileRequest request;
+        request.parent = m_patchWindow;
+        request.caption = tr("Save Patch As");
+        QString name = ilo::safeBareFileName(m_core.currentPatchProjectParams.projectName);
+        if (name.isEmpty())
+            name = QStringLiteral("New Patch");
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        request.directory = QDir(documents).filePath(name + QStringLiteral(".hpatch"));
+        request.filter = tr("HPatch Files (*.hpatch)");
+        const QString chosen = ilo::dialogs().saveFileName(request);
+        if (chosen.isEmpty())
+            return false;
+        return m_patchWindow->savePatchAs(chosen);
+    }
+    return m_patchWindow->savePatchAs(path);
+}
+
+void MainWindow::onCreateNewPatchClicked()
+{
+    if (!playlistResetHookForNewPatch(tr("New Patch Project")))
+        return;
+    pauseRendererForPatchEditor();
+    // The outgoing patch is kept first; a cancelled or failed save stops with nothing changed.
+    if (!saveOutgoingPatch()) {
+        qWarning() << "onCreateNewPatchClicked: the outgoing patch was not saved; the new patch"
+                   << "is not started.";
+        onPatchClosed();
+        return;
+    }
+    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    if (refusedAsBusy(pause.reachedSafePoint())) {
+        onPatchClosed();
+        return;
+    }
+
+    // The old editor goes at once: none of its canvas items may outlive the fixtures they show.
+    if (PatchWindow *old = m_patchWindow) {
+        old->blockSignals(true);
+        old->close();
+        m_patchWindow = nullptr;
+        m_core.targetIpCombos = {};
+        delete old;
+    }
+    resetPatchModel();
+
+    m_patchWindow = new PatchWindow(&m_core, this);
+    installPatchWindowHooks();
+
+    onCreatePatch({QStringLiteral("Group 1")});
+    removeAllGroupsEntry(true);
+    pauseRendererForPatchEditor();
+    m_patchWindow->show();
+    m_patchWindow->raise();
+    m_patchWindow->activateWindow();
+}
+
+void MainWindow::resetPatchModel()
+{
+    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    if (refusedAsBusy(pause.reachedSafePoint()))
+        return;
+    if (m_carousel)
+        m_carousel->setActiveGroupItem(nullptr);
+    for (Core::Group &group : m_core.groups) {
+        // The render thread's link goes before the items it reaches.
+        deleteGroupItems(group);
+        for (auto &corvane : group.corvanes) {
+            if (corvane)
+                corvane->fixtures.clear();
+        }
+        group.corvanes.clear();
+        QMutexLocker lock(&m_core.parameterMutex);
+        group.scenes.clear();
+        group.currentScene = -1;
+    }
+    m_core.groups.clear();
+    m_hasSavedAllGroups = false;
+    m_savedAllGroups = Core::Group();
+    normalizeGroupSelection();
+}
+
+// ---------------------------------------------------------------- editor hooks
+
+void MainWindow::installPatchWindowHooks()
+{
+    if (!m_patchWindow)
+        return;
+    // Every structural change of the patch waits until the render thread is parked; a pause
+    // that times out makes the editor refuse the change.
+    m_patchWindow->rendererPauseHook = [thread = m_renderThread](bool pause) {
+        if (!thread)
+            return true;
+        if (pause)
+            return thread->pauseAndWait(kPauseTimeoutMs);
+        thread->releasePause();
+        return true;
+    };
+    m_patchWindow->groupRemovalHook = [this](int groupIndex) { releaseGroupSceneItems(groupIndex); };
+    // New fixtures are sliced at the channel limit the user set under File > Options.
+    m_patchWindow->corvaneChannelLimitHook = [] { return AppOptions::corvaneChannelLimit(); };
+    connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
+    connect(m_patchWindow, &PatchWindow::ClosePatchWindow, this, &MainWindow::onPatchClosed);
+    connect(m_patchWindow, &PatchWindow::PatchEditFinished, this,
+            &MainWindow::onPatchEditFinished);
+    connect(m_patchWindow, &PatchWindow::PatchWindowShown, this, [this] {
+        if (m_core.allGroupsIndex() < 0)
+            return;
+        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        if (!refusedAsBusy(pause.reachedSafePoint()))
+            removeAllGroupsEntry(true);
+    });
+    const auto combos = m_patchWindow->getTargetIpCboxes();
+    m_core.targetIpCombos = {combos.first, combos.second};
+    if (m_artNet && m_artNet->controller())
+        m_artNet->controller()->refreshManualDeviceTargetIps();
+}
+
+void MainWindow::releaseGroupSceneItems(int groupIndex)
+{
+    if (groupIndex >= m_core.groups.size())
+        return;
+    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    if (!pause.reachedSafePoint())
+        qWarning() << "releaseGroupSceneItems: the render thread did not pause in time";
+    const bool all = groupIndex < 0;
+    if (all && m_core.allGroupsIndex() >= 0)
+        removeAllGroupsEntry(true);
+    const int first = all ? 0 : groupIndex;
+    const int last = all ? int(m_core.groups.size()) - 1 : groupIndex;
+    for (int i = first; i <= last && i < m_core.groups.size(); ++i) {
+        Core::Group &group = m_core.groups[i];
+        captureGsiGeometrySnapshot(group);
+        deleteGroupItems(group);
+    }
+    if (all && m_carousel) {
+        m_carousel->setActiveGroupItem(nullptr);
+        if (QGraphicsScene *scene = m_carousel->scene()) {
+            for (QGraphicsItem *item : scene->items()) {
+                if (item->type() == GroupSceneItem::Type) {
+                    scene->removeItem(item);
+                    delete item;
+                }
+            }
+        }
+    }
+    m_groupItemsReleased = true;
+}
+
+void MainWindow::onPatchClosed()
+{
+    if (m_groupItemsReleased && m_patchWindow) {
+        onCreatePatch(m_patchWindow->getGroupNames());
+    } else if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
+        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        if (!refusedAsBusy(pause.reachedSafePoint())) {
+            disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
+                       &MainWindow::onGroupTabWidgetChanged);
+            appendAllGroupsEntry();
+            connectGroupTabs();
+        }
+    }
+    normalizeGroupSelection();
+    if (m_renderThread->isRunning())
+        m_renderThread->Continue();
+}
+
+void MainWindow::onPatchEditFinished()
+{
+    const bool hasProject = !currentProjectFolder.isEmpty()
+                            && currentProjectFolder != QLatin1String("NaN")
+                            && !currentProjectName.isEmpty()
+                            && currentProjectName != QLatin1String("NaN");
+    if (hasProject && m_patchWindow)
+        m_patchWindow->savePatchAs(QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch"))); // savePatchIntoProject
+    else if (m_patchWindow)
+        m_patchWindow->savePatchProject();
+    suggestFpsForPatchChannelLoad();
+}
+
+// ---------------------------------------------------------------- rebuilding live control
+
+QList<QPolygonF> MainWindow::groupLedPolygons(Core::Group &group, int groupIndex,
+                                              QSize &designSize)
+{
+    // The outlines as the fixtures lie on the patch canvas. The render thread samples one
+    // colour per entry in patch order, so a group with any fixture off the canvas falls back to
+    // grid squares for every entry rather than shifting colours onto the wrong LEDs.
+    int entries = 0;
+    for (const auto &corvane : group.corvanes) {
+        if (!corvane)
+            continue;
+        for (const auto &fixture : corvane->fixtures) {
+            if (fixture)
+                entries += int(fixture->kinetics.size() + fixture->leds.size());
+        }
+    }
+    if (m_patchWindow) {
+        int width = 0;
+        int height = 0;
+        QList<QPolygonF> polygons = collectGroupLedPolygons(
+            group, &m_patchWindow->getLedItems(), groupIndex, width, height, nullptr, nullptr);
+        if (polygons.size() == entries) {
+            designSize = QSize(width, height);
+            return polygons;
+        }
+    }
+    QList<QPolygonF> polygons;
+    designSize = QSize(0, 0);
+    ilo::appendGridLedPolygons(group, polygons, designSize);
+    return polygons;
+}
+
+void MainWindow::onCreatePatch(const QList<QString> &groupNames)
+{
+    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    if (refusedAsBusy(pause.reachedSafePoint()))
+        return;
+    captureGsiGeometrySnapshots();
+    m_groupItemsReleased = false;
+    stopAutoShift();
+    disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
+               &MainWindow::onGroupTabWidgetChanged);
+    removeAllGroupsEntry(false);
+    // The simulation's outlines follow the patch: its model is rebuilt on the next frame.
+    if (m_simulationFeed)
+        m_simulationFeed->invalidate();
+    m_core.stashGroupScenes();
+    for (Core::Group &group : m_core.groups)
+        deleteGroupItems(group);
+    if (m_carousel) {
+        m_carousel->setActiveGroupItem(nullptr);
+        if (QGraphicsScene *scene = m_carousel->scene()) {
+            for (QGraphicsItem *item : scene->items()) {
+                if (item->type() == GroupSceneItem::Type) {
+                    scene->removeItem(item);
+                    delete item;
+                }
+            }
+        }
+    }
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        for (Core::Group &group : m_core.groups)
+            group.scenes.clear();
+    }
+    if (m_carousel)
+        m_carousel->clearAllScenes();
+    {
+        const QSignalBlocker block(ui->tabWidget);
+        while (ui->tabWidget->count() > 0) {
+            QWidget *page = ui->tabWidget->widget(0);
+            ui->tabWidget->removeTab(0);
+            delete page;
+        }
+    }
+
+    for (int i = 0; i < m_core.groups.size() && i < groupNames.size(); ++i) {
+        Core::Group &group = m_core.groups[i];
+        {
+            const QSignalBlocker block(ui->tabWidget);
+            ui->tabWidget->addTab(new QWidget, groupNames.at(i));
+        }
+        QSize designSize;
+        const QList<QPolygonF> polygons = groupLedPolygons(group, i, designSize);
+        createGroupItems(group, polygons, designSize);
+        group.name = groupNames.at(i);
+        applyGsiGeometrySnapshot(group);
+        // Scenes come back by group id; every group has at least 20. Scenes the operator added
+        // beyond 20 are kept.
+        const Core::GroupSceneBackup backup = m_core.groupSceneBackups.value(group.id);
+        {
+            QMutexLocker lock(&m_core.parameterMutex);
+            group.scenes = backup.scenes;
+            while (group.scenes.size() < kPatchSceneCount)
+                group.scenes.append(ilo::Scene_S());
+        }
+        if (backup.valid) {
+            group.currentScene = backup.currentScene;
+            group.sceneIsExpanded = backup.sceneIsExpanded;
+        }
+    }
+
+    if (!m_core.groups.isEmpty()) {
+        appendAllGroupsEntry();
+        {
+            const QSignalBlocker block(ui->tabWidget);
+            ui->tabWidget->setCurrentIndex(0);
+        }
+        connectGroupTabs();
+        onGroupTabChanged(tabIndexToGroupIndex(0));
+    } else {
+        connectGroupTabs();
+        m_core.selectedGroupIndex.store(-1);
+    }
+    if (m_patchWindow)
+        m_patchWindow->hide();
+    if (m_renderThread->isRunning() && m_renderThread->isPaused())
+        m_renderThread->Continue();
+}
+
+// ---------------------------------------------------------------- frame-rate advice
+
+void MainWindow::suggestFpsForPatchChannelLoad()
+{
+    ArtNetAdaptorWindow *adaptor = m_artNet ? m_artNet->adaptorWindow() : nullptr;
+    QSpinBox *spin = adaptor ? adaptor->getFPSpinbox() : nullptr;
+    if (!spin)
+        return;
+    int device = 0;
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        device = m_core.currentPatchProjectParams.device;
+    }
+    const int current = m_core.targetFPS.load();
+    const ilo::FpsSuggestion advice = ilo::suggestFpsForChannelLoad(
+        m_core.groups, device, current, spin->minimum(), spin->maximum());
+    if (!advice.offered)
+        return;
+
+    ilo::DialogSeam::ChoiceMessage box;
+    box.parent = this;
+    box.icon = ilo::DialogSeam::Icon::Warning;
+    box.title = QStringLiteral("High Channel Load");
+    box.text = fpsMainText(advice.recommendedFps, current);
+    box.informativeText = fpsDetailsTable(advice);
+    box.buttonTexts = {QStringLiteral("Apply %1 FPS").arg(advice.recommendedFps),
+                       QStringLiteral("Keep %1 FPS").arg(current)};
+    box.defaultIndex = 0;
+    box.escapeIndex = 1;
+    box.styleSheet = fpsStyleSheet();
+    if (ilo::dialogs().choiceMessage(box) != 0)
+        return;
+    spin->setValue(advice.recommendedFps);
+    m_core.targetFPS.store(advice.recommendedFps);
+    qDebug() << "FPS limiti uygulandi:" << current << "->" << advice.recommendedFps
+             << "| hedef:" << advice.target << "| universe:" << advice.universes
+             << "| toplam kanal:" << advice.totalChannels;
+}

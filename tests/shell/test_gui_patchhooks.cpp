@@ -1,0 +1,508 @@
+// The hand-over between the patch editor and live control: rebuilding tabs, display items and
+// scenes from the patch, releasing and restoring display items while the editor changes groups,
+// the New Patch command with its question and the save of the outgoing patch, the frame-rate
+// advice after a patch edit, and a new user's first show from New Patch to ArtDmx on the wire.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "artdmxframe.h"
+#include "artnet/adddevicewindow.h"
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/devicemanagerwindow.h"
+#include "core/params/rootpresets.h"
+#include "engine/render/framerendererthread.h"
+#include "live/animationblockitem.h"
+#include "live/groupsceneitem.h"
+#include "live/scenecarouselview.h"
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/groupstreewidget.h"
+#include "patcheditor/patchstartwindow.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "privatenetwork.h"
+#include "shell/artnetcomponents.h"
+
+#include "../common/namedchild.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QNetworkDatagram>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUdpSocket>
+#include <QtTest>
+
+using testutil::namedChild;
+
+namespace {
+
+const QHostAddress kDevice(QStringLiteral("127.0.44.9"));
+const QString kQuestion =
+    QStringLiteral("The current patch will be saved and closed.\nAre you sure you want to continue?");
+
+std::unique_ptr<ilo::Corvane> corvaneWithLeds(int leds, quint16 firstAddress = 0)
+{
+    auto corvane = std::make_unique<ilo::Corvane>();
+    corvane->targetIP = {10, 0, 0, 5};
+    auto fixture = std::make_unique<ilo::Fixture>();
+    for (int i = 0; i < leds; ++i) {
+        ilo::LED led;
+        led.position = {quint16(i), 0, 0};
+        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+        led.address = quint16(firstAddress + 3 * i);
+        fixture->leds.push_back(led);
+    }
+    corvane->fixtures.push_back(std::move(fixture));
+    return corvane;
+}
+
+QStringList tabTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+void showWindow(MainWindow &window)
+{
+    window.resize(1280, 736);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// Listens where the device added by hand is; keeps nothing but what it is asked for.
+class DmxListener
+{
+public:
+    DmxListener()
+    {
+        bound = socket.bind(kDevice, 6454, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    }
+    std::optional<testutil::ArtDmx> next(const std::function<bool(const testutil::ArtDmx &)> &condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000) {
+            while (socket.hasPendingDatagrams()) {
+                const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data());
+                if (dmx && condition(*dmx))
+                    return dmx;
+            }
+            QTest::qWait(10);
+        }
+        return std::nullopt;
+    }
+    QUdpSocket socket;
+    bool bound = false;
+};
+
+void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}
+
+} // namespace
+
+class TestGuiPatchHooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+    }
+    void cleanup() { m_seamScope.reset(); }
+
+    void createPatchGivesNamedGroupsTabsItemsAndScenes()
+    {
+        MainWindow window;
+        Core &core = window.core();
+        QCOMPARE(core.groups.size(), 1); // the editor's "Group 1"
+        core.groups[0].corvanes.push_back(corvaneWithLeds(4));
+        ilo::Group second;
+        second.corvanes.push_back(corvaneWithLeds(2));
+        core.groups.append(second);
+        core.groups.append(ilo::Group());
+        // The second group comes back with its 25 scenes, its scene and its lock.
+        ilo::GroupSceneBackup backup;
+        backup.scenes.resize(25);
+        const QUuid marker = QUuid::createUuid();
+        backup.scenes[3].left.selectedPreset = marker;
+        backup.currentScene = 4;
+        backup.sceneIsExpanded = true;
+        backup.valid = true;
+        core.groupSceneBackups.insert(core.groups[1].id, backup);
+
+        window.onCreatePatch({QStringLiteral("Front"), QStringLiteral("Side")});
+
+        QCOMPARE(tabTexts(window.form()->tabWidget),
+                 (QStringList{"All Groups", "Front", "Side"}));
+        QCOMPARE(core.groups.size(), 4);
+        QVERIFY(core.groups[3].isAllGroups);
+        QCOMPARE(core.groups[0].name, QStringLiteral("Front"));
+        QCOMPARE(core.groups[1].name, QStringLiteral("Side"));
+        QCOMPARE(core.groups[0].scenes.size(), 20);
+        QCOMPARE(core.groups[1].scenes.size(), 25);
+        QCOMPARE(core.groups[1].scenes[3].left.selectedPreset, marker);
+        QCOMPARE(core.groups[1].currentScene, 4);
+        QVERIFY(core.groups[1].sceneIsExpanded);
+        // The third group has no name in the list: no tab, no items, no scenes.
+        QVERIFY(core.groups[2].scenes.isEmpty());
+        QVERIFY(!core.groups[2].displayItem);
+        QVERIFY(!core.groups[2].previewItem);
+
+        // Every display item is linked into the render thread under its group id.
+        ilo::LedTargetRegistry &targets = window.renderThread()->ledTargets();
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(core.groups[i].displayItem && core.groups[i].previewItem);
+            const auto target = targets.target(core.groups[i].id);
+            QVERIFY(target);
+            QCOMPARE(target->ledCount(), i == 0 ? 4 : 2);
+        }
+        QVERIFY(!targets.target(core.groups[2].id));
+        QCOMPARE(targets.target(core.groups[3].id)->ledCount(), 6);
+        QCOMPARE(window.form()->tabWidget->currentIndex(), 0);
+        QCOMPARE(core.selectedGroupIndex.load(), 3);
+
+        // The editor releases every display item before a load; the links go with them.
+        const QUuid first = core.groups[0].id;
+        window.patchWindow()->groupRemovalHook(-1);
+        QCOMPARE(core.groups.size(), 3);
+        QVERIFY(!core.groups[0].displayItem && !core.groups[1].displayItem);
+        QVERIFY(!targets.target(first));
+        for (QGraphicsItem *item : window.carousel()->scene()->items())
+            QVERIFY(item->type() != GroupSceneItem::Type);
+        // A group index past the end changes nothing.
+        window.patchWindow()->groupRemovalHook(3);
+
+        // Closing the editor after a release rebuilds from the tree's names.
+        window.patchWindow()->show();
+        QVERIFY(window.patchWindow()->close());
+        QCOMPARE(tabTexts(window.form()->tabWidget), (QStringList{"All Groups", "Group 1"}));
+        QVERIFY(core.groups[0].displayItem);
+        QVERIFY(targets.target(first));
+        QCOMPARE(core.groups[0].scenes.size(), 20);
+    }
+
+    void closingTheEditorBringsAllGroupsBack()
+    {
+        MainWindow window;
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(3));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        QCOMPARE(core.allGroupsIndex(), 1);
+        window.form()->actionPatch_Editor->trigger();
+        QVERIFY(window.patchWindow()->isVisible());
+        QCOMPARE(core.allGroupsIndex(), -1);
+        QCOMPARE(tabTexts(window.form()->tabWidget), QStringList{"Group 1"});
+        QVERIFY(window.patchWindow()->close());
+        QCOMPARE(core.allGroupsIndex(), 1);
+        QCOMPARE(tabTexts(window.form()->tabWidget), (QStringList{"All Groups", "Group 1"}));
+    }
+
+    void frameRateAdviceAfterAPatchEdit_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("fps");
+        QTest::newRow("Art-Net, Apply") << 0 << 0 << true << 20;
+        QTest::newRow("Art-Net, Keep") << 0 << 1 << true << 33;
+        QTest::newRow("Balno, Apply") << 3 << 0 << true << 20;
+        QTest::newRow("Tov 6S") << 1 << 0 << false << 33;
+        QTest::newRow("Tov 8") << 2 << 0 << false << 33;
+        QTest::newRow("Cador") << 5 << 0 << false << 33;
+    }
+    void frameRateAdviceAfterAPatchEdit()
+    {
+        QFETCH(int, device);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, fps);
+        MainWindow window;
+        Core &core = window.core();
+        core.currentPatchProjectParams.device = device;
+        QCOMPARE(core.targetFPS.load(), 33);
+        // One RGB LED at channel 1021: the universe uses 1024 channels.
+        core.groups[0].corvanes.push_back(corvaneWithLeds(1, 1021));
+        m_seam->choiceAnswers.enqueue(answer);
+
+        // The editor's Create Patch ends a patch edit (its untitled patch asks for a file first).
+        window.patchWindow()->show();
+        QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_CreateFixture"),
+                          Qt::LeftButton);
+        QList<ilo::DialogSeam::ChoiceMessage> choices;
+        for (const auto &record : m_seam->records) {
+            if (record.kind == ilo::ScriptedDialogSeam::Record::Kind::ChoiceMessage)
+                choices << record.choice;
+        }
+        QCOMPARE(choices.size(), asked ? 1 : 0);
+        QSpinBox *spin = window.artNet()->adaptorWindow()->getFPSpinbox();
+        QCOMPARE(core.targetFPS.load(), fps);
+        QCOMPARE(spin->value(), fps);
+        if (!asked)
+            return;
+        const ilo::DialogSeam::ChoiceMessage &box = choices.first();
+        QCOMPARE(box.title, QStringLiteral("High Channel Load"));
+        QCOMPARE(box.buttonTexts, (QStringList{"Apply 20 FPS", "Keep 33 FPS"}));
+        QCOMPARE(box.defaultIndex, 0);
+        QVERIFY(box.text.contains(QStringLiteral(">20</span>")));
+        QVERIFY(box.informativeText.contains(QStringLiteral("1024 ch")));
+        QVERIFY(box.informativeText.contains(QStringLiteral("45056 &micro;s")));
+        QVERIFY(box.informativeText.contains(QStringLiteral("22 FPS")));
+        QVERIFY(box.informativeText.contains(QStringLiteral("10.0.0.5")));
+    }
+
+    void newPatchSavesTheOutgoingPatchFirst()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(3));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        PatchWindow *editor = window.patchWindow();
+        const QUuid groupId = core.groups[0].id;
+
+        // Cancel in the file dialog: nothing happens to the patch.
+        startNewPatch(window, QStringList());
+        QCOMPARE(m_seam->messages().first().text, kQuestion);
+        QCOMPARE(window.patchWindow(), editor);
+        QCOMPARE(core.groups[0].id, groupId);
+        QCOMPARE(int(core.groups[0].corvanes.size()), 1);
+        QCOMPARE(core.allGroupsIndex(), 1);
+        QCOMPARE(fileRequests(), 1);
+
+        // A save that fails stops too.
+        startNewPatch(window, {QDir(folder.path()).filePath(QStringLiteral("missing/x.hpatch"))});
+        QCOMPARE(window.patchWindow(), editor);
+        QCOMPARE(int(core.groups[0].corvanes.size()), 1);
+        QCOMPARE(fileRequests(), 2);
+
+        // A good save: the old patch is on disk and the new one starts with one empty group.
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("old.hpatch"));
+        QPointer<PatchWindow> old(editor);
+        startNewPatch(window, {file});
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!old);
+        QVERIFY(window.patchWindow());
+        QVERIFY(window.patchWindow()->isVisible());
+        QCOMPARE(core.groups.size(), 1);
+        QCOMPARE(core.groups[0].name, QStringLiteral("Group 1"));
+        QVERIFY(core.groups[0].corvanes.empty());
+        QCOMPARE(tabTexts(window.form()->tabWidget), QStringList{"Group 1"});
+        QCOMPARE(core.currentPatchProjectParams.projectName, QStringLiteral("Next"));
+
+        // The new patch has no Corvane: nothing to keep, no file dialog.
+        startNewPatch(window, QStringList());
+        QCOMPARE(fileRequests(), 3);
+        QVERIFY(window.patchWindow()->isVisible());
+    }
+
+    void savePatchAndOpenPatchFromTheMenu()
+    {
+        QTemporaryDir folder;
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("show.hpatch"));
+        MainWindow window;
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(5));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+
+        // Save Patch: the untitled patch asks where it goes.
+        m_seam->fileAnswers.enqueue({file});
+        window.form()->actionSave_Patch->trigger();
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(window.patchWindow()->patchFilePathValue(), file);
+
+        // A new, empty patch, then Open Patch brings the saved one back into live control.
+        startNewPatch(window, QStringList());
+        QVERIFY(core.groups[0].corvanes.empty());
+        m_seam->fileAnswers.enqueue({file});
+        window.form()->actionOpen_Patch->trigger();
+        QVERIFY(window.patchWindow()->isVisible());
+        QCOMPARE(int(core.groups[0].corvanes.size()), 1);
+        QCOMPARE(core.groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(5));
+        QCOMPARE(core.groups[0].scenes.size(), 20);
+        QCOMPARE(core.groups[0].displayItem->ledCount(), 5);
+        // While the editor is shown, the "All Groups" entry is out of the list.
+        QCOMPARE(core.allGroupsIndex(), -1);
+        QVERIFY(window.patchWindow()->close());
+        QCOMPARE(core.allGroupsIndex(), 1);
+    }
+
+    void cancellingTheNewPatchDialogLetsOutputGoOn()
+    {
+        MainWindow window;
+        window.form()->actionNew_Patch->trigger();
+        PatchStartWindow *dialog = window.patchStartWindow();
+        QVERIFY(dialog->isVisible());
+        PatchWindow *editor = window.patchWindow();
+        QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Cancel"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(window.patchWindow(), editor);
+        QVERIFY(!window.renderThread()->isPaused());
+    }
+
+    void aNewUsersFirstShowReachesTheWire()
+    {
+        if (!m_network)
+            QSKIP("needs a network namespace of its own");
+        DmxListener listener;
+        QVERIFY(listener.bound);
+        QTemporaryDir folder;
+        MainWindow window;
+        showWindow(window);
+        Core &core = window.core();
+        Ui::MainWindow *ui = window.form();
+
+        // Art-Net output on, and the controller added by hand in the device manager.
+        ui->actionArt_Net_Configuration->trigger();
+        ArtNetAdaptorWindow *adaptor = window.artNet()->adaptorWindow();
+        QTRY_VERIFY(adaptor->isVisible());
+        auto *enable = namedChild<QCheckBox>(*adaptor, "cBox_ArtnetEnable");
+        if (!enable->isChecked())
+            enable->click();
+        QVERIFY(core.artnetEnabled.load());
+        adaptor->hide();
+        ui->actionDevice_Manager->trigger();
+        DeviceManagerWindow *manager = window.artNet()->deviceManager();
+        QTRY_VERIFY(manager->isVisible());
+        QTest::mouseClick(namedChild<QPushButton>(*manager, "btn_AddManualDevice"), Qt::LeftButton);
+        AddDeviceWindow *add = manager->addDeviceDialog();
+        QTRY_VERIFY(add->isVisible());
+        QTest::keyClicks(namedChild<QLineEdit>(*add, "txt_DeviceName"), QStringLiteral("Bar"));
+        QTest::keyClicks(namedChild<QLineEdit>(*add, "txt_IPAddress"), kDevice.toString());
+        QTest::mouseClick(namedChild<QPushButton>(*add, "btn_Add"), Qt::LeftButton);
+        QVERIFY(core.isDeviceOnline(kDevice.toString()));
+        manager->hide();
+
+        // New Patch: the start patch holds nothing, so no file is asked for.
+        ui->actionNew_Patch->trigger();
+        PatchStartWindow *dialog = window.patchStartWindow();
+        QTRY_VERIFY(dialog->isVisible());
+        auto *name = namedChild<QLineEdit>(*dialog, "txt_ProjectName");
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("First Show"));
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
+        PatchWindow *editor = window.patchWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QCOMPARE(fileRequests(), 0);
+
+        // A fixture of 10 RGB LEDs, defined and added.
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        auto *count = namedChild<QSpinBox>(*fixtures, "sbox_CountX");
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("10"));
+        QCOMPARE(count->value(), 10);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        QCOMPARE(int(core.groups[0].corvanes.size()), 1);
+        QCOMPARE(core.groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(10));
+        fixtures->hide();
+
+        // Its Corvane sends to the device added by hand.
+        QTreeWidget *tree = editor->groupsTreeWidget();
+        clickTreeItem(tree, tree->topLevelItem(0)->child(0));
+        QComboBox *target = editor->getTargetIpCboxes().second;
+        const int entry = target->findText(kDevice.toString());
+        QVERIFY(entry > 2);
+        target->setCurrentIndex(entry);
+        QCOMPARE(core.groups[0].corvanes[0]->targetIP, (QList<int>{127, 0, 44, 9}));
+
+        // Create Patch: the editor asks where its untitled patch goes, then live control takes over.
+        m_seam->fileAnswers.enqueue({QDir(folder.path()).filePath(QStringLiteral("first.hpatch"))});
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+        QTabWidget *tabs = ui->tabWidget;
+        QCOMPARE(tabTexts(tabs), (QStringList{"All Groups", "Group 1"}));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(core.selectedGroupIndex.load(), 0);
+        QCOMPARE(core.groups[0].scenes.size(), 20);
+        QCOMPARE(core.groups[0].displayItem->ledCount(), 10);
+
+        // A basic animation on the scene: white on the left side.
+        const QUuid white = ilo::rootPresetId(QStringLiteral("Simple Color"));
+        AnimationBlockItem *tile = nullptr;
+        for (const MainWindow::TilePair &pair : window.tilePairs()) {
+            if (pair.first->getPresetId() == white)
+                tile = pair.first;
+        }
+        QVERIFY(tile);
+        QTabWidget *library = window.leftLibrary();
+        for (int i = 0; i < library->count(); ++i) {
+            if (library->widget(i)->isAncestorOf(tile))
+                QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
+                                  library->tabBar()->tabRect(i).center());
+        }
+        QTRY_VERIFY(tile->isVisible());
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        QTRY_VERIFY(window.renderThread()->isRunning());
+
+        const auto frame = listener.next([](const testutil::ArtDmx &dmx) {
+            return dmx.data.size() >= 30 && dmx.data.left(30) == QByteArray(30, char(255));
+        });
+        QVERIFY(frame);
+        QCOMPARE(frame->universe, 0);
+    }
+
+private:
+    // New Patch from the menu, named "Next", confirmed; `files` answers the save dialog.
+    void startNewPatch(MainWindow &window, const QStringList &files)
+    {
+        window.form()->actionNew_Patch->trigger();
+        PatchStartWindow *dialog = window.patchStartWindow();
+        QVERIFY(dialog->isVisible());
+        auto *name = namedChild<QLineEdit>(*dialog, "txt_ProjectName");
+        name->setText(QStringLiteral("Next"));
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        if (!files.isEmpty())
+            m_seam->fileAnswers.enqueue(files);
+        QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
+    }
+
+    int fileRequests() const
+    {
+        int n = 0;
+        for (const auto &record : m_seam->records)
+            n += record.kind == ilo::ScriptedDialogSeam::Record::Kind::SaveFile ? 1 : 0;
+        return n;
+    }
+
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+
+public:
+    bool m_network = false;
+};
+
+int main(int argc, char *argv[])
+{
+    const bool network = privatenetwork::enter();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QApplication app(argc, argv);
+    TestGuiPatchHooks test;
+    test.m_network = network;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_patchhooks.moc"
