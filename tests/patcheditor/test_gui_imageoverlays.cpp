@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QGraphicsScene>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,6 +90,9 @@ private slots:
     void cancelInTheAspectQuestionAppliesNothing();
     void useNewSizeKeepsTheTopLeftCorner();
     void exportAsksForAPathFromADocument();
+    void deleteAndResetAreOneStepEach();
+    void dialogResetAndUnreadableReplacement();
+    void adjusterExportProposesAConvertedName();
 
 private:
     // Three overlays (400 x 300 boxes) loaded into a shown window.
@@ -430,6 +434,85 @@ void TestGuiImageOverlays::exportAsksForAPathFromADocument()
     QCOMPARE(m_seam->records.at(dialogs + 1).file.caption, QStringLiteral("Save Image As"));
     QCOMPARE(QImageReader(bmp).format(), QByteArray("bmp"));
     QCOMPARE(bytesOf(stored), QByteArray("keep me"));
+}
+
+void TestGuiImageOverlays::deleteAndResetAreOneStepEach()
+{
+    openThreeImages();
+    ImageOverlayItem *item = m_window->getOverlayItems().first();
+    item->setRotationAngle(45);
+    const QPointF corner = item->mapToScene(item->getRect().topLeft());
+    // Reset to the picture's size (40 x 30) keeps the top-left corner where it was.
+    item->onResetSizeRequested(item);
+    QCOMPARE(item->getRect(), QRectF(0, 0, 40, 30));
+    const QPointF now = item->mapToScene(item->getRect().topLeft());
+    QVERIFY(qAbs(now.x() - corner.x()) < 1e-6 && qAbs(now.y() - corner.y()) < 1e-6);
+    QCOMPARE(m_window->undoStack()->undoText(), QStringLiteral("Reset Image Size"));
+    // Already at the picture's size: no step.
+    item->onResetSizeRequested(item);
+    QCOMPARE(m_window->undoStack()->count(), 1);
+
+    item->onDeleteRequested(item);
+    QCOMPARE(m_window->getOverlayItems().size(), 2);
+    QCOMPARE(m_window->undoStack()->undoText(), QStringLiteral("Delete Image Overlay"));
+    QVERIFY(m_seam->records.isEmpty()); // no question
+    m_window->performUndo();
+    QCOMPARE(m_window->getOverlayItems().size(), 3);
+    QCOMPARE(m_window->getOverlayItems().first()->getRect(), QRectF(0, 0, 40, 30));
+}
+
+void TestGuiImageOverlays::dialogResetAndUnreadableReplacement()
+{
+    openThreeImages();
+    ImageOverlayItem *item = m_window->getOverlayItems().first();
+    ilo::ImageAdjustmentSettings warm;
+    warm.temperature = 40;
+    item->setAdjustments(warm);
+    const QString notPicture = m_dir->filePath(QStringLiteral("notes.png"));
+    {
+        QFile file(notPicture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    m_seam->fileAnswers << QStringList{notPicture};
+    QList<ImageUpdateDialog::PendingEdit> edits;
+    QString info;
+    whenModal<ImageUpdateDialog>([&](ImageUpdateDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("browseButton")),
+                          Qt::LeftButton);
+        info = dialog->findChild<QLabel *>(QStringLiteral("infoLabel"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("resetButton")),
+                          Qt::LeftButton);
+        edits = dialog->pendingEdits();
+        clickOk(dialog);
+    });
+    QTest::mouseClick(button(QStringLiteral("btn_UpdateImage")), Qt::LeftButton);
+    QCOMPARE(info, QStringLiteral("Could not read the selected file."));
+    QCOMPARE(edits.size(), 1);
+    QVERIFY(!edits.first().sourceReplaced);
+    QVERIFY(edits.first().adjustments == ilo::ImageAdjustmentSettings());
+    QVERIFY(m_window->getOverlayItems().first()->getAdjustments() == ilo::ImageAdjustmentSettings());
+}
+
+void TestGuiImageOverlays::adjusterExportProposesAConvertedName()
+{
+    const QString input = m_dir->filePath(QStringLiteral("a.b.jpg"));
+    QVERIFY(filled(20, 10, Qt::gray).save(input, "JPG"));
+    NightConverterDialog *adjuster = m_window->imageAdjuster();
+    adjuster->setInputImagePath(input);
+    adjuster->loadInitialImage();
+    const QString target = m_dir->filePath(QStringLiteral("exported.jpg"));
+    m_seam->fileAnswers << QStringList{target};
+    QTest::mouseClick(adjuster->findChild<QPushButton *>(QStringLiteral("exportButton")),
+                      Qt::LeftButton);
+    const auto &request = m_seam->records.first().file;
+    QCOMPARE(QFileInfo(request.directory).fileName(),
+             QStringLiteral("a - converted (%1).jpg")
+                 .arg(QDate::currentDate().toString(QStringLiteral("dd_MM_yy"))));
+    QCOMPARE(request.filter, QStringLiteral("Resim Dosyası (*.jpg)"));
+    QCOMPARE(adjuster->getExportedPath(), target);
+    QCOMPARE(QImage(target).size(), QSize(20, 10));
+    QCOMPARE(m_seam->messages().last().title, QStringLiteral("Başarılı"));
 }
 
 QTEST_MAIN(TestGuiImageOverlays)
