@@ -38,6 +38,10 @@ struct ImageAdjustmentSettings {
                && a.tint == b.tint && a.highlights == b.highlights && a.shadows == b.shadows
                && a.vibrance == b.vibrance && a.gamma == b.gamma;
     }
+    friend bool operator!=(const ImageAdjustmentSettings &a, const ImageAdjustmentSettings &b)
+    {
+        return !(a == b);
+    }
 };
 
 // Canvas state of one fixture item, naming its fixture by group, Corvane and fixture index.

@@ -127,6 +127,7 @@ PatchFileResult parsePatchText(const QByteArray &text, const PatchFileLimits &li
         result.error = tr("The patch file is too large (%1 bytes; at most %2).")
                            .arg(text.size())
                            .arg(limits.maxFileBytes);
+        result.failure = PatchFileResult::Failure::Invalid;
         return result;
     }
     QJsonParseError parseError;
@@ -135,15 +136,19 @@ PatchFileResult parsePatchText(const QByteArray &text, const PatchFileLimits &li
         result.error = tr("The patch file is not valid JSON: %1 (at byte %2).")
                            .arg(parseError.errorString())
                            .arg(parseError.offset);
+        result.failure = PatchFileResult::Failure::Invalid;
         return result;
     }
     if (!json.isObject()) {
         result.error = tr("The patch file does not hold a patch (its content is not a JSON object).");
+        result.failure = PatchFileResult::Failure::Invalid;
         return result;
     }
     result.error = checkPatchLimits(json.object(), limits);
     if (result.ok())
         result.document = json.object();
+    else
+        result.failure = PatchFileResult::Failure::Invalid;
     return result;
 }
 
@@ -154,18 +159,21 @@ PatchFileResult readPatchFile(const QString &path, const PatchFileLimits &limits
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = tr("The patch file \"%1\" could not be opened: %2")
                            .arg(QFileInfo(path).fileName(), file.errorString());
+        result.failure = PatchFileResult::Failure::Unreadable;
         return result;
     }
     if (file.size() > limits.maxFileBytes) {
         result.error = tr("The patch file is too large (%1 bytes; at most %2).")
                            .arg(file.size())
                            .arg(limits.maxFileBytes);
+        result.failure = PatchFileResult::Failure::Invalid;
         return result;
     }
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         result.error = tr("The patch file \"%1\" could not be read: %2")
                            .arg(QFileInfo(path).fileName(), file.errorString());
+        result.failure = PatchFileResult::Failure::Unreadable;
         return result;
     }
     return parsePatchText(text, limits);

@@ -27,8 +27,13 @@ struct PatchFileLimits {
 };
 
 struct PatchFileResult {
+    // Why reading failed: the file could not be opened or read, or its content is no usable
+    // patch (too large, not JSON, not an object, lists beyond the limits).
+    enum class Failure { None, Unreadable, Invalid };
+
     QJsonObject document;
     QString error; // empty on success
+    Failure failure = Failure::None;
 
     bool ok() const { return error.isEmpty(); }
 };

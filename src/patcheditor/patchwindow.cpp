@@ -11,6 +11,7 @@
 #include "ledgraphview.h"
 #include "leditem.h"
 #include "ledlistwidget.h"
+#include "nightconverterdialog.h"
 #include "preview3dpatchwindow.h"
 #include "ui_patchwindow.h"
 
@@ -24,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QShortcut>
+#include <QTimer>
 #include <QUndoStack>
 
 Q_LOGGING_CATEGORY(lcPatchEditor, "ilo.patcheditor")
@@ -115,7 +117,7 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
     for (QWidget *pending : std::initializer_list<QWidget *>{
              ui->gBox_Tools, ui->btn_ZoomIn, ui->btn_ZoomOut, ui->btn_ZoomAxis, ui->btn_ZoomPatch,
-             ui->btn_selectPatch, ui->btn_AddImage, ui->btn_UpdateImage, ui->btn_Open_2,
+             ui->btn_selectPatch, ui->btn_Open_2,
              ui->btn_FixLayersUp, ui->btn_FixLayersDown})
         pending->setEnabled(false);
 
@@ -124,6 +126,7 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
 
 PatchWindow::~PatchWindow()
 {
+    endAutosaveSession();
     if (ui && ui->graphicsView)
         ui->graphicsView->setScene(nullptr);
     if (scene) {
@@ -216,6 +219,13 @@ void PatchWindow::initializeComponents()
         updateSelectionBoundingFrame();
         updateWidthHeightFromSelection();
     });
+
+    nightConverterDialog = new NightConverterDialog(this);
+    nightConverterDialog->setObjectName(QStringLiteral("nightConverterDialog"));
+    connect(nightConverterDialog, &NightConverterDialog::useThisImageClicked, this,
+            &PatchWindow::onImageReady);
+
+    setupAutosave();
     m_history->clearHistory();
 }
 
@@ -318,12 +328,14 @@ void PatchWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     emit PatchWindowShown();
     updateWindowTitle();
-    // Autosave recovery belongs to the autosave change; this window makes no offer.
-    autosaveRecoveryOffered = true;
+    // The offer comes once the window is on screen.
+    if (!autosaveRecoveryOffered)
+        QTimer::singleShot(0, this, &PatchWindow::offerAutosaveRecovery);
 }
 
 void PatchWindow::closeEvent(QCloseEvent *event)
 {
+    endAutosaveSession();
     emit ClosePatchWindow();
     QMainWindow::closeEvent(event);
 }

@@ -11,6 +11,9 @@
 //   patchwindow_panels.cpp    tree texts, LED list, Z layers, view options, device combo
 //   patchwindow_structure.cpp adding, editing and removing fixtures and LEDs, overflow slicing
 //   patchwindow_groups.cpp    removing and recolouring groups, adding and removing Corvanes
+//   patchwindow_files.cpp     opening and saving patch files, older layouts, picture adoption
+//   patchwindow_autosave.cpp  session marker, checkpoints and the recovery offer
+//   patchwindow_overlays.cpp  background images: adding, item callbacks, export, update
 //
 // Threads: everything runs on the GUI thread. The render thread reads Core's groups without a
 // lock, so every structural change (loading, restoring, tree moves) runs while the editor's
@@ -20,14 +23,17 @@
 
 #include "core/core.h"
 #include "patch/patchdocument.h"
+#include "patch/patchmessages.h"
 #include "patch/patchundo.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QListWidgetItem>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 
 #include <array>
@@ -48,6 +54,8 @@ class LedGraphView;
 class LedListWidget;
 class LedSettingsWindow;
 struct LedPlace;
+class NightConverterDialog;
+class QTimer;
 class QComboBox;
 class QGraphicsScene;
 class QTreeWidgetItem;
@@ -139,11 +147,48 @@ public:
     bool loadPatchDocument(const QJsonObject &document);
     bool openPatchFile(const QString &path);
     void openPatchProject();
-    void savePatchProject();
+    // Saves to the current file, or through Save As when the patch is untitled; false when the
+    // user cancelled or writing failed.
+    bool savePatchProject();
+    // Saves to path and makes it the current path (a failed save keeps the old one).
     bool savePatchAs(const QString &path);
     // True while a patch is being loaded (events are processed between canvas entries; opens,
     // edits and autosave ticks wait until it ends).
     bool isLoading() const { return m_loading; }
+
+    // ---- patch files, autosave and background images ----
+    // Adopts the pictures into the project, writes the patch with its pictures through a safe
+    // save and then drops the checkpoint of the current path. The current path stays. False
+    // (reported to the user) when the file could not be written.
+    bool savePatchToJson(const QString &path);
+    // Reads the file (converting an older layout) and makes it the current patch. False, with
+    // the patch, its path and its history unchanged, when it could not be loaded.
+    bool loadPatchFromJson(const QString &path);
+    void adoptOverlayImagesIntoProject(const QString &patchFileFolder);
+    QString sessionMarkerPath() const;
+    void beginAutosaveSession();
+    void endAutosaveSession();
+    void setupAutosave();
+    void applyAutosaveSettings();
+    QString autosaveFilePath() const;
+    bool hasAutosaveCheckpoint() const;
+    QString autosaveCheckpointPath() const;
+    QDateTime autosaveCheckpointTime() const;
+    void clearAutosaveCheckpoint();
+    // Loads the checkpoint with the render thread parked; the patch becomes untitled.
+    bool loadAutosaveCheckpoint();
+    // Autosave on/off and minutes; empty: read from the per-user settings of the application.
+    std::function<std::pair<bool, int>()> autosaveOptionsHook;
+    NightConverterDialog *imageAdjuster() const { return nightConverterDialog; }
+    QList<ImageOverlayItem *> getSelectedOverlayItems() const;
+    quint64 registerOverlayImage(const QImage &image);
+    void handleOverlayLockToggled(ImageOverlayItem *item);
+    void handleOverlayZOrderChanged(ImageOverlayItem *item, bool toFront);
+    void handleOverlayTransparencyToggled(ImageOverlayItem *item);
+    void handleOverlayDeleteRequested(ImageOverlayItem *item);
+    void handleOverlayResetOriginalSize(ImageOverlayItem *item);
+    void handleOverlayExport(ImageOverlayItem *item, bool saveAs);
+    void centerFixtureInViewIfOversized(LedItem *item, const QRectF &sceneRectBefore);
 
     // ---- undo ----
     QUndoStack *undoStack() const;
@@ -211,6 +256,11 @@ public slots:
     // After the LED settings window changed an LED in the model: one step "Edit LED".
     void onLedParamsChanged(const LedPlace &from, const LedPlace &to);
 
+    // ---- autosave ticks, recovery and new background images ----
+    void performAutosave();
+    void offerAutosaveRecovery();
+    void onImageReady(const QImage &image);
+
     // ---- structure edits of groups and Corvanes ----
     void onGroupRemoveRequested(QTreeWidgetItem *item);
     void onGroupColorRequested_Tree(int group);
@@ -242,6 +292,9 @@ private slots:
     void on_btn_ShowGrid_toggled(bool on);
     void on_btn_ShowAxes_clicked();
     void on_btn_3DPreview_clicked();
+    // ---- background images ----
+    void on_btn_AddImage_clicked();
+    void on_btn_UpdateImage_clicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -315,6 +368,11 @@ private:
     void removeGroupAt(int group);
     void removeCorvaneAt(int group, int corvane);
 
+    // ---- patch files and background images ----
+    bool saveAsWithDialog();
+    bool convertLegacyPatch(const QString &path, const QJsonObject &document);
+    void moveKeepingTopLeft(ImageOverlayItem *item, const QSizeF &size);
+
     Ui::PatchWindow *ui = nullptr;
     QString patchFilePath = QStringLiteral("NaND");
     Core *core = nullptr;
@@ -340,6 +398,16 @@ private:
     QHash<quint64, QByteArray> imagePngRegistry;
     quint64 nextImageId = 1;
     bool autosaveRecoveryOffered = false;
+    // ---- patch files, autosave and background images (state) ----
+    QTimer *autosaveTimer = nullptr;
+    QTimer *autosaveRetryTimer = nullptr;
+    QString markerToken;
+    bool previousSessionUnclean = false;
+    std::unique_ptr<ilo::DialogSeamPatchMessageSink> m_migrationSink;
+    NightConverterDialog *nightConverterDialog = nullptr;
+    // Export paths the user chose in this session; a path read from a document is not among
+    // them, so the first "Save Image" asks before writing there.
+    QSet<QString> m_confirmedExportPaths;
     bool snapEnabled = false;
     int gridSize = 20;
     LedItemClipboardData ledItemClipboard;

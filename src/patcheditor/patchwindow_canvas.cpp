@@ -1,5 +1,5 @@
 // Canvas items of the patch editor: creating fixture items, the callbacks that turn finished
-// gestures into undo steps, Ctrl-drag copies, and the callbacks of background images.
+// gestures into undo steps, and Ctrl-drag copies.
 
 #include "patchwindow.h"
 
@@ -152,59 +152,6 @@ void PatchWindow::rebuildLayersList()
                                                {QStringLiteral("fixIndex"), entry.fixIndex}});
         fixtureLayersList->addItem(row);
     }
-}
-
-void PatchWindow::registerOverlayItemCallbacks(ImageOverlayItem *item)
-{
-    if (!item)
-        return;
-    item->onInteractionFinished = [this](bool changed) {
-        if (changed)
-            commitUndoStep(QStringLiteral("Edit Image Overlay"));
-    };
-    item->onLockToggleRequested = [this](ImageOverlayItem *target) {
-        const bool wasLocked = target->isLocked();
-        ilo::PatchUndoScope scope(m_history.get(), wasLocked ? QStringLiteral("Unlock Image")
-                                                             : QStringLiteral("Lock Image"));
-        target->setLocked(!wasLocked);
-    };
-    item->onZOrderRequested = [this](ImageOverlayItem *target, bool toFront) {
-        ilo::PatchUndoScope scope(m_history.get(), toFront
-                                                       ? QStringLiteral("Bring Image to Front")
-                                                       : QStringLiteral("Send Image to Back"));
-        if (toFront)
-            target->bringToFront();
-        else
-            target->sendToBack();
-    };
-    item->onTransparencyToggleRequested = [this](ImageOverlayItem *target) {
-        const bool was = target->isTransparent();
-        ilo::PatchUndoScope scope(m_history.get(), was ? QStringLiteral("Image Opaque")
-                                                       : QStringLiteral("Image Transparent"));
-        target->setTransparent(!was);
-    };
-    item->onResetSizeRequested = [this](ImageOverlayItem *target) {
-        ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Reset Image Size"));
-        const QRectF r = target->getRect();
-        target->setRect(QRectF(r.topLeft(), QSizeF(target->getImage().size())));
-    };
-    item->onDeleteRequested = [this](ImageOverlayItem *target) {
-        ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Delete Image Overlay"));
-        scene->removeItem(target);
-        delete target;
-    };
-}
-
-QList<ImageOverlayItem *> PatchWindow::getOverlayItems() const
-{
-    QList<ImageOverlayItem *> out;
-    if (!scene)
-        return out;
-    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
-        if (auto *overlay = dynamic_cast<ImageOverlayItem *>(item))
-            out.append(overlay);
-    }
-    return out;
 }
 
 QList<LedItem *> PatchWindow::getSelectedLedItems() const

@@ -1,5 +1,5 @@
 // The patch document of the editor: building it from Core and the canvas, loading it back (normal
-// and restore mode), patch files, and the undo history's host side.
+// and restore mode), and the undo history's host side.
 
 #include "patchwindow.h"
 
@@ -185,7 +185,10 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
     if (core) {
         if (document.projectParams) {
             QMutexLocker lock(&core->parameterMutex);
+            // The patch's folder is not part of the document.
+            const QString location = core->currentPatchProjectParams.location;
             core->currentPatchProjectParams = *document.projectParams;
+            core->currentPatchProjectParams.location = location;
         }
         for (const Core::Group &group : document.groups)
             core->groups.append(group);
@@ -376,95 +379,6 @@ ImageOverlayItem *PatchWindow::createOverlayItem(const ilo::PatchOverlayItem &re
     item->setZValue(record.zValue);
     scene->addItem(item);
     return item;
-}
-
-// ---------------------------------------------------------------- files
-
-bool PatchWindow::openPatchFile(const QString &path)
-{
-    if (m_loading)
-        return false;
-    const ilo::PatchFileResult result = ilo::readPatchFile(path);
-    if (!result.ok()) {
-        ilo::showMessage(tr("Error"), result.error);
-        return false;
-    }
-    if (!loadPatchDocument(result.document)) {
-        ilo::showMessage(tr("Error"),
-                         tr("The patch could not be opened: the output did not pause."));
-        return false;
-    }
-    patchFilePath = path;
-    updateWindowTitle();
-    return true;
-}
-
-void PatchWindow::openPatchProject()
-{
-    if (m_loading)
-        return;
-    ilo::DialogSeam::FileRequest request;
-    request.parent = this;
-    request.caption = tr("Open Patch File");
-    request.filter = tr("HPatch Files (*.hpatch)");
-    const QString path = ilo::dialogs().openFileName(request);
-    if (path.isEmpty())
-        return;
-    const bool wasVisible = isVisible();
-    if (!openPatchFile(path))
-        return;
-    if (core && !core->groups.isEmpty()) {
-        emit CreatePatch(getGroupNames());
-        if (wasVisible) {
-            show();
-            raise();
-        }
-    }
-}
-
-bool PatchWindow::savePatchAs(const QString &path)
-{
-    QString error;
-    if (!ilo::writePatchFile(path, buildPatchJson(true), QJsonDocument::Indented, &error)) {
-        ilo::showMessage(tr("Error"), error);
-        return false;
-    }
-    patchFilePath = path;
-    updateWindowTitle();
-    return true;
-}
-
-void PatchWindow::savePatchProject()
-{
-    if (patchFilePath.isEmpty() || patchFilePath == QLatin1String("NaND")) {
-        on_btn_SaveAs_clicked();
-        return;
-    }
-    savePatchAs(patchFilePath);
-}
-
-void PatchWindow::on_btn_SaveAs_clicked()
-{
-    QString proposed = patchFilePath;
-    if (proposed.isEmpty() || proposed == QLatin1String("NaND")) {
-        QString name = core ? core->currentPatchProjectParams.projectName.trimmed() : QString();
-        if (name.isEmpty())
-            name = QStringLiteral("New Patch");
-        for (QChar bad : QStringLiteral("\\/:*?\"<>|"))
-            name.replace(bad, QLatin1Char('_'));
-        QString folder = core ? core->projectFolder : QString();
-        if (folder.isEmpty() || folder == QLatin1String("NaN"))
-            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        proposed = QDir(folder).filePath(name + QStringLiteral(".hpatch"));
-    }
-    ilo::DialogSeam::FileRequest request;
-    request.parent = this;
-    request.caption = tr("Save Patch As");
-    request.directory = proposed;
-    request.filter = tr("HPatch Files (*.hpatch)");
-    const QString path = ilo::dialogs().saveFileName(request);
-    if (!path.isEmpty())
-        savePatchAs(path);
 }
 
 // ---------------------------------------------------------------- undo hosting

@@ -201,6 +201,8 @@ struct GroupSceneBackup {
 
 struct CurrentPatchProjectParams {
     QString projectName = QStringLiteral("NewPatch");
+    // The folder of the new patch, chosen in the new-patch dialog; kept in memory only.
+    QString location;
     int protocol = 0;
     int device = 0; // Devices
     quint16 selectedChLimit = 4096;

@@ -1,0 +1,47 @@
+#include "imagefiles.h"
+
+#include "core/util/safefilename.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace ilo {
+
+bool saveImageFile(const QImage &image, const QString &path, const QByteArray &format)
+{
+    if (image.isNull() || path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray kind = format;
+    if (kind.isEmpty())
+        kind = QFileInfo(path).suffix().toUpper().toLatin1();
+    if (kind.isEmpty())
+        kind = "PNG";
+    QImageWriter writer(&file, kind);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString freeFilePath(const QString &folder, const QString &base, const QString &suffix)
+{
+    for (int number = 1; number <= 9999; ++number) {
+        QString name = number == 1 ? base : QStringLiteral("%1_%2").arg(base).arg(number);
+        if (!suffix.isEmpty())
+            name += QLatin1Char('.') + suffix;
+        const QString path = safePathInFolder(folder, name);
+        if (path.isEmpty())
+            return QString();
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return path;
+    }
+    return QString();
+}
+
+} // namespace ilo

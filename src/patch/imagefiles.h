@@ -1,0 +1,20 @@
+#pragma once
+
+// Writing pictures the way user documents are written: through QSaveFile, so a failed write
+// never leaves a half-written file or replaces the previous one.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace ilo {
+
+// Saves the picture in format ("PNG", "JPG", ...; empty: from the suffix). False when encoding
+// or writing failed.
+bool saveImageFile(const QImage &image, const QString &path, const QByteArray &format = {});
+
+// A path in folder named base + "." + suffix that does not exist yet: the plain name, else
+// base + "_2", "_3", ... Empty when none is free or base gives no safe name.
+QString freeFilePath(const QString &folder, const QString &base, const QString &suffix);
+
+} // namespace ilo

@@ -1,0 +1,104 @@
+#include "patchautosave.h"
+
+#include "patchfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace ilo::patchautosave {
+
+QString appDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString sessionMarkerPath()
+{
+    const QString folder = appDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/patch_session.lock");
+}
+
+bool isUntitled(const QString &patchPath)
+{
+    return patchPath.isEmpty() || patchPath == QLatin1String("NaND");
+}
+
+QString checkpointPathFor(const QString &patchPath)
+{
+    if (!isUntitled(patchPath))
+        return patchPath + QStringLiteral(".autosave");
+    const QString folder = appDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/untitled.hpatch.autosave");
+}
+
+Session beginSession()
+{
+    Session session;
+    const QString marker = sessionMarkerPath();
+    if (marker.isEmpty())
+        return session;
+    QDir().mkpath(QFileInfo(marker).absolutePath());
+    session.previousSessionUnclean = QFileInfo::exists(marker);
+    session.token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QSaveFile file(marker);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(session.token.toUtf8());
+        file.commit();
+    }
+    return session;
+}
+
+void endSession(QString &token)
+{
+    const QString marker = sessionMarkerPath();
+    if (marker.isEmpty() || token.isEmpty())
+        return;
+    QFile file(marker);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString held = QString::fromUtf8(file.readAll()).trimmed();
+        file.close();
+        if (held != token)
+            return; // another instance's marker
+    }
+    QFile::remove(marker);
+    token.clear();
+}
+
+bool writeCheckpoint(const QString &path, const QJsonObject &document, QString *error)
+{
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no checkpoint path");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writePatchFile(path, document, QJsonDocument::Compact, error);
+}
+
+QDateTime fileTime(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() ? info.lastModified() : QDateTime();
+}
+
+bool recoveryWanted(bool previousSessionUnclean, const QString &checkpointPath,
+                    const QString &patchPath)
+{
+    if (!previousSessionUnclean)
+        return false;
+    const QDateTime checkpoint = fileTime(checkpointPath);
+    if (!checkpoint.isValid())
+        return false;
+    if (!isUntitled(patchPath)) {
+        const QDateTime patch = fileTime(patchPath);
+        if (patch.isValid() && patch >= checkpoint)
+            return false;
+    }
+    return true;
+}
+
+} // namespace ilo::patchautosave

@@ -1,0 +1,289 @@
+// Patch files of the editor: opening (with the conversion of older layouts and its backup copy),
+// saving, Save As, and the adoption of background pictures into the project's patch folder.
+
+#include "patchwindow.h"
+
+#include "imageoverlayitem.h"
+#include "ui_patchwindow.h"
+
+#include "patch/legacymigrationreport.h"
+#include "patch/legacypatchconverter.h"
+#include "patch/overlayadoption.h"
+#include "patch/patchfile.h"
+#include "platform/dialogseam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
+
+namespace {
+
+const QLatin1String kUntitled("NaND");
+
+bool isUntitledPath(const QString &path)
+{
+    return path.isEmpty() || path == kUntitled;
+}
+
+// A message as Core::ShowMessage shows it, with the reason below the fixed text.
+void showPatchMessage(const QString &text, const QString &reason = QString())
+{
+    ilo::DialogSeam::Message request;
+    request.title = QStringLiteral("Message");
+    request.text = text;
+    request.informativeText = reason;
+    request.buttons = ilo::DialogSeam::Ok;
+    request.stayOnTop = true;
+    ilo::dialogs().message(request);
+}
+
+// The backup of an older file before it is converted: path + ".bak", or ".bak2" ... ".bak999"
+// when those exist; empty when all of them exist.
+QString legacyBackupPath(const QString &path)
+{
+    QString candidate = path + QStringLiteral(".bak");
+    for (int counter = 2; QFileInfo::exists(candidate) && counter <= 999; ++counter)
+        candidate = path + QStringLiteral(".bak%1").arg(counter);
+    return QFileInfo::exists(candidate) ? QString() : candidate;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- opening
+
+bool PatchWindow::loadPatchFromJson(const QString &path)
+{
+    if (m_loading)
+        return false;
+    const ilo::PatchFileResult result = ilo::readPatchFile(path);
+    if (!result.ok()) {
+        if (result.failure == ilo::PatchFileResult::Failure::Unreadable)
+            showPatchMessage(tr("Hata: Patch dosyası okunamadı."), result.error);
+        else
+            showPatchMessage(tr("Hata: Geçersiz JSON formatı."), result.error);
+        return false;
+    }
+    if (ilo::LegacyPatchConverter::isLegacyPatch(result.document))
+        return convertLegacyPatch(path, result.document);
+
+    if (!loadPatchDocument(result.document)) {
+        showPatchMessage(tr("The patch could not be opened: the output did not pause."));
+        return false;
+    }
+    patchFilePath = path;
+    updateWindowTitle();
+    adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
+    return true;
+}
+
+bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &document)
+{
+    if (legacyConversionRunning)
+        return false;
+    legacyConversionRunning = true;
+    auto clearFlag = qScopeGuard([this] { legacyConversionRunning = false; });
+
+    if (!core || !core->projectLoading) {
+        ilo::DialogSeam::Message question;
+        question.parent = this;
+        question.icon = ilo::DialogSeam::Icon::Question;
+        question.title = tr("Legacy Project Format Detected");
+        question.text = tr("This project was saved in an older version of Halvora Ilo. To ensure "
+                           "correct operation, the file needs to be converted to the new patch "
+                           "architecture.\n\nDo you want to automatically convert and open this "
+                           "project?\n(A backup of your original project file will be "
+                           "preserved.)");
+        question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+        question.stayOnTop = true;
+        if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
+            return false;
+    }
+
+    const QString backup = legacyBackupPath(path);
+    if (!backup.isEmpty() && !QFile::copy(path, backup))
+        qCWarning(lcPatchEditor) << "the backup of the older patch could not be written:" << backup;
+
+    ilo::LegacyPatchConverter::Report report;
+    QJsonObject converted;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        converted = ilo::LegacyPatchConverter::upgradePatchJson(document, &report);
+    }
+    clearFlag.dismiss();
+    legacyConversionRunning = false;
+
+    if (!report.ok || converted.isEmpty()) {
+        ilo::DialogSeam::Message failure;
+        failure.parent = this;
+        failure.icon = ilo::DialogSeam::Icon::Critical;
+        failure.title = tr("Dönüşüm başarısız");
+        failure.text = tr("Patch yeni mimariye dönüştürülemedi.\n\n%1\n\nÖzgün dosyanız "
+                          "değiştirilmedi.")
+                           .arg(report.error.isEmpty() ? tr("Bilinmeyen bir veri hatası oluştu.")
+                                                       : report.error);
+        failure.buttons = ilo::DialogSeam::Ok;
+        failure.stayOnTop = true;
+        ilo::dialogs().message(failure);
+        return false;
+    }
+    if (!loadPatchDocument(converted)) {
+        showPatchMessage(tr("The patch could not be opened: the output did not pause."));
+        return false;
+    }
+    // The converted patch is untitled: its next save asks for a name.
+    patchFilePath = kUntitled;
+    updateWindowTitle();
+    adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
+    if (m_history)
+        m_history->clearHistory();
+    if (!m_migrationSink)
+        m_migrationSink = std::make_unique<ilo::DialogSeamPatchMessageSink>(this);
+    Core *state = core;
+    ilo::reportLegacyMigration(report, backup, m_migrationSink.get(), this,
+                               [state] { return state && state->projectLoading; });
+    return true;
+}
+
+bool PatchWindow::openPatchFile(const QString &path)
+{
+    return loadPatchFromJson(path);
+}
+
+void PatchWindow::openPatchProject()
+{
+    if (m_loading)
+        return;
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Open Patch File");
+    request.filter = tr("HPatch Files (*.hpatch)");
+    const QString path = ilo::dialogs().openFileName(request);
+    if (path.isEmpty())
+        return;
+    const int groupsBefore = core ? int(core->groups.size()) : 0;
+    if (!loadPatchFromJson(path))
+        return;
+    if (core && (groupsBefore > 0 || !core->groups.isEmpty())) {
+        const bool wasVisible = isVisible();
+        emit CreatePatch(getGroupNames());
+        if (wasVisible && !isVisible()) {
+            show();
+            raise();
+            activateWindow();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- saving
+
+bool PatchWindow::savePatchToJson(const QString &path)
+{
+    adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
+    QString error;
+    if (!ilo::writePatchFile(path, buildPatchJson(true), QJsonDocument::Indented, &error)) {
+        showPatchMessage(tr("Hata: Patch dosyası kaydedilemedi."), error);
+        return false;
+    }
+    // The new file is in place: only now the checkpoint of the current path goes.
+    clearAutosaveCheckpoint();
+    return true;
+}
+
+bool PatchWindow::savePatchAs(const QString &path)
+{
+    if (!savePatchToJson(path))
+        return false;
+    patchFilePath = path;
+    updateWindowTitle();
+    return true;
+}
+
+bool PatchWindow::savePatchProject()
+{
+    if (isUntitledPath(patchFilePath))
+        return saveAsWithDialog();
+    return savePatchToJson(patchFilePath);
+}
+
+void PatchWindow::on_btn_SaveAs_clicked()
+{
+    saveAsWithDialog();
+}
+
+bool PatchWindow::saveAsWithDialog()
+{
+    QString proposed = patchFilePath;
+    if (isUntitledPath(proposed)) {
+        QString name = core ? core->currentPatchProjectParams.projectName.trimmed() : QString();
+        if (name.isEmpty())
+            name = QStringLiteral("New Patch");
+        for (QChar bad : QStringLiteral("\\/:*?\"<>|"))
+            name.replace(bad, QLatin1Char('_'));
+        QString folder = core ? core->projectFolder : QString();
+        if (folder.isEmpty() || folder == QLatin1String("NaN"))
+            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        proposed = QDir(folder).filePath(name + QStringLiteral(".hpatch"));
+    }
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Save Patch As");
+    request.directory = proposed;
+    request.filter = tr("HPatch Files (*.hpatch)");
+    QString path = ilo::dialogs().saveFileName(request);
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".hpatch"), Qt::CaseInsensitive))
+        path += QStringLiteral(".hpatch");
+    return savePatchAs(path);
+}
+
+// ---------------------------------------------------------------- picture adoption
+
+void PatchWindow::adoptOverlayImagesIntoProject(const QString &patchFileFolder)
+{
+    if (!core)
+        return;
+    const QString patchFolder = core->patchFolderPath(true);
+    if (patchFolder.isEmpty())
+        return;
+    core->patchImagePath.clear();
+    core->patchImageOriginalPath.clear();
+    const QList<ImageOverlayItem *> overlays = getOverlayItems();
+    if (overlays.isEmpty())
+        return;
+
+    ilo::OverlayAdopter adopter(patchFolder, patchFileFolder);
+    for (int i = 0; i < overlays.size(); ++i) {
+        ImageOverlayItem *item = overlays.at(i);
+        if (!item || item->getImage().isNull())
+            continue;
+        ilo::OverlayAdopter::Overlay overlay;
+        overlay.image = item->getImage();
+        overlay.png = [item] { return item->encodedPng(); };
+        overlay.projectFileName = item->projectFileName();
+        overlay.originalImagePath = item->originalImagePath();
+        const ilo::OverlayAdopter::Result result = adopter.adopt(i, overlay);
+        if (!result.adopted)
+            continue;
+        item->setProjectFileName(result.projectFileName);
+        if (result.sourceChanged)
+            item->setOriginalImagePath(result.source);
+        if (core->patchImagePath.isEmpty()) {
+            core->patchImagePath = result.target;
+            if (!result.source.isEmpty())
+                core->patchImageOriginalPath = result.source;
+            else if (!overlay.originalImagePath.isEmpty())
+                core->patchImageOriginalPath = overlay.originalImagePath;
+            else
+                core->patchImageOriginalPath = result.target;
+        }
+    }
+    ui->txt_ImageLocation->setText(core->patchImagePath);
+}
