@@ -87,13 +87,14 @@ private:
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QGraphicsScene> canvas;
     QTemporaryDir dir;
+    QTemporaryDir settingsDir;
 
     // A main window with three patched LEDs, its simulation window open and the render thread
     // running freely.
     AbstractSimulationWindow *openSimulation(bool legacy)
     {
         QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
-            .setValue(QStringLiteral("simulation/useLegacyRenderer"), legacy);
+            .setValue(QStringLiteral("simulation/useLegacyRenderer"), false);
         window = std::make_unique<MainWindow>();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -122,6 +123,20 @@ private:
         AbstractSimulationWindow *sim = window->simulationWindow();
         if (!sim || !QTest::qWaitForWindowExposed(sim))
             return nullptr;
+        if (legacy) {
+            // "Version" → "Classic (Legacy)" replaces the window and remembers the choice.
+            auto *realistic = qobject_cast<SimulationWindow *>(sim);
+            if (!realistic || !realistic->classicMenuAction()->isEnabled())
+                return nullptr;
+            realistic->classicMenuAction()->trigger();
+            sim = window->simulationWindow();
+            if (!sim || !sim->isLegacyVersion() || !QTest::qWaitForWindowExposed(sim))
+                return nullptr;
+            if (!QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
+                     .value(QStringLiteral("simulation/useLegacyRenderer"))
+                     .toBool())
+                return nullptr;
+        }
         window->renderThread()->start();
         return sim;
     }
@@ -179,6 +194,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // Settings of this test stay in its own folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         scoped = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<ScriptedSeam>(&seam));
         QVERIFY(!locateMediaTool(QStringLiteral("ffmpeg")).isEmpty());
     }

@@ -126,7 +126,6 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO")).clear();
         m_core.projectFolder = m_dir.path();
     }
 

@@ -318,6 +318,7 @@ void SimulationWindowLegacy::createExportSession()
     hooks.nightCycleAvailable = []() { return false; };
     m_export = new SimulationExportSession(core, this, backgroundAudioBox->mediaPlayer(), false,
                                            std::move(hooks));
+    m_export->setSharedAudioBox(backgroundAudioBox);
     connect(m_export, &SimulationExportSession::recordingStarted, this,
             &AbstractSimulationWindow::recordingStarted);
     connect(m_export, &SimulationExportSession::recordingFinished, this,

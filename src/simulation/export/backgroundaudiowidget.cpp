@@ -29,20 +29,41 @@ BackgroundAudioWidget::BackgroundAudioWidget(QWidget *parent, QMediaPlayer *shar
     row->addWidget(m_play);
     layout->addLayout(row);
 
-    if (!player) {
-        player = new QMediaPlayer(this);
-        player->setAudioOutput(new QAudioOutput(player));
-    }
-    player->setLoops(QMediaPlayer::Infinite);
-    pathEdit->setText(player->source().toLocalFile());
-    connect(player, &QMediaPlayer::sourceChanged, pathEdit,
-            [this](const QUrl &source) { pathEdit->setText(source.toLocalFile()); });
+    if (player)
+        attachPlayer();
     connect(m_browse, &QPushButton::clicked, this, [this]() { browse(); });
     connect(m_clear, &QPushButton::clicked, this, [this]() { clear(); });
     connect(m_play, &QPushButton::clicked, this, [this]() { playPause(); });
 }
 
 BackgroundAudioWidget::~BackgroundAudioWidget() = default;
+
+void BackgroundAudioWidget::attachPlayer()
+{
+    player->setLoops(QMediaPlayer::Infinite);
+    if (!player->source().isEmpty() || pathEdit->text().isEmpty())
+        pathEdit->setText(player->source().toLocalFile());
+    else
+        player->setSource(QUrl::fromLocalFile(pathEdit->text()));
+    connect(player, &QMediaPlayer::sourceChanged, pathEdit,
+            [this](const QUrl &source) { pathEdit->setText(source.toLocalFile()); });
+}
+
+void BackgroundAudioWidget::shareWith(BackgroundAudioWidget *other)
+{
+    if (!other || other == this)
+        return;
+    pathEdit->setText(other->filePath());
+    connect(other->pathEdit, &QLineEdit::textChanged, pathEdit, &QLineEdit::setText);
+    connect(pathEdit, &QLineEdit::textChanged, other->pathEdit, &QLineEdit::setText);
+    // A playing box follows a file chosen in the other one.
+    connect(pathEdit, &QLineEdit::textChanged, this, [this](const QString &file) {
+        if (player && player->source().toLocalFile() != file) {
+            player->stop();
+            player->setSource(file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file));
+        }
+    });
+}
 
 QString BackgroundAudioWidget::filePath() const
 {
@@ -51,7 +72,8 @@ QString BackgroundAudioWidget::filePath() const
 
 void BackgroundAudioWidget::stop()
 {
-    player->stop();
+    if (player)
+        player->stop();
 }
 
 void BackgroundAudioWidget::browse()
@@ -64,20 +86,31 @@ void BackgroundAudioWidget::browse()
     const QString file = ilo::dialogs().openFileName(request);
     if (file.isEmpty())
         return;
-    player->stop();
-    player->setSource(QUrl::fromLocalFile(file));
-    pathEdit->setText(player->source().toLocalFile());
+    if (player) {
+        player->stop();
+        player->setSource(QUrl::fromLocalFile(file));
+    }
+    pathEdit->setText(file);
 }
 
 void BackgroundAudioWidget::clear()
 {
-    player->stop();
-    player->setSource(QUrl());
+    if (player) {
+        player->stop();
+        player->setSource(QUrl());
+    }
     pathEdit->clear();
 }
 
 void BackgroundAudioWidget::playPause()
 {
+    if (!player) {
+        if (filePath().isEmpty())
+            return;
+        player = new QMediaPlayer(this);
+        player->setAudioOutput(new QAudioOutput(player));
+        attachPlayer();
+    }
     if (player->playbackState() == QMediaPlayer::PlayingState)
         player->pause();
     else if (!filePath().isEmpty())

@@ -1,7 +1,9 @@
 #pragma once
 
 // The optional looping background MP3 of a simulation window: a read-only path field and
-// "Browse...", "Clear" and "Play / Pause". Two boxes built on one player show the same file.
+// "Browse...", "Clear" and "Play / Pause". Two boxes built on one player, or linked with
+// shareWith, show the same file. Without a given player the box makes its own on the first
+// "Play / Pause" only, so a box never starts a media backend that is not needed.
 
 #include <QGroupBox>
 
@@ -12,11 +14,13 @@ class QPushButton;
 class BackgroundAudioWidget : public QGroupBox
 {
 public:
-    // Without a player the box makes its own (with an audio output).
+    // Without a player the box makes its own (with an audio output) when it first plays.
     BackgroundAudioWidget(QWidget *parent, QMediaPlayer *player);
     ~BackgroundAudioWidget() override;
 
     QMediaPlayer *mediaPlayer() const { return player; }
+    // Both boxes show and use the same file from now on.
+    void shareWith(BackgroundAudioWidget *other);
     QString filePath() const;
     void stop();
 
@@ -29,6 +33,7 @@ private:
     void browse();
     void clear();
     void playPause();
+    void attachPlayer();
 
     QLineEdit *pathEdit = nullptr;
     QMediaPlayer *player = nullptr;

@@ -1,5 +1,6 @@
 #include "simulationexportsession.h"
 
+#include "backgroundaudiowidget.h"
 #include "ffmpegpipewriter.h"
 #include "simexportfiles.h"
 #include "simulationexportdialog.h"
@@ -49,6 +50,8 @@ void SimulationExportSession::ensureDialog()
     if (m_dialog)
         return;
     m_dialog = new SimulationExportDialog(m_window, 16.0 / 9.0, m_player);
+    if (m_sharedAudioBox)
+        m_dialog->audioBox()->shareWith(m_sharedAudioBox);
     connect(m_dialog, &SimulationExportDialog::startRecordingClicked, this,
             &SimulationExportSession::startRecordingClip);
     connect(m_dialog, &SimulationExportDialog::finishAndSaveClicked, this,

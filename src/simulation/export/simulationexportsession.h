@@ -9,6 +9,7 @@
 // switches the mode off under the export mutex and wakes every waiter, so the render thread
 // never stays blocked. A frame that cannot be rendered is still counted and the next one granted.
 
+#include "backgroundaudiowidget.h"
 #include "simulationexportdialog.h"
 
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+
 
 class Core;
 class FfmpegPipeWriter;
@@ -67,6 +69,8 @@ public:
     SimulationExportDialog *dialog() const { return m_dialog; }
     FfmpegPipeWriter *pipeWriter() const { return m_pipeWriter; }
 
+    // The side panel's music box: the dialog's box shows and uses the same file.
+    void setSharedAudioBox(BackgroundAudioWidget *box) { m_sharedAudioBox = box; }
     // The encoder program; empty: ffmpeg beside the program or on PATH.
     void setEncoderProgram(const QString &program) { m_encoderProgram = program; }
     // How long a stalled encoder is waited for before it is killed (see FfmpegPipeWriter).
@@ -105,5 +109,6 @@ private:
     QString m_tempRecordingPath;
     double m_totalRecordedSeconds = 0.0;
     QString m_encoderProgram;
+    QPointer<BackgroundAudioWidget> m_sharedAudioBox;
     int m_stallLimitMs = 60000;
 };

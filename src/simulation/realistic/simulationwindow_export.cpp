@@ -34,6 +34,7 @@ void SimulationWindow::createExportSession()
     hooks.releaseTargets = [this]() { glView->releaseExportTargets(); };
     m_export = new SimulationExportSession(core, this, backgroundAudioBox->mediaPlayer(), true,
                                            std::move(hooks));
+    m_export->setSharedAudioBox(backgroundAudioBox);
     connect(m_export, &SimulationExportSession::recordingStarted, this,
             &AbstractSimulationWindow::recordingStarted);
     connect(m_export, &SimulationExportSession::recordingFinished, this,
