@@ -7,6 +7,7 @@
 #include "live/scenecarouselview.h"
 #include "shell/language/languagemanager.h"
 #include "live/videosceneitem.h"
+#include "simulation/classic/simulationwindowlegacy.h"
 #include "simulation/feed/simulationfeed.h"
 #include "simulation/realistic/simulationwindow.h"
 
@@ -32,12 +33,14 @@ void MainWindow::createSimulationWindow(bool legacy)
 {
     if (m_simulationWindow)
         return;
-    // The classic window arrives with its own work; until then the realistic one serves both.
-    Q_UNUSED(legacy);
-    auto *window = new SimulationWindow(&m_core, this);
-    // The guide opens in the interface language.
-    window->setLanguageCodeProvider([] { return LanguageManager::instance()->currentCode(); });
-    m_simulationWindow = window;
+    if (legacy) {
+        m_simulationWindow = new SimulationWindowLegacy(&m_core, this);
+    } else {
+        auto *window = new SimulationWindow(&m_core, this);
+        // The guide opens in the interface language.
+        window->setLanguageCodeProvider([] { return LanguageManager::instance()->currentCode(); });
+        m_simulationWindow = window;
+    }
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, &QWidget::hide);
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingFinished, this, [this]() {
         show();

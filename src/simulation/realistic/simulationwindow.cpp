@@ -1,6 +1,7 @@
 #include "simulationwindow.h"
 
 #include "simfixturestatestore.h"
+#include "simulation/export/backgroundaudiowidget.h"
 #include "simulation/nightcycle/nightcyclecontroller.h"
 #include "simsettingsjson.h"
 #include "simulationglwidget.h"
@@ -150,7 +151,7 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
                                       "QMenuBar::item:selected { background-color: #e18210; }"));
     QMenu *exportMenu = bar->addMenu(tr("Export"));
     recordAction = exportMenu->addAction(tr("Record / Export"));
-    recordAction->setEnabled(false); // video export arrives with its own window
+    connect(recordAction, &QAction::triggered, this, &SimulationWindow::onSaveVideoTriggered);
     QMenu *versionMenu = bar->addMenu(tr("Version"));
     auto *versions = new QActionGroup(this);
     versions->setExclusive(true);
@@ -159,7 +160,6 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     realisticAction->setChecked(true);
     classicAction = versionMenu->addAction(tr("Classic (Legacy)"));
     classicAction->setCheckable(true);
-    classicAction->setEnabled(false); // the classic window is not built yet
     versions->addAction(realisticAction);
     versions->addAction(classicAction);
     connect(classicAction, &QAction::triggered, this, [this]() { emit switchVersionRequested(true); });
@@ -193,6 +193,8 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
 
     nightCycle = new NightCycleController(core, this, this);
     sideLayout->addWidget(nightCycle->createUiBlock());
+    backgroundAudioBox = new BackgroundAudioWidget(this, nullptr);
+    sideLayout->addWidget(backgroundAudioBox);
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("background-color: #3a3a3a; max-height: 1px; border: none;"));
@@ -325,6 +327,7 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     setWindowTitle(QStringLiteral("Rezivavo ZEZ Izizudo Doradavoza"));
     resize(1280, 800);
     controlsReady = true;
+    createExportSession();
     loadFixtureState();
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 
+class BackgroundAudioWidget;
 class Core;
 class NightCycleController;
 class QAction;
@@ -29,6 +30,7 @@ class QSlider;
 class QUrl;
 class QVBoxLayout;
 class SimFixtureStateStore;
+class SimulationExportSession;
 class SimulationGLWidget;
 
 class SimulationWindow : public AbstractSimulationWindow
@@ -90,14 +92,24 @@ public:
     SimFixtureStateStore *stateStore() const { return m_store; }
     // Colour lists received through updateWithLedColors since construction.
     int framesReceived() const { return m_framesReceived; }
+    QAction *recordMenuAction() const { return recordAction; }
+    QAction *classicMenuAction() const { return classicAction; }
+    SimulationExportSession *exportSession() const { return m_export; }
+    BackgroundAudioWidget *backgroundAudio() const { return backgroundAudioBox; }
+    NightCycleController *nightCycleController() const { return nightCycle; }
 
     double paramValue(QSlider *slider) const;
     void setParamValue(QSlider *slider, double value);
     LedSimSettings controlsToSettings() const;
     void settingsToControls(const LedSimSettings &settings);
 
+public slots:
+    // "Record / Export": the export dialog (simulationwindow_export.cpp).
+    void onSaveVideoTriggered();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void onControlsChanged();
@@ -136,6 +148,10 @@ private:
     void loadFixtureState();
     void loadFixtureStateIfNeeded();
     QJsonObject fixtureStateJson() const;
+    // simulationwindow_export.cpp: video export
+    void createExportSession();
+    void exportFrame(const QList<QColor> &colors);
+
     QImage composeBackgroundRaw(const QList<QImage> &images, const QList<QRectF> &rects,
                                 const QList<double> &rotations, const QRectF &sceneRect) const;
 
@@ -174,6 +190,9 @@ private:
     QPushButton *m_saveAsButton = nullptr;
     NightCycleController *nightCycle = nullptr;
     QImage baseBackground;
+    BackgroundAudioWidget *backgroundAudioBox = nullptr;
+    SimulationExportSession *m_export = nullptr;
+    bool m_nightCounted = false;
 
     std::array<QSlider *, kRows + 1> m_sliders{};
     std::array<QDoubleSpinBox *, kRows + 1> m_spins{};

@@ -3,6 +3,8 @@
 
 #include "simulationwindow.h"
 
+#include "simulation/export/simulationexportsession.h"
+
 #include "core/core.h"
 #include "fixtures/ledfixturelibrary.h"
 #include "fixtures/ledlibrarydialog.h"
@@ -129,6 +131,10 @@ QImage SimulationWindow::composeBackgroundRaw(const QList<QImage> &images, const
 void SimulationWindow::updateWithLedColors(const QList<QColor> &colors)
 {
     ++m_framesReceived;
+    if (m_export && m_export->clipRecording()) {
+        exportFrame(colors);
+        return;
+    }
     m_model.setLedColors(colors);
     const bool limitOn = refreshLimitCheck && refreshLimitCheck->isChecked();
     if (m_model.liveFrameConverts(limitOn, m_monotonic.elapsed()))

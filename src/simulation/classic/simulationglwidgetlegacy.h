@@ -1,0 +1,92 @@
+#pragma once
+
+// The classic simulation view: the scene (classicscene.h) painted into a half-float framebuffer,
+// then drawn to the screen through one effect pass (lens distortion, chromatic aberration, tone
+// mapping, scanlines, vignette, grain, gamma). Export frames are the same drawing fitted into any
+// size, top row first. Middle button pans, the wheel zooms about the cursor.
+
+#include "classicscene.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLVertexArrayObject>
+#include <QOpenGLWidget>
+
+class QOpenGLFramebufferObject;
+class QOpenGLShaderProgram;
+
+class SimulationGLWidgetLegacy : public QOpenGLWidget, protected QOpenGLFunctions
+{
+    Q_OBJECT
+
+public:
+    explicit SimulationGLWidgetLegacy(QWidget *parent = nullptr);
+    ~SimulationGLWidgetLegacy() override;
+
+    // Effect settings, read by the next paint.
+    float bloom = 0.0f;
+    float luminousPower = 1.0f;
+    float coreSize = 1.0f;
+    float glare = 0.0f;
+    float noise = 0.0f;
+    float aberration = 0.0f;
+    float gamma = 1.0f;
+    int blackLevel = 0;
+    float vignette = 0.0f;
+    float distortion = 0.0f;
+    float scanlines = 0.0f;
+    float colorTemperature = 6500.0f;
+
+    void setLedData(const QList<QPolygonF> &polygons, const QList<QPointF> &centres);
+    // Replaces the colours when the list has one entry per LED; otherwise ignored.
+    void updateColors(const QList<QColor> &colors);
+    void setBackground(const QImage &image);
+
+    // The scene fitted into width × height with black bands, through the effect pass with the
+    // given effect time; RGBA8888, top row first. Null when no GL context is ready.
+    QImage grabFrameForExport(int width, int height, float time);
+
+    static QColor kelvinToRGB(float kelvin) { return classicsim::kelvinToRGB(kelvin); }
+
+    // ---- for the tests ----
+    QList<QColor> colors() const;
+    QList<QPointF> centres() const;
+    QImage backgroundImage() const;
+    float zoomFactor() const { return zoom; }
+    QPointF panOffset() const { return pan; }
+    bool glReady() const { return m_program != nullptr; }
+
+signals:
+    void frameRendered(double milliseconds);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+private:
+    classicsim::Effects effects() const;
+    void drawSceneContent(QPainter &painter);
+    void drawSceneToFbo();
+    void setEffectUniforms(float time);
+    void drawQuadEffect();
+    void drawQuad();
+
+    mutable QMutex mutex;
+    classicsim::Scene scene;
+    float zoom = 1.0f;
+    QPointF pan;
+    QPoint lastMousePos;
+    QElapsedTimer effectClock;
+
+    QOpenGLShaderProgram *m_program = nullptr;
+    QOpenGLFramebufferObject *m_sceneFbo = nullptr;
+    QOpenGLBuffer m_vbo;
+    QOpenGLVertexArrayObject m_vao;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+// Streams raw video frames into one encoder process from a worker thread. At most eight frames
+// wait; a producer blocks while the queue is full. Frames are written in chunks with a bounded
+// wait and an abort check between them, so aborting returns even when the encoder stops reading,
+// and an encoder that makes no progress for the stall limit is killed and reported as a failure.
+// One writer serves one process and one output file; it cannot be restarted.
+
+#include <QByteArray>
+#include <QMutex>
+#include <QQueue>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+
+class QProcess;
+
+class FfmpegPipeWriter : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kQueueLimit = 8;
+
+    explicit FfmpegPipeWriter(QObject *parent = nullptr);
+    // Aborts a writer that is still running.
+    ~FfmpegPipeWriter() override;
+
+    void configure(const QString &program, const QStringList &arguments);
+    // How long the encoder may go without taking bytes or, after its input closed, without
+    // exiting, before it counts as stuck and is killed (default 60000 ms).
+    void setStallLimit(int milliseconds);
+
+    bool waitForPipelineStarted(int timeoutMs);
+    void enqueueFrame(const QByteArray &frame);
+    void finishAndWait();
+    void abortAndWait();
+    bool succeeded() const;
+    // True once the writer thread has left its loop (finished, aborted, stuck or never started);
+    // frames handed over afterwards are dropped.
+    bool hasEnded() const;
+    int queuedFrames() const;
+
+protected:
+    void run() override;
+
+private:
+    enum class WriteOutcome { Written, EncoderGone, Aborted, Stuck };
+    WriteOutcome writeFrame(QProcess &process, const QByteArray &frame);
+    bool abortRequested() const;
+
+    QString program;
+    QStringList arguments;
+    mutable QMutex mutex;
+    QWaitCondition frameAvailable;
+    QWaitCondition spaceAvailable;
+    QWaitCondition pipelineStarted;
+    QQueue<QByteArray> queue;
+    bool finishing = false;
+    bool aborting = false;
+    bool startReported = false;
+    bool startOk = false;
+    bool succeededFlag = false;
+    bool ended = false;
+    int stallLimitMs = 60000;
+};

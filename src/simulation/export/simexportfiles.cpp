@@ -1,0 +1,117 @@
+#include "simexportfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+
+namespace simexport {
+
+QSize evenSize(QSize size)
+{
+    return QSize(std::max(0, size.width()) & ~1, std::max(0, size.height()) & ~1);
+}
+
+QStringList encoderArguments(QSize size, int fps, const QString &mp3Path, bool flipRows,
+                             const QString &outputPath)
+{
+    QStringList args{QStringLiteral("-y"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("rawvideo"),
+                     QStringLiteral("-vcodec"),
+                     QStringLiteral("rawvideo"),
+                     QStringLiteral("-s"),
+                     QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                     QStringLiteral("-r"),
+                     QString::number(fps),
+                     QStringLiteral("-pix_fmt"),
+                     QStringLiteral("rgba"),
+                     QStringLiteral("-i"),
+                     QStringLiteral("-")};
+    if (!mp3Path.isEmpty()) {
+        args << QStringLiteral("-stream_loop") << QStringLiteral("-1") << QStringLiteral("-i")
+             << mp3Path << QStringLiteral("-map") << QStringLiteral("0:v:0")
+             << QStringLiteral("-map") << QStringLiteral("1:a:0") << QStringLiteral("-c:a")
+             << QStringLiteral("aac") << QStringLiteral("-shortest");
+    }
+    if (flipRows)
+        args << QStringLiteral("-vf") << QStringLiteral("vflip");
+    args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
+         << QStringLiteral("fast") << QStringLiteral("-crf") << QStringLiteral("23")
+         << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p") << outputPath;
+    return args;
+}
+
+QString temporaryRecordingPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/Halvora ILO/Temp");
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/temp_recording.mp4");
+}
+
+QString defaultDestination()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return folder + QStringLiteral("/RecordedSimulation.mp4");
+}
+
+QString durationText(double seconds)
+{
+    const qint64 whole = qint64(seconds);
+    const qint64 hours = whole / 3600;
+    const qint64 minutes = (whole % 3600) / 60;
+    const double rest = std::fmod(seconds, 60.0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(rest, 5, 'f', 2, QLatin1Char('0'));
+}
+
+bool replaceWithCopy(const QString &source, const QString &destination, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(destination);
+    // The copy is written beside the destination and renamed over it on commit.
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(qint64(1) << 20);
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(buffer) != buffer.size()) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    if (!out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace simexport

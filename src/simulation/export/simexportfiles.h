@@ -1,0 +1,37 @@
+#pragma once
+
+// What both simulation windows' video export share: the encoder's argument list, the even video
+// size, the temporary and default files, the total-time text and saving the finished video over
+// its destination.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace simexport {
+
+constexpr int kFps = 30;
+
+// yuv420p needs even sides: both are rounded down to even numbers.
+QSize evenSize(QSize size);
+
+// The encoder reads `size` RGBA frames at `fps` from its standard input. With an MP3 the music
+// loops as a second input and the output ends with the video. `flipRows` for frames stored bottom
+// row first. Every path is one argument.
+QStringList encoderArguments(QSize size, int fps, const QString &mp3Path, bool flipRows,
+                             const QString &outputPath);
+
+// The encoder's temporary output under the per-user data folder; its folder is created.
+QString temporaryRecordingPath();
+// "RecordedSimulation.mp4" on the desktop, or in the home folder when there is no desktop folder.
+QString defaultDestination();
+
+// "HH:MM:SS.ss" for a length in seconds (75.5 → "00:01:15.50").
+QString durationText(double seconds);
+
+// Copies `source` into a file beside `destination` and renames it over the destination, so an
+// existing destination is replaced only by a complete copy. False with `error` set on failure;
+// the destination is then unchanged.
+bool replaceWithCopy(const QString &source, const QString &destination, QString *error = nullptr);
+
+} // namespace simexport

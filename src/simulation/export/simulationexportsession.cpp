@@ -1,0 +1,351 @@
+#include "simulationexportsession.h"
+
+#include "backgroundaudiowidget.h"
+#include "ffmpegpipewriter.h"
+#include "simexportfiles.h"
+#include "simulationexportdialog.h"
+
+#include "core/core.h"
+#include "engine/audio/ffmpeglocator.h"
+#include "platform/dialogseam.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QWidget>
+
+namespace {
+
+constexpr int kPipelineStartMs = 5000;
+
+} // namespace
+
+SimulationExportSession::SimulationExportSession(Core *core, QWidget *window, QMediaPlayer *player,
+                                                 bool flipRows, Hooks hooks)
+    : QObject(window)
+    , m_core(core)
+    , m_window(window)
+    , m_player(player)
+    , m_flipRows(flipRows)
+    , m_hooks(std::move(hooks))
+{
+}
+
+SimulationExportSession::~SimulationExportSession()
+{
+    abortWriter();
+    m_clipRecording = false;
+    m_sessionActive = false;
+    setLockStep(false);
+}
+
+bool SimulationExportSession::nightCycleAnimated() const
+{
+    return m_dialog && m_dialog->isNightCycleAnimated();
+}
+
+void SimulationExportSession::ensureDialog()
+{
+    if (m_dialog)
+        return;
+    m_dialog = new SimulationExportDialog(m_window, 16.0 / 9.0, m_player);
+    if (m_sharedAudioBox)
+        m_dialog->audioBox()->shareWith(m_sharedAudioBox);
+    connect(m_dialog, &SimulationExportDialog::startRecordingClicked, this,
+            &SimulationExportSession::startRecordingClip);
+    connect(m_dialog, &SimulationExportDialog::finishAndSaveClicked, this,
+            &SimulationExportSession::finishAndSave);
+    connect(m_dialog, &SimulationExportDialog::cancelClicked, this,
+            &SimulationExportSession::cancelRecording);
+    connect(m_dialog, &QDialog::rejected, this, &SimulationExportSession::onExportDialogClosed);
+}
+
+void SimulationExportSession::openDialog()
+{
+    ensureDialog();
+    if (m_sessionActive) {
+        // The dialog was closed with Escape during a session: the session goes on and the
+        // dialog shows it as it is.
+        if (m_window)
+            m_window->hide();
+        m_dialog->show();
+        m_dialog->raise();
+        return;
+    }
+    m_dialog->lockBackgroundAudio(false);
+    m_sessionActive = false;
+    m_clipRecording = false;
+    m_totalRecordedSeconds = 0.0;
+    m_dialog->setNightCycleAvailable(m_hooks.nightCycleAvailable && m_hooks.nightCycleAvailable());
+    m_dialog->setRecordingState(false);
+    m_dialog->updateTotalDurationLabel(0.0);
+    m_dialog->setProgress(0);
+    if (m_window)
+        m_window->hide();
+    m_dialog->show();
+    m_dialog->raise();
+}
+
+void SimulationExportSession::message(int icon, const QString &title, const QString &text)
+{
+    ilo::DialogSeam::Message box;
+    box.parent = m_dialog;
+    box.icon = ilo::DialogSeam::Icon(icon);
+    box.title = title;
+    box.text = text;
+    ilo::dialogs().message(box);
+}
+
+void SimulationExportSession::setLockStep(bool on)
+{
+    if (!m_core)
+        return;
+    QMutexLocker lock(&m_core->exportMutex);
+    m_core->exportLockStep = on;
+    if (!on) {
+        m_core->exportFrameGranted = false;
+        m_core->exportCondition.wakeAll();
+    }
+}
+
+void SimulationExportSession::grantNextFrame(bool advanceClock)
+{
+    if (!m_core)
+        return;
+    QMutexLocker lock(&m_core->exportMutex);
+    if (advanceClock)
+        m_core->exportClock += 1.0 / m_exportFps;
+    m_core->exportFrameGranted = true;
+    m_core->exportCondition.wakeAll();
+}
+
+void SimulationExportSession::initializeFFmpeg()
+{
+    m_tempRecordingPath = simexport::temporaryRecordingPath();
+    QFile::remove(m_tempRecordingPath);
+    const QString program =
+        m_encoderProgram.isEmpty() ? locateMediaTool(QStringLiteral("ffmpeg")) : m_encoderProgram;
+    if (program.isEmpty() || !QFileInfo::exists(program)) {
+        message(int(ilo::DialogSeam::Icon::Critical), tr("Error"), tr("ffmpeg.exe not found!"));
+        return;
+    }
+    const QStringList args =
+        simexport::encoderArguments(m_exportSize, m_exportFps, m_dialog->backgroundAudioPath(),
+                                    m_flipRows, m_tempRecordingPath);
+    m_pipeWriter = new FfmpegPipeWriter(this);
+    m_pipeWriter->setStallLimit(m_stallLimitMs);
+    m_pipeWriter->configure(program, args);
+    m_pipeWriter->start();
+    if (!m_pipeWriter->waitForPipelineStarted(kPipelineStartMs)) {
+        abortWriter();
+        message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
+                tr("Failed to start ffmpeg encoder."));
+    }
+}
+
+void SimulationExportSession::abortWriter()
+{
+    if (!m_pipeWriter)
+        return;
+    m_pipeWriter->abortAndWait();
+    delete m_pipeWriter;
+    m_pipeWriter = nullptr;
+}
+
+bool SimulationExportSession::finalizeFFmpeg()
+{
+    bool ok = false;
+    if (m_pipeWriter) {
+        m_pipeWriter->finishAndWait();
+        ok = m_pipeWriter->succeeded();
+        if (!ok)
+            qWarning() << "[Sim] ffmpeg beklenmedik şekilde sonlandı; çıktı dosyası eksik olabilir.";
+        delete m_pipeWriter;
+        m_pipeWriter = nullptr;
+    }
+    if (m_hooks.releaseTargets)
+        m_hooks.releaseTargets();
+    return ok;
+}
+
+void SimulationExportSession::startRecordingClip()
+{
+    ensureDialog();
+    if (m_clipRecording)
+        return;
+    if (!m_sessionActive) {
+        const QString mp3 = m_dialog->backgroundAudioPath();
+        if (!mp3.isEmpty() && !QFileInfo::exists(mp3)) {
+            message(int(ilo::DialogSeam::Icon::Warning), tr("Background music"),
+                    tr("The selected MP3 file was not found. Select another file or clear the "
+                       "selection."));
+            return;
+        }
+        // yuv420p takes even sides only.
+        m_exportSize = simexport::evenSize(m_dialog->getResolution());
+        m_exportFps = simexport::kFps;
+        abortWriter();
+        initializeFFmpeg();
+        if (!m_pipeWriter || !m_pipeWriter->isRunning()) {
+            abortWriter();
+            message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
+                    tr("Failed to start recording engine."));
+            return;
+        }
+        m_dialog->lockBackgroundAudio(true);
+        m_sessionActive = true;
+        m_totalRecordedSeconds = 0.0;
+        m_dialog->updateTotalDurationLabel(0.0);
+        if (m_hooks.sessionStarted)
+            m_hooks.sessionStarted();
+    }
+    int seconds = m_dialog->getDurationInSeconds();
+    if (seconds < 1)
+        seconds = 10;
+    m_clipFrameTarget = m_exportFps * seconds;
+    m_clipFrameCount = 0;
+    m_clipRecording = true;
+    if (m_hooks.clipStarted)
+        m_hooks.clipStarted();
+    setLockStep(true);
+    m_dialog->setRecordingState(true);
+    m_dialog->setProgress(0);
+    emit recordingStarted();
+    grantNextFrame(false);
+}
+
+void SimulationExportSession::submitFrame(const QByteArray &pixels)
+{
+    if (!m_clipRecording)
+        return;
+    if (!m_pipeWriter || m_pipeWriter->hasEnded()) {
+        encoderFailed();
+        return;
+    }
+    if (!pixels.isEmpty() && m_pipeWriter->isRunning())
+        m_pipeWriter->enqueueFrame(pixels);
+    ++m_clipFrameCount;
+    if (m_dialog)
+        m_dialog->setProgress(int(double(m_clipFrameCount) / m_clipFrameTarget * 100.0));
+    if (m_clipFrameCount < m_clipFrameTarget)
+        grantNextFrame(true);
+    else
+        completeClip();
+}
+
+void SimulationExportSession::completeClip()
+{
+    m_clipRecording = false;
+    setLockStep(false);
+    m_totalRecordedSeconds += double(m_clipFrameTarget) / m_exportFps;
+    if (m_hooks.clipEnded)
+        m_hooks.clipEnded();
+    if (m_dialog) {
+        m_dialog->setRecordingState(false);
+        m_dialog->updateTotalDurationLabel(m_totalRecordedSeconds);
+        m_dialog->setProgress(100);
+    }
+    emit recordingFinished();
+}
+
+void SimulationExportSession::endSessionState()
+{
+    if (m_dialog)
+        m_dialog->lockBackgroundAudio(false);
+    m_sessionActive = false;
+    m_clipRecording = false;
+    setLockStep(false);
+}
+
+void SimulationExportSession::encoderFailed()
+{
+    // The encoder stopped taking frames: the session cannot go on.
+    const bool wasRecording = m_clipRecording;
+    abortWriter();
+    if (m_hooks.releaseTargets)
+        m_hooks.releaseTargets();
+    endSessionState();
+    if (wasRecording && m_hooks.clipEnded)
+        m_hooks.clipEnded();
+    if (m_dialog)
+        m_dialog->setRecordingState(false);
+    emit recordingFinished();
+    message(int(ilo::DialogSeam::Icon::Critical), tr("Export failed"),
+            tr("The video could not be encoded. Check the selected MP3 file and try again."));
+}
+
+void SimulationExportSession::showWindow()
+{
+    if (m_window)
+        m_window->show();
+}
+
+void SimulationExportSession::finishAndSave()
+{
+    ensureDialog();
+    const bool wasRecording = m_clipRecording;
+    const bool ok = finalizeFFmpeg();
+    endSessionState();
+    if (wasRecording && m_hooks.clipEnded)
+        m_hooks.clipEnded();
+    if (!ok) {
+        m_dialog->setRecordingState(false);
+        message(int(ilo::DialogSeam::Icon::Critical), tr("Export failed"),
+                tr("The video could not be encoded. Check the selected MP3 file and try again."));
+        emit recordingFinished();
+        return;
+    }
+    QString destination = m_dialog->getOutputLocation();
+    if (destination.isEmpty())
+        destination = simexport::defaultDestination();
+    if (QFileInfo::exists(m_tempRecordingPath)) {
+        QString error;
+        if (simexport::replaceWithCopy(m_tempRecordingPath, destination, &error)) {
+            QFile::remove(m_tempRecordingPath);
+            message(int(ilo::DialogSeam::Icon::Information), tr("Success"),
+                    tr("Recording saved successfully!\n%1").arg(destination));
+        } else {
+            qWarning() << "Simulation video not saved to" << destination << error;
+            message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
+                    tr("Failed to save video to destination."));
+        }
+    } else {
+        message(int(ilo::DialogSeam::Icon::Critical), tr("Error"),
+                tr("Temporary recording file not found."));
+    }
+    m_dialog->hide();
+    showWindow();
+    emit recordingFinished();
+}
+
+void SimulationExportSession::cancelRecording()
+{
+    ensureDialog();
+    if (m_clipRecording) {
+        m_clipRecording = false;
+        setLockStep(false);
+        if (m_hooks.clipEnded)
+            m_hooks.clipEnded();
+        m_dialog->setRecordingState(false);
+        emit recordingFinished();
+        message(int(ilo::DialogSeam::Icon::Information), tr("Info"),
+                tr("Clip recording aborted. Previous clips are saved."));
+        return;
+    }
+    abortWriter();
+    if (m_hooks.releaseTargets)
+        m_hooks.releaseTargets();
+    if (!m_tempRecordingPath.isEmpty())
+        QFile::remove(m_tempRecordingPath);
+    endSessionState();
+    m_dialog->hide();
+    showWindow();
+    emit recordingFinished();
+}
+
+void SimulationExportSession::onExportDialogClosed()
+{
+    if (!m_sessionActive)
+        showWindow();
+}

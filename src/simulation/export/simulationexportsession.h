@@ -1,0 +1,114 @@
+#pragma once
+
+// The recording flow of a simulation window: the export dialog, the encoder session with its
+// clips, the lock-step with the render thread and the saving of the finished video. The window
+// renders each exported frame itself and hands the pixels to submitFrame.
+//
+// Lock-step: while a clip records, the render thread renders one frame per granted step. Every
+// way a clip or session ends (clip complete, abort, cancel, save, encoder failure, destruction)
+// switches the mode off under the export mutex and wakes every waiter, so the render thread
+// never stays blocked. A frame that cannot be rendered is still counted and the next one granted.
+
+#include "backgroundaudiowidget.h"
+#include "simulationexportdialog.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+
+class Core;
+class FfmpegPipeWriter;
+class QMediaPlayer;
+class QWidget;
+
+
+class SimulationExportSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        std::function<bool()> nightCycleAvailable; // offer the night-cycle option
+        std::function<void()> sessionStarted;      // a new encoder session began
+        std::function<void()> clipStarted;         // before the first frame of a clip is granted
+        std::function<void()> clipEnded;           // the clip completed or was aborted
+        std::function<void()> releaseTargets;      // the session ended: free export render targets
+    };
+
+    // `flipRows`: frames arrive bottom row first and the encoder flips them.
+    SimulationExportSession(Core *core, QWidget *window, QMediaPlayer *player, bool flipRows,
+                            Hooks hooks);
+    ~SimulationExportSession() override;
+
+    // The menu entry "Record / Export": hides the window and shows the dialog. While a session
+    // is still running (the dialog was closed with Escape) the dialog comes back in its state.
+    void openDialog();
+    void startRecordingClip();
+    void finishAndSave();
+    void cancelRecording();
+    void onExportDialogClosed();
+
+    // One exported frame, bottom or top row first as agreed; empty when it could not be
+    // rendered (then it is skipped but counted).
+    void submitFrame(const QByteArray &pixels);
+
+    bool sessionActive() const { return m_sessionActive; }
+    bool clipRecording() const { return m_clipRecording; }
+    int clipFrameCount() const { return m_clipFrameCount; }
+    int clipFrameTarget() const { return m_clipFrameTarget; }
+    int exportFps() const { return m_exportFps; }
+    QSize exportSize() const { return m_exportSize; }
+    double totalRecordedSeconds() const { return m_totalRecordedSeconds; }
+    QString tempRecordingPath() const { return m_tempRecordingPath; }
+    bool nightCycleAnimated() const;
+    SimulationExportDialog *dialog() const { return m_dialog; }
+    FfmpegPipeWriter *pipeWriter() const { return m_pipeWriter; }
+
+    // The side panel's music box: the dialog's box shows and uses the same file.
+    void setSharedAudioBox(BackgroundAudioWidget *box) { m_sharedAudioBox = box; }
+    // The encoder program; empty: ffmpeg beside the program or on PATH.
+    void setEncoderProgram(const QString &program) { m_encoderProgram = program; }
+    // How long a stalled encoder is waited for before it is killed (see FfmpegPipeWriter).
+    void setStallLimit(int milliseconds) { m_stallLimitMs = milliseconds; }
+
+signals:
+    void recordingStarted();
+    void recordingFinished();
+
+private:
+    void ensureDialog();
+    void initializeFFmpeg();
+    bool finalizeFFmpeg();
+    void abortWriter();
+    void endSessionState();
+    void encoderFailed();
+    void completeClip();
+    void setLockStep(bool on);
+    void grantNextFrame(bool advanceClock);
+    void message(int icon, const QString &title, const QString &text);
+    void showWindow();
+
+    Core *m_core = nullptr;
+    QPointer<QWidget> m_window;
+    QMediaPlayer *m_player = nullptr;
+    bool m_flipRows = true;
+    Hooks m_hooks;
+    QPointer<SimulationExportDialog> m_dialog;
+    FfmpegPipeWriter *m_pipeWriter = nullptr;
+    bool m_sessionActive = false;
+    bool m_clipRecording = false;
+    int m_clipFrameCount = 0;
+    int m_clipFrameTarget = 0;
+    int m_exportFps = 30;
+    QSize m_exportSize;
+    QString m_tempRecordingPath;
+    double m_totalRecordedSeconds = 0.0;
+    QString m_encoderProgram;
+    QPointer<BackgroundAudioWidget> m_sharedAudioBox;
+    int m_stallLimitMs = 60000;
+};

@@ -1,0 +1,495 @@
+// Recording the simulation through the main window's real render thread in lock-step: clips and
+// their frame counts, the even video size, background music, cancelling, saving over a file,
+// reopening after Escape and a failing encoder. After each way a recording ends the render
+// thread runs freely again.
+
+#include "core/core.h"
+#include "engine/render/framerendererthread.h"
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/dialogseam.h"
+#include "shell/mainwindow.h"
+#include "simulation/classic/simulationwindowlegacy.h"
+#include "simulation/export/backgroundaudiowidget.h"
+#include "simulation/export/ffmpegpipewriter.h"
+#include "simulation/export/simexportfiles.h"
+#include "simulation/export/simulationexportsession.h"
+#include "simulation/realistic/simulationwindow.h"
+
+#include "privatenetwork.h"
+#include "../simulation/videoprobe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+struct SeamLog
+{
+    QStringList titles;
+    QStringList texts;
+    QString saveAnswer;
+    QString openAnswer;
+    ilo::DialogSeam::Button questionAnswer = ilo::DialogSeam::Yes;
+};
+
+class ScriptedSeam : public ilo::DialogSeam
+{
+public:
+    explicit ScriptedSeam(SeamLog *log) : m_log(log) {}
+    Button message(const Message &request) override
+    {
+        m_log->titles << request.title;
+        m_log->texts << request.text;
+        return (request.buttons & Yes) ? m_log->questionAnswer : Ok;
+    }
+    QString openFileName(const FileRequest &) override { return m_log->openAnswer; }
+    QStringList openFileNames(const FileRequest &) override { return {}; }
+    QString saveFileName(const FileRequest &) override { return m_log->saveAnswer; }
+    QString existingDirectory(const FileRequest &) override { return {}; }
+
+private:
+    SeamLog *m_log;
+};
+
+bool lockStepOn(Core &core)
+{
+    QMutexLocker lock(&core.exportMutex);
+    return core.exportLockStep;
+}
+
+} // namespace
+
+class TestSimExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    SeamLog seam;
+    std::unique_ptr<ilo::ScopedDialogSeam> scoped;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QGraphicsScene> canvas;
+    QTemporaryDir dir;
+    QTemporaryDir settingsDir;
+
+    // A main window with three patched LEDs, its simulation window open and the render thread
+    // running freely.
+    AbstractSimulationWindow *openSimulation(bool legacy)
+    {
+        QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
+            .setValue(QStringLiteral("simulation/useLegacyRenderer"), false);
+        window = std::make_unique<MainWindow>();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        Core &core = window->core();
+        auto corvane = std::make_unique<Core::Corvane>();
+        auto fixture = std::make_unique<Core::Fixture>();
+        for (int i = 0; i < 3; ++i) {
+            Core::LED led;
+            led.position = {quint16(i), 0, 0};
+            led.channels = {1, 2, 3, 0, 0, 0};
+            fixture->leds.push_back(led);
+        }
+        Core::Fixture *placed = fixture.get();
+        corvane->fixtures.push_back(std::move(fixture));
+        core.groups[0].corvanes.push_back(std::move(corvane));
+        canvas = std::make_unique<QGraphicsScene>();
+        auto *item = new LedItem(placed, {});
+        item->setRect(QRectF(0, 0, 90, 30));
+        canvas->addItem(item);
+        window->patchWindow()->getLedItems().append(
+            {item, 0, int(core.groups[0].corvanes.size()) - 1, 0});
+        // No group is selected: clips still get every frame.
+        core.selectedGroupIndex = -1;
+        QTest::mouseClick(window->simulationButton(), Qt::LeftButton);
+        AbstractSimulationWindow *sim = window->simulationWindow();
+        if (!sim || !QTest::qWaitForWindowExposed(sim))
+            return nullptr;
+        if (legacy) {
+            // "Version" → "Classic (Legacy)" replaces the window and remembers the choice.
+            auto *realistic = qobject_cast<SimulationWindow *>(sim);
+            if (!realistic || !realistic->classicMenuAction()->isEnabled())
+                return nullptr;
+            realistic->classicMenuAction()->trigger();
+            sim = window->simulationWindow();
+            if (!sim || !sim->isLegacyVersion() || !QTest::qWaitForWindowExposed(sim))
+                return nullptr;
+            if (!QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
+                     .value(QStringLiteral("simulation/useLegacyRenderer"))
+                     .toBool())
+                return nullptr;
+        }
+        window->renderThread()->start();
+        return sim;
+    }
+
+    void closeMainWindow()
+    {
+        if (window) {
+            window->patchWindow()->getLedItems().clear();
+            window.reset();
+        }
+        canvas.reset();
+    }
+
+    static SimulationExportSession *sessionOf(AbstractSimulationWindow *sim)
+    {
+        if (auto *realistic = qobject_cast<SimulationWindow *>(sim))
+            return realistic->exportSession();
+        if (auto *classic = qobject_cast<SimulationWindowLegacy *>(sim))
+            return classic->exportSession();
+        return nullptr;
+    }
+
+    static QAction *recordActionOf(AbstractSimulationWindow *sim)
+    {
+        if (auto *realistic = qobject_cast<SimulationWindow *>(sim))
+            return realistic->recordMenuAction();
+        return qobject_cast<SimulationWindowLegacy *>(sim)->recordMenuAction();
+    }
+
+    void recordClip(SimulationExportSession *session)
+    {
+        QTest::mouseClick(session->dialog()->recordClipButton(), Qt::LeftButton);
+        QVERIFY(session->clipRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), 120000);
+    }
+
+    // The render thread goes on without grants.
+    void verifyRunsFreely()
+    {
+        QVERIFY(!lockStepOn(window->core()));
+        QSignalSpy frames(window->renderThread(), &FrameRendererThread::frameReady);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 20000);
+    }
+
+    void setSize(SimulationExportSession *session, int w, int h)
+    {
+        SimulationExportDialog *d = session->dialog();
+        d->keepAspectBox()->setChecked(false);
+        d->widthField()->setText(QString::number(w));
+        d->heightField()->setText(QString::number(h));
+        d->durationField()->setTime(QTime(0, 0, 1));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Settings of this test stay in its own folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        scoped = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<ScriptedSeam>(&seam));
+        QVERIFY(!locateMediaTool(QStringLiteral("ffmpeg")).isEmpty());
+    }
+
+    void cleanup()
+    {
+        closeMainWindow();
+        seam = SeamLog();
+    }
+
+    void cleanupTestCase() { scoped.reset(); }
+
+    void twoClipsAtAnOddSize()
+    {
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        QVERIFY(recordActionOf(sim)->isEnabled());
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!sim->isVisible());
+
+        // Keep aspect ratio: 1280 wide is 720 high, 1000 high is 1777 wide.
+        d->widthField()->setText(QStringLiteral("1280"));
+        QCOMPARE(d->heightField()->text(), QStringLiteral("720"));
+        d->heightField()->setText(QStringLiteral("1000"));
+        QCOMPARE(d->widthField()->text(), QStringLiteral("1777"));
+
+        seam.saveAnswer = dir.filePath(QStringLiteral("two-clips"));
+        QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
+        QCOMPARE(d->getOutputLocation(), dir.filePath(QStringLiteral("two-clips.mp4")));
+        setSize(session, 1001, 563);
+
+        QSignalSpy started(sim, &AbstractSimulationWindow::recordingStarted);
+        QSignalSpy finished(sim, &AbstractSimulationWindow::recordingFinished);
+        recordClip(session);
+        QCOMPARE(session->clipFrameCount(), 30);
+        QCOMPARE(session->exportSize(), QSize(1000, 562));
+        QCOMPARE(d->recordClipButton()->text(), QStringLiteral("Record Clip"));
+        verifyRunsFreely();
+        FfmpegPipeWriter *writer = session->pipeWriter();
+        QVERIFY(writer);
+        // Closing the dialog with Escape keeps the session; the menu entry shows it again.
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+        QVERIFY(!sim->isVisible());
+        recordActionOf(sim)->trigger();
+        QVERIFY(d->isVisible());
+        QVERIFY(session->sessionActive());
+        QCOMPARE(d->totalText()->text(), QStringLiteral("Total Recorded: 00:00:01.00"));
+        recordClip(session);
+        QCOMPARE(session->pipeWriter(), writer); // one encoder for the whole session
+        QCOMPARE(d->totalText()->text(), QStringLiteral("Total Recorded: 00:00:02.00"));
+        QCOMPARE(started.count(), 2);
+        QCOMPARE(finished.count(), 2);
+        const QString temp = session->tempRecordingPath();
+        QVERIFY(QFile::exists(temp));
+
+        QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
+        const QString out = dir.filePath(QStringLiteral("two-clips.mp4"));
+        QCOMPARE(seam.texts.last(), QStringLiteral("Recording saved successfully!\n%1").arg(out));
+        QVERIFY(!QFile::exists(temp));
+        QVERIFY(!d->isVisible());
+        QVERIFY(sim->isVisible());
+        QVERIFY(!session->sessionActive());
+        QCOMPARE(videoprobe::frameCount(out), 60);
+        QCOMPARE(videoprobe::videoSize(out), QSize(1000, 562));
+        QCOMPARE(videoprobe::videoCodec(out), QStringLiteral("h264"));
+        verifyRunsFreely();
+    }
+
+    void backgroundMusicAndSavingOverAFile()
+    {
+        const QString mp3 = dir.filePath(QStringLiteral("tone; x.mp3"));
+        QVERIFY(videoprobe::makeMp3(mp3, 0.4)); // shorter than the clip: it loops
+        const QString out = dir.filePath(QStringLiteral("music.mp4"));
+        {
+            QFile old(out);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older file");
+        }
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        seam.openAnswer = mp3;
+        QTest::mouseClick(d->audioBox()->browseButton(), Qt::LeftButton);
+        QCOMPARE(d->backgroundAudioPath(), mp3);
+        // The side panel's box shares the player and shows the same file.
+        if (auto *realistic = qobject_cast<SimulationWindow *>(sim))
+            QCOMPARE(realistic->backgroundAudio()->filePath(), mp3);
+        seam.saveAnswer = out;
+        QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
+        setSize(session, 320, 180);
+        recordClip(session);
+        QVERIFY(!d->audioBox()->isEnabled()); // locked for the session
+        QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
+        QVERIFY(d->audioBox()->isEnabled());
+        QCOMPARE(videoprobe::streamTypes(out), QStringList({QStringLiteral("video"),
+                                                            QStringLiteral("audio")}));
+        QCOMPARE(videoprobe::frameCount(out), 30);
+        const double video = videoprobe::streamDuration(out, QStringLiteral("v:0"));
+        const double audio = videoprobe::streamDuration(out, QStringLiteral("a:0"));
+        QVERIFY2(qAbs(video - 1.0) < 0.05, qPrintable(QString::number(video)));
+        QVERIFY2(audio > 0.5 && audio <= video + 0.1, qPrintable(QString::number(audio)));
+        verifyRunsFreely();
+    }
+
+    void missingMusicStartsNothing()
+    {
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        seam.openAnswer = dir.filePath(QStringLiteral("gone.mp3"));
+        QTest::mouseClick(session->dialog()->audioBox()->browseButton(), Qt::LeftButton);
+        QTest::mouseClick(session->dialog()->recordClipButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Background music"));
+        QVERIFY(!session->sessionActive());
+        QVERIFY(!lockStepOn(window->core()));
+    }
+
+    void cancelDeletesTheTemporaryFile()
+    {
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        setSize(session, 320, 180);
+        recordClip(session);
+        const QString temp = session->tempRecordingPath();
+        QVERIFY(QFile::exists(temp));
+        // "No" keeps the session.
+        seam.questionAnswer = ilo::DialogSeam::No;
+        QTest::mouseClick(d->cancelAbortButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Cancel Session"));
+        QVERIFY(session->sessionActive());
+        seam.questionAnswer = ilo::DialogSeam::Yes;
+        QTest::mouseClick(d->cancelAbortButton(), Qt::LeftButton);
+        QVERIFY(!session->sessionActive());
+        QVERIFY(!session->pipeWriter());
+        QVERIFY(!QFile::exists(temp));
+        QVERIFY(sim->isVisible());
+        QVERIFY(!d->isVisible());
+        verifyRunsFreely();
+    }
+
+    void abortingAClipKeepsTheSession()
+    {
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        setSize(session, 320, 180);
+        d->durationField()->setTime(QTime(0, 10, 0));
+        QTest::mouseClick(d->recordClipButton(), Qt::LeftButton);
+        QTRY_VERIFY(session->clipFrameCount() >= 3);
+        QTest::mouseClick(d->cancelAbortButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.at(seam.titles.size() - 2), QStringLiteral("Abort Recording"));
+        QCOMPARE(seam.texts.last(), QStringLiteral("Clip recording aborted. Previous clips are saved."));
+        QVERIFY(!session->clipRecording());
+        QVERIFY(session->sessionActive());
+        verifyRunsFreely();
+        const QString out = dir.filePath(QStringLiteral("aborted.mp4"));
+        seam.saveAnswer = out;
+        QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
+        QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
+        QVERIFY(videoprobe::frameCount(out) >= 3);
+    }
+
+    void failingEncoders_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("failsDuringClip");
+        QTest::newRow("exit code 1") << QStringLiteral("cat > /dev/null; exit 1") << false;
+        QTest::newRow("never reads") << QStringLiteral("exec sleep 30") << true;
+    }
+
+    void failingEncoders()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, failsDuringClip);
+        const QString program = dir.filePath(QStringLiteral("encoder.sh"));
+        {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(("#!/bin/sh\n" + script + "\n").toUtf8());
+        }
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        session->setEncoderProgram(program);
+        session->setStallLimit(300);
+        SimulationExportDialog *d = session->dialog();
+        setSize(session, 1280, 720);
+        QTest::mouseClick(d->recordClipButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), 120000);
+        if (failsDuringClip) {
+            QVERIFY(!session->sessionActive());
+        } else {
+            QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+        }
+        QCOMPARE(seam.titles.last(), QStringLiteral("Export failed"));
+        QCOMPARE(seam.texts.last(),
+                 QStringLiteral("The video could not be encoded. Check the selected MP3 file and "
+                                "try again."));
+        QVERIFY(!session->pipeWriter());
+        QVERIFY(d->isVisible()); // the dialog stays
+        verifyRunsFreely();
+    }
+
+    void saveBeforeAnyClipReportsFailure()
+    {
+        AbstractSimulationWindow *sim = openSimulation(false);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        QTest::mouseClick(session->dialog()->saveFinishButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Export failed"));
+        QVERIFY(session->dialog()->isVisible());
+    }
+
+    // A window that goes while a clip records switches the lock-step off and wakes the waiter.
+    void closingTheWindowEndsTheLockStep()
+    {
+        Core core;
+        auto *sim = new SimulationWindowLegacy(&core);
+        SimulationExportSession *session = sim->exportSession();
+        session->openDialog();
+        setSize(session, 320, 180);
+        session->dialog()->durationField()->setTime(QTime(0, 10, 0));
+        QTest::mouseClick(session->dialog()->recordClipButton(), Qt::LeftButton);
+        QVERIFY(session->clipRecording());
+        std::atomic<bool> released{false};
+        std::thread waiter([&]() {
+            QMutexLocker lock(&core.exportMutex);
+            while (core.exportLockStep)
+                core.exportCondition.wait(&core.exportMutex);
+            released = true;
+        });
+        for (int k = 0; k < 3; ++k)
+            sim->updateWithLedColors({}); // not rendered, still counted
+        QCOMPARE(session->clipFrameCount(), 3);
+        QVERIFY(lockStepOn(core));
+        delete sim;
+        waiter.join();
+        QVERIFY(released.load());
+        QVERIFY(!lockStepOn(core));
+    }
+
+    void classicWindowRecordsTopRowFirst()
+    {
+        AbstractSimulationWindow *sim = openSimulation(true);
+        QVERIFY(sim);
+        auto *classic = qobject_cast<SimulationWindowLegacy *>(sim);
+        QVERIFY(classic);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        QVERIFY(!d->nightCycleBox()->isVisibleTo(d));
+        const QString out = dir.filePath(QStringLiteral("classic.mp4"));
+        seam.saveAnswer = out;
+        QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
+        setSize(session, 321, 181);
+        recordClip(session);
+        QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
+        QCOMPARE(videoprobe::frameCount(out), 30);
+        QCOMPARE(videoprobe::videoSize(out), QSize(320, 180));
+        verifyRunsFreely();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The main window binds 0.0.0.0:6454.
+    privatenetwork::enter();
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+    QApplication app(argc, argv);
+    TestSimExport test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_gui_simexport.moc"
