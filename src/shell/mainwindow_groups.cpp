@@ -8,6 +8,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
+#include "live/view3d/scenecarouselview3d.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
 #include "live/scenesides.h"
@@ -190,6 +191,7 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     if (first >= 0)
         onGroupTabChanged(first);
     connectGroupTabs();
+    refresh3DViewAfterPatch();
 }
 
 void MainWindow::appendAllGroupsEntry()
@@ -409,6 +411,8 @@ void MainWindow::clearCurrentSceneDisplay()
         tile->setFrame(QImage());
     if (GroupSceneItem *overlay = m_carousel->getActiveGroupItem())
         overlay->setLedColors({});
+    if (m_view3D)
+        m_view3D->ClearLEDColors();
 }
 
 void MainWindow::clearSceneDisplayIfEmpty(bool again)
