@@ -30,26 +30,38 @@ const char *const kAutoMovementDisabledStyle =
     "QPushButton { background-color: rgb(65, 65, 65); color: rgb(165, 165, 165); border: 2px "
     "solid rgba(150, 150, 150, 120); border-radius: 5px; }";
 
-// Keeps the 3D view on the carousel's place while both live in the same parent.
+// Keeps the 3D view on the carousel's place while both live in the same parent. A hidden
+// carousel gets no move or resize events, so a resize of the main window (which lays the
+// carousel out) is followed too, once its handler has run.
 class CarouselGeometryFollower : public QObject
 {
 public:
-    CarouselGeometryFollower(SceneCarouselView *carousel, _3DSceneCarouselView *view)
-        : QObject(view), m_carousel(carousel), m_view(view)
+    CarouselGeometryFollower(QWidget *host, SceneCarouselView *carousel,
+                             _3DSceneCarouselView *view)
+        : QObject(view), m_host(host), m_carousel(carousel), m_view(view)
     {
         carousel->installEventFilter(this);
+        host->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_carousel
-            && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            && m_carousel->parentWidget() == m_view->parentWidget())
-            m_view->SetGeometry(m_carousel->geometry());
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (watched == m_carousel && moved)
+            follow();
+        else if (watched == m_host && event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void follow()
+    {
+        if (m_carousel->parentWidget() == m_view->parentWidget())
+            m_view->SetGeometry(m_carousel->geometry());
+    }
+
+    QWidget *m_host;
     SceneCarouselView *m_carousel;
     _3DSceneCarouselView *m_view;
 };
@@ -73,7 +85,7 @@ void MainWindow::initialize3DView()
     m_view3D->hide();
     // Same place in the stacking order as the carousel, so the buttons over it stay on top.
     m_view3D->stackUnder(m_carousel);
-    new CarouselGeometryFollower(m_carousel, m_view3D);
+    new CarouselGeometryFollower(this, m_carousel, m_view3D);
 
     for (int i = 0; i < 6; ++i)
         connect(m_faceButtons[size_t(i)], &FaceDirectionButton::clicked, this,
@@ -95,6 +107,8 @@ void MainWindow::set3DActive(bool active)
     if (!m_view3D)
         return;
     if (active) {
+        if (m_view3D->parentWidget() == m_carousel->parentWidget())
+            m_view3D->SetGeometry(m_carousel->geometry());
         m_view3D->show();
         m_view3D->stackUnder(m_carousel);
         m_view3D->startRenderer();

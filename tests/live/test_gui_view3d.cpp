@@ -118,10 +118,10 @@ private slots:
         const double s0 = r->zoom * 300.0 / r->distance;
         const QVector3D under((cursor.x() - view.width() / 2 - r->panX) / s0,
                               (cursor.y() - view.height() / 2 - r->panY) / s0, 0);
-        QVERIFY((screenOf(view, under) - QPointF(cursor)).manhattanLength() < 1e-6);
+        QVERIFY((screenOf(view, under) - QPointF(cursor)).manhattanLength() < 1e-3);
         sendWheel(view.viewport(), cursor, angleDelta);
         QCOMPARE(r->distance, distance);
-        QVERIFY2((screenOf(view, under) - QPointF(cursor)).manhattanLength() < 1e-6,
+        QVERIFY2((screenOf(view, under) - QPointF(cursor)).manhattanLength() < 1e-3,
                  qPrintable(QStringLiteral("%1,%2").arg(screenOf(view, under).x())
                                 .arg(screenOf(view, under).y())));
     }

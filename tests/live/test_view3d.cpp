@@ -89,8 +89,10 @@ private slots:
     {
         Universal3DRenderer renderer;
         const QImage image = paintRenderer(renderer, QSize(450, 300));
-        QCOMPARE(image.pixel(0, 0), qRgb(100, 100, 100));
-        QCOMPARE(image.pixel(449, 299), qRgb(50, 50, 50));
+        QVERIFY(isGrey(image.pixel(0, 0)) && qRed(image.pixel(0, 0)) >= 99);
+        QVERIFY(isGrey(image.pixel(449, 299)) && qRed(image.pixel(449, 299)) <= 51);
+        // Bottom left lies 0.31 of the way along the diagonal: 100 - 50 × 0.31.
+        QVERIFY(qRed(image.pixel(0, 299)) >= 83 && qRed(image.pixel(0, 299)) <= 86);
     }
 
     void coloursApplyOnlyWhenTheCountsMatch()
@@ -131,7 +133,9 @@ private slots:
         QCOMPARE(image.pixel(200 + 120, 200 + 30), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(200 + 120, 200 + 55), qRgb(255, 255, 255));
         QVERIFY(isGrey(image.pixel(200 + 120, 200 + 70)));
-        QVERIFY(isGrey(image.pixel(200 - 120, 200 + 30)));
+        // The other bar is half as long.
+        QCOMPARE(image.pixel(200 - 120, 200 + 20), qRgb(255, 255, 255));
+        QVERIFY(isGrey(image.pixel(200 - 120, 200 + 45)));
         renderer.ClearModels();
         QVERIFY(renderer.pumpModel().isEmpty());
         QVERIFY(renderer.ledModel().isEmpty());

@@ -55,6 +55,7 @@ _3DSceneCarouselView::_3DSceneCarouselView(QWidget *parent)
     fitButton->setToolTip(tr("Fit the whole patch into the view"));
     fitButton->setStyleSheet(QLatin1String(kFitButtonStyle));
     connect(fitButton, &QPushButton::clicked, this, &_3DSceneCarouselView::fitToWindow);
+    fitButton->ensurePolished();
     fitButton->adjustSize();
     adaptToSize();
 }
