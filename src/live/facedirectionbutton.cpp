@@ -23,6 +23,7 @@ void FaceDirectionButton::mousePressEvent(QMouseEvent *event)
 {
     if (isEnabled() && event->button() == Qt::LeftButton) {
         event->accept();
+        setClickedState(!m_clicked);
         emit clicked(m_id);
         return;
     }
@@ -38,9 +39,15 @@ void FaceDirectionButton::changeEvent(QEvent *event)
 
 void FaceDirectionButton::applyStyle()
 {
-    const char *text = !isEnabled() ? "rgb(110, 110, 110)" : m_clicked ? "black" : "white";
-    const char *background = m_clicked && isEnabled() ? "rgb(240, 130, 32)" : "rgb(60, 60, 60)";
-    setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; border: 2px solid "
-                                 "rgba(150, 150, 150, 150); border-radius: 3px; }")
-                      .arg(QLatin1String(background), QLatin1String(text)));
+    const char *text = isEnabled() ? "white" : "rgb(110, 110, 110)";
+    if (m_clicked && isEnabled()) {
+        setStyleSheet(QStringLiteral("QLabel { background-color: rgba(240, 130, 32, 250); color: "
+                                     "%1; border: 2px solid rgba(240, 130, 32, 200); "
+                                     "border-radius: 5px; }")
+                          .arg(QLatin1String(text)));
+        return;
+    }
+    setStyleSheet(QStringLiteral("QLabel { background-color: rgb(60, 60, 60); color: %1; border: "
+                                 "2px solid rgba(150, 150, 150, 150); border-radius: 3px; }")
+                      .arg(QLatin1String(text)));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A bold, centred, label-like button beside the scene carousel that reports its id when clicked
-// and shows whether it is the chosen one.
+// A bold, centred, label-like button beside the scene carousel (the six face views, "2D" and
+// "3D"). Each press toggles its own clicked look and reports its id; the receiver decides what
+// the other buttons show.
 
 #include <QLabel>
 
@@ -13,6 +14,7 @@ public:
     FaceDirectionButton(int id, QWidget *parent = nullptr);
 
     int id() const { return m_id; }
+    int getClassIndex() const { return m_id; }
     void setClickedState(bool clicked);
     bool clickedState() const { return m_clicked; }
 

@@ -1,5 +1,7 @@
 #include "fixturepreviewwindow.h"
 
+#include "live/view3d/scenecarouselview3d.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -84,7 +86,7 @@ FixturePreviewWindow::FixturePreviewWindow(Core *coreArg, QWidget *parent)
         "color: rgb(200,200,200); background: transparent;font-family: 'Consolas','Courier "
         "New',monospace; font-size: 9pt;"));
     layoutView = new FixtureLayout2DView(central);
-    view3D = new PreviewPointsView3D(central);
+    view3D = new _3DSceneCarouselView(central);
     view3D->startRenderer();
     layoutChildren();
 }
@@ -213,7 +215,7 @@ void FixturePreviewWindow::layoutChildren()
     caption2D->setGeometry(10, 10, columnWidth, 20);
     caption3D->setGeometry(columnWidth + 20, 10, columnWidth, 20);
     layoutView->setGeometry(10, 30, columnWidth, viewHeight);
-    view3D->setGeometry(columnWidth + 20, 30, columnWidth, viewHeight);
+    view3D->SetGeometry(QRect(columnWidth + 20, 30, columnWidth, viewHeight));
     infoLabel->setGeometry(10, viewHeight + 34, w - 20, 20);
 }
 

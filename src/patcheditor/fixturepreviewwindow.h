@@ -1,7 +1,7 @@
 #pragma once
 
 // The layout preview of the fixture being defined: the item centres as a flat drawing, the same
-// items as points for the 3D view, and a line with the counts and, for an arc, its sweep, radius
+// items as points in the software 3D view, and a line with the counts and, for an arc, its sweep, radius
 // and the smallest distance between neighbouring items. It only reads the fixture it is given.
 
 #include "core/model/patch.h"
@@ -14,6 +14,7 @@
 
 class Core;
 class QLabel;
+class _3DSceneCarouselView;
 
 // Draws item centres scaled to fit, keeping proportions; "No layout" without items.
 class FixtureLayout2DView : public QWidget
@@ -34,25 +35,6 @@ private:
     bool isArc = false;
 };
 
-// The 3D point view as far as the preview uses it, until the simulation brings its renderer.
-class PreviewPointsView3D : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit PreviewPointsView3D(QWidget *parent = nullptr) : QWidget(parent) {}
-    void startRenderer() { m_running = true; }
-    void stopRenderer() { m_running = false; }
-    void clear3DModel() { m_points.clear(); }
-    void create3DModel(QList<QVector3D> &points) { m_points = points; }
-    void fitToWindow() {}
-    const QList<QVector3D> &modelPoints() const { return m_points; }
-
-private:
-    QList<QVector3D> m_points;
-    bool m_running = false;
-};
-
 class FixturePreviewWindow : public QMainWindow
 {
     Q_OBJECT
@@ -69,7 +51,7 @@ public:
     void layoutChildren();
 
     FixtureLayout2DView *layout2D() const { return layoutView; }
-    PreviewPointsView3D *points3D() const { return view3D; }
+    _3DSceneCarouselView *points3D() const { return view3D; }
     QString infoLine() const;
 
 protected:
@@ -79,7 +61,7 @@ protected:
 private:
     Core *core = nullptr;
     FixtureLayout2DView *layoutView = nullptr;
-    PreviewPointsView3D *view3D = nullptr;
+    _3DSceneCarouselView *view3D = nullptr;
     QLabel *caption2D = nullptr;
     QLabel *caption3D = nullptr;
     QLabel *infoLabel = nullptr;

@@ -196,16 +196,7 @@ void PatchWindow::initializeComponents()
     corvaneWindow->hide();
 
     preview3DWindow = new _3DPreviewPatchWindow(core, this);
-    preview3DWindow->positionProvider = [this] {
-        QList<QVector3D> positions;
-        for (const LedItemS &entry : ledItems) {
-            if (!entry.item)
-                continue;
-            const QPointF c = entry.item->mapToScene(entry.item->getRect().center());
-            positions.append(QVector3D(float(c.x()), float(-c.y()), 0.0f));
-        }
-        return positions;
-    };
+    preview3DWindow->positionsProvider = [this] { return buildLed3DPositions(); };
     QPointer<_3DPreviewPatchWindow> preview = preview3DWindow;
     refresh3DPreview = [preview] {
         if (preview)

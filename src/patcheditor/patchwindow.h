@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QUuid>
+#include <QVector3D>
 
 #include <array>
 #include <functional>
@@ -121,6 +122,10 @@ public:
     // separator) of both cannot be chosen.
     std::pair<QComboBox *, QComboBox *> getTargetIpCboxes();
     QStringList getGroupNames() const;
+    // One point per LED of every fixture with a canvas item, in patch order (groups, Corvanes,
+    // fixtures, LEDs): canvas position through the item's warp and scene transform, depth from the
+    // LED's layer, all times 0.25. Empty for a patch without LEDs (patchwindow_3dpreview.cpp).
+    QList<QVector3D> buildLed3DPositions() const;
     QList<ImageOverlayItem *> getOverlayItems() const;
     QList<LedItem *> getSelectedLedItems() const;
     QString patchFilePathValue() const { return patchFilePath; }

@@ -1,22 +1,39 @@
 #include "preview3dpatchwindow.h"
 
+#include "ui_preview3dpatchwindow.h"
+
+#include "live/view3d/scenecarouselview3d.h"
+
+#include <QResizeEvent>
 #include <QTimer>
 
 _3DPreviewPatchWindow::_3DPreviewPatchWindow(Core *core, QWidget *parent)
-    : QMainWindow(parent), m_core(core)
+    : QMainWindow(parent), ui(new Ui::_3DPreviewPatchWindow), core(core)
 {
+    ui->setupUi(this);
     setWindowFlag(Qt::Window, true);
-    setWindowTitle(tr("3D Preview"));
-    resize(640, 480);
+    view = new _3DSceneCarouselView(this);
+    view->SetGeometry(QRect(0, 0, width(), height()));
+    view->startRenderer();
     hide();
+}
+
+_3DPreviewPatchWindow::~_3DPreviewPatchWindow()
+{
+    if (view)
+        view->stopRenderer();
+    delete ui;
 }
 
 void _3DPreviewPatchWindow::Create3DModel()
 {
-    if (!isVisible() || m_rebuildPending)
+    if (!view || !isVisible() || rebuildPending)
         return;
-    m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] { rebuild(); });
+    rebuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildPending = false;
+        rebuild3DModelNow();
+    });
 }
 
 void _3DPreviewPatchWindow::Show()
@@ -25,11 +42,22 @@ void _3DPreviewPatchWindow::Show()
     Create3DModel();
 }
 
-void _3DPreviewPatchWindow::rebuild()
+void _3DPreviewPatchWindow::rebuild3DModelNow()
 {
-    m_rebuildPending = false;
+    if (!view || !isVisible())
+        return;
+    QList<QVector3D> positions;
+    if (positionsProvider)
+        positions = positionsProvider();
     ++m_rebuilds;
-    m_positions.clear();
-    if (positionProvider)
-        m_positions = positionProvider();
+    view->clear3DModel();
+    if (!positions.isEmpty())
+        view->create3DModel(positions);
+}
+
+void _3DPreviewPatchWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (view)
+        view->SetGeometry(QRect(0, 0, width(), height()));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The patch editor's 3D preview window, reduced to the interface the editor uses until the LED
-// simulation provides its renderer: a hidden window with a position provider whose rebuilds are
-// queued while it is visible.
+// The patch editor's 3D preview: a separate window showing the LED positions of the patch being
+// edited in the software 3D view (every LED white; it is not fed by the render thread). The model
+// is rebuilt when the window is shown and on each change report while it is visible; reports
+// within one pass of the event loop merge into one rebuild.
 
 #include <QList>
 #include <QMainWindow>
@@ -11,6 +12,11 @@
 #include <functional>
 
 class Core;
+class _3DSceneCarouselView;
+
+namespace Ui {
+class _3DPreviewPatchWindow;
+}
 
 class _3DPreviewPatchWindow : public QMainWindow
 {
@@ -18,22 +24,27 @@ class _3DPreviewPatchWindow : public QMainWindow
 
 public:
     explicit _3DPreviewPatchWindow(Core *core, QWidget *parent = nullptr);
+    ~_3DPreviewPatchWindow() override;
 
-    std::function<QList<QVector3D>()> positionProvider;
+    // Supplies the LED positions; may be empty (the view then stays empty).
+    std::function<QList<QVector3D>()> positionsProvider;
 
-    // Queues one rebuild for the next turn of the event loop while the window is shown.
+    // Schedules one rebuild for the next turn of the event loop while the window is shown.
     void Create3DModel();
     void Show();
+    void rebuild3DModelNow();
 
-    // What the last rebuild took from the provider, and how many rebuilds ran.
-    const QList<QVector3D> &modelPositions() const { return m_positions; }
+    _3DSceneCarouselView *view3D() const { return view; }
+    // How many rebuilds ran (each one clears the view and creates the model again).
     int rebuildCount() const { return m_rebuilds; }
 
-private:
-    void rebuild();
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
-    Core *m_core = nullptr;
-    bool m_rebuildPending = false;
-    QList<QVector3D> m_positions;
+private:
+    Ui::_3DPreviewPatchWindow *ui = nullptr;
+    Core *core = nullptr;
+    _3DSceneCarouselView *view = nullptr;
+    bool rebuildPending = false;
     int m_rebuilds = 0;
 };

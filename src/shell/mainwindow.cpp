@@ -45,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_audioReaction->start();
     initializePatchEditor();
     initializeSimulation();
+    initialize3DView();
     initializeAutoShift();
     disableEntriesOfLaterWindows();
 }
@@ -132,16 +133,10 @@ void MainWindow::disableEntriesOfLaterWindows()
         action->setEnabled(false);
 
     const QList<QWidget *> laterWidgets = {
-        ui->btn_autoMovement,      ui->btn_Capture,
+        ui->btn_Capture,
     };
     for (QWidget *widget : laterWidgets)
         widget->setEnabled(false);
-    // The 3D view and its faces come with the simulation.
-    for (int i = 0; i < kFaceButtonCount; ++i) {
-        FaceDirectionButton *button = m_faceButtons[size_t(i)];
-        if (button->id() != kSceneVision2DId && button->id() != kHideBackgroundId)
-            button->setEnabled(false);
-    }
 }
 
 void MainWindow::openPeriodPlanner()

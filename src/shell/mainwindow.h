@@ -50,6 +50,7 @@ class PatchWindow;
 class PatchStartWindow;
 class PlaylistWindow;
 class FaceDirectionButton;
+class _3DSceneCarouselView;
 class FeedBackWindow;
 class FrameRendererThread;
 class LiveWindow;
@@ -116,6 +117,9 @@ public:
     bool isLiveWindowShown() const { return m_liveWindowShown; }
     AbstractSimulationWindow *simulationWindow() const { return m_simulationWindow; }
     SimulationFeed *simulationFeed() const { return m_simulationFeed.get(); }
+    // Software 3D view (mainwindow_3d.cpp).
+    _3DSceneCarouselView *view3D() const { return m_view3D; }
+    bool is3DActive() const;
 
     // Column counts the animation tiles were last laid out for, and how often that happened.
     int animationColumnsLeft() const { return m_animColumnsLeft; }
@@ -174,6 +178,12 @@ public slots:
     void onFrameReadyForColoring(const QImage &frame);
     // The modal Options dialog, made anew each time.
     void openOptionsWindow();
+    // Software 3D view (mainwindow_3d.cpp): the 2D/3D switch, the face views and the models.
+    void set3DActive(bool active);
+    void onClicked3DFaceButton(int index);
+    void onClickedSceneVisionButton(int index);
+    void placeLEDsIn3DView();
+    void placeKineticsIn3DView();
 
     // ---- patch hooks (mainwindow_patchhooks.cpp) ----
     // Groups come from the patch: a tab, an overlay and at least 20 scenes for every group named,
@@ -293,6 +303,8 @@ private slots:
     void on_actionExit_triggered();
     void on_actionWebsite_triggered();
     void on_actionAbout_triggered();
+    // Software 3D view (mainwindow_3d.cpp).
+    void on_btn_autoMovement_clicked();
 
     void openPeriodPlanner();
     void onHideBackgroundButtonClicked();
@@ -412,6 +424,11 @@ private:
     void createSimulationWindow(bool legacy);
     std::unique_ptr<SimulationFeed> m_simulationFeed;
     AbstractSimulationWindow *m_simulationWindow = nullptr;
+    // Software 3D view (mainwindow_3d.cpp).
+    void initialize3DView();
+    void refresh3DViewAfterPatch();
+    void toggleLiveWindowWith3DView();
+    _3DSceneCarouselView *m_view3D = nullptr;
     std::array<FaceDirectionButton *, kFaceButtonCount> m_faceButtons{};
     QPushButton *m_recordButton = nullptr;
     QPushButton *m_artNetButton = nullptr;

@@ -202,6 +202,10 @@ void MainWindow::onToggleLiveWindow()
 {
     if (!m_liveWindow || !m_carousel)
         return;
+    if (is3DActive()) {
+        toggleLiveWindowWith3DView();
+        return;
+    }
     VideoSceneItem *item = m_carousel->getCurrentVideoItem();
     const QRectF oldRect = item ? item->getRenderedFrameRect(m_carousel->viewport()->size())
                                 : QRectF();

@@ -9,6 +9,7 @@
 #include "engine/render/framerendererthread.h"
 #include "shell/ledgridpolygons.h"
 #include "live/groupsceneitem.h"
+#include "live/view3d/scenecarouselview3d.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
 #include "live/scenesides.h"
@@ -346,6 +347,8 @@ void MainWindow::clearCurrentSceneDisplay()
         tile->setFrame(QImage());
     if (GroupSceneItem *overlay = m_carousel->getActiveGroupItem())
         overlay->setLedColors({});
+    if (m_view3D)
+        m_view3D->ClearLEDColors();
 }
 
 void MainWindow::clearSceneDisplayIfEmpty(bool again)

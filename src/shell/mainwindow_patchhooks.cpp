@@ -483,6 +483,7 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
         connectGroupTabs();
         m_core.selectedGroupIndex.store(-1);
     }
+    refresh3DViewAfterPatch();
     if (m_patchWindow)
         m_patchWindow->hide();
     if (m_renderThread->isRunning() && m_renderThread->isPaused())

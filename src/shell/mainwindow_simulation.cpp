@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "live/facedirectionbutton.h"
 #include "live/scenecarouselview.h"
 #include "shell/language/languagemanager.h"
 #include "live/videosceneitem.h"
@@ -81,6 +82,11 @@ void MainWindow::onSimulationVersionSwitchRequested(bool legacy)
 
 void MainWindow::onSimulationButtonClicked()
 {
+    // The simulation is fed from the 2D frames, which the render thread sends only without 3D.
+    if (is3DActive()) {
+        m_faceButtons[6]->setClickedState(true);
+        onClickedSceneVisionButton(kSceneVision2DId);
+    }
     if (!m_simulationWindow) {
         const bool legacy = QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
                                 .value(QLatin1String(kLegacyKey), false)

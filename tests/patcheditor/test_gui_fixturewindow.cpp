@@ -1,6 +1,8 @@
 // The fixture definition window under a real display: the checks of Add in their order, the
 // minimum arc radius, the address pattern, edit mode and the layout preview.
 
+#include "live/view3d/scenecarouselview3d.h"
+#include "live/view3d/universal3drenderer.h"
 #include "patcheditor/fixturepreviewwindow.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/groupstreewidget.h"
@@ -199,7 +201,7 @@ private slots:
                      QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 181.0deg  R: 76")),
                  qPrintable(preview->infoLine()));
         QCOMPARE(preview->layout2D()->layoutPoints().size(), 10);
-        QCOMPARE(preview->points3D()->modelPoints().size(), 10);
+        QCOMPARE(preview->points3D()->getRenderer()->ledModel().size(), 10);
 
         // Items closer than their own size.
         ilo::Fixture dense = m_window->getFixtureParams();

@@ -196,7 +196,8 @@ private slots:
         QCOMPARE(faces[8]->text(), QStringLiteral("Hide\nBackground"));
         QCOMPARE(window.artNetButton()->text(), QStringLiteral(" Art-Net "));
         QVERIFY(window.simulationButton()->isEnabled());
-        QVERIFY(!faces[7]->isEnabled()); // 3D view: not yet
+        QVERIFY(faces[7]->isEnabled()); // the 3D view
+        QVERIFY(faces[0]->isEnabled());
     }
 
     void menusInOrder()
