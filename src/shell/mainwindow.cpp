@@ -104,6 +104,7 @@ void MainWindow::initializeComponents()
     createRootAnimationPresets();
 
     setupPanels();
+    initializeColorPanels();
     displayAnimationButtons();
 
     m_liveWindow = new LiveWindow(nullptr);
