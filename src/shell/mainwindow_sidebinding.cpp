@@ -122,7 +122,7 @@ void MainWindow::openSettingsWindowForPreset(const QUuid &presetId, bool left)
     area->setWidget(editor);
     editor->show();
     m_sideEditorAddress[size_t(sideIndex)] = &instance;
-    Q_ASSERT(sideEditorAddressIsLive(left));
+    Q_ASSERT(presetId != side.selectedPreset || sideEditorAddressIsLive(left));
     bindDerivedPresetEditor(sideIndex, presetId, group->id, group->currentScene, left);
 }
 

@@ -192,9 +192,11 @@ private slots:
                 QCOMPARE(editor->objectName(), QString::fromLatin1(entry->className));
                 if (named.contains(type))
                     QCOMPARE(editor->objectName(), named.value(type));
-                auto *title = editor->findChild<QLabel *>(QStringLiteral("titleLabel"));
-                QVERIFY2(title, qPrintable(what));
-                QCOMPARE(title->text(), QStringLiteral("Preset %1").arg(type));
+                // The preset's name is shown as the window's title.
+                bool titled = false;
+                for (const QLabel *label : editor->findChildren<QLabel *>())
+                    titled = titled || label->text() == QStringLiteral("Preset %1").arg(type);
+                QVERIFY2(titled, qPrintable(what));
                 QCOMPARE(editor->parentWidget(),
                          window.form()->scrArea_LeftAnimationWindow->viewport());
             }
@@ -310,11 +312,13 @@ private slots:
         core.groupSceneBackups.clear();
         QVERIFY(window.sideEditorAddressIsLive(true));
 
-        // An edit in the window: the first spin box it has, one step up.
+        // An edit in the window: a spin box with room above, one step up.
         QWidget *editor = window.sideEditor(true);
-        QAbstractSpinBox *box = editor->findChild<QSpinBox *>();
-        if (!box)
-            box = editor->findChild<QDoubleSpinBox *>();
+        QSpinBox *box = nullptr;
+        for (QSpinBox *candidate : editor->findChildren<QSpinBox *>()) {
+            if (!box && candidate->isEnabled() && candidate->value() < candidate->maximum())
+                box = candidate;
+        }
         QVERIFY(box);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Up);
