@@ -2,6 +2,7 @@
 
 #include "params/catalogue.h"
 #include "params/periodtable.h"
+#include "model/sideentries.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +67,7 @@ void Core::stashGroupScenes()
             continue;
         GroupSceneBackup backup;
         backup.scenes = group.scenes;
+        ilo::detachCopy(backup.scenes); // the live scenes keep their addresses
         backup.currentScene = group.currentScene;
         backup.sceneIsExpanded = group.sceneIsExpanded;
         backup.displayRect = group.displayRect;
@@ -89,6 +91,7 @@ void Core::restoreGroupScenes()
             continue;
         const GroupSceneBackup &backup = *it;
         group.scenes = backup.scenes;
+        ilo::detachCopy(group.scenes); // nothing is shared with the kept backup
         group.currentScene = backup.currentScene;
         group.sceneIsExpanded = backup.sceneIsExpanded;
         group.displayRect = backup.displayRect;

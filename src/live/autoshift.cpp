@@ -1,6 +1,7 @@
 #include "autoshift.h"
 
 #include "core/core.h"
+#include "core/model/sideentries.h"
 #include "live/periodcyclerecording.h"
 
 #include <algorithm>
@@ -69,7 +70,8 @@ bool padRealGroupsToSameSceneCount(QList<Group> &groups)
             continue;
         g.scenes.reserve(m);
         for (qsizetype i = 0; g.scenes.size() < m; ++i) {
-            const Scene_S copy = g.scenes.at(i % n);
+            Scene_S copy = g.scenes.at(i % n);
+            detachCopy(copy); // the copied scene's entries stay where they are
             g.scenes.append(copy);
         }
         grew = true;

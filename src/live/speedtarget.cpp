@@ -1,6 +1,7 @@
 #include "speedtarget.h"
 
 #include "core/core.h"
+#include "core/model/sideentries.h"
 
 #include <QMutexLocker>
 
@@ -24,35 +25,38 @@ template<class F> bool visitParamsSettings(ilo::AnimationParams &params, F &&f)
     }
 }
 
-// The side's instance entry for presetId; null when any step of the way is missing. Call under
-// Core::parameterMutex and drop the pointer before unlocking.
-ilo::AnimationInstanceData *findInstance(Core &core, const QUuid &groupId, int sceneIndex,
-                                         bool left, const QUuid &presetId)
-{
-    for (ilo::Group &group : core.groups) {
-        if (group.id != groupId)
-            continue;
-        if (sceneIndex < 0 || sceneIndex >= group.scenes.size())
-            return nullptr;
-        ilo::PanelData &side = left ? group.scenes[sceneIndex].left : group.scenes[sceneIndex].right;
-        if (presetId.isNull() || side.selectedPreset != presetId)
-            return nullptr;
-        auto it = side.instances.find(presetId);
-        return it == side.instances.end() ? nullptr : &it.value();
-    }
-    return nullptr;
-}
-
 } // namespace
+
+const char *speedFieldName(int type)
+{
+    switch (type) {
+    case 5: case 7: case 9: case 10: case 11: case 12: case 13: case 14: case 18: case 19:
+    case 22: case 23: case 24: case 28: case 32: case 33: case 34: case 35: case 36: case 37:
+    case 38: case 39:
+        return "animationSpeed";
+    case 4: case 6: case 15: case 30: case 31: case 40: case 41: case 42: case 44: case 45:
+    case 47: case 50:
+        return "speedFactor";
+    case 46:
+        return "speedEx";
+    case 48: case 49:
+        return "gSpeed";
+    default:
+        return type >= 51 && type <= 117 ? "speedFactor" : nullptr;
+    }
+}
 
 double *speedFactorField(ilo::AnimationParams &params)
 {
+    const char *name = speedFieldName(int(params.type));
+    if (!name)
+        return nullptr;
     double *field = nullptr;
-    visitParamsSettings(params, [&field](auto &settings) {
-        settings.forEachField([&field](const char *key, auto &member, unsigned) {
+    visitParamsSettings(params, [&field, name](auto &settings) {
+        settings.forEachField([&field, name](const char *key, auto &member, unsigned) {
             using Member = std::decay_t<decltype(member)>;
             if constexpr (std::is_same_v<Member, double>) {
-                if (!field && std::strcmp(key, "speedFactor") == 0)
+                if (!field && std::strcmp(key, name) == 0)
                     field = &member;
             }
         });
@@ -68,7 +72,7 @@ SpeedTarget sceneSideSpeedTarget(Core *core, const QUuid &groupId, int sceneInde
     {
         QMutexLocker lock(&core->parameterMutex);
         ilo::AnimationInstanceData *instance =
-            findInstance(*core, groupId, sceneIndex, left, presetId);
+            ilo::findSideInstance(*core, groupId, sceneIndex, left, presetId);
         if (!instance || !speedFactorField(instance->animationParams))
             return {};
     }
@@ -76,7 +80,7 @@ SpeedTarget sceneSideSpeedTarget(Core *core, const QUuid &groupId, int sceneInde
     target.read = [core, groupId, sceneIndex, left, presetId]() -> std::optional<double> {
         QMutexLocker lock(&core->parameterMutex);
         ilo::AnimationInstanceData *instance =
-            findInstance(*core, groupId, sceneIndex, left, presetId);
+            ilo::findSideInstance(*core, groupId, sceneIndex, left, presetId);
         double *field = instance ? speedFactorField(instance->animationParams) : nullptr;
         if (!field)
             return std::nullopt;
@@ -85,7 +89,7 @@ SpeedTarget sceneSideSpeedTarget(Core *core, const QUuid &groupId, int sceneInde
     target.write = [core, groupId, sceneIndex, left, presetId](double value) {
         QMutexLocker lock(&core->parameterMutex);
         ilo::AnimationInstanceData *instance =
-            findInstance(*core, groupId, sceneIndex, left, presetId);
+            ilo::findSideInstance(*core, groupId, sceneIndex, left, presetId);
         double *field = instance ? speedFactorField(instance->animationParams) : nullptr;
         if (!field)
             return false;

@@ -23,8 +23,12 @@ struct SpeedTarget {
     bool isBound() const { return bool(read) && bool(write); }
 };
 
-// The speed factor field of the settings that belong to params' type; null for types without
-// one.
+// The speed field of a type: "animationSpeed", "speedFactor", "speedEx" or "gSpeed", chosen by
+// the type number alone; null for types whose speed the panel does not edit.
+const char *speedFieldName(int type);
+
+// The speed field of the settings that belong to params' own type (the table above); null for
+// types without one.
 double *speedFactorField(ilo::AnimationParams &params);
 
 // The target of a scene side's speed factor; unbound when the type of the side's preset has no

@@ -106,6 +106,7 @@ void MainWindow::initializeComponents()
     createRootAnimationPresets();
 
     setupPanels();
+    initializeColorPanels();
     displayAnimationButtons();
 
     m_liveWindow = new LiveWindow(nullptr);

@@ -64,6 +64,7 @@ class QTabWidget;
 class QTimer;
 class SceneButtonContainer;
 class SceneCarouselView;
+class SceneProfileWindow;
 class SpeedWindow;
 
 class MainWindow : public QMainWindow
@@ -159,6 +160,22 @@ public:
     QTabWidget *rightLibrary() const { return m_rightLibrary; }
     const QList<TilePair> &tilePairs() const { return m_tilePairs; }
 
+    // ---- a scene side's editors and targets (mainwindow_sidebinding.cpp) ----
+    SceneProfileWindow *colorPanel(bool left) const
+    {
+        return left ? m_colorPanelLeft : m_colorPanelRight;
+    }
+    // The settings window the side shows; null when its panel is empty.
+    QWidget *sideEditor(bool left) const;
+    // Builds the settings window of the preset's type over the selected scene side's entry (a
+    // null id or a type without window leaves the panel empty).
+    void openSettingsWindowForPreset(const QUuid &presetId, bool left);
+    // After a change of the model: both sides' windows, colour targets and speed targets anew.
+    void refreshSideBindings();
+    // The check behind the windows' bound addresses: true when the side's window edits the entry
+    // the selected scene side holds now (or the side has no window).
+    bool sideEditorAddressIsLive(bool left) const;
+
 public slots:
     // The patch editor (created once with the window) and the Network Log (created on demand).
     void showPatchEditor();
@@ -168,6 +185,8 @@ public slots:
     void onToggleLiveWindow();
     // Binds the speed panel to the speed factors of the selected scene's two sides.
     void updateGroupProfileTargets();
+    // The colour panel of one side lists the colour slots of the preset that side shows.
+    void updateColorPanelForSelectedAnimation(bool left);
     void onSceneButtonClicked(int index);
     void onSceneButtonDoubleClicked(int index);
     void syncSceneButtonsWithCarousel();
@@ -473,4 +492,10 @@ private:
     std::array<QPointer<QWidget>, 2> m_derivedEditorAreas{};
     QObject *m_derivedEditWatcher = nullptr;
     QSet<QUuid> m_changedDerivedPresets;
+
+    // A scene side's editors (mainwindow_sidebinding.cpp).
+    void initializeColorPanels();
+    SceneProfileWindow *m_colorPanelLeft = nullptr;
+    SceneProfileWindow *m_colorPanelRight = nullptr;
+    std::array<const void *, 2> m_sideEditorAddress{}; // the entry each side's window edits
 };

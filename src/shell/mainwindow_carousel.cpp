@@ -86,9 +86,16 @@ void MainWindow::syncSceneButtonsWithCarousel()
         m_sceneButtons->setActiveScene(c);
         ilo::Group *group = selectedGroup(m_core);
         if (group && c >= 0 && c < group->scenes.size() && group->currentScene != c) {
-            const RendererPauseGuard pause(m_renderThread, 1000);
-            if (pause.reachedSafePoint())
-                group->currentScene = c;
+            bool moved = false;
+            {
+                const RendererPauseGuard pause(m_renderThread, 1000);
+                if (pause.reachedSafePoint()) {
+                    group->currentScene = c;
+                    moved = true;
+                }
+            }
+            if (moved)
+                refreshSideBindings();
         }
     }
     updateGroupProfileTargets();

@@ -8,6 +8,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "live/scenesides.h"
+#include "settingswindows/panels/sceneprofilewindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,6 +123,10 @@ int MainWindow::derivedEditorSideOf(QWidget *widget) const
             continue;
         const QPointer<QWidget> &area = m_derivedEditorAreas[size_t(side)];
         if (area && (area == widget || area->isAncestorOf(widget)))
+            return side;
+        // Input in the side's colour panel edits the side too.
+        const QWidget *colours = side == 0 ? m_colorPanelLeft : m_colorPanelRight;
+        if (colours && (colours == widget || colours->isAncestorOf(widget)))
             return side;
     }
     return -1;

@@ -303,7 +303,7 @@ void MainWindow::onGroupTabChanged(int g)
 void MainWindow::refreshSidePanels()
 {
     displayAnimationButtons();
-    updateGroupProfileTargets();
+    refreshSideBindings();
     updateAnimationButtonSelection();
     rebindDerivedEditorsToSelectedScene();
 }

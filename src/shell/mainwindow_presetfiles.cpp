@@ -85,7 +85,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
         return;
     displayAnimationButtons();
     requestPresetThumbnailFromParams(newId);
-    updateGroupProfileTargets();
+    refreshSideBindings();
     refreshSceneButtonAnimationStates();
     rebindDerivedEditorsToSelectedScene();
 }
@@ -138,7 +138,7 @@ void MainWindow::removeSelectedAnimation(bool left)
     }
     displayAnimationButtons();
     updateAnimationButtonSelection();
-    updateGroupProfileTargets();
+    refreshSideBindings();
     ui->btn_RemoveFromList_Left->setEnabled(true);
     ui->btn_RemoveFromList_Right->setEnabled(true);
     refreshSceneButtonAnimationStates();
@@ -159,7 +159,7 @@ bool MainWindow::preserveModifiedRootAnimations()
     }
     if (copied) {
         displayAnimationButtons();
-        updateGroupProfileTargets();
+        refreshSideBindings();
     }
     updateAnimationButtonSelection();
     return true;

@@ -348,6 +348,8 @@ bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
             tile->setClickedState(!result.selectedId.isNull()
                                   && tile->getPresetId() == result.selectedId);
     }
+    openSettingsWindowForPreset(result.selectedId, left);
+    updateColorPanelForSelectedAnimation(left);
     updateGroupProfileTargets();
     if (currentSelectedSceneHasAnimation())
         startOrStopRenderThread();
