@@ -366,6 +366,7 @@ void MainWindow::refreshSidePanels()
 {
     displayAnimationButtons();
     updateGroupProfileTargets();
+    refreshFramePanels();
     updateAnimationButtonSelection();
     rebindDerivedEditorsToSelectedScene();
 }

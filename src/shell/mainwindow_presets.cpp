@@ -349,6 +349,7 @@ bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
                                   && tile->getPresetId() == result.selectedId);
     }
     updateGroupProfileTargets();
+    refreshFramePanels();
     if (currentSelectedSceneHasAnimation())
         startOrStopRenderThread();
     refreshSceneButtonAnimationStates();
