@@ -14,6 +14,7 @@
 #include "settingswindows/panels/whitechannelwindow.h"
 
 #include <QMutexLocker>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -75,7 +76,13 @@ void MainWindow::setupSidePanelStacks()
         stack->addWidget(frameEdit);
         stack->addWidget(audio);
         stack->setCurrentIndex(std::max(0, tabs->currentIndex()));
-        (left ? ui->scrArea_SceneProfileLeft : ui->scrArea_SceneProfileRight)->setWidget(stack);
+        QScrollArea *area = left ? ui->scrArea_SceneProfileLeft : ui->scrArea_SceneProfileRight;
+        // The form's empty contents widget stays (hidden) as a child of its area.
+        if (QWidget *formContents = area->takeWidget()) {
+            formContents->setParent(area);
+            formContents->hide();
+        }
+        area->setWidget(stack);
 
         connect(enhancement, &EnhancementWindow::parameterChanged, this,
                 [this, left](const ilo::FilterParams &params) { storeFilter(left, params); });

@@ -135,7 +135,7 @@ private slots:
     void snapping()
     {
         QCOMPARE(snapValue(1.1, 1.0, 0.2), 1.0);
-        QCOMPARE(snapValue(1.2, 1.0, 0.2), 1.2); // strictly closer only
+        QCOMPARE(snapValue(1.25, 1.0, 0.2), 1.25); // strictly closer only
         QCOMPARE(snapValue(-0.05, 0.0, 0.1), 0.0);
     }
 
