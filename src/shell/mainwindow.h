@@ -10,6 +10,7 @@
 //   mainwindow_form.cpp     form set-up: fonts, panels, resolution and effect choices, face buttons
 //   mainwindow_layout.cpp   the proportional layout of every resize
 //   mainwindow_carousel.cpp scene tiles, scene buttons, the live window and the speed panel
+//   mainwindow_panels.cpp   side panel stacks, their tabs and the white channel page
 //   mainwindow_shellwindows.cpp about box, website, options dialog and the Languages menu
 
 #include "core/core.h"
@@ -45,6 +46,10 @@ class AboutWindow;
 class AnimationBlockItem;
 class ArtNetComponents;
 class AudioReactionComponents;
+class AudioReactionWindow;
+class EnhancementWindow;
+class FrameEditWindow;
+class WhiteChannelWindow;
 class SimulationFeed;
 class PatchWindow;
 class PatchStartWindow;
@@ -175,6 +180,30 @@ public:
     // The check behind the windows' bound addresses: true when the side's window edits the entry
     // the selected scene side holds now (or the side has no window).
     bool sideEditorAddressIsLive(bool left) const;
+    // ---- side panels and the white channel page (mainwindow_panels.cpp) ----
+    EnhancementWindow *enhancementPanel(bool left) const
+    {
+        return left ? m_enhancementLeft : m_enhancementRight;
+    }
+    FrameEditWindow *frameEditPanel(bool left) const
+    {
+        return left ? m_frameEditLeft : m_frameEditRight;
+    }
+    AudioReactionWindow *audioReactionPanel(bool left) const
+    {
+        return left ? m_audioReactionLeft : m_audioReactionRight;
+    }
+    QStackedWidget *sidePanelStack(bool left) const
+    {
+        return left ? m_sidePanelsLeft : m_sidePanelsRight;
+    }
+    WhiteChannelWindow *whiteChannelWindow() const { return m_whiteChannelWindow; }
+    // Stores a filter into the selected scene's side (the instance entry of the side's preset);
+    // nothing without a selected group, scene, preset or entry on that side.
+    void storeFilter(bool left, const ilo::FilterParams &params);
+    // Shows the filter and frame edit of the selected scene's sides (defaults for a side
+    // without a preset) in the side panels, without writing anything back.
+    void refreshFramePanels();
 
 public slots:
     // The patch editor (created once with the window) and the Network Log (created on demand).
@@ -203,6 +232,10 @@ public slots:
     void onClickedSceneVisionButton(int index);
     void placeLEDsIn3DView();
     void placeKineticsIn3DView();
+    // White channel parameters (mainwindow_panels.cpp): from the panel into Core and the render
+    // thread; from elsewhere into Core, the panel (which does not emit) and the render thread.
+    void onParameterChanged(ilo::WhiteChannelParams &params);
+    void applyWhiteChannelParams(const ilo::WhiteChannelParams &params);
 
     // ---- patch hooks (mainwindow_patchhooks.cpp) ----
     // Groups come from the patch: a tab, an overlay and at least 20 scenes for every group named,
@@ -317,6 +350,9 @@ private slots:
     void on_btn_ExpandScene_clicked();
     void on_btn_fitToWindow_clicked();
     void on_tab_MidProfile_currentChanged(int index);
+    // Side panel tabs (mainwindow_panels.cpp): the tab index is the stack's page.
+    void on_tab_FrameEdits_Left_currentChanged(int index);
+    void on_tab_FrameEdits_Right_currentChanged(int index);
     void on_actionArt_Net_Configuration_triggered();
     void on_actionDevice_Manager_triggered();
     void on_actionExit_triggered();
@@ -357,6 +393,18 @@ private:
     // mainwindow_form.cpp
     void setupPanels();
     void fillResolutionChoices();
+    // mainwindow_panels.cpp
+    void setupSidePanelStacks();
+    void setupWhiteChannelPanel();
+    QStackedWidget *m_sidePanelsLeft = nullptr;
+    QStackedWidget *m_sidePanelsRight = nullptr;
+    EnhancementWindow *m_enhancementLeft = nullptr;
+    EnhancementWindow *m_enhancementRight = nullptr;
+    FrameEditWindow *m_frameEditLeft = nullptr;
+    FrameEditWindow *m_frameEditRight = nullptr;
+    AudioReactionWindow *m_audioReactionLeft = nullptr;
+    AudioReactionWindow *m_audioReactionRight = nullptr;
+    WhiteChannelWindow *m_whiteChannelWindow = nullptr;
     void initializeFaceButtons();
     // mainwindow_carousel.cpp
     void addMultipleScenes(int count);

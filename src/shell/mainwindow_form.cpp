@@ -60,21 +60,13 @@ void MainWindow::installFontSubstitutes()
 
 void MainWindow::setupPanels()
 {
-    // Tabs of panels that come with later work stay visible but cannot be chosen yet.
-    for (QTabWidget *side : {ui->tab_FrameEdits_Left, ui->tab_FrameEdits_Right}) {
-        side->addTab(new QWidget, tr("Frame Edit"));
-        side->addTab(new QWidget, tr("Audio"));
-        for (int i = 0; i < side->count(); ++i)
-            side->setTabEnabled(i, false);
-    }
-    ui->tab_MidProfile->addTab(new QWidget, tr("White Conf."));
-    ui->tab_MidProfile->setTabEnabled(2, false);
-
+    setupSidePanelStacks();
     m_speedWindow = new SpeedWindow(&m_core, this);
     m_middleStack = new QStackedWidget(this);
     m_middleStack->addWidget(m_speedWindow);
     initializePlaylistEditor();
     ui->scr_AreaProfileMid->setWidget(m_middleStack);
+    setupWhiteChannelPanel();
 }
 
 void MainWindow::fillResolutionChoices()

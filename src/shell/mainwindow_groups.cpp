@@ -304,6 +304,7 @@ void MainWindow::refreshSidePanels()
 {
     displayAnimationButtons();
     refreshSideBindings();
+    refreshFramePanels();
     updateAnimationButtonSelection();
     rebindDerivedEditorsToSelectedScene();
 }

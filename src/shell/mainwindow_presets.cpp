@@ -351,6 +351,7 @@ bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
     openSettingsWindowForPreset(result.selectedId, left);
     updateColorPanelForSelectedAnimation(left);
     updateGroupProfileTargets();
+    refreshFramePanels();
     if (currentSelectedSceneHasAnimation())
         startOrStopRenderThread();
     refreshSceneButtonAnimationStates();

@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QScrollArea>
+#include <QStackedWidget>
 
 namespace {
 
@@ -43,14 +44,23 @@ bool hasSideEditor(ilo::AnimationType type)
 
 void MainWindow::initializeColorPanels()
 {
-    m_colorPanelLeft = new SceneProfileWindow(this);
-    m_colorPanelLeft->setObjectName(QStringLiteral("colorPanelLeft"));
-    m_colorPanelLeft->setWindowFlags(Qt::Widget);
-    ui->scrArea_SceneProfileLeft->setWidget(m_colorPanelLeft); // colour page
-    m_colorPanelRight = new SceneProfileWindow(this);
-    m_colorPanelRight->setObjectName(QStringLiteral("colorPanelRight"));
-    m_colorPanelRight->setWindowFlags(Qt::Widget);
-    ui->scrArea_SceneProfileRight->setWidget(m_colorPanelRight); // colour page
+    // Each side's colour panel is page 0 of that side's panel stack.
+    for (const bool left : {true, false}) {
+        auto *panel = new SceneProfileWindow(this);
+        panel->setObjectName(left ? QStringLiteral("colorPanelLeft")
+                                  : QStringLiteral("colorPanelRight"));
+        panel->setWindowFlags(Qt::Widget);
+        QStackedWidget *stack = sidePanelStack(left);
+        const int current = stack->currentIndex();
+        QWidget *placeholder = stack->widget(0);
+        stack->insertWidget(0, panel);
+        if (placeholder) {
+            stack->removeWidget(placeholder);
+            delete placeholder;
+        }
+        stack->setCurrentIndex(std::max(0, current));
+        (left ? m_colorPanelLeft : m_colorPanelRight) = panel;
+    }
     updateColorPanelForSelectedAnimation(true);
     updateColorPanelForSelectedAnimation(false);
 }

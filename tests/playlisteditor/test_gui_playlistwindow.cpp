@@ -23,6 +23,8 @@
 #include <memory>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTest>
 
@@ -652,7 +654,7 @@ private slots:
         QCOMPARE(w->selectedBlock(), b);
         QVERIFY(!w->interactionActive());
         QCOMPARE(w->form()->lblAnimationName->text(), QStringLiteral("Waves"));
-        auto *brightness = w->enhancement()->findChild<QSpinBox *>(QStringLiteral("brightness"));
+        auto *brightness = w->enhancement()->findChild<QSlider *>(QStringLiteral("sld_Brightness"));
         brightness->setValue(40);
         QCOMPARE(w->settings().blocks.at(0).filterParams.brightness, 40);
         QCOMPARE(w->settings().blocks.at(2).filterParams.brightness, 0);
@@ -666,7 +668,8 @@ private slots:
         itemB = w->itemForBlock(b);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(itemB->pos() + QPointF(150, 25)));
         QCOMPARE(brightness->value(), 40);
-        QCOMPARE(w->enhancement()->values().brightness, 40);
+        QCOMPARE(w->enhancement()->findChild<QLabel *>(QStringLiteral("lbl_BrightValue"))->text(),
+                 QStringLiteral("40"));
 
         // 6. Delete B with the Delete key: its item goes, the selection clears.
         QTest::keyClick(view->viewport(), Qt::Key_Delete);

@@ -267,10 +267,13 @@ private slots:
         ui->actionDevice_Manager->trigger();
         QTRY_VERIFY(window.artNet()->deviceManager()->isVisible());
 
-        // The Scheduling tab is offered (White Conf. is not yet); its Playlist button opens the
+        // Every side-panel tab is offered. The Scheduling tab's Playlist button opens the
         // playlist editor and hands the outputs to it while it is in front.
-        QVERIFY(ui->tab_MidProfile->isTabEnabled(1));
-        QVERIFY(!ui->tab_MidProfile->isTabEnabled(2));
+        for (QTabWidget *tabs : {ui->tab_MidProfile, ui->tab_FrameEdits_Left,
+                                 ui->tab_FrameEdits_Right}) {
+            for (int i = 0; i < tabs->count(); ++i)
+                QVERIFY2(tabs->isTabEnabled(i), qPrintable(tabs->tabText(i)));
+        }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ui->tab_MidProfile->setCurrentIndex(1);

@@ -207,8 +207,13 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
             AudioFrameData audio;
             if (m_core->audioReactive.load()
                 || Core::isAudioAnimationType(data.animationParams.type)) {
-                const ilo::ReactionSettings &gain =
-                    isLeft ? m_core->reactionSettings.first : m_core->reactionSettings.second;
+                // The audio panels write the gains under parameterMutex.
+                ilo::ReactionSettings gain;
+                {
+                    QMutexLocker lock(&m_core->parameterMutex);
+                    gain = isLeft ? m_core->reactionSettings.first
+                                  : m_core->reactionSettings.second;
+                }
                 audio.low = gain.bassGain * m_core->audioLow;
                 audio.mid = gain.midGain * m_core->audioMid;
                 audio.high = gain.trebleGain * m_core->audioHigh;
