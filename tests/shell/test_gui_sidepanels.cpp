@@ -5,6 +5,7 @@
 // wire with the next frames.
 
 #include "shell/mainwindow.h"
+#include "settingswindows/panels/sceneprofilewindow.h"
 
 #include "ui_mainwindow.h"
 
