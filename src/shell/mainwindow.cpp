@@ -121,8 +121,6 @@ void MainWindow::disableEntriesOfLaterWindows()
 {
     // Windows and actions that arrive with later work: present, but not offered yet.
     const QList<QAction *> later = {
-        ui->actionNew,           ui->actionOpen,
-        ui->actionSave,          ui->actionSave_As,
         ui->actionProject_Manager,
         ui->actionNew_Patch,     ui->actionOpen_Patch,
         ui->actionSave_Patch,

@@ -15,6 +15,14 @@
 
 void MainWindow::initializePatchEditor()
 {
+    createPatchEditor();
+    connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
+    connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
+}
+
+// Made once at start-up and again for every new or opened project.
+void MainWindow::createPatchEditor()
+{
     m_patchWindow = new PatchWindow(&m_core, this);
     // Every structural change of the patch waits until the render thread is parked; a pause
     // that times out makes the editor refuse the change.
@@ -28,9 +36,11 @@ void MainWindow::initializePatchEditor()
     };
     // New fixtures are sliced at the channel limit the user set under File > Options.
     m_patchWindow->corvaneChannelLimitHook = [] { return AppOptions::corvaneChannelLimit(); };
-    connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
     connect(m_patchWindow, &PatchWindow::CreatePatch, this, &MainWindow::onCreatePatch);
-    connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
+    connect(m_patchWindow, &PatchWindow::PatchEditFinished, this,
+            &MainWindow::onPatchEditFinished);
+    connect(m_patchWindow, &PatchWindow::SaveProjectClicked, this,
+            [this] { on_actionSave_triggered(); });
 }
 
 void MainWindow::initializePlaylistEditor()
