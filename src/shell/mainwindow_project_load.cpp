@@ -5,12 +5,14 @@
 
 #include "ui_mainwindow.h"
 
+#include "artnet/artnetcontroller.h"
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
 #include "patcheditor/patchwindow.h"
+#include "shell/artnetcomponents.h"
 #include "shell/project/projectfile.h"
 #include "shell/welcome/splashscreen.h"
 
@@ -110,6 +112,8 @@ void MainWindow::resetForNewProject()
     createPatchEditor();
     m_core.targetIpCombos = {m_patchWindow->getTargetIpCboxes().first,
                              m_patchWindow->getTargetIpCboxes().second};
+    if (m_artNet && m_artNet->controller())
+        m_artNet->controller()->refreshManualDeviceTargetIps();
 
     currentProjectFolder = kNaN;
     currentProjectName = kNaN;

@@ -159,10 +159,11 @@ private slots:
             const QUuid root = QUuid::createUuid();
             library.emplace(root, makePreset(typeA, root, "root", true));
         }
-        const QUuid rootA = Core::findRootIdByType(typeA, &library);
-        QVERIFY(!rootA.isNull());
         const QUuid kept = QUuid::createUuid();
         library.emplace(kept, makePreset(typeA, kept, "Kept", false));
+        // A configuration of a missing preset goes to the first preset of its type.
+        const QUuid rootA = Core::findRootIdByType(typeA, &library);
+        QVERIFY(!rootA.isNull());
 
         ilo::Scene_S scene;
         const QUuid gone = QUuid::createUuid();
