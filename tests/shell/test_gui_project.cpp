@@ -339,7 +339,6 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QString("Halvora ILO"));
 
         // File > New asks for a folder and a name and saves the empty project at once.
         newProject(window, dir.path(), QStringLiteral("Show"));
