@@ -124,8 +124,6 @@ void MainWindow::disableEntriesOfLaterWindows()
 {
     // Windows and actions that arrive with later work: present, but not offered yet.
     const QList<QAction *> later = {
-        ui->actionNew,           ui->actionOpen,
-        ui->actionSave,          ui->actionSave_As,
         ui->actionProject_Manager,
         ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
         ui->actionRelease_Notes,

@@ -12,10 +12,12 @@
 //   mainwindow_carousel.cpp scene tiles, scene buttons, the live window and the speed panel
 //   mainwindow_panels.cpp   side panel stacks, their tabs and the white channel page
 //   mainwindow_shellwindows.cpp about box, website, options dialog and the Languages menu
+//   mainwindow_project*.cpp   project lifecycle: File > New, Open, Save, the state document
 
 #include "core/core.h"
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
+#include "shell/project/projectfile.h"
 
 #include <QMainWindow>
 #include <QHash>
@@ -24,6 +26,7 @@
 #include <QPointer>
 #include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QSet>
 
 #include <array>
@@ -204,6 +207,38 @@ public:
     // Shows the filter and frame edit of the selected scene's sides (defaults for a side
     // without a preset) in the side panels, without writing anything back.
     void refreshFramePanels();
+    // ---- project lifecycle: new, open, save and the state document (mainwindow_project*.cpp) ----
+    using SavedAnimInfo = ilo::project::SavedAnimInfo;
+    bool saveCorvProjectToFolder(const QString &folder, const QString &name);
+    bool savePatchIntoProject(const QString &folder, const QString &name);
+    Q_INVOKABLE QJsonObject captureCoreStateForProject() const;
+    Q_INVOKABLE bool restoreCoreStateFromProject(const QJsonObject &state);
+    QRectF carouselFrameRect() const;
+    void applyGsiGeometryToGroup(Core::Group &group, const QJsonObject &gsi);
+    bool anyGsiNormalizedPending() const;
+    void resolveNormalizedGsiGeometry();
+    QList<SavedAnimInfo> collectAndSaveUsedAnimations(const QString &animationsFolder,
+                                                      QStringList *failed = nullptr);
+    QStringList collectVideoSourcePaths() const;
+    bool writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
+                    const QStringList &videos, const QString &patchFileName,
+                    QJsonObject state) const;
+    void updateRecentProjects();
+    void updateProjectWindowTitle(const QString &folder);
+    bool loadCorvProjectInteractive();
+    bool loadProject(const QString &path);
+    void createNewProject(const QString &name, const QString &folder);
+    void resetForNewProject();
+    bool closeCurrentProject();
+    bool confirmPlaylistResetForNewProject(const QString &title);
+    // May the program close for an update: false when the Network Log keeps an unsaved capture.
+    bool confirmUpdateCloseSideEffects();
+    void onPatchEditFinished();
+    QString projectFolder() const { return currentProjectFolder; }
+    QString projectName() const { return currentProjectName; }
+    bool isProjectNew() const { return isNewProject; }
+    // Documents + "//IloV2//recent.json".
+    static QString recentProjectsFilePath();
 
 public slots:
     // The patch editor (created once with the window) and the Network Log (created on demand).
@@ -328,6 +363,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Project lifecycle: pending overlay geometry is resolved once the window is shown.
+    void showEvent(QShowEvent *event) override;
     // The Network Log may veto closing while it holds an unsaved capture.
     void closeEvent(QCloseEvent *event) override;
     // Follows the carousel's viewport while it is shown in the live window.
@@ -341,7 +378,6 @@ private slots:
     void on_actionSave_Patch_triggered();
     void onCreateNewPatchClicked();
     void onPatchClosed();
-    void onPatchEditFinished();
     void installPatchWindowHooks();
     void on_cbox_Resolution_currentIndexChanged(int index);
     void on_comboBox_currentIndexChanged(int index);
@@ -360,6 +396,11 @@ private slots:
     void on_actionAbout_triggered();
     // Software 3D view (mainwindow_3d.cpp).
     void on_btn_autoMovement_clicked();
+    // Project lifecycle (mainwindow_project.cpp).
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    void on_actionSave_triggered();
+    void on_actionSave_As_triggered();
 
     void openPeriodPlanner();
     void onHideBackgroundButtonClicked();
@@ -442,6 +483,15 @@ private:
                            const QUuid &rightSelected);
     AnimationBlockItem *makeTile(const QUuid &id, ilo::AnimationType type, const QString &text,
                                  const QPixmap &icon);
+
+    // Project lifecycle (mainwindow_project*.cpp).
+    void createPatchEditor();
+    void askLocationAndSave();
+    void archiveRemovedAnimationFiles(const QString &animationsFolder,
+                                      const QList<SavedAnimInfo> &index);
+    void startDeferredSceneRestoration(int activeSceneIndex);
+    void restoreSelectedSceneSides();
+    QPointer<QTimer> m_deferredSceneRestore;
 
     Ui::MainWindow *ui = nullptr;
     Core m_core;

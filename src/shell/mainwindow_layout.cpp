@@ -144,4 +144,7 @@ void MainWindow::resizeEvent(QResizeEvent *)
         if (QWidget *inside = area->widget())
             inside->setFixedSize(area->size());
     }
+    // Overlay geometry of an opened project waits for a usable carousel size.
+    if (anyGsiNormalizedPending())
+        resolveNormalizedGsiGeometry();
 }

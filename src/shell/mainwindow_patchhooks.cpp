@@ -179,8 +179,7 @@ bool MainWindow::saveOutgoingPatch()
                             && !currentProjectName.isEmpty()
                             && currentProjectName != QLatin1String("NaN");
     if (hasProject) {
-        const QString file = currentProjectName + QStringLiteral(".hpatch");
-        return m_patchWindow->savePatchAs(QDir(currentProjectFolder).filePath(file)); // savePatchIntoProject
+        return savePatchIntoProject(currentProjectFolder, currentProjectName);
     }
     const QString path = m_patchWindow->patchFilePathValue();
     const bool untitled = path.isEmpty() || path == QLatin1String("NaND");
@@ -353,19 +352,6 @@ void MainWindow::onPatchClosed()
     normalizeGroupSelection();
     if (m_renderThread->isRunning())
         m_renderThread->Continue();
-}
-
-void MainWindow::onPatchEditFinished()
-{
-    const bool hasProject = !currentProjectFolder.isEmpty()
-                            && currentProjectFolder != QLatin1String("NaN")
-                            && !currentProjectName.isEmpty()
-                            && currentProjectName != QLatin1String("NaN");
-    if (hasProject && m_patchWindow)
-        m_patchWindow->savePatchAs(QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hpatch"))); // savePatchIntoProject
-    else if (m_patchWindow)
-        m_patchWindow->savePatchProject();
-    suggestFpsForPatchChannelLoad();
 }
 
 // ---------------------------------------------------------------- rebuilding live control

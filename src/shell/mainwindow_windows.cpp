@@ -16,14 +16,22 @@
 
 void MainWindow::initializePatchEditor()
 {
-    m_patchWindow = new PatchWindow(&m_core, this);
-    installPatchWindowHooks();
+    createPatchEditor();
     m_patchStartWindow = new PatchStartWindow(&m_core, this);
     connect(m_patchStartWindow, &PatchStartWindow::create, this,
             &MainWindow::onCreateNewPatchClicked);
     connect(m_patchStartWindow, &PatchStartWindow::cancelled, this, &MainWindow::onPatchClosed);
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
+}
+
+// Made once at start-up and again for every new or opened project.
+void MainWindow::createPatchEditor()
+{
+    m_patchWindow = new PatchWindow(&m_core, this);
+    installPatchWindowHooks();
+    connect(m_patchWindow, &PatchWindow::SaveProjectClicked, this,
+            [this] { on_actionSave_triggered(); });
 }
 
 void MainWindow::initializePlaylistEditor()

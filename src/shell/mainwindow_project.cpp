@@ -1,0 +1,371 @@
+// Project lifecycle in the main window: File > New, Open, Save and Save As, the question for the
+// location and name, the save sequence that writes the project folder, the window title and the
+// recent-projects file.
+
+#include "mainwindow.h"
+
+#include "packetlog/window/packetlogwindow.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/dialogseam.h"
+#include "shell/project/projectfile.h"
+
+#include "core/util/safefilename.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kNaN = QStringLiteral("NaN");
+const QString kAutosave = QStringLiteral("autosave");
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool isUnsaved(const QString &folder, const QString &name)
+{
+    return folder == kNaN && name == kNaN;
+}
+
+} // namespace
+
+QString MainWindow::recentProjectsFilePath()
+{
+    return documentsFolder() + QStringLiteral("//IloV2//recent.json");
+}
+
+// ---------------------------------------------------------------- File menu
+
+void MainWindow::on_actionNew_triggered()
+{
+    if (!closeCurrentProject())
+        return;
+    ilo::DialogSeam::FileRequest folderRequest;
+    folderRequest.parent = this;
+    folderRequest.caption = tr("Select Project Location");
+    folderRequest.directory = documentsFolder();
+    const QString chosen = ilo::dialogs().existingDirectory(folderRequest);
+    if (chosen.isEmpty())
+        return;
+    ilo::DialogSeam::TextRequest nameRequest;
+    nameRequest.parent = this;
+    nameRequest.title = tr("Project Name");
+    nameRequest.label = tr("Enter a name for the new project:");
+    nameRequest.text = QStringLiteral("NewIloProject");
+    const std::optional<QString> answer = ilo::dialogs().textInput(nameRequest);
+    if (!answer)
+        return;
+    const QString name = answer->trimmed();
+    if (name.isEmpty())
+        return;
+    // The name becomes a folder and file names: it may not reach outside the chosen folder.
+    if (ilo::safeBareFileName(name) != name || name == QLatin1String(".")
+        || name == QLatin1String("..")) {
+        Core::ShowMessage(tr("Invalid project name: %1").arg(name));
+        return;
+    }
+    const QString folder = QDir(chosen).filePath(name);
+    if (!QDir().mkpath(folder)) {
+        Core::ShowMessage(tr("Could not create the project folder %1.")
+                              .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    createNewProject(name, QDir(folder).absolutePath());
+}
+
+void MainWindow::on_actionOpen_triggered()
+{
+    loadCorvProjectInteractive();
+}
+
+bool MainWindow::loadCorvProjectInteractive()
+{
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Open Project");
+    request.filter = tr("Halvora Project (*.hproj)");
+    const QString path = ilo::dialogs().openFileName(request);
+    if (path.isEmpty())
+        return false;
+    return loadProject(path);
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    if (isUnsaved(currentProjectFolder, currentProjectName)) {
+        askLocationAndSave();
+        return;
+    }
+    saveCorvProjectToFolder(currentProjectFolder, currentProjectName);
+}
+
+void MainWindow::on_actionSave_As_triggered()
+{
+    askLocationAndSave();
+}
+
+void MainWindow::askLocationAndSave()
+{
+    ilo::DialogSeam::FileRequest folderRequest;
+    folderRequest.parent = this;
+    folderRequest.caption = tr("Select Project Location");
+    folderRequest.directory = documentsFolder();
+    const QString chosen = ilo::dialogs().existingDirectory(folderRequest);
+    if (chosen.isEmpty())
+        return;
+    ilo::DialogSeam::TextRequest nameRequest;
+    nameRequest.parent = this;
+    nameRequest.title = tr("Project Name");
+    nameRequest.label = tr("Folder / file base name:");
+    nameRequest.text = QStringLiteral("MyProject");
+    const std::optional<QString> answer = ilo::dialogs().textInput(nameRequest);
+    if (!answer)
+        return;
+    const QString name = answer->trimmed();
+    if (name.isEmpty())
+        return;
+    if (ilo::safeBareFileName(name) != name || name == QLatin1String(".")
+        || name == QLatin1String("..")) {
+        Core::ShowMessage(tr("Invalid project name: %1").arg(name));
+        return;
+    }
+    QDir folder(chosen);
+    if (!folder.exists(name) && !folder.mkdir(name)) {
+        Core::ShowMessage(tr("Could not create the project folder %1.")
+                              .arg(QDir::toNativeSeparators(folder.filePath(name))));
+        return;
+    }
+    if (!folder.cd(name)) {
+        Core::ShowMessage(tr("Could not open the project folder %1.")
+                              .arg(QDir::toNativeSeparators(folder.filePath(name))));
+        return;
+    }
+    currentProjectFolder = folder.absolutePath();
+    currentProjectName = name;
+    m_core.projectFolder = currentProjectFolder;
+    saveCorvProjectToFolder(currentProjectFolder, name);
+}
+
+// ---------------------------------------------------------------- saving
+
+bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty() || name.isEmpty() || isUnsaved(folder, name)) {
+        qWarning() << "saveCorvProjectToFolder: no project folder or name";
+        return false;
+    }
+    if (!preserveModifiedRootAnimations())
+        return false;
+    commitDerivedPresetEdits(-1);
+
+    const QDir dir(folder);
+    for (const QString &sub : {QStringLiteral("Animations"), QStringLiteral("Playlists"),
+                               QStringLiteral("Schedulings")}) {
+        if (!dir.mkpath(sub))
+            qWarning() << "saveCorvProjectToFolder: cannot create" << dir.filePath(sub);
+    }
+    const QString animationsFolder = dir.filePath(QStringLiteral("Animations"));
+    const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
+
+    QStringList failedPresets;
+    const QList<SavedAnimInfo> index = collectAndSaveUsedAnimations(animationsFolder,
+                                                                    &failedPresets);
+    archiveRemovedAnimationFiles(animationsFolder, index);
+    const QStringList videos = collectVideoSourcePaths();
+
+    if (!savePatchIntoProject(folder, name)) {
+        Core::ShowMessage(tr("Failed to save patch."));
+        return false;
+    }
+    if (!writeHproj(projectFile, index, videos, name + QStringLiteral(".hpatch"),
+                    captureCoreStateForProject())) {
+        Core::ShowMessage(tr("Failed to write .hproj file."));
+        return false;
+    }
+    updateRecentProjects();
+    if (name != kAutosave)
+        updateProjectWindowTitle(folder);
+    if (!failedPresets.isEmpty()) {
+        Core::ShowMessage(tr("These presets could not be saved: %1")
+                              .arg(failedPresets.join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::savePatchIntoProject(const QString &folder, const QString &name)
+{
+    if (!m_patchWindow)
+        return false;
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".hpatch"));
+    return m_patchWindow->savePatchToJson(path);
+}
+
+QList<MainWindow::SavedAnimInfo>
+MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, QStringList *failed)
+{
+    const QHash<QString, QUuid> claims =
+        ilo::project::animationFileClaims(m_core.presetLibrary, animationsFolder);
+    QSet<QString> handedOut;
+    QList<SavedAnimInfo> index;
+    QList<QUuid> ids;
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        if (preset && !preset->isRoot)
+            ids.append(id);
+    }
+    const QDir folder(animationsFolder);
+    for (const QUuid &id : ids) {
+        const auto it = m_core.presetLibrary.find(id);
+        if (it == m_core.presetLibrary.end())
+            continue;
+        const Core::AnimationPreset &preset = *it->second;
+        const QString previousFile = preset.filePath;
+        const QString fileName =
+            ilo::project::projectAnimationFileName(preset, animationsFolder, handedOut, claims);
+        const QString path = folder.filePath(fileName);
+        if (!savePresetToFile(id, path)) {
+            qWarning() << "collectAndSaveUsedAnimations: cannot write preset" << id << preset.name
+                       << "to" << path;
+            if (failed)
+                failed->append(preset.name.isEmpty() ? id.toString() : preset.name);
+            // Its earlier file in this project stays indexed, so the preset is not lost.
+            const QFileInfo earlier(previousFile);
+            if (!previousFile.isEmpty() && earlier.exists()
+                && ilo::project::isSameDirectory(earlier.absolutePath(), animationsFolder))
+                index.append({id, preset.type, QStringLiteral("Animations/") + earlier.fileName()});
+            continue;
+        }
+        if (preset.type == Core::ImagePreset::kType) {
+            const QString picture = static_cast<const Core::ImagePreset &>(preset).params.imagePath;
+            const QFileInfo source(picture);
+            const QString copy = folder.filePath(source.fileName());
+            if (!picture.isEmpty() && source.isFile() && !QFileInfo::exists(copy))
+                QFile::copy(picture, copy);
+        }
+        index.append({id, preset.type, QStringLiteral("Animations/") + fileName});
+    }
+    return index;
+}
+
+void MainWindow::archiveRemovedAnimationFiles(const QString &animationsFolder,
+                                              const QList<SavedAnimInfo> &index)
+{
+    QSet<QString> indexed;
+    for (const SavedAnimInfo &info : index)
+        indexed.insert(QFileInfo(info.file).fileName().toLower());
+    const QDir removed(QDir(animationsFolder).filePath(QStringLiteral("Removed")));
+    QSet<QString> kept;
+    for (const QString &path : std::as_const(m_removedAnimationFiles)) {
+        const QFileInfo file(path);
+        if (!file.isFile()
+            || !ilo::project::isSameDirectory(file.absolutePath(), animationsFolder)
+            || indexed.contains(file.fileName().toLower()))
+            continue;
+        if (!QDir().mkpath(removed.absolutePath())) {
+            kept.insert(path);
+            continue;
+        }
+        QString target = removed.filePath(file.fileName());
+        for (int n = 2; QFileInfo::exists(target); ++n)
+            target = removed.filePath(QStringLiteral("%1_%2.%3")
+                                          .arg(file.completeBaseName())
+                                          .arg(n)
+                                          .arg(file.suffix()));
+        if (!QFile::rename(path, target))
+            kept.insert(path);
+    }
+    m_removedAnimationFiles = kept;
+}
+
+QStringList MainWindow::collectVideoSourcePaths() const
+{
+    return ilo::project::collectVideoSourcePaths(m_core.presetLibrary);
+}
+
+bool MainWindow::writeHproj(const QString &path, const QList<SavedAnimInfo> &index,
+                            const QStringList &videos, const QString &patchFileName,
+                            QJsonObject state) const
+{
+    QString error;
+    const QJsonObject document =
+        ilo::project::projectDocument(path, index, videos, patchFileName, state);
+    if (!ilo::project::writeProjectFile(path, document, &error)) {
+        qWarning() << "writeHproj: cannot write" << path << error;
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::updateRecentProjects()
+{
+    if (currentProjectName == kAutosave)
+        return;
+    QString error;
+    if (!ilo::project::updateRecentProjectsFile(recentProjectsFilePath(), currentProjectName,
+                                                currentProjectFolder,
+                                                QDateTime::currentDateTime(), &error))
+        qWarning() << "updateRecentProjects: cannot write" << recentProjectsFilePath() << error;
+}
+
+void MainWindow::updateProjectWindowTitle(const QString &folder)
+{
+    const QString path = folder.isEmpty() ? currentProjectFolder : folder;
+    if (path.isEmpty() || path == kNaN || path == kAutosave) {
+        setWindowTitle(QStringLiteral("Halvora ILO"));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Halvora ILO - %1")
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
+
+void MainWindow::onPatchEditFinished()
+{
+    if (!m_patchWindow)
+        return;
+    if (!currentProjectFolder.isEmpty() && !currentProjectName.isEmpty()
+        && currentProjectFolder != kNaN && currentProjectName != kNaN)
+        savePatchIntoProject(currentProjectFolder, currentProjectName);
+    else
+        m_patchWindow->savePatchProject();
+    suggestFpsForPatchChannelLoad();
+}
+
+bool MainWindow::confirmPlaylistResetForNewProject(const QString &title)
+{
+    Q_UNUSED(title)
+    // The playlist editor has no timeline of its own to reset yet.
+    return true;
+}
+
+bool MainWindow::confirmUpdateCloseSideEffects()
+{
+    return !m_packetLogWindow || m_packetLogWindow->confirmDiscardIfNeeded();
+}
+
+bool MainWindow::closeCurrentProject()
+{
+    if (updateQuitPrepared)
+        return true;
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Warning");
+    question.text = tr("Do you want to save changes to the current project?");
+    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
+    question.defaultButton = ilo::DialogSeam::Cancel;
+    switch (ilo::dialogs().message(question)) {
+    case ilo::DialogSeam::Save:
+        on_actionSave_triggered();
+        return true;
+    case ilo::DialogSeam::Discard:
+        return true;
+    default:
+        return false;
+    }
+}

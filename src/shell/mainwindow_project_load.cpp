@@ -1,0 +1,331 @@
+// Project lifecycle, second half: emptying the model before a new or opened project, creating a
+// new project and opening a project file.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "artnet/artnetcontroller.h"
+#include "engine/render/framerendererthread.h"
+#include "live/groupsceneitem.h"
+#include "live/scenebuttoncontainer.h"
+#include "live/scenecarouselview.h"
+#include "live/videosceneitem.h"
+#include "patcheditor/patchwindow.h"
+#include "shell/artnetcomponents.h"
+#include "shell/project/projectfile.h"
+#include "shell/welcome/splashscreen.h"
+
+#include "core/util/safefilename.h"
+#include "platform/dialogseam.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QMutexLocker>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QString kNaN = QStringLiteral("NaN");
+
+// The render thread reads the model without a lock: nothing is reset before it has ended.
+void stopAndWait(FrameRendererThread *thread)
+{
+    if (!thread || !thread->isRunning())
+        return;
+    thread->Stop();
+    if (!thread->wait(1000)) {
+        qWarning() << "project: the render thread did not stop within 1000 ms; waiting on";
+        thread->wait();
+    }
+}
+
+// Advances the splash screen while one is shown. Without one nothing is processed: a menu
+// entry or a timer must not run on a half-loaded project.
+void projectProgress(int percent)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<SplashScreen *>(widget) && widget->isVisible()) {
+            updateSplashProgress(percent);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void MainWindow::resetForNewProject()
+{
+    bindDerivedPresetEditor(0, QUuid(), QUuid(), -1, true);
+    bindDerivedPresetEditor(1, QUuid(), QUuid(), -1, false);
+    m_changedDerivedPresets.clear();
+    m_removedAnimationFiles.clear();
+    stopAutoShift();
+    m_gsiSnapshots.clear();
+    if (m_deferredSceneRestore)
+        m_deferredSceneRestore->deleteLater();
+    stopAndWait(m_renderThread);
+    m_renderStopRequested = false;
+
+    disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
+               &MainWindow::onGroupTabWidgetChanged);
+    while (ui->tabWidget->count() > 0) {
+        QWidget *page = ui->tabWidget->widget(0);
+        ui->tabWidget->removeTab(0);
+        delete page;
+    }
+    if (m_carousel) {
+        m_carousel->setActiveGroupItem(nullptr);
+        m_carousel->clearAllScenes();
+    }
+    for (Core::Group &group : m_core.groups)
+        deleteGroupItems(group);
+    m_hasSavedAllGroups = false;
+    m_savedAllGroups = Core::Group();
+
+    if (m_patchWindow) {
+        m_patchWindow->blockSignals(true);
+        m_patchWindow->close();
+        m_patchWindow->deleteLater();
+        m_patchWindow = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    m_core.groups.clear();
+    m_core.groupSceneBackups.clear();
+    if (m_carousel)
+        m_carousel->clearAllScenes();
+
+    for (auto it = m_core.presetLibrary.begin(); it != m_core.presetLibrary.end();) {
+        if (it->second && !it->second->isRoot)
+            it = m_core.presetLibrary.erase(it);
+        else
+            ++it;
+    }
+
+    createPatchEditor();
+    m_core.targetIpCombos = {m_patchWindow->getTargetIpCboxes().first,
+                             m_patchWindow->getTargetIpCboxes().second};
+    if (m_artNet && m_artNet->controller())
+        m_artNet->controller()->refreshManualDeviceTargetIps();
+
+    currentProjectFolder = kNaN;
+    currentProjectName = kNaN;
+    m_core.projectFolder.clear();
+    m_core.patchImagePath.clear();
+    m_core.patchImageOriginalPath.clear();
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        m_core.whiteChannel = Core::WhiteChannelParams();
+    }
+    isNewProject = false;
+    updateProjectWindowTitle(QString());
+    displayAnimationButtons();
+    connectGroupTabs();
+}
+
+void MainWindow::createNewProject(const QString &name, const QString &folder)
+{
+    if (!confirmPlaylistResetForNewProject(tr("New Project")))
+        return;
+    const QDir dir(folder);
+    const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
+    const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
+    if (QFileInfo::exists(projectFile) || QFileInfo::exists(patchFile)) {
+        const bool overwrite = ilo::askYesNo(
+            tr("New Project"),
+            tr("The folder %1 already holds a project named %2. Replace it with a new, empty "
+               "project?")
+                .arg(QDir::toNativeSeparators(folder), name),
+            this);
+        if (!overwrite)
+            return;
+    }
+    projectProgress(10);
+    resetForNewProject();
+    projectProgress(30);
+
+    isNewProject = true;
+    currentProjectName = name;
+    currentProjectFolder = folder;
+    m_core.projectFolder = folder;
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        m_core.currentPatchProjectParams.projectName = name;
+    }
+    m_core.patchImagePath.clear();
+    m_core.patchImageOriginalPath.clear();
+    QDir().mkpath(folder);
+    for (const QString &sub : {QStringLiteral("Animations"), QStringLiteral("Playlists"),
+                               QStringLiteral("Schedulings")})
+        dir.mkpath(sub);
+    m_core.patchFolderPath(true);
+
+    projectProgress(50);
+    onCreatePatch({QStringLiteral("Group 1")});
+    projectProgress(70);
+    if (!m_core.groups.isEmpty()) {
+        m_core.groups[0].currentScene = 0;
+        if (m_carousel)
+            m_carousel->switchToSceneInstant(0);
+        if (m_sceneButtons)
+            m_sceneButtons->setActiveScene(0);
+    }
+    projectProgress(100);
+    updateProjectWindowTitle(QString());
+    if (!saveCorvProjectToFolder(folder, name))
+        qWarning() << "createNewProject: proje iskeleti diske yazilamadi:" << folder;
+    show();
+}
+
+bool MainWindow::loadProject(const QString &path)
+{
+    // The file is read first: a file that cannot be read or parsed leaves the open project as
+    // it is, so nothing is lost and no later save can overwrite the file with an empty project.
+    const ilo::project::ProjectFileRead read = ilo::project::readProjectFile(path);
+    if (!read.opened) {
+        Core::ShowMessage(tr("Failed to open .hproj") + QStringLiteral("\n")
+                          + QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (!read.parseError.isEmpty()) {
+        Core::ShowMessage(tr("Failed to open .hproj") + QStringLiteral("\n")
+                          + QDir::toNativeSeparators(path) + QStringLiteral(": ")
+                          + read.parseError);
+        return false;
+    }
+    const QJsonObject project = read.object;
+
+    stopAndWait(m_renderThread);
+    QScopedValueRollback<bool> loading(m_core.projectLoading, true);
+    projectProgress(5);
+    resetForNewProject();
+
+    const QFileInfo file(path);
+    currentProjectFolder = file.absolutePath();
+    currentProjectName = ilo::project::projectNameOfFile(path);
+    m_core.projectFolder = currentProjectFolder;
+    m_core.patchImagePath.clear();
+    m_core.patchImageOriginalPath.clear();
+    projectProgress(15);
+
+    const QDir folder(currentProjectFolder);
+    const QJsonArray index = project.value(QStringLiteral("animationIndex")).toArray();
+    QMap<QUuid, QString> indexMap;
+    for (const QJsonValue &value : index) {
+        const QJsonObject entry = value.toObject();
+        const QString fileText = entry.value(QStringLiteral("file")).toString();
+        const QUuid id = QUuid::fromString(QLatin1Char('{')
+                                           + entry.value(QStringLiteral("id")).toString()
+                                           + QLatin1Char('}'));
+        // Index entries name files inside the project folder only.
+        const QString presetPath = QDir::cleanPath(folder.filePath(fileText));
+        if (!fileText.isEmpty() && QDir::isRelativePath(fileText)
+            && presetPath.startsWith(QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/')))
+            loadPresetFromFile(presetPath);
+        else
+            qWarning() << "loadProject: index entry outside the project folder skipped:"
+                       << fileText;
+        indexMap.insert(id, fileText);
+        projectProgress(15 + int(indexMap.size()) * 30 / std::max<int>(1, index.size()));
+    }
+    projectProgress(45);
+
+    for (const QJsonValue &video : project.value(QStringLiteral("videos")).toArray()) {
+        if (!QFileInfo::exists(video.toString()))
+            qWarning() << "Video not found, skipping:" << video.toString();
+    }
+
+    const QString patch = project.value(QStringLiteral("patch")).toString();
+    if (!patch.isEmpty() && m_patchWindow) {
+        const QString patchPath = folder.filePath(ilo::safeBareFileName(patch));
+        if (QFileInfo::exists(patchPath) && m_patchWindow->openPatchFile(patchPath))
+            onCreatePatch(m_patchWindow->getGroupNames());
+    }
+    if (!m_core.groups.isEmpty() && m_core.allGroupsIndex() < 0) {
+        disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
+                   &MainWindow::onGroupTabWidgetChanged);
+        appendAllGroupsEntry();
+        connectGroupTabs();
+    }
+
+    projectProgress(75);
+    const QJsonObject state = project.value(QStringLiteral("coreState")).toObject();
+    if (!restoreCoreStateFromProject(state))
+        qWarning() << "Some core state could not be restored.";
+    projectProgress(90);
+    displayAnimationButtons();
+    projectProgress(100);
+    updateProjectWindowTitle(QString());
+
+    const int activeScene = state.value(QStringLiteral("activeSceneIndex")).toInt(0);
+    const int selected = m_core.selectedGroupIndex.load();
+    if (selected >= 0 && selected < m_core.groups.size()) {
+        {
+            const QSignalBlocker block(ui->tabWidget);
+            ui->tabWidget->setCurrentIndex(groupIndexToTabIndex(selected));
+        }
+        m_core.projectLoading = false;
+        onGroupTabChanged(selected);
+        restoreSelectedSceneSides();
+        startDeferredSceneRestoration(activeScene);
+    } else if (ui->tabWidget->count() > 0) {
+        m_core.projectLoading = false;
+        ui->tabWidget->setCurrentIndex(0);
+        onGroupTabChanged(tabIndexToGroupIndex(0));
+    }
+    m_core.projectLoading = false;
+    // The model is complete: output may run now.
+    if (m_core.playFromScheduling.load() && !m_renderThread->isRunning())
+        m_renderThread->start(QThread::InheritPriority);
+    return true;
+}
+
+void MainWindow::restoreSelectedSceneSides()
+{
+    const int selected = m_core.selectedGroupIndex.load();
+    if (selected < 0 || selected >= m_core.groups.size())
+        return;
+    Core::Group &group = m_core.groups[selected];
+    const int v = group.currentScene;
+    if (v < 0 || v >= group.scenes.size())
+        return;
+    QMutexLocker lock(&m_core.parameterMutex);
+    for (ilo::PanelData *side : {&group.scenes[v].left, &group.scenes[v].right}) {
+        if (!side->selectedPreset.isNull()
+            && m_core.presetLibrary.find(side->selectedPreset) == m_core.presetLibrary.end())
+            side->selectedPreset = QUuid();
+    }
+    lock.unlock();
+    refreshSidePanels();
+}
+
+void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
+{
+    if (m_deferredSceneRestore)
+        m_deferredSceneRestore->deleteLater();
+    auto *timer = new QTimer(this);
+    m_deferredSceneRestore = timer;
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, [this, timer, activeSceneIndex] {
+        if (!m_carousel || m_carousel->width() <= 199)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (activeSceneIndex < m_carousel->getTotalItemCount()) {
+            m_carousel->switchToSceneInstant(std::max(0, activeSceneIndex));
+            syncSceneButtonsWithCarousel();
+        }
+        if (anyGsiNormalizedPending())
+            resolveNormalizedGsiGeometry();
+        if (m_carousel->scene())
+            m_carousel->scene()->update();
+    });
+    timer->start();
+}

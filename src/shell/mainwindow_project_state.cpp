@@ -1,0 +1,240 @@
+// The project's state document: capturing the live state for a save, restoring it when a
+// project opens, and the overlay geometry that travels with it.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "artnet/devicemanagerwindow.h"
+#include "artnet/devicetablejson.h"
+#include "live/facedirectionbutton.h"
+#include "live/groupsceneitem.h"
+#include "live/scenecarouselview.h"
+#include "live/videosceneitem.h"
+#include "shell/artnetcomponents.h"
+#include "shell/project/projectstate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMutexLocker>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+ilo::project::OverlayGeometry overlayOf(const GroupSceneItem &item)
+{
+    return {item.getGeometry(), item.pos(), item.rotation(), item.scale()};
+}
+
+} // namespace
+
+QRectF MainWindow::carouselFrameRect() const
+{
+    if (!m_carousel)
+        return QRectF();
+    const QSize size = m_carousel->size();
+    if (!size.isValid() || size.width() < 1 || size.height() < 1)
+        return QRectF();
+    if (const VideoSceneItem *tile = m_carousel->getCurrentVideoItem())
+        return tile->getRenderedFrameRect(size);
+    return QRectF(QPointF(0, 0), QSizeF(size));
+}
+
+QJsonObject MainWindow::captureCoreStateForProject() const
+{
+    ilo::project::CaptureSources sources;
+    sources.activeSceneIndex = m_carousel ? m_carousel->getCurrentWindowIndex() : 0;
+    sources.hideBackground = m_backgroundHidden;
+    if (m_artNet && m_artNet->adaptorWindow()) {
+        sources.artnetEnabled = m_artNet->adaptorWindow()->getArtNetEnableCbox()->isChecked();
+        const QComboBox *adapters = m_artNet->adaptorWindow()->getNetworkAdapterCbox();
+        sources.adapterName = adapters->count() > 0 ? adapters->currentText() : QString();
+    }
+    const QRectF frame = carouselFrameRect();
+    sources.gsiOf = [frame](const Core::Group &group) {
+        return group.displayItem ? ilo::project::gsiToJson(overlayOf(*group.displayItem), frame)
+                                 : QJsonObject();
+    };
+    // The device table is read under its mutex; nothing else is changed.
+    return ilo::project::captureCoreState(const_cast<Core &>(m_core), sources);
+}
+
+void MainWindow::applyGsiGeometryToGroup(Core::Group &group, const QJsonObject &gsi)
+{
+    if (!ilo::project::applyGsiToGroup(group, gsi))
+        return;
+    if (GroupSceneItem *item = group.displayItem) {
+        item->setGeometry(group.displayRect);
+        item->setRotation(group.displayRotation);
+        item->setScale(group.displayScale);
+        item->setPos(group.displayPos);
+        item->setDesignGeometry(group.displayPos, group.displayScale);
+    }
+}
+
+bool MainWindow::anyGsiNormalizedPending() const
+{
+    return std::any_of(m_core.groups.cbegin(), m_core.groups.cend(),
+                       [](const Core::Group &group) { return group.hasNormalizedRect; });
+}
+
+void MainWindow::resolveNormalizedGsiGeometry()
+{
+    const QRectF frame = carouselFrameRect();
+    if (frame.width() <= 1 || frame.height() <= 1)
+        return;
+    for (Core::Group &group : m_core.groups) {
+        if (!group.hasNormalizedRect)
+            continue;
+        bool resolved = false;
+        ilo::project::resolveNormalizedGeometry(group, frame, &resolved);
+        if (!resolved)
+            continue;
+        if (GroupSceneItem *item = group.displayItem) {
+            item->setGeometry(group.displayRect);
+            item->setPos(group.displayPos);
+            item->setDesignGeometry(group.displayPos, item->scale());
+        }
+        if (auto *preview = qgraphicsitem_cast<GroupSceneItem *>(group.previewItem)) {
+            preview->setGeometry(group.displayRect);
+            preview->setPos(group.displayPos);
+        }
+    }
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (anyGsiNormalizedPending())
+        QTimer::singleShot(0, this, [this] { resolveNormalizedGsiGeometry(); });
+}
+
+bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
+{
+    namespace project = ilo::project;
+    // 1. Selected group.
+    m_core.selectedGroupIndex.store(project::boundedGroupIndex(
+        state.value(QStringLiteral("selectedGroupIndex")).toInt(0), int(m_core.groups.size())));
+
+    // 2. White channel.
+    {
+        const Core::WhiteChannelParams white = Core::deserializeWhiteChannelParams(
+            state.value(QStringLiteral("whiteChannel")).toObject());
+        QMutexLocker lock(&m_core.parameterMutex);
+        m_core.whiteChannel = white;
+    }
+
+    // 3. Groups and their scenes. The model is changed in one pass without yielding, so neither
+    // input nor timers see it half restored.
+    const QJsonArray groupObjects = state.value(QStringLiteral("groups")).toArray();
+    const QList<int> matches = project::matchGroupObjects(m_core.groups, groupObjects);
+    for (int g = 0; g < m_core.groups.size(); ++g) {
+        if (matches.value(g, -1) < 0)
+            continue;
+        Core::Group &group = m_core.groups[g];
+        const QJsonObject object = groupObjects.at(matches.at(g)).toObject();
+        project::restoreGroupFlags(group, object);
+        if (object.contains(QStringLiteral("gsi")))
+            applyGsiGeometryToGroup(group, object.value(QStringLiteral("gsi")).toObject());
+        const QJsonArray scenes = object.value(QStringLiteral("scenes")).toArray();
+        QMutexLocker lock(&m_core.parameterMutex);
+        for (int l = 0; l < scenes.size() && l < group.scenes.size(); ++l)
+            project::restoreScene(group.scenes[l], scenes.at(l).toObject(), m_core.presetLibrary);
+    }
+
+    // 4.-5. Resolution and background.
+    project::OutputSettings current;
+    current.targetFps = m_core.targetFPS.load();
+    current.channelMode = m_core.artnetChannelMode.load();
+    current.recordChannelMode = m_core.recordChannelMode.load();
+    ArtNetAdaptorWindow *adaptor = m_artNet ? m_artNet->adaptorWindow() : nullptr;
+    int fpsMin = 1;
+    int fpsMax = std::numeric_limits<int>::max();
+    int modes = 5;
+    if (adaptor) {
+        fpsMin = adaptor->getFPSpinbox()->minimum();
+        fpsMax = adaptor->getFPSpinbox()->maximum();
+        if (adaptor->getChannelModeCbox()->count() > 0)
+            modes = adaptor->getChannelModeCbox()->count();
+    }
+    const project::OutputSettings out =
+        project::readOutputSettings(state, fpsMin, fpsMax, modes, current);
+    m_core.resolution.store(ilo::RenderResolution(out.resolution));
+    for (int i = 0; i < ui->cbox_Resolution->count(); ++i) {
+        const QVariant data = ui->cbox_Resolution->itemData(i);
+        if (data.isValid() && int(data.value<ilo::RenderResolution>()) == out.resolution) {
+            ui->cbox_Resolution->setCurrentIndex(i);
+            break;
+        }
+    }
+    m_backgroundHidden = out.hideBackground;
+    for (FaceDirectionButton *button : m_faceButtons) {
+        if (button && button->id() == kHideBackgroundId)
+            button->setClickedState(m_backgroundHidden);
+    }
+    if (m_carousel)
+        m_carousel->setBackgroundVisibleForAll(!m_backgroundHidden);
+
+    // 6. Play from scheduling; the render thread is started by the loader once all is restored.
+    m_core.playFromScheduling.store(out.playFromScheduling);
+    if (out.playFromScheduling) {
+        for (const auto &[id, preset] : m_core.presetLibrary) {
+            if (auto *video = dynamic_cast<Core::VideoPreset *>(preset.get())) {
+                video->pauseContext(QStringLiteral("Main_Left"));
+                video->pauseContext(QStringLiteral("Main_Right"));
+            }
+        }
+    }
+
+    // 7. Manually added devices.
+    if (state.contains(QStringLiteral("manualDevices")))
+        ilo::replaceManualDevices(m_core, state.value(QStringLiteral("manualDevices")).toArray());
+    if (m_artNet) {
+        if (DeviceManagerWindow *devices = m_artNet->deviceManager()) {
+            devices->updateDevicesTableWidget();
+            devices->updateAddedDevicesTableWidget();
+        }
+        if (m_artNet->controller())
+            m_artNet->controller()->refreshManualDeviceTargetIps();
+    }
+
+    // 8.-11. Art-Net output.
+    if (m_artNet && m_artNet->controller())
+        m_artNet->controller()->setPendingAdapterName(out.adapterName);
+    if (adaptor) {
+        const QSignalBlocker block(adaptor->getArtNetEnableCbox());
+        adaptor->getArtNetEnableCbox()->setChecked(out.artnetEnabled);
+    }
+    m_core.artnetEnabled.store(out.artnetEnabled);
+    if (out.targetFps) {
+        m_core.targetFPS.store(*out.targetFps);
+        if (adaptor) {
+            const QSignalBlocker block(adaptor->getFPSpinbox());
+            adaptor->getFPSpinbox()->setValue(*out.targetFps);
+        }
+    }
+    if (out.channelMode) {
+        m_core.artnetChannelMode.store(*out.channelMode);
+        if (adaptor && adaptor->getChannelModeCbox()->count() > 0) {
+            const QSignalBlocker block(adaptor->getChannelModeCbox());
+            adaptor->getChannelModeCbox()->setCurrentIndex(*out.channelMode);
+        }
+    }
+    if (out.recordChannelMode)
+        m_core.recordChannelMode.store(*out.recordChannelMode);
+
+    // 12. Buttons.
+    onUpdateButtonState();
+    displayAnimationButtons();
+
+    // 13. Scheduling slots; a target group outside the list becomes none.
+    project::restoreSchedulings(m_core.schedulings, state, int(m_core.groups.size()));
+    return true;
+}

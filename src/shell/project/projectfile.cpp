@@ -1,0 +1,233 @@
+#include "shell/project/projectfile.h"
+
+#include "core/params/presets_media.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace ilo::project {
+
+namespace {
+
+constexpr int kMaxNameSeries = 9999;
+const QString kTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
+
+bool writeThroughSaveFile(const QString &path, const QByteArray &content, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.write(content) != content.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QJsonObject projectDocument(const QString &projectFilePath, const QList<SavedAnimInfo> &index,
+                            const QStringList &videos, const QString &patchFileName,
+                            const QJsonObject &coreState)
+{
+    QJsonArray animations;
+    for (const SavedAnimInfo &info : index)
+        animations.append(QJsonObject{{QStringLiteral("id"), info.id.toString(QUuid::WithoutBraces)},
+                                      {QStringLiteral("type"), info.type},
+                                      {QStringLiteral("file"), info.file}});
+    return QJsonObject{{QStringLiteral("fileFormatVersion"), QStringLiteral("1.0")},
+                       {QStringLiteral("projectName"), projectNameOfFile(projectFilePath)},
+                       {QStringLiteral("animationIndex"), animations},
+                       {QStringLiteral("animationFolderScan"), true},
+                       {QStringLiteral("videos"), QJsonArray::fromStringList(videos)},
+                       {QStringLiteral("patch"), patchFileName},
+                       {QStringLiteral("coreState"), coreState}};
+}
+
+bool writeProjectFile(const QString &path, const QJsonObject &document, QString *error)
+{
+    return writeThroughSaveFile(path, QJsonDocument(document).toJson(QJsonDocument::Indented),
+                                error);
+}
+
+ProjectFileRead readProjectFile(const QString &path)
+{
+    ProjectFileRead result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    if (parse.error != QJsonParseError::NoError)
+        result.parseError = parse.errorString();
+    else if (!document.isObject())
+        result.parseError = QStringLiteral("the file holds no JSON object");
+    else
+        result.object = document.object();
+    return result;
+}
+
+QString projectNameOfFile(const QString &path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+// ---------------------------------------------------------------- preset file names
+
+QString sanitizedAnimationBaseName(const AnimationPreset &preset)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_\\-\\.]+"));
+    QString base = preset.name.isEmpty() ? preset.id.toString(QUuid::WithoutBraces) : preset.name;
+    base.replace(unsafe, QStringLiteral("_"));
+    return base;
+}
+
+QUuid presetIdInFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QUuid();
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return QUuid();
+    QString text = document.object().value(QStringLiteral("presetId")).toString().trimmed();
+    if (!text.startsWith(QLatin1Char('{')))
+        text = QLatin1Char('{') + text + QLatin1Char('}');
+    return QUuid::fromString(text);
+}
+
+bool isSameDirectory(const QString &a, const QString &b)
+{
+    const QString left = QDir::cleanPath(QFileInfo(a).absoluteFilePath());
+    const QString right = QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return left.compare(right, Qt::CaseInsensitive) == 0;
+}
+
+QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
+                                          const QString &animationsFolder)
+{
+    QHash<QString, QUuid> claims;
+    for (const auto &[id, preset] : library) {
+        if (!preset || preset->isRoot || preset->filePath.isEmpty())
+            continue;
+        const QFileInfo info(preset->filePath);
+        if (!isSameDirectory(info.absolutePath(), animationsFolder))
+            continue;
+        const QString key = info.fileName().toLower();
+        if (!claims.contains(key))
+            claims.insert(key, id);
+    }
+    return claims;
+}
+
+QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
+                                 QSet<QString> &handedOut, const QHash<QString, QUuid> &claims)
+{
+    const auto take = [&handedOut](const QString &name) {
+        handedOut.insert(name.toLower());
+        return name;
+    };
+    if (!preset.filePath.isEmpty()) {
+        const QFileInfo current(preset.filePath);
+        const QString key = current.fileName().toLower();
+        if (isSameDirectory(current.absolutePath(), animationsFolder)
+            && claims.value(key) == preset.id && !handedOut.contains(key))
+            return take(current.fileName());
+    }
+    const QDir folder(animationsFolder);
+    const QString base = sanitizedAnimationBaseName(preset);
+    for (int n = 1; n <= kMaxNameSeries; ++n) {
+        const QString candidate = n == 1 ? base + QStringLiteral(".hanim")
+                                         : QStringLiteral("%1_%2.hanim").arg(base).arg(n);
+        const QString key = candidate.toLower();
+        if (handedOut.contains(key))
+            continue;
+        const auto claim = claims.constFind(key);
+        if (claim != claims.cend() && claim.value() != preset.id)
+            continue;
+        const QString path = folder.filePath(candidate);
+        if (QFileInfo::exists(path) && presetIdInFile(path) != preset.id)
+            continue;
+        return take(candidate);
+    }
+    return take(preset.id.toString(QUuid::WithoutBraces) + QStringLiteral(".hanim"));
+}
+
+QStringList collectVideoSourcePaths(const PresetLibrary &library)
+{
+    QStringList videos;
+    for (const auto &[id, preset] : library) {
+        if (!preset || preset->type != VideoPreset::kType)
+            continue;
+        const QString path = static_cast<const VideoPreset *>(preset.get())->params.videoPath;
+        if (!path.isEmpty() && !videos.contains(path))
+            videos.append(path);
+    }
+    return videos;
+}
+
+// ---------------------------------------------------------------- recent projects
+
+void recordRecentProject(QJsonArray &list, const QString &name, const QString &folder,
+                         const QDateTime &when)
+{
+    const QJsonObject entry{{QStringLiteral("fileName"), name},
+                            {QStringLiteral("location"), folder},
+                            {QStringLiteral("lastBuildTime"), when.toString(kTimeFormat)}};
+    bool replaced = false;
+    for (int i = 0; i < list.size() && !replaced; ++i) {
+        const QJsonObject element = list.at(i).toObject();
+        if (element.value(QStringLiteral("fileName")).toString() == name
+            && element.value(QStringLiteral("location")).toString() == folder) {
+            list.replace(i, entry);
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        list.append(entry);
+    if (list.size() <= kRecentProjectsLimit)
+        return;
+    const auto timeOf = [&list](int i) {
+        return QDateTime::fromString(
+            list.at(i).toObject().value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat);
+    };
+    int oldest = 0;
+    QDateTime oldestTime = timeOf(0);
+    for (int i = 1; i < list.size() && oldestTime.isValid(); ++i) {
+        const QDateTime time = timeOf(i);
+        if (!time.isValid() || time < oldestTime) {
+            oldest = i;
+            oldestTime = time;
+        }
+    }
+    list.removeAt(oldest);
+}
+
+bool updateRecentProjectsFile(const QString &path, const QString &name, const QString &folder,
+                              const QDateTime &when, QString *error)
+{
+    QJsonArray list;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        if (document.isArray())
+            list = document.array();
+        file.close();
+    }
+    recordRecentProject(list, name, folder, when);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeThroughSaveFile(path, QJsonDocument(list).toJson(QJsonDocument::Indented), error);
+}
+
+} // namespace ilo::project

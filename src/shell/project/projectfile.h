@@ -1,0 +1,88 @@
+#pragma once
+
+// The project folder on disk: the project file ("<name>.hproj", an indented JSON object that
+// indexes the preset files and carries the core state), the choice of preset file names in
+// "Animations", and the per-user recent-projects list. Every file is written through a save
+// file, so a failed write leaves the previous file in place. No widgets.
+
+#include "core/params/presets.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+namespace ilo::project {
+
+// One preset file written into a project: its id, type and path relative to the project folder
+// ("Animations/<file>").
+struct SavedAnimInfo {
+    QUuid id;
+    qint32 type = 0;
+    QString file;
+};
+
+// The project file's object: "fileFormatVersion", "projectName" (the file's name without its
+// last extension), "animationIndex" (ids without braces), "animationFolderScan" true, "videos",
+// "patch" and "coreState".
+QJsonObject projectDocument(const QString &projectFilePath, const QList<SavedAnimInfo> &index,
+                            const QStringList &videos, const QString &patchFileName,
+                            const QJsonObject &coreState);
+// Writes the document indented through a save file; false with `error` filled when the file
+// could not be opened, written or committed.
+bool writeProjectFile(const QString &path, const QJsonObject &document, QString *error = nullptr);
+
+// A project file as read: `opened` false when the file could not be opened; `parseError` holds
+// the parser's message when the text is no JSON object (the object is then empty).
+struct ProjectFileRead {
+    bool opened = false;
+    QString parseError;
+    QJsonObject object;
+};
+ProjectFileRead readProjectFile(const QString &path);
+
+// The project name of a project file: its name without the last extension ("Stage.East.hproj"
+// gives "Stage.East").
+QString projectNameOfFile(const QString &path);
+
+// ---- preset file names in "Animations" ----
+// The preset's name (its id without braces when the name is empty) with every run of characters
+// other than ASCII letters, digits, "_", "-" and "." replaced by one "_".
+QString sanitizedAnimationBaseName(const AnimationPreset &preset);
+// The "presetId" stored in a preset file (braces optional); null when unreadable.
+QUuid presetIdInFile(const QString &path);
+// Whether two folder paths name the same folder (absolute, cleaned, case ignored).
+bool isSameDirectory(const QString &a, const QString &b);
+// Lower-case file name -> the id of the first preset in library order whose file lies in the
+// Animations folder under that name.
+QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,
+                                          const QString &animationsFolder);
+// The file name for a preset in this save. It keeps its current file when that lies in the
+// folder, is claimed by it and was not handed out yet; otherwise the first free one of
+// "<base>.hanim", "<base>_2.hanim" ... "<base>_9999.hanim", else "<id>.hanim". `handedOut`
+// (lower case) grows by the result.
+QString projectAnimationFileName(const AnimationPreset &preset, const QString &animationsFolder,
+                                 QSet<QString> &handedOut,
+                                 const QHash<QString, QUuid> &claims);
+// The "videos" list: the non-empty video paths of the library's video presets, each once.
+QStringList collectVideoSourcePaths(const PresetLibrary &library);
+
+// ---- recent projects ----
+// Records (name, folder) in the list: the first element with the same "fileName" and "location"
+// (case matters) is replaced in place, otherwise the entry is appended; beyond 1000 elements the
+// one with the oldest "lastBuildTime" goes (a time that does not parse counts as oldest; among
+// equal times the earliest in the list).
+void recordRecentProject(QJsonArray &list, const QString &name, const QString &folder,
+                         const QDateTime &when);
+// Reads the file (a missing or unparsable file gives an empty list), records the project and
+// writes the file back through a save file. False with `error` filled when writing failed.
+bool updateRecentProjectsFile(const QString &path, const QString &name, const QString &folder,
+                              const QDateTime &when, QString *error = nullptr);
+
+constexpr int kRecentProjectsLimit = 1000;
+
+} // namespace ilo::project

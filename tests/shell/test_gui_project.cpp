@@ -1,0 +1,558 @@
+// A project's life through the File menu: New, Save, Open again with the same groups, scenes,
+// presets, overlay geometry, scheduling slots and manual devices; an older document restoring
+// the same state; a save into a read-only folder reported with the previous files intact; a
+// broken project file reported without losing the open project.
+
+#include "core/core.h"
+#include "core/params/presets.h"
+#include "live/groupsceneitem.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/dialogseam.h"
+#include "shell/mainwindow.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+class ScriptedSeam : public ilo::DialogSeam
+{
+public:
+    Button message(const Message &request) override
+    {
+        messages.append(request.text);
+        if (request.buttons & Discard)
+            return answers.isEmpty() ? Discard : answers.takeFirst();
+        if (request.buttons & Yes)
+            return Yes;
+        return Ok;
+    }
+    std::optional<QString> textInput(const TextRequest &request) override
+    {
+        labels.append(request.label);
+        if (names.isEmpty())
+            return std::nullopt;
+        return names.takeFirst();
+    }
+    QString openFileName(const FileRequest &request) override
+    {
+        captions.append(request.caption + QStringLiteral(" | ") + request.filter);
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    QStringList openFileNames(const FileRequest &) override { return {}; }
+    QString saveFileName(const FileRequest &) override { return {}; }
+    QString existingDirectory(const FileRequest &request) override
+    {
+        captions.append(request.caption);
+        return folders.isEmpty() ? QString() : folders.takeFirst();
+    }
+
+    QStringList messages;
+    QStringList labels;
+    QStringList captions;
+    QStringList names;
+    QStringList files;
+    QStringList folders;
+    QList<Button> answers;
+};
+
+bool g_ownMountNamespace = false;
+
+// Makes a folder read-only for this process: a read-only bind mount when running as root
+// (permissions do not stop root), otherwise by its permissions.
+bool makeReadOnly(const QString &path)
+{
+    if (geteuid() == 0) {
+        if (!g_ownMountNamespace)
+            return false;
+        const QByteArray p = QFile::encodeName(path);
+        if (mount(p.constData(), p.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return false;
+        if (mount(nullptr, p.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
+            != 0) {
+            umount(p.constData());
+            return false;
+        }
+        return true;
+    }
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+}
+
+void makeWritable(const QString &path)
+{
+    if (geteuid() == 0)
+        umount(QFile::encodeName(path).constData());
+    else
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject readJson(const QString &path)
+{
+    return QJsonDocument::fromJson(readAll(path)).object();
+}
+
+QAction *action(MainWindow &window, const char *name)
+{
+    auto *found = window.findChild<QAction *>(QString::fromLatin1(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+// Chooses a File menu entry the way a user does: opens the menu and activates the entry.
+void chooseFileMenuEntry(MainWindow &window, QAction *action)
+{
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("menuFile"));
+    QVERIFY(menu);
+    QVERIFY(action->isEnabled());
+    QVERIFY(menu->actions().contains(action));
+    QTimer::singleShot(0, menu, [menu, action] {
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    menu->exec(window.mapToGlobal(QPoint(0, 0)));
+}
+
+// A state document without what differs between two opens of the same project by design: the
+// id of the "All Groups" entry, which is made anew each time.
+QJsonObject comparable(QJsonObject state)
+{
+    QJsonArray groups = state.value("groups").toArray();
+    for (int i = 0; i < groups.size(); ++i) {
+        QJsonObject group = groups.at(i).toObject();
+        if (group.value("isAllGroups").toBool())
+            group.remove("groupId");
+        groups.replace(i, group);
+    }
+    state.insert("groups", groups);
+    return state;
+}
+
+QString firstDifference(const QJsonValue &a, const QJsonValue &b, const QString &path = "")
+{
+    if (a == b)
+        return {};
+    // Overlay positions pass through the normalised form: equal up to rounding.
+    if (a.isDouble() && b.isDouble()
+        && std::abs(a.toDouble() - b.toDouble()) <= 1e-9 * std::max(1.0, std::abs(a.toDouble())))
+        return {};
+    if (a.isObject() && b.isObject()) {
+        const QJsonObject x = a.toObject();
+        const QJsonObject y = b.toObject();
+        QStringList keys = x.keys() + y.keys();
+        keys.removeDuplicates();
+        for (const QString &key : keys) {
+            const QString d = firstDifference(x.value(key), y.value(key), path + "/" + key);
+            if (!d.isEmpty())
+                return d;
+        }
+    }
+    if (a.isArray() && b.isArray()) {
+        const QJsonArray x = a.toArray();
+        const QJsonArray y = b.toArray();
+        for (int i = 0; i < std::max(x.size(), y.size()); ++i) {
+            const QString d = firstDifference(x.at(i), y.at(i), path + "/" + QString::number(i));
+            if (!d.isEmpty())
+                return d;
+        }
+    }
+    return path + ": " + QJsonDocument(QJsonArray{a}).toJson(QJsonDocument::Compact) + " vs "
+           + QJsonDocument(QJsonArray{b}).toJson(QJsonDocument::Compact);
+}
+
+void addLeds(ilo::Group &group, int count)
+{
+    auto corvane = std::make_unique<ilo::Corvane>();
+    corvane->name = group.name + " out";
+    auto fixture = std::make_unique<ilo::Fixture>();
+    for (int i = 0; i < count; ++i) {
+        ilo::LED led;
+        led.position = {quint16(i), 0, 0};
+        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+        led.address = quint16(3 * i);
+        fixture->leds.push_back(led);
+    }
+    corvane->fixtures.push_back(std::move(fixture));
+    group.corvanes.push_back(std::move(corvane));
+}
+
+} // namespace
+
+class TestProject : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    ScriptedSeam *m_seam = nullptr;
+
+    QString documents() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+
+    // File > New through the menu into parent/name.
+    void newProject(MainWindow &window, const QString &parent, const QString &name)
+    {
+        m_seam->answers = {ilo::DialogSeam::Discard};
+        m_seam->folders = {parent};
+        m_seam->names = {name};
+        chooseFileMenuEntry(window, action(window, "actionNew"));
+        QCOMPARE(window.projectName(), name);
+    }
+
+    void openProject(MainWindow &window, const QString &file)
+    {
+        m_seam->files = {file};
+        chooseFileMenuEntry(window, action(window, "actionOpen"));
+    }
+
+    // Two groups with LEDs, three presets on scene sides, overlay geometry, schedules and a
+    // manual device.
+    void buildState(MainWindow &window, QList<QUuid> &presets)
+    {
+        Core &core = window.core();
+        QList<ilo::AnimationType> types;
+        for (const auto &[id, preset] : core.presetLibrary) {
+            if (preset->isRoot && ilo::hasProceduralPreset(preset->type)
+                && !types.contains(preset->type))
+                types.append(preset->type);
+        }
+        QVERIFY(types.size() >= 3);
+        for (int i = 0; i < 3; ++i) {
+            auto preset = ilo::createPreset(types.at(i));
+            preset->id = QUuid::createUuid();
+            preset->name = i == 2 ? QStringLiteral("Fire / Ice") : QStringLiteral("Preset %1").arg(i);
+            presets.append(preset->id);
+            core.presetLibrary.emplace(preset->id, std::move(preset));
+        }
+
+        QList<ilo::Group> real;
+        for (const ilo::Group &group : std::as_const(core.groups)) {
+            if (!group.isAllGroups)
+                real.append(group);
+        }
+        QCOMPARE(real.size(), 1);
+        ilo::Group second;
+        second.name = QStringLiteral("Group 2");
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            const int allIndex = core.allGroupsIndex();
+            core.groups.insert(allIndex >= 0 ? allIndex : core.groups.size(), second);
+            for (ilo::Group &group : core.groups) {
+                if (!group.isAllGroups)
+                    addLeds(group, group.name == "Group 2" ? 3 : 2);
+            }
+        }
+        emit window.patchWindow()->CreatePatch({QStringLiteral("Group 1"), QStringLiteral("Group 2")});
+        QCOMPARE(core.groups.size(), 3);
+
+        QMutexLocker lock(&core.parameterMutex);
+        const auto instance = [&core](const QUuid &id, int brightness) {
+            ilo::AnimationInstanceData data;
+            data.animationParams.type = core.presetLibrary.at(id)->type;
+            data.filterParams.brightness = brightness;
+            data.filterParams.contrast = 1.25;
+            data.frameEditParams.zoom = 1.5;
+            data.frameEditParams.customColor = QColor(10, 20, 30);
+            return data;
+        };
+        for (ilo::Group &group : core.groups) {
+            if (group.isAllGroups)
+                continue;
+            const bool first = group.name == "Group 1";
+            ilo::Scene_S &scene = group.scenes[first ? 0 : 3];
+            scene.left.selectedPreset = presets.at(first ? 0 : 2);
+            scene.left.instances.insert(scene.left.selectedPreset,
+                                        instance(scene.left.selectedPreset, first ? 5 : 9));
+            scene.right.selectedPreset = presets.at(1);
+            scene.right.instances.insert(presets.at(1), instance(presets.at(1), -4));
+            group.loopEnable = !first;
+            group.currentScene = first ? 0 : 3;
+            if (!first && group.displayItem) {
+                group.displayItem->setGeometry(QRectF(0, 0, 120, 60));
+                group.displayItem->setPos(QPointF(40, 30));
+                group.displayItem->setRotation(12);
+                group.displayItem->setScale(1.5);
+            }
+        }
+        lock.unlock();
+
+        core.schedulings[0].priority = 1;
+        core.schedulings[0].name = QStringLiteral("Evening");
+        core.schedulings[0].targetGroupIndex = 1;
+        core.schedulings[0].active = true;
+        core.schedulings[0].schedule.startDate = QDate(2026, 12, 1);
+        core.schedulings[0].schedule.activeDays = {true, true, false, false, false, true, true};
+        core.schedulings[5].priority = 2;
+        core.schedulings[5].playlistFilePath = QStringLiteral("/shows/late.hpn");
+        core.targetFPS.store(30);
+        core.artnetChannelMode.store(2);
+        {
+            QMutexLocker devices(&core.deviceTableMutex);
+            ilo::DeviceManagerEntry manual;
+            manual.isAddedDev = true;
+            manual.ip = QStringLiteral("10.99.0.77");
+            manual.universeNumber = 3;
+            manual.port = 6454;
+            manual.ch_Lenght = 512;
+            manual.name = QStringLiteral("Node");
+            core.devices.append(manual);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ScriptedSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+    }
+    void cleanup()
+    {
+        m_seamScope.reset();
+        m_seam = nullptr;
+    }
+
+    void newSaveOpenRoundTrip()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // File > New asks for a folder and a name and saves the empty project at once.
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString folder = QDir(dir.path()).filePath("Show");
+        QCOMPARE(window.projectFolder(), folder);
+        QVERIFY(window.isProjectNew());
+        for (const char *entry : {"Show.hproj", "Show.hpatch", "Animations", "Playlists",
+                                  "Schedulings"})
+            QVERIFY2(QFileInfo::exists(QDir(folder).filePath(entry)), entry);
+        QCOMPARE(window.windowTitle(), "Halvora ILO - " + QDir::toNativeSeparators(folder));
+        QVERIFY(m_seam->labels.contains("Enter a name for the new project:"));
+
+        QList<QUuid> presets;
+        buildState(window, presets);
+        if (QTest::currentTestFailed())
+            return;
+
+        // File > Save writes into the project folder.
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        const QString projectFile = QDir(folder).filePath("Show.hproj");
+        const QJsonObject project = readJson(projectFile);
+        QCOMPARE(project.value("projectName").toString(), QString("Show"));
+        QCOMPARE(project.value("patch").toString(), QString("Show.hpatch"));
+        QVERIFY(project.value("animationFolderScan").toBool());
+        const QJsonArray index = project.value("animationIndex").toArray();
+        QCOMPARE(index.size(), 3);
+        for (const QJsonValue &value : index) {
+            const QJsonObject entry = value.toObject();
+            QCOMPARE(entry.value("id").toString().size(), 36);
+            QVERIFY(presets.contains(QUuid::fromString("{" + entry.value("id").toString() + "}")));
+            QVERIFY(entry.value("file").toString().startsWith("Animations/"));
+            QVERIFY(QFileInfo::exists(QDir(folder).filePath(entry.value("file").toString())));
+        }
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath("Animations/Fire_Ice.hanim")));
+        QCOMPARE(QDir(QDir(folder).filePath("Animations"))
+                     .entryList({"*.hanim"}, QDir::Files)
+                     .size(),
+                 3);
+        const QJsonObject state = project.value("coreState").toObject();
+        QCOMPARE(state.value("schedulings").toArray().size(), 150);
+        QCOMPARE(state.value("manualDevices").toArray().size(), 1);
+        const QJsonArray groups = state.value("groups").toArray();
+        QCOMPARE(groups.size(), 3);
+        for (const QJsonValue &group : groups) {
+            QCOMPARE(group.toObject().value("groupId").toString().size(), 38);
+            const QJsonArray scenes = group.toObject().value("scenes").toArray();
+            QVERIFY(scenes.size() >= 20);
+            for (const QJsonValue &scene : scenes) {
+                const QString left = scene.toObject().value("left").toString();
+                QVERIFY(left.isEmpty() || left.size() == 36);
+            }
+        }
+        const QByteArray patch = readAll(QDir(folder).filePath("Show.hpatch"));
+        QVERIFY(patch.contains("Group 2"));
+        // The recent-projects list names the project once.
+        const QJsonArray recent = QJsonDocument::fromJson(
+            readAll(documents() + "//IloV2//recent.json")).array();
+        int entries = 0;
+        for (const QJsonValue &value : recent) {
+            if (value.toObject().value("location").toString() == folder
+                && value.toObject().value("fileName").toString() == "Show")
+                ++entries;
+        }
+        QCOMPARE(entries, 1);
+
+        const QJsonObject before = comparable(window.captureCoreStateForProject());
+
+        // Another project in between empties the model.
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        QCOMPARE(window.core().groups.size(), 2);
+        for (const QUuid &id : presets)
+            QVERIFY(window.core().presetLibrary.find(id) == window.core().presetLibrary.end());
+
+        // File > Open brings everything back.
+        openProject(window, projectFile);
+        QCOMPARE(window.projectFolder(), folder);
+        QCOMPARE(window.projectName(), QString("Show"));
+        QCOMPARE(window.windowTitle(), "Halvora ILO - " + QDir::toNativeSeparators(folder));
+        QVERIFY(!window.isProjectNew());
+        for (const QUuid &id : presets)
+            QVERIFY(window.core().presetLibrary.find(id) != window.core().presetLibrary.end());
+        QTRY_VERIFY(!window.anyGsiNormalizedPending());
+        const QJsonObject after = comparable(window.captureCoreStateForProject());
+        QVERIFY2(firstDifference(before, after).isEmpty(),
+                 qPrintable(firstDifference(before, after)));
+
+        // An older document (older key names, no folder-scan key) restores the same state.
+        QJsonObject older = project;
+        older.remove("animationFolderScan");
+        older.remove("fileFormatVersion");
+        QJsonObject olderState = older.value("coreState").toObject();
+        olderState.insert("playFromPlaylist", olderState.take("playFromScheduling"));
+        QJsonArray olderSlots;
+        for (const QJsonValue &value : olderState.take("schedulings").toArray()) {
+            QJsonObject slot = value.toObject();
+            slot.insert("playlistColor", slot.take("schedulingBlockColor"));
+            slot.insert("hpnFilePath", slot.take("playlistFilePath"));
+            slot.insert("playlistActiveState", slot.take("schedulingActiveState"));
+            olderSlots.append(slot);
+        }
+        olderState.insert("playlists", olderSlots);
+        older.insert("coreState", olderState);
+        const QString olderFile = QDir(folder).filePath("Older.hproj");
+        {
+            QFile file(olderFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(older).toJson());
+        }
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        openProject(window, olderFile);
+        QCOMPARE(window.projectName(), QString("Older"));
+        QTRY_VERIFY(!window.anyGsiNormalizedPending());
+        const QJsonObject fromOlder = comparable(window.captureCoreStateForProject());
+        QVERIFY2(firstDifference(before, fromOlder).isEmpty(),
+                 qPrintable(firstDifference(before, fromOlder)));
+    }
+
+    void failedSaveIsReportedAndKeepsTheFiles()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Locked"));
+        const QString folder = window.projectFolder();
+        const QString projectFile = QDir(folder).filePath("Locked.hproj");
+        const QByteArray previous = readAll(projectFile);
+        QVERIFY(!previous.isEmpty());
+        const QString title = window.windowTitle();
+
+        window.core().targetFPS.store(12);
+        if (!makeReadOnly(folder))
+            QSKIP("this machine cannot make a folder read-only for the test");
+        m_seam->messages.clear();
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        makeWritable(folder);
+        QVERIFY2(m_seam->messages.contains("Failed to save patch.")
+                     || m_seam->messages.contains("Failed to write .hproj file."),
+                 qPrintable(m_seam->messages.join(" | ")));
+        QCOMPARE(readAll(projectFile), previous);
+        QCOMPARE(window.windowTitle(), title);
+        // Writable again, the same menu entry saves.
+        m_seam->messages.clear();
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        QVERIFY2(m_seam->messages.isEmpty(), qPrintable(m_seam->messages.join(" | ")));
+        QCOMPARE(readJson(projectFile).value("coreState").toObject().value("targetFPS").toInt(),
+                 12);
+    }
+
+    void brokenProjectFileIsReported()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Kept"));
+        const QString folder = window.projectFolder();
+        const QString broken = QDir(dir.path()).filePath("Broken.hproj");
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{ \"animationIndex\": [ ");
+        }
+        m_seam->messages.clear();
+        openProject(window, broken);
+        QCOMPARE(m_seam->messages.size(), 1);
+        QVERIFY(m_seam->messages.first().startsWith("Failed to open .hproj"));
+        QVERIFY(m_seam->messages.first().contains("Broken.hproj"));
+        // The open project stays, so a later save cannot empty the broken file.
+        QCOMPARE(window.projectFolder(), folder);
+        QCOMPARE(window.projectName(), QString("Kept"));
+        QCOMPARE(readAll(broken), QByteArray("{ \"animationIndex\": [ "));
+
+        // Cancelled dialogs change nothing.
+        m_seam->folders.clear();
+        chooseFileMenuEntry(window, action(window, "actionSave_As"));
+        m_seam->files.clear();
+        chooseFileMenuEntry(window, action(window, "actionOpen"));
+        QCOMPARE(window.projectName(), QString("Kept"));
+        // A name that would climb out of the chosen folder is refused.
+        m_seam->folders = {dir.path()};
+        m_seam->names = {"../Escape"};
+        m_seam->messages.clear();
+        chooseFileMenuEntry(window, action(window, "actionSave_As"));
+        QCOMPARE(window.projectName(), QString("Kept"));
+        QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath("../Escape")));
+        QCOMPARE(m_seam->messages.size(), 1);
+    }
+
+    void newProjectAsksBeforeReplacing()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Twice"));
+        m_seam->messages.clear();
+        newProject(window, dir.path(), QStringLiteral("Twice"));
+        bool asked = false;
+        for (const QString &text : std::as_const(m_seam->messages))
+            asked = asked || text.contains("already holds a project named Twice");
+        QVERIFY2(asked, qPrintable(m_seam->messages.join(" | ")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A mount namespace of our own, made while the process has one thread, lets the read-only
+    // test bind-mount a folder read-only when running as root.
+    if (geteuid() == 0 && unshare(CLONE_NEWNS) == 0)
+        g_ownMountNamespace = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QApplication app(argc, argv);
+    TestProject test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_project.moc"
