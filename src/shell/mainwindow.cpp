@@ -47,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     initializeSimulation();
     initializeAutoShift();
     disableEntriesOfLaterWindows();
+    restoreWindowGeometryFromLastRun();
 }
 
 void MainWindow::setupMenus()
@@ -128,7 +129,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         ui->actionSave_Patch,
         ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
         ui->actionAdd_Animation_Source,
-        ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
         ui->actionRelease_Notes,
     };
     for (QAction *action : later)
@@ -162,11 +162,6 @@ void MainWindow::on_actionArt_Net_Configuration_triggered()
 void MainWindow::on_actionDevice_Manager_triggered()
 {
     m_artNet->showDeviceManager();
-}
-
-void MainWindow::on_actionExit_triggered()
-{
-    close();
 }
 
 void MainWindow::stopOwnedThreads()

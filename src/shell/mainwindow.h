@@ -154,6 +154,28 @@ public:
     QTabWidget *rightLibrary() const { return m_rightLibrary; }
     const QList<TilePair> &tilePairs() const { return m_tilePairs; }
 
+    // ---- closing, exit, window geometry, update quit and auto start (mainwindow_closing.cpp,
+    //      mainwindow_autostart.cpp) ----
+    void saveWindowGeometryForNextRun();
+    void restoreWindowGeometryFromLastRun();
+    // Saves the open project before an update; true when its project file is on disk.
+    bool saveProjectForUpdate();
+    // The last save and the autosave before the updater takes over; closing asks nothing after.
+    void prepareForUpdateQuit();
+    bool isUpdateQuitPrepared() const { return updateQuitPrepared; }
+    // File > Project Manager runs the hook; the entry is offered once a hook is installed.
+    void setProjectManagerHook(std::function<void()> hook);
+    // Writes the open project as "autosave" and presetParams.json into Documents/IloV2/AutoSave:
+    // everything goes into a fresh folder first, which then replaces the previous autosave.
+    void AutoSave();
+    // Applies presetParams.json of the autosave (Art-Net output, adapter, device table).
+    void AutoStartPreset();
+    void AutoStartRun();
+    void refreshAutoStartMenuState();
+
+    // project save (stand-in until the project branch lands)
+    bool saveCorvProjectToFolder(const QString &folder, const QString &name);
+
 public slots:
     // The patch editor (created once with the window) and the Network Log (created on demand).
     void showPatchEditor();
@@ -254,6 +276,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Follows the carousel's viewport while it is shown in the live window.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // closing and first show (mainwindow_closing.cpp)
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     // Connected by object name.
@@ -289,6 +313,14 @@ private slots:
     void on_btn_SaveAnimation_Right_clicked() { handleSave(false); }
     void on_btn_SaveAsAnimationLeft_clicked() { handleSaveAs(true); }
     void on_btn_SaveAsAnimation_Right_clicked() { handleSaveAs(false); }
+
+    // auto start menu and project manager (mainwindow_autostart.cpp, mainwindow_closing.cpp)
+    void on_actionEnable_Auto_Start_triggered();
+    void on_actionDisable_Auto_Start_triggered();
+    void on_actionProject_Manager_triggered();
+
+    // project save (stand-in until the project branch lands)
+    void on_actionSave_triggered();
 
 private:
     // mainwindow.cpp
@@ -420,4 +452,12 @@ private:
     std::array<QPointer<QWidget>, 2> m_derivedEditorAreas{};
     QObject *m_derivedEditWatcher = nullptr;
     QSet<QUuid> m_changedDerivedPresets;
+
+    // closing, exit and auto start (mainwindow_closing.cpp, mainwindow_autostart.cpp)
+    friend struct MainWindowLifecycleAccess; // lets tests put the window into a project state
+    // Stops the render thread and waits for it up to 5000 ms.
+    void stopRenderThreadForClosing();
+    // Set by File > Exit once its question was answered: the close that follows asks nothing.
+    bool m_exitConfirmed = false;
+    std::function<void()> m_projectManagerHook;
 };

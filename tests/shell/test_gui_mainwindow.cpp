@@ -240,11 +240,11 @@ private slots:
                                 ui->actionNew_Patch, ui->actionOpen_Patch, ui->actionSave_Patch,
                                 ui->actionAdd_Video_Source,
                                 ui->actionAdd_Image_Source, ui->actionAdd_Animation_Source,
-                                ui->actionEnable_Auto_Start,
-                                ui->actionDisable_Auto_Start, ui->actionRelease_Notes})
+                                ui->actionRelease_Notes})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (QAction *action : {ui->actionArt_Net_Configuration, ui->actionDevice_Manager,
                                 ui->actionExit, window.periodPlannerAction(),
+                                ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
                                 ui->actionPatch_Editor, ui->actionNetwork_Log,
                                 window.optionsAction(), ui->actionWebsite, ui->actionAbout,
                                 entry(window.toolsMenu(), QStringLiteral("Languages"))})
