@@ -284,10 +284,11 @@ private slots:
         OpenProject project;
         project.openIn(window, madeInThisRun);
         showAndRun(window);
-        if (answer != int(Button::NoButton))
+        if (answer != int(Button::NoButton)) {
             scriptedSeam().messageAnswers.enqueue(Button(answer));
-        // Any further question would be answered Cancel and keep the window open.
-        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+            // A second question would be answered Cancel and keep the window open.
+            scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        }
 
         window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
         QTRY_VERIFY(window.form()->menuFile->isVisible());
