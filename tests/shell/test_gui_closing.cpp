@@ -316,8 +316,8 @@ private slots:
             QTRY_COMPARE(first.geometry().size(), placed.size());
             scriptedSeam().messageAnswers.enqueue(Button::No);
             QVERIFY(first.close());
+            QVERIFY(geometryStored());
         }
-        QVERIFY(geometryStored());
         MainWindow second;
         QCOMPARE(second.size(), placed.size());
         second.show();
