@@ -51,6 +51,11 @@ public:
     QString pendingAdapterName() const { return m_pendingAdapterName; }
     void setPendingAdapterName(const QString &name);
     bool adapterChosenByUser() const { return m_adapterChosenByUser; }
+    // Applies a saved adapter at once when the adapter list shows it: both combos select it
+    // without signalling and the sockets are bound for it as a restore (not as the operator's
+    // choice; nothing is rebound when they are bound for it already). When it is not listed yet,
+    // it becomes the pending adapter for the next list. True when it was applied now.
+    bool restoreAdapterSelection(const QString &name);
     // The adapter the sockets were last bound for, and its IPv4 text ("0.0.0.0" without one).
     QString currentAdapterName() const { return m_currentAdapterName; }
     QString adapterIpText() const { return m_adapterIpText; }

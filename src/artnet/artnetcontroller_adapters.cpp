@@ -99,6 +99,22 @@ void ArtNetController::selectAdapterQuietly(const QString &text)
     }
 }
 
+bool ArtNetController::restoreAdapterSelection(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    QComboBox *const windowCombo = m_adapterWindowCombo;
+    const int index = windowCombo ? windowCombo->findText(name, kExactMatch) : -1;
+    setPendingAdapterName(name);
+    if (index < 0)
+        return false;
+    selectAdapterQuietly(name);
+    m_adapterRestoreInProgress = true;
+    onAdapterChanged(index);
+    m_adapterRestoreInProgress = false;
+    return true;
+}
+
 void ArtNetController::onAdaptersUpdated(const QList<QString> &names)
 {
     QComboBox *const windowCombo = m_adapterWindowCombo;

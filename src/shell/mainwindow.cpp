@@ -48,6 +48,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     initialize3DView();
     initializeAutoShift();
     disableEntriesOfLaterWindows();
+    restoreWindowGeometryFromLastRun();
 }
 
 void MainWindow::setupMenus()
@@ -125,7 +126,6 @@ void MainWindow::disableEntriesOfLaterWindows()
     // Windows and actions that arrive with later work: present, but not offered yet.
     const QList<QAction *> later = {
         ui->actionProject_Manager,
-        ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
         ui->actionRelease_Notes,
     };
     for (QAction *action : later)
@@ -153,11 +153,6 @@ void MainWindow::on_actionArt_Net_Configuration_triggered()
 void MainWindow::on_actionDevice_Manager_triggered()
 {
     m_artNet->showDeviceManager();
-}
-
-void MainWindow::on_actionExit_triggered()
-{
-    close();
 }
 
 void MainWindow::stopOwnedThreads()

@@ -239,6 +239,25 @@ public:
     bool isProjectNew() const { return isNewProject; }
     // Documents + "//IloV2//recent.json".
     static QString recentProjectsFilePath();
+    // ---- closing, exit, window geometry, update quit and auto start (mainwindow_closing.cpp,
+    //      mainwindow_autostart.cpp) ----
+    void saveWindowGeometryForNextRun();
+    void restoreWindowGeometryFromLastRun();
+    // Saves the open project before an update; true when its project file is on disk.
+    bool saveProjectForUpdate();
+    // The last save and the autosave before the updater takes over; closing asks nothing after.
+    void prepareForUpdateQuit();
+    bool isUpdateQuitPrepared() const { return updateQuitPrepared; }
+    // File > Project Manager runs the hook; the entry is offered once a hook is installed.
+    void setProjectManagerHook(std::function<void()> hook);
+    // Writes the open project as "autosave" and presetParams.json into Documents/IloV2/AutoSave:
+    // everything goes into a fresh folder first, which then replaces the previous autosave.
+    void AutoSave();
+    // Applies presetParams.json of the autosave (Art-Net output, adapter, device table).
+    void AutoStartPreset();
+    void AutoStartRun();
+    void refreshAutoStartMenuState();
+
 
 public slots:
     // The patch editor (created once with the window) and the Network Log (created on demand).
@@ -363,7 +382,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // Project lifecycle: pending overlay geometry is resolved once the window is shown.
+    // First show (mainwindow_closing.cpp): the autostart entry follows the setting, pending
+    // overlay geometry is resolved.
     void showEvent(QShowEvent *event) override;
     // The Network Log may veto closing while it holds an unsaved capture.
     void closeEvent(QCloseEvent *event) override;
@@ -421,6 +441,12 @@ private slots:
     void on_btn_SaveAnimation_Right_clicked() { handleSave(false); }
     void on_btn_SaveAsAnimationLeft_clicked() { handleSaveAs(true); }
     void on_btn_SaveAsAnimation_Right_clicked() { handleSaveAs(false); }
+
+    // auto start menu and project manager (mainwindow_autostart.cpp, mainwindow_closing.cpp)
+    void on_actionEnable_Auto_Start_triggered();
+    void on_actionDisable_Auto_Start_triggered();
+    void on_actionProject_Manager_triggered();
+
 
 private:
     // mainwindow.cpp
@@ -596,4 +622,11 @@ private:
     SceneProfileWindow *m_colorPanelLeft = nullptr;
     SceneProfileWindow *m_colorPanelRight = nullptr;
     std::array<const void *, 2> m_sideEditorAddress{}; // the entry each side's window edits
+    // closing, exit and auto start (mainwindow_closing.cpp, mainwindow_autostart.cpp)
+    friend struct MainWindowLifecycleAccess; // lets tests put the window into a project state
+    // Stops the render thread and waits for it up to 5000 ms.
+    void stopRenderThreadForClosing();
+    // Set by File > Exit once its question was answered: the close that follows asks nothing.
+    bool m_exitConfirmed = false;
+    std::function<void()> m_projectManagerHook;
 };

@@ -109,13 +109,6 @@ void MainWindow::resolveNormalizedGsiGeometry()
     }
 }
 
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (anyGsiNormalizedPending())
-        QTimer::singleShot(0, this, [this] { resolveNormalizedGsiGeometry(); });
-}
-
 bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
 {
     namespace project = ilo::project;

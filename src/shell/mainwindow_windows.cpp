@@ -10,7 +10,6 @@
 #include "playlisteditor/playlistwindow.h"
 #include "ui_mainwindow.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -75,17 +74,4 @@ void MainWindow::showPacketLogWindow()
     m_packetLogWindow->show();
     m_packetLogWindow->raise();
     m_packetLogWindow->activateWindow();
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded()) {
-        event->ignore();
-        return;
-    }
-    // Derived presets changed in this session go back into the files they came from.
-    const QHash<QUuid, QString> derivedFiles = derivedPresetFileSnapshot();
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        flushDerivedPresetFiles(derivedFiles);
 }

@@ -236,13 +236,12 @@ private slots:
     {
         MainWindow window;
         Ui::MainWindow *ui = window.form();
-        for (QAction *action : {ui->actionProject_Manager,
-                                ui->actionEnable_Auto_Start,
-                                ui->actionDisable_Auto_Start, ui->actionRelease_Notes})
+        for (QAction *action : {ui->actionProject_Manager, ui->actionRelease_Notes})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (QAction *action : {ui->actionNew, ui->actionOpen, ui->actionSave, ui->actionSave_As,
                                 ui->actionArt_Net_Configuration, ui->actionDevice_Manager,
                                 ui->actionExit, window.periodPlannerAction(),
+                                ui->actionEnable_Auto_Start, ui->actionDisable_Auto_Start,
                                 ui->actionPatch_Editor, ui->actionNetwork_Log,
                                 ui->actionNew_Patch, ui->actionOpen_Patch, ui->actionSave_Patch,
                                 window.optionsAction(), ui->actionWebsite, ui->actionAbout,

@@ -37,6 +37,9 @@ public:
                             : request.text);
         if (request.title == QStringLiteral("Confirm Save"))
             return confirm ? Yes : No;
+        // Closing the main window: leave without saving the project.
+        if (request.text == QStringLiteral("Do you want to save changes?"))
+            return No;
         return Ok;
     }
     std::optional<QString> textInput(const TextRequest &) override

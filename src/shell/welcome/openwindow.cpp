@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "platform/dialogseam.h"
 #include "shell/shellversion.h"
+#include "shell/startup/autostartsettings.h"
 #include "shell/welcome/projecthost.h"
 #include "shell/welcome/projetitemwindow.h"
 #include "shell/welcome/recentprojects.h"
@@ -32,11 +33,6 @@ const QString kNormalStyle =
 QString documents()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString autoStartFile()
-{
-    return documents() + QStringLiteral("/HalvoraDoc/ilosettings.json");
 }
 
 void critical(const QString &title, const QString &text)
@@ -416,37 +412,19 @@ bool OpenWindow::confirmProjectSwitch()
     return true;
 }
 
+QString OpenWindow::getSettingsFilePath()
+{
+    return Startup::autoStartSettingsPath();
+}
+
 bool OpenWindow::isAutoStartEnabled()
 {
-    QFile file(autoStartFile());
-    if (!file.exists()) {
-        saveAutoStartSetting(false);
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "OpenWindow: cannot read" << file.fileName();
-        return false;
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject()) {
-        qWarning() << "OpenWindow: no JSON object in" << file.fileName();
-        return false;
-    }
-    return document.object().value(QStringLiteral("autoStart")).toBool(false);
+    return Startup::readAutoStartSetting(getSettingsFilePath());
 }
 
 void OpenWindow::saveAutoStartSetting(bool on)
 {
-    const QString path = autoStartFile();
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "OpenWindow: cannot write" << path;
-        return;
-    }
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("autoStart"), on}}).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        qWarning() << "OpenWindow: cannot write" << path;
+    Startup::writeAutoStartSetting(getSettingsFilePath(), on);
 }
 
 void OpenWindow::setAutoStart(bool on)

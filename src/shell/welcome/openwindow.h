@@ -55,6 +55,7 @@ public:
 
     // The auto-start flag in Documents/HalvoraDoc/ilosettings.json ("autoStart"); a missing file
     // is written with false.
+    static QString getSettingsFilePath();
     static bool isAutoStartEnabled();
     static void saveAutoStartSetting(bool on);
     static void setAutoStart(bool on);

@@ -1,0 +1,154 @@
+// The autosave written when the program closes or updates, its reading at an automatic start,
+// and the Configuration menu's auto-start switch.
+
+#include "shell/mainwindow.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "artnet/devicemanagerwindow.h"
+#include "artnet/devicetablejson.h"
+#include "core/core.h"
+#include "shell/artnetcomponents.h"
+#include "shell/startup/autosavefolder.h"
+#include "shell/welcome/openwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+void MainWindow::AutoSave()
+{
+    const QString target = Startup::autoSaveFolder();
+    QDir().mkpath(QFileInfo(target).path());
+
+    // The new autosave is written beside the old one and replaces it only when complete, so a
+    // failed save never leaves the user without the previous autosave.
+    QTemporaryDir prepared(target + QStringLiteral("-XXXXXX"));
+    bool projectSaved = false;
+    if (!prepared.isValid()) {
+        qWarning() << "AutoSave: no folder for the new autosave beside" << target << ":"
+                   << prepared.errorString();
+    } else {
+        QDir(prepared.path()).mkdir(QStringLiteral("Animations"));
+        const QString keptFolder = currentProjectFolder;
+        const QString keptName = currentProjectName;
+        const QString keptCoreFolder = m_core.projectFolder;
+        currentProjectName = QString::fromLatin1(Startup::kAutoSaveProjectName);
+        currentProjectFolder = prepared.path();
+        projectSaved = saveCorvProjectToFolder(prepared.path(), currentProjectName);
+        currentProjectFolder = keptFolder;
+        currentProjectName = keptName;
+        m_core.projectFolder = keptCoreFolder;
+    }
+
+    // The Art-Net side is read once the output has stopped.
+    stopRenderThreadForClosing();
+
+    bool artnetState = false;
+    QString adapterName;
+    if (m_artNet && m_artNet->adaptorWindow()) {
+        artnetState =
+            m_artNet->adaptorWindow()->getArtNetEnableCbox()->checkState() == Qt::Checked;
+        const QComboBox *adapters = m_artNet->adaptorWindow()->getNetworkAdapterCbox();
+        if (adapters->count() > 0)
+            adapterName = adapters->currentText();
+    }
+    const QByteArray params = Startup::presetParamsJson(artnetState, adapterName,
+                                                        ilo::deviceManagerDevicesToJson(m_core));
+
+    // With the project saved, presetParams.json goes into the new folder, which then takes the
+    // old one's place; otherwise the previous autosave project stays and only the file changes.
+    QString paramsFolder = target;
+    if (projectSaved)
+        paramsFolder = prepared.path();
+    else
+        qWarning() << "AutoSave: the project was not saved; the previous autosave stays.";
+    QString error;
+    if (!Startup::writeFileAtomically(
+            QDir(paramsFolder).filePath(QString::fromLatin1(Startup::kPresetParamsFileName)),
+            params, &error))
+        qWarning() << "Ayar dosyası yazılamadı:" << error;
+    if (projectSaved && !Startup::replaceFolder(target, prepared.path(), &error))
+        qWarning() << "AutoSave: the new autosave could not replace the previous one:" << error;
+}
+
+void MainWindow::AutoStartPreset()
+{
+    const QString path = QDir(Startup::autoSaveFolder())
+                             .filePath(QString::fromLatin1(Startup::kPresetParamsFileName));
+    QFile file(path);
+    if (!file.exists()) {
+        qWarning() << "AutoStartPreset: no autosave settings at" << path;
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "AutoStartPreset: cannot read" << path << ":" << file.errorString();
+        return;
+    }
+    const QByteArray text = file.readAll();
+    file.close();
+    const std::optional<Startup::AutoSaveParams> params = Startup::parsePresetParams(text);
+    if (!params) {
+        qWarning() << "AutoStartPreset: no JSON object in" << path;
+        return;
+    }
+    if (!m_artNet)
+        return;
+
+    if (params->artnetState && m_artNet->adaptorWindow()) {
+        QCheckBox *enable = m_artNet->adaptorWindow()->getArtNetEnableCbox();
+        enable->setChecked(*params->artnetState);
+        m_core.artnetEnabled.store(enable->isChecked());
+    }
+    // The saved adapter is applied once, directly, as a restore: it does not count as the
+    // operator's choice and the sockets are not bound twice.
+    if (params->networkAdapterName && m_artNet->controller())
+        m_artNet->controller()->restoreAdapterSelection(*params->networkAdapterName);
+
+    if (params->deviceManagerDevices) {
+        ilo::replaceAllDevices(m_core, *params->deviceManagerDevices);
+        if (DeviceManagerWindow *devices = m_artNet->deviceManager()) {
+            devices->updateDevicesTableWidget();
+            devices->updateAddedDevicesTableWidget();
+        }
+        if (m_artNet->controller())
+            m_artNet->controller()->refreshManualDeviceTargetIps();
+    }
+}
+
+void MainWindow::AutoStartRun()
+{
+    qDebug() << "AutoStartRun: no scheduling is selected.";
+}
+
+void MainWindow::refreshAutoStartMenuState()
+{
+    const bool on = OpenWindow::isAutoStartEnabled();
+    ui->actionEnable_Auto_Start->setText(on ? QStringLiteral("✔ Enable Auto Start")
+                                            : QStringLiteral("Enable Auto Start"));
+    ui->actionDisable_Auto_Start->setText(on ? QStringLiteral("Disable Auto Start")
+                                             : QStringLiteral("✔ Disable Auto Start"));
+}
+
+void MainWindow::on_actionEnable_Auto_Start_triggered()
+{
+    if (OpenWindow::isAutoStartEnabled())
+        return;
+    OpenWindow::setAutoStart(true);
+    OpenWindow::saveAutoStartSetting(true);
+    refreshAutoStartMenuState();
+}
+
+void MainWindow::on_actionDisable_Auto_Start_triggered()
+{
+    if (!OpenWindow::isAutoStartEnabled())
+        return;
+    OpenWindow::setAutoStart(false);
+    OpenWindow::saveAutoStartSetting(false);
+    refreshAutoStartMenuState();
+}

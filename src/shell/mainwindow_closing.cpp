@@ -1,0 +1,173 @@
+// How the live control window ends: the close handling with its save question, File > Exit,
+// the window geometry kept between runs, the first show, File > Project Manager and the
+// preparation for an update that closes the program.
+
+#include "shell/mainwindow.h"
+
+#include "core/core.h"
+#include "engine/render/framerendererthread.h"
+#include "packetlog/window/packetlogwindow.h"
+#include "platform/dialogseam.h"
+#include "shell/welcome/openwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <QShowEvent>
+
+namespace {
+
+const QString kNoProject = QStringLiteral("NaN");
+const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
+
+QSettings windowSettings()
+{
+    return QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"));
+}
+
+// "Do you want to save changes?" with Yes, No and Cancel (the default).
+ilo::DialogSeam::Button askToSaveChanges()
+{
+    ilo::DialogSeam::Message question;
+    question.title = QStringLiteral("Warning");
+    question.text = QStringLiteral("Do you want to save changes?");
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No | ilo::DialogSeam::Cancel;
+    question.defaultButton = ilo::DialogSeam::Cancel;
+    return ilo::dialogs().message(question);
+}
+
+} // namespace
+
+void MainWindow::stopRenderThreadForClosing()
+{
+    if (!m_renderThread)
+        return;
+    m_renderThread->Stop();
+    if (m_renderThread->isRunning() && !m_renderThread->wait(5000))
+        qWarning() << "Render thread 5 s icinde durmadi; kapanisa devam ediliyor.";
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The Network Log may veto closing while it holds an unsaved capture.
+    if (m_packetLogWindow && !m_packetLogWindow->confirmDiscardIfNeeded()) {
+        m_exitConfirmed = false;
+        event->ignore();
+        return;
+    }
+    // Derived presets changed in this session go back into the files they came from.
+    const QHash<QUuid, QString> derivedFiles = derivedPresetFileSnapshot();
+
+    bool writeAutoSave = false;
+    if (updateQuitPrepared || m_exitConfirmed) {
+        // Asked already (File > Exit) or quitting for an update: no second question.
+        stopRenderThreadForClosing();
+    } else {
+        ilo::DialogSeam::Button answer = askToSaveChanges();
+        // A project made in this run is never thrown away.
+        if (isNewProject)
+            answer = ilo::DialogSeam::Yes;
+        if (answer == ilo::DialogSeam::Yes) {
+            on_actionSave_triggered();
+            stopRenderThreadForClosing();
+            writeAutoSave = true;
+        } else if (answer == ilo::DialogSeam::No) {
+            stopRenderThreadForClosing();
+        } else {
+            event->ignore();
+            return;
+        }
+    }
+    m_exitConfirmed = false;
+    QMainWindow::closeEvent(event);
+    if (writeAutoSave)
+        AutoSave();
+    if (event->isAccepted()) {
+        saveWindowGeometryForNextRun();
+        flushDerivedPresetFiles(derivedFiles);
+    }
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    const ilo::DialogSeam::Button answer = askToSaveChanges();
+    if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)
+        return;
+    if (answer == ilo::DialogSeam::Yes || isNewProject) {
+        on_actionSave_triggered();
+        AutoSave();
+    }
+    // The question is answered: the close below does not ask again. The render thread winds
+    // down before the window goes.
+    stopRenderThreadForClosing();
+    m_exitConfirmed = true;
+    if (!close())
+        m_exitConfirmed = false;
+}
+
+void MainWindow::saveWindowGeometryForNextRun()
+{
+    QSettings settings = windowSettings();
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.sync();
+}
+
+void MainWindow::restoreWindowGeometryFromLastRun()
+{
+    const QSettings settings = windowSettings();
+    if (settings.contains(kGeometryKey))
+        restoreGeometry(settings.value(kGeometryKey).toByteArray());
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_firstShowDone) {
+        m_firstShowDone = true;
+        // The desktop's log-on entry follows the stored switch, once per run.
+        Core::setOSAutoStart(OpenWindow::isAutoStartEnabled());
+        refreshAutoStartMenuState();
+    }
+    resizeEvent(nullptr);
+    // Overlay geometry stored relative to the picture is placed once the picture has a size.
+    if (anyGsiNormalizedPending())
+        QTimer::singleShot(0, this, [this] { resolveNormalizedGsiGeometry(); });
+}
+
+void MainWindow::setProjectManagerHook(std::function<void()> hook)
+{
+    m_projectManagerHook = std::move(hook);
+    ui->actionProject_Manager->setEnabled(bool(m_projectManagerHook));
+}
+
+void MainWindow::on_actionProject_Manager_triggered()
+{
+    if (m_projectManagerHook)
+        m_projectManagerHook();
+}
+
+bool MainWindow::saveProjectForUpdate()
+{
+    if (currentProjectFolder != kNoProject || currentProjectName != kNoProject)
+        return saveCorvProjectToFolder(currentProjectFolder, currentProjectName);
+    on_actionSave_triggered();
+    if (currentProjectFolder == kNoProject && currentProjectName == kNoProject)
+        return false;
+    return QFileInfo::exists(
+        QDir(currentProjectFolder).filePath(currentProjectName + QStringLiteral(".hproj")));
+}
+
+void MainWindow::prepareForUpdateQuit()
+{
+    if (currentProjectFolder != kNoProject || currentProjectName != kNoProject) {
+        if (!saveCorvProjectToFolder(currentProjectFolder, currentProjectName))
+            qWarning() << "prepareForUpdateQuit: the project could not be saved:"
+                       << currentProjectFolder;
+    }
+    AutoSave();
+    updateQuitPrepared = true;
+}

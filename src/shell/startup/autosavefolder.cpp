@@ -1,0 +1,110 @@
+#include "autosavefolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace Startup {
+
+namespace {
+
+const QString kArtnetState = QStringLiteral("artnet_state");
+const QString kNetworkAdapterName = QStringLiteral("networkAdapterName");
+const QString kDevices = QStringLiteral("deviceManagerDevices");
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+QString autoSaveFolder(const QString &documentsFolder)
+{
+    const QString documents =
+        documentsFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : documentsFolder;
+    return documents + QStringLiteral("/IloV2/AutoSave");
+}
+
+QByteArray presetParamsJson(bool artnetState, const QString &networkAdapterName,
+                            const QJsonArray &deviceManagerDevices)
+{
+    QJsonObject object;
+    object.insert(kArtnetState, artnetState);
+    object.insert(kNetworkAdapterName, networkAdapterName);
+    object.insert(kDevices, deviceManagerDevices);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+std::optional<AutoSaveParams> parsePresetParams(const QByteArray &text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (document.isNull() || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    AutoSaveParams params;
+    if (object.value(kArtnetState).isBool())
+        params.artnetState = object.value(kArtnetState).toBool();
+    if (object.value(kNetworkAdapterName).isString())
+        params.networkAdapterName = object.value(kNetworkAdapterName).toString();
+    if (object.value(kDevices).isArray())
+        params.deviceManagerDevices = object.value(kDevices).toArray();
+    return params;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
+{
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        setError(error, QStringLiteral("cannot create the folder of %1").arg(path));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    if (file.write(data) != data.size() || !file.commit()) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool replaceFolder(const QString &target, const QString &prepared, QString *error)
+{
+    if (!QFileInfo(prepared).isDir()) {
+        setError(error, QStringLiteral("%1 is not a folder").arg(prepared));
+        return false;
+    }
+    const QString aside = target + QStringLiteral(".previous");
+    const bool hadTarget = QFileInfo::exists(target);
+    if (hadTarget) {
+        // A copy aside while the target exists is the leftover of an earlier, completed swap.
+        if (QFileInfo::exists(aside) && !QDir(aside).removeRecursively()) {
+            setError(error, QStringLiteral("cannot remove %1").arg(aside));
+            return false;
+        }
+        if (!QDir().rename(target, aside)) {
+            setError(error, QStringLiteral("cannot move %1 aside").arg(target));
+            return false;
+        }
+    }
+    if (!QDir().rename(prepared, target)) {
+        setError(error, QStringLiteral("cannot move %1 to %2").arg(prepared, target));
+        if (hadTarget)
+            QDir().rename(aside, target);
+        return false;
+    }
+    if (QFileInfo::exists(aside))
+        QDir(aside).removeRecursively();
+    return true;
+}
+
+} // namespace Startup

@@ -1,0 +1,45 @@
+#pragma once
+
+// The autosave beside the project: the folder Documents/IloV2/AutoSave, the file
+// "presetParams.json" in it (Art-Net output switch, network adapter and the whole device table),
+// and the swap that puts a freshly written autosave folder in place of the previous one.
+// No widgets.
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QString>
+
+#include <optional>
+
+namespace Startup {
+
+inline constexpr const char *kAutoSaveProjectName = "autosave";
+inline constexpr const char *kPresetParamsFileName = "presetParams.json";
+
+// Documents/IloV2/AutoSave under the given documents folder (the user's when empty).
+QString autoSaveFolder(const QString &documentsFolder = QString());
+
+// What presetParams.json holds; a part that is missing or of another type is not set.
+struct AutoSaveParams {
+    std::optional<bool> artnetState;
+    std::optional<QString> networkAdapterName;
+    std::optional<QJsonArray> deviceManagerDevices;
+};
+
+// The file's text, written indented.
+QByteArray presetParamsJson(bool artnetState, const QString &networkAdapterName,
+                            const QJsonArray &deviceManagerDevices);
+// Nothing when the text is not a JSON object.
+std::optional<AutoSaveParams> parsePresetParams(const QByteArray &text);
+
+// Writes data through QSaveFile, creating the folder. False (error set) on any failure; the
+// previous file is then unchanged.
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// Puts the folder `prepared` at `target` (both in the same parent folder). A previous target is
+// first renamed aside and removed only after the new one is in place; when the swap fails the
+// previous target is put back. A copy left aside by an interrupted swap is kept until a swap
+// succeeds.
+bool replaceFolder(const QString &target, const QString &prepared, QString *error = nullptr);
+
+} // namespace Startup

@@ -1,0 +1,230 @@
+// The files behind auto start and the autosave, on real files in temporary folders: the
+// per-user switch file ilosettings.json, presetParams.json as written and read, and the swap that
+// puts a new autosave folder in place without ever losing the previous one first.
+
+#include "shell/startup/autosavefolder.h"
+#include "shell/startup/autostartsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestAutoStartFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsPathsLieInTheDocumentsFolder()
+    {
+        QCOMPARE(Startup::autoStartSettingsPath(QStringLiteral("/home/u/Documents")),
+                 QStringLiteral("/home/u/Documents/HalvoraDoc/ilosettings.json"));
+        QCOMPARE(Startup::autoSaveFolder(QStringLiteral("/home/u/Documents")),
+                 QStringLiteral("/home/u/Documents/IloV2/AutoSave"));
+    }
+
+    void firstReadCreatesTheFileSwitchedOff()
+    {
+        QTemporaryDir documents;
+        const QString path = Startup::autoStartSettingsPath(documents.path());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!Startup::readAutoStartSetting(path));
+        const QJsonDocument written = QJsonDocument::fromJson(readAll(path));
+        QCOMPARE(written.object(), QJsonObject({{QStringLiteral("autoStart"), false}}));
+        QVERIFY(readAll(path).contains('\n')); // indented
+    }
+
+    void readingIsLenient_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << QByteArray("{\"autoStart\": true}") << true;
+        QTest::newRow("off") << QByteArray("{\"autoStart\": false}") << false;
+        QTest::newRow("missing key") << QByteArray("{\"other\": true}") << false;
+        QTest::newRow("text, not a bool") << QByteArray("{\"autoStart\": \"true\"}") << false;
+        QTest::newRow("array") << QByteArray("[true]") << false;
+        QTest::newRow("not JSON") << QByteArray("autoStart=1") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void readingIsLenient()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, on);
+        QTemporaryDir documents;
+        const QString path = Startup::autoStartSettingsPath(documents.path());
+        QVERIFY(writeAll(path, content));
+        QCOMPARE(Startup::readAutoStartSetting(path), on);
+        // A file that exists is never rewritten by reading it.
+        QCOMPARE(readAll(path), content);
+    }
+
+    void writingReplacesTheWholeFile()
+    {
+        QTemporaryDir documents;
+        const QString path = Startup::autoStartSettingsPath(documents.path());
+        QVERIFY(writeAll(path, "{\"autoStart\": false, \"other\": 7}"));
+        QVERIFY(Startup::writeAutoStartSetting(path, true));
+        QCOMPARE(QJsonDocument::fromJson(readAll(path)).object(),
+                 QJsonObject({{QStringLiteral("autoStart"), true}}));
+        QVERIFY(Startup::readAutoStartSetting(path));
+    }
+
+    void aFailedWriteIsReportedAndKeepsTheOldFile()
+    {
+        QTemporaryDir documents;
+        // A folder where the settings file should be: the write cannot replace it.
+        const QString path = Startup::autoStartSettingsPath(documents.path());
+        QVERIFY(QDir().mkpath(path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ayar dosyas")));
+        QVERIFY(!Startup::writeAutoStartSetting(path, true));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+    void presetParamsRoundTrip()
+    {
+        QJsonArray devices{QJsonObject{{QStringLiteral("name"), QStringLiteral("A")}},
+                           QJsonObject{{QStringLiteral("name"), QStringLiteral("B")}}};
+        const QByteArray text = Startup::presetParamsJson(true, QStringLiteral("eth0"), devices);
+        QVERIFY(text.contains('\n'));
+        const QJsonObject object = QJsonDocument::fromJson(text).object();
+        QCOMPARE(object.keys(), (QStringList{QStringLiteral("artnet_state"),
+                                             QStringLiteral("deviceManagerDevices"),
+                                             QStringLiteral("networkAdapterName")}));
+        const std::optional<Startup::AutoSaveParams> params = Startup::parsePresetParams(text);
+        QVERIFY(params);
+        QCOMPARE(params->artnetState, std::optional<bool>(true));
+        QCOMPARE(params->networkAdapterName, std::optional<QString>(QStringLiteral("eth0")));
+        QVERIFY(params->deviceManagerDevices);
+        QCOMPARE(*params->deviceManagerDevices, devices);
+    }
+
+    void presetParamsSkipsOtherTypes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<bool>("hasState");
+        QTest::addColumn<bool>("hasAdapter");
+        QTest::addColumn<bool>("hasDevices");
+        QTest::newRow("empty object") << QByteArray("{}") << true << false << false << false;
+        QTest::newRow("wrong types")
+            << QByteArray("{\"artnet_state\": \"true\", \"networkAdapterName\": 3,"
+                          " \"deviceManagerDevices\": {}}")
+            << true << false << false << false;
+        QTest::newRow("empty array") << QByteArray("{\"deviceManagerDevices\": []}") << true
+                                     << false << false << true;
+        QTest::newRow("array document") << QByteArray("[]") << false << false << false << false;
+        QTest::newRow("broken") << QByteArray("{\"artnet_state\": tr") << false << false << false
+                                << false;
+        QTest::newRow("nothing") << QByteArray() << false << false << false << false;
+    }
+
+    void presetParamsSkipsOtherTypes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parsed);
+        QFETCH(bool, hasState);
+        QFETCH(bool, hasAdapter);
+        QFETCH(bool, hasDevices);
+        const std::optional<Startup::AutoSaveParams> params = Startup::parsePresetParams(text);
+        QCOMPARE(bool(params), parsed);
+        if (!params)
+            return;
+        QCOMPARE(bool(params->artnetState), hasState);
+        QCOMPARE(bool(params->networkAdapterName), hasAdapter);
+        QCOMPARE(bool(params->deviceManagerDevices), hasDevices);
+    }
+
+    void swapReplacesThePreviousFolder()
+    {
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("AutoSave"));
+        const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
+        QVERIFY(writeAll(target + QStringLiteral("/old.txt"), "old"));
+        QVERIFY(writeAll(fresh + QStringLiteral("/new.txt"), "new"));
+
+        QVERIFY(Startup::replaceFolder(target, fresh));
+        QCOMPARE(readAll(target + QStringLiteral("/new.txt")), QByteArray("new"));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("/old.txt")));
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("AutoSave")});
+    }
+
+    void swapIntoAnEmptyPlace()
+    {
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("AutoSave"));
+        const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
+        QVERIFY(writeAll(fresh + QStringLiteral("/new.txt"), "new"));
+        QVERIFY(Startup::replaceFolder(target, fresh));
+        QCOMPARE(readAll(target + QStringLiteral("/new.txt")), QByteArray("new"));
+    }
+
+    void aFailedSwapKeepsThePreviousFolder()
+    {
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("AutoSave"));
+        QVERIFY(writeAll(target + QStringLiteral("/old.txt"), "old"));
+        QString error;
+        QVERIFY(!Startup::replaceFolder(target, root.filePath(QStringLiteral("missing")), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(target + QStringLiteral("/old.txt")), QByteArray("old"));
+
+        // A file in the place of the new folder is not a folder to swap in.
+        QVERIFY(writeAll(root.filePath(QStringLiteral("plain")), "x"));
+        QVERIFY(!Startup::replaceFolder(target, root.filePath(QStringLiteral("plain"))));
+        QCOMPARE(readAll(target + QStringLiteral("/old.txt")), QByteArray("old"));
+    }
+
+    void aCopyLeftAsideIsKeptUntilASwapSucceeds()
+    {
+        // An interrupted earlier swap left only the copy aside.
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("AutoSave"));
+        const QString aside = target + QStringLiteral(".previous");
+        QVERIFY(writeAll(aside + QStringLiteral("/old.txt"), "old"));
+        QVERIFY(!Startup::replaceFolder(target, root.filePath(QStringLiteral("missing"))));
+        QCOMPARE(readAll(aside + QStringLiteral("/old.txt")), QByteArray("old"));
+
+        const QString fresh = root.filePath(QStringLiteral("AutoSave-new"));
+        QVERIFY(writeAll(fresh + QStringLiteral("/new.txt"), "new"));
+        QVERIFY(Startup::replaceFolder(target, fresh));
+        QCOMPARE(readAll(target + QStringLiteral("/new.txt")), QByteArray("new"));
+        QVERIFY(!QFileInfo::exists(aside));
+    }
+
+    void writeFileAtomicallyCreatesTheFolder()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("a/b/presetParams.json"));
+        QVERIFY(Startup::writeFileAtomically(path, "{}"));
+        QCOMPARE(readAll(path), QByteArray("{}"));
+        QString error;
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("dir.json"))));
+        QVERIFY(!Startup::writeFileAtomically(root.filePath(QStringLiteral("dir.json")), "{}",
+                                              &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAutoStartFiles)
+#include "test_autostartfiles.moc"

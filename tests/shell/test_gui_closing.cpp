@@ -1,0 +1,563 @@
+// How the live control window ends, driven the way a user does under Xvfb with the answers
+// chosen through the dialog seam: the close matrix (Network Log veto, the save question, the
+// rule for a project made in this run, Cancel keeping the window and the output running), File >
+// Exit asking once, the window geometry kept between runs, the autosave folder and
+// presetParams.json, the auto-start menu with its desktop entry, the auto-start restore of the
+// Art-Net side and the preparation for an update. Everything lives in a temporary HOME.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "artnet/artnetadaptorwindow.h"
+#include "artnet/artnetcontroller.h"
+#include "artnet/devicetablejson.h"
+#include "core/core.h"
+#include "engine/render/framerendererthread.h"
+#include "packetlog/packetjournal.h"
+#include "packetlog/window/packetlogwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "shell/artnetcomponents.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Puts the window into the project states that the project operations would leave behind.
+struct MainWindowLifecycleAccess {
+    static void openProject(MainWindow &window, const QString &folder, const QString &name,
+                            bool madeInThisRun)
+    {
+        window.currentProjectFolder = folder;
+        window.currentProjectName = name;
+        window.isNewProject = madeInThisRun;
+    }
+    static void prepareUpdateQuitFlag(MainWindow &window) { window.updateQuitPrepared = true; }
+    static QString folder(const MainWindow &window) { return window.currentProjectFolder; }
+    static QString name(const MainWindow &window) { return window.currentProjectName; }
+};
+
+namespace {
+
+using Button = ilo::DialogSeam::Button;
+using Access = MainWindowLifecycleAccess;
+
+const QByteArray kOldProject = "{\"old\": true}\n";
+const QString kGeometryKey = QStringLiteral("MainWindow/geometry");
+
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString autoSaveFolder()
+{
+    return documents() + QStringLiteral("/IloV2/AutoSave");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QJsonObject readJson(const QString &path)
+{
+    return QJsonDocument::fromJson(readAll(path)).object();
+}
+
+bool geometryStored()
+{
+    return QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO")).contains(kGeometryKey);
+}
+
+void forgetGeometry()
+{
+    QSettings settings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"));
+    settings.remove(kGeometryKey);
+    settings.sync();
+}
+
+// A project folder holding "<name>.hproj" with old content, opened in the window.
+struct OpenProject {
+    QTemporaryDir folder;
+    QString name = QStringLiteral("Stage.East");
+    QString file() const { return folder.filePath(name + QStringLiteral(".hproj")); }
+    bool rewritten() const
+    {
+        const QByteArray now = readAll(file());
+        return !now.isEmpty() && now != kOldProject;
+    }
+    void openIn(MainWindow &window, bool madeInThisRun)
+    {
+        QVERIFY(writeAll(file(), kOldProject));
+        Access::openProject(window, folder.path(), name, madeInThisRun);
+    }
+};
+
+ilo::ScriptedDialogSeam &scriptedSeam()
+{
+    return static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
+}
+
+QList<ilo::DialogSeam::Message> saveQuestions()
+{
+    QList<ilo::DialogSeam::Message> questions;
+    for (const ilo::DialogSeam::Message &message : scriptedSeam().messages()) {
+        if (message.text == QStringLiteral("Do you want to save changes?"))
+            questions.append(message);
+    }
+    return questions;
+}
+
+void showAndRun(MainWindow &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.renderThread()->start();
+    QTRY_VERIFY(window.renderThread()->isRunning());
+}
+
+QJsonObject deviceRow(const QString &name, int universe, bool added)
+{
+    return QJsonObject{{QStringLiteral("isEnabled"), true},
+                       {QStringLiteral("universeNumber"), universe},
+                       {QStringLiteral("isInput"), false},
+                       {QStringLiteral("isAddedDev"), added},
+                       {QStringLiteral("port"), 6454},
+                       {QStringLiteral("channelModeIndex"), 0},
+                       {QStringLiteral("ch_Lenght"), 512},
+                       {QStringLiteral("name"), name},
+                       {QStringLiteral("ip"), QStringLiteral("10.99.0.%1").arg(universe + 10)},
+                       {QStringLiteral("bindIndex"), 0}};
+}
+
+} // namespace
+
+class TestClosing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(
+            std::make_unique<ilo::ScriptedDialogSeam>());
+        QDir(documents() + QStringLiteral("/IloV2")).removeRecursively();
+        forgetGeometry();
+    }
+
+    void cleanup() { m_seam.reset(); }
+
+    void closeMatrix_data()
+    {
+        QTest::addColumn<bool>("madeInThisRun");
+        QTest::addColumn<bool>("updatePrepared");
+        QTest::addColumn<int>("answer"); // NoButton: the box was closed without a choice
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saves");
+
+        QTest::newRow("Yes saves, autosaves and closes") << false << false << int(Button::Yes) << true << true << true;
+        QTest::newRow("No closes without saving") << false << false << int(Button::No) << true << true << false;
+        QTest::newRow("Cancel keeps the window") << false << false << int(Button::Cancel) << true << false << false;
+        QTest::newRow("box closed keeps the window") << false << false << int(Button::NoButton) << true << false << false;
+        QTest::newRow("new project: Cancel still saves") << true << false << int(Button::Cancel) << true << true << true;
+        QTest::newRow("new project: No still saves") << true << false << int(Button::No) << true << true << true;
+        QTest::newRow("new project: box closed still saves") << true << false << int(Button::NoButton) << true << true << true;
+        QTest::newRow("update prepared: no question") << false << true << int(Button::Cancel) << false << true << false;
+    }
+
+    void closeMatrix()
+    {
+        QFETCH(bool, madeInThisRun);
+        QFETCH(bool, updatePrepared);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closes);
+        QFETCH(bool, saves);
+
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, madeInThisRun);
+        if (updatePrepared)
+            Access::prepareUpdateQuitFlag(window);
+        showAndRun(window);
+        if (answer != int(Button::NoButton))
+            scriptedSeam().messageAnswers.enqueue(Button(answer));
+
+        QCOMPARE(window.close(), closes);
+
+        const QList<ilo::DialogSeam::Message> questions = saveQuestions();
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(questions.first().title, QStringLiteral("Warning"));
+            QCOMPARE(questions.first().buttons,
+                     ilo::DialogSeam::Buttons(Button::Yes | Button::No | Button::Cancel));
+            QCOMPARE(questions.first().defaultButton, Button::Cancel);
+        }
+        QCOMPARE(window.isVisible(), !closes);
+        // Closing stops the output and waits for it; staying open leaves it running.
+        QCOMPARE(window.renderThread()->isRunning(), !closes);
+        QCOMPARE(project.rewritten(), saves);
+        QCOMPARE(QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")), saves);
+        QCOMPARE(geometryStored(), closes);
+        // The autosave leaves the open project as it was.
+        QCOMPARE(Access::folder(window), project.folder.path());
+        QCOMPARE(Access::name(window), project.name);
+    }
+
+    void unsavedCaptureCanVetoClosing()
+    {
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, true);
+        showAndRun(window);
+        window.showPacketLogWindow();
+        PacketLog::PacketJournal *journal = window.packetJournal();
+        QVERIFY(journal->start());
+        const QByteArray datagram("Art-Net\0\0\x50", 10);
+        journal->logSend(QHostAddress::LocalHost, 6454, datagram.constData(), datagram.size(),
+                         datagram.size());
+        QTRY_VERIFY(journal->hasUnsavedData());
+
+        // Cancel in the Network Log's own question: nothing else is asked, saved or stored.
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        QVERIFY(!window.close());
+        QCOMPARE(scriptedSeam().messages().size(), 1);
+        QCOMPARE(scriptedSeam().messages().first().title, QStringLiteral("Unsaved Network Log"));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.renderThread()->isRunning());
+        QVERIFY(!project.rewritten());
+        QVERIFY(!geometryStored());
+
+        // Discarding the capture lets the close go on to the save question.
+        scriptedSeam().messageAnswers.enqueue(Button::Discard);
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        QVERIFY(window.close());
+        QCOMPARE(saveQuestions().size(), 1);
+        QVERIFY(project.rewritten());
+        journal->stop();
+    }
+
+    void exitAsksOnce_data()
+    {
+        QTest::addColumn<bool>("madeInThisRun");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saves");
+
+        QTest::newRow("Cancel: nothing happens") << false << int(Button::Cancel) << false << false;
+        QTest::newRow("box closed: nothing happens") << false << int(Button::NoButton) << false << false;
+        QTest::newRow("No: closes without saving") << false << int(Button::No) << true << false;
+        QTest::newRow("Yes: saves, autosaves, closes") << false << int(Button::Yes) << true << true;
+        QTest::newRow("new project, No: saves") << true << int(Button::No) << true << true;
+        QTest::newRow("new project, Cancel: nothing happens") << true << int(Button::Cancel) << false << false;
+    }
+
+    void exitAsksOnce()
+    {
+        QFETCH(bool, madeInThisRun);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saves);
+
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, madeInThisRun);
+        showAndRun(window);
+        if (answer != int(Button::NoButton)) {
+            scriptedSeam().messageAnswers.enqueue(Button(answer));
+            // A second question would be answered Cancel and keep the window open.
+            scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        }
+
+        window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(window.form()->menuFile->isVisible());
+        window.form()->menuFile->setActiveAction(window.form()->actionExit);
+        QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
+
+        QTRY_COMPARE(window.isVisible(), !closes);
+        QCOMPARE(saveQuestions().size(), 1);
+        QCOMPARE(window.renderThread()->isRunning(), !closes);
+        QCOMPARE(project.rewritten(), saves);
+        QCOMPARE(QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")), saves);
+        QCOMPARE(geometryStored(), closes);
+    }
+
+    void geometryIsKeptBetweenRuns()
+    {
+        const QRect placed(60, 80, 1000, 620);
+        {
+            MainWindow first;
+            // Without a stored geometry the window keeps the size of its form.
+            QCOMPARE(first.size(), QSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight));
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            first.setGeometry(placed);
+            QTRY_COMPARE(first.geometry().size(), placed.size());
+            scriptedSeam().messageAnswers.enqueue(Button::No);
+            QVERIFY(first.close());
+            QVERIFY(geometryStored());
+        }
+        MainWindow second;
+        QCOMPARE(second.size(), placed.size());
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QTRY_COMPARE(second.geometry().size(), placed.size());
+    }
+
+    void autoSaveReplacesThePreviousOne_data()
+    {
+        QTest::addColumn<bool>("projectOpen");
+        QTest::addColumn<bool>("artnetOn");
+        QTest::newRow("open project, output on") << true << true;
+        QTest::newRow("no project, output off") << false << false;
+    }
+
+    void autoSaveReplacesThePreviousOne()
+    {
+        QFETCH(bool, projectOpen);
+        QFETCH(bool, artnetOn);
+
+        MainWindow window;
+        OpenProject project;
+        if (projectOpen)
+            project.openIn(window, false);
+        // A previous autosave holding a file the new one does not have.
+        const QString folder = autoSaveFolder();
+        QVERIFY(writeAll(folder + QStringLiteral("/autosave.hproj"), kOldProject));
+        QVERIFY(writeAll(folder + QStringLiteral("/Animations/stale.hanim"), "{}"));
+        const QJsonArray rows{deviceRow(QStringLiteral("Node A"), 1, false),
+                              deviceRow(QStringLiteral("Manual"), 2, true),
+                              deviceRow(QStringLiteral("Node B"), 3, false)};
+        {
+            Core &core = window.core();
+            const QList<ilo::DeviceManagerEntry> table = ilo::deviceManagerDevicesFromJson(rows);
+            QMutexLocker lock(&core.deviceTableMutex);
+            core.devices = table;
+        }
+        QCheckBox *enable = window.artNet()->adaptorWindow()->getArtNetEnableCbox();
+        enable->setChecked(artnetOn);
+        const QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
+
+        window.AutoSave();
+
+        // A complete project "autosave" replaced the previous folder as a whole.
+        const QByteArray saved = readAll(folder + QStringLiteral("/autosave.hproj"));
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(saved != kOldProject);
+        for (const char *sub : {"Animations", "Playlists", "Schedulings"})
+            QVERIFY2(QFileInfo(folder + QLatin1Char('/') + QLatin1String(sub)).isDir(), sub);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Animations/stale.hanim")));
+        // Nothing is left beside it: no half-written folder, no copy of the previous one.
+        QCOMPARE(QDir(documents() + QStringLiteral("/IloV2"))
+                     .entryList({QStringLiteral("AutoSave*")},
+                                QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("AutoSave")});
+
+        const QJsonObject params = readJson(folder + QStringLiteral("/presetParams.json"));
+        QCOMPARE(params.value(QStringLiteral("artnet_state")), QJsonValue(artnetOn));
+        QCOMPARE(params.value(QStringLiteral("networkAdapterName")).toString(),
+                 adapters->count() > 0 ? adapters->currentText() : QString());
+        const QJsonArray written = params.value(QStringLiteral("deviceManagerDevices")).toArray();
+        QCOMPARE(written.size(), 3);
+        QCOMPARE(written.at(0).toObject().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Node A"));
+        QCOMPARE(written.at(1).toObject().value(QStringLiteral("isAddedDev")).toBool(), true);
+        QCOMPARE(written.at(2).toObject().value(QStringLiteral("universeNumber")).toInt(), 3);
+
+        // The open project (or none) is what it was before.
+        QCOMPARE(Access::folder(window), projectOpen ? project.folder.path() : QStringLiteral("NaN"));
+        QCOMPARE(Access::name(window), projectOpen ? project.name : QStringLiteral("NaN"));
+        if (projectOpen)
+            QVERIFY(!project.rewritten());
+    }
+
+    void autoStartMenuFollowsTheSettingsFile()
+    {
+        const QString settingsFile = documents() + QStringLiteral("/HalvoraDoc/ilosettings.json");
+        const QString entry = qEnvironmentVariable("XDG_CONFIG_HOME")
+                              + QStringLiteral("/autostart/HalvoraILO.desktop");
+        QFile::remove(settingsFile);
+        QFile::remove(entry);
+
+        MainWindow window;
+        Ui::MainWindow *ui = window.form();
+        QVERIFY(ui->actionEnable_Auto_Start->isEnabled());
+        QVERIFY(ui->actionDisable_Auto_Start->isEnabled());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The first show creates the settings file with the switch off and marks the menu.
+        QCOMPARE(readJson(settingsFile).value(QStringLiteral("autoStart")), QJsonValue(false));
+        QCOMPARE(ui->actionEnable_Auto_Start->text(), QStringLiteral("Enable Auto Start"));
+        QCOMPARE(ui->actionDisable_Auto_Start->text(), QStringLiteral("✔ Disable Auto Start"));
+        QVERIFY(!QFileInfo::exists(entry));
+
+        ui->actionEnable_Auto_Start->trigger();
+        QCOMPARE(readJson(settingsFile).value(QStringLiteral("autoStart")), QJsonValue(true));
+        QVERIFY(QFileInfo::exists(entry));
+        QCOMPARE(ui->actionEnable_Auto_Start->text(), QStringLiteral("✔ Enable Auto Start"));
+        QCOMPARE(ui->actionDisable_Auto_Start->text(), QStringLiteral("Disable Auto Start"));
+
+        // Choosing it again does nothing: the entry is not written a second time.
+        QVERIFY(QFile::remove(entry));
+        ui->actionEnable_Auto_Start->trigger();
+        QVERIFY(!QFileInfo::exists(entry));
+
+        // Other keys of the settings file are not kept by the next write.
+        QVERIFY(writeAll(settingsFile, "{\"autoStart\": true, \"other\": 1}"));
+        QVERIFY(writeAll(entry, "[Desktop Entry]\n"));
+        ui->actionDisable_Auto_Start->trigger();
+        QCOMPARE(readJson(settingsFile), QJsonObject({{QStringLiteral("autoStart"), false}}));
+        QVERIFY(!QFileInfo::exists(entry));
+        QCOMPARE(ui->actionDisable_Auto_Start->text(), QStringLiteral("✔ Disable Auto Start"));
+    }
+
+    void autoStartRestoresTheArtNetSide()
+    {
+        MainWindow window;
+        ArtNetAdaptorWindow *adaptor = window.artNet()->adaptorWindow();
+        ArtNetController *controller = window.artNet()->controller();
+        QComboBox *adapters = adaptor->getNetworkAdapterCbox();
+        QTRY_VERIFY(adapters->findText(QStringLiteral("lo")) >= 0);
+        QVERIFY(controller->currentAdapterName().isEmpty());
+        adaptor->getArtNetEnableCbox()->setChecked(true);
+        QVERIFY(window.core().artnetEnabled.load());
+
+        // No file: nothing changes.
+        window.AutoStartPreset();
+        QVERIFY(adaptor->getArtNetEnableCbox()->isChecked());
+        QVERIFY(controller->currentAdapterName().isEmpty());
+
+        QJsonArray rows{deviceRow(QStringLiteral("First"), 1, false),
+                        deviceRow(QStringLiteral("Second"), 2, true),
+                        QJsonObject{{QStringLiteral("name"), QStringLiteral("Third")},
+                                    {QStringLiteral("ch_Lenght"), 0}}};
+        const QJsonObject params{{QStringLiteral("artnet_state"), false},
+                                 {QStringLiteral("networkAdapterName"), QStringLiteral("lo")},
+                                 {QStringLiteral("deviceManagerDevices"), rows}};
+        QVERIFY(writeAll(autoSaveFolder() + QStringLiteral("/presetParams.json"),
+                         QJsonDocument(params).toJson()));
+        QSignalSpy chosen(adaptor, &ArtNetAdaptorWindow::adapterSelectionChanged);
+        QSignalSpy comboChanges(adapters, &QComboBox::currentIndexChanged);
+
+        window.AutoStartPreset();
+
+        QVERIFY(!adaptor->getArtNetEnableCbox()->isChecked());
+        QVERIFY(!window.core().artnetEnabled.load());
+        // The adapter is applied once, directly, as a restore.
+        QCOMPARE(adapters->currentText(), QStringLiteral("lo"));
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("lo"));
+        QVERIFY(!controller->adapterChosenByUser());
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(comboChanges.count(), 0);
+        {
+            Core &core = window.core();
+            QMutexLocker lock(&core.deviceTableMutex);
+            QCOMPARE(core.devices.size(), 3);
+            QCOMPARE(core.devices.at(0).name, QStringLiteral("First"));
+            QVERIFY(core.devices.at(1).isAddedDev);
+            QCOMPARE(core.devices.at(2).name, QStringLiteral("Third"));
+            QCOMPARE(core.devices.at(2).ch_Lenght, 512);
+            QCOMPARE(core.devices.at(2).port, 6454);
+        }
+
+        // Values of another type are skipped; a missing adapter leaves the selection; an empty
+        // array empties the table.
+        const QJsonObject odd{{QStringLiteral("artnet_state"), QStringLiteral("true")},
+                              {QStringLiteral("networkAdapterName"), QStringLiteral("gone0")},
+                              {QStringLiteral("deviceManagerDevices"), QJsonArray()}};
+        QVERIFY(writeAll(autoSaveFolder() + QStringLiteral("/presetParams.json"),
+                         QJsonDocument(odd).toJson()));
+        window.AutoStartPreset();
+        QVERIFY(!adaptor->getArtNetEnableCbox()->isChecked());
+        QCOMPARE(adapters->currentText(), QStringLiteral("lo"));
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("lo"));
+        {
+            Core &core = window.core();
+            QMutexLocker lock(&core.deviceTableMutex);
+            QVERIFY(core.devices.isEmpty());
+        }
+
+        // Text that is not a JSON object changes nothing.
+        QVERIFY(writeAll(autoSaveFolder() + QStringLiteral("/presetParams.json"), "[1, 2]"));
+        adaptor->getArtNetEnableCbox()->setChecked(true);
+        window.AutoStartPreset();
+        QVERIFY(adaptor->getArtNetEnableCbox()->isChecked());
+    }
+
+    void updateQuitSavesAndClosesWithoutAsking()
+    {
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        QVERIFY(window.saveProjectForUpdate());
+        QVERIFY(project.rewritten());
+
+        QVERIFY(writeAll(project.file(), kOldProject));
+        window.prepareForUpdateQuit();
+        QVERIFY(window.isUpdateQuitPrepared());
+        QVERIFY(project.rewritten());
+        QVERIFY(QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")));
+        QVERIFY(QFileInfo::exists(autoSaveFolder() + QStringLiteral("/presetParams.json")));
+
+        QVERIFY(window.close());
+        QVERIFY(scriptedSeam().messages().isEmpty());
+        QVERIFY(!window.renderThread()->isRunning());
+    }
+
+    void updateSaveWithoutAProjectFails()
+    {
+        MainWindow window;
+        QVERIFY(!window.saveProjectForUpdate());
+        QCOMPARE(Access::folder(window), QStringLiteral("NaN"));
+    }
+
+    void projectManagerRunsItsHook()
+    {
+        MainWindow window;
+        QAction *action = window.form()->actionProject_Manager;
+        QVERIFY(!action->isEnabled());
+        int calls = 0;
+        window.setProjectManagerHook([&calls] { ++calls; });
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(calls, 1);
+    }
+
+private:
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seam;
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QApplication app(argc, argv);
+    TestClosing test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_gui_closing.moc"
