@@ -3,9 +3,11 @@
 #include "core/core.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindowprojecthost.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/startuparguments.h"
 #include "shell/update/updaterinstaller.h"
+#include "shell/welcome/openwindow.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -34,8 +36,16 @@ int main(int argc, char *argv[])
     ilo::installDialogSeam(std::make_unique<WidgetsDialogSeam>());
     Core::registerHprojFileAssociation();
 
-    // The main window owns the shared state and every long-lived component.
+    // The main window owns the shared state and every long-lived component; the welcome window
+    // opens, creates and closes projects in it. It asks the update server first (when one is
+    // set) and opens the project named on the command line, or the autosave with auto start
+    // on, or shows itself.
     MainWindow window;
-    window.show();
+    MainWindowProjectHost host(window);
+    OpenWindow welcome(&host);
+    window.setProjectManagerHook([&welcome] { welcome.showFromMainWindow(); });
+    const QString project = Startup::findProjectArgument(QCoreApplication::arguments());
+    if (!welcome.openProjectFromPath(project) && !welcome.tryAutoStart())
+        welcome.show();
     return QApplication::exec();
 }

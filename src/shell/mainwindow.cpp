@@ -123,10 +123,10 @@ void MainWindow::initializeComponents()
 
 void MainWindow::disableEntriesOfLaterWindows()
 {
-    // Windows and actions that arrive with later work: present, but not offered yet.
+    // Windows and actions that arrive with later work: present, but not offered yet. File >
+    // Project Manager is offered once the welcome window installs its hook.
     const QList<QAction *> later = {
         ui->actionProject_Manager,
-        ui->actionRelease_Notes,
     };
     for (QAction *action : later)
         action->setEnabled(false);

@@ -46,6 +46,7 @@ class PacketLogWindow;
 
 class AbstractSimulationWindow;
 class AboutWindow;
+class ReleaseNoteWindow;
 class AnimationBlockItem;
 class ArtNetComponents;
 class AudioReactionComponents;
@@ -115,6 +116,7 @@ public:
     QAction *optionsAction() const { return m_optionsAction; }
     QAction *periodPlannerAction() const { return m_periodPlannerAction; }
     AboutWindow *aboutWindow() const { return m_aboutWindow.get(); }
+    ReleaseNoteWindow *releaseNoteWindow() const { return m_releaseNoteWindow; }
     QActionGroup *languageActions() const { return m_languageGroup; }
     const std::array<FaceDirectionButton *, kFaceButtonCount> &faceButtons() const
     {
@@ -537,6 +539,7 @@ private:
     QActionGroup *m_languageGroup = nullptr;
     // The about box and the feedback window have no parent; they go with the main window.
     std::unique_ptr<AboutWindow> m_aboutWindow;
+    ReleaseNoteWindow *m_releaseNoteWindow = nullptr;
     std::unique_ptr<FeedBackWindow> m_feedBackWindow;
     SceneCarouselView *m_carousel = nullptr;
     SceneButtonContainer *m_sceneButtons = nullptr;

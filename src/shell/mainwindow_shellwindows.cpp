@@ -1,5 +1,6 @@
 // The main window's small shell windows and entries: the about box (kept for the whole run) with
-// the feedback window beside it, Help > Website, the Options dialog and the Languages menu.
+// the feedback window beside it, Help > Website, Help > Release Notes, the Options dialog and the
+// Languages menu.
 
 #include "shell/mainwindow.h"
 
@@ -9,6 +10,7 @@
 #include "shell/windows/aboutwindow.h"
 #include "shell/windows/feedbackwindow.h"
 #include "shell/windows/optionswindow.h"
+#include "shell/windows/releasenotewindow.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -26,6 +28,10 @@ void MainWindow::initializeShellWindows(QMenu *languages)
     m_aboutWindow = std::make_unique<AboutWindow>(nullptr);
     m_feedBackWindow = std::make_unique<FeedBackWindow>(nullptr);
     connect(m_optionsAction, &QAction::triggered, this, &MainWindow::openOptionsWindow);
+    // Help > Release Notes: a window of the main window's own, reading the notes on disk.
+    m_releaseNoteWindow = new ReleaseNoteWindow(this);
+    connect(ui->actionRelease_Notes, &QAction::triggered, m_releaseNoteWindow,
+            &ReleaseNoteWindow::showReleaseNotes);
 
     m_languageGroup = new QActionGroup(this);
     m_languageGroup->setExclusive(true);

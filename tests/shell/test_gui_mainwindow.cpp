@@ -4,6 +4,7 @@
 // period planner, and construction and destruction with the render thread running.
 
 #include "shell/mainwindow.h"
+#include "shell/windows/releasenotewindow.h"
 
 #include "ui_mainwindow.h"
 
@@ -34,6 +35,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QUdpSocket>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -236,7 +238,7 @@ private slots:
     {
         MainWindow window;
         Ui::MainWindow *ui = window.form();
-        for (QAction *action : {ui->actionProject_Manager, ui->actionRelease_Notes})
+        for (QAction *action : {ui->actionProject_Manager})
             QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         for (QAction *action : {ui->actionNew, ui->actionOpen, ui->actionSave, ui->actionSave_As,
                                 ui->actionArt_Net_Configuration, ui->actionDevice_Manager,
@@ -245,10 +247,17 @@ private slots:
                                 ui->actionPatch_Editor, ui->actionNetwork_Log,
                                 ui->actionNew_Patch, ui->actionOpen_Patch, ui->actionSave_Patch,
                                 window.optionsAction(), ui->actionWebsite, ui->actionAbout,
+                                ui->actionRelease_Notes,
                                 ui->actionAdd_Video_Source, ui->actionAdd_Image_Source,
                                 ui->actionAdd_Animation_Source,
                                 entry(window.toolsMenu(), QStringLiteral("Languages"))})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        // Help > Release Notes shows the main window's own notes window.
+        ui->actionRelease_Notes->trigger();
+        QTRY_VERIFY(window.releaseNoteWindow()->isVisible());
+        QVERIFY(window.releaseNoteWindow()->notesView()->toPlainText().startsWith(
+            QStringLiteral("Release notes are not available on this computer yet.")));
+        window.releaseNoteWindow()->hide();
         // The scene sides' preset file buttons work.
         for (QPushButton *button : {ui->btn_OpenAnimation_Left, ui->btn_OpenAnimation_Right,
                                     ui->btn_SaveAnimationLeft, ui->btn_SaveAnimation_Right,

@@ -1,0 +1,29 @@
+#pragma once
+
+// The live control window as the welcome window's project host: opening, creating and closing
+// projects, the auto-start restore, and what the update pipeline needs of the open project.
+
+#include "shell/welcome/projecthost.h"
+
+class MainWindow;
+
+class MainWindowProjectHost final : public ProjectHost
+{
+public:
+    explicit MainWindowProjectHost(MainWindow &window) : m_window(window) {}
+
+    bool loadProject(const QString &projectFile) override;
+    void createNewProject(const QString &name, const QString &projectFolder) override;
+    bool closeCurrentProject() override;
+    void showMainWindow() override;
+    void applyAutoStartState() override;
+    QWidget *mainWindowWidget() const override;
+    bool confirmUpdateCloseSideEffects() override;
+    bool saveProjectForUpdate() override;
+    void prepareForUpdateQuit() override;
+    QString currentProjectName() const override;
+    QString currentProjectFolder() const override;
+
+private:
+    MainWindow &m_window;
+};
