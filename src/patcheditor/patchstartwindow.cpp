@@ -70,6 +70,7 @@ void PatchStartWindow::on_btn_Create_clicked()
         const int device = deviceForIndex(ui->cbox_Device->currentIndex());
         QMutexLocker lock(&core->parameterMutex);
         core->currentPatchProjectParams.projectName = ui->txt_ProjectName->text();
+        core->currentPatchProjectParams.location = m_location;
         if (device >= 0)
             core->currentPatchProjectParams.device = device;
         core->currentPatchProjectParams.protocol = protocol;

@@ -165,9 +165,7 @@ void MainWindow::on_actionSave_Patch_triggered()
 
 bool MainWindow::playlistResetHookForNewPatch(const QString &title)
 {
-    // The playlist editor's own reset question for a new project is asked here once it exists.
-    Q_UNUSED(title);
-    return true;
+    return confirmPlaylistResetForNewProject(title);
 }
 
 bool MainWindow::saveOutgoingPatch()

@@ -4,6 +4,7 @@
 
 #include "shell/mainwindow.h"
 
+#include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "platform/urlopener.h"
 #include "shell/language/languagemanager.h"
@@ -75,8 +76,22 @@ void MainWindow::changeLanguage(QAction *action)
 void MainWindow::openOptionsWindow()
 {
     OptionsWindow dialog(this);
-    // The patch editor keeps no recovery checkpoint yet, so the load button stays disabled.
+    if (m_patchWindow && m_patchWindow->hasAutosaveCheckpoint())
+        dialog.setPatchAutosaveCheckpointInfo(m_patchWindow->autosaveCheckpointPath(),
+                                              m_patchWindow->autosaveCheckpointTime());
+    connect(&dialog, &OptionsWindow::patchAutosaveSettingsChanged, this, [this] {
+        if (m_patchWindow)
+            m_patchWindow->applyAutosaveSettings();
+    });
+    bool loadCheckpoint = false;
+    connect(&dialog, &OptionsWindow::loadAutosavedPatchRequested, &dialog, [&] {
+        loadCheckpoint = true;
+        dialog.close();
+    });
     dialog.exec();
+    // The patch editor's last checkpoint replaces its patch, which opens untitled.
+    if (loadCheckpoint && m_patchWindow && m_patchWindow->loadAutosaveCheckpoint())
+        showPatchEditor();
 }
 
 void MainWindow::on_actionWebsite_triggered()
