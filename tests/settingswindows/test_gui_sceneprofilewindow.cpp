@@ -201,7 +201,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         for (int i = 0; i < 200; ++i) {
             const QPoint p = panel.getRandomColorPoint();
-            QVERIFY(std::hypot(p.x() - 65, p.y() - 65) <= 65.0);
+            // Truncation to whole pixels moves a point by less than one pixel on each axis.
+            QVERIFY(std::hypot(p.x() - 65, p.y() - 65) < 65.0 + std::sqrt(2.0));
         }
         QColor target(1, 2, 3);
         panel.updateTargetColors({QStringLiteral("T")}, {colorTargetAt(&target)});
