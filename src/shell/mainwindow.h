@@ -46,6 +46,7 @@ class PacketLogWindow;
 
 class AbstractSimulationWindow;
 class AboutWindow;
+class QDir;
 class ReleaseNoteWindow;
 class AnimationBlockItem;
 class ArtNetComponents;
@@ -229,6 +230,10 @@ public:
     void updateProjectWindowTitle(const QString &folder);
     bool loadCorvProjectInteractive();
     bool loadProject(const QString &path);
+    // Loads the preset files of the project's "Animations" folder that its index does not list
+    // (of a project written before saves listed the whole folder: only files newer than it).
+    void loadUnindexedProjectAnimations(const QDir &projectFolder, const QString &projectFilePath,
+                                        const QJsonObject &projectObject);
     void createNewProject(const QString &name, const QString &folder);
     void resetForNewProject();
     bool closeCurrentProject();

@@ -23,6 +23,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSet>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -235,6 +239,7 @@ bool MainWindow::loadProject(const QString &path)
         indexMap.insert(id, fileText);
         projectProgress(15 + int(indexMap.size()) * 30 / std::max<int>(1, index.size()));
     }
+    loadUnindexedProjectAnimations(folder, path, project);
     projectProgress(45);
 
     for (const QJsonValue &video : project.value(QStringLiteral("videos")).toArray()) {
@@ -328,4 +333,46 @@ void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
             m_carousel->scene()->update();
     });
     timer->start();
+}
+
+void MainWindow::loadUnindexedProjectAnimations(const QDir &projectFolder,
+                                                const QString &projectFilePath,
+                                                const QJsonObject &projectObject)
+{
+    const QDir animations(projectFolder.filePath(QStringLiteral("Animations")));
+    if (!animations.exists())
+        return;
+    QSet<QString> indexed;
+    for (const QJsonValue &value : projectObject.value(QStringLiteral("animationIndex")).toArray()) {
+        const QString file = value.toObject().value(QStringLiteral("file")).toString();
+        indexed.insert(QFileInfo(projectFolder.filePath(file)).absoluteFilePath().toLower());
+    }
+    // Projects written before every save listed its folder load only files newer than them.
+    const bool olderProject = !projectObject.contains(QStringLiteral("animationFolderScan"));
+    const QDateTime projectTime = QFileInfo(projectFilePath).lastModified();
+    const QFileInfoList files = animations.entryInfoList(
+        {QStringLiteral("*.hanim"), QStringLiteral("*.hnm")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &info : files) {
+        if (indexed.contains(info.absoluteFilePath().toLower()))
+            continue;
+        if (olderProject) {
+            QDateTime time = info.lastModified();
+            const QDateTime created = info.birthTime();
+            if (created.isValid() && created > time)
+                time = created;
+            if (!projectTime.isValid() || time <= projectTime)
+                continue;
+        }
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+        const QUuid id = QUuid::fromString(object.value(QStringLiteral("presetId")).toString());
+        if (id.isNull())
+            continue;
+        const auto existing = m_core.presetLibrary.find(id);
+        if (existing != m_core.presetLibrary.end() && existing->second && !existing->second->isRoot)
+            continue;
+        loadPresetFromFile(info.absoluteFilePath());
+    }
 }
