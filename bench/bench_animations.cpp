@@ -10,7 +10,7 @@
 // The times advance by 1/33 s per frame from the start time (default 1000 s, a live-like time
 // of day, so animations whose cost grows with the time show it).
 
-#include "benchstats.h"
+#include "benchsupport.h"
 #include "animation/animationfactory.h"
 #include "animation/parallelrows.h"
 #include "core/core.h"

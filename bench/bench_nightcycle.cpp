@@ -4,10 +4,9 @@
 //
 //   bench_nightcycle [--runs N]
 
-#include "benchstats.h"
+#include "benchsupport.h"
 #include "simulation/nightcycle/oklab.h"
 
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QImage>
@@ -49,13 +48,8 @@ double medianMs(int runs, const std::function<void()> &work)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("measured runs"),
-                                  QStringLiteral("N"), QStringLiteral("9"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const int runs =
+        bench::countOption(app, QStringLiteral("runs"), QStringLiteral("measured runs"), 9);
 
     const QImage picture = testPicture();
     QImage darker = picture;

@@ -7,7 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_patch [--runs N]
 
-#include "benchstats.h"
+#include "benchsupport.h"
 #include "patch/channelaccounting.h"
 #include "patch/patchcodec.h"
 #include "patcheditor/leditem.h"

@@ -5,6 +5,7 @@
 //
 //   bench_simexport [--frames N]
 
+#include "benchsupport.h"
 #include "engine/audio/ffmpeglocator.h"
 #include "simulation/classic/simulationglwidgetlegacy.h"
 #include "simulation/export/ffmpegpipewriter.h"
@@ -13,9 +14,7 @@
 #include "simulation/realistic/simulationglwidget.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -77,19 +76,10 @@ double measure(QSize size, int frames, bool flipRows, const QString &output,
 
 int main(int argc, char *argv[])
 {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::useOpenGL33Core();
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption framesOption(QStringLiteral("frames"), QStringLiteral("encoded frames"),
-                                    QStringLiteral("N"), QStringLiteral("90"));
-    parser.addOption(framesOption);
-    parser.process(app);
-    const int frames = qMax(1, parser.value(framesOption).toInt());
+    const int frames =
+        bench::countOption(app, QStringLiteral("frames"), QStringLiteral("encoded frames"), 90);
     if (locateMediaTool().isEmpty()) {
         QTextStream(stderr) << "ffmpeg not found\n";
         return 1;

@@ -5,14 +5,12 @@
 //
 //   bench_simulation [--runs N]
 
-#include "benchstats.h"
+#include "benchsupport.h"
 #include "simulation/realistic/simclustermodel.h"
 #include "simulation/realistic/simulationglwidget.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QSurfaceFormat>
 #include <QTest>
 #include <QTextStream>
 
@@ -36,19 +34,10 @@ double median(int runs, const std::function<double()> &work)
 
 int main(int argc, char *argv[])
 {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    QSurfaceFormat::setDefaultFormat(format);
+    bench::useOpenGL33Core();
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("measured runs"),
-                                  QStringLiteral("N"), QStringLiteral("9"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    const int runs = qMax(1, parser.value(runsOption).toInt());
+    const int runs =
+        bench::countOption(app, QStringLiteral("runs"), QStringLiteral("measured runs"), 9);
 
     SimulationGLWidget view;
     view.resize(320, 180);

@@ -7,7 +7,7 @@
 // With --picture it measures renderFrame at 1280 x 720 instead (column us_1280x720).
 // The positions are a patch-like cloud: LEDs on whole-number coordinates of a 0..2000 box.
 
-#include "benchstats.h"
+#include "benchsupport.h"
 #include "animation/animationfactory.h"
 #include "animation/parallelrows.h"
 #include "core/core.h"
