@@ -48,6 +48,18 @@ QUrl downloadServer()
     return QUrl(QSettings().value(QLatin1String(kDownloadServerSetting)).toString().trimmed());
 }
 
+QUrl serverUrl(const QUrl &server, const QString &path)
+{
+    if (server.isEmpty() || !server.isValid())
+        return QUrl();
+    QUrl url = server;
+    QString base = server.path();
+    if (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    url.setPath(base + path);
+    return url;
+}
+
 } // namespace ReleaseNotes
 
 ReleaseNotesDownload::ReleaseNotesDownload(QObject *parent) : QObject(parent) {}
@@ -58,15 +70,14 @@ bool ReleaseNotesDownload::start(const ReleaseNotes::InstalledVersion &installed
     if (m_reply || !installed.known)
         return false;
     const QString path = ReleaseNotes::serverPath(installed.version, installed.revision);
-    if (path.isEmpty() || server.isEmpty() || !server.isValid())
+    const QUrl url = ReleaseNotes::serverUrl(server, path);
+    if (path.isEmpty() || url.isEmpty())
         return false;
     const QString folder = QFileInfo(ReleaseNotes::filePath()).absolutePath();
     if (!QDir().mkpath(folder)) {
         qWarning() << "Release notes: cannot create" << folder;
         return false;
     }
-    QUrl url = server;
-    url.setPath(url.path().chopped(url.path().endsWith(QLatin1Char('/')) ? 1 : 0) + path);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);

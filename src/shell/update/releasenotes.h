@@ -32,6 +32,8 @@ bool present();
 QString serverPath(const QString &version, const QString &revision);
 // The download server's base URL from the settings (may be empty).
 QUrl downloadServer();
+// The server's URL with the path appended to its own; empty for an empty or invalid server.
+QUrl serverUrl(const QUrl &server, const QString &path);
 
 } // namespace ReleaseNotes
 

@@ -88,10 +88,10 @@ bool UpdateCheckService::isPeriodicRunning() const
     return m_periodicTimer->isActive();
 }
 
-QByteArray UpdateCheckService::checkBody()
+QByteArray UpdateCheckService::checkBody(const QString &hwVersion)
 {
     const QJsonObject body{{QStringLiteral("project"), QStringLiteral("ilo")},
-                           {QStringLiteral("hw_version"), QStringLiteral("check_latest")}};
+                           {QStringLiteral("hw_version"), hwVersion}};
     return QJsonDocument(body).toJson(QJsonDocument::Indented);
 }
 

@@ -70,7 +70,8 @@ public:
     static QString stateName(State state) { return UpdateCheck::stateName(state); }
     // The request every check sends, and its body.
     static QNetworkRequest checkRequest(const QUrl &url);
-    static QByteArray checkBody();
+    // The request body; the start-up query names its own "hw_version".
+    static QByteArray checkBody(const QString &hwVersion = QStringLiteral("check_latest"));
     // The outcome of a finished reply (not for time-outs): Failed with the reply's error, or
     // with "unexpected answer", else compared with the installed version.
     static Result evaluateReply(QNetworkReply *reply, const QString &installedVersion,

@@ -97,14 +97,8 @@ void cleanupAfterUpdate(const QString &documentsFolder)
 updateUpdaterThread::Job updateUpdaterThread::defaultJob(const QByteArray &expectedSha256)
 {
     Job job;
-    const QUrl server = ReleaseNotes::downloadServer();
-    if (server.isValid() && !server.isEmpty()) {
-        job.packageUrl = server;
-        QString path = server.path();
-        if (path.endsWith(QLatin1Char('/')))
-            path.chop(1);
-        job.packageUrl.setPath(path + QLatin1String(kPackagePath));
-    }
+    job.packageUrl =
+        ReleaseNotes::serverUrl(ReleaseNotes::downloadServer(), QLatin1String(kPackagePath));
     job.expectedSha256 = expectedSha256;
     job.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     job.temporaryFolder = job.documentsFolder + QStringLiteral("/IloV2/UpdateTemp");

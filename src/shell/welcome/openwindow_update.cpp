@@ -61,6 +61,23 @@ void showBox(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &text)
     ilo::dialogs().message(message);
 }
 
+// Waits for the reply at most timeoutMs, processing events but no user input meanwhile (the
+// windows being built must not take clicks or keys). True when it finished in time.
+bool waitForReply(QNetworkReply *reply, int timeoutMs)
+{
+    if (reply->isFinished())
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return reply->isFinished();
+}
+
 QString logPathLines()
 {
     return OpenWindow::tr("Details are written to:") + QLatin1Char('\n')
@@ -115,40 +132,28 @@ QString OpenWindow::DomainQuery(const QString &hwVersion)
     }
     if (!networkManager)
         networkManager = new QNetworkAccessManager(this);
-    const QJsonObject body{{QStringLiteral("project"), QStringLiteral("ilo")},
-                           {QStringLiteral("hw_version"), hwVersion}};
     QNetworkReply *reply = networkManager->post(UpdateCheckService::checkRequest(url),
-                                                QJsonDocument(body).toJson(QJsonDocument::Indented));
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+                                                UpdateCheckService::checkBody(hwVersion));
     QElapsedTimer clock;
     clock.start();
-    timer.start(kStartupQueryTimeoutMs);
-    // The windows being built must not take clicks or keys while this waits.
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool answered = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    const bool finished = waitForReply(reply, kStartupQueryTimeoutMs);
+    const bool answered = finished && reply->error() == QNetworkReply::NoError;
     QString result = QLatin1String(kNoAnswer);
     if (answered) {
         result = QString::fromUtf8(reply->readAll());
     } else {
         qDebug() << "Start-up version query:" << reply->errorString()
                  << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!timer.isActive())
+        if (!finished)
             qDebug() << "Start-up version query timed out";
     }
     startupElapsedMs = clock.elapsed();
     startupHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reply->isFinished())
+    if (!finished)
         startupError = QStringLiteral("no answer within %1 ms (timeout)").arg(startupElapsedMs);
     else if (reply->error() != QNetworkReply::NoError)
         startupError = reply->errorString();
-    reply->disconnect(&loop);
-    if (!reply->isFinished())
+    if (!finished)
         reply->abort();
     reply->deleteLater();
     return result;
@@ -514,15 +519,8 @@ bool OpenWindow::isInternetAvailable()
         return false;
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.get(QNetworkRequest(url));
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(kProbeTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    const bool ok =
+        waitForReply(reply, kProbeTimeoutMs) && reply->error() == QNetworkReply::NoError;
     delete reply;
     return ok;
 }
