@@ -91,6 +91,28 @@ private slots:
         QCOMPARE(u.universe, quint8(18));
     }
 
+    // LEDs of one fixture with different slot lists, in any order and with gaps: each LED
+    // writes its own slots.
+    void slotListsChangeFromLedToLed()
+    {
+        using namespace ilo;
+        ilo::Group group;
+        group.corvanes.push_back(corvane(
+            {10, 0, 0, 5}, 0, 0, 1,
+            {led(0, {ChannelRed, ChannelGreen, ChannelBlue, 0, 0, 0}),
+             led(3, {ChannelBlue, 0, ChannelRed, 0, 0, 0}),
+             led(6, {ChannelRed, ChannelGreen, ChannelBlue, 0, 0, 0}),
+             led(9, {ChannelGreen, 0, 0, 0, 0, ChannelBlue}),
+             led(4094, {ChannelGreen, ChannelRed, ChannelBlue, 0, 0, 0})}));
+        const auto m = map(group, {QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9),
+                                   QColor(10, 11, 12), QColor(13, 14, 15)});
+        const auto &u = m.first();
+        ILO_COMPARE_BYTES(u.data.left(16),
+                          testutil::fromHex("01 02 03 06 00 04 07 08 09 0B 00 00 00 00 0C 00"));
+        ILO_COMPARE_BYTES(u.data.right(2), testutil::fromHex("0E 0D"));
+        QCOMPARE(u.maxChannel, quint16(4096));
+    }
+
     void whiteSlots_data()
     {
         QTest::addColumn<bool>("smart");

@@ -78,9 +78,35 @@ private slots:
             QCOMPARE(quint8(rgb.at(3 * i + 1)), quint8(expected.at(i).green()));
             QCOMPARE(quint8(rgb.at(3 * i + 2)), quint8(expected.at(i).blue()));
         }
+        QByteArray bytesOnly;
+        ilo::sampleLedRgb(picture, geometry, bytesOnly, nullptr);
+        QCOMPARE(bytesOnly, rgb);
         ilo::sampleLedRgb(QImage(), geometry, rgb, &colors);
         QVERIFY(rgb.isEmpty());
         QVERIFY(colors.isEmpty());
+    }
+
+    // Without a colour list translucent pixels are unpremultiplied through a table: every
+    // alpha and channel value (invalid premultiplied ones included) gives the bytes of the
+    // colour-list route, in each of the three channels.
+    void bytesOnlyMatchEveryAlphaAndValue()
+    {
+        QImage picture(256, 256, QImage::Format_ARGB32_Premultiplied);
+        ilo::LedSampleGeometry geometry;
+        for (int a = 0; a < 256; ++a) {
+            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(a));
+            for (int v = 0; v < 256; ++v) {
+                line[v] = qRgba(v, (v + 85) & 0xFF, (v + 170) & 0xFF, a);
+                geometry.framePositions.append(QPointF(v / 255.0, a / 255.0));
+            }
+        }
+        QByteArray withColours;
+        QList<QColor> colors;
+        ilo::sampleLedRgb(picture, geometry, withColours, &colors);
+        QByteArray bytesOnly;
+        ilo::sampleLedRgb(picture, geometry, bytesOnly, nullptr);
+        QCOMPARE(bytesOnly.size(), 3 * 256 * 256);
+        QCOMPARE(bytesOnly, withColours);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "dmxmapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -119,42 +120,71 @@ void writeKinetic(GlobalUniverseData &u, const KineticItem &item, Rgb c)
     }
 }
 
-void writeLed(GlobalUniverseData &u, const LED &led, Rgb c, const WhiteChannelParams &white)
-{
+// Where an LED's channel slots take their values from. LEDs of one fixture nearly always share
+// one slot list, so the layout is worked out once per run of equal lists, not per LED and frame.
+struct LedLayout {
+    enum Source : quint8 { Red, Green, Blue, White, ColdWhite, WarmWhite };
+
+    std::array<int, kLedChannelSlots> channels{};
     WhiteSlots whiteSlots;
-    for (int type : led.channels) {
-        whiteSlots.white |= type == ChannelWhite;
-        whiteSlots.coldWhite |= type == ChannelColdWhite;
-        whiteSlots.warmWhite |= type == ChannelWarmWhite;
+    int count = 0;                                 // slots that carry a value
+    std::array<quint8, kLedChannelSlots> offset{}; // slot index, ascending
+    std::array<quint8, kLedChannelSlots> source{};
+    bool valid = false;
+
+    void update(const std::array<int, kLedChannelSlots> &types)
+    {
+        if (valid && types == channels)
+            return;
+        channels = types;
+        whiteSlots = WhiteSlots();
+        count = 0;
+        for (int k = 0; k < kLedChannelSlots; ++k) {
+            const int type = types[size_t(k)];
+            whiteSlots.white |= type == ChannelWhite;
+            whiteSlots.coldWhite |= type == ChannelColdWhite;
+            whiteSlots.warmWhite |= type == ChannelWarmWhite;
+            Source from;
+            switch (type) {
+            case ChannelRed: from = Red; break;
+            case ChannelGreen: from = Green; break;
+            case ChannelBlue: from = Blue; break;
+            case ChannelWhite: from = White; break;
+            case ChannelColdWhite: from = ColdWhite; break;
+            case ChannelWarmWhite: from = WarmWhite; break;
+            default: continue;
+            }
+            offset[size_t(count)] = quint8(k);
+            source[size_t(count)] = from;
+            ++count;
+        }
+        valid = true;
     }
+};
+
+// buf/size: the universe's buffer, taken once per Corvane.
+void writeLed(GlobalUniverseData &u, quint8 *buf, int size, const LED &led,
+              const LedLayout &layout, Rgb c, const WhiteChannelParams &white)
+{
     LedChannelValues v;
-    if (whiteSlots.any()) {
-        v = applyWhiteChannels(white, c.r, c.g, c.b, whiteSlots);
+    if (layout.whiteSlots.any()) {
+        v = applyWhiteChannels(white, c.r, c.g, c.b, layout.whiteSlots);
     } else if (!white.isOnlyWhite) {
         // What applyWhiteChannels gives an LED without white emitters (c is already 0..255).
         v.red = c.r;
         v.green = c.g;
         v.blue = c.b;
     }
-    auto *buf = reinterpret_cast<quint8 *>(u.data.data());
-    const int size = int(u.data.size());
-    for (int k = 0; k < kLedChannelSlots; ++k) {
-        const int idx = int(led.address) + k;
-        int value = 0;
-        switch (led.channels[size_t(k)]) {
-        case ChannelRed: value = v.red; break;
-        case ChannelGreen: value = v.green; break;
-        case ChannelBlue: value = v.blue; break;
-        case ChannelWhite: value = v.white; break;
-        case ChannelColdWhite: value = v.coldWhite; break;
-        case ChannelWarmWhite: value = v.warmWhite; break;
-        default: continue;
-        }
+    const int values[6] = {v.red, v.green, v.blue, v.white, v.coldWhite, v.warmWhite};
+    int end = 0;
+    for (int i = 0; i < layout.count; ++i) {
+        const int idx = int(led.address) + layout.offset[size_t(i)];
         if (idx >= size)
-            continue;
-        buf[idx] = quint8(std::clamp(value, 0, 255));
-        raiseMax(u, idx + 1);
+            break; // slots ascend: the rest lie beyond the buffer too
+        buf[idx] = quint8(std::clamp(values[layout.source[size_t(i)]], 0, 255));
+        end = idx + 1;
     }
+    raiseMax(u, end);
 }
 
 // The one body of both mapping entries; colourAt(i) gives the i-th colour as Rgb.
@@ -165,6 +195,7 @@ void accumulate(const Group &group, qsizetype count, ColourAt colourAt, Universe
     if (count <= 0)
         return;
     qsizetype next = 0;
+    LedLayout layout;
     for (const auto &corvane : group.corvanes) {
         if (!corvane)
             continue;
@@ -194,10 +225,13 @@ void accumulate(const Group &group, qsizetype count, ColourAt colourAt, Universe
                     break;
                 writeKinetic(u, item, colourAt(next++));
             }
+            auto *buf = reinterpret_cast<quint8 *>(u.data.data());
+            const int size = int(u.data.size());
             for (const LED &led : fixture->leds) {
                 if (next >= count)
                     break;
-                writeLed(u, led, colourAt(next++), white);
+                layout.update(led.channels);
+                writeLed(u, buf, size, led, layout, colourAt(next++), white);
             }
         }
     }

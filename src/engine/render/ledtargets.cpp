@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ilo {
 
@@ -38,7 +39,7 @@ std::shared_ptr<IGroupLedTarget> LedTargetRegistry::target(const QUuid &groupId)
 namespace {
 
 // Calls putPixel(index, opaque pixel) or, for a pixel that is not opaque, putColor(index,
-// unpremultiplied 16-bit colour) for each LED in order: the one rule of both sampling entries. Opaque pixels of the
+// premultiplied ARGB32 pixel) for each LED in order: the one rule of both sampling entries. Opaque pixels of the
 // 32-bit formats are read directly; everything else is read from a premultiplied copy, made only
 // when it is needed.
 template <typename PutPixel, typename PutColor>
@@ -76,8 +77,24 @@ void sampleEach(const QImage &picture, const LedSampleGeometry &geometry, PutPix
         // What pixelColor gives for a premultiplied pixel, without its per-call dispatch.
         const QImage &source = premultiplied();
         const QRgb pixel = reinterpret_cast<const QRgb *>(source.constScanLine(y))[x];
-        putColor(index++, QRgba64::fromArgb32(pixel).unpremultiplied());
+        putColor(index++, pixel);
     }
+}
+
+// unpremultipliedByte()[alpha * 256 + value]: the 8-bit channel QRgba64::fromArgb32(pixel)
+// .unpremultiplied() gives for a premultiplied channel value at that alpha. Each channel is
+// unpremultiplied on its own, so one table serves red, green and blue.
+const quint8 *unpremultipliedByte()
+{
+    static const std::vector<quint8> table = [] {
+        std::vector<quint8> t(256 * 256);
+        for (int a = 0; a < 256; ++a) {
+            for (int v = 0; v < 256; ++v)
+                t[size_t(a * 256 + v)] = QRgba64::fromArgb32(qRgba(v, 0, 0, a)).unpremultiplied().red8();
+        }
+        return t;
+    }();
+    return table.data();
 }
 
 } // namespace
@@ -103,6 +120,24 @@ void sampleLedRgb(const QImage &picture, const LedSampleGeometry &geometry, QByt
     if (colors)
         colors->reserve(geometry.framePositions.size());
     auto *bytes = reinterpret_cast<quint8 *>(rgb.data());
+    if (!colors) {
+        // Bytes only: translucent pixels are unpremultiplied through the table.
+        const quint8 *unpremultiply = unpremultipliedByte();
+        sampleEach(
+            picture, geometry,
+            [bytes](qsizetype i, QRgb pixel) {
+                bytes[3 * i] = quint8(qRed(pixel));
+                bytes[3 * i + 1] = quint8(qGreen(pixel));
+                bytes[3 * i + 2] = quint8(qBlue(pixel));
+            },
+            [bytes, unpremultiply](qsizetype i, QRgb premultiplied) {
+                const quint8 *row = unpremultiply + 256 * qAlpha(premultiplied);
+                bytes[3 * i] = row[qRed(premultiplied)];
+                bytes[3 * i + 1] = row[qGreen(premultiplied)];
+                bytes[3 * i + 2] = row[qBlue(premultiplied)];
+            });
+        return;
+    }
     sampleEach(
         picture, geometry,
         [bytes, colors](qsizetype i, QRgb pixel) {
@@ -112,7 +147,8 @@ void sampleLedRgb(const QImage &picture, const LedSampleGeometry &geometry, QByt
             if (colors)
                 colors->append(QColor::fromRgb(pixel));
         },
-        [bytes, colors](qsizetype i, QRgba64 c) {
+        [bytes, colors](qsizetype i, QRgb premultiplied) {
+            const QRgba64 c = QRgba64::fromArgb32(premultiplied).unpremultiplied();
             bytes[3 * i] = c.red8();
             bytes[3 * i + 1] = c.green8();
             bytes[3 * i + 2] = c.blue8();
