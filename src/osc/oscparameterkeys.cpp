@@ -428,6 +428,19 @@ template<class T> KeyResult storeNumber(T &member, FieldKind kind, float value)
         if (kind != FieldKind::Int)
             return KeyResult::UnknownKey;
         return toIntField(value, &member) ? KeyResult::Stored : KeyResult::Rejected;
+    } else if constexpr (std::is_enum_v<T>) {
+        // Enumerations over a 32-bit int (the face directions) take any int, as documents do.
+        if constexpr (std::is_same_v<std::underlying_type_t<T>, qint32>) {
+            if (kind != FieldKind::Int)
+                return KeyResult::UnknownKey;
+            qint32 number = 0;
+            if (!toIntField(value, &number))
+                return KeyResult::Rejected;
+            member = static_cast<T>(number);
+            return KeyResult::Stored;
+        } else {
+            return KeyResult::UnknownKey;
+        }
     } else if constexpr (std::is_same_v<T, bool>) {
         if (kind != FieldKind::Bool)
             return KeyResult::UnknownKey;
