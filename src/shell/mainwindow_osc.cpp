@@ -53,6 +53,17 @@ ilo::AnimationPreset *libraryPreset(Core &core, const QUuid &id)
     return it == core.presetLibrary.end() ? nullptr : it->second.get();
 }
 
+// The root preset of the type. (The first preset of the type in id order may be a user preset
+// whose random id happens to sort first.)
+QUuid rootPresetOfType(const Core &core, int type)
+{
+    for (const auto &entry : core.presetLibrary) {
+        if (entry.second && entry.second->isRoot && entry.second->type == type)
+            return entry.first;
+    }
+    return QUuid();
+}
+
 // Stops the video player of the side's preset when the side is about to show another preset.
 void stopVideoOfSide(Core &core, const ilo::PanelData &panel, const QUuid &next, bool left)
 {
@@ -108,7 +119,7 @@ void MainWindow::handleOSC(int group, int scene, int side, int type)
     ilo::PanelData *panel = sidePanel(m_core, group, scene, side);
     if (!panel)
         return;
-    const QUuid id = Core::findRootIdByType(type, &m_core.presetLibrary);
+    const QUuid id = rootPresetOfType(m_core, type);
     const ilo::AnimationPreset *preset = libraryPreset(m_core, id);
     if (!preset)
         return;
