@@ -258,6 +258,17 @@ private slots:
         QTRY_COMPARE(shownPulseRed(), 255);
         QCOMPARE(colours->findChild<QSpinBox *>(QStringLiteral("sbox_GreenCh"))->value(), 0);
         QCOMPARE(colours->findChild<QSpinBox *>(QStringLiteral("sbox_BlueCh"))->value(), 0);
+
+        // The remote edits count as edits in the side's editor: the next commit takes them into
+        // the preset itself.
+        QTRY_VERIFY(window.derivedEditPending(0));
+        QVERIFY(window.commitDerivedPresetEdits(0));
+        const auto *stored = dynamic_cast<const ilo::BrightnessPulsePreset *>(
+            core.presetLibrary.at(preset).get());
+        QVERIFY(stored);
+        QCOMPARE(stored->settings.speedFactor, 2.0);
+        QCOMPARE(stored->settings.pulseIntensity, 2.5);
+        QCOMPARE(stored->settings.userColor, QColor(255, 0, 0));
         QVERIFY(m_messages.isEmpty());
     }
 
