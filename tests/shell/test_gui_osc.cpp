@@ -340,6 +340,15 @@ private slots:
                                                      {{'s', 0, 0, kPresetName.toUtf8()}}));
         QCOMPARE(core.groups[0].scenes[1].left.selectedPreset, user);
 
+        // A type without a root preset (Ring) leaves the side as it is; the key then goes by the
+        // type the side shows.
+        osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/41/parameters/speedFactor", 3.0f));
+        QCOMPARE(core.groups[0].scenes[1].left.selectedPreset, user);
+        QCOMPARE(sideEntry(core, 0, 1, true)->animationParams.brightnessPulseSettings.speedFactor, 3.0);
+        // Side 7 is the right side too.
+        osc->processDatagram(message("/ilo/g/1/s/2/side/7/t/2/parameters/ballSize", 5.0f));
+        QCOMPARE(sideEntry(core, 0, 1, false)->animationParams.ballSettings.ballSize, 5);
+
         // The fade controls: item 11 from 11.9; 12 leaves the combo box without an item and the
         // transition as it was.
         osc->processDatagram(message("/ilo/g/1/s/2/side/0/t/4/fade/type", 11.9f));
