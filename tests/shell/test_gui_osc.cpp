@@ -308,14 +308,15 @@ private slots:
         QCOMPARE(sideEntry(core, 0, 1, false)->filterParams.green_channel, -13);
 
         // A stream of values for the displayed side rebuilds its editor once, not per message.
-        QTest::qWait(100); // the refresh of the messages above has run
+        // The numb_Balls message above rebuilt the editor once (enhancements rebuild nothing).
+        QTRY_COMPARE(window.oscEditorRebuilds(), 1);
         const int rebuilds = window.oscEditorRebuilds();
         QWidget *before = window.sideEditor(false);
         for (int i = 0; i < 100; ++i)
             osc->processDatagram(message("/ilo/g/1/s/2/side/1/t/2/parameters/ballSize", float(i)));
         QCOMPARE(sideEntry(core, 0, 1, false)->animationParams.ballSettings.ballSize, 99);
         QTRY_COMPARE(window.oscEditorRebuilds(), rebuilds + 1);
-        QTest::qWait(100);
+        QTest::qWait(100); // longer than the refresh interval: no second rebuild follows
         QCOMPARE(window.oscEditorRebuilds(), rebuilds + 1);
         QVERIFY(window.sideEditor(false) != before);
 
@@ -326,7 +327,7 @@ private slots:
         osc->processDatagram(message("/ilo/g/1/s/5/side/1/t/2/parameters/numb_Balls", 3.0f));
         QCOMPARE(sideEntry(core, 0, 4, false)->animationParams.ballSettings.numb_Balls, 3);
         QCOMPARE(sideEntry(core, 0, 1, false)->animationParams.ballSettings.numb_Balls, 7);
-        QTest::qWait(100);
+        QTest::qWait(100); // longer than the refresh interval: nothing was queued
         QCOMPARE(window.sideEditor(false), shown);
         QCOMPARE(window.oscEditorRebuilds(), shownRebuilds);
 
