@@ -43,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // sound server).
     m_audioReaction = new AudioReactionComponents(m_core, this);
     m_audioReaction->start();
+    initializeOsc();
     initializePatchEditor();
     initializeSimulation();
     initialize3DView();

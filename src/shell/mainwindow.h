@@ -76,6 +76,7 @@ class SceneButtonContainer;
 class SceneCarouselView;
 class SceneProfileWindow;
 class SpeedWindow;
+class OSC;
 
 class MainWindow : public QMainWindow
 {
@@ -264,6 +265,24 @@ public:
     void AutoStartPreset();
     void AutoStartRun();
     void refreshAutoStartMenuState();
+    // ---- OSC remote control (mainwindow_osc.cpp) ----
+    OSC *oscListener() const { return m_osc; }
+    // Puts the root preset of `type` on a side (group and scene from 0; side 0 left, else right).
+    void handleOSC(int group, int scene, int side, int type);
+    // Puts the first non-root preset named `name` on a side (group and scene from 1).
+    void handlePresetSelectByName(int gID, int sID, int side, const QString &name);
+    // One parameter or sub-command for a side (group and scene from 1).
+    void handleAnimParam(int group, int scene, int side, int type, const QString &key,
+                         float value);
+    void handleColorParam(ilo::AnimationInstanceData &instance, const QString &key, float value,
+                          bool left);
+    void handleEnhancementParam(ilo::AnimationInstanceData &instance, const QString &key,
+                                float value, bool left);
+    void handleAudioParam(int side, const QString &key, float value);
+    void handleFrameParam(int side, const QString &name, float value);
+    void handleFadeParam(int group, int scene, int side, int type, const QString &key, float value);
+    // How often a remote-control message rebuilt a side's settings window (for tests).
+    int oscEditorRebuilds() const { return m_oscEditorRebuilds; }
 
 
 public slots:
@@ -637,4 +656,24 @@ private:
     // Set by File > Exit once its question was answered: the close that follows asks nothing.
     bool m_exitConfirmed = false;
     std::function<void()> m_projectManagerHook;
+    // OSC remote control (mainwindow_osc.cpp): the listener and the panel refresh that follows
+    // remote edits of the displayed scene, run at most once per event-loop turn and per
+    // kOscRefreshMs for all of them (a fader streaming values rebuilds nothing per message).
+    static constexpr int kOscRefreshMs = 40;
+    struct OscRefresh {
+        std::array<bool, 2> editor{};
+        std::array<bool, 2> colours{};
+        bool filters = false;
+        bool speed = false;
+        std::array<ilo::DerivedBinding, 2> edited{}; // the side entry a message changed
+    };
+    void initializeOsc();
+    bool oscAddressesDisplayedScene(int group, int scene) const;
+    void queueOscRefresh();
+    void runOscRefresh();
+    void startRenderThreadForOsc();
+    OSC *m_osc = nullptr;
+    QTimer *m_oscRefreshTimer = nullptr;
+    OscRefresh m_oscRefresh;
+    int m_oscEditorRebuilds = 0;
 };

@@ -1,0 +1,58 @@
+#include "osc.h"
+
+#include "oscdecoder.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+Q_LOGGING_CATEGORY(lcOsc, "ilo.osc")
+
+OSC::OSC(QObject *parent) : QObject(parent), udpSocket(new QUdpSocket(this))
+{
+    connect(udpSocket, &QUdpSocket::readyRead, this, &OSC::onReadyRead);
+}
+
+void OSC::startListening(quint16 listenPort)
+{
+    port = listenPort;
+    isListening = udpSocket->bind(QHostAddress::Any, port, QAbstractSocket::ShareAddress);
+    if (!isListening)
+        qDebug() << "Port baglanamadi!" << udpSocket->errorString();
+}
+
+void OSC::onReadyRead()
+{
+    // Every pending datagram is read now: one that cannot be used is dropped and the next one is
+    // read, so nothing waits for a notification that may never come.
+    while (udpSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = udpSocket->receiveDatagram();
+        processDatagram(datagram.data());
+    }
+}
+
+void OSC::processDatagram(const QByteArray &payload)
+{
+    const ilo::osc::DecodedDatagram decoded = ilo::osc::decodeDatagram(payload);
+    // Texts from the network are shortened before they reach the log.
+    qCDebug(lcOsc).noquote() << "Adres:" << decoded.address.left(256)
+                             << "Tags:" << decoded.typeTags.left(64);
+    if (!decoded.problem.isEmpty())
+        qCDebug(lcOsc).noquote() << decoded.problem;
+    for (const ilo::osc::OscCommand &command : decoded.commands) {
+        switch (command.kind) {
+        case ilo::osc::OscCommand::AnimParam:
+            emit animParamChanged(command.gID, command.sID, command.side, command.animID,
+                                  command.key, command.value);
+            break;
+        case ilo::osc::OscCommand::PresetSelect:
+            qCDebug(lcOsc).noquote() << "OSC Preset Select -> Name:" << command.text.left(256);
+            emit presetSelectByName(command.gID, command.sID, command.side, command.text);
+            break;
+        case ilo::osc::OscCommand::ArtNet:
+            emit artNetUIUpdate(command.key, command.value, command.text);
+            break;
+        }
+    }
+}

@@ -1,0 +1,412 @@
+// OSC remote control: the listener on UDP port 8000 and the handlers that put presets on scene
+// sides and set their parameters. Handlers run on the GUI thread inside the listener's signals.
+// Field writes go under Core::parameterMutex; a new instance entry in a side's map goes in under
+// a renderer pause (a pause that times out drops the message). Panels follow remote edits of the
+// displayed scene once per event-loop turn, however many messages arrived in it.
+
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "engine/render/framerendererthread.h"
+#include "live/scenesides.h"
+#include "live/speedwindow.h"
+#include "osc/osc.h"
+#include "osc/oscdispatch.h"
+#include "osc/oscparameterkeys.h"
+#include "settingswindows/panels/audioreactionwindow.h"
+#include "settingswindows/panels/enhancementwindow.h"
+#include "settingswindows/panels/frameeditwindow.h"
+#include "core/util/switchpair.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QMutexLocker>
+#include <QSlider>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr quint16 kOscPort = 8000;
+constexpr int kPauseTimeoutMs = 1000;
+
+ilo::PanelData *sidePanel(Core &core, int group, int scene, int side)
+{
+    if (group < 0 || group >= core.groups.size())
+        return nullptr;
+    ilo::Group &g = core.groups[group];
+    if (scene < 0 || scene >= g.scenes.size())
+        return nullptr;
+    ilo::Scene_S &s = g.scenes[scene];
+    return side == 0 ? &s.left : &s.right;
+}
+
+ilo::AnimationPreset *libraryPreset(Core &core, const QUuid &id)
+{
+    if (id.isNull())
+        return nullptr;
+    const auto it = core.presetLibrary.find(id);
+    return it == core.presetLibrary.end() ? nullptr : it->second.get();
+}
+
+// The root preset of the type. (The first preset of the type in id order may be a user preset
+// whose random id happens to sort first.)
+QUuid rootPresetOfType(const Core &core, int type)
+{
+    for (const auto &entry : core.presetLibrary) {
+        if (entry.second && entry.second->isRoot && entry.second->type == type)
+            return entry.first;
+    }
+    return QUuid();
+}
+
+// Stops the video player of the side's preset when the side is about to show another preset.
+void stopVideoOfSide(Core &core, const ilo::PanelData &panel, const QUuid &next, bool left)
+{
+    if (panel.selectedPreset.isNull() || panel.selectedPreset == next)
+        return;
+    if (auto *video = dynamic_cast<Core::VideoPreset *>(libraryPreset(core, panel.selectedPreset)))
+        video->stopContext(left ? QStringLiteral("Main_Left") : QStringLiteral("Main_Right"));
+}
+
+// A number truncated toward zero within the int range (finite values only).
+int truncatedIndex(float value)
+{
+    qint32 index = -1;
+    ilo::osc::toIntField(value, &index);
+    return index;
+}
+
+} // namespace
+
+void MainWindow::initializeOsc()
+{
+    m_oscRefreshTimer = new QTimer(this);
+    m_oscRefreshTimer->setSingleShot(true);
+    m_oscRefreshTimer->setInterval(kOscRefreshMs);
+    connect(m_oscRefreshTimer, &QTimer::timeout, this, &MainWindow::runOscRefresh);
+    m_osc = new OSC(this);
+    connect(m_osc, &OSC::animParamChanged, this, &MainWindow::handleAnimParam);
+    connect(m_osc, &OSC::presetSelectByName, this, &MainWindow::handlePresetSelectByName);
+    m_osc->startListening(kOscPort);
+}
+
+bool MainWindow::oscAddressesDisplayedScene(int group, int scene) const
+{
+    const int selected = m_core.selectedGroupIndex.load();
+    return group == selected && group >= 0 && group < m_core.groups.size()
+           && scene == m_core.groups.at(group).currentScene;
+}
+
+void MainWindow::startRenderThreadForOsc()
+{
+    if (m_renderThread->isRunning() && !m_renderStopRequested)
+        return;
+    if (m_renderThread->isRunning())
+        m_renderThread->wait(5000);
+    if (!m_renderThread->isRunning()) {
+        m_renderStopRequested = false;
+        m_renderThread->start(QThread::InheritPriority);
+    }
+}
+
+void MainWindow::handleOSC(int group, int scene, int side, int type)
+{
+    ilo::PanelData *panel = sidePanel(m_core, group, scene, side);
+    if (!panel)
+        return;
+    const QUuid id = rootPresetOfType(m_core, type);
+    const ilo::AnimationPreset *preset = libraryPreset(m_core, id);
+    if (!preset)
+        return;
+    const bool left = side == 0;
+    {
+        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        if (!pause.reachedSafePoint()) {
+            qDebug() << "OSC: the output did not pause in time; type switch dropped";
+            return;
+        }
+        stopVideoOfSide(m_core, *panel, id, left);
+        QMutexLocker lock(&m_core.parameterMutex);
+        if (!panel->instances.contains(id)) {
+            ilo::AnimationInstanceData instance;
+            instance.animationParams.type = preset->type;
+            panel->instances.insert(id, instance);
+        }
+        panel->selectedPreset = id;
+    }
+    if (oscAddressesDisplayedScene(group, scene)) {
+        openSettingsWindowForPreset(id, left);
+        updateAnimationButtonSelection();
+        updateColorPanelForSelectedAnimation(left);
+        updateGroupProfileTargets();
+        refreshFramePanels();
+    }
+    if (group == m_core.selectedGroupIndex.load())
+        refreshSceneButtonAnimationStates();
+    startRenderThreadForOsc();
+    qDebug() << "OSC Applied to Group:" << group << "Scene:" << scene;
+}
+
+void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QString &name)
+{
+    const int group = gID - 1;
+    const int scene = sID - 1;
+    if (group < 0 || scene < 0)
+        return;
+    QUuid id;
+    for (const auto &entry : m_core.presetLibrary) {
+        if (entry.second && !entry.second->isRoot && entry.second->name == name) {
+            id = entry.first;
+            break;
+        }
+    }
+    if (id.isNull()) {
+        qDebug() << "OSC: Preset bulunamadı:" << name;
+        return;
+    }
+    ilo::PanelData *panel = sidePanel(m_core, group, scene, side);
+    if (!panel)
+        return;
+    const bool left = side == 0;
+    {
+        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        if (!pause.reachedSafePoint()) {
+            qDebug() << "OSC: the output did not pause in time; preset selection dropped";
+            return;
+        }
+        stopVideoOfSide(m_core, *panel, id, left);
+        QMutexLocker lock(&m_core.parameterMutex);
+        // A side that never showed the preset gets its entry from the preset, as a click on the
+        // preset's tile gives it; without one the side would stay black.
+        if (!panel->instances.contains(id))
+            panel->instances.insert(id, ilo::instanceFromPreset(*libraryPreset(m_core, id)));
+        panel->selectedPreset = id;
+    }
+    if (oscAddressesDisplayedScene(group, scene)) {
+        openSettingsWindowForPreset(id, left);
+        updateAnimationButtonSelection();
+        updateColorPanelForSelectedAnimation(left);
+        updateGroupProfileTargets();
+        refreshFramePanels();
+    }
+    if (group == m_core.selectedGroupIndex.load())
+        refreshSceneButtonAnimationStates();
+    startRenderThreadForOsc();
+}
+
+void MainWindow::handleAnimParam(int group, int scene, int side, int type, const QString &key,
+                                 float value)
+{
+    const int g = group - 1;
+    const int s = scene - 1;
+    ilo::PanelData *panel = sidePanel(m_core, g, s, side);
+    if (!panel)
+        return;
+    const ilo::AnimationPreset *shown = libraryPreset(m_core, panel->selectedPreset);
+    if (!shown || shown->type != type) {
+        qDebug() << "OSC: Yanlış animasyon aktif. Hedeflenen tipe geçiliyor:" << type;
+        handleOSC(g, s, side, type);
+        panel = sidePanel(m_core, g, s, side);
+        if (!panel)
+            return;
+    }
+    const QUuid id = panel->selectedPreset;
+    const auto entry = id.isNull() ? panel->instances.end() : panel->instances.find(id);
+    if (entry == panel->instances.end())
+        return;
+    ilo::AnimationInstanceData &instance = entry.value();
+    qDebug() << "OSC Gelen -> Group:" << group << "Scene:" << scene << "AnimID:" << type
+             << "Param:" << key;
+
+    const bool left = side == 0;
+    const bool displayed = oscAddressesDisplayedScene(g, s);
+    // The settings editor of side 0 or 1 that is bound to this very entry takes the edit as its
+    // own, so the next commit copies it into the derived preset.
+    if (displayed && (side == 0 || side == 1)) {
+        m_oscRefresh.edited[size_t(side)] = {id, m_core.groups.at(g).id, s, left};
+        queueOscRefresh();
+    }
+
+    if (key.startsWith(QLatin1String("color/"))) {
+        handleColorParam(instance, key, value, left);
+        return;
+    }
+    if (key.startsWith(QLatin1String("enhancement/"))) {
+        handleEnhancementParam(instance, key, value, left);
+        return;
+    }
+    if (key.startsWith(QLatin1String("audio/"))) {
+        handleAudioParam(side, key, value);
+        return;
+    }
+    if (key.startsWith(QLatin1String("frame/"))) {
+        handleFrameParam(side, key.mid(6), value);
+        return;
+    }
+    if (key.startsWith(QLatin1String("fade/"))) {
+        handleFadeParam(group, scene, side, type, key, value);
+        return;
+    }
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        if (ilo::osc::applyParameterKey(instance.animationParams, key, value)
+            == ilo::osc::KeyResult::Rejected)
+            qDebug() << "OSC: value for" << key << "is not a finite number; ignored";
+    }
+    // Only the displayed scene's editors show anything; another scene's message leaves them be.
+    if (displayed) {
+        m_oscRefresh.editor[left ? 0 : 1] = true;
+        m_oscRefresh.colours[left ? 0 : 1] = true;
+        m_oscRefresh.speed = true;
+        queueOscRefresh();
+    }
+}
+
+void MainWindow::handleColorParam(ilo::AnimationInstanceData &instance, const QString &key,
+                                  float value, bool left)
+{
+    bool refresh = false;
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        refresh = ilo::osc::applyColorKey(instance.animationParams, key, value);
+    }
+    if (refresh) {
+        m_oscRefresh.colours[left ? 0 : 1] = true;
+        queueOscRefresh();
+    }
+}
+
+void MainWindow::handleEnhancementParam(ilo::AnimationInstanceData &instance, const QString &key,
+                                        float value, bool left)
+{
+    Q_UNUSED(left)
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        ilo::osc::applyEnhancementKey(instance.filterParams, key, value);
+    }
+    // The panels show the displayed scene's filters (a message for another scene shows nothing).
+    m_oscRefresh.filters = true;
+    m_oscRefresh.speed = true;
+    queueOscRefresh();
+}
+
+void MainWindow::handleAudioParam(int side, const QString &key, float value)
+{
+    const ilo::osc::AudioKey audioKey = ilo::osc::audioKeyOf(key);
+    if (audioKey == ilo::osc::AudioKey::Reactive) {
+        bool on = false;
+        if (ilo::osc::toBoolField(value, &on)) {
+            m_core.audioReactive.store(on);
+            auto *enable = m_speedWindow
+                               ? m_speedWindow->findChild<QCheckBox *>(
+                                   QStringLiteral("cbox_AudioMixEnable"))
+                               : nullptr;
+            auto *disable = m_speedWindow
+                                ? m_speedWindow->findChild<QCheckBox *>(
+                                    QStringLiteral("cbox_AudioMixDisable"))
+                                : nullptr;
+            if (enable && disable) {
+                const QSignalBlocker blockEnable(enable);
+                const QSignalBlocker blockDisable(disable);
+                enable->setChecked(on);
+                disable->setChecked(!on);
+                Core::changeEnableSwitchStyleSheet(on ? enable : disable, enable, disable);
+            }
+        }
+    } else if (audioKey != ilo::osc::AudioKey::None) {
+        QMutexLocker lock(&m_core.parameterMutex);
+        ilo::osc::applyAudioGain(side == 0 ? m_core.reactionSettings.first
+                                           : m_core.reactionSettings.second,
+                                 audioKey, value);
+    }
+    if (AudioReactionWindow *panel = audioReactionPanel(side == 0))
+        panel->updateUI();
+    qDebug() << "Audio Param Applied -> Side:" << side << "Param:" << key << "Val:" << value;
+}
+
+void MainWindow::handleFrameParam(int side, const QString &name, float value)
+{
+    FrameEditWindow *panel = frameEditPanel(side == 0);
+    const ilo::osc::FrameControl *control = ilo::osc::frameControlFor(name);
+    if (!panel || !control || !std::isfinite(value))
+        return;
+    QWidget *widget = panel->findChild<QWidget *>(QLatin1String(control->objectName));
+    // The controls clamp to their own ranges; a change emits the panel's parameterChanged, which
+    // stores the frame edit into the displayed scene's side.
+    if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
+        spin->setValue(double(value));
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->setCurrentIndex(truncatedIndex(value));
+    else if (auto *slider = qobject_cast<QSlider *>(widget))
+        slider->setValue(truncatedIndex(value));
+    qDebug() << "Frame Edit -> Param:" << name << "Değer:" << value;
+}
+
+void MainWindow::handleFadeParam(int group, int scene, int side, int type, const QString &key,
+                                 float value)
+{
+    Q_UNUSED(group)
+    Q_UNUSED(scene)
+    Q_UNUSED(side)
+    Q_UNUSED(type)
+    if (!std::isfinite(value))
+        return;
+    const QString name = ilo::osc::fadeNameOf(key);
+    if (name == QLatin1String("fadeState")) {
+        const bool on = value > 0.5f;
+        ui->checkBox->setChecked(on);
+        m_core.autoFadeRunning.store(on);
+        m_core.fadeBarUpdatePending.store(on);
+        qDebug() << "OSC -> Fade State Güncellendi:" << on;
+    } else if (name == QLatin1String("type")) {
+        ui->comboBox->setCurrentIndex(truncatedIndex(value));
+        qDebug() << "OSC -> Fade Tipi Güncellendi:" << value;
+    }
+}
+
+void MainWindow::queueOscRefresh()
+{
+    if (!m_oscRefreshTimer->isActive())
+        m_oscRefreshTimer->start();
+}
+
+void MainWindow::runOscRefresh()
+{
+    const OscRefresh pending = std::exchange(m_oscRefresh, OscRefresh());
+    const int selected = m_core.selectedGroupIndex.load();
+    const ilo::Group *group =
+        selected >= 0 && selected < m_core.groups.size() ? &m_core.groups.at(selected) : nullptr;
+    const ilo::Scene_S *scene = group ? ilo::currentScene(*group) : nullptr;
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        if (pending.colours[size_t(side)])
+            updateColorPanelForSelectedAnimation(left);
+        if (pending.editor[size_t(side)] && scene) {
+            openSettingsWindowForPreset(left ? scene->left.selectedPreset
+                                             : scene->right.selectedPreset,
+                                        left);
+            ++m_oscEditorRebuilds;
+        }
+    }
+    if (pending.speed)
+        updateGroupProfileTargets();
+    if (pending.filters)
+        refreshFramePanels();
+    if (pending.editor[0] || pending.editor[1])
+        updateAnimationButtonSelection();
+    // The edit mark comes after the editor was bound again: the edit belongs to the preset the
+    // editor now shows when that is still the entry the message changed.
+    for (int side = 0; side < 2; ++side) {
+        const ilo::DerivedBinding &edited = pending.edited[size_t(side)];
+        const ilo::DerivedBinding &bound = m_derivedEditors[size_t(side)].binding;
+        if (edited.isBound() && bound.isBound() && bound.presetId == edited.presetId
+            && bound.groupId == edited.groupId && bound.scene == edited.scene
+            && bound.left == edited.left && derivedInstanceIsLive(side))
+            m_derivedEditors[size_t(side)].pending = true;
+    }
+}
