@@ -15,8 +15,10 @@
 #include "ui_playlistwindow.h"
 
 #include "../common/wavfile.h"
+#include "../engine/rendertestkit.h"
 #include "core/params/presets_media.h"
 #include "engine/playlist/blockeffects.h"
+#include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
 #include "live/thumbnailservice.h"
 #include "platform/scripteddialogseam.h"
@@ -38,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -622,6 +625,55 @@ private slots:
         const QString folder = QDir::current().filePath(QStringLiteral("artefacts"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(w->grab().toImage().save(QDir(folder).filePath(QStringLiteral("playlist-sources.png"))));
+    }
+
+    // A new preset enters the library only while the running render thread is parked: a
+    // renderer stuck in a long frame gets the add refused with a message, and nothing changes.
+    void addWaitsForTheRenderer()
+    {
+        Fixture f;
+        f.w()->hide(); // the live pass runs while the editor is not in front
+        f.core.targetFPS = 200;
+        f.core.resolution = ilo::Resolution640x480;
+        const QUuid shown = rendertestkit::addPreset(f.core, 36);
+        f.core.groups[0].scenes.append(rendertestkit::sceneWith(shown, 36, shown, 36));
+        f.core.groups[0].currentScene = 0;
+        std::atomic<int> passes{0};
+        std::atomic<bool> stall{false};
+        std::atomic<bool> stalled{false};
+        FrameRendererThread thread(&f.core);
+        ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        hooks.clock = [&] {
+            ++passes;
+            while (stall.load()) {
+                stalled = true;
+                QThread::msleep(1);
+            }
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        f.w()->setRendererThread(&thread);
+        thread.start();
+        QTRY_VERIFY(passes.load() > 3);
+
+        const size_t before = f.core.presetLibrary.size();
+        stall = true;
+        QTRY_VERIFY(stalled.load());
+        f.addSource(m_image);
+        QCOMPARE(f.messages(), QStringList({"The output is busy and did not pause in time; the "
+                                            "source was not added. Please try again."}));
+        QCOMPARE(f.core.presetLibrary.size(), before);
+        QCOMPARE(f.w()->sourcePanelTiles().size(), 3);
+
+        stall = false;
+        f.addSource(m_image);
+        QCOMPARE(f.messages(), QStringList({"Kaynak 'Sunset.Beach.PNG' başarıyla eklendi."}));
+        QCOMPARE(f.core.presetLibrary.size(), before + 1);
+        QCOMPARE(f.w()->sourcePanelTiles().size(), 4);
+        const int after = passes.load();
+        QTRY_VERIFY(passes.load() > after + 3); // running again after the pause
+        thread.Stop();
+        QVERIFY(thread.wait(5000));
     }
 
     // The form's own icons are built in.
