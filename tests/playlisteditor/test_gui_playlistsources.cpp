@@ -426,6 +426,17 @@ private slots:
         QTest::mouseClick(w->sourceTile(kAddSource), Qt::LeftButton);
         QVERIFY(b->getClickedState());
         QVERIFY(!w->sourceTile(kAddSource)->getClickedState());
+        // A double click places the source at the cursor on the lowest layer and selects it.
+        QVERIFY(w->settings().blocks.isEmpty());
+        QTest::mouseDClick(b, Qt::LeftButton);
+        QCOMPARE(w->settings().blocks.size(), 1);
+        QCOMPARE(w->settings().blocks.at(0).presetId, b->getPresetId());
+        QCOMPARE(w->settings().blocks.at(0).startTime.toTotalMilliseconds(), qint64(0));
+        QCOMPARE(w->settings().blocks.at(0).layerIndex, 0);
+        QCOMPARE(w->selectedBlock(), w->settings().blocks.at(0).blockId);
+        // Command tiles place nothing.
+        QTest::mouseDClick(w->sourceTile(kScreenRecorder), Qt::LeftButton);
+        QCOMPARE(w->settings().blocks.size(), 1);
     }
 
     void importCategories_data()

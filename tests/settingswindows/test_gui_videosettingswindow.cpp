@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -194,6 +196,27 @@ private slots:
         f.core.playFromScheduling = false;
         QTRY_VERIFY(w.isEnabled());
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Clip"));
+    }
+
+    // The tick follows the context's real player: its length sets the slider and the label.
+    void tickFollowsThePlayer()
+    {
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t",
+                      "2", "-c:v", "mpeg4", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        Fixture f;
+        auto *video = static_cast<ilo::VideoPreset *>(f.core.presetLibrary.at(f.videoId).get());
+        video->params.videoPath = clip;
+        f.left().knownLength = QTime(0, 0);
+        VideoSettingsWindow w(&f.core, f.videoId, QStringLiteral("Main_Left"), QStringLiteral("Clip"));
+        auto *position = w.findChild<QSlider *>(QStringLiteral("videoProgressSlider"));
+        QCOMPARE(position->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(position->maximum(), 2, 10000);
+        QTRY_VERIFY(w.findChild<QLabel *>(QStringLiteral("timeLabel"))->text().endsWith(" / 00:00:02"));
     }
 
     // The registry is asked for the context's players only for a video preset.
