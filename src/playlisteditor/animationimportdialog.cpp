@@ -122,8 +122,9 @@ void AnimationImportDialog::setupUi()
     auto *import = new QPushButton(tr("Import Selected"), this);
     import->setObjectName(QStringLiteral("btnImportSelected"));
     cancel->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    import->setStyleSheet(QString::fromLatin1(kButtonStyle)
-                          + QStringLiteral("QPushButton { border-color: rgba(240, 130, 32, 200); }"));
+    import->setStyleSheet(
+        QString::fromLatin1(kButtonStyle)
+        + QStringLiteral("QPushButton { border-color: rgba(240, 130, 32, 200); }"));
     buttons->addWidget(cancel);
     buttons->addWidget(import);
     layout->addLayout(buttons);
@@ -200,8 +201,9 @@ void AnimationImportDialog::keyPressEvent(QKeyEvent *event)
 {
     if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_A) {
         const QList<AnimationBlockItem *> tiles = tabItems.value(categoryTabs->currentIndex());
-        const bool all = std::all_of(tiles.begin(), tiles.end(),
-                                     [](const AnimationBlockItem *t) { return t->getClickedState(); });
+        const bool all = std::all_of(tiles.begin(), tiles.end(), [](const AnimationBlockItem *t) {
+            return t->getClickedState();
+        });
         for (const AnimationBlockItem *tile : tiles)
             setSelected(tile->getPresetId(), !all);
         event->accept();

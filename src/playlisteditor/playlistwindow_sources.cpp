@@ -101,7 +101,8 @@ void PlaylistWindow::createControlBlocks()
     add->setStyleSheet(QStringLiteral(
         "QLabel { background-color: rgb(45, 45, 45); border: 1px dashed rgb(100, 100, 100); "
         "border-radius: 4px; } QLabel:hover { border-color: white; }"));
-    connect(add, &AnimationBlockItem::mouseClicked, this, &PlaylistWindow::onPanelAnimationClicked);
+    connect(add, &AnimationBlockItem::mouseClicked, this,
+            &PlaylistWindow::onPanelAnimationClicked);
     sourceTiles.append(add);
 
     auto *import = new AnimationBlockItem(importSourcesTileId, 1, QStringLiteral("Import Sources"),
@@ -182,7 +183,8 @@ AnimationBlockItem *PlaylistWindow::addSourceTile(const ilo::AnimationPreset *pr
         new AnimationBlockItem(preset->id, preset->type, preset->name, icon, sourcePanelContainer);
     if (external)
         tile->setProperty("isExternalSource", true);
-    connect(tile, &AnimationBlockItem::mouseClicked, this, &PlaylistWindow::onPanelAnimationClicked);
+    connect(tile, &AnimationBlockItem::mouseClicked, this,
+            &PlaylistWindow::onPanelAnimationClicked);
     connect(tile, &AnimationBlockItem::mouseDoubleClicked, this,
             &PlaylistWindow::onPanelAnimationDoubleClicked);
     sourceTiles.append(tile);

@@ -27,9 +27,11 @@ QPushButton { background-color: rgb(0, 26, 30); color: rgb(240, 130, 32);
 QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }
 QSlider#videoProgressSlider::groove:horizontal { height: 10px; border-radius: 5px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(90, 90, 90), stop:1 rgb(50, 50, 50)); }
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+                                stop:0 rgb(90, 90, 90), stop:1 rgb(50, 50, 50)); }
 QSlider#volumeSlider::groove:horizontal { height: 6px; border-radius: 3px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(90, 90, 90), stop:1 rgb(50, 50, 50)); }
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1,
+                                stop:0 rgb(90, 90, 90), stop:1 rgb(50, 50, 50)); }
 QSlider::sub-page:horizontal { background: rgb(240, 130, 32); border-radius: 3px; }
 QSlider#videoProgressSlider::handle:horizontal { image: url(:/icons/arayuz-ses-butonu-ilo.png);
     width: 48px; height: 24px; margin: -7px 0; }
