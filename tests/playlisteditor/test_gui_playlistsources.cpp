@@ -502,6 +502,23 @@ private slots:
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnImportSelected")), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.getSelectedPresets(), QList<QUuid>({f.neonId, f.songId, f.waveId}));
+        // With more tiles than fit in a row the grid wraps at (tab width - 40) / 68 columns.
+        for (int i = 0; i < 16; ++i)
+            f.addProcedural(29, QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')));
+        AnimationImportDialog many(&f.core, nullptr);
+        many.resize(858, 650);
+        many.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&many));
+        auto *manyGrid = many.tabs()->widget(0)->findChild<QGridLayout *>();
+        const int wide = (many.tabs()->width() - 40) / 68;
+        QVERIFY2(wide >= 11, qPrintable(QString::number(many.tabs()->width())));
+        QCOMPARE(manyGrid->columnCount(), wide);
+        QCOMPARE(manyGrid->rowCount(), (20 + wide - 1) / wide);
+        int row = -1, column = -1, rs = 0, cs = 0;
+        manyGrid->getItemPosition(manyGrid->indexOf(many.tilesOfTab(0).at(wide)), &row, &column,
+                                  &rs, &cs);
+        QCOMPARE(QPoint(column, row), QPoint(0, 1));
+
         // Icons: the audio source's note; a video without picture a dark square.
         QCOMPARE(AnimationImportDialog::getIconForPreset(f.core.presetLibrary.at(movieId).get())
                      .toImage().pixelColor(10, 10),
