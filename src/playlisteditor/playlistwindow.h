@@ -168,6 +168,9 @@ public:
     AnimationBlockItem *sourceTile(const QUuid &presetId) const;
     // Sound-track extractions started and not yet handed back (all windows).
     static int runningAudioExtractions();
+    // Kills the running extractions' ffmpeg and waits for their workers, dropping their results;
+    // runs when the application is about to quit.
+    static void stopAudioExtractions();
 
 signals:
     void sendPlaylistArtNetData(int groupIndex, const QList<QColor> &colors,

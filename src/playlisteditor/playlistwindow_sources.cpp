@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QPainter>
 #include <QThread>
 #include <QVBoxLayout>
@@ -35,6 +36,10 @@ namespace {
 
 // Extractions whose result has not come back to the GUI thread yet.
 std::atomic<int> extractionsRunning{0};
+// Set while stopAudioExtractions waits: the workers kill ffmpeg and drop their results.
+std::atomic<bool> extractionsCancelled{false};
+// The workers not yet finished (GUI thread only).
+QList<QPointer<QThread>> extractionWorkers;
 
 QPixmap commandIcon(const std::function<void(QPainter &)> &draw)
 {
@@ -58,6 +63,16 @@ QString baseNameOf(const QString &path)
 int PlaylistWindow::runningAudioExtractions()
 {
     return extractionsRunning.load();
+}
+
+void PlaylistWindow::stopAudioExtractions()
+{
+    extractionsCancelled = true;
+    for (const QPointer<QThread> &worker : std::as_const(extractionWorkers))
+        if (worker)
+            worker->wait();
+    extractionWorkers.clear();
+    extractionsCancelled = false;
 }
 
 void PlaylistWindow::setRendererThread(FrameRendererThread *thread)
@@ -326,8 +341,12 @@ void PlaylistWindow::startAudioExtraction(const QUuid &presetId, const QString &
     const QPointer<PlaylistWindow> guard(this);
     const int timeoutMs = audioExtractionTimeoutMs;
     QThread *worker = QThread::create([guard, presetId, videoPath, durationSec, timeoutMs] {
-        const ilo::sources::ExtractedAudio result =
-            ilo::sources::extractAndAnalyse(videoPath, presetId, durationSec, timeoutMs);
+        const ilo::sources::ExtractedAudio result = ilo::sources::extractAndAnalyse(
+            videoPath, presetId, durationSec, timeoutMs, &extractionsCancelled);
+        if (extractionsCancelled.load()) {
+            --extractionsRunning;
+            return;
+        }
         QMetaObject::invokeMethod(
             qApp,
             [guard, presetId, result] {
@@ -338,6 +357,15 @@ void PlaylistWindow::startAudioExtraction(const QUuid &presetId, const QString &
             Qt::QueuedConnection);
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    // The program does not end under a running extraction: its ffmpeg is killed first.
+    static const bool stopsAtQuit = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                         [] { stopAudioExtractions(); });
+        return true;
+    }();
+    Q_UNUSED(stopsAtQuit);
+    extractionWorkers.removeAll(QPointer<QThread>());
+    extractionWorkers.append(worker);
     ++extractionsRunning;
     worker->start();
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/ffmpeglocator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -50,9 +51,10 @@ int waveformPoints(double durationSec)
 
 namespace {
 
-// Runs a tool to its end within timeoutMs; kills it otherwise. Standard output on success.
+// Runs a tool to its end within timeoutMs; kills it otherwise, or as soon as `cancel` (may be
+// null) is set. Standard output on success.
 std::optional<QByteArray> runBounded(const QString &program, const QStringList &args,
-                                     int timeoutMs)
+                                     int timeoutMs, const std::atomic<bool> *cancel = nullptr)
 {
     if (program.isEmpty())
         return std::nullopt;
@@ -62,10 +64,18 @@ std::optional<QByteArray> runBounded(const QString &program, const QStringList &
     if (!process.waitForStarted(3000))
         return std::nullopt;
     process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return std::nullopt;
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int kSliceMs = 100;
+    while (process.state() != QProcess::NotRunning) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        const bool cancelled = cancel && cancel->load();
+        if (left <= 0 || cancelled) {
+            process.kill();
+            process.waitForFinished(1000);
+            return std::nullopt;
+        }
+        process.waitForFinished(int(std::min<qint64>(left, kSliceMs)));
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
@@ -121,22 +131,25 @@ QStringList audioExtractionArguments(const QString &videoPath, const QString &ta
             fileArgument(target)};
 }
 
-bool extractAudioTrack(const QString &videoPath, const QString &target, int timeoutMs)
+bool extractAudioTrack(const QString &videoPath, const QString &target, int timeoutMs,
+                       const std::atomic<bool> *cancel)
 {
     if (videoPath.isEmpty() || !QFileInfo(videoPath).isFile())
         return false;
     QDir().mkpath(QFileInfo(target).absolutePath());
     const std::optional<QByteArray> out =
-        runBounded(locateMediaTool(), audioExtractionArguments(videoPath, target), timeoutMs);
+        runBounded(locateMediaTool(), audioExtractionArguments(videoPath, target), timeoutMs,
+                   cancel);
     return out.has_value() && QFileInfo(target).isFile();
 }
 
 ExtractedAudio extractAndAnalyse(const QString &videoPath, const QUuid &presetId,
-                                 double durationSec, int timeoutMs)
+                                 double durationSec, int timeoutMs,
+                                 const std::atomic<bool> *cancel)
 {
     ExtractedAudio result;
     result.path = extractedAudioPath(presetId);
-    if (!extractAudioTrack(videoPath, result.path, timeoutMs)) {
+    if (!extractAudioTrack(videoPath, result.path, timeoutMs, cancel)) {
         // A half-written file of a killed run is no sound track.
         QFile::remove(result.path);
         return result;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
+
 namespace ilo::sources {
 
 enum class SourceKind { PresetFile, Image, Video, Audio, Unsupported };
@@ -37,9 +39,11 @@ QString extractedAudioPath(const QUuid &presetId);
 // The ffmpeg arguments that write the sound track of `videoPath` as 16-bit 44.1 kHz stereo WAV.
 QStringList audioExtractionArguments(const QString &videoPath, const QString &target);
 
-// Runs ffmpeg to extract the sound track, killing it when it takes longer than timeoutMs.
-// True when it finished in time with exit code 0 and the target exists. Any thread.
-bool extractAudioTrack(const QString &videoPath, const QString &target, int timeoutMs);
+// Runs ffmpeg to extract the sound track, killing it when it takes longer than timeoutMs or
+// when `cancel` (may be null) becomes true. True when it finished in time with exit code 0 and
+// the target exists. Any thread.
+bool extractAudioTrack(const QString &videoPath, const QString &target, int timeoutMs,
+                       const std::atomic<bool> *cancel = nullptr);
 
 // The result of the background extraction: the target file and the waveform of what it holds
 // (empty when the file is missing or does not decode).
@@ -50,6 +54,7 @@ struct ExtractedAudio {
 
 // Extracts and analyses on the calling thread (the worker runs this).
 ExtractedAudio extractAndAnalyse(const QString &videoPath, const QUuid &presetId,
-                                 double durationSec, int timeoutMs);
+                                 double durationSec, int timeoutMs,
+                                 const std::atomic<bool> *cancel = nullptr);
 
 } // namespace ilo::sources

@@ -406,6 +406,30 @@ private slots:
         QVERIFY(left->extractedAudioPath.isEmpty());
     }
 
+    // Quitting stops a running extraction (its ffmpeg is killed and its result dropped); later
+    // extractions run as before.
+    void extractionsStopAtQuit()
+    {
+        Fixture f;
+        PlaylistWindow *w = f.w();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        f.addSource(m_clip);
+        auto *first = dynamic_cast<ilo::VideoPreset *>(f.lastSource());
+        QCOMPARE(PlaylistWindow::runningAudioExtractions(), 1);
+        PlaylistWindow::stopAudioExtractions();
+        QTRY_COMPARE(PlaylistWindow::runningAudioExtractions(), 0);
+        // Either it was cut short (nothing applied, no file) or it had already finished.
+        QCOMPARE(first->extractedAudioPath.isEmpty(),
+                 !QFileInfo::exists(ilo::sources::extractedAudioPath(first->id)));
+
+        QSignalSpy extracted(w, &PlaylistWindow::sourceAudioExtracted);
+        f.addSource(m_clip);
+        const QUuid second = f.lastSource()->id;
+        QVERIFY(extracted.wait(30000));
+        QCOMPARE(extracted.last().at(0).toUuid(), second);
+        QVERIFY(QFileInfo::exists(ilo::sources::extractedAudioPath(second)));
+    }
+
     // A click selects exactly that source (the screen recorder included); the two commands
     // leave the selection alone.
     void selection()

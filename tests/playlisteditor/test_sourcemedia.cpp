@@ -147,13 +147,18 @@ private slots:
         QVERIFY2(peak > 0.05, qPrintable(QString::number(peak)));
     }
 
-    // A run that outlasts its time-out is killed and leaves no file behind.
+    // A run that outlasts its time-out, or is cancelled, is killed and leaves no file behind.
     void extractionTimesOutAndIsKilled()
     {
         const QUuid id = QUuid::createUuid();
         const ExtractedAudio result = extractAndAnalyse(m_clip, id, 3.0, 0);
         QVERIFY(result.waveform.isEmpty());
         QVERIFY(!QFileInfo::exists(result.path));
+        // A cancelled run is killed at once, whatever its time-out.
+        const std::atomic<bool> cancel{true};
+        const ExtractedAudio cancelled = extractAndAnalyse(m_clip, id, 3.0, 60000, &cancel);
+        QVERIFY(cancelled.waveform.isEmpty());
+        QVERIFY(!QFileInfo::exists(cancelled.path));
         // A video that does not exist gives no file either.
         QVERIFY(!extractAudioTrack(m_dir.filePath("missing.mp4"), extractedAudioPath(id), 5000));
     }
