@@ -13,8 +13,39 @@ AnimationBlockItem::AnimationBlockItem(const QUuid &presetId, ilo::AnimationType
     : QWidget(parent), m_presetId(presetId), m_type(type), m_text(text), m_icon(icon)
 {
     setFixedSize(56, 56);
-    setToolTip(text);
     setCursor(Qt::PointingHandCursor);
+    updateTextDisplay();
+}
+
+void AnimationBlockItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        updateTextDisplay();
+    QWidget::changeEvent(event);
+}
+
+bool AnimationBlockItem::compactNames() const
+{
+    const QWidget *parent = parentWidget();
+    return parent && parent->property("playlistCompactNames").toBool();
+}
+
+QString AnimationBlockItem::displayText() const
+{
+    if (!compactNames())
+        return m_text;
+    QString shown = m_text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return shown;
+}
+
+void AnimationBlockItem::updateTextDisplay()
+{
+    if (compactNames())
+        setToolTip(QStringLiteral("<qt><font color='white'>%1</font></qt>")
+                       .arg(m_text.toHtmlEscaped()));
+    else
+        setToolTip(QStringLiteral("<font color='white'>%1</font>").arg(m_text));
 }
 
 void AnimationBlockItem::setClickedState(bool clicked)
@@ -56,12 +87,23 @@ void AnimationBlockItem::paintEvent(QPaintEvent *)
     painter.setPen(Qt::white);
     const QRect textArea(2, height() - textHeight - 1, width() - 4, textHeight);
     painter.drawText(textArea, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(m_text, Qt::ElideRight, textArea.width()));
+                     painter.fontMetrics().elidedText(displayText(), Qt::ElideRight,
+                                                      textArea.width()));
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(m_clicked ? QPen(QColor(240, 130, 32), 2)
                              : QPen(QColor(150, 150, 150, 120), 2));
     painter.drawRoundedRect(frame, 5, 5);
+
+    // Source tiles carry a small selection mark over the icon's top-left corner: green with an
+    // orange edge while selected, an empty grey square otherwise.
+    if (isSourceTile()) {
+        const QRectF mark(3.5, 3.5, 9, 9);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(m_clicked ? QColor(240, 130, 32) : QColor(160, 160, 160), 1));
+        painter.setBrush(m_clicked ? QBrush(QColor(0, 255, 0)) : QBrush(Qt::NoBrush));
+        painter.drawRect(mark);
+    }
 }
 
 QString AnimationBlockItem::dragText(const QUuid &presetId, const QString &name)

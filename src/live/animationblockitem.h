@@ -35,6 +35,15 @@ public:
 
     // "{preset id}|name", the text a dragged tile carries.
     static QString dragText(const QUuid &presetId, const QString &name);
+
+    // Compact names: on a parent whose property "playlistCompactNames" is true (the playlist
+    // editor's source panel) the name shows on one line (line breaks as spaces, elided) and the
+    // tooltip carries the whole name, escaped for HTML.
+    bool compactNames() const;
+    // The name as the tile shows it (before eliding).
+    QString displayText() const;
+    // Refreshes the tooltip for the current parent.
+    void updateTextDisplay();
     QMimeData *createDragData() const;
 
 signals:
@@ -46,6 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QUuid m_presetId;

@@ -6,7 +6,8 @@
 // redrawn from it. Code is split by concern: playlistwindow.cpp (shell, hand-over, monitor
 // docking, group combos), _menus.cpp (menu bar), _layout.cpp (proportional layout),
 // _timeline.cpp (timeline editing), _selection.cpp (selection, panels, target groups),
-// _effects.cpp (effect drops), _media.cpp (sources, preview, files: completed with the next work).
+// _effects.cpp (effect drops), _sources.cpp (source panel, import, sound tracks of videos),
+// _media.cpp (preview, files: completed with the next work).
 
 #include "core/core.h"
 #include "playlist/blockparams.h"
@@ -26,6 +27,7 @@ class AnimationBlockItem;
 class AudioPlaybackEngine;
 class EffectPanel;
 class EnhancementWindow;
+class FrameRendererThread;
 class FrameEditWindow;
 class IAnimation;
 class PlaylistRenderDialog;
@@ -154,10 +156,32 @@ public:
     QGraphicsItem *effectIndicator() const { return effectDropIndicator; }
     QGraphicsSimpleTextItem *effectIndicatorLabel() const { return effectDropLabel; }
 
+    // ---- source panel and import ----
+    void createControlBlocks();
+    QPixmap placeholderIconFor(const ilo::AnimationPreset *preset) const;
+    void requestSourceThumbnail(const QUuid &presetId);
+    // New presets enter the library while this thread is paused (none: inserted directly).
+    void setRendererThread(FrameRendererThread *thread);
+    // The longest wait for ffmpeg to extract a video's sound track.
+    void setAudioExtractionTimeoutMs(int ms) { audioExtractionTimeoutMs = ms; }
+    const QList<AnimationBlockItem *> &sourcePanelTiles() const { return sourceTiles; }
+    AnimationBlockItem *sourceTile(const QUuid &presetId) const;
+    // Sound-track extractions started and not yet handed back (all windows).
+    static int runningAudioExtractions();
+    // Kills the running extractions' ffmpeg and waits for their workers, dropping their results;
+    // runs when the application is about to quit.
+    static void stopAudioExtractions();
+
 signals:
     void sendPlaylistArtNetData(int groupIndex, const QList<QColor> &colors,
                                 const Core::WhiteChannelParams &whiteParams);
     void requestSchedulingScreen();
+
+    // ---- source panel and import ----
+    // A video source's sound track was extracted (or failed) and applied to its preset.
+    void sourceAudioExtracted(const QUuid &presetId);
+    // A source tile received its thumbnail.
+    void sourceThumbnailApplied(const QUuid &presetId);
 
 public slots:
     void on_btnSaveAndClose_clicked();
@@ -211,6 +235,16 @@ private:
     void setNewBlockDefaults(AnimationBlockParams &block, const QUuid &presetId);
     void connectBlockItem(TimelineBlockItem *item);
     void place(QWidget *w, bool moveX, bool moveY, bool growW, bool growH);
+
+    // ---- source panel and import ----
+    AnimationBlockItem *addSourceTile(const ilo::AnimationPreset *preset, const QPixmap &icon,
+                                      bool external);
+    // Inserts a new preset into the library under the renderer's pause; false (and a message)
+    // when the renderer did not pause in time.
+    bool insertPresetPaused(std::unique_ptr<ilo::AnimationPreset> preset);
+    void startAudioExtraction(const QUuid &presetId, const QString &videoPath, double durationSec);
+    void applyExtractedAudio(const QUuid &presetId, const QString &path,
+                             const QList<double> &waveform);
 
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;
@@ -275,4 +309,8 @@ private:
     QList<QPointer<QWidget>> renderHiddenWidgets;
     bool renderRestorePreviewWindow = false;
     QList<QAction *> renderActions;
+
+    // ---- source panel and import ----
+    QPointer<FrameRendererThread> rendererThread;
+    int audioExtractionTimeoutMs = 120000;
 };

@@ -11,11 +11,9 @@
 #include <QGraphicsSimpleTextItem>
 
 void PlaylistWindow::setupScreenLayerItem() { }
-void PlaylistWindow::setupAnimationPanel() { }
 void PlaylistWindow::setupPreviewGsiTracking() { }
 void PlaylistWindow::syncPreviewGsiState() { }
 void PlaylistWindow::fitPreviewGsisIntoFrames() { }
-void PlaylistWindow::refreshAnimationGrid() { }
 void PlaylistWindow::updateScreenLayerOverlay() { }
 void PlaylistWindow::applyScreenCaptureLayerDefaults(AnimationBlockParams &, const QSize &, bool) { }
 void PlaylistWindow::renderActiveBlocksAtTime(double) { }
@@ -25,9 +23,6 @@ void PlaylistWindow::openProjectFile(const QString &) { }
 void PlaylistWindow::on_btn_fitToWindow_clicked() { }
 void PlaylistWindow::on_btn_StartStop_clicked(bool) { }
 void PlaylistWindow::updatePlayback() { }
-void PlaylistWindow::onAddSourceClicked() { }
-void PlaylistWindow::onImportSourcesClicked() { }
-void PlaylistWindow::onPanelAnimationClicked(const QUuid &) { }
 void PlaylistWindow::on_btn_New_clicked() { }
 void PlaylistWindow::on_btn_Open_clicked() { }
 void PlaylistWindow::on_btn_Save_clicked() { }

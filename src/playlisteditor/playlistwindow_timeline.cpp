@@ -12,6 +12,7 @@
 
 #include "engine/audio/audioplaybackengine.h"
 #include "engine/playlist/blockeffects.h"
+#include "live/animationblockitem.h"
 
 #include <QFileInfo>
 #include <QGraphicsLineItem>
@@ -540,7 +541,8 @@ void PlaylistWindow::redrawTimelineItems()
 
 QPixmap PlaylistWindow::getIconForPreset(const QUuid &presetId) const
 {
-    Q_UNUSED(presetId); // the source tiles arrive with the source panel
+    if (const AnimationBlockItem *tile = sourceTile(presetId))
+        return tile->getIcon();
     QPixmap empty(56, 56);
     empty.fill(Qt::transparent);
     return empty;

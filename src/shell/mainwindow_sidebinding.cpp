@@ -14,6 +14,7 @@
 #include "settingswindows/panels/colortargets.h"
 #include "settingswindows/panels/sceneprofilewindow.h"
 #include "settingswindows/settingswindow.h"
+#include "settingswindows/videosettingswindow.h"
 #include "settingswindows/windowtables.h"
 
 #include <QDebug>
@@ -34,7 +35,8 @@ ilo::Group *displayedGroup(Core &core)
     return &group;
 }
 
-// Types whose settings window the side panel opens: 2 to 117 without Ring, and the image.
+// Types whose settings window the side panel opens: 2 to 117 without Ring, and the image (the
+// video's panel, type 118, is opened beside them).
 bool hasSideEditor(ilo::AnimationType type)
 {
     return type >= 2 && type <= 117 && type != 17 && type != 41;
@@ -110,10 +112,16 @@ void MainWindow::openSettingsWindowForPreset(const QUuid &presetId, bool left)
 
     // The editor follows the preset's own type, not the instance's.
     const ilo::AnimationType type = preset->type;
-    if (!hasSideEditor(type))
+    const bool video = type == Core::VideoPreset::kType;
+    if (!hasSideEditor(type) && !video)
         return;
-    QMainWindow *editor = ilo::settingswindows::createSettingsWindow(
-        type, &instance.animationParams, &m_core.parameterMutex, title, area);
+    // The video panel finds the side's parameters itself (by group, scene and context).
+    QMainWindow *editor =
+        video ? new ilo::settingswindows::VideoSettingsWindow(
+                    &m_core, presetId,
+                    left ? QStringLiteral("Main_Left") : QStringLiteral("Main_Right"), title, area)
+              : ilo::settingswindows::createSettingsWindow(type, &instance.animationParams,
+                                                           &m_core.parameterMutex, title, area);
     // The render pass reads the image preset's own path: a chosen file goes there too.
     auto *image = qobject_cast<ilo::settingswindows::ImageSettingsWindow *>(editor);
     auto *imagePreset = dynamic_cast<Core::ImagePreset *>(preset);

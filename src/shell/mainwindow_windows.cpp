@@ -38,6 +38,7 @@ void MainWindow::initializePlaylistEditor()
     // The scheduling page of the middle panel opens the playlist editor; the editor hands the
     // shown group's colours to the render thread while it is in front.
     m_playlistWindow = new PlaylistWindow(&m_core, this);
+    m_playlistWindow->setRendererThread(m_renderThread);
     connect(m_playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, m_renderThread,
             &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
     auto *schedulingPage = new QWidget(m_middleStack);

@@ -160,8 +160,8 @@ private slots:
             std::make_unique<ilo::ScriptedDialogSeam>());
     }
 
-    // The editor of every type, none for 0, 1, 17, 41, 118 (until the video window exists) and
-    // 119; the colour panel lists the type's colour slots; the speed panel binds the type's
+    // The editor of every type, the video panel for 118, none for 0, 1, 17, 41 and 119; the
+    // colour panel lists the type's colour slots; the speed panel binds the type's
     // speed field.
     void everyTypeBindsItsEditors()
     {
@@ -182,10 +182,17 @@ private slots:
             const QUuid id = placePreset(window, type, true);
             window.refreshSideBindings();
             QWidget *editor = window.sideEditor(true);
-            const bool none = type <= 1 || type == 17 || type == 41 || type >= 118;
+            const bool none = type <= 1 || type == 17 || type == 41 || type == 119;
             QVERIFY2(none == (editor == nullptr), qPrintable(what));
             if (type == 16) {
                 QVERIFY(editor->inherits("ilo::settingswindows::ImageSettingsWindow"));
+            } else if (type == 118) {
+                QVERIFY(editor->inherits("ilo::settingswindows::VideoSettingsWindow"));
+                const auto *title = editor->findChild<QLabel *>(QStringLiteral("titleLabel"));
+                QVERIFY(title);
+                QCOMPARE(title->text(), QStringLiteral("Preset 118"));
+                QCOMPARE(editor->parentWidget(),
+                         window.form()->scrArea_LeftAnimationWindow->viewport());
             } else if (editor) {
                 const auto *entry = ilo::settingswindows::settingsWindowEntry(type);
                 QVERIFY2(entry, qPrintable(what));
@@ -397,5 +404,13 @@ private:
     std::unique_ptr<ilo::ScopedDialogSeam> m_seam;
 };
 
-QTEST_MAIN(TestSideBinding)
+// The video panel asks for its side's player: the program's media back end, as in app/main.cpp.
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    TestSideBinding test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_gui_sidebinding.moc"

@@ -1,0 +1,478 @@
+// The source panel: the command tiles, the tiles of the sources the operator added (files) or
+// imported (library presets), their thumbnails, and the sound track of added videos.
+
+#include "playlistwindow.h"
+
+#include "animationimportdialog.h"
+#include "screencapturecard.h"
+#include "sourcemedia.h"
+#include "ui_playlistwindow.h"
+
+#include "animation/animationfactory.h"
+#include "animation/ianimation.h"
+#include "core/params/presets_media.h"
+#include "engine/audio/audioplaybackengine.h"
+#include "engine/render/framerendererthread.h"
+#include "live/animationblockitem.h"
+#include "live/thumbnailservice.h"
+#include "platform/dialogseam.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QPainter>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <atomic>
+
+namespace {
+
+// Extractions whose result has not come back to the GUI thread yet.
+std::atomic<int> extractionsRunning{0};
+// Set while stopAudioExtractions waits: the workers kill ffmpeg and drop their results.
+std::atomic<bool> extractionsCancelled{false};
+// The workers not yet finished (GUI thread only).
+QList<QPointer<QThread>> extractionWorkers;
+
+QPixmap commandIcon(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pixmap(56, 56);
+    pixmap.fill(QColor(45, 45, 45));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    draw(painter);
+    return pixmap;
+}
+
+// The file name up to its first dot.
+QString baseNameOf(const QString &path)
+{
+    return QFileInfo(path).baseName();
+}
+
+} // namespace
+
+int PlaylistWindow::runningAudioExtractions()
+{
+    return extractionsRunning.load();
+}
+
+void PlaylistWindow::stopAudioExtractions()
+{
+    extractionsCancelled = true;
+    for (const QPointer<QThread> &worker : std::as_const(extractionWorkers))
+        if (worker)
+            worker->wait();
+    extractionWorkers.clear();
+    extractionsCancelled = false;
+}
+
+void PlaylistWindow::setRendererThread(FrameRendererThread *thread)
+{
+    rendererThread = thread;
+}
+
+void PlaylistWindow::setupAnimationPanel()
+{
+    ui->scrArea_AnimItems->setWidgetResizable(true);
+    sourcePanelContainer = new QWidget;
+    sourcePanelContainer->setObjectName(QStringLiteral("sourcePanelContainer"));
+    sourcePanelContainer->setProperty("playlistCompactNames", true);
+    sourcePanelLayout = new QVBoxLayout(sourcePanelContainer);
+    sourceGridLayout = new QGridLayout;
+    sourcePanelLayout->addLayout(sourceGridLayout);
+    sourcePanelLayout->addStretch();
+    sourcePanelLayout->setContentsMargins(5, 5, 5, 5);
+    sourceGridLayout->setSpacing(10);
+    sourceGridLayout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    ui->scrArea_AnimItems->setWidget(sourcePanelContainer);
+    createControlBlocks();
+}
+
+void PlaylistWindow::createControlBlocks()
+{
+    const QPixmap plus = commandIcon([](QPainter &p) {
+        p.drawLine(28, 15, 28, 41);
+        p.drawLine(15, 28, 41, 28);
+    });
+    const QPixmap arrow = commandIcon([](QPainter &p) {
+        p.drawLine(28, 16, 28, 30);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(28, 40), QPointF(18, 30), QPointF(38, 30)}));
+    });
+
+    auto *add = new AnimationBlockItem(addSourceTileId, 1, QStringLiteral("Add Source"), plus,
+                                       sourcePanelContainer);
+    add->setObjectName(QStringLiteral("addSourceCard"));
+    add->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgb(45, 45, 45); border: 1px dashed rgb(100, 100, 100); "
+        "border-radius: 4px; } QLabel:hover { border-color: white; }"));
+    connect(add, &AnimationBlockItem::mouseClicked, this,
+            &PlaylistWindow::onPanelAnimationClicked);
+    sourceTiles.append(add);
+
+    auto *import = new AnimationBlockItem(importSourcesTileId, 1, QStringLiteral("Import Sources"),
+                                          arrow, sourcePanelContainer);
+    import->setObjectName(QStringLiteral("importSourcesCard"));
+    import->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgb(45, 45, 45); border: 1px dashed rgb(80, 120, 200); "
+        "border-radius: 4px; } QLabel:hover { border-color: rgb(100, 150, 255); }"));
+    connect(import, &AnimationBlockItem::mouseClicked, this,
+            &PlaylistWindow::onPanelAnimationClicked);
+    sourceTiles.append(import);
+
+    AnimationBlockItem *capture = ScreenCaptureCard::create(sourcePanelContainer);
+    connect(capture, &AnimationBlockItem::mouseClicked, this,
+            [this] { onScreenCaptureClicked(); });
+    sourceTiles.append(capture);
+
+    refreshAnimationGrid();
+}
+
+void PlaylistWindow::refreshAnimationGrid()
+{
+    if (!sourceGridLayout)
+        return;
+    while (QLayoutItem *item = sourceGridLayout->takeAt(0))
+        delete item;
+    const int columns = ilo::sources::gridColumns(ui->scrArea_AnimItems->width());
+    bool indented = false;
+    int row = 0;
+    int column = 0;
+    for (AnimationBlockItem *tile : std::as_const(sourceTiles)) {
+        const bool external = tile->property("isExternalSource").toBool();
+        if (external && !indented) {
+            tile->setContentsMargins(15, 0, 0, 0);
+            indented = true;
+        } else {
+            tile->setContentsMargins(0, 0, 0, 0);
+        }
+        sourceGridLayout->addWidget(tile, row, column);
+        tile->show();
+        if (++column >= columns) {
+            column = 0;
+            ++row;
+        }
+    }
+}
+
+AnimationBlockItem *PlaylistWindow::sourceTile(const QUuid &presetId) const
+{
+    for (AnimationBlockItem *tile : sourceTiles)
+        if (tile->getPresetId() == presetId)
+            return tile;
+    return nullptr;
+}
+
+void PlaylistWindow::onPanelAnimationClicked(const QUuid &id)
+{
+    if (id == addSourceTileId) {
+        onAddSourceClicked();
+        return;
+    }
+    if (id == importSourcesTileId) {
+        onImportSourcesClicked();
+        return;
+    }
+    for (AnimationBlockItem *tile : std::as_const(sourceTiles)) {
+        const QUuid tileId = tile->getPresetId();
+        if (tileId == addSourceTileId || tileId == importSourcesTileId)
+            continue;
+        tile->setClickedState(tileId == id);
+    }
+}
+
+AnimationBlockItem *PlaylistWindow::addSourceTile(const ilo::AnimationPreset *preset,
+                                                  const QPixmap &icon, bool external)
+{
+    auto *tile =
+        new AnimationBlockItem(preset->id, preset->type, preset->name, icon, sourcePanelContainer);
+    if (external)
+        tile->setProperty("isExternalSource", true);
+    connect(tile, &AnimationBlockItem::mouseClicked, this,
+            &PlaylistWindow::onPanelAnimationClicked);
+    connect(tile, &AnimationBlockItem::mouseDoubleClicked, this,
+            &PlaylistWindow::onPanelAnimationDoubleClicked);
+    sourceTiles.append(tile);
+    return tile;
+}
+
+bool PlaylistWindow::insertPresetPaused(std::unique_ptr<ilo::AnimationPreset> preset)
+{
+    // The render thread walks the library; a new entry goes in while it stands still.
+    const RendererPauseGuard pause(rendererThread.data(), RendererPauseGuard::kDefaultTimeoutMs);
+    if (!pause.reachedSafePoint()) {
+        Core::ShowMessage(tr("The output is busy and did not pause in time; the source was not "
+                             "added. Please try again."));
+        return false;
+    }
+    QMutexLocker lock(&core->parameterMutex);
+    const QUuid id = preset->id;
+    core->presetLibrary[id] = std::move(preset);
+    return true;
+}
+
+void PlaylistWindow::onAddSourceClicked()
+{
+    if (!core)
+        return;
+    ilo::DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = tr("Add Source");
+    request.filter = tr("Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv "
+                        "*.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg "
+                        "*.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)");
+    const QString file = ilo::dialogs().openFileName(request);
+    if (file.isEmpty())
+        return;
+    const QString fileName = QFileInfo(file).fileName();
+    using ilo::sources::SourceKind;
+    const SourceKind kind = ilo::sources::sourceKindForFile(file);
+
+    QUuid id;
+    std::unique_ptr<ilo::AnimationPreset> created;
+    double videoSeconds = 0.0;
+    switch (kind) {
+    case SourceKind::PresetFile: {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            Core::ShowMessage(tr("The animation file could not be opened: %1").arg(fileName));
+            return;
+        }
+        const QJsonObject doc = QJsonDocument::fromJson(in.readAll()).object();
+        const QUuid fileId(doc.value(QStringLiteral("presetId")).toString());
+        if (fileId.isNull()) {
+            Core::ShowMessage(tr("Invalid animation file (missing preset id): %1").arg(fileName));
+            return;
+        }
+        id = fileId;
+        if (!findPreset(id))
+            id = core->presetFileLoader ? core->presetFileLoader(file) : QUuid();
+        if (id.isNull() || !findPreset(id)) {
+            Core::ShowMessage(tr("The animation file could not be loaded: %1").arg(fileName));
+            return;
+        }
+        break;
+    }
+    case SourceKind::Image: {
+        auto image = std::make_unique<Core::ImagePreset>();
+        image->params.imagePath = file;
+        created = std::move(image);
+        break;
+    }
+    case SourceKind::Video: {
+        auto video = std::make_unique<Core::VideoPreset>();
+        video->params.videoPath = file;
+        // ffprobe in its own process, bounded: the GUI never waits in an event loop of its own.
+        const double seconds = ilo::sources::probeDurationSec(file, 5000);
+        if (seconds > 0.0) {
+            video->params.knownLength =
+                QTime(0, 0).addMSecs(int(std::min(seconds * 1000.0, 86399999.0)));
+            video->durationSec = seconds;
+            videoSeconds = seconds;
+        }
+        QDir().mkpath(ilo::sources::extractedAudioFolder());
+        video->iconPath.clear();
+        created = std::move(video);
+        break;
+    }
+    case SourceKind::Audio: {
+        auto audio = std::make_unique<Core::AudioPreset>();
+        audio->filePath = file;
+        audio->settings.audioFilePath = file;
+        audio->isAudioSource = true;
+        audio->iconPath = QStringLiteral(":/icons/mp3_icon.png");
+        AudioPlaybackEngine engine;
+        if (!engine.loadFile(file)) {
+            Core::ShowMessage(tr("The audio file could not be read or is corrupted."));
+            return;
+        }
+        audio->durationSec = engine.getDurationSeconds();
+        audio->waveform =
+            engine.generateWaveform(ilo::sources::waveformPoints(audio->durationSec));
+        created = std::move(audio);
+        break;
+    }
+    case SourceKind::Unsupported:
+        Core::ShowMessage(
+            tr("Unsupported file format: .%1").arg(QFileInfo(file).suffix().toLower()));
+        return;
+    }
+
+    if (created) {
+        created->id = QUuid::createUuid();
+        created->name = baseNameOf(file);
+        id = created->id;
+        if (!insertPresetPaused(std::move(created)))
+            return;
+        if (videoSeconds > 0.0)
+            startAudioExtraction(id, file, videoSeconds);
+    }
+
+    if (sourceTile(id)) {
+        Core::ShowMessage(tr("'%1' is already in the list.").arg(fileName));
+        return;
+    }
+    const ilo::AnimationPreset *preset = findPreset(id);
+    const bool hasPicture = !preset->iconPath.isEmpty()
+                            && !preset->iconPath.startsWith(QLatin1Char(':'))
+                            && QFileInfo::exists(preset->iconPath);
+    addSourceTile(preset, placeholderIconFor(preset), true);
+    refreshAnimationGrid();
+    if (!hasPicture)
+        requestSourceThumbnail(id);
+    Core::ShowMessage(tr("Kaynak '%1' başarıyla eklendi.").arg(fileName));
+}
+
+void PlaylistWindow::startAudioExtraction(const QUuid &presetId, const QString &videoPath,
+                                          double durationSec)
+{
+    // The worker shares nothing with the window: it works on copies, and its result comes back
+    // through a queued call that finds the window (and then the preset) again.
+    const QPointer<PlaylistWindow> guard(this);
+    const int timeoutMs = audioExtractionTimeoutMs;
+    QThread *worker = QThread::create([guard, presetId, videoPath, durationSec, timeoutMs] {
+        const ilo::sources::ExtractedAudio result = ilo::sources::extractAndAnalyse(
+            videoPath, presetId, durationSec, timeoutMs, &extractionsCancelled);
+        if (extractionsCancelled.load()) {
+            --extractionsRunning;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [guard, presetId, result] {
+                if (guard)
+                    guard->applyExtractedAudio(presetId, result.path, result.waveform);
+                --extractionsRunning;
+            },
+            Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    // The program does not end under a running extraction: its ffmpeg is killed first.
+    static const bool stopsAtQuit = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                         [] { stopAudioExtractions(); });
+        return true;
+    }();
+    Q_UNUSED(stopsAtQuit);
+    extractionWorkers.removeAll(QPointer<QThread>());
+    extractionWorkers.append(worker);
+    ++extractionsRunning;
+    worker->start();
+}
+
+void PlaylistWindow::applyExtractedAudio(const QUuid &presetId, const QString &path,
+                                         const QList<double> &waveform)
+{
+    auto *video = dynamic_cast<Core::VideoPreset *>(findPreset(presetId));
+    if (video && video->type == Core::VideoPreset::kType) {
+        {
+            QMutexLocker lock(&core->parameterMutex);
+            video->waveform = waveform;
+            video->extractedAudioPath = path;
+        }
+        redrawTimelineItems();
+    }
+    emit sourceAudioExtracted(presetId);
+}
+
+void PlaylistWindow::onImportSourcesClicked()
+{
+    if (!core)
+        return;
+    AnimationImportDialog dialog(core, this);
+    dialog.setObjectName(QStringLiteral("animationImportDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    bool added = false;
+    const QList<QUuid> chosen = dialog.getSelectedPresets();
+    for (const QUuid &id : chosen) {
+        const ilo::AnimationPreset *preset = findPreset(id);
+        if (!preset || sourceTile(id))
+            continue;
+        addSourceTile(preset, AnimationImportDialog::getIconForPreset(preset), false);
+        if (!preset->isAudioSource
+            && (preset->iconPath.isEmpty() || !QFileInfo::exists(preset->iconPath)))
+            requestSourceThumbnail(id);
+        added = true;
+    }
+    if (added)
+        refreshAnimationGrid();
+}
+
+QPixmap PlaylistWindow::placeholderIconFor(const ilo::AnimationPreset *preset) const
+{
+    QPixmap icon;
+    if (preset) {
+        if (preset->isAudioSource) {
+            icon = QPixmap(QStringLiteral(":/icons/mp3_icon.png"));
+        } else {
+            const QString path = Core::presetIconPath(preset);
+            if (!path.isEmpty())
+                icon = QPixmap(path);
+        }
+    }
+    if (icon.isNull()) {
+        icon = QPixmap(56, 56);
+        icon.fill(QColor(60, 60, 60));
+    }
+    return icon;
+}
+
+void PlaylistWindow::requestSourceThumbnail(const QUuid &presetId)
+{
+    const ilo::AnimationPreset *preset = findPreset(presetId);
+    if (!preset || preset->isAudioSource || preset->isRoot)
+        return;
+    ThumbnailService::Producer producer;
+    if (preset->type == Core::ImagePreset::kType) {
+        const auto *image = static_cast<const Core::ImagePreset *>(preset);
+        const QString path = image->params.imagePath;
+        producer = [path] { return QImage(path); };
+    } else if (preset->type == Core::VideoPreset::kType) {
+        const auto *video = static_cast<const Core::VideoPreset *>(preset);
+        const QString path = video->params.videoPath;
+        const double t = ilo::sources::videoThumbnailSeconds(video->durationSec);
+        producer = [path, t] {
+            const QSize size = ThumbnailService::iconSize();
+            QImage frame = ThumbnailService::grabVideoFrame(path, t, size, 8000);
+            if (frame.isNull())
+                frame = ThumbnailService::grabVideoFrame(path, 0.0, size, 8000);
+            return frame;
+        };
+    } else {
+        // Made for this producer alone, so the pool thread shares it with nobody.
+        const std::shared_ptr<IAnimation> animation(AnimationFactory::createAnimation(preset));
+        if (!animation)
+            return;
+        producer = [animation] {
+            return ThumbnailService::renderAnimationFrame(animation.get(), QSize(256, 256), 2.0);
+        };
+    }
+    ThumbnailService::instance()->requestThumbnail(
+        presetId, std::move(producer), this,
+        [this, presetId](const QImage &image, const QString &path) {
+            if (image.isNull())
+                return;
+            ilo::AnimationPreset *found = findPreset(presetId);
+            if (!found)
+                return;
+            if (!path.isEmpty())
+                found->iconPath = path;
+            const QPixmap pixmap = QPixmap::fromImage(image);
+            for (AnimationBlockItem *tile : std::as_const(sourceTiles))
+                if (tile->getPresetId() == presetId)
+                    tile->setIcon(pixmap);
+            emit sourceThumbnailApplied(presetId);
+        },
+        true);
+}
