@@ -14,6 +14,7 @@ PACKAGES=(
   pulseaudio
   iproute2 util-linux
   tshark wireshark-common
+  python3-astral
 )
 
 missing=()
