@@ -75,6 +75,7 @@ class QTimer;
 class SceneButtonContainer;
 class SceneCarouselView;
 class SceneProfileWindow;
+class SchedulingWindow;
 class SpeedWindow;
 
 class MainWindow : public QMainWindow
@@ -264,6 +265,8 @@ public:
     void AutoStartPreset();
     void AutoStartRun();
     void refreshAutoStartMenuState();
+    // Scheduling (mainwindow_scheduling.cpp).
+    SchedulingWindow *schedulingWindow() const { return m_schedulingWindow; }
 
 
 public slots:
@@ -570,6 +573,10 @@ private:
     void showPlaylistEditor();
     PlaylistWindow *m_playlistWindow = nullptr;
     QPushButton *m_playlistButton = nullptr;
+    // Scheduling (mainwindow_scheduling.cpp).
+    void initializeSchedulingWindow();
+    void refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling);
+    SchedulingWindow *m_schedulingWindow = nullptr;
     // mainwindow_simulation.cpp
     void initializeSimulation();
     void createSimulationWindow(bool legacy);
