@@ -75,6 +75,7 @@ class QTimer;
 class SceneButtonContainer;
 class SceneCarouselView;
 class SceneProfileWindow;
+class SchedulingInfoWindow;
 class SchedulingWindow;
 class SpeedWindow;
 
@@ -267,6 +268,7 @@ public:
     void refreshAutoStartMenuState();
     // Scheduling (mainwindow_scheduling.cpp).
     SchedulingWindow *schedulingWindow() const { return m_schedulingWindow; }
+    SchedulingInfoWindow *schedulingInfoWindow() const { return m_schedulingInfoWindow; }
 
 
 public slots:
@@ -300,6 +302,11 @@ public slots:
     // thread; from elsewhere into Core, the panel (which does not emit) and the render thread.
     void onParameterChanged(ilo::WhiteChannelParams &params);
     void applyWhiteChannelParams(const ilo::WhiteChannelParams &params);
+    // Scheduling (mainwindow_scheduling.cpp): the overview shown from the scheduling page, and
+    // its resets and Active switches passed on to the page's blocks.
+    void showSchedulingInfo();
+    void handleSchedulingReset(int index);
+    void handleSchedulingActivateStateChanged(int index, bool active);
 
     // ---- patch hooks (mainwindow_patchhooks.cpp) ----
     // Groups come from the patch: a tab, an overlay and at least 20 scenes for every group named,
@@ -577,6 +584,7 @@ private:
     void initializeSchedulingWindow();
     void refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling);
     SchedulingWindow *m_schedulingWindow = nullptr;
+    SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // mainwindow_simulation.cpp
     void initializeSimulation();
     void createSimulationWindow(bool legacy);
