@@ -2,6 +2,7 @@
 // the Active switch, the playlist choice and the resets, with scripted dialog answers.
 
 #include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingsettingswindow.h"
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
@@ -85,6 +86,7 @@ private slots:
     void activeSwitch();
     void playlistChoice();
     void resets();
+    void timeSettingsWindow();
 };
 
 void TestGuiSchedulingInfoWindow::tableHas150Rows()
@@ -237,6 +239,39 @@ void TestGuiSchedulingInfoWindow::resets()
 
     QTest::mouseClick(f.window->closeButton(), Qt::LeftButton);
     QVERIFY(!f.window->isVisible());
+}
+
+void TestGuiSchedulingInfoWindow::timeSettingsWindow()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    SchedulingSettingsWindow *settings = f.window->settingsWindow();
+    QVERIFY(!settings->isVisible());
+    f.window->table()->scrollToItem(f.window->table()->item(7, 3));
+    auto *open = f.window->table()->cellWidget(7, 1)->findChild<QPushButton *>();
+    QTRY_VERIFY(open->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QTRY_VERIFY(settings->isVisible());
+    QCOMPARE(settings->getTargetSchedulingIndex(), 7);
+
+    // A colour chosen there shows in the row and is passed on.
+    QSignalSpy recoloured(f.window.get(), &SchedulingInfoWindow::schedulingColorChanged);
+    f.core.schedulings[7].color = QColor(0, 200, 100);
+    emit settings->colorChanged(settings, QColor(0, 200, 100));
+    QCOMPARE(recoloured.count(), 1);
+    QCOMPARE(f.window->table()->item(7, 3)->foreground().color(), QColor(0, 200, 100));
+
+    // A rename there shows in the table and is passed on.
+    QSignalSpy renamed(f.window.get(), &SchedulingInfoWindow::schedulingNameChanged);
+    emit settings->schedulingNameChanged(7, QStringLiteral("From settings"));
+    QCOMPARE(f.text(7, 3), QStringLiteral("From settings"));
+    QCOMPARE(renamed.count(), 1);
+
+    // A delete at or before its slot closes it and keeps it on the same index.
+    f.window->onSchedulingDeleted(3);
+    QVERIFY(!settings->isVisible());
+    QCOMPARE(settings->getTargetSchedulingIndex(), 7);
+    QCOMPARE(settings->filePath(), QStringLiteral("NaN"));
 }
 
 QTEST_MAIN(TestGuiSchedulingInfoWindow)

@@ -1,5 +1,7 @@
 #include "schedulinginfowindow.h"
 
+#include "schedulingsettingswindow.h"
+
 #include "core/core.h"
 #include "platform/dialogseam.h"
 #include "scheduling/noaasuncalc.h"
@@ -144,6 +146,9 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     inner->addLayout(row);
     setCentralWidget(central);
 
+    m_settings = new SchedulingSettingsWindow(core, this);
+    m_settings->setWindowFlags(Qt::Window);
+
     m_table->setColumnCount(7);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -158,6 +163,19 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     connect(m_resetAll, &QPushButton::clicked, this, &SchedulingInfoWindow::onResetAllClicked);
     connect(m_close, &QPushButton::clicked, this, &SchedulingInfoWindow::onCloseButtonClicked);
     connect(m_table, &QTableWidget::itemChanged, this, &SchedulingInfoWindow::onTableItemChanged);
+    connect(m_settings, &SchedulingSettingsWindow::schedulingNameChanged, this,
+            [this](int index, const QString &name) {
+                applySchedulingName(index, name);
+                emit schedulingNameChanged(index, name);
+            });
+    connect(m_settings, &SchedulingSettingsWindow::colorChanged, this,
+            [this](SchedulingSettingsWindow *window, const QColor &color) {
+                const int index = window->getTargetSchedulingIndex();
+                refreshScheduleRow(index);
+                emit schedulingColorChanged(index, color);
+            });
+    connect(m_settings, &SchedulingSettingsWindow::scheduleDataChanged, this,
+            [this] { refreshScheduleRow(m_settings->getTargetSchedulingIndex()); });
 
     populateTable();
 }
@@ -175,10 +193,9 @@ QWidget *SchedulingInfoWindow::activeCell(int row)
 
 QWidget *SchedulingInfoWindow::settingsCell(int row)
 {
-    Q_UNUSED(row)
     QPushButton *settings = iconButton(true, nullptr);
-    // The schedule settings window is not part of the program yet.
-    settings->setEnabled(false);
+    settings->setToolTip(QStringLiteral("Time Settings"));
+    connect(settings, &QPushButton::clicked, this, [this, row] { m_settings->openForScheduling(row); });
     return centred(settings, new QWidget);
 }
 
@@ -419,7 +436,14 @@ void SchedulingInfoWindow::onResetAllClicked()
 
 void SchedulingInfoWindow::onSchedulingDeleted(int index)
 {
-    Q_UNUSED(index)
+    const int target = m_settings->getTargetSchedulingIndex();
+    if (target >= index) {
+        if (m_settings->isVisible())
+            m_settings->close();
+        // Pointed away and back: the window edits what moved into its slot.
+        m_settings->setTargetSchedulingIndex(-1);
+        m_settings->setTargetSchedulingIndex(target);
+    }
     populateTable();
 }
 

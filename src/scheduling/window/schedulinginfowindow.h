@@ -7,6 +7,7 @@
 
 class Core;
 class QPushButton;
+class SchedulingSettingsWindow;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -15,6 +16,7 @@ class SchedulingInfoWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit SchedulingInfoWindow(Core *core, QWidget *parent = nullptr);
+    SchedulingSettingsWindow *settingsWindow() const { return m_settings; }
 
     void populateTable();
     void fillStartEndCells(int row);
@@ -52,5 +54,6 @@ private:
     QPushButton *m_resetSelected = nullptr;
     QPushButton *m_resetAll = nullptr;
     QPushButton *m_close = nullptr;
+    SchedulingSettingsWindow *m_settings = nullptr;
     bool m_populating = false;
 };
