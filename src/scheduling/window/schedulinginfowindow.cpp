@@ -146,8 +146,6 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     inner->addLayout(row);
     setCentralWidget(central);
 
-    m_settings = new SchedulingSettingsWindow(core, this);
-    m_settings->setWindowFlags(Qt::Window);
 
     m_table->setColumnCount(7);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -163,6 +161,16 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     connect(m_resetAll, &QPushButton::clicked, this, &SchedulingInfoWindow::onResetAllClicked);
     connect(m_close, &QPushButton::clicked, this, &SchedulingInfoWindow::onCloseButtonClicked);
     connect(m_table, &QTableWidget::itemChanged, this, &SchedulingInfoWindow::onTableItemChanged);
+
+    populateTable();
+}
+
+SchedulingSettingsWindow *SchedulingInfoWindow::settingsWindow()
+{
+    if (m_settings)
+        return m_settings;
+    m_settings = new SchedulingSettingsWindow(m_core, this);
+    m_settings->setWindowFlags(Qt::Window);
     connect(m_settings, &SchedulingSettingsWindow::schedulingNameChanged, this,
             [this](int index, const QString &name) {
                 applySchedulingName(index, name);
@@ -176,8 +184,7 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
             });
     connect(m_settings, &SchedulingSettingsWindow::scheduleDataChanged, this,
             [this] { refreshScheduleRow(m_settings->getTargetSchedulingIndex()); });
-
-    populateTable();
+    return m_settings;
 }
 
 QWidget *SchedulingInfoWindow::activeCell(int row)
@@ -195,7 +202,7 @@ QWidget *SchedulingInfoWindow::settingsCell(int row)
 {
     QPushButton *settings = iconButton(true, nullptr);
     settings->setToolTip(QStringLiteral("Time Settings"));
-    connect(settings, &QPushButton::clicked, this, [this, row] { m_settings->openForScheduling(row); });
+    connect(settings, &QPushButton::clicked, this, [this, row] { settingsWindow()->openForScheduling(row); });
     return centred(settings, new QWidget);
 }
 
@@ -227,6 +234,12 @@ QWidget *SchedulingInfoWindow::playlistCell(int row)
 
 void SchedulingInfoWindow::populateTable()
 {
+    // 150 rows of cell widgets are costly; a hidden window refills when it is shown.
+    if (!isVisible()) {
+        m_tableStale = true;
+        return;
+    }
+    m_tableStale = false;
     m_populating = true;
     m_table->setRowCount(0);
     m_table->setColumnCount(7);
@@ -336,15 +349,15 @@ void SchedulingInfoWindow::onTableItemChanged(QTableWidgetItem *item)
 
 void SchedulingInfoWindow::applySchedulingName(int row, const QString &name)
 {
-    if (row < 0 || row >= m_table->rowCount())
-        return;
-    QTableWidgetItem *item = m_table->item(row, 3);
+    QTableWidgetItem *item = row >= 0 && row < m_table->rowCount() ? m_table->item(row, 3) : nullptr;
     if (item && item->text() != name) {
         const bool was = m_populating;
         m_populating = true;
         item->setText(name);
         m_populating = was;
     }
+    if (m_settings)
+        m_settings->applySchedulingName(row, name);
 }
 
 void SchedulingInfoWindow::onSchedulingActiveStateChanged(int row, bool active)
@@ -436,6 +449,10 @@ void SchedulingInfoWindow::onResetAllClicked()
 
 void SchedulingInfoWindow::onSchedulingDeleted(int index)
 {
+    if (!m_settings) {
+        populateTable();
+        return;
+    }
     const int target = m_settings->getTargetSchedulingIndex();
     if (target >= index) {
         if (m_settings->isVisible())
@@ -445,6 +462,13 @@ void SchedulingInfoWindow::onSchedulingDeleted(int index)
         m_settings->setTargetSchedulingIndex(target);
     }
     populateTable();
+}
+
+void SchedulingInfoWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_tableStale)
+        populateTable();
 }
 
 void SchedulingInfoWindow::onCloseButtonClicked()

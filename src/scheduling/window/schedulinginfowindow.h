@@ -16,7 +16,8 @@ class SchedulingInfoWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit SchedulingInfoWindow(Core *core, QWidget *parent = nullptr);
-    SchedulingSettingsWindow *settingsWindow() const { return m_settings; }
+    // The time-settings editor, made at its first use.
+    SchedulingSettingsWindow *settingsWindow();
 
     void populateTable();
     void fillStartEndCells(int row);
@@ -35,6 +36,9 @@ public slots:
     void onSchedulingActiveStateChanged(int row, bool active);
     void onPlaylistButtonClicked(int row);
     void onTableItemChanged(QTableWidgetItem *item);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 signals:
     void schedulingNameChanged(int index, const QString &name);
@@ -56,4 +60,5 @@ private:
     QPushButton *m_close = nullptr;
     SchedulingSettingsWindow *m_settings = nullptr;
     bool m_populating = false;
+    bool m_tableStale = false; // a refill was asked for while hidden
 };
