@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -368,8 +369,14 @@ void TestGuiSchedulingWindow::evaluationHandsOverOnChanges()
     QCOMPARE(f.handedOver.last().groups.first().groupName, QStringLiteral("Front"));
     QCOMPARE(f.window->lastActiveIndex(), 5);
 
-    // The timer's evaluations with the same winner hand nothing over.
-    QTest::qWait(2300);
+    // The timer's evaluations (once a second) with the same winner hand nothing over.
+    auto *timer = f.window->findChild<QTimer *>(QStringLiteral("evaluationTimer"),
+                                                Qt::FindDirectChildrenOnly);
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(timer->isActive());
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 5000);
     QCOMPARE(f.handedOver.size(), 2);
 
     // After midnight the previous evening's schedule still plays.

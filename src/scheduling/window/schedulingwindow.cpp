@@ -61,6 +61,7 @@ SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QW
 
     // 3. Evaluation once a second.
     evaluationTimer = new QTimer(this);
+    evaluationTimer->setObjectName(QStringLiteral("evaluationTimer"));
     connect(evaluationTimer, &QTimer::timeout, this, &SchedulingWindow::evaluateActiveScheduling);
     evaluationTimer->start(1000);
 
