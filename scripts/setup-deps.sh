@@ -15,6 +15,7 @@ PACKAGES=(
   iproute2 util-linux
   tshark wireshark-common
   liblo-tools
+  python3-astral
 )
 
 missing=()

@@ -75,6 +75,8 @@ class QTimer;
 class SceneButtonContainer;
 class SceneCarouselView;
 class SceneProfileWindow;
+class SchedulingInfoWindow;
+class SchedulingWindow;
 class SpeedWindow;
 class OSC;
 
@@ -283,6 +285,9 @@ public:
     void handleFadeParam(int group, int scene, int side, int type, const QString &key, float value);
     // How often a remote-control message rebuilt a side's settings window (for tests).
     int oscEditorRebuilds() const { return m_oscEditorRebuilds; }
+    // Scheduling (mainwindow_scheduling.cpp).
+    SchedulingWindow *schedulingWindow() const { return m_schedulingWindow; }
+    SchedulingInfoWindow *schedulingInfoWindow() const { return m_schedulingInfoWindow; }
 
 
 public slots:
@@ -316,6 +321,11 @@ public slots:
     // thread; from elsewhere into Core, the panel (which does not emit) and the render thread.
     void onParameterChanged(ilo::WhiteChannelParams &params);
     void applyWhiteChannelParams(const ilo::WhiteChannelParams &params);
+    // Scheduling (mainwindow_scheduling.cpp): the overview shown from the scheduling page, and
+    // its resets and Active switches passed on to the page's blocks.
+    void showSchedulingInfo();
+    void handleSchedulingReset(int index);
+    void handleSchedulingActivateStateChanged(int index, bool active);
 
     // ---- patch hooks (mainwindow_patchhooks.cpp) ----
     // Groups come from the patch: a tab, an overlay and at least 20 scenes for every group named,
@@ -589,6 +599,11 @@ private:
     void showPlaylistEditor();
     PlaylistWindow *m_playlistWindow = nullptr;
     QPushButton *m_playlistButton = nullptr;
+    // Scheduling (mainwindow_scheduling.cpp).
+    void initializeSchedulingWindow();
+    void refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling);
+    SchedulingWindow *m_schedulingWindow = nullptr;
+    SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // mainwindow_simulation.cpp
     void initializeSimulation();
     void createSimulationWindow(bool legacy);

@@ -228,6 +228,8 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     displayAnimationButtons();
 
     // 13. Scheduling slots; a target group outside the list becomes none.
-    project::restoreSchedulings(m_core.schedulings, state, int(m_core.groups.size()));
+    const int restoredSlots =
+        project::restoreSchedulings(m_core.schedulings, state, int(m_core.groups.size()));
+    refreshSchedulingWindowAfterRestore(restoredSlots, out.playFromScheduling);
     return true;
 }

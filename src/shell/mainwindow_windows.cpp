@@ -35,20 +35,8 @@ void MainWindow::createPatchEditor()
 
 void MainWindow::initializePlaylistEditor()
 {
-    // The scheduling page of the middle panel opens the playlist editor; the editor hands the
-    // shown group's colours to the render thread while it is in front.
-    m_playlistWindow = new PlaylistWindow(&m_core, this);
-    m_playlistWindow->setRendererThread(m_renderThread);
-    connect(m_playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, m_renderThread,
-            &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
-    auto *schedulingPage = new QWidget(m_middleStack);
-    schedulingPage->setObjectName(QStringLiteral("schedulingPage"));
-    m_playlistButton = new QPushButton(tr("Playlist"), schedulingPage);
-    m_playlistButton->setObjectName(QStringLiteral("btnPlaylist"));
-    m_playlistButton->setGeometry(350, 3, 120, 26);
-    m_playlistButton->setCursor(Qt::PointingHandCursor);
-    connect(m_playlistButton, &QPushButton::clicked, this, &MainWindow::showPlaylistEditor);
-    m_middleStack->addWidget(schedulingPage);
+    // The scheduling page of the middle panel owns the playlist editor (mainwindow_scheduling.cpp).
+    initializeSchedulingWindow();
 }
 
 void MainWindow::showPlaylistEditor()

@@ -4,6 +4,7 @@
 // period planner, and construction and destruction with the render thread running.
 
 #include "shell/mainwindow.h"
+#include "scheduling/window/schedulingwindow.h"
 #include "shell/windows/releasenotewindow.h"
 
 #include "ui_mainwindow.h"
@@ -285,7 +286,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ui->tab_MidProfile->setCurrentIndex(1);
-        QCOMPARE(window.middlePanelStack()->currentWidget(), window.playlistButton()->parentWidget());
+        QCOMPARE(window.middlePanelStack()->currentWidget(),
+                 static_cast<QWidget *>(window.schedulingWindow()));
+        QVERIFY(window.schedulingWindow()->isAncestorOf(window.playlistButton()));
         QTRY_VERIFY(window.playlistButton()->isVisible());
         QVERIFY(!window.playlistWindow()->isVisible());
         QTest::mouseClick(window.playlistButton(), Qt::LeftButton);

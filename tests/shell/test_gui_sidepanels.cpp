@@ -5,6 +5,7 @@
 // wire with the next frames.
 
 #include "shell/mainwindow.h"
+#include "scheduling/window/schedulingwindow.h"
 #include "settingswindows/panels/sceneprofilewindow.h"
 
 #include "ui_mainwindow.h"
@@ -175,7 +176,7 @@ private slots:
         if (tabs == QLatin1String("tab_MidProfile")) {
             stack = window.middlePanelStack();
             const QList<QWidget *> pages = {window.speedWindow(),
-                                            window.playlistButton()->parentWidget(),
+                                            static_cast<QWidget *>(window.schedulingWindow()),
                                             window.whiteChannelWindow()};
             expected = pages.at(index);
             QCOMPARE(window.form()->scr_AreaProfileMid->widget(), stack);

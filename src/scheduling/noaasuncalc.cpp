@@ -1,0 +1,138 @@
+#include "noaasuncalc.h"
+
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kZenithRefraction = -0.833; // upper edge of the sun with standard refraction
+
+struct SunEvent {
+    double cosH = 0.0;
+    double ra = 0.0;
+    double t = 0.0;
+};
+
+SunEvent sunEvent(double t, double latitude)
+{
+    const double M = 0.9856 * t - 3.289;
+    double L = M + 1.916 * std::sin(NOAASunCalc::degToRad(M))
+        + 0.020 * std::sin(NOAASunCalc::degToRad(2 * M)) + 282.634;
+    L = std::fmod(L, 360.0);
+    if (L < 0)
+        L += 360.0;
+    double RA = NOAASunCalc::radToDeg(std::atan(0.91764 * std::tan(NOAASunCalc::degToRad(L))));
+    RA = std::fmod(RA, 360.0);
+    if (RA < 0)
+        RA += 360.0;
+    const int Lq = int(std::floor(L / 90.0));
+    const int RAq = int(std::floor(RA / 90.0));
+    RA = (RA + 90.0 * (Lq - RAq)) / 15.0;
+    const double sinDec = 0.39782 * std::sin(NOAASunCalc::degToRad(L));
+    const double cosDec = std::cos(std::asin(sinDec));
+    const double cosH = (std::sin(NOAASunCalc::degToRad(kZenithRefraction))
+                         - sinDec * std::sin(NOAASunCalc::degToRad(latitude)))
+        / (std::cos(NOAASunCalc::degToRad(latitude)) * cosDec);
+    return {cosH, RA, t};
+}
+
+double universalTime(double H, const SunEvent &e, double lngHour)
+{
+    const double T = H + e.ra - 0.06571 * e.t - 6.622;
+    double UT = std::fmod(T - lngHour, 24.0);
+    if (UT < 0)
+        UT += 24.0;
+    return UT;
+}
+
+} // namespace
+
+double NOAASunCalc::degToRad(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
+double NOAASunCalc::radToDeg(double radians)
+{
+    return radians * 180.0 / kPi;
+}
+
+int NOAASunCalc::dayOfYear(int year, int month, int day)
+{
+    const int N1 = (275 * month) / 9;
+    const int N2 = (month + 9) / 12;
+    const int N3 = int(std::floor((double(year) - 4.0 * double(year / 4) + 2.0) / 3.0)) + 1;
+    return N1 - N2 * N3 + day - 30;
+}
+
+bool NOAASunCalc::calculateSunriseSunset(int year, int month, int day, double latitude,
+                                         double longitude, double &sunriseHours,
+                                         double &sunsetHours)
+{
+    const int N = dayOfYear(year, month, day);
+    const double lngHour = longitude / 15.0;
+    const SunEvent rise = sunEvent(N + (6.0 - lngHour) / 24.0, latitude);
+    const SunEvent set = sunEvent(N + (18.0 - lngHour) / 24.0, latitude);
+    if (!std::isfinite(rise.cosH) || !std::isfinite(set.cosH))
+        return false;
+    if (rise.cosH > 1.0 || rise.cosH < -1.0 || set.cosH > 1.0 || set.cosH < -1.0)
+        return false;
+    const double Hrise = (360.0 - radToDeg(std::acos(rise.cosH))) / 15.0;
+    const double Hset = radToDeg(std::acos(set.cosH)) / 15.0;
+    sunriseHours = universalTime(Hrise, rise, lngHour);
+    sunsetHours = universalTime(Hset, set, lngHour);
+    return true;
+}
+
+namespace ilo::scheduling {
+
+QTime sideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
+               const QTime &manualTime, double latitude, double longitude,
+               const QByteArray &timeZoneId)
+{
+    if (mode == SchedulingSchedule::Manual || !date.isValid())
+        return manualTime;
+    if (mode != SchedulingSchedule::Sunrise && mode != SchedulingSchedule::Sunset)
+        return manualTime;
+    if (timeZoneId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(timeZoneId))
+        return manualTime;
+    const QTimeZone zone(timeZoneId);
+    if (!zone.isValid())
+        return manualTime;
+    double sunrise = 0.0;
+    double sunset = 0.0;
+    if (!NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(), latitude,
+                                             longitude, sunrise, sunset))
+        return manualTime;
+    const double hours = mode == SchedulingSchedule::Sunrise ? sunrise : sunset;
+    const int ms = int(hours * 3600.0 * 1000.0);
+    const QTime utcTime = QTime::fromMSecsSinceStartOfDay(ms);
+    const QDateTime utc(date, utcTime, Qt::UTC);
+    const QTime local = utc.toTimeZone(zone).time();
+    return local.addSecs(qint64(offsetMinutes) * 60 % 86400);
+}
+
+QTime startSideTime(const SchedulingSchedule &s)
+{
+    return sideTime(s.startDate, s.startSolstice, s.startOffsetMinutes, s.manualStartTime,
+                    s.latitude, s.longitude, s.timeZoneId);
+}
+
+QTime endSideTime(const SchedulingSchedule &s)
+{
+    return sideTime(s.endDate, s.endSolstice, s.endOffsetMinutes, s.manualEndTime, s.latitude,
+                    s.longitude, s.timeZoneId);
+}
+
+bool effectiveStartEnd(const SchedulingSchedule &s, QDateTime &start, QDateTime &end)
+{
+    if (s.playForever)
+        return false;
+    start = QDateTime(s.startDate, startSideTime(s), Qt::LocalTime);
+    end = QDateTime(s.endDate, endSideTime(s), Qt::LocalTime);
+    return start.isValid() && end.isValid();
+}
+
+} // namespace ilo::scheduling

@@ -1,0 +1,40 @@
+#pragma once
+
+// Sunrise and sunset (hours of UTC) for a date and a position, and the clock times a schedule
+// derives from them.
+
+#include "core/model/scheduling.h"
+
+#include <QDateTime>
+#include <QTime>
+
+class NOAASunCalc {
+public:
+    // True and both outputs written when the sun rises and sets on that date at that position;
+    // false with both outputs untouched during polar day or night. month 1-12, day 1-31.
+    static bool calculateSunriseSunset(int year, int month, int day, double latitude,
+                                       double longitude, double &sunriseHours,
+                                       double &sunsetHours);
+    static double degToRad(double degrees);
+    static double radToDeg(double radians);
+    // Day of the year as the calculation counts it (every fourth year is a leap year).
+    static int dayOfYear(int year, int month, int day);
+};
+
+namespace ilo::scheduling {
+
+// The clock time of one side of a schedule: the manual time in manual mode, with an invalid date
+// or zone, or when the sun does not both rise and set; else the sun time converted to the zone
+// plus the offset, wrapping at midnight.
+QTime sideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
+               const QTime &manualTime, double latitude, double longitude,
+               const QByteArray &timeZoneId);
+
+QTime startSideTime(const SchedulingSchedule &schedule);
+QTime endSideTime(const SchedulingSchedule &schedule);
+
+// False at once (outputs untouched) for a schedule that plays forever; else assigns the start and
+// end date-times (local time zone, the schedule zone's clock times) and says whether both are valid.
+bool effectiveStartEnd(const SchedulingSchedule &schedule, QDateTime &start, QDateTime &end);
+
+} // namespace ilo::scheduling

@@ -1,0 +1,82 @@
+#include "scheduledplaylist.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtDebug>
+
+namespace ilo::scheduling {
+
+namespace {
+
+constexpr double kDefaultFrameSize = 390.0;
+
+double number(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toDouble(0.0);
+}
+
+} // namespace
+
+HpnGroupData readHpnGroup(const QJsonObject &group)
+{
+    HpnGroupData entry;
+    entry.groupName = group.value(QStringLiteral("groupName")).toString();
+    if (!group.contains(QStringLiteral("previewGSI")))
+        return entry;
+    const QJsonObject gsi = group.value(QStringLiteral("previewGSI")).toObject();
+
+    // The normalised placement the editor records is what its preview shows; the absolute values
+    // over a 390 frame only match it for a single group filling the monitor.
+    const QJsonObject norm = gsi.value(QStringLiteral("frameNorm")).toObject();
+    const double nw = number(norm, "w");
+    const double nh = number(norm, "h");
+    if (nw > 0.0 && nh > 0.0) {
+        entry.normSize = QRectF(0.0, 0.0, nw, nh);
+        entry.normPos = QPointF(number(norm, "x"), number(norm, "y"));
+        return entry;
+    }
+
+    double fw = number(gsi, "frameW");
+    double fh = number(gsi, "frameH");
+    if (fw < 1.0)
+        fw = kDefaultFrameSize;
+    if (fh < 1.0)
+        fh = kDefaultFrameSize;
+    entry.normPos = QPointF((number(gsi, "absX") - number(gsi, "frameX")) / fw,
+                            (number(gsi, "absY") - number(gsi, "frameY")) / fh);
+    entry.normSize = QRectF(0.0, 0.0, number(gsi, "absW") / fw, number(gsi, "absH") / fh);
+    return entry;
+}
+
+HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock)
+{
+    HpnPlaylistData result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "HPN dosyasi okunamadi:" << path;
+        return result;
+    }
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+
+    double maxEnd = 0.0;
+    const QJsonArray blocks = root.value(QStringLiteral("blocks")).toArray();
+    for (const QJsonValue &value : blocks) {
+        if (!readBlock)
+            break; // without the editor's block reader no block can be built
+        AnimationBlockParams block = readBlock(value.toObject());
+        const double end = double(block.endTime().toTotalMilliseconds()) / 1000.0;
+        if (end > maxEnd)
+            maxEnd = end;
+        result.blocks.append(block);
+    }
+    result.totalDurationSec = maxEnd;
+
+    const QJsonArray groups = root.value(QStringLiteral("groups")).toArray();
+    for (const QJsonValue &value : groups)
+        result.groups.append(readHpnGroup(value.toObject()));
+    result.valid = true;
+    return result;
+}
+
+} // namespace ilo::scheduling

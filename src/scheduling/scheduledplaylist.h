@@ -1,0 +1,43 @@
+#pragma once
+
+// A playlist file read for scheduled playback: its blocks, its duration and where each playlist
+// group's picture lies, as fractions of the editor's preview frame.
+
+#include "playlist/blockparams.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+namespace ilo::scheduling {
+
+struct HpnGroupData {
+    QString groupName;
+    QRectF normSize; // (0, 0, width, height)
+    QPointF normPos;
+};
+
+struct HpnPlaylistData {
+    double totalDurationSec = 0.0;
+    QList<HpnGroupData> groups;
+    QList<AnimationBlockParams> blocks;
+    bool valid = false; // the file was opened and read; an invalid value means live scenes
+};
+
+// Builds one block from one element of "blocks" (the playlist editor's block reader).
+using BlockReader = std::function<AnimationBlockParams(const QJsonObject &block)>;
+
+// The placement of one element of "groups": from "previewGSI"'s "frameNorm" when it has a positive
+// width and height (what the editor shows), else from the absolute values over the frame
+// ("frameX", "frameY", "frameW", "frameH"; a frame size below 1 counts as 390).
+HpnGroupData readHpnGroup(const QJsonObject &group);
+
+// Reads the playlist at path. A file that cannot be opened gives an invalid, empty result (logged);
+// text that is not a JSON object gives a valid, empty one.
+HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &readBlock);
+
+} // namespace ilo::scheduling

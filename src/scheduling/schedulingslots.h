@@ -1,0 +1,55 @@
+#pragma once
+
+// Editing the 150 scheduling slots as the scheduling window does it, and the once-a-second
+// evaluation that decides when the active playlist is handed to the renderer.
+
+#include "schedulingrule.h"
+
+#include <QString>
+
+namespace ilo::scheduling {
+
+// "New Scheduling %1" for slot index (number index + 1).
+QString defaultSchedulingName(int index);
+
+// Names every slot "New Scheduling <n>" and gives it the priority n (n = index + 1).
+void numberSlots(SchedulingTable &table);
+
+// Deletes slot `index` of the `visibleCount` shown ones: later slots move down by one (a default
+// name follows its new number), slot 149 becomes a default slot, priorities above the deleted
+// one drop by one. False, with nothing changed, when fewer than two are shown or the index is
+// not a shown one.
+bool deleteSchedulingSlot(SchedulingTable &table, int index, int visibleCount);
+
+// The selected index after slot `deleted` of `visibleCount` shown ones was deleted.
+int selectionAfterDelete(int selected, int deleted, int visibleCount);
+
+// Remembers the last winner of the rule. The winner's playlist is handed over when the winner
+// changes, when its playlist path changes, and after a forced evaluation (restart()).
+class ScheduleEvaluator
+{
+public:
+    static constexpr int kNotEvaluated = -2;
+
+    struct Decision {
+        bool handOver = false;  // give the renderer a new playlist
+        int index = -1;         // the winner (-1: none)
+        QString playlistPath;   // its playlist; empty: the empty playlist (live scenes)
+    };
+
+    // One evaluation at `now`; `playing` is the "Play From Scheduling" state.
+    Decision evaluate(const SchedulingTable &table, bool playing, const QDateTime &now);
+    // The next evaluation hands a playlist over whatever the rule returns.
+    void restart()
+    {
+        m_lastActiveIndex = kNotEvaluated;
+        m_lastPlaylistPath.clear();
+    }
+    int lastActiveIndex() const { return m_lastActiveIndex; }
+
+private:
+    int m_lastActiveIndex = kNotEvaluated;
+    QString m_lastPlaylistPath;
+};
+
+} // namespace ilo::scheduling

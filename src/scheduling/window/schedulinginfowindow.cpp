@@ -1,0 +1,477 @@
+#include "schedulinginfowindow.h"
+
+#include "schedulingsettingswindow.h"
+
+#include "core/core.h"
+#include "platform/dialogseam.h"
+#include "scheduling/noaasuncalc.h"
+#include "scheduling/schedulingslots.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using ilo::DialogSeam;
+
+namespace {
+
+constexpr int kRows = ilo::kSchedulingSlotCount;
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+const QString kWindowLook = QStringLiteral(
+    "QMainWindow { background-color: rgb(40, 40, 40); }"
+    "QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); "
+    "border-radius: 3px; margin-top: 10px; color: rgb(245, 130, 32); font-weight: bold; }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 8px; color: rgb(245, 130, 32); }"
+    "QTableWidget { background-color: rgb(30, 30, 30); border: 1px solid rgb(150, 150, 150); "
+    "border-radius: 3px; gridline-color: rgb(80, 80, 80); color: white; }"
+    "QTableWidget::item:selected { background-color: rgb(240, 130, 32); color: black; }"
+    "QHeaderView::section { background-color: black; color: rgb(245, 130, 32); "
+    "font-weight: bold; padding: 4px; border: 1px solid rgb(80, 80, 80); }"
+    "QPushButton#overviewButton { background-color: rgb(45, 45, 45); color: white; "
+    "border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 5px; }"
+    "QPushButton#overviewButton:hover { background-color: rgba(240, 130, 32, 100); }"
+    "QPushButton#overviewButton:pressed { background-color: rgba(240, 130, 32, 200); }");
+
+const QString kScrollLook = QStringLiteral(
+    "QScrollBar:vertical { width: 16px; background: transparent; border: 2px solid gray; "
+    "border-radius: 3px; }"
+    "QScrollBar::handle:vertical { background: rgba(240, 130, 42, 255); min-height: 20px; }"
+    "QScrollBar::handle:vertical:pressed { background: rgba(240, 130, 42, 200); }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; "
+    "height: 16px; }");
+
+const QString kCheckLook = QStringLiteral(
+    "QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); "
+    "border-radius: 3px; }"
+    "QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); }"
+    "QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }");
+
+const QString kIconButtonLook = QStringLiteral(
+    "QPushButton { background: rgb(60, 60, 60); border: none; border-radius: 3px; }"
+    "QPushButton:hover { background: rgb(240, 130, 32); }"
+    "QPushButton:pressed { background: rgb(200, 100, 20); }");
+
+const QString kChosenPlaylistLook = QStringLiteral(
+    "QPushButton { background: rgb(245, 130, 32); border-radius: 5px; padding: 2px; }");
+
+// The two small pictures of the icon buttons, drawn here: a gear for the time settings and a
+// list for the playlist.
+QIcon drawnIcon(bool gear)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 2));
+    if (gear) {
+        for (int i = 0; i < 8; ++i) {
+            painter.save();
+            painter.translate(10, 10);
+            painter.rotate(45.0 * i);
+            painter.drawLine(QPointF(0, 5), QPointF(0, 8.5));
+            painter.restore();
+        }
+        painter.drawEllipse(QPointF(10, 10), 5, 5);
+    } else {
+        for (int y : {5, 10, 15})
+            painter.drawLine(QPointF(4, y), QPointF(16, y));
+    }
+    return QIcon(pixmap);
+}
+
+QPushButton *iconButton(bool gear, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setFixedSize(24, 24);
+    button->setIcon(drawnIcon(gear));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(kIconButtonLook);
+    return button;
+}
+
+QWidget *centred(QWidget *child, QWidget *cell)
+{
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child, 0, Qt::AlignCenter);
+    return cell;
+}
+
+} // namespace
+
+SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
+    : QMainWindow(parent), m_core(core)
+{
+    setWindowTitle(QStringLiteral("Scheduling Info"));
+    setMinimumSize(850, 600);
+    setStyleSheet(kWindowLook);
+    setFont(QFont(QStringLiteral("Microsoft Tai Le")));
+
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    auto *group = new QGroupBox(QStringLiteral("Schedulings Overview"), central);
+    group->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 10, QFont::Bold));
+    outer->addWidget(group);
+    auto *inner = new QVBoxLayout(group);
+    m_table = new QTableWidget(group);
+    m_table->setObjectName(QStringLiteral("tableSchedulings"));
+    m_table->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 10));
+    m_table->horizontalHeader()->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 10, QFont::Bold));
+    m_table->verticalScrollBar()->setStyleSheet(kScrollLook);
+    m_table->horizontalScrollBar()->setStyleSheet(kScrollLook);
+    inner->addWidget(m_table);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    const auto button = [group](const QString &text) {
+        auto *b = new QPushButton(text, group);
+        b->setObjectName(QStringLiteral("overviewButton"));
+        b->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 9, QFont::Bold));
+        return b;
+    };
+    m_resetSelected = button(QStringLiteral("Reset Selected Scheduling"));
+    m_resetAll = button(QStringLiteral("Reset All Schedulings"));
+    m_close = button(QStringLiteral("Close"));
+    row->addWidget(m_resetSelected);
+    row->addWidget(m_resetAll);
+    row->addWidget(m_close);
+    inner->addLayout(row);
+    setCentralWidget(central);
+
+
+    m_table->setColumnCount(7);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_table->setColumnWidth(1, 115);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+
+    connect(m_resetSelected, &QPushButton::clicked, this, &SchedulingInfoWindow::onResetSelectedClicked);
+    connect(m_resetAll, &QPushButton::clicked, this, &SchedulingInfoWindow::onResetAllClicked);
+    connect(m_close, &QPushButton::clicked, this, &SchedulingInfoWindow::onCloseButtonClicked);
+    connect(m_table, &QTableWidget::itemChanged, this, &SchedulingInfoWindow::onTableItemChanged);
+
+    populateTable();
+}
+
+SchedulingSettingsWindow *SchedulingInfoWindow::settingsWindow()
+{
+    if (m_settings)
+        return m_settings;
+    m_settings = new SchedulingSettingsWindow(m_core, this);
+    m_settings->setWindowFlags(Qt::Window);
+    connect(m_settings, &SchedulingSettingsWindow::schedulingNameChanged, this,
+            [this](int index, const QString &name) {
+                applySchedulingName(index, name);
+                emit schedulingNameChanged(index, name);
+            });
+    connect(m_settings, &SchedulingSettingsWindow::colorChanged, this,
+            [this](SchedulingSettingsWindow *window, const QColor &color) {
+                const int index = window->getTargetSchedulingIndex();
+                refreshScheduleRow(index);
+                emit schedulingColorChanged(index, color);
+            });
+    connect(m_settings, &SchedulingSettingsWindow::scheduleDataChanged, this,
+            [this] { refreshScheduleRow(m_settings->getTargetSchedulingIndex()); });
+    return m_settings;
+}
+
+QWidget *SchedulingInfoWindow::activeCell(int row)
+{
+    auto *box = new QCheckBox;
+    box->setStyleSheet(kCheckLook);
+    box->setChecked(m_core->schedulings[size_t(row)].active);
+    connect(box, &QCheckBox::stateChanged, this, [this, row, box] {
+        onSchedulingActiveStateChanged(row, box->isChecked());
+    });
+    return centred(box, new QWidget);
+}
+
+QWidget *SchedulingInfoWindow::settingsCell(int row)
+{
+    QPushButton *settings = iconButton(true, nullptr);
+    settings->setToolTip(QStringLiteral("Time Settings"));
+    connect(settings, &QPushButton::clicked, this, [this, row] { settingsWindow()->openForScheduling(row); });
+    return centred(settings, new QWidget);
+}
+
+QWidget *SchedulingInfoWindow::playlistCell(int row)
+{
+    const QString path = m_core->schedulings[size_t(row)].playlistFilePath;
+    auto *cell = new QWidget;
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(5, 0, 5, 0);
+    layout->setSpacing(8);
+    QPushButton *choose = iconButton(false, cell);
+    auto *label = new QLabel(cell);
+    label->setStyleSheet(QStringLiteral("color: rgb(200, 200, 200); font-size: 11px;"));
+    if (!path.isEmpty()) {
+        choose->setToolTip(path);
+        choose->setStyleSheet(kChosenPlaylistLook);
+        label->setText(QFileInfo(path).fileName());
+        label->setToolTip(path);
+    } else {
+        choose->setToolTip(QStringLiteral("Select Playlist"));
+        label->setText(QStringLiteral("No Playlist"));
+    }
+    connect(choose, &QPushButton::clicked, this, [this, row] { onPlaylistButtonClicked(row); });
+    layout->addWidget(choose);
+    layout->addWidget(label);
+    layout->addStretch();
+    return cell;
+}
+
+void SchedulingInfoWindow::populateTable()
+{
+    // 150 rows of cell widgets are costly; a hidden window refills when it is shown.
+    if (!isVisible()) {
+        m_tableStale = true;
+        return;
+    }
+    m_tableStale = false;
+    m_populating = true;
+    m_table->setRowCount(0);
+    m_table->setColumnCount(7);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Active"), QStringLiteral("Time Settings"),
+                                        QStringLiteral("Playlist"), QStringLiteral("Name"),
+                                        QStringLiteral("Priority"), QStringLiteral("Start Date"),
+                                        QStringLiteral("End Date")});
+    m_table->setColumnWidth(0, 40);
+    m_table->setColumnWidth(1, 115);
+    m_table->setColumnWidth(2, 200);
+    for (int i = 0; i < kRows; ++i) {
+        const ilo::Scheduling_S &slot = m_core->schedulings[size_t(i)];
+        m_table->insertRow(i);
+        m_table->setCellWidget(i, 0, activeCell(i));
+        m_table->setCellWidget(i, 1, settingsCell(i));
+        m_table->setCellWidget(i, 2, playlistCell(i));
+        auto *name = new QTableWidgetItem(slot.name);
+        name->setToolTip(tr("Double-click to rename"));
+        name->setForeground(slot.color);
+        name->setTextAlignment(Qt::AlignCenter);
+        name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        m_table->setItem(i, 3, name);
+        auto *priority = new QTableWidgetItem(QString::number(slot.priority));
+        priority->setForeground(slot.color);
+        priority->setTextAlignment(Qt::AlignCenter);
+        priority->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        m_table->setItem(i, 4, priority);
+        fillStartEndCells(i);
+    }
+    m_populating = false;
+}
+
+void SchedulingInfoWindow::fillStartEndCells(int row)
+{
+    if (row < 0 || row >= kRows || row >= m_table->rowCount())
+        return;
+    const ilo::Scheduling_S &slot = m_core->schedulings[size_t(row)];
+    QDateTime start;
+    QDateTime end;
+    QString startText;
+    QString endText;
+    QString tip;
+    if (ilo::scheduling::effectiveStartEnd(slot.schedule, start, end)) {
+        startText = start.toString(kDateTimeFormat);
+        endText = end.toString(kDateTimeFormat);
+        tip = tr("Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset "
+                 "and location.");
+    } else {
+        startText = endText = tr("Always");
+        tip = tr("Play Forever is enabled.");
+    }
+    const bool was = m_populating;
+    m_populating = true;
+    for (const auto &[column, text] : {std::pair{5, startText}, std::pair{6, endText}}) {
+        QTableWidgetItem *item = m_table->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            m_table->setItem(row, column, item);
+        }
+        item->setText(text);
+        item->setToolTip(tip);
+        item->setForeground(slot.color);
+    }
+    m_populating = was;
+}
+
+void SchedulingInfoWindow::refreshScheduleRow(int row)
+{
+    fillStartEndCells(row);
+    if (row < 0 || row >= kRows || row >= m_table->rowCount())
+        return;
+    const bool was = m_populating;
+    m_populating = true;
+    for (int column : {3, 4, 5, 6}) {
+        if (QTableWidgetItem *item = m_table->item(row, column))
+            item->setForeground(m_core->schedulings[size_t(row)].color);
+    }
+    m_populating = was;
+    m_table->viewport()->update();
+}
+
+void SchedulingInfoWindow::onTableItemChanged(QTableWidgetItem *item)
+{
+    if (m_populating || !item || item->column() != 3)
+        return;
+    const int row = item->row();
+    if (row < 0 || row >= kRows)
+        return;
+    ilo::Scheduling_S &slot = m_core->schedulings[size_t(row)];
+    const QString name = item->text().trimmed();
+    if (name.isEmpty()) {
+        applySchedulingName(row, slot.name);
+        return;
+    }
+    if (name != item->text() && name == slot.name) {
+        applySchedulingName(row, name); // the cell shows it trimmed
+        return;
+    }
+    if (name == slot.name)
+        return;
+    slot.name = name;
+    applySchedulingName(row, name);
+    emit schedulingNameChanged(row, name);
+}
+
+void SchedulingInfoWindow::applySchedulingName(int row, const QString &name)
+{
+    QTableWidgetItem *item = row >= 0 && row < m_table->rowCount() ? m_table->item(row, 3) : nullptr;
+    if (item && item->text() != name) {
+        const bool was = m_populating;
+        m_populating = true;
+        item->setText(name);
+        m_populating = was;
+    }
+    if (m_settings)
+        m_settings->applySchedulingName(row, name);
+}
+
+void SchedulingInfoWindow::onSchedulingActiveStateChanged(int row, bool active)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    m_core->schedulings[size_t(row)].active = active;
+    emit schedulingActivateStateChanged(row, active);
+}
+
+void SchedulingInfoWindow::onPlaylistButtonClicked(int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    // Chosen among the playlist files (the playlist editor's selection dialog is not part of the
+    // program yet).
+    DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("Select Playlist");
+    const QString current = m_core->schedulings[size_t(row)].playlistFilePath;
+    request.directory = !current.isEmpty() ? QFileInfo(current).absolutePath()
+        : m_core->projectFolder != QLatin1String("NaN") ? m_core->projectFolder : QString();
+    request.filter = QStringLiteral("Halvora Playlist (*.hpn)");
+    const QString path = ilo::dialogs().openFileName(request);
+    if (path.isEmpty())
+        return;
+    m_core->schedulings[size_t(row)].playlistFilePath = QFileInfo(path).absoluteFilePath();
+    populateTable();
+}
+
+void SchedulingInfoWindow::resetSlot(int row)
+{
+    ilo::Scheduling_S &slot = m_core->schedulings[size_t(row)];
+    slot = ilo::Scheduling_S();
+    slot.priority = row + 1;
+    slot.name = ilo::scheduling::defaultSchedulingName(row);
+}
+
+void SchedulingInfoWindow::onResetSelectedClicked()
+{
+    const QList<QTableWidgetItem *> selected = m_table->selectedItems();
+    if (selected.isEmpty()) {
+        DialogSeam::Message warning;
+        warning.parent = this;
+        warning.icon = DialogSeam::Icon::Warning;
+        warning.title = QStringLiteral("No Selection");
+        warning.text = QStringLiteral("Please select a scheduling to reset.");
+        warning.buttons = DialogSeam::Ok;
+        ilo::dialogs().message(warning);
+        return;
+    }
+    const int row = selected.first()->row();
+    if (row < 0 || row >= kRows)
+        return;
+    DialogSeam::Message question;
+    question.parent = this;
+    question.icon = DialogSeam::Icon::Question;
+    question.title = QStringLiteral("Confirm Reset");
+    question.text = QStringLiteral("Are you sure you want to reset scheduling '%1'?\nAll its "
+                                   "settings will be lost.")
+                        .arg(m_core->schedulings[size_t(row)].name);
+    question.buttons = DialogSeam::Yes | DialogSeam::No;
+    question.defaultButton = DialogSeam::No;
+    if (ilo::dialogs().message(question) != DialogSeam::Yes)
+        return;
+    resetSlot(row);
+    emit schedulingReset(row);
+    populateTable();
+}
+
+void SchedulingInfoWindow::onResetAllClicked()
+{
+    DialogSeam::Message question;
+    question.parent = this;
+    question.icon = DialogSeam::Icon::Question;
+    question.title = QStringLiteral("Confirm Reset All");
+    question.text = QStringLiteral("Are you sure you want to reset ALL schedulings?\nThis action "
+                                   "cannot be undone.");
+    question.buttons = DialogSeam::Yes | DialogSeam::No;
+    question.defaultButton = DialogSeam::No;
+    if (ilo::dialogs().message(question) != DialogSeam::Yes)
+        return;
+    for (int i = 0; i < kRows; ++i) {
+        resetSlot(i);
+        emit schedulingReset(i);
+    }
+    populateTable();
+}
+
+void SchedulingInfoWindow::onSchedulingDeleted(int index)
+{
+    if (!m_settings) {
+        populateTable();
+        return;
+    }
+    const int target = m_settings->getTargetSchedulingIndex();
+    if (target >= index) {
+        if (m_settings->isVisible())
+            m_settings->close();
+        // Pointed away and back: the window edits what moved into its slot.
+        m_settings->setTargetSchedulingIndex(-1);
+        m_settings->setTargetSchedulingIndex(target);
+    }
+    populateTable();
+}
+
+void SchedulingInfoWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_tableStale)
+        populateTable();
+}
+
+void SchedulingInfoWindow::onCloseButtonClicked()
+{
+    hide();
+}

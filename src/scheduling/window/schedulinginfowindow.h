@@ -1,0 +1,64 @@
+#pragma once
+
+// The "Schedulings Overview": one row per scheduling slot (all 150), with the Active switch, the
+// playlist choice, the name, the priority and the effective start and end; reset one or all.
+
+#include <QMainWindow>
+
+class Core;
+class QPushButton;
+class SchedulingSettingsWindow;
+class QTableWidget;
+class QTableWidgetItem;
+
+class SchedulingInfoWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit SchedulingInfoWindow(Core *core, QWidget *parent = nullptr);
+    // The time-settings editor, made at its first use.
+    SchedulingSettingsWindow *settingsWindow();
+
+    void populateTable();
+    void fillStartEndCells(int row);
+    QTableWidget *table() const { return m_table; }
+    QPushButton *resetSelectedButton() const { return m_resetSelected; }
+    QPushButton *resetAllButton() const { return m_resetAll; }
+    QPushButton *closeButton() const { return m_close; }
+
+public slots:
+    void applySchedulingName(int row, const QString &name);
+    void refreshScheduleRow(int row);
+    void onSchedulingDeleted(int index);
+    void onResetSelectedClicked();
+    void onResetAllClicked();
+    void onCloseButtonClicked();
+    void onSchedulingActiveStateChanged(int row, bool active);
+    void onPlaylistButtonClicked(int row);
+    void onTableItemChanged(QTableWidgetItem *item);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+signals:
+    void schedulingNameChanged(int index, const QString &name);
+    void schedulingReset(int index);
+    void schedulingActivateStateChanged(int index, bool active);
+    void requestOpenPlaylistWindow();
+    void schedulingColorChanged(int index, const QColor &color);
+
+private:
+    void resetSlot(int row);
+    QWidget *activeCell(int row);
+    QWidget *settingsCell(int row);
+    QWidget *playlistCell(int row);
+
+    Core *m_core = nullptr;
+    QTableWidget *m_table = nullptr;
+    QPushButton *m_resetSelected = nullptr;
+    QPushButton *m_resetAll = nullptr;
+    QPushButton *m_close = nullptr;
+    SchedulingSettingsWindow *m_settings = nullptr;
+    bool m_populating = false;
+    bool m_tableStale = false; // a refill was asked for while hidden
+};

@@ -1,0 +1,672 @@
+#include "schedulingsettingswindow.h"
+
+#include "ui_schedulingsettingswindow.h"
+
+#include "core/core.h"
+#include "core/util/switchpair.h"
+#include "platform/dialogseam.h"
+#include "scheduling/locationdatabase.h"
+#include "scheduling/noaasuncalc.h"
+#include "scheduling/schedulingfile.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimeZone>
+#include <QtDebug>
+
+using ilo::DialogSeam;
+using ilo::SchedulingSchedule;
+using ilo::scheduling::LocationDatabase;
+
+namespace {
+
+const QString kNameEditorLook = QStringLiteral(
+    "QLineEdit { background-color: rgba(0, 0, 0, 0); color: %1; border: none; "
+    "border-bottom: 1px solid rgba(150, 150, 150, 90); padding: 0px 2px; }"
+    "QLineEdit:focus { border-bottom: 1px solid rgb(240, 130, 32); "
+    "background-color: rgba(0, 26, 30, 160); }");
+const QString kFileFilter = QStringLiteral("Halvora Scheduling (*.hpl)");
+
+QDate dateFrom(const QSpinBox *year, const QComboBox *month, const QSpinBox *day)
+{
+    return QDate(year->value(), month->currentIndex() + 1, day->value());
+}
+
+} // namespace
+
+SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
+                                                   const LocationDatabase *locations)
+    : QMainWindow(parent), ui(new Ui::SchedulingSettingsWindow), core(core),
+      m_locations(locations ? locations : &LocationDatabase::shipped())
+{
+    ui->setupUi(this);
+    ui->lblDisableSchedulingSettings->hide();
+    // The program ships no save pictures; the platform's own stand in.
+    ui->btn_Save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->btn_SaveAs->setIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
+
+    // The name editor over the name label's place.
+    QLabel *label = ui->lbl_SchedulingName;
+    m_nameEditor = new QLineEdit(label->parentWidget());
+    m_nameEditor->setObjectName(QStringLiteral("txt_SchedulingSettingsName"));
+    m_nameEditor->setGeometry(label->geometry().adjusted(0, -1, 0, 1));
+    m_nameEditor->setFont(label->font());
+    m_nameEditor->setMaxLength(128);
+    m_nameEditor->setToolTip(QStringLiteral("Scheduling name (synchronised with the Scheduling "
+                                            "window and the Scheduling Info table)"));
+    m_nameEditor->setStyleSheet(kNameEditorLook.arg(QStringLiteral("rgb(225, 135, 60)")));
+    label->hide();
+    m_nameEditor->show();
+    connect(m_nameEditor, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString name = text.trimmed();
+        if (name.isEmpty())
+            return;
+        slot().name = name;
+        ui->lbl_SchedulingName->setText(name);
+        emit schedulingNameChanged(targetIndex, name);
+    });
+    connect(m_nameEditor, &QLineEdit::editingFinished, this, [this] {
+        if (m_nameEditor->text().trimmed().isEmpty())
+            setNameEditorText(slot().name);
+    });
+
+    using CI = void (QComboBox::*)(int);
+    const CI indexChanged = &QComboBox::currentIndexChanged;
+    connect(ui->cbox_Countries, indexChanged, this, &SchedulingSettingsWindow::onCountrySelected);
+    connect(ui->cbox_States, indexChanged, this, &SchedulingSettingsWindow::onStateSelected);
+    connect(ui->cbox_Cities, indexChanged, this, &SchedulingSettingsWindow::onCitySelected);
+    for (QSpinBox *box : {ui->sbox_StartYear, ui->sbox_StartDay, ui->sbox_EndYear, ui->sbox_EndDay})
+        connect(box, &QSpinBox::valueChanged, this, &SchedulingSettingsWindow::onScheduleDateChanged);
+    for (QComboBox *box : {ui->cbox_StartMonth, ui->cbox_EndMonth})
+        connect(box, indexChanged, this, &SchedulingSettingsWindow::onScheduleDateChanged);
+    const auto solsticeOrOffset = [this] {
+        saveScheduleFromUI();
+        recalculateAndDisplayTimes();
+    };
+    for (QComboBox *box : {ui->cbox_StartSolstice, ui->cbox_EndSolstice})
+        connect(box, indexChanged, this, solsticeOrOffset);
+    for (QSpinBox *box : {ui->sbox_startDateSolsticeOffset, ui->sbox_EndDateSolsticeOffset})
+        connect(box, &QSpinBox::valueChanged, this, solsticeOrOffset);
+    for (QSpinBox *box : {ui->sbox_StartHour, ui->sbox_StartMinute, ui->sbox_EndHour, ui->sbox_EndMinute})
+        connect(box, &QSpinBox::valueChanged, this, &SchedulingSettingsWindow::saveScheduleFromUI);
+    for (QCheckBox *box : {ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
+                           ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                           ui->cbox6ActiveSunday})
+        connect(box, &QCheckBox::clicked, this, &SchedulingSettingsWindow::scheduleActiveDayChanged);
+    connect(ui->cbox9ActiveEveryday, &QCheckBox::clicked, this, &SchedulingSettingsWindow::setEveryday);
+    connect(ui->cbox7ActiveWeekend, &QCheckBox::clicked, this, &SchedulingSettingsWindow::onWeekendClicked);
+    connect(ui->cbox8ActiveWeekdays, &QCheckBox::clicked, this, &SchedulingSettingsWindow::onWeekdaysClicked);
+    for (QCheckBox *box : {ui->cbox_AlwaysPlayEnable, ui->cbox_AlwaysPlayDisable})
+        connect(box, &QCheckBox::clicked, this, &SchedulingSettingsWindow::onCboxAlwaysPlayClicked);
+
+    // The country list is filled when the window first loads a slot (the database is large and
+    // the window is built at start-up).
+}
+
+SchedulingSettingsWindow::~SchedulingSettingsWindow()
+{
+    delete ui;
+}
+
+ilo::Scheduling_S &SchedulingSettingsWindow::slot()
+{
+    return core->schedulings[size_t(std::clamp(targetIndex, 0, ilo::kSchedulingSlotCount - 1))];
+}
+
+bool SchedulingSettingsWindow::effectiveStartEnd(const SchedulingSchedule &schedule,
+                                                 QDateTime &start, QDateTime &end)
+{
+    return ilo::scheduling::effectiveStartEnd(schedule, start, end);
+}
+
+void SchedulingSettingsWindow::openForScheduling(int index)
+{
+    if (index < 0 || index >= ilo::kSchedulingSlotCount)
+        return;
+    setTargetSchedulingIndex(index);
+    loadScheduleToUI();
+    setSelectedSchedulingSettings();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SchedulingSettingsWindow::setTargetSchedulingIndex(int index)
+{
+    if (index != targetIndex)
+        m_filePath = QStringLiteral("NaN");
+    targetIndex = index;
+}
+
+void SchedulingSettingsWindow::applySchedulingName(int index, const QString &name)
+{
+    if (index != targetIndex)
+        return;
+    ui->lbl_SchedulingName->setText(name);
+    setNameEditorText(name);
+}
+
+void SchedulingSettingsWindow::setNameEditorText(const QString &name)
+{
+    if (m_nameEditor->text() == name)
+        return;
+    const int cursor = m_nameEditor->cursorPosition();
+    const QSignalBlocker block(m_nameEditor);
+    m_nameEditor->setText(name);
+    m_nameEditor->setCursorPosition(std::min(cursor, int(name.size())));
+}
+
+void SchedulingSettingsWindow::setSelectedSchedulingSettings()
+{
+    ui->lbl_SchedulingName->setText(slot().name);
+    setNameEditorText(slot().name);
+    ui->lbl_SchedulingPriority->setText(QString::number(slot().priority));
+    applyColorToUI(slot().color);
+}
+
+void SchedulingSettingsWindow::applyColorToUI(const QColor &color)
+{
+    const QString text = (color.isValid() ? color : QColor(225, 135, 60)).name(QColor::HexRgb);
+    m_nameEditor->setStyleSheet(kNameEditorLook.arg(text));
+    ui->lbl_SchedulingName->setStyleSheet(
+        QStringLiteral("background-color: transparent; color: %1;").arg(text));
+    ui->lbl_SchedulingPriority->setStyleSheet(
+        QStringLiteral("background-color: transparent; color: %1; font-weight: bold;").arg(text));
+}
+
+void SchedulingSettingsWindow::saveScheduleFromUI()
+{
+    SchedulingSchedule &s = slot().schedule;
+    s.playForever = ui->cbox_AlwaysPlayEnable->isChecked();
+    s.country = ui->cbox_Countries->currentText();
+    s.state = ui->cbox_States->currentText();
+    s.city = ui->cbox_Cities->currentText();
+    if (ui->cbox_Cities->currentIndex() >= 0) {
+        const QJsonObject city =
+            QJsonDocument::fromJson(ui->cbox_Cities->currentData().toByteArray()).object();
+        s.latitude = city.value(QStringLiteral("latitude")).toDouble(0.0);
+        s.longitude = city.value(QStringLiteral("longitude")).toDouble(0.0);
+        s.timeZoneId = city.value(QStringLiteral("timezone")).toString().toUtf8();
+    }
+    s.startDate = dateFrom(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay);
+    s.startSolstice = SchedulingSchedule::SolsticeType(ui->cbox_StartSolstice->currentIndex());
+    s.startOffsetMinutes = ui->sbox_startDateSolsticeOffset->value();
+    s.manualStartTime = QTime(ui->sbox_StartHour->value(), ui->sbox_StartMinute->value(), 0);
+    s.endDate = dateFrom(ui->sbox_EndYear, ui->cbox_EndMonth, ui->sbox_EndDay);
+    s.endSolstice = SchedulingSchedule::SolsticeType(ui->cbox_EndSolstice->currentIndex());
+    s.endOffsetMinutes = ui->sbox_EndDateSolsticeOffset->value();
+    s.manualEndTime = QTime(ui->sbox_EndHour->value(), ui->sbox_EndMinute->value(), 0);
+    const QList<QCheckBox *> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday,
+                                  ui->cbox2ActiveWednesday, ui->cbox3ActiveThursday,
+                                  ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                  ui->cbox6ActiveSunday};
+    for (int i = 0; i < 7; ++i)
+        s.activeDays[size_t(i)] = days.at(i)->isChecked();
+    emit scheduleDataChanged();
+}
+
+void SchedulingSettingsWindow::selectByText(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(index >= 0 ? index : (box->count() > 0 ? 0 : -1));
+}
+
+void SchedulingSettingsWindow::loadScheduleToUI()
+{
+    if (ui->cbox_Countries->count() == 0)
+        populateCountriesComboBox();
+    const SchedulingSchedule s = slot().schedule;
+    QList<QObject *> blocked{ui->cbox_Countries, ui->cbox_States, ui->cbox_Cities,
+                             ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay,
+                             ui->sbox_EndYear, ui->cbox_EndMonth, ui->sbox_EndDay,
+                             ui->cbox_StartSolstice, ui->cbox_EndSolstice,
+                             ui->sbox_startDateSolsticeOffset, ui->sbox_EndDateSolsticeOffset,
+                             ui->sbox_StartHour, ui->sbox_StartMinute, ui->sbox_EndHour,
+                             ui->sbox_EndMinute};
+    for (QObject *object : blocked)
+        object->blockSignals(true);
+    setPlayForeverSwitch(s.playForever);
+    selectByText(ui->cbox_Countries, s.country);
+    populateStatesComboBox(ui->cbox_Countries->currentText());
+    if (ui->cbox_States->count() > 0) {
+        selectByText(ui->cbox_States, s.state);
+        populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
+    }
+    selectByText(ui->cbox_Cities, s.city);
+    const auto putDate = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
+        if (!date.isValid())
+            return;
+        year->setValue(date.year());
+        month->setCurrentIndex(date.month() - 1);
+        day->setMaximum(QDate(year->value(), date.month(), 1).daysInMonth());
+        day->setValue(date.day());
+    };
+    putDate(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay, s.startDate);
+    ui->cbox_StartSolstice->setCurrentIndex(int(s.startSolstice));
+    ui->sbox_startDateSolsticeOffset->setValue(s.startOffsetMinutes);
+    ui->sbox_StartHour->setValue(s.manualStartTime.hour());
+    ui->sbox_StartMinute->setValue(s.manualStartTime.minute());
+    putDate(ui->sbox_EndYear, ui->cbox_EndMonth, ui->sbox_EndDay, s.endDate);
+    ui->cbox_EndSolstice->setCurrentIndex(int(s.endSolstice));
+    ui->sbox_EndDateSolsticeOffset->setValue(s.endOffsetMinutes);
+    ui->sbox_EndHour->setValue(s.manualEndTime.hour());
+    ui->sbox_EndMinute->setValue(s.manualEndTime.minute());
+    const QList<QCheckBox *> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday,
+                                  ui->cbox2ActiveWednesday, ui->cbox3ActiveThursday,
+                                  ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                  ui->cbox6ActiveSunday};
+    for (int i = 0; i < 7; ++i)
+        days.at(i)->setChecked(s.activeDays[size_t(i)]);
+    for (QObject *object : blocked)
+        object->blockSignals(false);
+    recalculateAndDisplayTimes();
+}
+
+void SchedulingSettingsWindow::updateUIFromLoadedData()
+{
+    if (ui->cbox_Countries->count() == 0)
+        populateCountriesComboBox();
+    qDebug() << "--- updateUIFromLoadedData BAŞLADI ---";
+    updating = true;
+    const SchedulingSchedule copy = slot().schedule;
+    setSelectedSchedulingSettings();
+    setPlayForeverSwitch(copy.playForever);
+    const auto putDate = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
+        if (!date.isValid())
+            return;
+        year->setValue(date.year());
+        month->setCurrentIndex(date.month() - 1);
+        day->setValue(date.day());
+    };
+    putDate(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay, copy.startDate);
+    putDate(ui->sbox_EndYear, ui->cbox_EndMonth, ui->sbox_EndDay, copy.endDate);
+    ui->cbox_StartSolstice->setCurrentIndex(int(copy.startSolstice));
+    ui->sbox_startDateSolsticeOffset->setValue(copy.startOffsetMinutes);
+    ui->sbox_StartHour->setValue(copy.manualStartTime.hour());
+    ui->sbox_StartMinute->setValue(copy.manualStartTime.minute());
+    ui->cbox_EndSolstice->setCurrentIndex(int(copy.endSolstice));
+    ui->sbox_EndDateSolsticeOffset->setValue(copy.endOffsetMinutes);
+    ui->sbox_EndHour->setValue(copy.manualEndTime.hour());
+    ui->sbox_EndMinute->setValue(copy.manualEndTime.minute());
+    const QList<QCheckBox *> days{ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday,
+                                  ui->cbox2ActiveWednesday, ui->cbox3ActiveThursday,
+                                  ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                  ui->cbox6ActiveSunday};
+    for (int i = 0; i < 7; ++i)
+        days.at(i)->setChecked(copy.activeDays[size_t(i)]);
+    selectByText(ui->cbox_Countries, copy.country);
+    populateStatesComboBox(ui->cbox_Countries->currentText());
+    selectByText(ui->cbox_States, copy.state);
+    populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
+    selectByText(ui->cbox_Cities, copy.city);
+    saveScheduleFromUI();
+    ui->lblDisableSchedulingSettings->setVisible(copy.playForever);
+    recalculateAndDisplayTimes();
+    updating = false;
+    qDebug() << "--- updateUIFromLoadedData BİTTİ ---";
+}
+
+void SchedulingSettingsWindow::fixDayMaximum(bool start)
+{
+    QSpinBox *year = start ? ui->sbox_StartYear : ui->sbox_EndYear;
+    QComboBox *month = start ? ui->cbox_StartMonth : ui->cbox_EndMonth;
+    QSpinBox *day = start ? ui->sbox_StartDay : ui->sbox_EndDay;
+    const QSignalBlocker block(day);
+    day->setMaximum(QDate(year->value(), month->currentIndex() + 1, 1).daysInMonth());
+}
+
+void SchedulingSettingsWindow::onScheduleDateChanged()
+{
+    fixDayMaximum(true);
+    fixDayMaximum(false);
+    if (!updating) {
+        QObject *from = sender();
+        const bool start = from == ui->sbox_StartYear || from == ui->cbox_StartMonth
+            || from == ui->sbox_StartDay;
+        const bool end = from == ui->sbox_EndYear || from == ui->cbox_EndMonth
+            || from == ui->sbox_EndDay;
+        if (start || end)
+            enforceDateRange(start);
+    }
+    saveScheduleFromUI();
+    recalculateAndDisplayTimes();
+}
+
+void SchedulingSettingsWindow::enforceDateRange(bool startChanged)
+{
+    const QDate start = dateFrom(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay);
+    const QDate end = dateFrom(ui->sbox_EndYear, ui->cbox_EndMonth, ui->sbox_EndDay);
+    if (!start.isValid() || !end.isValid())
+        return;
+    const auto put = [](QSpinBox *year, QComboBox *month, QSpinBox *day, const QDate &date) {
+        const QSignalBlocker b1(year), b2(month), b3(day);
+        if (date.year() > year->maximum())
+            year->setMaximum(date.year());
+        year->setValue(date.year());
+        month->setCurrentIndex(date.month() - 1);
+        day->setMaximum(date.daysInMonth());
+        day->setValue(date.day());
+    };
+    if (startChanged) {
+        const SchedulingSchedule &s = slot().schedule;
+        qint64 span = 0;
+        if (s.startDate.isValid() && s.endDate.isValid())
+            span = std::max<qint64>(0, s.startDate.daysTo(s.endDate));
+        put(ui->sbox_EndYear, ui->cbox_EndMonth, ui->sbox_EndDay, start.addDays(span));
+    } else if (end < start) {
+        put(ui->sbox_StartYear, ui->cbox_StartMonth, ui->sbox_StartDay, end);
+    }
+}
+
+void SchedulingSettingsWindow::recalculateAndDisplayTimes()
+{
+    const SchedulingSchedule s = slot().schedule;
+    const auto show = [&s](bool start, QSpinBox *hour, QSpinBox *minute) {
+        const auto mode = start ? s.startSolstice : s.endSolstice;
+        const QTime manual = start ? s.manualStartTime : s.manualEndTime;
+        if (mode == SchedulingSchedule::Manual) {
+            if (manual.isValid()) {
+                hour->setValue(manual.hour());
+                minute->setValue(manual.minute());
+            }
+            return;
+        }
+        const QDate date = start ? s.startDate : s.endDate;
+        if (!QTimeZone::isTimeZoneIdAvailable(s.timeZoneId)) {
+            qWarning() << "Geçersiz saat dilimi:" << s.timeZoneId;
+            return;
+        }
+        double rise = 0;
+        double set = 0;
+        if (!date.isValid()
+            || !NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(),
+                                                    s.latitude, s.longitude, rise, set)) {
+            qWarning() << (start ? "Başlangıç için gün doğumu/batımı hesaplanamadı."
+                                 : "Bitiş için gün doğumu/batımı hesaplanamadı.");
+            return;
+        }
+        const QTime time = start ? ilo::scheduling::startSideTime(s) : ilo::scheduling::endSideTime(s);
+        hour->setValue(time.hour());
+        minute->setValue(time.minute());
+    };
+    show(true, ui->sbox_StartHour, ui->sbox_StartMinute);
+    show(false, ui->sbox_EndHour, ui->sbox_EndMinute);
+    updateSolsticeUIVisibility();
+    emit scheduleDataChanged();
+}
+
+void SchedulingSettingsWindow::updateSolsticeUIVisibility()
+{
+    const SchedulingSchedule &s = slot().schedule;
+    const bool startManual = s.startSolstice == SchedulingSchedule::Manual;
+    const bool endManual = s.endSolstice == SchedulingSchedule::Manual;
+    ui->sbox_StartHour->setEnabled(startManual);
+    ui->sbox_StartMinute->setEnabled(startManual);
+    ui->lblDisableStartDayHourMinute->setVisible(!startManual);
+    ui->sbox_startDateSolsticeOffset->setEnabled(!startManual);
+    ui->lblDisableStartOffset->setVisible(startManual);
+    ui->sbox_EndHour->setEnabled(endManual);
+    ui->sbox_EndMinute->setEnabled(endManual);
+    ui->lblDisableEndDayHourMinute->setVisible(!endManual);
+    ui->sbox_EndDateSolsticeOffset->setEnabled(!endManual);
+    ui->lblDisableEndOffset->setVisible(endManual);
+}
+
+void SchedulingSettingsWindow::scheduleActiveDayChanged()
+{
+    saveScheduleFromUI();
+}
+
+void SchedulingSettingsWindow::setEveryday(bool on)
+{
+    ui->cbox8ActiveWeekdays->setChecked(false);
+    ui->cbox7ActiveWeekend->setChecked(false);
+    for (QCheckBox *box : {ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
+                           ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                           ui->cbox6ActiveSunday})
+        box->setChecked(on);
+    saveScheduleFromUI();
+}
+
+void SchedulingSettingsWindow::onWeekendClicked(bool on)
+{
+    setEveryday(false);
+    ui->cbox9ActiveEveryday->setChecked(false);
+    if (on)
+        ui->cbox7ActiveWeekend->setChecked(true);
+    ui->cbox5ActiveSaturday->setChecked(on);
+    ui->cbox6ActiveSunday->setChecked(on);
+    saveScheduleFromUI();
+}
+
+void SchedulingSettingsWindow::onWeekdaysClicked(bool on)
+{
+    setEveryday(false);
+    ui->cbox9ActiveEveryday->setChecked(false);
+    if (on)
+        ui->cbox8ActiveWeekdays->setChecked(true);
+    for (QCheckBox *box : {ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
+                           ui->cbox3ActiveThursday, ui->cbox4ActiveFriday})
+        box->setChecked(on);
+    saveScheduleFromUI();
+}
+
+void SchedulingSettingsWindow::onCboxAlwaysPlayClicked()
+{
+    const bool on = Core::changeEnableSwitchStyleSheet(sender(), ui->cbox_AlwaysPlayEnable,
+                                                       ui->cbox_AlwaysPlayDisable);
+    ui->lblDisableSchedulingSettings->setVisible(on);
+    saveScheduleFromUI();
+}
+
+void SchedulingSettingsWindow::setPlayForeverSwitch(bool on)
+{
+    ui->cbox_AlwaysPlayEnable->setChecked(on);
+    ui->cbox_AlwaysPlayDisable->setChecked(!on);
+    ui->lblDisableSchedulingSettings->setVisible(on);
+    if (on)
+        ui->lblDisableSchedulingSettings->raise();
+}
+
+// ---------------------------------------------------------------- location pickers
+
+void SchedulingSettingsWindow::populateCountriesComboBox()
+{
+    const QSignalBlocker block(ui->cbox_Countries);
+    ui->cbox_Countries->clear();
+    ui->cbox_Countries->addItems(m_locations->countries());
+}
+
+void SchedulingSettingsWindow::populateStatesComboBox(const QString &country)
+{
+    ui->cbox_States->clear();
+    const QStringList states = m_locations->states(country);
+    if (states.isEmpty()) {
+        ui->cbox_States->hide();
+        populateCitiesComboBox(country, LocationDatabase::kNoState);
+        return;
+    }
+    ui->cbox_States->show();
+    ui->cbox_States->addItems(states);
+}
+
+void SchedulingSettingsWindow::populateCitiesComboBox(const QString &country, const QString &state)
+{
+    ui->cbox_Cities->clear();
+    for (const ilo::scheduling::LocationCity &city : m_locations->cities(country, state))
+        ui->cbox_Cities->addItem(city.name,
+                                 QJsonDocument(city.object).toJson(QJsonDocument::Compact));
+}
+
+void SchedulingSettingsWindow::onCountrySelected(int index)
+{
+    if (updating || index < 0)
+        return;
+    populateStatesComboBox(ui->cbox_Countries->itemText(index));
+    saveScheduleFromUI();
+    recalculateAndDisplayTimes();
+}
+
+void SchedulingSettingsWindow::onStateSelected(int index)
+{
+    if (updating || index < 0)
+        return;
+    populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->itemText(index));
+    saveScheduleFromUI();
+    recalculateAndDisplayTimes();
+}
+
+void SchedulingSettingsWindow::onCitySelected(int index)
+{
+    if (updating || index < 0)
+        return;
+    saveScheduleFromUI();
+    onScheduleDateChanged();
+    recalculateAndDisplayTimes();
+}
+
+// ---------------------------------------------------------------- files
+
+QString SchedulingSettingsWindow::ensureSchedulingsDir() const
+{
+    return core ? ilo::scheduling::ensureSchedulingsDir(core->projectFolder) : QString();
+}
+
+bool SchedulingSettingsWindow::saveSchedulingSettingsToFile(const QString &path)
+{
+    return ilo::scheduling::saveHplFile(path, slot());
+}
+
+bool SchedulingSettingsWindow::loadSchedulingSettingsFromFile(const QString &path)
+{
+    if (!ilo::scheduling::loadHplFile(path, slot(), targetIndex))
+        return false;
+    updateUIFromLoadedData();
+    emit schedulingNameChanged(targetIndex, slot().name);
+    return true;
+}
+
+void SchedulingSettingsWindow::on_btn_Open_clicked()
+{
+    DialogSeam::Message question;
+    question.parent = this;
+    question.icon = DialogSeam::Icon::Question;
+    question.title = QStringLiteral("Warning!");
+    question.text = QStringLiteral("The current project will be closed.\nAre you sure you want to "
+                                   "continue?");
+    question.buttons = DialogSeam::Yes | DialogSeam::No;
+    question.defaultButton = DialogSeam::No;
+    if (ilo::dialogs().message(question) != DialogSeam::Yes)
+        return;
+    DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("Load Scheduling");
+    const QString folder = ensureSchedulingsDir();
+    request.directory = folder.isEmpty() ? QDir::currentPath() : folder;
+    request.filter = kFileFilter;
+    const QString path = ilo::dialogs().openFileName(request);
+    if (path.isEmpty())
+        return;
+    const QString previous = m_filePath;
+    m_filePath = path;
+    if (loadSchedulingSettingsFromFile(path)) {
+        loadScheduleToUI();
+        setSelectedSchedulingSettings();
+        emit scheduleDataChanged();
+        DialogSeam::Message done;
+        done.parent = this;
+        done.icon = DialogSeam::Icon::Information;
+        done.title = QStringLiteral("Success");
+        done.text = QStringLiteral("Scheduling loaded successfully.");
+        ilo::dialogs().message(done);
+        return;
+    }
+    // The unread file must not become the target of the next Save.
+    m_filePath = previous;
+    DialogSeam::Message error;
+    error.parent = this;
+    error.icon = DialogSeam::Icon::Warning;
+    error.title = QStringLiteral("Error");
+    error.text = QStringLiteral("Failed to load the scheduling file. The file might be corrupted "
+                                "or in an invalid format.");
+    ilo::dialogs().message(error);
+}
+
+void SchedulingSettingsWindow::on_btn_Save_clicked()
+{
+    if (m_filePath == QLatin1String("NaN")) {
+        const QString folder = ensureSchedulingsDir();
+        if (!folder.isEmpty()) {
+            DialogSeam::TextRequest request;
+            request.parent = this;
+            request.title = QStringLiteral("Save Scheduling");
+            request.label = QStringLiteral("Scheduling Name:");
+            request.text = slot().name;
+            const std::optional<QString> typed = ilo::dialogs().textInput(request);
+            if (!typed || typed->trimmed().isEmpty())
+                return;
+            const QString path = ilo::scheduling::hplPathForTypedName(folder, *typed);
+            if (path.isEmpty()) {
+                Core::ShowMessage(QStringLiteral("Failed to save the scheduling."));
+                return;
+            }
+            m_filePath = path;
+        } else {
+            DialogSeam::FileRequest request;
+            request.parent = this;
+            request.caption = QStringLiteral("Save Scheduling");
+            request.directory = QDir::currentPath();
+            request.filter = kFileFilter;
+            const QString chosen = ilo::dialogs().saveFileName(request);
+            if (chosen.isEmpty())
+                return;
+            m_filePath = ilo::scheduling::withHplSuffix(chosen);
+        }
+    }
+    Core::ShowMessage(saveSchedulingSettingsToFile(m_filePath)
+                          ? QStringLiteral("Scheduling saved successfully.")
+                          : QStringLiteral("Failed to save the scheduling."));
+}
+
+void SchedulingSettingsWindow::on_btn_SaveAs_clicked()
+{
+    DialogSeam::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("Save Scheduling");
+    request.directory = ensureSchedulingsDir();
+    request.filter = kFileFilter;
+    const QString chosen = ilo::dialogs().saveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    const QString path = ilo::scheduling::withHplSuffix(chosen);
+    if (saveSchedulingSettingsToFile(path)) {
+        m_filePath = path;
+        Core::ShowMessage(QStringLiteral("Scheduling saved successfully."));
+    } else {
+        Core::ShowMessage(QStringLiteral("Failed to save the scheduling."));
+    }
+}
+
+void SchedulingSettingsWindow::on_btnSaveAndClose_clicked()
+{
+    hide();
+}
+
+void SchedulingSettingsWindow::on_btnSelectColor_clicked()
+{
+    const QColor oldColor = slot().color;
+    const QColor oldBlock = slot().blockColor;
+    DialogSeam::ColorRequest request;
+    request.parent = this;
+    request.title = QStringLiteral("Select a Color");
+    request.initial = oldColor.isValid() ? oldColor : QColor(Qt::white);
+    const std::optional<QColor> chosen = ilo::dialogs().colorChoice(request);
+    const bool take = chosen && chosen->isValid();
+    slot().color = take ? *chosen : oldColor;
+    slot().blockColor = take ? *chosen : oldBlock;
+    applyColorToUI(slot().color);
+    emit colorChanged(this, slot().color);
+}

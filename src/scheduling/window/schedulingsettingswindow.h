@@ -1,0 +1,92 @@
+#pragma once
+
+// Edits one scheduling slot: name, colour, dates, sunset/sunrise/manual times with offsets, the
+// location (country, state, city from the location database), weekdays and "Play Forever".
+// Every change is written into the slot at once; the slot can be saved and opened as ".hpl".
+
+#include "core/model/scheduling.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+
+class Core;
+class QLineEdit;
+namespace Ui {
+class SchedulingSettingsWindow;
+}
+namespace ilo::scheduling {
+class LocationDatabase;
+}
+
+class SchedulingSettingsWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `locations` null: the shipped database.
+    explicit SchedulingSettingsWindow(Core *core, QWidget *parent = nullptr,
+                                      const ilo::scheduling::LocationDatabase *locations = nullptr);
+    ~SchedulingSettingsWindow() override;
+
+    void openForScheduling(int index);
+    void setTargetSchedulingIndex(int index);
+    int getTargetSchedulingIndex() const { return targetIndex; }
+    QString filePath() const { return m_filePath; }
+    QLineEdit *nameEditor() const { return m_nameEditor; }
+    Ui::SchedulingSettingsWindow *form() const { return ui; }
+
+    static bool effectiveStartEnd(const ilo::SchedulingSchedule &schedule, QDateTime &start,
+                                  QDateTime &end);
+
+    bool saveSchedulingSettingsToFile(const QString &path);
+    bool loadSchedulingSettingsFromFile(const QString &path);
+    QString ensureSchedulingsDir() const;
+
+    void populateCountriesComboBox();
+    void populateStatesComboBox(const QString &country);
+    void populateCitiesComboBox(const QString &country, const QString &state);
+
+public slots:
+    void applySchedulingName(int index, const QString &name);
+    void on_btn_Open_clicked();
+    void on_btn_Save_clicked();
+    void on_btn_SaveAs_clicked();
+    void on_btnSaveAndClose_clicked();
+    void on_btnSelectColor_clicked();
+    void onCountrySelected(int index);
+    void onStateSelected(int index);
+    void onCitySelected(int index);
+
+signals:
+    void colorChanged(SchedulingSettingsWindow *window, const QColor &color);
+    void scheduleDataChanged();
+    void schedulingNameChanged(int index, const QString &name);
+
+private:
+    ilo::Scheduling_S &slot();
+    void saveScheduleFromUI();
+    void loadScheduleToUI();
+    void updateUIFromLoadedData();
+    void setSelectedSchedulingSettings();
+    void applyColorToUI(const QColor &color);
+    void setNameEditorText(const QString &name);
+    void onScheduleDateChanged();
+    void enforceDateRange(bool startChanged);
+    void recalculateAndDisplayTimes();
+    void updateSolsticeUIVisibility();
+    void scheduleActiveDayChanged();
+    void setEveryday(bool on);
+    void onWeekendClicked(bool on);
+    void onWeekdaysClicked(bool on);
+    void onCboxAlwaysPlayClicked();
+    void setPlayForeverSwitch(bool on);
+    void selectByText(class QComboBox *box, const QString &text);
+    void fixDayMaximum(bool start);
+
+    Ui::SchedulingSettingsWindow *ui = nullptr;
+    int targetIndex = 0;
+    Core *core = nullptr;
+    QString m_filePath = QStringLiteral("NaN");
+    bool updating = false;
+    QLineEdit *m_nameEditor = nullptr;
+    const ilo::scheduling::LocationDatabase *m_locations = nullptr;
+};

@@ -1,0 +1,474 @@
+#include "schedulingwindow.h"
+
+#include "schedulingblocklabel.h"
+#include "ui_schedulingwindow.h"
+
+#include "core/core.h"
+#include "engine/render/framerendererthread.h"
+#include "platform/dialogseam.h"
+#include "playlisteditor/playlistwindow.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+using ilo::DialogSeam;
+
+namespace {
+
+const QString kOrangeText = QStringLiteral("color: rgb(250, 140, 42)");
+
+const QString kStripScrollBarStyle = QStringLiteral(
+    "QScrollBar:horizontal { height: 8px; background: #202020; border: none; }"
+    "QScrollBar::handle:horizontal { background: #f58220; min-width: 24px; border-radius: 4px; }"
+    "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }"
+    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: #202020; }");
+
+const QString kAddButtonStyle = QStringLiteral(
+    "QPushButton { background: #303030; color: white; border: 1px solid #707070; "
+    "border-radius: 3px; font-size: 22px; font-weight: bold; }"
+    "QPushButton:hover { border: 1px solid #ff881f; background: #404040; }"
+    "QPushButton:pressed { background: #664020; }"
+    "QPushButton:disabled { color: #777777; }");
+
+const QString kMenuStyle = QStringLiteral(
+    "QMenu { background: #2b2b2b; color: white; border: 1px solid #707070; padding: 2px; }"
+    "QMenu::item { padding: 4px 20px; }QMenu::item:selected { background: #f58220; }"
+    "QMenu::item:disabled { color: #777777; }");
+
+constexpr int kSlotCount = ilo::kSchedulingSlotCount;
+const char *const kVisibleCountProperty = "visibleSchedulingCount";
+
+} // namespace
+
+SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::SchedulingWindow), core(core), renderer(renderer)
+{
+    // 1. The form.
+    ui->setupUi(this);
+    editLook = ui->txt_SchedulingName->styleSheet();
+    spinLook = ui->sbox_Priority->styleSheet();
+    qRegisterMetaType<QMap<QString, QImage>>("QMap<QString,QImage>");
+    qRegisterMetaType<QMap<QString, QRectF>>("QMap<QString,QRectF>");
+
+    // 2. The box writes the playback state.
+    connect(ui->cbox_PlayFromScheduling, &QCheckBox::toggled, this, [this](bool checked) {
+        if (this->core)
+            this->core->playFromScheduling.store(checked);
+    });
+
+    // 3. Evaluation once a second.
+    evaluationTimer = new QTimer(this);
+    evaluationTimer->setObjectName(QStringLiteral("evaluationTimer"));
+    connect(evaluationTimer, &QTimer::timeout, this, &SchedulingWindow::evaluateActiveScheduling);
+    evaluationTimer->start(1000);
+
+    // 4. The strip's container; an emptied name field shows the name again.
+    blocksContainer = new QWidget(this);
+    blocksLayout = new QHBoxLayout(blocksContainer);
+    connect(ui->txt_SchedulingName, &QLineEdit::editingFinished, this, [this] {
+        if (ui->txt_SchedulingName->text().trimmed().isEmpty() && this->core) {
+            const int c = this->core->selectedSchedulingIndex;
+            if (c >= 0 && c < kSlotCount)
+                ui->txt_SchedulingName->setText(this->core->schedulings[size_t(c)].name);
+        }
+    });
+
+    // 5. The playlist editor; its live preview reaches the outputs through the renderer.
+    playlistWindow = new PlaylistWindow(core, this);
+    if (renderer) {
+        connect(playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, renderer,
+                &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
+    }
+
+    // 6.-10. The strip with its 150 blocks and the "+" button.
+    setupStrip();
+
+    // The preview window is not part of this program yet: its button stays disabled.
+    ui->btnPlaylistPrev->setEnabled(false);
+
+    // 11. Button widths and the minimum size.
+    int width = 120;
+    for (QPushButton *button : {ui->btnPlaylist, ui->btnSchedulingInfo, ui->btnPlaylistPrev})
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton *button : {ui->btnPlaylist, ui->btnSchedulingInfo, ui->btnPlaylistPrev})
+        button->setFixedWidth(width);
+    setMinimumWidth(std::max({minimumWidth(), width + ui->txt_SchedulingName->x() + 122,
+                              width + ui->btn_SetPriority->geometry().right() + 22}));
+    setMinimumHeight(std::max(minimumHeight(), ui->btnPlaylistPrev->geometry().bottom() + 12));
+
+    // 12. Place the widgets for the first size.
+    QTimer::singleShot(0, this, [this] { placeWidgets(); });
+}
+
+SchedulingWindow::~SchedulingWindow()
+{
+    delete ui;
+}
+
+void SchedulingWindow::setupStrip()
+{
+    blocksLayout->setSpacing(6);
+    blocksLayout->setContentsMargins(5, 4, 5, 4);
+    blocksLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    QScrollArea *area = ui->scrArea_Scheduling;
+    area->setWidgetResizable(true);
+    area->setWidget(blocksContainer); // the form's first contents go with it
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->horizontalScrollBar()->setStyleSheet(kStripScrollBarStyle);
+
+    // Fix the strip's height and move what lies below it.
+    const int oldBottom = area->geometry().bottom();
+    const int oldHeight = area->height();
+    const int newHeight = 2 * area->frameWidth() + 44;
+    area->setFixedHeight(newHeight);
+    const int delta = newHeight - oldHeight;
+    QWidget *areaParent = area->parentWidget();
+    if (areaParent && !areaParent->layout() && delta != 0) {
+        for (QObject *child : areaParent->children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (widget && widget != area && widget->y() > oldBottom)
+                widget->move(widget->x(), widget->y() + delta);
+        }
+    }
+
+    for (int i = 0; i < kSlotCount; ++i) {
+        ilo::Scheduling_S &slot = core->schedulings[size_t(i)];
+        auto *block = new SchedulingBlockLabel(&slot.blockColor, blocksContainer);
+        connect(block, &SchedulingBlockLabel::mousePressed, this,
+                &SchedulingWindow::on_SchedulingBlockItemClicked);
+        block->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(block, &QWidget::customContextMenuRequested, this, [this, block](const QPoint &pos) {
+            showBlockMenu(int(blockLabels.indexOf(block)), block->mapToGlobal(pos));
+        });
+        blocksLayout->addWidget(block);
+        blockLabels.append(block);
+        slot.name = ilo::scheduling::defaultSchedulingName(i);
+        slot.priority = i + 1;
+        block->setText(QStringLiteral("Sched %1").arg(i + 1));
+        block->setFixedSize(96, 28);
+        block->setAlignment(Qt::AlignCenter);
+        block->setVisible(i < 3);
+        block->setToolTip(slot.name);
+        block->setAvtivateState(slot.active);
+    }
+    blockLabels.first()->setSelectedState(true);
+
+    addButton = new QPushButton(QStringLiteral("+"), blocksContainer);
+    addButton->setObjectName(QStringLiteral("btnAddScheduling"));
+    addButton->setFixedSize(32, 28);
+    addButton->setToolTip(QStringLiteral("Add scheduling"));
+    addButton->setProperty(kVisibleCountProperty, 3);
+    addButton->setStyleSheet(kAddButtonStyle);
+    blocksLayout->addWidget(addButton);
+    blocksLayout->addStretch();
+    connect(addButton, &QPushButton::clicked, this, &SchedulingWindow::addScheduling);
+
+    on_SchedulingBlockItemClicked(blockLabels.first());
+}
+
+void SchedulingWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeWidgets();
+}
+
+void SchedulingWindow::placeWidgets()
+{
+    if (!ui || !ui->scrArea_Scheduling)
+        return;
+    QWidget *buttonsParent = ui->btnPlaylist->parentWidget();
+    const int x = buttonsParent->contentsRect().right() - 10 - ui->btnPlaylist->width() + 1;
+    for (QPushButton *button : {ui->btnPlaylist, ui->btnSchedulingInfo, ui->btnPlaylistPrev})
+        button->move(x, button->y());
+    QLineEdit *name = ui->txt_SchedulingName;
+    name->resize(std::max(100, x - name->x() - 12), name->height());
+    QScrollArea *area = ui->scrArea_Scheduling;
+    area->resize(std::max(80, area->parentWidget()->contentsRect().right() - 10 - area->x() + 1),
+                 area->height());
+}
+
+int SchedulingWindow::visibleSchedulingCount() const
+{
+    return addButton ? addButton->property(kVisibleCountProperty).toInt() : 3;
+}
+
+void SchedulingWindow::addScheduling()
+{
+    const int n = visibleSchedulingCount();
+    if (n < kSlotCount) {
+        blockLabels.at(n)->show();
+        addButton->setProperty(kVisibleCountProperty, n + 1);
+        on_SchedulingBlockItemClicked(blockLabels.at(n));
+    }
+    if (n + 1 >= kSlotCount) {
+        addButton->setEnabled(false);
+        addButton->setToolTip(QStringLiteral("Maximum 150 scheduling items"));
+    }
+    QTimer::singleShot(0, this, [this] {
+        blocksLayout->activate();
+        ui->scrArea_Scheduling->ensureWidgetVisible(addButton, 5, 0);
+    });
+}
+
+QMenu *SchedulingWindow::createBlockMenu(int index, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setStyleSheet(kMenuStyle);
+    QAction *remove = menu->addAction(tr("Delete"));
+    remove->setEnabled(visibleSchedulingCount() > 1);
+    connect(remove, &QAction::triggered, this, [this, index] {
+        const ilo::Scheduling_S &slot = core->schedulings[size_t(index)];
+        DialogSeam::Message question;
+        question.parent = this;
+        question.icon = DialogSeam::Icon::Question;
+        question.title = tr("Confirm Delete");
+        question.text = tr("Are you sure you want to delete scheduling '%1' (Sched %2)?")
+                            .arg(slot.name).arg(index + 1);
+        question.informativeText =
+            tr("Its playlist and time settings will be lost. The following schedulings will "
+               "move up by one. This action cannot be undone.");
+        question.buttons = DialogSeam::Yes | DialogSeam::No;
+        question.defaultButton = DialogSeam::No;
+        if (ilo::dialogs().message(question) == DialogSeam::Yes)
+            deleteScheduling(index);
+    });
+    return menu;
+}
+
+void SchedulingWindow::showBlockMenu(int index, const QPoint &globalPos)
+{
+    if (index < 0)
+        return;
+    QMenu *menu = createBlockMenu(index, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+void SchedulingWindow::deleteScheduling(int index)
+{
+    const int n = visibleSchedulingCount();
+    if (!ilo::scheduling::deleteSchedulingSlot(core->schedulings, index, n))
+        return;
+    for (int i = index; i < blockLabels.size(); ++i) {
+        const ilo::Scheduling_S &slot = core->schedulings[size_t(i)];
+        blockLabels.at(i)->setToolTip(slot.name);
+        blockLabels.at(i)->setAvtivateState(slot.active);
+        blockLabels.at(i)->updateStyleSheet();
+    }
+    blockLabels.at(n - 1)->hide();
+    addButton->setProperty(kVisibleCountProperty, n - 1);
+    addButton->setEnabled(true);
+    addButton->setToolTip(QStringLiteral("Add scheduling"));
+    const int selected =
+        ilo::scheduling::selectionAfterDelete(core->selectedSchedulingIndex, index, n);
+    on_SchedulingBlockItemClicked(blockLabels.at(selected));
+    emit schedulingDeleted(index);
+    evaluator.restart();
+    evaluateActiveScheduling();
+}
+
+void SchedulingWindow::on_SchedulingBlockItemClicked(SchedulingBlockLabel *block)
+{
+    const int index = int(blockLabels.indexOf(block));
+    if (index < 0)
+        return;
+    for (SchedulingBlockLabel *other : std::as_const(blockLabels))
+        other->setSelectedState(other == block);
+    const ilo::Scheduling_S &slot = core->schedulings[size_t(index)];
+    ui->txt_SchedulingName->setText(slot.name);
+    ui->sbox_Priority->setValue(slot.priority);
+    updateWidgetColor(slot.color);
+    core->selectedSchedulingIndex = index;
+}
+
+void SchedulingWindow::updateWidgetColor(const QColor &color)
+{
+    const QString text = QStringLiteral("color: %1").arg(color.name(QColor::HexRgb));
+    // The form's looks with the text colour replaced; the rest of each look stays.
+    ui->txt_SchedulingName->setStyleSheet(QString(editLook).replace(kOrangeText, text));
+    ui->sbox_Priority->setStyleSheet(QString(spinLook).replace(kOrangeText, text));
+}
+
+void SchedulingWindow::on_txt_SchedulingName_textEdited(const QString &text)
+{
+    const QString name = text.trimmed();
+    const int c = core->selectedSchedulingIndex;
+    if (name.isEmpty() || c < 0 || c >= kSlotCount)
+        return;
+    core->schedulings[size_t(c)].name = name;
+    blockLabels.at(c)->setToolTip(name);
+    emit schedulingNameChanged(c, name);
+}
+
+void SchedulingWindow::applySchedulingName(int index, const QString &name)
+{
+    if (index < 0 || index >= kSlotCount)
+        return;
+    blockLabels.at(index)->setToolTip(name);
+    if (index == core->selectedSchedulingIndex && ui->txt_SchedulingName->text() != name) {
+        const int cursor = ui->txt_SchedulingName->cursorPosition();
+        const QSignalBlocker block(ui->txt_SchedulingName);
+        ui->txt_SchedulingName->setText(name);
+        ui->txt_SchedulingName->setCursorPosition(std::min(cursor, int(name.size())));
+    }
+}
+
+void SchedulingWindow::applySchedulingColor(int index, const QColor &color)
+{
+    if (index < 0 || index >= kSlotCount)
+        return;
+    blockLabels.at(index)->updateStyleSheet();
+    if (index == core->selectedSchedulingIndex)
+        updateWidgetColor(color);
+}
+
+void SchedulingWindow::on_btn_SetPriority_clicked()
+{
+    const int value = ui->sbox_Priority->value();
+    const int c = core->selectedSchedulingIndex;
+    if (c < 0 || c >= kSlotCount)
+        return;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (i == c || core->schedulings[size_t(i)].priority != value)
+            continue;
+        DialogSeam::Message question;
+        question.parent = this;
+        question.icon = DialogSeam::Icon::Question;
+        question.title = QStringLiteral("Priority Conflict");
+        question.text = QStringLiteral("The entered priority value conflicts with the priority of "
+                                       "scheduling '%1'.\nWould you like to change the existing "
+                                       "priorities?")
+                            .arg(core->schedulings[size_t(i)].name);
+        question.informativeText = QStringLiteral("The two priorities will be swapped.");
+        question.buttons = DialogSeam::Yes | DialogSeam::No;
+        question.defaultButton = DialogSeam::No;
+        if (ilo::dialogs().message(question) == DialogSeam::Yes) {
+            core->schedulings[size_t(i)].priority = core->schedulings[size_t(c)].priority;
+            core->schedulings[size_t(c)].priority = value;
+        } else {
+            ui->sbox_Priority->setValue(core->schedulings[size_t(c)].priority);
+        }
+        emit aSchedulingWasUpdated();
+        return;
+    }
+    core->schedulings[size_t(c)].priority = value;
+    emit aSchedulingWasUpdated();
+}
+
+void SchedulingWindow::on_btnSchedulingInfo_clicked()
+{
+    emit schedulingInfoButtonClicked();
+}
+
+void SchedulingWindow::on_btnPlaylist_clicked()
+{
+    openPlaylistWindow();
+}
+
+void SchedulingWindow::openPlaylistWindow()
+{
+    if (!playlistWindow)
+        return;
+    playlistWindow->updateUIGroupCombobox();
+    playlistWindow->Show();
+    playlistWindow->raise();
+    playlistWindow->activateWindow();
+}
+
+void SchedulingWindow::toggledPlaylistWindowChanged()
+{
+    onPlaylistWindowChanged();
+}
+
+void SchedulingWindow::onPlaylistWindowChanged()
+{
+    emit aSchedulingWasUpdated();
+}
+
+void SchedulingWindow::on_cbox_PlayFromScheduling_clicked(bool checked)
+{
+    core->playFromScheduling.store(checked);
+    evaluator.restart();
+    evaluateActiveScheduling();
+    if (checked && renderer && !renderer->isRunning())
+        renderer->start(QThread::HighPriority);
+}
+
+void SchedulingWindow::evaluateActiveScheduling()
+{
+    const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
+    const ilo::scheduling::ScheduleEvaluator::Decision decision =
+        evaluator.evaluate(core->schedulings, core->playFromScheduling.load(), now);
+    if (!decision.handOver)
+        return;
+    if (decision.index >= 0 && !decision.playlistPath.isEmpty())
+        handOver(parseHpnFileForRenderer(decision.playlistPath));
+    else
+        handOver(ilo::scheduling::HpnPlaylistData());
+}
+
+void SchedulingWindow::handOver(const ilo::scheduling::HpnPlaylistData &data)
+{
+    if (playlistSink)
+        playlistSink(data);
+}
+
+ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const QString &path) const
+{
+    return ilo::scheduling::parseHpnFileForRenderer(path, blockReader);
+}
+
+void SchedulingWindow::on_btnPlaylistPrev_clicked()
+{
+    // Disabled until the playlist preview window exists.
+}
+
+QPushButton *SchedulingWindow::playlistButton() const
+{
+    return ui->btnPlaylist;
+}
+
+QCheckBox *SchedulingWindow::getPlayFromSchedulingCheckBox() const
+{
+    return ui->cbox_PlayFromScheduling;
+}
+
+void SchedulingWindow::setProjectDirectoryPointer(QString *folder)
+{
+    if (playlistWindow)
+        playlistWindow->setProjectDirectoryPointer(folder);
+}
+
+void SchedulingWindow::updateAfterPatchCreated()
+{
+    if (playlistWindow)
+        playlistWindow->updateUIGroupCombobox();
+}
+
+void SchedulingWindow::updateAfterReset(int index)
+{
+    if (index < 0 || index >= kSlotCount)
+        return;
+    const ilo::Scheduling_S &slot = core->schedulings[size_t(index)];
+    SchedulingBlockLabel *block = blockLabels.at(index);
+    block->setText(QStringLiteral("Sched %1").arg(index + 1));
+    block->setToolTip(slot.name);
+    block->setAvtivateState(slot.active);
+    block->updateStyleSheet();
+    if (index == core->selectedSchedulingIndex) {
+        ui->txt_SchedulingName->setText(slot.name);
+        ui->sbox_Priority->setValue(slot.priority);
+        updateWidgetColor(slot.color);
+    }
+}
+
+void SchedulingWindow::updateSchedulingBlockActivateState(int index, bool active)
+{
+    if (index < 0 || index >= blockLabels.size())
+        return;
+    blockLabels.at(index)->setAvtivateState(active);
+}

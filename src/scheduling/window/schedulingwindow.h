@@ -1,0 +1,112 @@
+#pragma once
+
+// The scheduling page of the main window's side panel: the strip of 150 schedule blocks, the
+// selected schedule's name and priority, "Play From Scheduling", and the owner of the playlist
+// editor. Once a second it applies the active-schedule rule and hands the winner's playlist over.
+
+#include "scheduling/scheduledplaylist.h"
+#include "scheduling/schedulingslots.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <functional>
+
+class Core;
+class FrameRendererThread;
+class PlaylistWindow;
+class QCheckBox;
+class QHBoxLayout;
+class QMenu;
+class QPushButton;
+class QTimer;
+class SchedulingBlockLabel;
+namespace Ui {
+class SchedulingWindow;
+}
+
+class SchedulingWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using PlaylistSink = std::function<void(const ilo::scheduling::HpnPlaylistData &)>;
+    using Clock = std::function<QDateTime()>;
+
+    SchedulingWindow(Core *core, FrameRendererThread *renderer, QWidget *parent = nullptr);
+    ~SchedulingWindow() override;
+
+    void setProjectDirectoryPointer(QString *folder);
+    PlaylistWindow *getPlaylistWindow() const { return playlistWindow; }
+    QCheckBox *getPlayFromSchedulingCheckBox() const;
+    void updateAfterReset(int index);
+    void updateAfterPatchCreated();
+    void updateSchedulingBlockActivateState(int index, bool active);
+    void openPlaylistWindow();
+    void toggledPlaylistWindowChanged();
+    int visibleSchedulingCount() const;
+
+    // Where parsed playlists go (the renderer's playlist hand-over); none: nothing is handed over.
+    void setPlaylistSink(PlaylistSink sink) { playlistSink = std::move(sink); }
+    // The editor's block reader used for the blocks of a scheduled playlist.
+    void setBlockReader(ilo::scheduling::BlockReader reader) { blockReader = std::move(reader); }
+    // The moment the rule is evaluated at (the computer's local time unless a test sets one).
+    void setClock(Clock clock) { this->clock = std::move(clock); }
+    // A restored project: the next evaluation hands its winner's playlist over.
+    void restartEvaluation() { evaluator.restart(); }
+    int lastActiveIndex() const { return evaluator.lastActiveIndex(); }
+
+    ilo::scheduling::HpnPlaylistData parseHpnFileForRenderer(const QString &path) const;
+    void deleteScheduling(int index);
+    // The block menu of block index ("Delete"); the caller owns it.
+    QMenu *createBlockMenu(int index, QWidget *parent);
+    const QList<SchedulingBlockLabel *> &blocks() const { return blockLabels; }
+    QPushButton *addSchedulingButton() const { return addButton; }
+    QPushButton *playlistButton() const;
+    Ui::SchedulingWindow *form() const { return ui; }
+
+public slots:
+    void applySchedulingName(int index, const QString &name);
+    void applySchedulingColor(int index, const QColor &color);
+    void on_SchedulingBlockItemClicked(SchedulingBlockLabel *block);
+    void on_btnPlaylist_clicked();
+    void on_txt_SchedulingName_textEdited(const QString &text);
+    void on_btn_SetPriority_clicked();
+    void on_btnSchedulingInfo_clicked();
+    void onPlaylistWindowChanged();
+    void on_cbox_PlayFromScheduling_clicked(bool checked);
+    void evaluateActiveScheduling();
+    void on_btnPlaylistPrev_clicked();
+
+signals:
+    void schedulingInfoButtonClicked();
+    void aSchedulingWasUpdated();
+    void schedulingNameChanged(int index, const QString &name);
+    void schedulingDeleted(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setupStrip();
+    void addScheduling();
+    void showBlockMenu(int index, const QPoint &globalPos);
+    void updateWidgetColor(const QColor &color);
+    void handOver(const ilo::scheduling::HpnPlaylistData &data);
+    void placeWidgets();
+
+    Ui::SchedulingWindow *ui = nullptr;
+    Core *core = nullptr;
+    FrameRendererThread *renderer = nullptr;
+    QTimer *evaluationTimer = nullptr;
+    ilo::scheduling::ScheduleEvaluator evaluator;
+    QWidget *blocksContainer = nullptr;
+    QHBoxLayout *blocksLayout = nullptr;
+    QList<SchedulingBlockLabel *> blockLabels;
+    QPushButton *addButton = nullptr;
+    PlaylistWindow *playlistWindow = nullptr;
+    PlaylistSink playlistSink;
+    ilo::scheduling::BlockReader blockReader;
+    Clock clock;
+    QString editLook; // the form's looks of the name and priority fields
+    QString spinLook;
+};

@@ -1,0 +1,84 @@
+// The scheduling page of the middle panel and the schedulings overview: the scheduling window
+// owns the playlist editor and evaluates the schedules while "Play From Scheduling" is on.
+
+#include "shell/mainwindow.h"
+
+#include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingwindow.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStackedWidget>
+
+void MainWindow::initializeSchedulingWindow()
+{
+    m_schedulingInfoWindow = new SchedulingInfoWindow(&m_core, this);
+    m_schedulingInfoWindow->setWindowFlags(Qt::Window);
+
+    m_schedulingWindow = new SchedulingWindow(&m_core, m_renderThread, m_middleStack);
+    m_schedulingWindow->setWindowFlags(Qt::Widget);
+    m_schedulingWindow->setObjectName(QStringLiteral("schedulingPage"));
+    m_schedulingWindow->setProjectDirectoryPointer(&m_core.projectFolder);
+    m_middleStack->addWidget(m_schedulingWindow);
+    m_playlistWindow = m_schedulingWindow->getPlaylistWindow();
+    m_playlistWindow->setRendererThread(m_renderThread);
+    m_playlistButton = m_schedulingWindow->playlistButton();
+    m_playlistButton->setCursor(Qt::PointingHandCursor);
+    // The overview's table shows the numbering the scheduling window gave the slots.
+    m_schedulingInfoWindow->populateTable();
+
+    SchedulingWindow *page = m_schedulingWindow;
+    SchedulingInfoWindow *overview = m_schedulingInfoWindow;
+    connect(page, &SchedulingWindow::schedulingInfoButtonClicked, this, &MainWindow::showSchedulingInfo);
+    connect(page, &SchedulingWindow::aSchedulingWasUpdated, overview, &SchedulingInfoWindow::populateTable);
+    connect(page, &SchedulingWindow::schedulingNameChanged, overview, &SchedulingInfoWindow::applySchedulingName);
+    connect(page, &SchedulingWindow::schedulingDeleted, overview, &SchedulingInfoWindow::onSchedulingDeleted);
+    connect(overview, &SchedulingInfoWindow::schedulingNameChanged, page, &SchedulingWindow::applySchedulingName);
+    connect(overview, &SchedulingInfoWindow::schedulingColorChanged, page, &SchedulingWindow::applySchedulingColor);
+    connect(overview, &SchedulingInfoWindow::requestOpenPlaylistWindow, page, &SchedulingWindow::openPlaylistWindow);
+    connect(overview, &SchedulingInfoWindow::schedulingReset, this, &MainWindow::handleSchedulingReset);
+    connect(overview, &SchedulingInfoWindow::schedulingActivateStateChanged, this,
+            &MainWindow::handleSchedulingActivateStateChanged);
+}
+
+void MainWindow::showSchedulingInfo()
+{
+    if (!m_schedulingInfoWindow)
+        return;
+    m_schedulingInfoWindow->populateTable();
+    m_schedulingInfoWindow->show();
+    m_schedulingInfoWindow->raise();
+    m_schedulingInfoWindow->activateWindow();
+}
+
+void MainWindow::handleSchedulingReset(int index)
+{
+    if (m_schedulingWindow)
+        m_schedulingWindow->updateAfterReset(index);
+}
+
+void MainWindow::handleSchedulingActivateStateChanged(int index, bool active)
+{
+    if (m_schedulingWindow)
+        m_schedulingWindow->updateSchedulingBlockActivateState(index, active);
+}
+
+void MainWindow::refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling)
+{
+    if (!m_schedulingWindow)
+        return;
+    {
+        QCheckBox *box = m_schedulingWindow->getPlayFromSchedulingCheckBox();
+        const QSignalBlocker block(box);
+        box->setChecked(playFromScheduling);
+    }
+    for (int j = 0; j < restoredSlots && j < Core::kSchedulingCount; ++j) {
+        m_schedulingWindow->updateAfterReset(j);
+        m_schedulingWindow->updateSchedulingBlockActivateState(
+            j, m_core.schedulings[size_t(j)].active);
+    }
+    if (restoredSlots >= 0)
+        m_schedulingWindow->toggledPlaylistWindowChanged();
+    // The restored project's winner is handed over anew, even when it has the old index.
+    m_schedulingWindow->restartEvaluation();
+}

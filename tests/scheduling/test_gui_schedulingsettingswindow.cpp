@@ -1,0 +1,333 @@
+// The schedule settings window under Xvfb on a small location database: the form's first state,
+// the location cascade, sun-based times and their veils, the date rules, weekday groups, the
+// "Play Forever" switch, the name, the colour and the ".hpl" buttons on real files.
+
+#include "scheduling/window/schedulingsettingswindow.h"
+
+#include "ui_schedulingsettingswindow.h"
+
+#include "core/core.h"
+#include "platform/scripteddialogseam.h"
+#include "scheduling/locationdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using ilo::SchedulingSchedule;
+using ilo::scheduling::LocationDatabase;
+
+namespace {
+
+QJsonObject city(const char *name, double lat, double lon, const char *zone)
+{
+    return QJsonObject{{"name", QString::fromUtf8(name)}, {"latitude", lat}, {"longitude", lon},
+                       {"timezone", zone}};
+}
+
+QString writeDatabase(const QTemporaryDir &dir)
+{
+    const QJsonArray countries{
+        QJsonObject{{"country", "Afghanistan"},
+                    {"states", QJsonArray{QJsonObject{{"name", "Kabul"}, {"cities", QJsonArray{city("Kabul", 34.52813, 69.17233, "Asia/Kabul")}}},
+                                          QJsonObject{{"name", "Badakhshan"}, {"cities", QJsonArray{city("Ashkāsham", 36.68333, 71.53333, "Asia/Kabul"), city("Fayzabad", 37.11664, 70.58002, "Asia/Kabul")}}}}},
+                    {"cities_no_state", QJsonArray()}},
+        QJsonObject{{"country", "Monaco"}, {"states", QJsonArray()},
+                    {"cities_no_state", QJsonArray{city("Monaco", 43.73, 7.42, "Europe/Monaco")}}},
+        QJsonObject{{"country", "Turkey"},
+                    {"states", QJsonArray{QJsonObject{{"name", "İstanbul"}, {"cities", QJsonArray{city("Fatih", 41.0082, 28.9784, "Europe/Istanbul")}}},
+                                          QJsonObject{{"name", "Adana"}, {"cities", QJsonArray{city("Ceyhan", 37.02, 35.81, "Europe/Istanbul")}}}}},
+                    {"cities_no_state", QJsonArray()}}};
+    const QString path = dir.filePath(QStringLiteral("db.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QJsonDocument(countries).toJson(QJsonDocument::Compact));
+    return path;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Core core;
+    ilo::ScriptedDialogSeam *seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> scoped;
+    std::unique_ptr<LocationDatabase> db;
+    std::unique_ptr<SchedulingSettingsWindow> window;
+    Ui::SchedulingSettingsWindow *ui = nullptr;
+
+    Fixture()
+    {
+        auto scripted = std::make_unique<ilo::ScriptedDialogSeam>();
+        seam = scripted.get();
+        scoped = std::make_unique<ilo::ScopedDialogSeam>(std::move(scripted));
+        db = std::make_unique<LocationDatabase>(writeDatabase(dir));
+        for (int i = 0; i < ilo::kSchedulingSlotCount; ++i) {
+            core.schedulings[size_t(i)].name = QStringLiteral("New Scheduling %1").arg(i + 1);
+            core.schedulings[size_t(i)].priority = i + 1;
+        }
+        window = std::make_unique<SchedulingSettingsWindow>(&core, nullptr, db.get());
+        ui = window->form();
+    }
+    ilo::Scheduling_S &slot(int i) { return core.schedulings[size_t(i)]; }
+};
+
+void setDate(Ui::SchedulingSettingsWindow *ui, bool start, const QDate &date)
+{
+    QSpinBox *day = start ? ui->sbox_StartDay : ui->sbox_EndDay;
+    (start ? ui->sbox_StartYear : ui->sbox_EndYear)->setValue(date.year());
+    (start ? ui->cbox_StartMonth : ui->cbox_EndMonth)->setCurrentIndex(date.month() - 1);
+    day->setValue(date.day());
+}
+
+} // namespace
+
+class TestGuiSchedulingSettingsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formFirstState();
+    void emptyLocationTakesFirstEntries();
+    void countryCascadeAndNoStateCountry();
+    void sunriseWithOffsetVeilsTheStart();
+    void dateRules();
+    void weekdayGroups();
+    void playForeverVeil();
+    void nameAndColour();
+    void files();
+};
+
+void TestGuiSchedulingSettingsWindow::formFirstState()
+{
+    Fixture f;
+    auto *ui = f.ui;
+    QCOMPARE(f.window->size(), QSize(612, 421));
+    QCOMPARE(ui->cbox_Countries->currentIndex(), -1); // filled at the first load
+    QCOMPARE(ui->cbox_StartSolstice->currentIndex(), 0);
+    QCOMPARE(ui->cbox_EndSolstice->currentIndex(), 1);
+    QCOMPARE(ui->cbox_StartMonth->count(), 12);
+    QCOMPARE(ui->sbox_StartYear->minimum(), 2025);
+    QCOMPARE(ui->sbox_StartYear->maximum(), 1000000);
+    QCOMPARE(ui->sbox_startDateSolsticeOffset->minimum(), -3600);
+    QCOMPARE(ui->sbox_startDateSolsticeOffset->maximum(), 3600);
+    QVERIFY(ui->cbox_AlwaysPlayDisable->isChecked());
+    QVERIFY(!ui->cbox_AlwaysPlayEnable->isChecked());
+    QVERIFY(ui->lblDisableSchedulingSettings->isHidden());
+    QVERIFY(ui->lbl_SchedulingName->isHidden());
+    QCOMPARE(f.window->nameEditor()->maxLength(), 128);
+    QCOMPARE(f.window->filePath(), QStringLiteral("NaN"));
+}
+
+void TestGuiSchedulingSettingsWindow::emptyLocationTakesFirstEntries()
+{
+    Fixture f;
+    f.slot(2).schedule.startDate = QDate(2025, 6, 21);
+    f.slot(2).schedule.endDate = QDate(2025, 6, 30);
+    f.window->openForScheduling(2);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.ui->cbox_Countries->currentText(), QStringLiteral("Afghanistan"));
+    QCOMPARE(f.ui->cbox_States->currentText(), QStringLiteral("Badakhshan")); // sorted
+    QCOMPARE(f.ui->cbox_Cities->currentText(), QString::fromUtf8("Ashkāsham")); // file order
+    QCOMPARE(f.window->nameEditor()->text(), QStringLiteral("New Scheduling 3"));
+    QCOMPARE(f.ui->lbl_SchedulingPriority->text(), QStringLiteral("3"));
+    // The end side is in sunrise mode: the display stores, with the first city's place and zone.
+    QCOMPARE(f.slot(2).schedule.country, QStringLiteral("Afghanistan"));
+    QCOMPARE(f.slot(2).schedule.latitude, 36.68333);
+    QCOMPARE(f.slot(2).schedule.longitude, 71.53333);
+    QCOMPARE(f.slot(2).schedule.timeZoneId, QByteArray("Asia/Kabul"));
+    QDir().mkpath(QDir::current().filePath("artefacts"));
+    f.window->grab().toImage().save(QDir::current().filePath("artefacts/scheduling-settings.png"));
+}
+
+void TestGuiSchedulingSettingsWindow::countryCascadeAndNoStateCountry()
+{
+    Fixture f;
+    f.window->openForScheduling(0);
+    f.ui->cbox_Countries->setCurrentIndex(f.ui->cbox_Countries->findText("Turkey"));
+    QCOMPARE(f.ui->cbox_States->itemText(0), QStringLiteral("Adana"));
+    QCOMPARE(f.ui->cbox_States->itemText(1), QString::fromUtf8("İstanbul"));
+    QCOMPARE(f.ui->cbox_Cities->currentText(), QStringLiteral("Ceyhan"));
+    QCOMPARE(f.slot(0).schedule.state, QStringLiteral("Adana"));
+    QCOMPARE(f.slot(0).schedule.timeZoneId, QByteArray("Europe/Istanbul"));
+    f.ui->cbox_Countries->setCurrentIndex(f.ui->cbox_Countries->findText("Monaco"));
+    QVERIFY(f.ui->cbox_States->isHidden());
+    QCOMPARE(f.ui->cbox_Cities->currentText(), QStringLiteral("Monaco"));
+    QCOMPARE(f.slot(0).schedule.timeZoneId, QByteArray("Europe/Monaco"));
+}
+
+void TestGuiSchedulingSettingsWindow::sunriseWithOffsetVeilsTheStart()
+{
+    Fixture f;
+    SchedulingSchedule &s = f.slot(1).schedule;
+    s.country = QStringLiteral("Turkey");
+    s.state = QString::fromUtf8("İstanbul");
+    s.city = QStringLiteral("Fatih");
+    s.startDate = QDate(2025, 6, 21);
+    s.endDate = QDate(2025, 6, 21);
+    s.endSolstice = SchedulingSchedule::Manual;
+    s.manualEndTime = QTime(23, 0);
+    f.window->openForScheduling(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.ui->cbox_StartSolstice->setCurrentIndex(SchedulingSchedule::Sunrise);
+    f.ui->sbox_startDateSolsticeOffset->setValue(-30);
+    // Sunrise 05:31:52 local (UTC+3) minus 30 minutes, cut to the minute.
+    QCOMPARE(f.slot(1).schedule.manualStartTime, QTime(5, 1, 0));
+    QCOMPARE(f.ui->sbox_StartHour->value(), 5);
+    QCOMPARE(f.ui->sbox_StartMinute->value(), 1);
+    QVERIFY(!f.ui->sbox_StartHour->isEnabled());
+    QVERIFY(f.ui->lblDisableStartDayHourMinute->isVisible());
+    QVERIFY(f.ui->sbox_startDateSolsticeOffset->isEnabled());
+    QVERIFY(!f.ui->lblDisableStartOffset->isVisible());
+    QVERIFY(f.ui->lblDisableEndOffset->isVisible()); // manual end
+    QDir().mkpath(QDir::current().filePath("artefacts"));
+    f.window->grab().toImage().save(QDir::current().filePath("artefacts/scheduling-settings-sunrise.png"));
+    // Back to manual: the last computed time stays.
+    f.ui->cbox_StartSolstice->setCurrentIndex(SchedulingSchedule::Manual);
+    QCOMPARE(f.slot(1).schedule.manualStartTime, QTime(5, 1, 0));
+    QVERIFY(f.ui->sbox_StartHour->isEnabled());
+}
+
+void TestGuiSchedulingSettingsWindow::dateRules()
+{
+    Fixture f;
+    SchedulingSchedule &s = f.slot(0).schedule;
+    s.startSolstice = s.endSolstice = SchedulingSchedule::Manual;
+    s.startDate = QDate(2025, 3, 1);
+    s.endDate = QDate(2025, 3, 10);
+    f.window->openForScheduling(0);
+    f.ui->sbox_StartDay->setValue(4); // three days later: the end follows
+    QCOMPARE(s.startDate, QDate(2025, 3, 4));
+    QCOMPARE(s.endDate, QDate(2025, 3, 13));
+    setDate(f.ui, false, QDate(2025, 3, 2)); // end before start: the start follows
+    QCOMPARE(s.endDate, QDate(2025, 3, 2));
+    QCOMPARE(s.startDate, QDate(2025, 3, 2));
+    // 31 January, then February: the day becomes 28.
+    f.ui->cbox_EndMonth->setCurrentIndex(0);
+    f.ui->sbox_EndDay->setValue(31);
+    f.ui->cbox_EndMonth->setCurrentIndex(1);
+    QCOMPARE(f.ui->sbox_EndDay->value(), 28);
+    QCOMPARE(s.endDate.month(), 2);
+    QCOMPARE(s.endDate.day(), 28);
+}
+
+void TestGuiSchedulingSettingsWindow::weekdayGroups()
+{
+    Fixture f;
+    f.window->openForScheduling(0);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::mouseClick(f.ui->cbox0ActiveMonday, Qt::LeftButton);
+    QVERIFY(f.slot(0).schedule.activeDays[0]);
+    QTest::mouseClick(f.ui->cbox7ActiveWeekend, Qt::LeftButton);
+    const std::array<bool, 7> weekend{false, false, false, false, false, true, true};
+    QVERIFY(f.slot(0).schedule.activeDays == weekend);
+    QTest::mouseClick(f.ui->cbox7ActiveWeekend, Qt::LeftButton);
+    const std::array<bool, 7> none{};
+    QVERIFY(f.slot(0).schedule.activeDays == none);
+    QTest::mouseClick(f.ui->cbox9ActiveEveryday, Qt::LeftButton);
+    std::array<bool, 7> all;
+    all.fill(true);
+    QVERIFY(f.slot(0).schedule.activeDays == all);
+    QTest::mouseClick(f.ui->cbox8ActiveWeekdays, Qt::LeftButton);
+    const std::array<bool, 7> weekdays{true, true, true, true, true, false, false};
+    QVERIFY(f.slot(0).schedule.activeDays == weekdays);
+    QVERIFY(!f.ui->cbox9ActiveEveryday->isChecked());
+}
+
+void TestGuiSchedulingSettingsWindow::playForeverVeil()
+{
+    Fixture f;
+    f.slot(5).schedule.playForever = true;
+    f.window->openForScheduling(5);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.ui->lblDisableSchedulingSettings->isVisible());
+    QTest::mouseClick(f.ui->cbox_AlwaysPlayDisable, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!f.slot(5).schedule.playForever);
+    QVERIFY(!f.ui->lblDisableSchedulingSettings->isVisible());
+}
+
+void TestGuiSchedulingSettingsWindow::nameAndColour()
+{
+    Fixture f;
+    QSignalSpy renamed(f.window.get(), &SchedulingSettingsWindow::schedulingNameChanged);
+    QSignalSpy recoloured(f.window.get(), &SchedulingSettingsWindow::colorChanged);
+    f.window->openForScheduling(3);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QLineEdit *name = f.window->nameEditor();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Late"));
+    QCOMPARE(f.slot(3).name, QStringLiteral("Late"));
+    QCOMPARE(renamed.last().at(1).toString(), QStringLiteral("Late"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("  "));
+    QCOMPARE(f.slot(3).name, QStringLiteral("Late"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(name->text(), QStringLiteral("Late"));
+
+    f.seam->colorAnswers.enqueue(QColor(10, 20, 30));
+    QTest::mouseClick(f.ui->btnSelectColor, Qt::LeftButton);
+    QCOMPARE(f.slot(3).color, QColor(10, 20, 30));
+    QCOMPARE(f.slot(3).blockColor, QColor(10, 20, 30));
+    QCOMPARE(recoloured.count(), 1);
+    f.seam->colorAnswers.enqueue(std::nullopt); // cancelled: both colours stay
+    QTest::mouseClick(f.ui->btnSelectColor, Qt::LeftButton);
+    QCOMPARE(f.slot(3).color, QColor(10, 20, 30));
+    QCOMPARE(f.slot(3).blockColor, QColor(10, 20, 30));
+}
+
+void TestGuiSchedulingSettingsWindow::files()
+{
+    Fixture f;
+    f.core.projectFolder = f.dir.filePath(QStringLiteral("project"));
+    f.slot(0).schedule.startSolstice = f.slot(0).schedule.endSolstice = SchedulingSchedule::Manual;
+    f.window->openForScheduling(0);
+    // Save asks a name once; the typed name cannot leave the Schedulings folder.
+    f.seam->textAnswers.enqueue(QStringLiteral("../../evening"));
+    QTest::mouseClick(f.ui->btn_Save, Qt::LeftButton);
+    const QString saved = f.core.projectFolder + QStringLiteral("/Schedulings/evening.hpl");
+    QVERIFY2(QFile::exists(saved), qPrintable(f.window->filePath()));
+    QCOMPARE(QFileInfo(f.window->filePath()).absoluteFilePath(), QFileInfo(saved).absoluteFilePath());
+    f.slot(0).priority = 77;
+    QTest::mouseClick(f.ui->btn_Save, Qt::LeftButton); // same file, no question
+    QCOMPARE(f.seam->textAnswers.size(), 0);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("priority").toInt(), 77);
+
+    // A failed Open keeps the previous file as the target of the next Save.
+    const QString broken = f.dir.filePath(QStringLiteral("broken.hpl"));
+    QFile bad(broken);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not json");
+    bad.close();
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    f.seam->fileAnswers.enqueue({broken});
+    QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
+    QCOMPARE(f.seam->messages().last().title, QStringLiteral("Error"));
+    QCOMPARE(QFileInfo(f.window->filePath()).absoluteFilePath(), QFileInfo(saved).absoluteFilePath());
+    QFile untouched(broken);
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QCOMPARE(untouched.readAll(), QByteArray("not json"));
+
+    // Opening the saved file into another slot.
+    QSignalSpy renamed(f.window.get(), &SchedulingSettingsWindow::schedulingNameChanged);
+    f.window->openForScheduling(4);
+    QCOMPARE(f.window->filePath(), QStringLiteral("NaN"));
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    f.seam->fileAnswers.enqueue({saved});
+    QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
+    QCOMPARE(f.seam->messages().last().title, QStringLiteral("Success"));
+    QCOMPARE(f.slot(4).priority, 77);
+    QCOMPARE(f.slot(4).name, QStringLiteral("New Scheduling 1"));
+    QCOMPARE(renamed.last().at(0).toInt(), 4);
+    QCOMPARE(f.window->filePath(), saved);
+}
+
+QTEST_MAIN(TestGuiSchedulingSettingsWindow)
+#include "test_gui_schedulingsettingswindow.moc"

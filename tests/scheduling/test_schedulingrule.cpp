@@ -1,0 +1,171 @@
+// The active-schedule rule over the 150 slots, with the moment given by the test.
+
+#include "scheduling/schedulingrule.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using ilo::Scheduling_S;
+using ilo::scheduling::SchedulingTable;
+
+namespace {
+
+// One slot set-up of a row: index, priority and what its schedule holds.
+struct SlotSpec {
+    int index = 0;
+    int priority = 1;
+    bool active = true;
+    bool playForever = false;
+    QDate startDate{2025, 6, 2};  // a Monday
+    QDate endDate{2025, 6, 8};    // the Sunday after
+    QTime start{12, 0};
+    QTime end{13, 0};
+    quint8 days = 0x7f;           // bit 0 Monday … bit 6 Sunday
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<SlotSpec>)
+
+class TestSchedulingRule : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultsNeverPlay();
+    void rule_data();
+    void rule();
+};
+
+void TestSchedulingRule::defaultsNeverPlay()
+{
+    const auto table = std::make_unique<SchedulingTable>();
+    QCOMPARE(ilo::scheduling::findActiveSchedulingIndex(*table, QDateTime::currentDateTime()), -1);
+    for (Scheduling_S &slot : *table)
+        slot.active = true; // no weekday ticked by default
+    QCOMPARE(ilo::scheduling::findActiveSchedulingIndex(*table, QDateTime::currentDateTime()), -1);
+}
+
+void TestSchedulingRule::rule_data()
+{
+    QTest::addColumn<QList<SlotSpec>>("specs");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("expected");
+
+    const auto at = [](int d, int h, int m, int s = 0, int ms = 0) {
+        return QDateTime(QDate(2025, 6, d), QTime(h, m, s, ms));
+    };
+    const auto spec = [](int index, int priority) {
+        SlotSpec s;
+        s.index = index;
+        s.priority = priority;
+        return s;
+    };
+
+    QTest::newRow("equal priorities: lower index") << QList<SlotSpec>{spec(7, 5), spec(3, 5)}
+                                                   << at(4, 12, 30) << 3;
+    QTest::newRow("smaller priority wins") << QList<SlotSpec>{spec(3, 5), spec(7, 2)}
+                                           << at(4, 12, 30) << 7;
+    QTest::newRow("negative beats positive") << QList<SlotSpec>{spec(0, 1), spec(9, -4)}
+                                             << at(4, 12, 30) << 9;
+    // The spin box allows up to 99999: such a slot still plays.
+    QTest::newRow("priority 9999 alone plays") << QList<SlotSpec>{spec(5, 9999)} << at(4, 12, 30) << 5;
+    QTest::newRow("priority 99999 alone plays") << QList<SlotSpec>{spec(5, 99999)} << at(4, 12, 30) << 5;
+    QTest::newRow("99999 loses to 10000") << QList<SlotSpec>{spec(1, 99999), spec(2, 10000)}
+                                         << at(4, 12, 30) << 2;
+
+    QTest::newRow("start inclusive") << QList<SlotSpec>{spec(0, 1)} << at(4, 12, 0) << 0;
+    QTest::newRow("end inclusive") << QList<SlotSpec>{spec(0, 1)} << at(4, 13, 0) << 0;
+    QTest::newRow("one ms after end") << QList<SlotSpec>{spec(0, 1)} << at(4, 13, 0, 0, 1) << -1;
+    QTest::newRow("one ms before start") << QList<SlotSpec>{spec(0, 1)} << at(4, 11, 59, 59, 999) << -1;
+    QTest::newRow("on start date") << QList<SlotSpec>{spec(0, 1)} << at(2, 12, 30) << 0;
+    QTest::newRow("on end date") << QList<SlotSpec>{spec(0, 1)} << at(8, 12, 30) << 0;
+    QTest::newRow("day after end date") << QList<SlotSpec>{spec(0, 1)} << at(9, 12, 30) << -1;
+    QTest::newRow("day before start date") << QList<SlotSpec>{spec(0, 1)} << at(1, 12, 30) << -1;
+
+    SlotSpec weekdays = spec(0, 1);
+    weekdays.days = 0x1f; // Monday to Friday
+    QTest::newRow("weekday ticked (Friday)") << QList<SlotSpec>{weekdays} << at(6, 12, 30) << 0;
+    QTest::newRow("weekday unticked (Saturday)") << QList<SlotSpec>{weekdays} << at(7, 12, 30) << -1;
+    SlotSpec noDays = spec(0, 1);
+    noDays.days = 0;
+    QTest::newRow("no weekday ticked") << QList<SlotSpec>{noDays} << at(4, 12, 30) << -1;
+
+    SlotSpec inactive = spec(0, 1);
+    inactive.active = false;
+    inactive.playForever = true;
+    QTest::newRow("inactive never plays") << QList<SlotSpec>{inactive} << at(4, 12, 30) << -1;
+
+    SlotSpec always = spec(4, 3);
+    always.playForever = true;
+    always.endDate = QDate(2020, 1, 1);
+    always.days = 0;
+    QTest::newRow("play forever, end date past") << QList<SlotSpec>{always} << at(4, 3, 0) << 4;
+    QTest::newRow("play forever competes by priority")
+        << QList<SlotSpec>{always, spec(8, 2)} << at(4, 12, 30) << 8;
+
+    SlotSpec reversed = spec(0, 1);
+    reversed.startDate = QDate(2025, 6, 10);
+    reversed.endDate = QDate(2025, 6, 1);
+    QTest::newRow("start date after end date") << QList<SlotSpec>{reversed} << at(4, 12, 30) << -1;
+
+    SlotSpec same = spec(0, 1);
+    same.end = same.start;
+    QTest::newRow("empty window: its one ms") << QList<SlotSpec>{same} << at(4, 12, 0) << 0;
+    QTest::newRow("empty window: next ms") << QList<SlotSpec>{same} << at(4, 12, 0, 0, 1) << -1;
+
+    // Windows over midnight run from the start to the end time of the next day.
+    SlotSpec night = spec(0, 1);
+    night.start = QTime(22, 0);
+    night.end = QTime(2, 0);
+    QTest::newRow("overnight: 23:00") << QList<SlotSpec>{night} << at(4, 23, 0) << 0;
+    QTest::newRow("overnight: 01:00") << QList<SlotSpec>{night} << at(4, 1, 0) << 0;
+    QTest::newRow("overnight: end inclusive") << QList<SlotSpec>{night} << at(4, 2, 0) << 0;
+    QTest::newRow("overnight: 02:00:00.001") << QList<SlotSpec>{night} << at(4, 2, 0, 0, 1) << -1;
+    QTest::newRow("overnight: noon") << QList<SlotSpec>{night} << at(4, 12, 0) << -1;
+    // After midnight the previous day's date range and weekday count.
+    QTest::newRow("overnight: morning after end date") << QList<SlotSpec>{night} << at(9, 1, 0) << 0;
+    QTest::newRow("overnight: evening after end date") << QList<SlotSpec>{night} << at(9, 23, 0) << -1;
+    QTest::newRow("overnight: morning of start date") << QList<SlotSpec>{night} << at(2, 1, 0) << -1;
+    SlotSpec fridayNights = night;
+    fridayNights.days = 0x10; // Friday only
+    QTest::newRow("overnight: Saturday 01:00 of Friday night")
+        << QList<SlotSpec>{fridayNights} << at(7, 1, 0) << 0;
+    QTest::newRow("overnight: Friday 01:00 (Thursday night)")
+        << QList<SlotSpec>{fridayNights} << at(6, 1, 0) << -1;
+    QTest::newRow("overnight: Friday 23:00") << QList<SlotSpec>{fridayNights} << at(6, 23, 0) << 0;
+
+    SlotSpec invalidDate = spec(0, 1);
+    invalidDate.startDate = QDate();
+    QTest::newRow("unread start date never plays") << QList<SlotSpec>{invalidDate} << at(4, 12, 30) << -1;
+    SlotSpec invalidTime = spec(0, 1);
+    invalidTime.end = QTime();
+    QTest::newRow("unread end time never plays") << QList<SlotSpec>{invalidTime} << at(4, 12, 30) << -1;
+
+    SlotSpec last = spec(149, 1);
+    QTest::newRow("slot 150 takes part") << QList<SlotSpec>{last} << at(4, 12, 30) << 149;
+}
+
+void TestSchedulingRule::rule()
+{
+    QFETCH(QList<SlotSpec>, specs);
+    QFETCH(QDateTime, now);
+    QFETCH(int, expected);
+
+    const auto table = std::make_unique<SchedulingTable>();
+    for (const SlotSpec &spec : specs) {
+        Scheduling_S &slot = (*table)[size_t(spec.index)];
+        slot.priority = spec.priority;
+        slot.active = spec.active;
+        slot.schedule.playForever = spec.playForever;
+        slot.schedule.startDate = spec.startDate;
+        slot.schedule.endDate = spec.endDate;
+        slot.schedule.manualStartTime = spec.start;
+        slot.schedule.manualEndTime = spec.end;
+        for (int d = 0; d < 7; ++d)
+            slot.schedule.activeDays[size_t(d)] = (spec.days >> d) & 1;
+    }
+    QCOMPARE(ilo::scheduling::findActiveSchedulingIndex(*table, now), expected);
+}
+
+QTEST_GUILESS_MAIN(TestSchedulingRule)
+#include "test_schedulingrule.moc"
