@@ -5,6 +5,7 @@
 
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "playlisteditor/playlistwindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
