@@ -2,6 +2,7 @@
 
 #include "effectpanel.h"
 #include "previewgraphicsview.h"
+#include "previewsceneitem.h"
 #include "sidepanels.h"
 #include "timelineruler.h"
 #include "ui_playlistwindow.h"
@@ -68,6 +69,7 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     previewView->setViewport(new QOpenGLWidget);
     connect(previewView, &PreviewGraphicsView::viewResized, this,
             &PlaylistWindow::onPreviewResized);
+    setupMonitorItem();
     auto *monitorLayout = new QVBoxLayout;
     monitorLayout->setContentsMargins(5, 20, 5, 5);
     monitorLayout->addWidget(previewView);
@@ -120,7 +122,6 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     // Playback, the monitor's fit toggle, the source panel and the files arrive with the
     // sources-and-files work; until then their controls are not offered.
     for (QWidget *later : {static_cast<QWidget *>(ui->btn_StartStop),
-                           static_cast<QWidget *>(ui->btn_fitToWindow),
                            static_cast<QWidget *>(ui->btn_New), static_cast<QWidget *>(ui->btn_Open),
                            static_cast<QWidget *>(ui->btn_Save),
                            static_cast<QWidget *>(ui->btn_SaveAs),
@@ -200,9 +201,13 @@ void PlaylistWindow::updateUIGroupCombobox()
             }
         }
     }
+    if (previewItem)
+        previewItem->setGroupOrder(playlistGroupNames());
     ui->cbox_Groups->setProperty("lastSelectedGroup", QString());
     ui->cbox_Groups->setCurrentIndex(-1);
     ui->cbox_Groups->setCurrentIndex(0);
+    if (previewItem)
+        previewItem->setFilterGroup(QStringLiteral("All Groups"));
     if (timelineRuler)
         renderActiveBlocksAtTime(timelineRuler->getCursorPos());
     syncPreviewGsiState();
@@ -268,13 +273,9 @@ bool PlaylistWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PlaylistWindow::onPreviewResized(const QSize &newSize)
 {
-    // The monitor item and the groups' placement on it arrive with the monitor work; the
-    // scene follows the view's size meanwhile.
-    if (!previewScene || newSize.width() <= 9 || newSize.height() <= 9)
+    if (!previewScene || !previewItem || newSize.width() <= 9 || newSize.height() <= 9)
         return;
-    previewScene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(newSize)));
-    if (!previewItem)
-        return;
+    remapLayoutItemsForSize(newSize);
     updateScreenLayerOverlay();
     refreshAnimationGrid();
 }

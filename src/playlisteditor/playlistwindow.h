@@ -37,6 +37,7 @@ class QGraphicsItem;
 class QGraphicsLineItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
+class QJsonArray;
 class QGridLayout;
 class QLayout;
 class QSlider;
@@ -133,6 +134,19 @@ public:
     QRectF calculateAllGroupsCellRect(const QString &groupName) const;
     bool isPlaylistGroup(int groupIndex) const;
 
+    // ---- monitor and layout placement ----
+    QRectF gsiFrameRectForGroup(const QString &groupName) const;
+    QRectF visibleFrameRectForGroup(const QString &groupName) const;
+    void recordPreviewGsiNorm(const Core::Group &group);
+    QRectF previewGsiNormForSave(const Core::Group &group);
+    void loadPreviewGsiNorms(const QJsonArray &groups);
+    void applyPreviewGsiNorms();
+    void recordInteractivePreviewGsiNorms();
+    void updateMonitorGsiColors(const QMap<int, QImage> &pictures);
+    PreviewSceneItem *monitorItem() const { return previewItem; }
+    bool fitModeActive() const { return fitMode; }
+    const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }
+
     // Read access for tests and the owner.
     const PlaylistSettings &settings() const { return playlistSettings; }
     Ui::PlaylistWindow *form() const { return ui; }
@@ -211,6 +225,12 @@ private:
     void setNewBlockDefaults(AnimationBlockParams &block, const QUuid &presetId);
     void connectBlockItem(TimelineBlockItem *item);
     void place(QWidget *w, bool moveX, bool moveY, bool growW, bool growH);
+
+    // ---- monitor and layout placement ----
+    void setupMonitorItem();
+    bool monitorInGridMode() const;
+    void remapLayoutItemsForFilter(const QString &shown, const QString &last);
+    void remapLayoutItemsForSize(const QSize &newSize);
 
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;

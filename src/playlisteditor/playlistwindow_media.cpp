@@ -12,9 +12,6 @@
 
 void PlaylistWindow::setupScreenLayerItem() { }
 void PlaylistWindow::setupAnimationPanel() { }
-void PlaylistWindow::setupPreviewGsiTracking() { }
-void PlaylistWindow::syncPreviewGsiState() { }
-void PlaylistWindow::fitPreviewGsisIntoFrames() { }
 void PlaylistWindow::refreshAnimationGrid() { }
 void PlaylistWindow::updateScreenLayerOverlay() { }
 void PlaylistWindow::applyScreenCaptureLayerDefaults(AnimationBlockParams &, const QSize &, bool) { }
@@ -22,7 +19,6 @@ void PlaylistWindow::renderActiveBlocksAtTime(double) { }
 void PlaylistWindow::pausePreviewVideos() { }
 void PlaylistWindow::openRenderDialog(int) { }
 void PlaylistWindow::openProjectFile(const QString &) { }
-void PlaylistWindow::on_btn_fitToWindow_clicked() { }
 void PlaylistWindow::on_btn_StartStop_clicked(bool) { }
 void PlaylistWindow::updatePlayback() { }
 void PlaylistWindow::onAddSourceClicked() { }
@@ -34,7 +30,6 @@ void PlaylistWindow::on_btn_Save_clicked() { }
 void PlaylistWindow::on_btn_SaveAs_clicked() { }
 void PlaylistWindow::onScreenCaptureClicked() { }
 void PlaylistWindow::onLiveScreenCaptureFinished(const QString &, bool, double, const QImage &) { }
-QRectF PlaylistWindow::calculateAllGroupsCellRect(const QString &) const { return QRectF(); }
 
 void PlaylistWindow::onScrubberMoved(double seconds)
 {
