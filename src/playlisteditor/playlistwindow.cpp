@@ -122,9 +122,6 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     // Playback, the monitor's fit toggle, the source panel and the files arrive with the
     // sources-and-files work; until then their controls are not offered.
     for (QWidget *later : {static_cast<QWidget *>(ui->btn_StartStop),
-                           static_cast<QWidget *>(ui->btn_New), static_cast<QWidget *>(ui->btn_Open),
-                           static_cast<QWidget *>(ui->btn_Save),
-                           static_cast<QWidget *>(ui->btn_SaveAs),
                            static_cast<QWidget *>(ui->cbox_AudioConnection)})
         later->setEnabled(false);
 }

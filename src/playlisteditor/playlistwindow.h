@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 class AnimationBlockItem;
@@ -38,6 +39,7 @@ class QGraphicsLineItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
 class QJsonArray;
+class QJsonObject;
 class QGridLayout;
 class QLayout;
 class QSlider;
@@ -147,6 +149,37 @@ public:
     bool fitModeActive() const { return fitMode; }
     const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }
 
+    // ---- playlist files and the preview clock ----
+    bool saveHpnPlaylist(const QString &path);
+    bool loadHpnPlaylist(const QString &path);
+    QJsonObject serializeAnimationBlock(const AnimationBlockParams &block) const;
+    AnimationBlockParams deserializeAnimationBlock(const QJsonObject &object);
+    static QJsonObject serializeFilterParams(const Core::FilterParams &params);
+    static Core::FilterParams deserializeFilterParams(const QJsonObject &object);
+    static QJsonObject serializeFrameEditParams(const FrameEditParams &params);
+    static FrameEditParams deserializeFrameEditParams(const QJsonObject &object);
+    static QJsonObject serializeWhiteChannelParams(const Core::WhiteChannelParams &params);
+    static Core::WhiteChannelParams deserializeWhiteChannelParams(const QJsonObject &object);
+    void finalizeHpnLoading(int groupComboIndex);
+    void silentSyncAnimationsToPanel();
+    bool saveCurrentProject();
+    void updateRecentProjects(const QString &path);
+    void resetTimelineToEmpty();
+    bool confirmAndResetForNewProject(const QString &title);
+    void stopPlayback();
+    void updateCurrentTimeLabel(double seconds);
+    // How library changes wait for the render thread (empty: at once, for tests without one).
+    void setRenderPauseHook(std::function<bool(const std::function<void()> &)> hook)
+    {
+        renderPauseHook = std::move(hook);
+    }
+    QString currentPlaylistFile() const { return currentPlaylistPath; }
+    bool isPlaying() const;
+signals:
+    // A save or open changed the recent playlists file.
+    void recentPlaylistsChanged();
+
+public:
     // Read access for tests and the owner.
     const PlaylistSettings &settings() const { return playlistSettings; }
     Ui::PlaylistWindow *form() const { return ui; }
@@ -231,6 +264,14 @@ private:
     bool monitorInGridMode() const;
     void remapLayoutItemsForFilter(const QString &shown, const QString &last);
     void remapLayoutItemsForSize(const QSize &newSize);
+
+    // ---- playlist files and the preview clock ----
+    QByteArray playlistDocument();
+    bool projectIsOpen() const;
+    bool writePlaylistReporting(const QString &path);
+    void rememberSavedPath(const QString &path);
+    std::function<bool(const std::function<void()> &)> renderPauseHook;
+    bool blockReadRefused = false;
 
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;

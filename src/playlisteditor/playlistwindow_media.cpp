@@ -18,16 +18,11 @@ void PlaylistWindow::applyScreenCaptureLayerDefaults(AnimationBlockParams &, con
 void PlaylistWindow::renderActiveBlocksAtTime(double) { }
 void PlaylistWindow::pausePreviewVideos() { }
 void PlaylistWindow::openRenderDialog(int) { }
-void PlaylistWindow::openProjectFile(const QString &) { }
 void PlaylistWindow::on_btn_StartStop_clicked(bool) { }
 void PlaylistWindow::updatePlayback() { }
 void PlaylistWindow::onAddSourceClicked() { }
 void PlaylistWindow::onImportSourcesClicked() { }
 void PlaylistWindow::onPanelAnimationClicked(const QUuid &) { }
-void PlaylistWindow::on_btn_New_clicked() { }
-void PlaylistWindow::on_btn_Open_clicked() { }
-void PlaylistWindow::on_btn_Save_clicked() { }
-void PlaylistWindow::on_btn_SaveAs_clicked() { }
 void PlaylistWindow::onScreenCaptureClicked() { }
 void PlaylistWindow::onLiveScreenCaptureFinished(const QString &, bool, double, const QImage &) { }
 

@@ -8,6 +8,7 @@
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
+#include "presets/presetfile.h"
 #include "ui_mainwindow.h"
 
 #include <QPushButton>
@@ -38,6 +39,8 @@ void MainWindow::initializePlaylistEditor()
     // The scheduling page of the middle panel opens the playlist editor; the editor hands the
     // shown group's colours to the render thread while it is in front.
     m_playlistWindow = new PlaylistWindow(&m_core, this);
+    m_playlistWindow->setProjectDirectoryPointer(&currentProjectFolder);
+    m_playlistWindow->setRenderPauseHook(presetFileHooks().runPaused);
     connect(m_playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, m_renderThread,
             &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
     auto *schedulingPage = new QWidget(m_middleStack);
