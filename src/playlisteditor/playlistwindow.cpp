@@ -118,12 +118,6 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     captureBaseLayout();
     capturePanelBaseLayout();
     setupPreviewGsiTracking();
-
-    // Playback, the monitor's fit toggle, the source panel and the files arrive with the
-    // sources-and-files work; until then their controls are not offered.
-    for (QWidget *later : {static_cast<QWidget *>(ui->btn_StartStop),
-                           static_cast<QWidget *>(ui->cbox_AudioConnection)})
-        later->setEnabled(false);
 }
 
 PlaylistWindow::~PlaylistWindow()

@@ -9,6 +9,7 @@
 // _effects.cpp (effect drops), _media.cpp (sources, preview, files: completed with the next work).
 
 #include "core/core.h"
+#include "core/params/audioframedata.h"
 #include "playlist/blockparams.h"
 #include "playlist/timelineediting.h"
 
@@ -175,6 +176,14 @@ public:
     }
     QString currentPlaylistFile() const { return currentPlaylistPath; }
     bool isPlaying() const;
+    static QString scrubberText(double seconds);
+    AudioPlaybackEngine *audioEngineForBlock(const QUuid &blockId) const
+    {
+        return audioEngines.value(blockId).get();
+    }
+    QImage previewImageFrame(const QString &path, const QSize &size);
+    QImage previewVideoFrame(ilo::VideoPreset *preset, const QUuid &blockId, double localTime,
+                             const QSize &size);
 signals:
     // A save or open changed the recent playlists file.
     void recentPlaylistsChanged();
@@ -272,6 +281,8 @@ private:
     void rememberSavedPath(const QString &path);
     std::function<bool(const std::function<void()> &)> renderPauseHook;
     bool blockReadRefused = false;
+    QImage blockPicture(const AnimationBlockParams &block, double t,
+                        const ilo::AudioFrameData &levels);
 
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;
