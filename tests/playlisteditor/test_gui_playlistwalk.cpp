@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -161,6 +163,17 @@ void TestPlaylistWalk::firstPlaylist()
 
     const QString shotFolder = QCoreApplication::applicationDirPath();
     w->grab().save(QDir(shotFolder).filePath("playlist-editor-with-playlist.png"));
+    // The monitor's OpenGL viewport does not show in a widget grab: its scene is drawn apart.
+    QImage monitor(w->monitorItem()->rect().size().toSize(), QImage::Format_ARGB32);
+    monitor.fill(Qt::black);
+    {
+        QPainter painter(&monitor);
+        w->monitorItem()->scene()->render(&painter, QRectF(), w->monitorItem()->rect());
+    }
+    monitor.save(QDir(shotFolder).filePath("playlist-editor-monitor.png"));
+    // The image block fills Stage's picture at 2 s.
+    const QImage stageFrame = w->monitorItem()->frames().value(QStringLiteral("Stage"));
+    QVERIFY(!stageFrame.isNull());
 
     // Save, New, open again.
     const QList<AnimationBlockParams> before = w->settings().blocks;
