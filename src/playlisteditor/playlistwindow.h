@@ -40,6 +40,7 @@ class QGraphicsLineItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
 class QJsonArray;
+class QListWidget;
 class QJsonObject;
 class QGridLayout;
 class QLayout;
@@ -175,6 +176,10 @@ public:
         renderPauseHook = std::move(hook);
     }
     QString currentPlaylistFile() const { return currentPlaylistPath; }
+    // Takes the recent playlists list ("list_Playlists") that the owner made, places it in the
+    // "Playlist List" area and keeps it with the layout; the owner connects its open request to
+    // openProjectFile and its refresh to recentPlaylistsChanged.
+    void placeRecentPlaylists(QListWidget *list);
     bool isPlaying() const;
     static QString scrubberText(double seconds);
     AudioPlaybackEngine *audioEngineForBlock(const QUuid &blockId) const

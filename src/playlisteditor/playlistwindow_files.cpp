@@ -30,6 +30,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSlider>
@@ -434,6 +436,26 @@ void PlaylistWindow::silentSyncAnimationsToPanel()
 
 // ---- project operations ----
 
+void PlaylistWindow::placeRecentPlaylists(QListWidget *list)
+{
+    if (!list)
+        return;
+    list->setParent(this);
+    list->setObjectName(QStringLiteral("list_Playlists"));
+    list->setStyleSheet(QStringLiteral(
+        "QListWidget { background: transparent; border: 2px solid rgba(160,160,160,160); "
+        "border-radius: 5px; }\nQListWidget::item { border: 1px solid rgba(240,130,32,80); "
+        "border-radius: 2px; padding: 2px 5px; font-family: \"Arial Rounded MT\"; font-size: "
+        "10px; color: white; }\nQListWidget::item:selected { background-color: "
+        "rgba(240,130,32,200); }\nQListWidget::item:hover { background-color: "
+        "rgba(240,130,32,30); }"));
+    const int h = menuBar() ? menuBar()->sizeHint().height() : 0;
+    list->setGeometry(10, 40 + h, 211, 231);
+    baseGeometries.insert(list, list->geometry());
+    list->show();
+    recalculateLayout();
+}
+
 bool PlaylistWindow::projectIsOpen() const
 {
     return projectDirectory && !projectDirectory->isEmpty()
@@ -529,6 +551,7 @@ void PlaylistWindow::updateRecentProjects(const QString &path)
     }
     const QString name = QFileInfo(path).baseName();
     const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+    // The entry of this path goes first, so that it stays ahead of entries of the same second.
     QList<QJsonObject> list;
     bool matched = false;
     for (const QJsonValue &value : std::as_const(entries)) {
@@ -537,13 +560,15 @@ void PlaylistWindow::updateRecentProjects(const QString &path)
             o.insert(QStringLiteral("lastModified"), now);
             o.insert(QStringLiteral("name"), name);
             matched = true;
+            list.prepend(o);
+        } else {
+            list.append(o);
         }
-        list.append(o);
     }
     if (!matched)
-        list.append(QJsonObject{{QStringLiteral("lastModified"), now},
-                                {QStringLiteral("name"), name},
-                                {QStringLiteral("path"), path}});
+        list.prepend(QJsonObject{{QStringLiteral("lastModified"), now},
+                                 {QStringLiteral("name"), name},
+                                 {QStringLiteral("path"), path}});
     const auto timeOf = [](const QJsonObject &o) {
         return QDateTime::fromString(o.value(QStringLiteral("lastModified")).toString(),
                                      Qt::ISODate);

@@ -9,6 +9,7 @@
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
+#include "shell/recentplaylists/editorrecentplaylists.h"
 #include "ui_mainwindow.h"
 
 #include <QPushButton>
@@ -41,6 +42,7 @@ void MainWindow::initializePlaylistEditor()
     m_playlistWindow = new PlaylistWindow(&m_core, this);
     m_playlistWindow->setProjectDirectoryPointer(&currentProjectFolder);
     m_playlistWindow->setRenderPauseHook(presetFileHooks().runPaused);
+    attachRecentPlaylists(m_playlistWindow);
     connect(m_playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, m_renderThread,
             &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
     auto *schedulingPage = new QWidget(m_middleStack);

@@ -524,6 +524,7 @@ void TestPlaylistFiles::recentListHasOneEntryPerPath()
     for (const QJsonValue &v : entries)
         paths << v.toObject().value("path").toString();
     QCOMPARE(paths.count(a), 1);
+    QCOMPARE(paths.first(), a); // newest first
     QCOMPARE(paths.count(b), 1);
     QCOMPARE(entries.at(paths.indexOf(b)).toObject().value("name").toString(),
              QStringLiteral("b"));
