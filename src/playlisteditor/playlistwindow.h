@@ -182,6 +182,7 @@ public:
     void placeRecentPlaylists(QListWidget *list);
     bool isPlaying() const;
     static QString scrubberText(double seconds);
+    int previewRetryCount() const { return videoRetryCount; }
     AudioPlaybackEngine *audioEngineForBlock(const QUuid &blockId) const
     {
         return audioEngines.value(blockId).get();

@@ -16,6 +16,7 @@
 #include "live/groupsceneitem.h"
 
 #include <QApplication>
+#include <QAudioOutput>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,7 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
+    void stillVideoIsRetriedMuted();
 };
 
 void TestPlaylistPreview::clockLabels()
@@ -294,5 +296,51 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     p.core.artnetSocket = nullptr;
 }
 
-QTEST_MAIN(TestPlaylistPreview)
+void TestPlaylistPreview::stillVideoIsRetriedMuted()
+{
+    Preview p;
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    // A video whose file never delivers a frame: the still preview asks again every 80 ms, at
+    // most 40 times, through its own muted player context.
+    auto video = std::make_unique<ilo::VideoPreset>();
+    video->name = QStringLiteral("nothing");
+    video->filePath = p.dir.filePath(QStringLiteral("missing.mp4"));
+    video->params.videoPath = video->filePath;
+    video->durationSec = 3.0;
+    const QUuid id = QUuid::createUuid();
+    video->id = id;
+    ilo::VideoPreset *preset = video.get();
+    p.core.presetLibrary[id] = std::move(video);
+    p.load({Preview::block(id, 1, 0, 0.0, 3.0)});
+    const QUuid blockId = p.window->settings().blocks.first().blockId;
+    p.window->ruler()->setCursorPos(1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(p.window->previewRetryCount(), 40, 15000);
+    const QString context = QStringLiteral("PLPV_") + blockId.toString(QUuid::WithoutBraces);
+    const std::shared_ptr<ilo::VideoInstance> instance = preset->getInstance(context);
+    QVERIFY(instance);
+    {
+        QMutexLocker lock(&instance->playersMutex);
+        QVERIFY(instance->audioOutput);
+        QVERIFY(instance->audioOutput->isMuted());
+    }
+    QTest::qWait(300);
+    QCOMPARE(p.window->previewRetryCount(), 40);
+    // The frame of group A stays black where the video would be.
+    QCOMPARE(p.frameOf(QStringLiteral("A")).pixelColor(200, 200), QColor(Qt::black));
+    p.window.reset();
+    p.core.presetLibrary.clear();
+    QTest::qWait(200);
+}
+
+// The program decodes with Qt's FFmpeg media backend; the test uses the same one.
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    TestPlaylistPreview test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_gui_playlistpreview.moc"
