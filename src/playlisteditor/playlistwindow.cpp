@@ -8,6 +8,7 @@
 #include "ui_playlistwindow.h"
 
 #include "engine/frameedit/frameprocessor.h"
+#include "live/groupsceneitem.h"
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
@@ -161,8 +162,18 @@ void PlaylistWindow::interactionRefreshTick()
     const QString shown = ui->cbox_Groups->currentText();
     if (shown.isEmpty() || shown == QLatin1String("All Groups") || !core)
         return;
-    // Layout items repaint themselves while they are dragged once the monitor item exists;
-    // until then there is nothing to follow here.
+    // The monitor does no automatic updates: follow a layout item while the user moves it.
+    for (const Core::Group &group : core->groups) {
+        if (group.name != shown || !group.previewItem)
+            continue;
+        if (group.previewItem->type() == GroupSceneItem::Type
+            && static_cast<GroupSceneItem *>(group.previewItem)->isBeingInteractedWith()) {
+            previewScene->update();
+            if (previewView && previewView->viewport())
+                previewView->viewport()->update();
+        }
+        return;
+    }
 }
 
 void PlaylistWindow::updateUIGroupCombobox()

@@ -9,7 +9,9 @@
 
 #include "live/groupsceneitem.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
@@ -96,6 +98,7 @@ private slots:
     void placementFollowsFilterAndResize();
     void oversizedLayoutIsFittedAndRecorded();
     void loadedPlacements();
+    void userDragIsRecordedOnRelease();
 };
 
 void TestPlaylistMonitor::gridDimensions_data()
@@ -300,6 +303,37 @@ void TestPlaylistMonitor::loadedPlacements()
              QRectF(0.25, 0.5, 0.5, 0.25));
     QVERIFY(near(f.placement(1), QRectF(0.25, 0.5, 0.5, 0.25)));
     QCOMPARE(f.window->previewPlacements().size(), 2);
+}
+
+void TestPlaylistMonitor::userDragIsRecordedOnRelease()
+{
+    EditorFixture f;
+    f.groupCombo()->setCurrentText(QStringLiteral("Front"));
+    const QRectF frame = f.window->gsiFrameRectForGroup(QStringLiteral("Front"));
+    f.item(0)->setGeometry(QRectF(0, 0, frame.width() / 4, frame.height() / 4));
+    f.item(0)->setPos(frame.topLeft());
+    f.window->recordInteractivePreviewGsiNorms();
+    const QRectF before = f.window->previewPlacements().value(f.core.groups.at(0).id);
+    QCOMPARE(before.topLeft(), QPointF(0, 0));
+
+    // The user drags the layout by its middle, a quarter of the frame to the right.
+    PreviewGraphicsView *view = f.window->monitorView();
+    QWidget *vp = view->viewport();
+    const QPointF middle = f.item(0)->mapToScene(f.item(0)->getGeometry().center());
+    const QPoint from = view->mapFromScene(middle);
+    const QPoint to = view->mapFromScene(middle + QPointF(frame.width() / 4, 0));
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 4; ++i) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + (to - from) * i / 4),
+                         vp->mapToGlobal(QPointF(from + (to - from) * i / 4)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+    QTRY_VERIFY(f.window->previewPlacements().value(f.core.groups.at(0).id).x() > 0.2);
+    const QRectF after = f.window->previewPlacements().value(f.core.groups.at(0).id);
+    QVERIFY2(std::abs(after.x() - 0.25) < 0.02, qPrintable(text(after)));
+    QVERIFY(near(after, f.placement(0)));
 }
 
 QTEST_MAIN(TestPlaylistMonitor)
