@@ -2,11 +2,13 @@
 
 #include "effectpanel.h"
 #include "previewgraphicsview.h"
+#include "previewsceneitem.h"
 #include "sidepanels.h"
 #include "timelineruler.h"
 #include "ui_playlistwindow.h"
 
 #include "engine/frameedit/frameprocessor.h"
+#include "live/groupsceneitem.h"
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
@@ -68,6 +70,7 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     previewView->setViewport(new QOpenGLWidget);
     connect(previewView, &PreviewGraphicsView::viewResized, this,
             &PlaylistWindow::onPreviewResized);
+    setupMonitorItem();
     auto *monitorLayout = new QVBoxLayout;
     monitorLayout->setContentsMargins(5, 20, 5, 5);
     monitorLayout->addWidget(previewView);
@@ -116,16 +119,6 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     captureBaseLayout();
     capturePanelBaseLayout();
     setupPreviewGsiTracking();
-
-    // Playback, the monitor's fit toggle, the source panel and the files arrive with the
-    // sources-and-files work; until then their controls are not offered.
-    for (QWidget *later : {static_cast<QWidget *>(ui->btn_StartStop),
-                           static_cast<QWidget *>(ui->btn_fitToWindow),
-                           static_cast<QWidget *>(ui->btn_New), static_cast<QWidget *>(ui->btn_Open),
-                           static_cast<QWidget *>(ui->btn_Save),
-                           static_cast<QWidget *>(ui->btn_SaveAs),
-                           static_cast<QWidget *>(ui->cbox_AudioConnection)})
-        later->setEnabled(false);
 }
 
 PlaylistWindow::~PlaylistWindow()
@@ -169,8 +162,18 @@ void PlaylistWindow::interactionRefreshTick()
     const QString shown = ui->cbox_Groups->currentText();
     if (shown.isEmpty() || shown == QLatin1String("All Groups") || !core)
         return;
-    // Layout items repaint themselves while they are dragged once the monitor item exists;
-    // until then there is nothing to follow here.
+    // The monitor does no automatic updates: follow a layout item while the user moves it.
+    for (const Core::Group &group : core->groups) {
+        if (group.name != shown || !group.previewItem)
+            continue;
+        if (group.previewItem->type() == GroupSceneItem::Type
+            && static_cast<GroupSceneItem *>(group.previewItem)->isBeingInteractedWith()) {
+            previewScene->update();
+            if (previewView && previewView->viewport())
+                previewView->viewport()->update();
+        }
+        return;
+    }
 }
 
 void PlaylistWindow::updateUIGroupCombobox()
@@ -200,9 +203,13 @@ void PlaylistWindow::updateUIGroupCombobox()
             }
         }
     }
+    if (previewItem)
+        previewItem->setGroupOrder(playlistGroupNames());
     ui->cbox_Groups->setProperty("lastSelectedGroup", QString());
     ui->cbox_Groups->setCurrentIndex(-1);
     ui->cbox_Groups->setCurrentIndex(0);
+    if (previewItem)
+        previewItem->setFilterGroup(QStringLiteral("All Groups"));
     if (timelineRuler)
         renderActiveBlocksAtTime(timelineRuler->getCursorPos());
     syncPreviewGsiState();
@@ -268,13 +275,9 @@ bool PlaylistWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PlaylistWindow::onPreviewResized(const QSize &newSize)
 {
-    // The monitor item and the groups' placement on it arrive with the monitor work; the
-    // scene follows the view's size meanwhile.
-    if (!previewScene || newSize.width() <= 9 || newSize.height() <= 9)
+    if (!previewScene || !previewItem || newSize.width() <= 9 || newSize.height() <= 9)
         return;
-    previewScene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(newSize)));
-    if (!previewItem)
-        return;
+    remapLayoutItemsForSize(newSize);
     updateScreenLayerOverlay();
     refreshAnimationGrid();
 }

@@ -10,6 +10,7 @@
 // _media.cpp (preview, files: completed with the next work).
 
 #include "core/core.h"
+#include "core/params/audioframedata.h"
 #include "playlist/blockparams.h"
 #include "playlist/timelineediting.h"
 
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 class AnimationBlockItem;
@@ -39,6 +41,9 @@ class QGraphicsItem;
 class QGraphicsLineItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
+class QJsonArray;
+class QListWidget;
+class QJsonObject;
 class QGridLayout;
 class QLayout;
 class QSlider;
@@ -135,6 +140,63 @@ public:
     QRectF calculateAllGroupsCellRect(const QString &groupName) const;
     bool isPlaylistGroup(int groupIndex) const;
 
+    // ---- monitor and layout placement ----
+    QRectF gsiFrameRectForGroup(const QString &groupName) const;
+    QRectF visibleFrameRectForGroup(const QString &groupName) const;
+    void recordPreviewGsiNorm(const Core::Group &group);
+    QRectF previewGsiNormForSave(const Core::Group &group);
+    void loadPreviewGsiNorms(const QJsonArray &groups);
+    void applyPreviewGsiNorms();
+    void recordInteractivePreviewGsiNorms();
+    void updateMonitorGsiColors(const QMap<int, QImage> &pictures);
+    PreviewSceneItem *monitorItem() const { return previewItem; }
+    bool fitModeActive() const { return fitMode; }
+    const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }
+
+    // ---- playlist files and the preview clock ----
+    bool saveHpnPlaylist(const QString &path);
+    bool loadHpnPlaylist(const QString &path);
+    QJsonObject serializeAnimationBlock(const AnimationBlockParams &block) const;
+    AnimationBlockParams deserializeAnimationBlock(const QJsonObject &object);
+    static QJsonObject serializeFilterParams(const Core::FilterParams &params);
+    static Core::FilterParams deserializeFilterParams(const QJsonObject &object);
+    static QJsonObject serializeFrameEditParams(const FrameEditParams &params);
+    static FrameEditParams deserializeFrameEditParams(const QJsonObject &object);
+    static QJsonObject serializeWhiteChannelParams(const Core::WhiteChannelParams &params);
+    static Core::WhiteChannelParams deserializeWhiteChannelParams(const QJsonObject &object);
+    void finalizeHpnLoading(int groupComboIndex);
+    void silentSyncAnimationsToPanel();
+    bool saveCurrentProject();
+    void updateRecentProjects(const QString &path);
+    void resetTimelineToEmpty();
+    bool confirmAndResetForNewProject(const QString &title);
+    void stopPlayback();
+    void updateCurrentTimeLabel(double seconds);
+    // How library changes wait for the render thread (empty: at once, for tests without one).
+    void setRenderPauseHook(std::function<bool(const std::function<void()> &)> hook)
+    {
+        renderPauseHook = std::move(hook);
+    }
+    QString currentPlaylistFile() const { return currentPlaylistPath; }
+    // Takes the recent playlists list ("list_Playlists") that the owner made, places it in the
+    // "Playlist List" area and keeps it with the layout; the owner connects its open request to
+    // openProjectFile and its refresh to recentPlaylistsChanged.
+    void placeRecentPlaylists(QListWidget *list);
+    bool isPlaying() const;
+    static QString scrubberText(double seconds);
+    int previewRetryCount() const { return videoRetryCount; }
+    AudioPlaybackEngine *audioEngineForBlock(const QUuid &blockId) const
+    {
+        return audioEngines.value(blockId).get();
+    }
+    QImage previewImageFrame(const QString &path, const QSize &size);
+    QImage previewVideoFrame(ilo::VideoPreset *preset, const QUuid &blockId, double localTime,
+                             const QSize &size);
+signals:
+    // A save or open changed the recent playlists file.
+    void recentPlaylistsChanged();
+
+public:
     // Read access for tests and the owner.
     const PlaylistSettings &settings() const { return playlistSettings; }
     Ui::PlaylistWindow *form() const { return ui; }
@@ -245,6 +307,21 @@ private:
     void startAudioExtraction(const QUuid &presetId, const QString &videoPath, double durationSec);
     void applyExtractedAudio(const QUuid &presetId, const QString &path,
                              const QList<double> &waveform);
+    // ---- monitor and layout placement ----
+    void setupMonitorItem();
+    bool monitorInGridMode() const;
+    void remapLayoutItemsForFilter(const QString &shown, const QString &last);
+    void remapLayoutItemsForSize(const QSize &newSize);
+
+    // ---- playlist files and the preview clock ----
+    QByteArray playlistDocument();
+    bool projectIsOpen() const;
+    bool writePlaylistReporting(const QString &path);
+    void rememberSavedPath(const QString &path);
+    std::function<bool(const std::function<void()> &)> renderPauseHook;
+    bool blockReadRefused = false;
+    QImage blockPicture(const AnimationBlockParams &block, double t,
+                        const ilo::AudioFrameData &levels);
 
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;

@@ -11,30 +11,11 @@
 #include <QGraphicsSimpleTextItem>
 
 void PlaylistWindow::setupScreenLayerItem() { }
-void PlaylistWindow::setupPreviewGsiTracking() { }
-void PlaylistWindow::syncPreviewGsiState() { }
-void PlaylistWindow::fitPreviewGsisIntoFrames() { }
 void PlaylistWindow::updateScreenLayerOverlay() { }
 void PlaylistWindow::applyScreenCaptureLayerDefaults(AnimationBlockParams &, const QSize &, bool) { }
-void PlaylistWindow::renderActiveBlocksAtTime(double) { }
-void PlaylistWindow::pausePreviewVideos() { }
 void PlaylistWindow::openRenderDialog(int) { }
-void PlaylistWindow::openProjectFile(const QString &) { }
-void PlaylistWindow::on_btn_fitToWindow_clicked() { }
-void PlaylistWindow::on_btn_StartStop_clicked(bool) { }
-void PlaylistWindow::updatePlayback() { }
-void PlaylistWindow::on_btn_New_clicked() { }
-void PlaylistWindow::on_btn_Open_clicked() { }
-void PlaylistWindow::on_btn_Save_clicked() { }
-void PlaylistWindow::on_btn_SaveAs_clicked() { }
 void PlaylistWindow::onScreenCaptureClicked() { }
 void PlaylistWindow::onLiveScreenCaptureFinished(const QString &, bool, double, const QImage &) { }
-QRectF PlaylistWindow::calculateAllGroupsCellRect(const QString &) const { return QRectF(); }
-
-void PlaylistWindow::onScrubberMoved(double seconds)
-{
-    updateScrubberVisuals(seconds);
-}
 
 int PlaylistWindow::playlistGroupCount() const
 {
@@ -56,18 +37,4 @@ QStringList PlaylistWindow::playlistGroupNames() const
                                             : core->groups.at(i).name);
             }
     return names;
-}
-
-void PlaylistWindow::updateScrubberVisuals(double t)
-{
-    // The play-position line stands at the cursor so blocks can snap to it; the clock that moves
-    // it during playback comes with the preview work.
-    if (!scrubberLine || !timelineScene)
-        return;
-    const double x = t * timelineRuler->getScale();
-    scrubberLine->setLine(x, 0, x, timelineScene->sceneRect().height());
-    if (scrubberTimeText) {
-        scrubberTimeText->setText(QString::number(t, 'f', 2));
-        scrubberTimeText->setPos(x + 4, 2);
-    }
 }

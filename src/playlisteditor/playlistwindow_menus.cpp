@@ -57,8 +57,8 @@ void PlaylistWindow::setupPlaylistMenuBar()
     connect(mp4, &QAction::triggered, this, [this] { openRenderDialog(1); });
     renderActions = {hpx, mp4};
 
-    // Files and rendering arrive with later work; their entries are present but not offered.
-    for (QAction *later : {newAction, openAction, saveAction, saveAsAction, hpx, mp4})
+    // Rendering arrives with later work; its entries are present but not offered.
+    for (QAction *later : {hpx, mp4})
         later->setEnabled(false);
 
     const int h = bar->sizeHint().height();

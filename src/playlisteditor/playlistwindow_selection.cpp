@@ -210,22 +210,7 @@ void PlaylistWindow::on_cbox_Groups_currentIndexChanged(int index)
         last = QStringLiteral("All Groups");
     if (shown == last)
         return;
-    const bool isGrid = shown == QLatin1String("All Groups") || shown.isEmpty();
-    const bool single = playlistGroupCount() == 1;
-    // The grid cells and the remapping of the layout items come with the monitor item; the
-    // layout items' visibility follows the filter already.
-    if (core) {
-        for (const Core::Group &group : core->groups) {
-            if (!group.previewItem)
-                continue;
-            if (group.isAllGroups) {
-                group.previewItem->hide();
-                continue;
-            }
-            group.previewItem->setVisible(isGrid || group.name == shown);
-            Q_UNUSED(single);
-        }
-    }
+    remapLayoutItemsForFilter(shown, last);
     ui->cbox_Groups->setProperty("lastSelectedGroup", shown);
     if (previewScene)
         previewScene->update();

@@ -2,6 +2,11 @@
 
 #include <QResizeEvent>
 
+PreviewGraphicsView::PreviewGraphicsView(QWidget *parent) : QGraphicsView(parent)
+{
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+}
+
 void PreviewGraphicsView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);

@@ -9,7 +9,7 @@ class PreviewGraphicsView : public QGraphicsView
     Q_OBJECT
 
 public:
-    using QGraphicsView::QGraphicsView;
+    explicit PreviewGraphicsView(QWidget *parent = nullptr);
 
 signals:
     void viewResized(const QSize &size);

@@ -6,6 +6,7 @@
 
 #include "packetlog/window/packetlogwindow.h"
 #include "patcheditor/patchwindow.h"
+#include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
 #include "shell/project/projectfile.h"
 
@@ -338,9 +339,8 @@ void MainWindow::onPatchEditFinished()
 
 bool MainWindow::confirmPlaylistResetForNewProject(const QString &title)
 {
-    Q_UNUSED(title)
-    // The playlist editor has no timeline of its own to reset yet.
-    return true;
+    // An open playlist is saved, reset or kept (the new project is then abandoned).
+    return m_playlistWindow ? m_playlistWindow->confirmAndResetForNewProject(title) : true;
 }
 
 bool MainWindow::confirmUpdateCloseSideEffects()

@@ -23,6 +23,9 @@ void MainWindow::initializeSchedulingWindow()
     m_middleStack->addWidget(m_schedulingWindow);
     m_playlistWindow = m_schedulingWindow->getPlaylistWindow();
     m_playlistWindow->setRendererThread(m_renderThread);
+    m_playlistWindow->setProjectDirectoryPointer(&currentProjectFolder);
+    m_playlistWindow->setRenderPauseHook(presetFileHooks().runPaused);
+    attachRecentPlaylists(m_playlistWindow);
     m_playlistButton = m_schedulingWindow->playlistButton();
     m_playlistButton->setCursor(Qt::PointingHandCursor);
     // The overview's table shows the numbering the scheduling window gave the slots.

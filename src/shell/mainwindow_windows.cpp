@@ -8,6 +8,8 @@
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "playlisteditor/playlistwindow.h"
+#include "presets/presetfile.h"
+#include "shell/recentplaylists/editorrecentplaylists.h"
 #include "ui_mainwindow.h"
 
 #include <QPushButton>

@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(file.at(0)->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(file.at(3)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         for (int i = 0; i < 4; ++i)
-            QVERIFY(!file.at(i)->isEnabled());
+            QVERIFY(file.at(i)->isEnabled());
         QVERIFY(file.at(5)->isEnabled());
         const QList<QAction *> render = w->menuBar()->actions().at(2)->menu()->actions();
         QCOMPARE(render.at(0)->text(), QStringLiteral("Render as HPX (Art-Net Record)..."));

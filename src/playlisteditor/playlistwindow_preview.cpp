@@ -1,0 +1,413 @@
+// The preview clock and the preview picture of one moment, on the GUI thread.
+
+#include "playlistwindow.h"
+
+#include "previewgraphicsview.h"
+#include "previewsceneitem.h"
+#include "timelineruler.h"
+#include "timelineview.h"
+#include "ui_playlistwindow.h"
+
+#include "animation/animationfactory.h"
+#include "engine/audio/audioplaybackengine.h"
+#include "engine/frameedit/frameprocessor.h"
+#include "engine/playlist/blockeffects.h"
+#include "engine/playlist/playlistlayer.h"
+#include "live/groupsceneitem.h"
+
+#include "playlist/timecode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAudioOutput>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+bool PlaylistWindow::isPlaying() const { return playbackTimer && playbackTimer->isActive(); }
+
+void PlaylistWindow::stopPlayback()
+{
+    if (playbackTimer)
+        playbackTimer->stop();
+    ui->btn_StartStop->setChecked(false);
+}
+
+void PlaylistWindow::updateCurrentTimeLabel(double seconds)
+{
+    const ilo::TimeCode t = ilo::TimeCode::fromSeconds(std::max(0.0, seconds));
+    ui->lbl_CurrentTime->setText(QStringLiteral("%1:%2:%3:%4")
+                                     .arg(t.hours(), 2, 10, QLatin1Char('0'))
+                                     .arg(t.minutes(), 2, 10, QLatin1Char('0'))
+                                     .arg(t.seconds(), 2, 10, QLatin1Char('0'))
+                                     .arg(t.milliseconds(), 3, 10, QLatin1Char('0')));
+}
+
+void PlaylistWindow::on_btn_StartStop_clicked(bool)
+{
+    if (playbackTimer->isActive()) {
+        playbackTimer->stop();
+        for (const auto &engine : std::as_const(audioEngines))
+            engine->pause();
+        pausePreviewVideos();
+        ui->btn_StartStop->setChecked(false);
+        return;
+    }
+    playbackStartSec = timelineRuler->getCursorPos();
+    playbackClock.start();
+    playbackTimer->start(33);
+    ui->btn_StartStop->setChecked(true);
+    for (const AnimationBlockParams &b : std::as_const(playlistSettings.blocks)) {
+        const auto engine = audioEngines.value(b.blockId);
+        if (!engine)
+            continue;
+        const double s = b.startTime.toSeconds();
+        if (s <= playbackStartSec && playbackStartSec < s + b.duration.toSeconds()) {
+            engine->seek(b.trimStartSec + (playbackStartSec - s));
+            engine->play();
+        }
+    }
+}
+
+void PlaylistWindow::updatePlayback()
+{
+    double t = playbackStartSec + playbackClock.elapsed() / 1000.0;
+    double end = getLastBlockEndTime();
+    if (end <= 0.0)
+        end = 5.0;
+    if (t >= end) {
+        if (loopEnabled) {
+            playbackStartSec = 0.0;
+            playbackClock.restart();
+            t = 0.0;
+            for (const auto &engine : std::as_const(audioEngines))
+                engine->pause();
+        } else {
+            t = end;
+            stopPlayback();
+        }
+    }
+    {
+        const QSignalBlocker block(timelineRuler);
+        timelineRuler->setCursorPos(t);
+    }
+    updateScrubberVisuals(t);
+    renderActiveBlocksAtTime(t);
+    updateCurrentTimeLabel(t);
+    const bool running = playbackTimer->isActive();
+    for (const AnimationBlockParams &b : std::as_const(playlistSettings.blocks)) {
+        const auto engine = audioEngines.value(b.blockId);
+        if (!engine)
+            continue;
+        const double s = b.startTime.toSeconds();
+        const bool inRange = s <= t && t < s + b.duration.toSeconds();
+        if (running && inRange && !engine->isPlaying()) {
+            engine->seek(b.trimStartSec + (t - s));
+            engine->play();
+        } else if (engine->isPlaying() && (!inRange || !running)) {
+            engine->pause();
+        }
+    }
+}
+
+void PlaylistWindow::onScrubberMoved(double seconds)
+{
+    if (playbackTimer->isActive())
+        ui->btn_StartStop->click();
+    for (const auto &engine : std::as_const(audioEngines))
+        engine->pause();
+    updateScrubberVisuals(seconds);
+    updateTimelineSceneRect();
+    renderActiveBlocksAtTime(seconds);
+    updateCurrentTimeLabel(seconds);
+}
+
+QString PlaylistWindow::scrubberText(double t)
+{
+    const qint64 ms = qint64(1000.0 * std::max(0.0, t));
+    return QStringLiteral("%1:%2:%3")
+        .arg(ms / 60000, 2, 10, QLatin1Char('0'))
+        .arg(ms % 60000 / 1000, 2, 10, QLatin1Char('0'))
+        .arg(ms % 1000 / 10, 2, 10, QLatin1Char('0'));
+}
+
+void PlaylistWindow::updateScrubberVisuals(double t)
+{
+    if (!scrubberLine || !scrubberTimeText || !timelineScene)
+        return;
+    const double x = t * 50.0 * (ui->zoomSlider->value() / 100.0);
+    scrubberLine->setLine(x, 0, x, timelineScene->sceneRect().height());
+    scrubberTimeText->setText(scrubberText(t));
+    scrubberTimeText->setPos(x + 5, 0);
+    if (!timelineView)
+        return;
+    QScrollBar *bar = timelineView->horizontalScrollBar();
+    const int w = timelineView->viewport()->width();
+    if (w <= 0 || bar->isSliderDown())
+        return;
+    if (t <= 0.0) {
+        bar->setValue(bar->minimum());
+        return;
+    }
+    const int v = timelineView->mapFromScene(QPointF(x, 0)).x();
+    const int left = std::max(1, w / 10);
+    const int right = std::max(left, w * 3 / 4);
+    if (v > right)
+        bar->setValue(std::clamp(bar->value() + v - right, bar->minimum(), bar->maximum()));
+    else if (v < left)
+        bar->setValue(std::clamp(bar->value() + v - left, bar->minimum(), bar->maximum()));
+}
+
+QImage PlaylistWindow::previewImageFrame(const QString &path, const QSize &size)
+{
+    const auto cached = imageCache.constFind(path);
+    if (cached != imageCache.cend() && cached->size() == size)
+        return *cached;
+    QImage picture(path);
+    if (picture.isNull())
+        return QImage();
+    picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    imageCache.insert(path, picture);
+    return picture;
+}
+
+QImage PlaylistWindow::previewVideoFrame(ilo::VideoPreset *preset, const QUuid &blockId,
+                                         double localTime, const QSize &size)
+{
+    if (!preset)
+        return QImage();
+    const QString context = QStringLiteral("PLPV_") + blockId.toString(QUuid::WithoutBraces);
+    currentVideoContexts.insert(context);
+    videoContextPresets.insert(context, preset->id);
+    const std::shared_ptr<ilo::VideoInstance> instance = preset->getInstance(context);
+    std::shared_ptr<QMediaPlayer> player;
+    std::shared_ptr<QVideoSink> sink;
+    std::shared_ptr<QAudioOutput> audio;
+    if (instance) {
+        QMutexLocker lock(&instance->playersMutex);
+        player = instance->player;
+        sink = instance->sink;
+        audio = instance->audioOutput;
+    }
+    if (!player || !sink) {
+        videoFramePending = true;
+        return lastVideoFrames.value(context);
+    }
+    if (audio && !audio->isMuted())
+        audio->setMuted(true);
+    const qint64 target = qint64(1000.0 * std::max(0.0, localTime));
+    const qint64 distance = std::abs(player->position() - target);
+    if (!playbackTimer->isActive()) {
+        if (player->playbackState() != QMediaPlayer::PausedState)
+            player->pause();
+        if (distance > 40) {
+            player->setPosition(target);
+            videoFramePending = true;
+        }
+    } else if (player->playbackState() == QMediaPlayer::PlayingState) {
+        if (distance > 250)
+            player->setPosition(target);
+    } else {
+        player->setPosition(target);
+        player->play();
+    }
+    const QVideoFrame frame = sink->videoFrame();
+    if (frame.isValid()) {
+        const QImage picture = frame.toImage();
+        if (!picture.isNull()) {
+            const QImage scaled =
+                picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            lastVideoFrames.insert(context, scaled);
+            return scaled;
+        }
+    }
+    videoFramePending = true;
+    return lastVideoFrames.value(context);
+}
+
+void PlaylistWindow::pausePreviewVideos()
+{
+    for (auto it = videoContextPresets.cbegin(); it != videoContextPresets.cend(); ++it)
+        if (auto *video = dynamic_cast<ilo::VideoPreset *>(findPreset(it.value())))
+            video->pauseContext(it.key());
+    previousVideoContexts.clear();
+}
+
+QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
+                                    const AudioFrameData &levels)
+{
+    ilo::AnimationPreset *preset = findPreset(b.presetId);
+    if (!preset)
+        return QImage();
+    const double lt = BlockEffects::localTime(t, b.startTime.toSeconds(), b.trimStartSec);
+    const QSize size = PlaylistLayer::contentSize(b.layerTransform, QSize(400, 400));
+    QImage picture;
+    if (auto *image = dynamic_cast<ilo::ImagePreset *>(preset)) {
+        picture = previewImageFrame(
+            image->params.imagePath.isEmpty() ? image->filePath : image->params.imagePath, size);
+    } else if (auto *video = dynamic_cast<ilo::VideoPreset *>(preset)) {
+        picture = previewVideoFrame(video, b.blockId, lt, size);
+    } else {
+        auto &animation = blockAnimations[b.blockId];
+        if (!animation)
+            animation = std::shared_ptr<IAnimation>(AnimationFactory::createAnimation(preset));
+        if (animation)
+            picture = animation->renderFrame(size, lt, 1.0, levels);
+    }
+    if (picture.isNull())
+        return picture;
+    picture = IAnimation::applyFilter(picture, b.filterParams);
+    return frameProcessor ? frameProcessor->processFrame(picture, size, b.frameEditParams)
+                          : picture;
+}
+
+void PlaylistWindow::renderActiveBlocksAtTime(double t)
+{
+    if (!videoRetryRunning)
+        videoRetryCount = 0;
+    videoFramePending = false;
+    if (!core)
+        return;
+    const QSize frameSize(400, 400);
+    QMap<int, QImage> canvases;
+    for (int i = 0; i < core->groups.size(); ++i)
+        if (isPlaylistGroup(i)) {
+            QImage canvas(frameSize, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::black);
+            canvases.insert(i, canvas);
+        }
+    if (canvases.isEmpty())
+        return;
+
+    AudioFrameData levels;
+    QList<BlockEffects::BlockTiming> timings;
+    const QList<AnimationBlockParams> &blocks = playlistSettings.blocks;
+    for (int i = 0; i < blocks.size(); ++i) {
+        const AnimationBlockParams &b = blocks.at(i);
+        const double s = b.startTime.toSeconds();
+        const double e = s + b.duration.toSeconds();
+        if (const auto engine = audioEngines.value(b.blockId)) {
+            if (s <= t && t <= e && ui->cbox_AudioConnection->isChecked() && engine->isPlaying()) {
+                const AudioFrameData now = engine->getCurrentSpectrum();
+                levels.low = std::max(levels.low, now.low);
+                levels.mid = std::max(levels.mid, now.mid);
+                levels.high = std::max(levels.high, now.high);
+            }
+            const ilo::AnimationPreset *preset = findPreset(b.presetId);
+            if (!preset || preset->isAudioSource)
+                continue;
+        }
+        if (b.groupIndex < 0 || b.groupIndex >= core->groups.size()
+            || !canvases.contains(b.groupIndex))
+            continue;
+        BlockEffects::BlockTiming timing;
+        timing.blockIndex = i;
+        timing.layer = b.layerIndex;
+        timing.group = b.groupIndex;
+        timing.start = s;
+        timing.end = e;
+        timing.introEffect = b.inEffect;
+        timing.introSeconds = b.inDurationSec;
+        timing.outroEffect = b.outEffect;
+        timing.outroSeconds = b.outDurationSec;
+        timing.transitionEffect = b.transitionEffect;
+        timing.transitionSeconds = b.transitionDurationSec;
+        timings.append(timing);
+    }
+    QMap<int, QList<BlockEffects::RenderJob>> jobsByGroup;
+    for (const BlockEffects::RenderJob &job : BlockEffects::planJobs(timings, t))
+        jobsByGroup[job.group].append(job);
+
+    currentVideoContexts.clear();
+    const QString shown = ui->cbox_Groups->currentText();
+    for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
+        QList<BlockEffects::RenderJob> &jobs = it.value();
+        std::stable_sort(jobs.begin(), jobs.end(),
+                         [](const BlockEffects::RenderJob &a, const BlockEffects::RenderJob &b) {
+                             return a.layer < b.layer;
+                         });
+        const Core::WhiteChannelParams white = blocks.at(jobs.last().blockIndex).whiteChannelParams;
+        QList<PlaylistLayer::Composited> layers;
+        for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
+            const AnimationBlockParams &b = blocks.at(job.blockIndex);
+            const QImage a = blockPicture(b, t, levels);
+            QImage partner;
+            PlaylistLayer::Transform partnerTransform;
+            double partnerTime = 0.0;
+            if (job.kind == BlockEffects::RenderJob::Transition && job.partnerIndex >= 0
+                && job.partnerIndex < blocks.size()) {
+                const AnimationBlockParams &p = blocks.at(job.partnerIndex);
+                partner = blockPicture(p, t, levels);
+                partnerTransform = p.layerTransform;
+                partnerTime = t - p.startTime.toSeconds();
+            }
+            PlaylistLayer::Composited layer;
+            layer.image = PlaylistLayer::composeJob(job, a, b.layerTransform,
+                                                    t - b.startTime.toSeconds(), partner,
+                                                    partnerTransform, partnerTime, frameSize,
+                                                    &layer.placed);
+            layers.append(layer);
+        }
+        QImage &canvas = canvases[it.key()];
+        {
+            QPainter painter(&canvas);
+            PlaylistLayer::blend(painter, layers);
+        }
+        const Core::Group &group = core->groups.at(it.key());
+        if (shown != QLatin1String("All Groups") && shown == group.name && group.previewItem
+            && group.previewItem->isVisible()
+            && group.previewItem->type() == GroupSceneItem::Type && previewItem) {
+            auto *item = static_cast<GroupSceneItem *>(group.previewItem);
+            item->updateLedColors(canvas,
+                                  previewItem->getRenderedFrameRect(previewItem->boundingRect()));
+            if (core->artnetEnabled.load())
+                emit sendPlaylistArtNetData(it.key(), item->getLedColors(), white);
+        }
+    }
+
+    for (const QString &context : std::as_const(previousVideoContexts))
+        if (!currentVideoContexts.contains(context))
+            if (auto *video =
+                    dynamic_cast<ilo::VideoPreset *>(findPreset(videoContextPresets.value(context))))
+                video->pauseContext(context);
+    previousVideoContexts = currentVideoContexts;
+
+    if (videoFramePending && !playbackTimer->isActive() && videoRetryCount <= 39) {
+        ++videoRetryCount;
+        QTimer::singleShot(80, this, [this] {
+            if (playbackTimer->isActive())
+                return;
+            videoRetryRunning = true;
+            renderActiveBlocksAtTime(timelineRuler->getCursorPos());
+            videoRetryRunning = false;
+        });
+    }
+
+    QMap<QString, QImage> frames;
+    for (auto it = canvases.cbegin(); it != canvases.cend(); ++it) {
+        const QString name = core->groups.at(it.key()).name;
+        frames.insert(name.trimmed().isEmpty() ? QStringLiteral("Grup %1").arg(it.key() + 1)
+                                               : name,
+                      it.value());
+    }
+    if (previewItem) {
+        previewItem->setGroupOrder(playlistGroupNames());
+        previewItem->setFrames(frames);
+        previewItem->update();
+        if (previewScene)
+            previewScene->update();
+        if (previewView && previewView->viewport())
+            previewView->viewport()->update();
+    }
+    updateMonitorGsiColors(canvases);
+    updateScreenLayerOverlay();
+}

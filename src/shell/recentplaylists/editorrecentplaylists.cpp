@@ -1,0 +1,19 @@
+#include "editorrecentplaylists.h"
+
+#include "recentprojectslist.h"
+
+#include "playlisteditor/playlistwindow.h"
+
+RecentProjectsList *attachRecentPlaylists(PlaylistWindow *editor)
+{
+    if (!editor)
+        return nullptr;
+    auto *list = new RecentProjectsList(editor);
+    editor->placeRecentPlaylists(list);
+    QObject::connect(list, &RecentProjectsList::requestOpenProject, editor,
+                     &PlaylistWindow::openProjectFile);
+    QObject::connect(editor, &PlaylistWindow::recentPlaylistsChanged, list,
+                     &RecentProjectsList::refreshList);
+    list->refreshList();
+    return list;
+}

@@ -1,0 +1,346 @@
+// The playlist editor's preview under Xvfb: the clock's labels and end, the composition of the
+// groups' frames, audio blocks playing a WAV made here (no sound server: the silent output), and
+// the displayed group's LED colours reaching a loopback Art-Net listener through the real render
+// thread.
+
+#include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/previewsceneitem.h"
+#include "playlisteditor/timelineruler.h"
+
+#include "artdmxframe.h"
+#include "wavfile.h"
+#include "../engine/renderpatch.h"
+
+#include "engine/audio/audioplaybackengine.h"
+#include "engine/render/framerendererthread.h"
+#include "live/groupsceneitem.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using ilo::AnimationBlockParams;
+
+namespace {
+
+struct Preview {
+    QTemporaryDir dir;
+    Core core;
+    std::unique_ptr<PlaylistWindow> window;
+
+    Preview()
+    {
+        const QList<QPolygonF> leds{QPolygonF(QRectF(0, 0, 10, 10)),
+                                    QPolygonF(QRectF(90, 50, 10, 10))};
+        Core::Group all;
+        all.name = QStringLiteral("All Groups");
+        all.isAllGroups = true;
+        core.groups.append(all);
+        for (int i = 0; i < 2; ++i) {
+            Core::Group group;
+            group.name = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
+            group.corvanes.push_back(
+                renderpatch::corvane({127, 0, 43, 3}, 0, 0, i + 1, renderpatch::rgbRow(2)));
+            group.previewItem = new GroupSceneItem(leds, QSize(100, 60));
+            core.groups.append(group);
+        }
+        window = std::make_unique<PlaylistWindow>(&core);
+        window->updateUIGroupCombobox();
+        window->resize(1126, 798);
+    }
+
+    ~Preview()
+    {
+        window.reset();
+        for (Core::Group &group : core.groups)
+            delete group.previewItem;
+    }
+
+    // An image preset of a picture with a red left half and a blue right half (or one colour).
+    QUuid imagePreset(const QString &name, const QColor &left, const QColor &right)
+    {
+        QImage picture(40, 40, QImage::Format_ARGB32);
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, 20, 40, left);
+        painter.fillRect(20, 0, 20, 40, right);
+        painter.end();
+        const QString path = dir.filePath(name + QStringLiteral(".png"));
+        picture.save(path);
+        auto preset = std::make_unique<ilo::ImagePreset>();
+        preset->name = name;
+        preset->filePath = path;
+        preset->params.imagePath = path;
+        const QUuid id = preset->id.isNull() ? QUuid::createUuid() : preset->id;
+        preset->id = id;
+        core.presetLibrary[id] = std::move(preset);
+        return id;
+    }
+
+    QUuid audioPreset()
+    {
+        const QString path = dir.filePath(QStringLiteral("tone.wav"));
+        wavfile::writeFloatStereo(path, 44100 * 3, [](int frame, int) {
+            return 0.5f * float(std::sin(frame * 2.0 * 3.14159265 * 440.0 / 44100.0));
+        });
+        auto preset = std::make_unique<ilo::AudioPreset>();
+        preset->name = QStringLiteral("Tone");
+        preset->filePath = path;
+        preset->settings.audioFilePath = path;
+        preset->isAudioSource = true;
+        preset->durationSec = 3.0;
+        const QUuid id = QUuid::createUuid();
+        preset->id = id;
+        core.presetLibrary[id] = std::move(preset);
+        return id;
+    }
+
+    // The blocks reach the editor through a playlist file, as a user's playlist does.
+    void load(const QList<AnimationBlockParams> &blocks)
+    {
+        QJsonArray array;
+        for (const AnimationBlockParams &block : blocks)
+            array.append(window->serializeAnimationBlock(block));
+        const QString path = dir.filePath(QStringLiteral("preview.hpn"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"blocks", array}}).toJson());
+        file.close();
+        QVERIFY(window->loadHpnPlaylist(path));
+    }
+
+    static AnimationBlockParams block(const QUuid &preset, int group, int layer, double start,
+                                      double seconds)
+    {
+        AnimationBlockParams b;
+        b.presetId = preset;
+        b.groupIndex = group;
+        b.layerIndex = layer;
+        b.startTime = ilo::TimeCode::fromSeconds(start);
+        b.duration = ilo::TimeCode::fromSeconds(seconds);
+        return b;
+    }
+
+    QImage frameOf(const QString &group) const
+    {
+        return window->monitorItem()->frames().value(group);
+    }
+};
+
+bool near(const QColor &a, const QColor &b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+class TestPlaylistPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clockLabels();
+    void emptyPlaylistStopsAtFiveSeconds();
+    void composition();
+    void audioBlockPlaysAWav();
+    void displayedGroupReachesTheWire();
+    void stillVideoIsRetriedMuted();
+};
+
+void TestPlaylistPreview::clockLabels()
+{
+    QCOMPARE(PlaylistWindow::scrubberText(75.456), QStringLiteral("01:15:45"));
+    QCOMPARE(PlaylistWindow::scrubberText(0.0), QStringLiteral("00:00:00"));
+    QCOMPARE(PlaylistWindow::scrubberText(3725.0), QStringLiteral("62:05:00"));
+    Preview p;
+    p.window->ruler()->setCursorPos(75.456);
+    QCOMPARE(p.window->findChild<QLabel *>("lbl_CurrentTime")->text(),
+             QStringLiteral("00:01:15:456"));
+}
+
+void TestPlaylistPreview::emptyPlaylistStopsAtFiveSeconds()
+{
+    Preview p;
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.window->ruler()->setCursorPos(4.9);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QVERIFY(play->isEnabled());
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QTRY_VERIFY(!p.window->isPlaying());
+    QVERIFY(!play->isChecked());
+    QCOMPARE(p.window->ruler()->getCursorPos(), 5.0);
+    QCOMPARE(p.window->findChild<QLabel *>("lbl_CurrentTime")->text(),
+             QStringLiteral("00:00:05:000"));
+}
+
+void TestPlaylistPreview::composition()
+{
+    Preview p;
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    const QUuid red = p.imagePreset("red", Qt::red, Qt::red);
+    const QUuid blue = p.imagePreset("blue", Qt::blue, Qt::blue);
+    const QUuid green = p.imagePreset("green", Qt::green, Qt::green);
+    AnimationBlockParams placed = Preview::block(green, 1, 2, 0.0, 4.0);
+    placed.layerTransform.enabled = true;
+    placed.layerTransform.rect = QRectF(0.5, 0.5, 0.5, 0.5);
+    p.load({Preview::block(red, 1, 0, 0.0, 4.0), Preview::block(blue, 1, 1, 0.0, 4.0), placed,
+            Preview::block(red, 2, 0, 10.0, 4.0)});
+    p.window->ruler()->setCursorPos(2.0);
+    // Group A: the two full-frame layers added at half strength each, the placed one over them.
+    const QImage a = p.frameOf(QStringLiteral("A"));
+    QCOMPARE(a.size(), QSize(400, 400));
+    QVERIFY2(near(a.pixelColor(100, 100), QColor(128, 0, 128)),
+             qPrintable(a.pixelColor(100, 100).name()));
+    QVERIFY(near(a.pixelColor(300, 300), QColor(Qt::green)));
+    // Group B has no block at 2 s: black.
+    QCOMPARE(p.frameOf(QStringLiteral("B")).pixelColor(200, 200), QColor(Qt::black));
+    QCOMPARE(p.window->monitorItem()->visibleCellNames(),
+             (QList<QString>{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+void TestPlaylistPreview::audioBlockPlaysAWav()
+{
+    Preview p;
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    const QUuid tone = p.audioPreset();
+    AnimationBlockParams audio = Preview::block(tone, -1, 0, 0.5, 3.0);
+    p.load({audio});
+    const QUuid blockId = p.window->settings().blocks.first().blockId;
+    AudioPlaybackEngine *engine = p.window->audioEngineForBlock(blockId);
+    QVERIFY(engine);
+    QVERIFY(engine->getDurationSeconds() > 2.9);
+    p.window->ruler()->setCursorPos(0.0);
+    QTest::mouseClick(p.window->findChild<QPushButton *>("btn_StartStop"), Qt::LeftButton);
+    QVERIFY(!engine->isPlaying()); // the block starts at 0.5 s
+    QTRY_VERIFY(engine->isPlaying());
+    QTRY_VERIFY(engine->positionSeconds() > 0.1);
+    QTest::mouseClick(p.window->findChild<QPushButton *>("btn_StartStop"), Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY(!engine->isPlaying());
+}
+
+void TestPlaylistPreview::displayedGroupReachesTheWire()
+{
+    Preview p;
+    p.core.resolution = ilo::Resolution640x480;
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    p.core.artnetSocket = &sender;
+    QUdpSocket device;
+    QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.3")), 6454));
+    p.core.artnetEnabled = true;
+
+    FrameRendererThread thread(&p.core);
+    QObject::connect(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData, &thread,
+                     &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
+    thread.start();
+
+    const QUuid halves = p.imagePreset("halves", QColor(200, 10, 20), QColor(30, 40, 220));
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(halves, 2, 0, 0.0, 5.0)});
+    // Group B shown alone; its layout item covers the whole picture.
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("B"));
+    auto *item = static_cast<GroupSceneItem *>(p.core.groups.at(2).previewItem);
+    QVERIFY(item->isVisible());
+    const QRectF frame = p.window->gsiFrameRectForGroup(QStringLiteral("B"));
+    item->setGeometry(QRectF(0, 0, frame.width(), frame.height()));
+    item->setPos(frame.topLeft());
+    while (device.hasPendingDatagrams())
+        device.receiveDatagram();
+    p.window->ruler()->setCursorPos(1.0);
+
+    const QList<QColor> colors = item->getLedColors();
+    QCOMPARE(colors.size(), 2);
+    QVERIFY2(near(colors.at(0), QColor(200, 10, 20)), qPrintable(colors.at(0).name()));
+    QVERIFY2(near(colors.at(1), QColor(30, 40, 220)), qPrintable(colors.at(1).name()));
+    std::optional<testutil::ArtDmx> dmx;
+    for (int i = 0; i < 100 && !dmx; ++i) {
+        if (!device.hasPendingDatagrams())
+            device.waitForReadyRead(50);
+        while (device.hasPendingDatagrams()) {
+            const auto candidate = testutil::parseArtDmx(device.receiveDatagram().data());
+            if (candidate && candidate->universe == 2)
+                dmx = candidate;
+        }
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(dmx);
+    QByteArray expected;
+    for (const QColor &c : colors)
+        expected.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+    QCOMPARE(dmx->data, expected);
+
+    // "All Groups" shown: nothing more reaches the render thread.
+    thread.Stop();
+    QVERIFY(thread.wait(5000));
+    p.core.artnetSocket = nullptr;
+}
+
+void TestPlaylistPreview::stillVideoIsRetriedMuted()
+{
+    Preview p;
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    // A video whose file never delivers a frame: the still preview asks again every 80 ms, at
+    // most 40 times, through its own muted player context.
+    auto video = std::make_unique<ilo::VideoPreset>();
+    video->name = QStringLiteral("nothing");
+    video->filePath = p.dir.filePath(QStringLiteral("missing.mp4"));
+    video->params.videoPath = video->filePath;
+    video->durationSec = 3.0;
+    const QUuid id = QUuid::createUuid();
+    video->id = id;
+    ilo::VideoPreset *preset = video.get();
+    p.core.presetLibrary[id] = std::move(video);
+    p.load({Preview::block(id, 1, 0, 0.0, 3.0)});
+    const QUuid blockId = p.window->settings().blocks.first().blockId;
+    p.window->ruler()->setCursorPos(1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(p.window->previewRetryCount(), 40, 15000);
+    const QString context = QStringLiteral("PLPV_") + blockId.toString(QUuid::WithoutBraces);
+    const std::shared_ptr<ilo::VideoInstance> instance = preset->getInstance(context);
+    QVERIFY(instance);
+    {
+        QMutexLocker lock(&instance->playersMutex);
+        QVERIFY(instance->audioOutput);
+        QVERIFY(instance->audioOutput->isMuted());
+    }
+    QTest::qWait(300);
+    QCOMPARE(p.window->previewRetryCount(), 40);
+    // The frame of group A stays black where the video would be.
+    QCOMPARE(p.frameOf(QStringLiteral("A")).pixelColor(200, 200), QColor(Qt::black));
+    p.window.reset();
+    p.core.presetLibrary.clear();
+    QTest::qWait(200);
+}
+
+// The program decodes with Qt's FFmpeg media backend; the test uses the same one.
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    TestPlaylistPreview test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_gui_playlistpreview.moc"
