@@ -329,11 +329,8 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
 
-            // Create Patch: the untitled patch goes into the project folder, live control takes
-            // the group over.
-            m_seam->fileAnswers.enqueue(
-                {QDir(shows.path()).filePath(QStringLiteral("First Day/stage.hpatch"))});
-            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+            // Closing the editor hands the new group over to live control.
+            QVERIFY(editor->close());
             QTRY_VERIFY(!editor->isVisible());
             QTabWidget *tabs = ui->tabWidget;
             QCOMPARE(tabs->count(), 2);
@@ -398,6 +395,34 @@ private slots:
         QVERIFY(!program.welcomeWindow().isVisible());
         QVERIFY(window.windowTitle().contains(QStringLiteral("First Day")));
         QVERIFY(showStateOf(window) == before);
+        QVERIFY2(node.next(everyLed(channels(40, 200, 10))), qPrintable(node.seen));
+
+        // The group's scene 1 shows the edited colour in the live window again.
+        Ui::MainWindow *ui = window.form();
+        clickTab(ui->tabWidget, before.groups.first());
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(window.sceneButtons()->buttonAt(0), Qt::LeftButton);
+        SceneProfileWindow *panel = window.colorPanel(true);
+        QCOMPARE(panel->form()->sbox_RedCh->value(), 200);
+        QCOMPARE(panel->form()->sbox_GreenCh->value(), 40);
+        QCOMPARE(panel->form()->sbox_BlueCh->value(), 10);
+
+        // The patch editor shows the Corvane as it was left: the node, universe 3.
+        ui->actionPatch_Editor->trigger();
+        PatchWindow *editor = window.patchWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QTreeWidget *tree = editor->groupsTreeWidget();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 1);
+        clickTreeItem(tree, tree->topLevelItem(0)->child(0));
+        auto *universe = namedChild<UniverseConfigWindow>(*editor, "universeConfigWindow");
+        QCOMPARE(universe->getTargetIPCbox()->currentText(),
+                 QString::fromLatin1(nodenamespace::kNodeAddress));
+        QCOMPARE(namedChild<QSpinBox>(*universe, "sBox_Universe")->value(), kUniverse);
+        QVERIFY(editor->close());
+        QTRY_COMPARE(ui->tabWidget->count(), 2);
+        node.drain();
         QVERIFY2(node.next(everyLed(channels(40, 200, 10))), qPrintable(node.seen));
     }
 
