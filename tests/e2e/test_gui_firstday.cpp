@@ -181,7 +181,6 @@ void screenshot(QWidget *widget, const QString &name)
 {
     const QString folder = QDir::current().filePath(QStringLiteral("artefacts"));
     QVERIFY(QDir().mkpath(folder));
-    QTest::qWait(50); // lets the last repaint land in the backing store
     const QImage shot = widget->grab().toImage();
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(QDir(folder).filePath(name)));
