@@ -490,6 +490,9 @@ private:
     void initializeComponents();
     void disableEntriesOfLaterWindows();
     void stopOwnedThreads();
+    // first day (mainwindow_firstday.cpp): true while every group of the editor's tree has its
+    // tab under the tree's name and a display item with one entry per element of its fixtures.
+    bool liveGroupsMatchPatch() const;
     // mainwindow_shellwindows.cpp
     void initializeShellWindows(QMenu *languages);
     void changeLanguage(QAction *action);

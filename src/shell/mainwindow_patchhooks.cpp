@@ -336,7 +336,9 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
 
 void MainWindow::onPatchClosed()
 {
-    if (m_groupItemsReleased && m_patchWindow) {
+    // Display items released meanwhile, or groups, names or elements that changed in the
+    // editor without a Create Patch: live control is rebuilt from the patch.
+    if ((m_groupItemsReleased || !liveGroupsMatchPatch()) && m_patchWindow) {
         onCreatePatch(m_patchWindow->getGroupNames());
     } else if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
         const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);

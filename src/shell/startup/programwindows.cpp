@@ -1,0 +1,27 @@
+#include "shell/startup/programwindows.h"
+
+#include "core/core.h"
+#include "shell/language/languagemanager.h"
+#include "shell/startup/darkpalette.h"
+#include "shell/startup/startuparguments.h"
+
+#include <QApplication>
+
+void ProgramWindows::prepareApplication()
+{
+    LanguageManager::instance()->applyStartupLanguage();
+    QApplication::setStyle(QStringLiteral("windows"));
+    Startup::applyDefaultDarkPalette();
+    Core::registerHprojFileAssociation();
+}
+
+ProgramWindows::ProgramWindows(const QStringList &arguments)
+    : m_host(m_window), m_welcome(&m_host)
+{
+    // It asks the update server first (when one is set) and opens the project named on the
+    // command line, or the autosave with auto start on, or shows itself.
+    m_window.setProjectManagerHook([this] { m_welcome.showFromMainWindow(); });
+    const QString project = Startup::findProjectArgument(arguments);
+    if (!m_welcome.openProjectFromPath(project) && !m_welcome.tryAutoStart())
+        m_welcome.show();
+}
