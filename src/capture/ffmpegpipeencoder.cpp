@@ -107,7 +107,7 @@ bool FfmpegPipeEncoder::write(const QImage &frame, int repeat)
         // forever: the recorder's abort flag and a total limit end the wait.
         QElapsedTimer waited;
         waited.start();
-        while (m_process->bytesToWrite() > kMaxBacklogBytes) {
+        while (m_process->bytesToWrite() > m_maxBacklogBytes) {
             if (aborted()) {
                 m_lastError = trText("ffmpeg is not accepting frames.\n%1").arg(stdErrTail());
                 return false;

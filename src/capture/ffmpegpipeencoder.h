@@ -52,6 +52,8 @@ public:
     // A flag another thread sets to make a waiting write or finish give up.
     void setAbortFlag(std::shared_ptr<std::atomic_bool> flag) { m_abortFlag = std::move(flag); }
     void setMaxBacklogWaitMs(int ms) { m_maxBacklogWaitMs = ms; }
+    // Lowers the backlog above which a write waits (tests use it to make ffmpeg's pace felt).
+    void setMaxBacklogBytes(qint64 bytes) { m_maxBacklogBytes = bytes; }
 
     // The argument list given to ffmpeg.
     static QStringList arguments(const QSize &frameSize, int fps, const QString &partPath);
@@ -69,6 +71,7 @@ private:
     QString m_lastError;
     std::shared_ptr<std::atomic_bool> m_abortFlag;
     int m_maxBacklogWaitMs = kDefaultMaxBacklogWaitMs;
+    qint64 m_maxBacklogBytes = kMaxBacklogBytes;
 };
 
 } // namespace ilo

@@ -326,6 +326,8 @@ void ScreenCaptureRecorder::startVideo()
     m_encoder->setAbortFlag(m_abortFlag);
     if (m_backlogWaitMs > 0)
         m_encoder->setMaxBacklogWaitMs(m_backlogWaitMs);
+    if (m_backlogBytes > 0)
+        m_encoder->setMaxBacklogBytes(m_backlogBytes);
     m_encoder->moveToThread(m_encoderThread);
     m_encoderThread->start(QThread::InheritPriority);
 

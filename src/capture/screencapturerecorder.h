@@ -71,8 +71,13 @@ public:
 
     // The encoder program to run instead of ffmpegExecutable() (empty: the default).
     void setEncoderProgram(const QString &program) { m_encoderProgram = program; }
-    // The longest a frame write waits for a stalled encoder before the recording fails.
-    void setEncoderBacklogWaitMs(int ms) { m_backlogWaitMs = ms; }
+    // The encoder's backlog limits: above maxBytes waiting in the pipe a frame write waits, at
+    // most maxWaitMs without progress before the recording fails (0 keeps a default).
+    void setEncoderBacklog(qint64 maxBytes, int maxWaitMs)
+    {
+        m_backlogBytes = maxBytes;
+        m_backlogWaitMs = maxWaitMs;
+    }
 
     // Video statistics of the current or last recording.
     qint64 framesSent() const { return m_framesSent; }
@@ -126,6 +131,7 @@ private:
     QString m_outputPath;
     QString m_encoderProgram;
     int m_backlogWaitMs = 0;
+    qint64 m_backlogBytes = 0;
     quint64 m_generation = 0;
 };
 
