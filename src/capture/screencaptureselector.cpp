@@ -202,6 +202,11 @@ void ScreenCaptureSelector::setRecorder(ScreenCaptureRecorder *recorder)
     });
 }
 
+ScreenCaptureRecorder *ScreenCaptureSelector::recorder() const
+{
+    return m_recorder;
+}
+
 void ScreenCaptureSelector::showSelector()
 {
     if (m_overlay->isVisible() && m_overlay->state() != ScreenCaptureOverlay::Idle) {

@@ -38,7 +38,7 @@ public:
 
     void retranslateUi();
     void setRecorder(ScreenCaptureRecorder *recorder);
-    ScreenCaptureRecorder *recorder() const { return m_recorder; }
+    ScreenCaptureRecorder *recorder() const;
     void showSelector();
     AppHideMode appHideMode() const;
     void openOverlay(CaptureMode mode);

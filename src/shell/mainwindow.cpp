@@ -109,6 +109,7 @@ void MainWindow::initializeComponents()
     setupPanels();
     initializeColorPanels();
     displayAnimationButtons();
+    setupScreenCaptureUi();
 
     m_liveWindow = new LiveWindow(nullptr);
     m_liveWindow->setCarousel(m_carousel);
@@ -132,7 +133,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         action->setEnabled(false);
 
     const QList<QWidget *> laterWidgets = {
-        ui->btn_Capture,
     };
     for (QWidget *widget : laterWidgets)
         widget->setEnabled(false);
