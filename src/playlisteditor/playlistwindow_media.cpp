@@ -10,14 +10,11 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 
-void PlaylistWindow::setupScreenLayerItem() { }
 void PlaylistWindow::setupAnimationPanel() { }
 void PlaylistWindow::setupPreviewGsiTracking() { }
 void PlaylistWindow::syncPreviewGsiState() { }
 void PlaylistWindow::fitPreviewGsisIntoFrames() { }
 void PlaylistWindow::refreshAnimationGrid() { }
-void PlaylistWindow::updateScreenLayerOverlay() { }
-void PlaylistWindow::applyScreenCaptureLayerDefaults(AnimationBlockParams &, const QSize &, bool) { }
 void PlaylistWindow::renderActiveBlocksAtTime(double) { }
 void PlaylistWindow::pausePreviewVideos() { }
 void PlaylistWindow::openRenderDialog(int) { }
@@ -32,8 +29,6 @@ void PlaylistWindow::on_btn_New_clicked() { }
 void PlaylistWindow::on_btn_Open_clicked() { }
 void PlaylistWindow::on_btn_Save_clicked() { }
 void PlaylistWindow::on_btn_SaveAs_clicked() { }
-void PlaylistWindow::onScreenCaptureClicked() { }
-void PlaylistWindow::onLiveScreenCaptureFinished(const QString &, bool, double, const QImage &) { }
 QRectF PlaylistWindow::calculateAllGroupsCellRect(const QString &) const { return QRectF(); }
 
 void PlaylistWindow::onScrubberMoved(double seconds)
