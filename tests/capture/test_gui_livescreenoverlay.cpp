@@ -37,7 +37,8 @@ private slots:
     void theFrameMarksAndStopsTheLiveScreen()
     {
         ColourWidget below;
-        below.setGeometry(300, 200, 500, 400);
+        // Away from where the windows of other tests sharing the display open.
+        below.setGeometry(1620, 600, 290, 460);
         below.show();
         QVERIFY(QTest::qWaitForWindowExposed(&below));
 
@@ -49,15 +50,15 @@ private slots:
         QVERIFY(overlay);
         QVERIFY(overlay->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(overlay));
-        overlay->setCaptureRect(QRect(350, 250, 300, 200));
-        QCOMPARE(source->captureRect(), QRect(350, 250, 300, 200));
+        overlay->setCaptureRect(QRect(1640, 640, 250, 400));
+        QCOMPARE(source->captureRect(), QRect(1640, 640, 250, 400));
 
         // The picture is the inside of the frame; the handles in its middle show in it (X11
         // cannot leave the frame out of grabs), so the corners are sampled.
-        QTRY_VERIFY_WITH_TIMEOUT(source->latestFrame().size() == QSize(300, 200), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(source->latestFrame().size() == QSize(250, 400), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(QColor(source->latestFrame().pixel(20, 20)) == QColor(20, 200, 180), 5000);
         const QImage frame = source->latestFrame();
-        QCOMPARE(QColor(frame.pixel(280, 180)), QColor(20, 200, 180));
+        QCOMPARE(QColor(frame.pixel(230, 380)), QColor(20, 200, 180));
 
         // A click on the stop square stops the source; the picture is cleared.
         QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, overlay->stopHandleRect().center());

@@ -158,7 +158,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_window = new QuadrantWidget;
-        m_window->setGeometry(200, 150, 200, 160);
+        // The bottom-right corner of the 1920 × 1080 test screen, away from where the windows of
+        // other tests sharing the display open (top-left corner or centred).
+        m_window->setGeometry(1690, 890, 200, 160);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
@@ -168,6 +170,7 @@ private slots:
     void init()
     {
         m_window->setUniform(QColor());
+        m_window->raise();
         QVERIFY(!ScreenCaptureRecorder::anyBusy());
     }
 
@@ -363,11 +366,11 @@ private slots:
     {
         QFETCH(int, hideMode);
         QWidget tool(nullptr, Qt::Tool);
-        tool.setGeometry(700, 100, 120, 80);
+        tool.setGeometry(1690, 700, 120, 80);
         tool.show();
         QWidget overlay(nullptr, Qt::Tool);
         overlay.setProperty("iloCaptureOverlay", true);
-        overlay.setGeometry(700, 300, 120, 80);
+        overlay.setGeometry(1690, 790, 120, 80);
         overlay.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tool));
 

@@ -199,8 +199,10 @@ private slots:
         QCOMPARE(window.form()->btn_Capture->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Live Screen"));
         selectFirstGroup(window);
 
+        // Right of the main window, away from where the windows of other tests sharing the
+        // display open.
         ColourWidget below;
-        below.setGeometry(100, 100, 1000, 700);
+        below.setGeometry(1620, 600, 290, 460);
         below.show();
         QVERIFY(QTest::qWaitForWindowExposed(&below));
 
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(overlay);
         QVERIFY(QTest::qWaitForWindowExposed(overlay));
         overlay->raise();
-        overlay->setCaptureRect(QRect(200, 200, 600, 400));
+        overlay->setCaptureRect(QRect(1640, 640, 250, 400));
         QVERIFY(nextDmx(listener, [](const QByteArray &d) { return ledsAre(d, kLeds, kColour); }));
 
         // The stop square turns the side black; the button follows.
