@@ -64,6 +64,7 @@ public:
 
     // The Core whose frame rate paces the grabs (not owned; only its frame rate is read).
     void attachCore(const Core *core);
+    const Core *attachedCore() const { return m_core; }
     // 33 without a Core, else the Core's frame rate bounded to 1..240.
     int targetFps() const;
 

@@ -10,12 +10,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 
-void PlaylistWindow::setupScreenLayerItem() { }
-void PlaylistWindow::updateScreenLayerOverlay() { }
-void PlaylistWindow::applyScreenCaptureLayerDefaults(AnimationBlockParams &, const QSize &, bool) { }
 void PlaylistWindow::openRenderDialog(int) { }
-void PlaylistWindow::onScreenCaptureClicked() { }
-void PlaylistWindow::onLiveScreenCaptureFinished(const QString &, bool, double, const QImage &) { }
 
 int PlaylistWindow::playlistGroupCount() const
 {

@@ -110,6 +110,7 @@ void MainWindow::initializeComponents()
     setupPanels();
     initializeColorPanels();
     displayAnimationButtons();
+    setupScreenCaptureUi();
 
     m_liveWindow = new LiveWindow(nullptr);
     m_liveWindow->setCarousel(m_carousel);
@@ -133,7 +134,6 @@ void MainWindow::disableEntriesOfLaterWindows()
         action->setEnabled(false);
 
     const QList<QWidget *> laterWidgets = {
-        ui->btn_Capture,
     };
     for (QWidget *widget : laterWidgets)
         widget->setEnabled(false);

@@ -18,6 +18,7 @@
 #include "live/derivedpresets.h"
 #include "live/scenedisplaycontrols.h"
 #include "shell/project/projectfile.h"
+#include "capture/screencaptureselector.h"
 
 #include <QMainWindow>
 #include <QHash>
@@ -38,6 +39,7 @@ class MainWindow;
 }
 namespace ilo {
 struct PresetFileHooks;
+class ScreenCaptureRecorder;
 }
 namespace PacketLog {
 class PacketJournal;
@@ -65,6 +67,7 @@ class FeedBackWindow;
 class FrameRendererThread;
 class LiveWindow;
 class QAction;
+class QIcon;
 class QActionGroup;
 class QMenu;
 class QPushButton;
@@ -290,7 +293,32 @@ public:
     SchedulingInfoWindow *schedulingInfoWindow() const { return m_schedulingInfoWindow; }
 
 
+    // ---- screen capture and live screen (mainwindow_capture.cpp) ----
+    // Opens the screen recorder panel; the capture that finishes next goes to that side.
+    void openScreenCaptureSelector(bool left);
+    void startScreenCapture(ilo::ScreenCaptureSelector::CaptureMode mode, QRect region, int maxDurationMs,
+                            int fps, bool minimizeApplication, bool captureToLeft);
+    static QIcon liveScreenButtonIcon(bool active);
+    bool hasValidSelectedScene() const;
+    // The one live-screen preset (made on first use); null when the output did not pause.
+    QUuid ensureLiveScreenPreset();
+    ilo::ScreenCaptureSelector *screenCaptureSelector() const { return m_captureSelector; }
+    ilo::ScreenCaptureRecorder *screenCaptureRecorder() const { return m_captureRecorder; }
+    QAction *liveScreenAction() const { return m_liveScreenAction; }
+    bool capturesToLeft() const { return m_captureToLeft; }
+
+signals:
+    // ---- screen capture (mainwindow_capture.cpp) ----
+    void screenCaptureRequested(ilo::ScreenCaptureSelector::CaptureMode mode, QRect region, int maxDurationMs,
+                                int fps, bool minimizeApplication, bool captureToLeft);
+
 public slots:
+    // ---- screen capture and live screen (mainwindow_capture.cpp) ----
+    void toggleLiveScreen();
+    void updateLiveScreenUiState(bool active);
+    void onLiveScreenCaptureRequested(bool left = true);
+    void onLiveScreenCaptureFinished(const QString &path, bool isVideo, double seconds, const QImage &preview,
+                                     bool left);
     // The patch editor (created once with the window) and the Network Log (created on demand).
     void showPatchEditor();
     void showPacketLogWindow();
@@ -485,6 +513,15 @@ private slots:
 
 
 private:
+    // ---- screen capture and live screen (mainwindow_capture.cpp) ----
+    void setupScreenCaptureUi();
+    void setupLiveScreenButton();
+    void assignCapturedPresetToScene(const QUuid &id, bool left);
+    ilo::ScreenCaptureSelector *m_captureSelector = nullptr;
+    ilo::ScreenCaptureRecorder *m_captureRecorder = nullptr;
+    bool m_captureToLeft = true;
+    QAction *m_liveScreenAction = nullptr;
+
     // mainwindow.cpp
     void setupMenus();
     void initializeComponents();

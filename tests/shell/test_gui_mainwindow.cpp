@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(entryTexts(window.form()->menuPreferences),
                  (QStringList{"New Patch", "Open Patch", "Save Patch", "Patch Editor"}));
         QCOMPARE(entryTexts(window.form()->menuMedia),
-                 (QStringList{"Add Video", "Add Image", "Add Animation"}));
+                 (QStringList{"Add Video", "Add Image", "Add Animation", "Live Screen"}));
         QCOMPARE(entryTexts(window.form()->menuArt_Net),
                  (QStringList{"Art-Net Configuration", "Device Manager", "Network Log",
                               "Enable Auto Start", "Disable Auto Start"}));
@@ -264,6 +264,8 @@ private slots:
                                     ui->btn_SaveAnimationLeft, ui->btn_SaveAnimation_Right,
                                     ui->btn_SaveAsAnimationLeft, ui->btn_SaveAsAnimation_Right})
             QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        // The live-screen button works.
+        QVERIFY(ui->btn_Capture->isEnabled());
 
         // The Art-Net entries and buttons open the Art-Net side's windows.
         ui->actionArt_Net_Configuration->trigger();

@@ -1,0 +1,621 @@
+#include "screencaptureoverlay.h"
+
+#include "platform/overlaywindow.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo {
+
+namespace {
+
+const QColor kGreen(0, 230, 80, 255);
+const QColor kGreenFill(0, 175, 70, 255);
+const QColor kGreenDim(0, 200, 70, 90);
+const QColor kBandBack(0, 0, 0, 120);
+const QColor kRed(226, 48, 40, 255);
+const QColor kDisabled(120, 120, 120, 255);
+
+bool insideCircle(const QRect &rect, const QPoint &point)
+{
+    if (rect.isEmpty())
+        return false;
+    const double cx = rect.x() + rect.width() / 2.0;
+    const double cy = rect.y() + rect.height() / 2.0;
+    const double dx = point.x() - cx;
+    const double dy = point.y() - cy;
+    const double radius = 1.0 + rect.width() / 2.0;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+QColor white(int alpha)
+{
+    return QColor(255, 255, 255, alpha);
+}
+
+} // namespace
+
+ScreenCaptureOverlay::ScreenCaptureOverlay(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                          | Qt::WindowDoesNotAcceptFocus)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setProperty("iloCaptureOverlay", true);
+
+    m_topTimer = new QTimer(this);
+    m_topTimer->setInterval(1000);
+    connect(m_topTimer, &QTimer::timeout, this, &ScreenCaptureOverlay::keepOnTop);
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setInterval(500);
+    connect(m_blinkTimer, &QTimer::timeout, this, [this] {
+        m_blink = !m_blink;
+        update();
+    });
+
+    setMode(Snapshot);
+    QRect area(0, 0, 1280, 720);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    setCaptureRect(QRect(area.center() - QPoint(240, 135), QSize(480, 270)));
+}
+
+ScreenCaptureOverlay::~ScreenCaptureOverlay() = default;
+
+void ScreenCaptureOverlay::setMode(Mode mode)
+{
+    m_mode = mode;
+    const QSize minimum = minimumCaptureSize() + QSize(2 * kBorder, 2 * kBorder);
+    setMinimumSize(minimum);
+    if (width() < minimum.width() || height() < minimum.height())
+        resize(std::max(width(), minimum.width()), std::max(height(), minimum.height()));
+    updateInputMask();
+    refreshHover();
+    update();
+}
+
+void ScreenCaptureOverlay::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    m_blink = true;
+    if (state == Recording)
+        m_blinkTimer->start();
+    else
+        m_blinkTimer->stop();
+    if (state == Idle) {
+        m_elapsedMs = 0;
+        m_totalMs = 0;
+    }
+    if (geometryLocked() && (m_pressed == Move || isResize(m_pressed)))
+        m_pressed = None;
+    refreshHover();
+    keepOnTop();
+    update();
+}
+
+bool ScreenCaptureOverlay::isBlinking() const
+{
+    return m_blinkTimer->isActive();
+}
+
+void ScreenCaptureOverlay::setProgress(int elapsedMs, int totalMs)
+{
+    m_elapsedMs = std::max(0, elapsedMs);
+    m_totalMs = std::max(0, totalMs);
+    if (m_mode == Video && m_state != Idle)
+        update(timeLabelRect().adjusted(-2, -2, 2, 2));
+}
+
+QRect ScreenCaptureOverlay::captureRect() const
+{
+    return geometry().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+}
+
+void ScreenCaptureOverlay::setCaptureRect(const QRect &rect)
+{
+    const QSize minimum = minimumCaptureSize();
+    QRect r = rect;
+    r.setWidth(std::max(r.width(), minimum.width()));
+    r.setHeight(std::max(r.height(), minimum.height()));
+    setGeometry(r.adjusted(-kBorder, -kBorder, kBorder, kBorder));
+}
+
+void ScreenCaptureOverlay::keepOnTop()
+{
+    if (!isVisible())
+        return;
+    if (windowHandle())
+        keepOverlayOnTop(windowHandle());
+    else
+        raise();
+}
+
+bool ScreenCaptureOverlay::isEnabled(Hit hit) const
+{
+    switch (hit) {
+    case Move:
+        return !geometryLocked();
+    case Primary:
+        return m_state == Idle;
+    case Stop:
+        return m_mode == Video && m_state == Recording;
+    case Close:
+        return m_state != Saving;
+    case None:
+        return false;
+    default:
+        return isResize(hit) && !geometryLocked();
+    }
+}
+
+QSize ScreenCaptureOverlay::minimumCaptureSize() const
+{
+    return m_mode == Video ? QSize(236, 116) : QSize(178, 116);
+}
+
+QRect ScreenCaptureOverlay::innerRect() const
+{
+    return rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+}
+
+QRect ScreenCaptureOverlay::clusterRect() const
+{
+    const int n = m_mode == Video ? 3 : 2;
+    const int w = n * (kButton + kButtonGap) - kButtonGap;
+    const QPoint c = innerRect().center();
+    return QRect(c.x() - w / 2, c.y() - kButton / 2, w, kButton);
+}
+
+QRect ScreenCaptureOverlay::moveHandleRect() const
+{
+    return QRect(clusterRect().topLeft(), QSize(kButton, kButton));
+}
+
+QRect ScreenCaptureOverlay::primaryHandleRect() const
+{
+    return moveHandleRect().translated(kButton + kButtonGap, 0);
+}
+
+QRect ScreenCaptureOverlay::stopHandleRect() const
+{
+    if (m_mode != Video)
+        return QRect();
+    return primaryHandleRect().translated(kButton + kButtonGap, 0);
+}
+
+QRect ScreenCaptureOverlay::closeHandleRect() const
+{
+    const QRect inner = innerRect();
+    const int right = inner.left() + inner.width() - kCloseInset; // exclusive right edge
+    return QRect(right - kClose, inner.top() + kCloseInset, kClose, kClose);
+}
+
+QRect ScreenCaptureOverlay::timeLabelRect() const
+{
+    const QRect cluster = clusterRect();
+    const int w = 128;
+    return QRect(cluster.center().x() - w / 2, cluster.bottom() + 1 + kLabelGap, w, kLabelHeight);
+}
+
+QRect ScreenCaptureOverlay::edgeBandRect(Hit hit) const
+{
+    const int w = width();
+    const int h = height();
+    switch (hit) {
+    case Left: return QRect(0, 0, kBorder, h);
+    case Right: return QRect(w - kBorder, 0, kBorder, h);
+    case Top: return QRect(0, 0, w, kBorder);
+    case Bottom: return QRect(0, h - kBorder, w, kBorder);
+    case TopLeft: return QRect(0, 0, kCornerZone, kCornerZone);
+    case TopRight: return QRect(w - kCornerZone, 0, kCornerZone, kCornerZone);
+    case BottomLeft: return QRect(0, h - kCornerZone, kCornerZone, kCornerZone);
+    case BottomRight: return QRect(w - kCornerZone, h - kCornerZone, kCornerZone, kCornerZone);
+    default: return QRect();
+    }
+}
+
+ScreenCaptureOverlay::Hit ScreenCaptureOverlay::hitTest(const QPoint &pos) const
+{
+    if (!rect().contains(pos))
+        return None;
+    if (insideCircle(moveHandleRect(), pos))
+        return Move;
+    if (insideCircle(primaryHandleRect(), pos))
+        return Primary;
+    if (m_mode == Video && insideCircle(stopHandleRect(), pos))
+        return Stop;
+    if (insideCircle(closeHandleRect(), pos))
+        return Close;
+    if (innerRect().contains(pos))
+        return None;
+
+    const int x = pos.x();
+    const int y = pos.y();
+    const int w = width();
+    const int h = height();
+    const bool left = x < kBorder, right = x >= w - kBorder;
+    const bool top = y < kBorder, bottom = y >= h - kBorder;
+    const bool nearLeft = x < kCornerZone, nearRight = x >= w - kCornerZone;
+    const bool nearTop = y < kCornerZone, nearBottom = y >= h - kCornerZone;
+    if ((top && nearLeft) || (left && nearTop))
+        return TopLeft;
+    if ((top && nearRight) || (right && nearTop))
+        return TopRight;
+    if ((bottom && nearLeft) || (left && nearBottom))
+        return BottomLeft;
+    if ((bottom && nearRight) || (right && nearBottom))
+        return BottomRight;
+    if (left)
+        return Left;
+    if (right)
+        return Right;
+    if (top)
+        return Top;
+    if (bottom)
+        return Bottom;
+    return None;
+}
+
+QString ScreenCaptureOverlay::formatTime(int ms)
+{
+    const int s = std::max(0, ms) / 1000;
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ScreenCaptureOverlay::timeLabelText() const
+{
+    if (m_mode != Video || m_state == Idle)
+        return QString();
+    if (m_state == Starting)
+        return tr("Starting...");
+    if (m_state == Saving)
+        return tr("Saving...");
+    if (m_totalMs < 1)
+        return QStringLiteral("● %1").arg(formatTime(m_elapsedMs));
+    return QStringLiteral("● %1 / %2").arg(formatTime(m_elapsedMs), formatTime(m_totalMs));
+}
+
+void ScreenCaptureOverlay::applyCursor(Hit hit)
+{
+    if (hit != None && !isEnabled(hit)) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    switch (hit) {
+    case Move: setCursor(m_pressed == Move ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
+    case Primary:
+    case Stop:
+    case Close: setCursor(Qt::PointingHandCursor); break;
+    case Left:
+    case Right: setCursor(Qt::SizeHorCursor); break;
+    case Top:
+    case Bottom: setCursor(Qt::SizeVerCursor); break;
+    case TopLeft:
+    case BottomRight: setCursor(Qt::SizeFDiagCursor); break;
+    case TopRight:
+    case BottomLeft: setCursor(Qt::SizeBDiagCursor); break;
+    case None: setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+void ScreenCaptureOverlay::refreshHover()
+{
+    if (!isVisible())
+        return;
+    m_hover = hitTest(mapFromGlobal(QCursor::pos()));
+    applyCursor(m_hover);
+}
+
+void ScreenCaptureOverlay::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const Hit hit = hitTest(event->position().toPoint());
+    if (hit == None) {
+        event->ignore();
+        return;
+    }
+    m_pressed = isEnabled(hit) ? hit : None;
+    m_pressGlobal = event->globalPosition().toPoint();
+    m_pressGeometry = geometry();
+    m_dragOffset = m_pressGlobal - m_pressGeometry.topLeft();
+    applyCursor(hit);
+    update();
+    event->accept();
+}
+
+void ScreenCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    if (m_pressed == Move) {
+        move(global - m_dragOffset);
+    } else if (isResize(m_pressed)) {
+        applyResize(global);
+    } else {
+        const Hit hit = hitTest(event->position().toPoint());
+        if (hit != m_hover) {
+            m_hover = hit;
+            applyCursor(hit);
+            update();
+        }
+    }
+    event->accept();
+}
+
+void ScreenCaptureOverlay::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const Hit released = m_pressed;
+    m_pressed = None;
+    m_hover = hitTest(event->position().toPoint());
+    applyCursor(m_hover);
+    update();
+    event->accept();
+    if (m_hover != released || !isEnabled(released))
+        return;
+    if (released == Close)
+        emit closeRequested();
+    else if (released == Primary)
+        emit primaryRequested();
+    else if (released == Stop)
+        emit stopRequested();
+}
+
+void ScreenCaptureOverlay::leaveEvent(QEvent *event)
+{
+    if (m_hover != None) {
+        m_hover = None;
+        update();
+    }
+    setCursor(Qt::ArrowCursor);
+    QWidget::leaveEvent(event);
+}
+
+void ScreenCaptureOverlay::applyResize(const QPoint &globalPos)
+{
+    const QPoint delta = globalPos - m_pressGlobal;
+    QRect r = m_pressGeometry;
+    const Hit hit = m_pressed;
+    const bool movesLeft = hit == Left || hit == TopLeft || hit == BottomLeft;
+    const bool movesRight = hit == Right || hit == TopRight || hit == BottomRight;
+    const bool movesTop = hit == Top || hit == TopLeft || hit == TopRight;
+    const bool movesBottom = hit == Bottom || hit == BottomLeft || hit == BottomRight;
+    if (movesLeft)
+        r.setLeft(r.left() + delta.x());
+    if (movesRight)
+        r.setRight(r.right() + delta.x());
+    if (movesTop)
+        r.setTop(r.top() + delta.y());
+    if (movesBottom)
+        r.setBottom(r.bottom() + delta.y());
+
+    const QSize minimum = minimumSize();
+    if (r.width() < minimum.width()) {
+        if (movesLeft)
+            r.setLeft(r.right() - minimum.width() + 1);
+        else
+            r.setRight(r.left() + minimum.width() - 1);
+    }
+    if (r.height() < minimum.height()) {
+        if (movesTop)
+            r.setTop(r.bottom() - minimum.height() + 1);
+        else
+            r.setBottom(r.top() + minimum.height() - 1);
+    }
+    setGeometry(r);
+}
+
+void ScreenCaptureOverlay::applyCaptureExclusion()
+{
+    if (windowHandle())
+        excludeOverlayFromCapture(windowHandle());
+}
+
+void ScreenCaptureOverlay::updateInputMask()
+{
+    // Only the ring, the buttons and the time label take the mouse and show on the screen; the
+    // inside lets clicks through and, without a compositor, shows what lies underneath.
+    QRegion region = QRegion(rect()).subtracted(QRegion(innerRect()));
+    const auto disc = [](const QRect &r) {
+        return r.isEmpty() ? QRegion() : QRegion(r.adjusted(-2, -2, 2, 2), QRegion::Ellipse);
+    };
+    region += disc(moveHandleRect());
+    region += disc(primaryHandleRect());
+    region += disc(stopHandleRect());
+    region += disc(closeHandleRect());
+    if (m_mode == Video)
+        region += QRegion(timeLabelRect().adjusted(-2, -2, 2, 2));
+    setMask(region);
+}
+
+void ScreenCaptureOverlay::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateInputMask();
+}
+
+void ScreenCaptureOverlay::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    applyCaptureExclusion();
+    keepOnTop();
+    m_topTimer->start();
+}
+
+void ScreenCaptureOverlay::hideEvent(QHideEvent *event)
+{
+    m_topTimer->stop();
+    m_blinkTimer->stop();
+    m_pressed = None;
+    m_hover = None;
+    QWidget::hideEvent(event);
+}
+
+void ScreenCaptureOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(rect(), Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    const QRegion ring = QRegion(rect()).subtracted(QRegion(innerRect()));
+    p.setClipRegion(ring);
+    p.fillRect(rect(), kBandBack);
+    p.fillRect(rect(), kGreenDim);
+    if (isResize(m_hover) && isEnabled(m_hover))
+        p.fillRect(edgeBandRect(m_hover), white(60));
+    p.setClipping(false);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.drawRect(innerRect().adjusted(-1, -1, 0, 0));
+
+    p.setPen(QPen(kGreen, 6, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    const QRectF m = QRectF(rect()).adjusted(4, 4, -4, -4);
+    const double arm = 22;
+    const double half = 17;
+    p.drawLine(QPointF(m.left(), m.top()), QPointF(m.left() + arm, m.top()));
+    p.drawLine(QPointF(m.left(), m.top()), QPointF(m.left(), m.top() + arm));
+    p.drawLine(QPointF(m.right(), m.top()), QPointF(m.right() - arm, m.top()));
+    p.drawLine(QPointF(m.right(), m.top()), QPointF(m.right(), m.top() + arm));
+    p.drawLine(QPointF(m.left(), m.bottom()), QPointF(m.left() + arm, m.bottom()));
+    p.drawLine(QPointF(m.left(), m.bottom()), QPointF(m.left(), m.bottom() - arm));
+    p.drawLine(QPointF(m.right(), m.bottom()), QPointF(m.right() - arm, m.bottom()));
+    p.drawLine(QPointF(m.right(), m.bottom()), QPointF(m.right(), m.bottom() - arm));
+    const QPointF c = m.center();
+    p.drawLine(QPointF(c.x() - half, m.top()), QPointF(c.x() + half, m.top()));
+    p.drawLine(QPointF(c.x() - half, m.bottom()), QPointF(c.x() + half, m.bottom()));
+    p.drawLine(QPointF(m.left(), c.y() - half), QPointF(m.left(), c.y() + half));
+    p.drawLine(QPointF(m.right(), c.y() - half), QPointF(m.right(), c.y() + half));
+
+    const auto hot = [this](Hit hit) { return m_hover == hit || m_pressed == hit; };
+    drawMoveButton(p, moveHandleRect(), hot(Move), isEnabled(Move));
+    drawPrimaryButton(p, primaryHandleRect(), hot(Primary), isEnabled(Primary));
+    if (m_mode == Video)
+        drawStopButton(p, stopHandleRect(), hot(Stop), isEnabled(Stop));
+    drawCloseButton(p, closeHandleRect(), hot(Close));
+    drawTimeLabel(p);
+}
+
+void ScreenCaptureOverlay::drawMoveButton(QPainter &p, const QRect &rect, bool hot, bool enabled) const
+{
+    const QRectF r = QRectF(rect).adjusted(1, 1, -1, -1);
+    QColor fill = !enabled ? kDisabled : (hot ? kGreenFill.lighter(118) : kGreenFill);
+    p.setPen(QPen(white(enabled ? 200 : 110), hot ? 2.5 : 1.5));
+    p.setBrush(fill);
+    p.drawEllipse(r);
+
+    const double a = 0.3 * rect.width();
+    const double b = 0.1 * rect.width();
+    const QPointF c = r.center();
+    const QColor symbol = white(enabled ? 255 : 170);
+    p.setPen(QPen(symbol, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(c.x() - a, c.y()), QPointF(c.x() + a, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - a), QPointF(c.x(), c.y() + a));
+    p.setBrush(symbol);
+    const QPointF dirs[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const QPointF &d : dirs) {
+        const QPointF end = c + d * a;
+        const QPointF tip = end + d * 1.0;
+        const QPointF back = end - d * b;
+        const QPointF side(-d.y() * b, d.x() * b);
+        const QPointF tri[3] = {tip, back + side, back - side};
+        p.drawPolygon(tri, 3);
+    }
+}
+
+void ScreenCaptureOverlay::drawPrimaryButton(QPainter &p, const QRect &rect, bool hot, bool enabled) const
+{
+    const QRectF r = QRectF(rect).adjusted(1, 1, -1, -1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 150));
+    p.drawEllipse(r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(white(enabled || m_state == Recording ? 235 : 130), 3));
+    p.drawEllipse(r.adjusted(2, 2, -2, -2));
+
+    const bool pressed = m_pressed == Primary && enabled;
+    const double shrink = pressed ? 9 : 7;
+    QColor dot = kRed;
+    if (m_mode == Video && m_state == Recording)
+        dot = m_blink ? kRed : kRed.darker(170);
+    else if (!enabled)
+        dot = kRed.darker(160);
+    else if (hot)
+        dot = kRed.lighter(120);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dot);
+    p.drawEllipse(r.adjusted(shrink, shrink, -shrink, -shrink));
+}
+
+void ScreenCaptureOverlay::drawStopButton(QPainter &p, const QRect &rect, bool hot, bool enabled) const
+{
+    const QRectF r = QRectF(rect).adjusted(1, 1, -1, -1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, enabled ? 170 : 110));
+    p.drawEllipse(r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(white(enabled ? 235 : 110), enabled && hot ? 3 : 2));
+    p.drawEllipse(r.adjusted(2, 2, -2, -2));
+
+    const double side = 0.36 * rect.width();
+    QRectF square(0, 0, side, side);
+    square.moveCenter(r.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(!enabled ? QColor(150, 150, 150, 160) : (hot ? white(255) : QColor(240, 240, 240, 255)));
+    p.drawRoundedRect(square, 3, 3);
+}
+
+void ScreenCaptureOverlay::drawCloseButton(QPainter &p, const QRect &rect, bool hot) const
+{
+    const bool enabled = isEnabled(Close);
+    const QRectF r = QRectF(rect).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(white(enabled ? 200 : 90), 1.2));
+    p.setBrush(QColor(0, 0, 0, hot && enabled ? 190 : 130));
+    p.drawEllipse(r);
+    const double c = 0.22 * rect.width();
+    const QPointF m = r.center();
+    p.setPen(QPen(white(enabled ? 235 : 110), 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    p.drawLine(QPointF(m.x() - c, m.y() - c), QPointF(m.x() + c, m.y() + c));
+    p.drawLine(QPointF(m.x() - c, m.y() + c), QPointF(m.x() + c, m.y() - c));
+}
+
+void ScreenCaptureOverlay::drawTimeLabel(QPainter &p) const
+{
+    const QString text = timeLabelText();
+    if (text.isEmpty())
+        return;
+    const QRect r = timeLabelRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 170));
+    p.drawRoundedRect(r, r.height() / 2.0, r.height() / 2.0);
+    QFont font = p.font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(m_state == Recording ? QColor(255, 120, 110) : QColor(235, 235, 235));
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+} // namespace ilo
