@@ -72,12 +72,6 @@ int kineticByte(int function, int r, int g, int b)
     }
 }
 
-void raiseMax(GlobalUniverseData &u, int channelEnd)
-{
-    if (channelEnd > u.maxChannel)
-        u.maxChannel = quint16(channelEnd);
-}
-
 int kineticValue(const KineticStructure &s, int r, int g, int b)
 {
     if (s.channel == KineticNone)
@@ -92,10 +86,14 @@ struct Rgb {
     int b;
 };
 
-void writeKinetic(GlobalUniverseData &u, const KineticItem &item, Rgb c)
+void writeKinetic(QByteArray &data, quint16 &used, const KineticItem &item, Rgb c)
 {
-    auto *buf = reinterpret_cast<quint8 *>(u.data.data());
-    const int size = int(u.data.size());
+    auto *buf = reinterpret_cast<quint8 *>(data.data());
+    const int size = int(data.size());
+    const auto raiseMax = [&used](int end) {
+        if (end > used)
+            used = quint16(end);
+    };
     int offset = 0;
     for (const KineticStructure &s : item.structures) {
         if (s.channel == KineticNone)
@@ -108,18 +106,19 @@ void writeKinetic(GlobalUniverseData &u, const KineticItem &item, Rgb c)
             if (idx + 1 < size) {
                 buf[idx] = quint8(value >> 8);
                 buf[idx + 1] = quint8(value & 0xFF);
-                raiseMax(u, idx + 2);
+                raiseMax(idx + 2);
             }
             offset += 2;
         } else {
             buf[idx] = quint8(value);
-            raiseMax(u, idx + 1);
+            raiseMax(idx + 1);
             offset += 1;
         }
     }
 }
 
-void writeLed(GlobalUniverseData &u, const LED &led, Rgb c, const WhiteChannelParams &white)
+void writeLed(QByteArray &data, quint16 &used, const LED &led, Rgb c,
+              const WhiteChannelParams &white)
 {
     WhiteSlots whiteSlots;
     for (int type : led.channels) {
@@ -136,8 +135,8 @@ void writeLed(GlobalUniverseData &u, const LED &led, Rgb c, const WhiteChannelPa
         v.green = c.g;
         v.blue = c.b;
     }
-    auto *buf = reinterpret_cast<quint8 *>(u.data.data());
-    const int size = int(u.data.size());
+    auto *buf = reinterpret_cast<quint8 *>(data.data());
+    const int size = int(data.size());
     for (int k = 0; k < kLedChannelSlots; ++k) {
         const int idx = int(led.address) + k;
         int value = 0;
@@ -153,7 +152,8 @@ void writeLed(GlobalUniverseData &u, const LED &led, Rgb c, const WhiteChannelPa
         if (idx >= size)
             continue;
         buf[idx] = quint8(std::clamp(value, 0, 255));
-        raiseMax(u, idx + 1);
+        if (idx + 1 > used)
+            used = quint16(idx + 1);
     }
 }
 
@@ -192,18 +192,30 @@ void accumulate(const Group &group, qsizetype count, ColourAt colourAt, Universe
             for (const KineticItem &item : fixture->kinetics) {
                 if (next >= count)
                     break;
-                writeKinetic(u, item, colourAt(next++));
+                writeKinetic(u.data, u.maxChannel, item, colourAt(next++));
             }
             for (const LED &led : fixture->leds) {
                 if (next >= count)
                     break;
-                writeLed(u, led, colourAt(next++), white);
+                writeLed(u.data, u.maxChannel, led, colourAt(next++), white);
             }
         }
     }
 }
 
 } // namespace
+
+void writeKineticChannels(QByteArray &data, quint16 &used, const KineticItem &item,
+                          const QColor &c)
+{
+    writeKinetic(data, used, item, Rgb{c.red(), c.green(), c.blue()});
+}
+
+void writeLedChannels(QByteArray &data, quint16 &used, const LED &led, const QColor &c,
+                      const WhiteChannelParams &white)
+{
+    writeLed(data, used, led, Rgb{c.red(), c.green(), c.blue()}, white);
+}
 
 int calculateKineticValue(const KineticStructure &s, const QColor &c)
 {
