@@ -114,6 +114,9 @@ void MainWindow::resetForNewProject()
     }
 
     createPatchEditor();
+    // The 3D view forgets the previous project's LEDs and pumps.
+    placeLEDsIn3DView();
+    placeKineticsIn3DView();
     m_core.targetIpCombos = {m_patchWindow->getTargetIpCboxes().first,
                              m_patchWindow->getTargetIpCboxes().second};
     if (m_artNet && m_artNet->controller())
@@ -265,6 +268,9 @@ bool MainWindow::loadProject(const QString &path)
     if (!restoreCoreStateFromProject(state))
         qWarning() << "Some core state could not be restored.";
     projectProgress(90);
+    // The 3D view shows the opened patch (empty when the project has none).
+    placeLEDsIn3DView();
+    placeKineticsIn3DView();
     displayAnimationButtons();
     projectProgress(100);
     updateProjectWindowTitle(QString());

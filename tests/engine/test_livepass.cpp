@@ -397,6 +397,34 @@ private slots:
         QCOMPARE(colours.count(), 1);
     }
 
+    // Each LED of the 3D list carries the colour sampled at its own place: the positions of a
+    // target are fractions of the picture (0 … 1 across and down), so the corners read the
+    // gradient's ends; a place outside the picture (as a pixel position would be) reads black.
+    void the3DListCarriesEachLedsSampledColour()
+    {
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.sceneVision = 1;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 41, 2}, 0, 0, 1, rgbRow(5)));
+        group.scenes = {sceneOf(core, 36)};
+        group.currentScene = 0;
+        core.groups = {group};
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        auto target = std::make_shared<RecordingTarget>(QList<QPointF>{
+            {0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}, {639.0, 0.0}});
+        thread.ledTargets().setTarget(core.groups[0].id, target);
+        QSignalSpy colours(&thread, &FrameRendererThread::ledColorsReadyFor3D);
+        thread.renderOnePass();
+
+        QCOMPARE(colours.count(), 1);
+        const QList<QColor> expected{QColor(0, 0, 40), QColor(255, 0, 40), QColor(0, 255, 40),
+                                     QColor(255, 255, 40), QColor(0, 0, 0)};
+        QCOMPARE(colours.first().first().value<QList<QColor>>(), expected);
+        QCOMPARE(target->colors(), expected); // the same colours as the group's display
+    }
+
     void theShownGroupIsTheSelectionBoundedToTheList_data()
     {
         QTest::addColumn<int>("selected");

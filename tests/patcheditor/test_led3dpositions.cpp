@@ -67,6 +67,8 @@ void placeAll(Core &core, PatchWindow &window, QGraphicsScene &canvas, const Pla
             continue;
         auto *item = new LedItem(fixtures[size_t(f)].get(), {});
         item->setRect(p.rect);
+        // As the editor places an item: it turns about the centre of its box.
+        item->setTransformOriginPoint(p.rect.center());
         item->setResizeFactor(p.factor);
         item->setCornerWarp(p.warp);
         item->setPos(p.pos);
@@ -139,11 +141,19 @@ private slots:
         }
         {
             PlacedFixture p = rectangle({{0, 0, 0}}, QRectF(0, 0, 40, 20), QPointF(100, 0));
+            p.rotation = 90;
+            // The centre of the box is the centre of the turn: (20, 10) → moved (120, 10).
+            QTest::newRow("rotated about the centre of its box")
+                << Placements{p} << QList<QVector3D>{{30.0f, 2.5f, 0}};
+        }
+        {
+            PlacedFixture p = rectangle({{0, 0, 0}}, QRectF(0, 0, 40, 20), QPointF(100, 0));
             p.warp = QTransform::fromScale(2, 1);
             p.rotation = 90;
-            // Centre (20, 10) → warp (40, 10) → rotated (-10, 40) → moved (90, 40).
+            // Centre (20, 10) → warp (40, 10) → turned 90° about (20, 10) to (20, 30) → moved
+            // (120, 30). The other order would give (240, 10).
             QTest::newRow("warp first, then the scene transform")
-                << Placements{p} << QList<QVector3D>{{22.5f, 10.0f, 0}};
+                << Placements{p} << QList<QVector3D>{{30.0f, 7.5f, 0}};
         }
         QTest::newRow("fixture without LEDs adds nothing, the next one does")
             << Placements{rectangle({}, QRectF(0, 0, 60, 30)),
@@ -177,10 +187,6 @@ private slots:
         const QList<QVector3D> points = window.buildLed3DPositions();
         QCOMPARE(points.size(), expected.size());
         for (int i = 0; i < points.size(); ++i) {
-            // The order of the corner warp and a rotated item's own transform is not settled
-            // yet: the rotated case lands elsewhere than worked out by hand.
-            QEXPECT_FAIL("warp first, then the scene transform",
-                         "warp and rotation order of a rotated item not settled", Abort);
             QVERIFY2((points.at(i) - expected.at(i)).length() < 1e-4,
                      qPrintable(QStringLiteral("point %1: (%2, %3, %4)")
                                     .arg(i)

@@ -272,8 +272,10 @@ private slots:
         core.groups[0].scenes = {rendertestkit::sceneWith(preset, 36, preset, 36)};
         core.groups[0].currentScene = 0;
         core.selectedGroupIndex = 0;
+        // Sampling positions are fractions of the picture: its top left, top right and bottom
+        // left corners.
         auto target = std::make_shared<rendertestkit::RecordingTarget>(
-            QList<QPointF>{QPointF(0, 0), QPointF(639, 0), QPointF(0, 479)});
+            QList<QPointF>{QPointF(0, 0), QPointF(1, 0), QPointF(0, 1)});
         window.renderThread()->ledTargets().setTarget(core.groups[0].id, target);
         window.renderThread()->setHooks(rendertestkit::gradientHooks());
 
@@ -289,10 +291,9 @@ private slots:
 
         // One real pass of the render thread (run here, as its loop would).
         window.renderThread()->renderOnePass();
-        // The pass reaches the 3D model, but with black for this LED: not working yet.
-        QTest::qWait(200);
-        QEXPECT_FAIL("", "the rendered colour does not reach the 3D model yet", Abort);
-        QCOMPARE(view->getRenderer()->ledModel().at(1).color, QColor(255, 0, 40));
+        QTRY_COMPARE(view->getRenderer()->ledModel().at(1).color, QColor(255, 0, 40));
+        QCOMPARE(view->getRenderer()->ledModel().at(0).color, QColor(0, 0, 40));
+        QCOMPARE(view->getRenderer()->ledModel().at(2).color, QColor(0, 255, 40));
         const QImage after = paintView(view);
         QVERIFY(contains(after, qRgb(0, 0, 40)));
         QVERIFY(contains(after, qRgb(255, 0, 40)));

@@ -17,6 +17,7 @@
 #include "simulation/realistic/simulationwindow.h"
 
 #include "privatenetwork.h"
+#include "../engine/rendertestkit.h"
 #include "../simulation/videoprobe.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -69,6 +71,38 @@ private:
     SeamLog *m_log;
 };
 
+// Red, green, blue, red, ...: one colour per 1/30 s of animation time, so that consecutive
+// render passes of an export (1/30 s apart) show consecutive markers.
+const QList<QColor> kPassMarkers = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+
+class PassMarkerAnimation : public IAnimation
+{
+public:
+    QImage renderFrame(QSize size, double time, double, const AudioFrameData &) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(kPassMarkers.at(int(std::floor(time * 30.0 + 0.5)) % 3));
+        return image;
+    }
+};
+
+ilo::RenderHooks passMarkerHooks()
+{
+    ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+    hooks.makeAnimation = [](const ilo::AnimationParams &) -> std::unique_ptr<IAnimation> {
+        return std::make_unique<PassMarkerAnimation>();
+    };
+    return hooks;
+}
+
+// 0 red, 1 green, 2 blue: the strongest channel.
+int dominant(const QColor &c)
+{
+    if (c.red() >= c.green() && c.red() >= c.blue())
+        return 0;
+    return c.green() >= c.blue() ? 1 : 2;
+}
+
 bool lockStepOn(Core &core)
 {
     QMutexLocker lock(&core.exportMutex);
@@ -90,8 +124,8 @@ private:
     QTemporaryDir settingsDir;
 
     // A main window with three patched LEDs, its simulation window open and the render thread
-    // running freely.
-    AbstractSimulationWindow *openSimulation(bool legacy)
+    // running freely; with `hooks`, group 0 plays one preset through them.
+    AbstractSimulationWindow *openSimulation(bool legacy, const ilo::RenderHooks *hooks = nullptr)
     {
         QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
             .setValue(QStringLiteral("simulation/useLegacyRenderer"), false);
@@ -136,6 +170,16 @@ private:
                      .value(QStringLiteral("simulation/useLegacyRenderer"))
                      .toBool())
                 return nullptr;
+        }
+        if (hooks) {
+            // The group gets its display item, which samples the picture for the LEDs.
+            window->onCreatePatch({QStringLiteral("Group 1")});
+            const QUuid preset = rendertestkit::addPreset(core, 36);
+            QMutexLocker lock(&core.parameterMutex);
+            core.groups[0].scenes = {rendertestkit::sceneWith(preset, 36, preset, 36)};
+            core.groups[0].currentScene = 0;
+            core.selectedGroupIndex = 0; // not "All Groups", which the new patch selects
+            window->renderThread()->setHooks(*hooks);
         }
         window->renderThread()->start();
         return sim;
@@ -454,6 +498,62 @@ private slots:
         waiter.join();
         QVERIFY(released.load());
         QVERIFY(!lockStepOn(core));
+    }
+
+    // Frame k of the video is render pass k: the markers follow each other in the video as the
+    // passes rendered them, none repeated or left out.
+    void frameKShowsRenderPassK()
+    {
+        const ilo::RenderHooks hooks = passMarkerHooks();
+        AbstractSimulationWindow *sim = openSimulation(false, &hooks);
+        QVERIFY(sim);
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        SimulationExportDialog *d = session->dialog();
+        const QString out = dir.filePath(QStringLiteral("passes.mp4"));
+        seam.saveAnswer = out;
+        QTest::mouseClick(d->browseLocationButton(), Qt::LeftButton);
+        setSize(session, 320, 180);
+        recordClip(session);
+        QTest::mouseClick(d->saveFinishButton(), Qt::LeftButton);
+        QCOMPARE(seam.titles.last(), QStringLiteral("Success"));
+        QCOMPARE(videoprobe::frameCount(out), 30);
+        const QSize size(320, 180);
+        const QByteArray rgb = videoprobe::decodeRgb(out);
+        QCOMPARE(rgb.size(), qsizetype(30) * 320 * 180 * 3);
+        QList<int> markers;
+        for (int k = 0; k < 30; ++k) {
+            // The LEDs are the brightest part of the picture.
+            QColor brightest(Qt::black);
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    const QColor c = videoprobe::pixel(rgb, size, k, x, y);
+                    if (c.red() + c.green() + c.blue()
+                        > brightest.red() + brightest.green() + brightest.blue())
+                        brightest = c;
+                }
+            }
+            QVERIFY2(brightest.red() + brightest.green() + brightest.blue() > 150,
+                     qPrintable(QStringLiteral("frame %1: %2").arg(k).arg(brightest.name())));
+            markers << dominant(brightest);
+        }
+        // Once running, no pass is left out or shown twice.
+        for (int k = 4; k < 30; ++k)
+            QVERIFY2(markers.at(k) == (markers.at(k - 1) + 1) % 3,
+                     qPrintable(QStringLiteral("frame %1 shows marker %2 after %3")
+                                    .arg(k).arg(markers.at(k)).arg(markers.at(k - 1))));
+        // The first pass of the clip runs at export time 0: frame k is pass k, marker k mod 3.
+        QList<int> passes;
+        for (int k = 0; k < 30; ++k)
+            passes << k % 3;
+        // Two causes, both at the clip start: a frame of a free pass queued before lock-step is
+        // counted as clip frame 0, and the render thread waits for a grant only after a pass, so
+        // the first export pass runs ungranted and the grant of the clip start buys a second pass
+        // at the same export time.
+        QEXPECT_FAIL("", "the video lags the render passes by two frames (the first three frames "
+                         "show the first marker)", Continue);
+        QCOMPARE(markers, passes);
+        verifyRunsFreely();
     }
 
     void classicWindowRecordsTopRowFirst()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -31,6 +32,42 @@ struct RecordGroupHeader {
     // lengths beyond the count are written as 0.
     QByteArray toBytes() const;
 };
+
+// The records of a recording file, shared by the live recorder and the playlist renderer so that
+// both write the same bytes. A record is one packet, ArtDmx (18-byte header) or the device
+// dialect (30-byte header with marker and model name), followed by a 2-byte little-endian time
+// value.
+
+// The time value of frame `frame` at `fps` frames per second: frame × fps / 1000 (the frame
+// index times the rate, truncated), computed in 64 bits and kept to its low 16 bits. At 33 fps
+// frames 0 … 30 carry 0 and frame 31 carries 1.
+quint16 recordTimeValue(qint64 frame, int fps);
+
+// The universe field of a record. Single file: the port address net << 8 | subNet << 4 |
+// (universe & 15), kept to 16 bits. Per-group file: subNet << 8 | universe, the Net takes no part.
+quint16 recordUniverseField(int net, int subNet, int universe, bool perGroupFile);
+
+// Data bytes of a record for a universe whose used part is `usedLength` bytes: raised to even
+// when `roundToEven` (device dialect always, ArtDmx in per-group files), then the channel mode's
+// length (mode 0 keeps it; 1 … 4 give 512 … 4096), limited to `available` bytes of data and to
+// 4096.
+int recordDataLength(int usedLength, bool roundToEven, int channelMode, int available);
+
+// One packet of a record without its time value: the ArtDmx or device-dialect header with
+// `universeField` and `length`, then `length` bytes of `data` (zero where `data` is shorter).
+// `modelName` (device dialect only) is cut to 10 bytes and zero-padded.
+QByteArray recordPacket(bool deviceDialect, const QByteArray &modelName, quint16 universeField,
+                        QByteArrayView data, int length);
+
+// Appends the 2-byte little-endian time value that ends every record.
+void appendRecordTimeValue(QByteArray &record, quint16 timeValue);
+
+// A whole record: recordPacket followed by the time value.
+QByteArray encodeRecord(bool deviceDialect, const QByteArray &modelName, quint16 universeField,
+                        QByteArrayView data, int length, quint16 timeValue);
+
+// Size of a record with `length` data bytes: header, data and time value.
+int recordSize(bool deviceDialect, int length);
 
 // The file of one group in a per-group recording: "<base>_<group>.hpx" beside the record file,
 // base being the record file's name without its last suffix. The group name is reduced to a safe

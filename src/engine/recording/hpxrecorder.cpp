@@ -32,10 +32,9 @@ bool HpxRecorder::appendRecord(const QString &file, QByteArrayView packet) const
         qWarning() << "Could not open record file for writing:" << file;
         return false;
     }
-    uchar stamp[2];
-    qToLittleEndian<quint16>(currentStamp(), stamp);
-    const bool ok = out.write(packet.data(), packet.size()) == packet.size()
-        && out.write(reinterpret_cast<const char *>(stamp), 2) == 2;
+    QByteArray record(packet.data(), packet.size());
+    appendRecordTimeValue(record, currentStamp());
+    const bool ok = out.write(record) == record.size();
     if (!ok)
         qWarning() << "[RECORD] Could not write record file:" << file << out.errorString();
     return ok;
@@ -50,10 +49,7 @@ void HpxRecorder::recordOutputPacket(QByteArrayView packet) const
 
 int HpxRecorder::recordLength(const RecordUniverse &universe, int channelMode)
 {
-    int length = std::max(0, universe.maxChannel);
-    length += length % 2;
-    length = channelModeLength(channelMode, quint16(std::min(length, 0xFFFF)));
-    return std::clamp(length, 0, std::min<int>(int(universe.data.size()), artnet::kMaxDmxLength));
+    return recordDataLength(universe.maxChannel, true, channelMode, int(universe.data.size()));
 }
 
 QByteArray HpxRecorder::groupPacket(const RecordUniverse &universe, int device,
@@ -61,22 +57,9 @@ QByteArray HpxRecorder::groupPacket(const RecordUniverse &universe, int device,
 {
     if (device < 0 || device >= kDeviceTypeCount)
         return QByteArray();
-    const int length = recordLength(universe, channelMode);
-    const quint16 port = quint16(universe.subnet * 256 + universe.universe);
-    if (deviceUsesDialect(device)) {
-        auto packet = std::make_unique<artnet_dmxTOV_s>();
-        packet->marker = 1;
-        packet->setModelName(modelName.constData());
-        packet->header.universe = port;
-        packet->header.setLength(length);
-        std::copy_n(universe.data.constData(), length, reinterpret_cast<char *>(packet->data.data()));
-        return QByteArray(reinterpret_cast<const char *>(packet.get()), kDeviceDmxHeaderSize + length);
-    }
-    auto packet = std::make_unique<artnet_dmx_s>();
-    packet->header.universe = port;
-    packet->header.setLength(length);
-    std::copy_n(universe.data.constData(), length, reinterpret_cast<char *>(packet->data.data()));
-    return QByteArray(reinterpret_cast<const char *>(packet.get()), kArtDmxHeaderSize + length);
+    return recordPacket(deviceUsesDialect(device), modelName,
+                        recordUniverseField(0, universe.subnet, universe.universe, true),
+                        universe.data, recordLength(universe, channelMode));
 }
 
 QByteArray HpxRecorder::outputRecordPacket(QByteArrayView sentPacket, const RecordUniverse &universe,
@@ -85,11 +68,8 @@ QByteArray HpxRecorder::outputRecordPacket(QByteArrayView sentPacket, const Reco
     const int headerSize = dialect ? kDeviceDmxHeaderSize : kArtDmxHeaderSize;
     if (sentPacket.size() < headerSize)
         return QByteArray();
-    int length = std::max(0, universe.maxChannel);
-    if (dialect)
-        length += length % 2;
-    length = channelModeLength(channelMode, quint16(std::min(length, 0xFFFF)));
-    length = std::clamp(length, 0, std::min<int>(int(universe.data.size()), artnet::kMaxDmxLength));
+    const int length =
+        recordDataLength(universe.maxChannel, dialect, channelMode, int(universe.data.size()));
     QByteArray record(sentPacket.data(), headerSize);
     // LengthHi, LengthLo: the last two bytes of either header.
     qToBigEndian<quint16>(quint16(length), record.data() + headerSize - 2);
@@ -102,13 +82,13 @@ RecordGroupHeader HpxRecorder::groupHeader(const QList<RecordUniverse> &universe
 {
     RecordGroupHeader header;
     header.frameRate = quint16(std::clamp(frameRate, 1, 65535));
-    const int headerSize = deviceUsesDialect(device) ? kDeviceDmxHeaderSize : kArtDmxHeaderSize;
+    const bool dialect = deviceUsesDialect(device);
     for (const RecordUniverse &universe : universes) {
         if (universe.maxChannel <= 0)
             continue;
         if (header.universeCount >= RecordGroupHeader::kMaxUniverses)
             break;
-        const int entry = recordLength(universe, channelMode) + headerSize + 2;
+        const int entry = recordSize(dialect, recordLength(universe, channelMode));
         header.packetLengths[header.universeCount] = quint16(entry);
         header.frameBytes += entry;
         ++header.universeCount;

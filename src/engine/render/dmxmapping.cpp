@@ -73,12 +73,6 @@ int kineticByte(int function, int r, int g, int b)
     }
 }
 
-void raiseMax(GlobalUniverseData &u, int channelEnd)
-{
-    if (channelEnd > u.maxChannel)
-        u.maxChannel = quint16(channelEnd);
-}
-
 int kineticValue(const KineticStructure &s, int r, int g, int b)
 {
     if (s.channel == KineticNone)
@@ -93,10 +87,14 @@ struct Rgb {
     int b;
 };
 
-void writeKinetic(GlobalUniverseData &u, const KineticItem &item, Rgb c)
+void writeKinetic(QByteArray &data, quint16 &used, const KineticItem &item, Rgb c)
 {
-    auto *buf = reinterpret_cast<quint8 *>(u.data.data());
-    const int size = int(u.data.size());
+    auto *buf = reinterpret_cast<quint8 *>(data.data());
+    const int size = int(data.size());
+    const auto raiseMax = [&used](int end) {
+        if (end > used)
+            used = quint16(end);
+    };
     int offset = 0;
     for (const KineticStructure &s : item.structures) {
         if (s.channel == KineticNone)
@@ -109,12 +107,12 @@ void writeKinetic(GlobalUniverseData &u, const KineticItem &item, Rgb c)
             if (idx + 1 < size) {
                 buf[idx] = quint8(value >> 8);
                 buf[idx + 1] = quint8(value & 0xFF);
-                raiseMax(u, idx + 2);
+                raiseMax(idx + 2);
             }
             offset += 2;
         } else {
             buf[idx] = quint8(value);
-            raiseMax(u, idx + 1);
+            raiseMax(idx + 1);
             offset += 1;
         }
     }
@@ -162,9 +160,10 @@ struct LedLayout {
     }
 };
 
-// buf/size: the universe's buffer, taken once per Corvane.
-void writeLed(GlobalUniverseData &u, quint8 *buf, int size, const LED &led,
-              const LedLayout &layout, Rgb c, const WhiteChannelParams &white)
+// buf/size: the universe's buffer, taken once per Corvane; `used` is raised to one past the
+// last byte written.
+void writeLed(quint8 *buf, int size, quint16 &used, const LED &led, const LedLayout &layout,
+              Rgb c, const WhiteChannelParams &white)
 {
     LedChannelValues v;
     if (layout.whiteSlots.any()) {
@@ -184,7 +183,8 @@ void writeLed(GlobalUniverseData &u, quint8 *buf, int size, const LED &led,
         buf[idx] = quint8(std::clamp(values[layout.source[size_t(i)]], 0, 255));
         end = idx + 1;
     }
-    raiseMax(u, end);
+    if (end > used)
+        used = quint16(end);
 }
 
 // The one body of both mapping entries; colourAt(i) gives the i-th colour as Rgb.
@@ -223,7 +223,7 @@ void accumulate(const Group &group, qsizetype count, ColourAt colourAt, Universe
             for (const KineticItem &item : fixture->kinetics) {
                 if (next >= count)
                     break;
-                writeKinetic(u, item, colourAt(next++));
+                writeKinetic(u.data, u.maxChannel, item, colourAt(next++));
             }
             auto *buf = reinterpret_cast<quint8 *>(u.data.data());
             const int size = int(u.data.size());
@@ -231,13 +231,28 @@ void accumulate(const Group &group, qsizetype count, ColourAt colourAt, Universe
                 if (next >= count)
                     break;
                 layout.update(led.channels);
-                writeLed(u, buf, size, led, layout, colourAt(next++), white);
+                writeLed(buf, size, u.maxChannel, led, layout, colourAt(next++), white);
             }
         }
     }
 }
 
 } // namespace
+
+void writeKineticChannels(QByteArray &data, quint16 &used, const KineticItem &item,
+                          const QColor &c)
+{
+    writeKinetic(data, used, item, Rgb{c.red(), c.green(), c.blue()});
+}
+
+void writeLedChannels(QByteArray &data, quint16 &used, const LED &led, const QColor &c,
+                      const WhiteChannelParams &white)
+{
+    LedLayout layout;
+    layout.update(led.channels);
+    writeLed(reinterpret_cast<quint8 *>(data.data()), int(data.size()), used, led, layout,
+             Rgb{c.red(), c.green(), c.blue()}, white);
+}
 
 int calculateKineticValue(const KineticStructure &s, const QColor &c)
 {

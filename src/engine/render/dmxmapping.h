@@ -60,6 +60,15 @@ struct ChannelFunctionCalculator {
 // The value of one kinetic channel: 0..255 for 8 bit, 0..65535 for 16 bit; 0 for "None".
 int calculateKineticValue(const KineticStructure &s, const QColor &c);
 
+// One kinetic item's channels (its used structures on consecutive channels from its address,
+// two at 16 bit) or one LED's six slots written into `data` from `c`; `used` is raised to one
+// past the last byte written. Channels beyond `data` are dropped. The live mapping and the
+// offline recording share these.
+void writeKineticChannels(QByteArray &data, quint16 &used, const KineticItem &item,
+                          const QColor &c);
+void writeLedChannels(QByteArray &data, quint16 &used, const LED &led, const QColor &c,
+                      const WhiteChannelParams &white);
+
 // Resolves a Corvane target address (the limited broadcast becomes the adapter's directed one).
 using TargetResolver = std::function<QHostAddress(const QHostAddress &)>;
 

@@ -1,0 +1,273 @@
+// ".hpx" records, header and files: the playlist writer and the live recorder produce the same
+// bytes from one encoder; the writer's files are read back and verified before they replace the
+// finals, and a damaged file is caught.
+
+#include "engine/recording/hpxrecorder.h"
+#include "playlist/render/hpxwriter.h"
+
+#include "core/model/artnet.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace ilo;
+using namespace ilo::playlistrender;
+
+namespace {
+
+// An RGB LED at address 10 (bytes 10, 11, 12): used length 13, Net 1, SubNet 2, Universe 3.
+UniverseBuffer ledBuffer(quint8 level = 200)
+{
+    UniverseBuffer buffer;
+    buffer.data = QByteArray(4096, '\0');
+    buffer.data[10] = char(level);
+    buffer.data[11] = char(level / 2);
+    buffer.data[12] = char(level / 4);
+    buffer.usedLength = 13;
+    buffer.net = 1;
+    buffer.subNet = 2;
+    buffer.universe = 3;
+    return buffer;
+}
+
+RecordUniverse liveUniverse(const UniverseBuffer &buffer)
+{
+    RecordUniverse u;
+    u.data = buffer.data;
+    u.maxChannel = buffer.usedLength;
+    u.net = buffer.net;
+    u.subnet = buffer.subNet;
+    u.universe = buffer.universe;
+    return u;
+}
+
+HpxFormat format(int device, bool perGroup)
+{
+    HpxFormat f;
+    f.fps = 33;
+    f.device = device;
+    f.deviceModel = device == 2 ? QByteArray("TOV8") : QByteArray("TOV6S");
+    f.splitPerGroup = perGroup;
+    return f;
+}
+
+quint16 le16(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + offset);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestHpxWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordsOfBothWriters_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("perGroup");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("universeField");
+        QTest::newRow("ArtDmx, single file") << 0 << false << 33 << 0x0123;
+        QTest::newRow("ArtDmx, per group") << 0 << true << 34 << 0x0203;
+        QTest::newRow("TOV8, single file") << 2 << false << 46 << 0x0123;
+        QTest::newRow("TOV8, per group") << 2 << true << 46 << 0x0203;
+    }
+    void recordsOfBothWriters()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, perGroup);
+        QFETCH(int, size);
+        QFETCH(int, universeField);
+        const HpxWriter writer(format(device, perGroup));
+        const UniverseBuffer buffer = ledBuffer();
+        const quint16 t = recordTimeValue(31, 33);
+        QCOMPARE(t, quint16(1));
+        const QByteArray record = writer.buildRecord(buffer, perGroup, t);
+        QCOMPARE(record.size(), size);
+
+        const bool dialect = device == 2;
+        const int id = dialect ? 12 : 0;
+        QCOMPARE(record.mid(id, 8), QByteArray("Art-Net\0", 8));
+        QCOMPARE(record.mid(id + 8, 2), dialect ? QByteArray("\x00\x53", 2) : QByteArray("\x00\x50", 2));
+        QCOMPARE(record.mid(id + 10, 2), QByteArray("\x00\x0e", 2));
+        QCOMPARE(int(le16(record, id + 14)), universeField);
+        const int length = size - (dialect ? 30 : 18) - 2;
+        QCOMPARE(int(uchar(record.at(id + 16))) * 256 + int(uchar(record.at(id + 17))), length);
+        QCOMPARE(record.mid(id + 18 + 10, 3), buffer.data.mid(10, 3));
+        QCOMPARE(le16(record, size - 2), quint16(1));
+        if (dialect) {
+            QCOMPARE(record.left(2), QByteArray("\x01\x00", 2));
+            QCOMPARE(record.mid(2, 10), QByteArray("TOV8\0\0\0\0\0\0", 10));
+        }
+
+        // The live recorder writes the same bytes.
+        QByteArray live;
+        if (perGroup) {
+            live = HpxRecorder::groupPacket(liveUniverse(buffer), device, "TOV8", 0);
+        } else {
+            const QByteArray sent = recordPacket(dialect, "TOV8", artnet::portAddress(1, 2, 3),
+                                                 buffer.data, 512);
+            live = HpxRecorder::outputRecordPacket(sent, liveUniverse(buffer), dialect, 0);
+        }
+        appendRecordTimeValue(live, t);
+        QCOMPARE(live, record);
+    }
+
+    void timeValues_data()
+    {
+        QTest::addColumn<qint64>("frame");
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("value");
+        QTest::newRow("frame 30 at 33") << qint64(30) << 33 << 0;
+        QTest::newRow("frame 31 at 33") << qint64(31) << 33 << 1;
+        QTest::newRow("frame 1000 at 33") << qint64(1000) << 33 << 33;
+        // 3 300 000 000 does not fit 32 bits: 3 300 000 mod 65536.
+        QTest::newRow("frame 10^8 at 33") << qint64(100000000) << 33 << 23200;
+    }
+    void timeValues()
+    {
+        QFETCH(qint64, frame);
+        QFETCH(int, fps);
+        QFETCH(int, value);
+        QCOMPARE(int(recordTimeValue(frame, fps)), value);
+        QCOMPARE(HpxWriter::recordSecondsForFrame(frame, fps), value);
+    }
+
+    void humanSizes()
+    {
+        QCOMPARE(HpxWriter::humanSize(143), QStringLiteral("143.00 B"));
+        QCOMPARE(HpxWriter::humanSize(1536), QStringLiteral("1.50 KB"));
+        QCOMPARE(HpxWriter::humanSize(2097152), QStringLiteral("2.00 MB"));
+        QCOMPARE(HpxWriter::humanSize(1073741824), QStringLiteral("1.00 GB"));
+    }
+
+    // A per-group file: the header the live recorder would write for the same universes, then
+    // 34-byte records; after finishing the header counts the frames and the file verifies.
+    void perGroupFileVerifiesAndCommits()
+    {
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QStringLiteral("Show_Stage.hpx"));
+        {
+            QFile old(final);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("previous");
+        }
+        HpxWriter writer(format(0, true));
+        QString error;
+        QVERIFY(writer.openOutputs({final}, error));
+        QVERIFY(QFile::exists(final + QStringLiteral(".part")));
+        for (qint64 n = 0; n < 40; ++n) {
+            UniverseBuffers map;
+            map.insert(universeKey({10, 0, 0, 5}, 1, 2, 3), ledBuffer(quint8(n)));
+            QVERIFY2(writer.writeFrame(n, {map}, error), qPrintable(error));
+        }
+        QVERIFY2(writer.finishOutputs(40, error), qPrintable(error));
+        QVERIFY2(writer.verify(40, nullptr, error), qPrintable(error));
+        QCOMPARE(writer.verificationLines(),
+                 QStringList{QStringLiteral("Show_Stage.hpx: GPS header OK (40 frames, 1 universes, "
+                                            "33 FPS), 1.47 KB, checksum verified")});
+
+        const QByteArray bytes = readAll(final + QStringLiteral(".part"));
+        QCOMPARE(bytes.size(), 143 + 40 * 34);
+        RecordGroupHeader expected =
+            HpxRecorder::groupHeader({liveUniverse(ledBuffer())}, 0, 0, 33);
+        expected.frameCount = 40;
+        QCOMPARE(bytes.left(143), expected.toBytes());
+        QCOMPARE(le16(bytes, 143 + 34 * 31 + 32), quint16(1)); // frame 31 carries 1
+
+        QStringList replaced;
+        QVERIFY2(writer.commit(replaced, error), qPrintable(error));
+        QCOMPARE(replaced, QStringList{final});
+        QCOMPARE(readAll(final), bytes);
+        QVERIFY(!QFile::exists(final + QStringLiteral(".part")));
+    }
+
+    void damagedFilesAreCaught_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a data byte") << "byte"
+            << "Verification failed for Show.hpx: the checksum of the file does not match the rendered data.";
+        QTest::newRow("a time value") << "time"
+            << "Verification failed for Show.hpx: the time stamp of frame 2 is wrong.";
+        QTest::newRow("the id") << "id"
+            << "Verification failed for Show.hpx: packet 1 of frame 1 is malformed.";
+        QTest::newRow("cut short") << "cut"
+            << "Verification failed for Show.hpx: 330 bytes were written but 329 bytes were found on disk.";
+    }
+    void damagedFilesAreCaught()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QStringLiteral("Show.hpx"));
+        HpxWriter writer(format(0, false));
+        QString error;
+        QVERIFY(writer.openOutputs({final}, error));
+        for (qint64 n = 0; n < 10; ++n) {
+            UniverseBuffers map;
+            map.insert(universeKey({10, 0, 0, 5}, 1, 2, 3), ledBuffer(quint8(n)));
+            QVERIFY(writer.writeFrame(n, {map}, error));
+        }
+        QVERIFY(writer.finishOutputs(10, error));
+        const QString part = final + QStringLiteral(".part");
+        QByteArray bytes = readAll(part);
+        QCOMPARE(bytes.size(), 330); // 10 frames of one 33-byte record
+        if (damage == "byte")
+            bytes[33 * 4 + 18 + 10] = char(bytes.at(33 * 4 + 18 + 10) + 1);
+        else if (damage == "time")
+            bytes[33 * 1 + 31] = char(7);
+        else if (damage == "id")
+            bytes[0] = 'a';
+        else
+            bytes.chop(1);
+        QFile file(part);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QVERIFY(!writer.verify(10, nullptr, error));
+        QCOMPARE(error, message);
+
+        // A cancel ends the check without a message; discarding leaves no part file.
+        std::atomic_bool cancel{true};
+        error.clear();
+        QVERIFY(!writer.verify(10, &cancel, error));
+        QVERIFY(error.isEmpty());
+        writer.discard();
+        QVERIFY(!QFile::exists(part));
+    }
+
+    void frameWithoutDataIsRefused()
+    {
+        QTemporaryDir dir;
+        HpxWriter writer(format(0, false));
+        QString error;
+        QVERIFY(writer.openOutputs({dir.filePath(QStringLiteral("Empty.hpx"))}, error));
+        QVERIFY(!writer.writeFrame(0, {UniverseBuffers()}, error));
+        QCOMPARE(error, QStringLiteral("No DMX data could be produced. The groups have no LED "
+                                       "mapping in the playlist preview."));
+        writer.discard();
+    }
+
+    void unopenablePartFileIsReported()
+    {
+        HpxWriter writer(format(0, false));
+        QString error;
+        QVERIFY(!writer.openOutputs({QStringLiteral("/nonexistent-folder/x/Show.hpx")}, error));
+        QVERIFY(error.startsWith(QStringLiteral("Could not open the file for writing:\n"
+                                                "/nonexistent-folder/x/Show.hpx.part\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHpxWriter)
+#include "test_hpxwriter.moc"
