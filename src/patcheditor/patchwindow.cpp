@@ -113,12 +113,11 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     });
 
     connectStructureSignals();
+    connectArrangeSignals();
 
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
     for (QWidget *pending : std::initializer_list<QWidget *>{
-             ui->gBox_Tools, ui->btn_ZoomIn, ui->btn_ZoomOut, ui->btn_ZoomAxis, ui->btn_ZoomPatch,
-             ui->btn_selectPatch, ui->btn_Open_2,
-             ui->btn_FixLayersUp, ui->btn_FixLayersDown})
+             ui->gBox_Tools, ui->btn_Open_2})
         pending->setEnabled(false);
 
     m_history->clearHistory();
@@ -318,6 +317,7 @@ void PatchWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     emit PatchWindowShown();
+    resizeEvent(nullptr);
     updateWindowTitle();
     // The offer comes once the window is on screen.
     if (!autosaveRecoveryOffered)

@@ -93,54 +93,6 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
     item->onSizeChanged = [this](LedItem *, double, double) { updateWidthHeightFromSelection(); };
 }
 
-LedItem *PatchWindow::duplicateFixtureForCtrlDrag(LedItem *source)
-{
-    const int index = ledItemIndex(source);
-    if (index < 0 || m_loading)
-        return nullptr;
-    const LedItemS entry = ledItems.at(index);
-    const Core::Fixture *fixture = fixtureAt(entry.grpIndex, entry.corvIndex, entry.fixIndex);
-    if (!fixture)
-        return nullptr;
-    // The render thread walks the Corvane's fixture list: the copy goes in while it is parked.
-    RendererPause pause(this);
-    if (!pause.ok())
-        return nullptr;
-    Core::Corvane &corvane = *core->groups[entry.grpIndex].corvanes[size_t(entry.corvIndex)];
-    corvane.fixtures.push_back(std::make_unique<Core::Fixture>(*fixture));
-    const int newIndex = int(corvane.fixtures.size()) - 1;
-    Core::Fixture *copyFixture = corvane.fixtures.back().get();
-
-    LedItem *copy = createLedItem(copyFixture, entry.grpIndex, entry.corvIndex, newIndex);
-    copy->setFreeCornerState(source->getFreeCornerState());
-    copy->setKeepAspectRatio(source->getKeepAspectRatio());
-    copy->setResizeFactor(source->getResizeFactor());
-    copy->setHidePatternState(source->getHidePatternState());
-    copy->setTextContent(source->getTextContent());
-    copy->setDimensions(source->getXDim(), source->getYDim(), source->getZDim());
-    copy->setSelectedZDepth(source->getSelectedZDepth());
-    copy->setRect(source->getRect());
-    copy->setCorners(source->getCorners());
-    copy->setCornerWarp(source->getCornerWarp());
-    copy->setTransformOriginPoint(source->getRect().center());
-    copy->setRotationAngle(source->getRotationAngle());
-    copy->setPos(source->pos());
-    scene->addItem(copy);
-    copy->syncFixture();
-    ledItems.append({copy, entry.grpIndex, entry.corvIndex, newIndex});
-
-    groupsTree->addFixture(entry.grpIndex, entry.corvIndex,
-                           formatFixtureTreeText(copyFixture->fixtureName,
-                                                 int(copyFixture->leds.size()
-                                                     + copyFixture->kinetics.size())));
-    rebuildLayersList();
-    updateTreeWidgetTexts();
-    refreshTargetCombos();
-    scene->clearSelection();
-    copy->setSelected(true);
-    return copy;
-}
-
 void PatchWindow::rebuildLayersList()
 {
     fixtureLayersList->clear();
@@ -185,29 +137,4 @@ void PatchWindow::updateWidthHeightFromSelection()
     const QSignalBlocker height(ui->spin_Height);
     ui->spin_Width->setValue(selected.first()->getRect().width());
     ui->spin_Height->setValue(selected.first()->getRect().height());
-}
-
-void PatchWindow::handleCopyRequest(LedItem *item)
-{
-    if (!item)
-        return;
-    const int index = ledItemIndex(item);
-    if (index < 0)
-        return;
-    ledItemClipboard = LedItemClipboardData();
-    const LedItemS &entry = ledItems.at(index);
-    if (const Core::Fixture *fixture = fixtureAt(entry.grpIndex, entry.corvIndex, entry.fixIndex))
-        ledItemClipboard.fixtures.append(*fixture);
-    ledItemClipboard.hasData = !ledItemClipboard.fixtures.isEmpty();
-    treeClipboard = TreeClipboard();
-}
-
-void PatchWindow::handlePasteRequest()
-{
-    handlePasteRequestAt(currentMouseScenePos());
-}
-
-void PatchWindow::handlePasteRequestAt(const QPointF &)
-{
-    // Pasting belongs to the clipboard change; a filled clipboard is kept for it.
 }
