@@ -114,10 +114,12 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
 
     connectStructureSignals();
     connectArrangeSignals();
+    connectClusterSignals();
 
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
     for (QWidget *pending : std::initializer_list<QWidget *>{
-             ui->gBox_Tools, ui->btn_Open_2})
+             ui->btn_FlipX, ui->btn_FlipY, ui->btn_DistributeH, ui->btn_DistributeV,
+             ui->btn_Open_2})
         pending->setEnabled(false);
 
     m_history->clearHistory();
@@ -205,10 +207,8 @@ void PatchWindow::initializeComponents()
     connect(ui->sbox_GridSize, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int) { onGridSettingsChanged(); });
     gridSize = ui->sbox_GridSize->value();
-    connect(scene, &QGraphicsScene::selectionChanged, this, [this] {
-        updateSelectionBoundingFrame();
-        updateWidthHeightFromSelection();
-    });
+    connect(scene, &QGraphicsScene::selectionChanged, this,
+            [this] { scheduleSelectionUiRefresh(true); });
 
     nightConverterDialog = new NightConverterDialog(this);
     nightConverterDialog->setObjectName(QStringLiteral("nightConverterDialog"));

@@ -57,6 +57,7 @@ class LedSettingsWindow;
 struct LedPlace;
 class NightConverterDialog;
 class QTimer;
+class SelectionFrameItem;
 class QComboBox;
 class QGraphicsScene;
 class QTreeWidgetItem;
@@ -346,6 +347,29 @@ public slots:
     void cutSelectedItems();
     // Moves every fixture item so that their union is centred on the origin.
     void recenterItemsToOrigin();
+    // ---- arranging: clusters, frames and tools ----
+    void onGroupRequested(const QList<LedItem *> &items);
+    void onUngroupRequested(const QList<QGraphicsItem *> &items);
+    void onRenameGroupRequested(const QUuid &id, const QString &currentName);
+    void onGroupColorRequested(const QUuid &id, const QColor &currentColor);
+    void onGroupAspectToggleRequested(const QUuid &id, bool keep);
+    void handleFixtureLockToggled(LedItem *item);
+    void refreshTreeGroupColor(const QUuid &id, const QColor &color);
+    void startSelectionFrameDrag(const QPointF &scenePos);
+    void updateSelectionFrameDrag(const QPointF &scenePos);
+    void finishSelectionFrameDrag(const QPointF &scenePos);
+    void startClusterResize(const QUuid &id, LedItem::HandlePos handle, const QPointF &scenePos);
+    void updateClusterResize(const QPointF &scenePos);
+    void finishClusterResize();
+    void startClusterRotate(const QUuid &id, const QPointF &scenePos);
+    void updateClusterRotate(const QPointF &scenePos);
+    void finishClusterRotate();
+    void updateActiveFrameInteraction(const QPointF &scenePos);
+    void finishActiveFrameInteraction(const QPointF &scenePos);
+    void onMoveStepRequested(double dx, double dy);
+    void onRotateRequested(double angle);
+    void onAlignRequested(const QString &alignment);
+    void updateAlignDistributeButtonsState();
 
 public:
     // The channel-limit question: 0 add to the same Corvane, 1 move the overflow, 2 cancel.
@@ -484,6 +508,31 @@ private:
     void pasteCanvasClipboardAt(const QPointF &scenePos);
     void afterClipboardChange();
     void removeSelectedFixtures(const QString &label);
+    // ---- arranging: clusters, frames and tools ----
+    struct AlignUnit {
+        QList<QGraphicsItem *> items;
+        QRectF rect;
+    };
+public:
+    QList<LedItem *> expandWithClusterMembers(const QList<LedItem *> &items) const;
+    QList<LedItem *> clusterMembers(const QUuid &id) const;
+    void scheduleSelectionUiRefresh(bool full);
+    void performSelectionUiRefresh();
+    void setActiveClusterFrame(const QUuid &id);
+    void deactivateActiveClusterFrame();
+    void applyFixtureGrouping(const QList<LedItem *> &items, const QUuid &id,
+                              const QString &name, const QColor &color);
+    void scaleClusterMembers(const QList<LedItem *> &items, const QList<QPointF> &positions,
+                             const QList<QSizeF> &sizes, const QPointF &anchor, double sx,
+                             double sy);
+    void rotateMembersRigidly(const QList<LedItem *> &items, const QList<QPointF> &centres,
+                              const QList<double> &angles, const QPointF &pivot, double angle);
+    QList<AlignUnit> buildAlignUnits(const QList<LedItem *> &fixtureItems,
+                                     const QList<ImageOverlayItem *> &overlays) const;
+    SelectionFrameItem *selectionFrameItem() const { return selectionFrame; }
+    const QHash<QUuid, SelectionFrameItem *> &clusterFrameItems() const { return clusterFrames; }
+private:
+    void connectClusterSignals();
     static QString fixtureCopyName(const QString &name);
     static QString corvaneCopyName(const QString &name);
     static QString groupCopyName(const QString &name);
@@ -531,6 +580,33 @@ private:
     int m_pauseDepth = 0;
     bool m_pauseHeld = false;
     // ---- arranging (state) ----
+    SelectionFrameItem *selectionFrame = nullptr;
+    QHash<QUuid, SelectionFrameItem *> clusterFrames;
+    QUuid activeClusterId;
+    bool selectionRefreshPending = false;
+    bool selectionRefreshFull = false;
+    bool updatingBoundingFrame = false;
+    int alignButtonsState = -1;
+    int distributeButtonsState = -1;
+    bool frameDragActive = false;
+    QPointF frameDragStart;
+    QList<LedItem *> frameDragItems;
+    QList<QPointF> frameDragStartPositions;
+    bool clusterResizeActive = false;
+    QUuid resizeClusterId;
+    LedItem::HandlePos resizeHandle = LedItem::HandleNone;
+    bool resizeKeepAspect = false;
+    QRectF resizeStartRect;
+    QList<LedItem *> resizeItems;
+    QList<QPointF> resizeStartPositions;
+    QList<QSizeF> resizeStartSizes;
+    bool clusterRotateActive = false;
+    QUuid rotateClusterId;
+    QPointF rotatePivot;
+    QPointF rotateStartPoint;
+    QList<LedItem *> rotateItems;
+    QList<QPointF> rotateStartPositions;
+    QList<double> rotateStartAngles;
     int pasteOffsetMultiplier = 0;
     QPointF lastReferencePos;
 };

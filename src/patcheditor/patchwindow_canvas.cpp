@@ -12,6 +12,7 @@
 #include "ui_patchwindow.h"
 
 #include <QGraphicsScene>
+#include <QSignalBlocker>
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
@@ -50,6 +51,13 @@ LedItem *PatchWindow::createLedItem(Core::Fixture *fixture, int, int, int)
             &PatchWindow::onMousePressedLedItemKinetic);
     connect(click, &ClickProxy::editFixtureRequested, this,
             &PatchWindow::onEditFixtureRequestedFromScene);
+    connect(click, &ClickProxy::groupRequested, this, &PatchWindow::onGroupRequested);
+    connect(click, &ClickProxy::ungroupRequested, this, &PatchWindow::onUngroupRequested);
+    connect(click, &ClickProxy::renameGroupRequested, this, &PatchWindow::onRenameGroupRequested);
+    connect(click, &ClickProxy::changeGroupColorRequested, this,
+            &PatchWindow::onGroupColorRequested);
+    connect(click, &ClickProxy::groupAspectToggleRequested, this,
+            &PatchWindow::onGroupAspectToggleRequested);
     item->setClickedProxy(click);
     auto *copyPaste = new CopyPasteProxy(item, this);
     connect(copyPaste, &CopyPasteProxy::copyRequested, this, &PatchWindow::handleCopyRequest);
@@ -90,7 +98,32 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
                                                              : QStringLiteral("Lock Fixture"));
         target->setLocked(!wasLocked);
     };
-    item->onSizeChanged = [this](LedItem *, double, double) { updateWidthHeightFromSelection(); };
+    item->onSizeChanged = [this](LedItem *target, double width, double height) {
+        if (!getSelectedLedItems().contains(target))
+            return;
+        const QSignalBlocker w(ui->spin_Width);
+        const QSignalBlocker h(ui->spin_Height);
+        ui->spin_Width->setValue(width);
+        ui->spin_Height->setValue(height);
+    };
+    item->onPositionChanged = [this](LedItem *target, const QPointF &) {
+        if (!target)
+            return;
+        if (target->isSelected()) {
+            const QPointF topLeft = target->mapToScene(target->getRect().topLeft());
+            const QSignalBlocker x(ui->spin_PosX);
+            const QSignalBlocker y(ui->spin_PosY);
+            ui->spin_PosX->setValue(topLeft.x());
+            ui->spin_PosY->setValue(-topLeft.y());
+        }
+        scheduleSelectionUiRefresh(false);
+    };
+    item->onRotationChanged = [this](LedItem *target, double angle) {
+        if (!target)
+            return;
+        const QSignalBlocker block(ui->spin_Rotation);
+        ui->spin_Rotation->setValue(angle);
+    };
 }
 
 void PatchWindow::rebuildLayersList()
@@ -116,25 +149,4 @@ QList<LedItem *> PatchWindow::getSelectedLedItems() const
             out.append(led);
     }
     return out;
-}
-
-void PatchWindow::updateSelectionBoundingFrame()
-{
-    // The selection frame belongs to the selection change; the read-outs follow here.
-    updateWidthHeightFromSelection();
-}
-
-void PatchWindow::refreshClusterFrames()
-{
-}
-
-void PatchWindow::updateWidthHeightFromSelection()
-{
-    const QList<LedItem *> selected = getSelectedLedItems();
-    if (selected.size() != 1)
-        return;
-    const QSignalBlocker width(ui->spin_Width);
-    const QSignalBlocker height(ui->spin_Height);
-    ui->spin_Width->setValue(selected.first()->getRect().width());
-    ui->spin_Height->setValue(selected.first()->getRect().height());
 }
