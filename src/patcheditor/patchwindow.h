@@ -533,6 +533,13 @@ public:
     const QHash<QUuid, SelectionFrameItem *> &clusterFrameItems() const { return clusterFrames; }
 private:
     void connectClusterSignals();
+    void connectSizeBoxes();
+    void onSizeBoxChanged(double value, bool isWidth);
+    void onPositionBoxChanged(double value, bool isX);
+public:
+    // Scales the members of a cluster about its top-left corner to the width or height.
+    void resizeClusterTo(const QUuid &id, double value, bool isWidth);
+private:
     static QString fixtureCopyName(const QString &name);
     static QString corvaneCopyName(const QString &name);
     static QString groupCopyName(const QString &name);

@@ -120,6 +120,7 @@ void PatchWindow::connectClusterSignals()
         connect(button, &QAbstractButton::clicked, this,
                 [this, n = QString::fromLatin1(name)] { onAlignRequested(n); });
     }
+    connectSizeBoxes();
     updateAlignDistributeButtonsState();
 }
 

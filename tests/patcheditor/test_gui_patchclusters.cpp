@@ -295,6 +295,46 @@ private slots:
         QVERIFY(qAbs(std::remainder(after - before + 20.0, 360.0)) < 1e-6);
     }
 
+    void sizeAndPositionBoxes()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(row(1, 0, QUuid()))));
+        LedItem *a = m_window->getLedItems()[0].item;
+        a->setSelected(true);
+        auto *width = namedChild<QDoubleSpinBox>(*m_window, "spin_Width");
+        QTRY_COMPARE(width->value(), 100.0);
+        width->setValue(95);
+        QCOMPARE(a->getXDim(), 3);
+        QCOMPARE(a->getRect().width(), 95.0);
+        QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->count() - 1),
+                 QStringLiteral("Set Width"));
+        namedChild<QDoubleSpinBox>(*m_window, "spin_PosY")->setValue(100);
+        QCOMPARE(a->mapToScene(a->getRect().topLeft()).y(), -100.0);
+        QCOMPARE(a->getTargetFixture()->topLeft.y(), -100.0);
+        namedChild<QDoubleSpinBox>(*m_window, "spin_PosX")->setValue(40);
+        QCOMPARE(a->mapToScene(a->getRect().topLeft()).x(), 40.0);
+    }
+
+    void widthBoxScalesAClusterKeepingItsAspect()
+    {
+        const QUuid cluster = QUuid::createUuid();
+        ilo::PatchDocument document = row(2, 2, cluster);
+        // A 100 x 40 cluster: 40 x 40 at 0 and 40 x 40 at 60.
+        for (int i = 0; i < 2; ++i) {
+            document.ledItems[i].rect = QRectF(0, 0, 40, 40);
+            document.ledItems[i].corners = QPolygonF({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
+            document.ledItems[i].groupKeepAspect = true;
+        }
+        document.ledItems[1].scenePos = QPointF(60, 0);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        LedItem *a = m_window->getLedItems()[0].item;
+        a->setSelected(true);
+        const int steps = m_window->undoStack()->count();
+        namedChild<QDoubleSpinBox>(*m_window, "spin_Width")->setValue(200);
+        QCOMPARE(m_window->clusterFrameItems().value(cluster)->rect(), QRectF(0, 0, 200, 80));
+        QCOMPARE(m_window->undoStack()->count(), steps + 1);
+        QCOMPARE(m_window->undoStack()->text(steps), QStringLiteral("Set Width"));
+    }
+
 private:
     ilo::ScriptedDialogSeam *m_seam = nullptr;
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
