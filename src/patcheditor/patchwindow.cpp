@@ -118,8 +118,7 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
 
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
     for (QWidget *pending : std::initializer_list<QWidget *>{
-             ui->btn_FlipX, ui->btn_FlipY, ui->btn_DistributeH, ui->btn_DistributeV,
-             ui->btn_Open_2})
+             ui->btn_FlipX, ui->btn_FlipY, ui->btn_Open_2})
         pending->setEnabled(false);
 
     m_history->clearHistory();

@@ -45,6 +45,7 @@
 #include <utility>
 
 class ClickProxy;
+class DistributeSpacingDialog;
 class CopyPasteProxy;
 class CorvaneWindow;
 class FixtureWindow;
@@ -534,11 +535,20 @@ public:
 private:
     void connectClusterSignals();
     void connectSizeBoxes();
+    void connectDistributeButtons();
+    QSet<QGraphicsItem *> aliveCanvasItems() const;
     void onSizeBoxChanged(double value, bool isWidth);
     void onPositionBoxChanged(double value, bool isX);
 public:
     // Scales the members of a cluster about its top-left corner to the width or height.
     void resizeClusterTo(const QUuid &id, double value, bool isWidth);
+    void distributeSelectedItems(Qt::Orientation orientation);
+    void applyDistributionSpacing(Qt::Orientation orientation,
+                                  const QList<QGraphicsItem *> &sortedItems,
+                                  const QList<QPointF> &basePositions, const QList<int> &unitSizes,
+                                  double gap);
+    void finishDistribute(bool accepted);
+    DistributeSpacingDialog *distributeSpacingDialog() const;
 private:
     static QString fixtureCopyName(const QString &name);
     static QString corvaneCopyName(const QString &name);
@@ -614,6 +624,12 @@ private:
     QList<LedItem *> rotateItems;
     QList<QPointF> rotateStartPositions;
     QList<double> rotateStartAngles;
+    QPointer<DistributeSpacingDialog> distributeDialog;
+    QList<QGraphicsItem *> distributeItems;
+    QList<QPointF> distributeBasePositions;
+    QList<int> distributeUnitSizes;
+    Qt::Orientation distributeOrientation = Qt::Horizontal;
+    double distributeGap = 0.0;
     int pasteOffsetMultiplier = 0;
     QPointF lastReferencePos;
 };

@@ -121,6 +121,7 @@ void PatchWindow::connectClusterSignals()
                 [this, n = QString::fromLatin1(name)] { onAlignRequested(n); });
     }
     connectSizeBoxes();
+    connectDistributeButtons();
     updateAlignDistributeButtonsState();
 }
 
@@ -924,7 +925,7 @@ void PatchWindow::updateAlignDistributeButtonsState()
 {
     const int count = getSelectedLedItems().size() + getSelectedOverlayItems().size();
     const int enabled = count > 1 ? 1 : 0;
-    if (alignButtonsState == enabled)
+    if (alignButtonsState == enabled && distributeButtonsState == enabled)
         return;
     alignButtonsState = enabled;
     static const QString base = QStringLiteral(
@@ -939,9 +940,10 @@ void PatchWindow::updateAlignDistributeButtonsState()
         "border: 1px solid rgba(255, 180, 100, 0.6); border-radius: 8px; padding: 4px; }"
         "QPushButton:hover { background-color: rgba(255, 170, 80, 0.95); }"
         "QPushButton:pressed { background-color: rgba(220, 110, 20, 0.95); }");
-    // The distribute buttons stay off until their dialog exists.
+    distributeButtonsState = enabled;
     for (QPushButton *button : {ui->btn_AlignLeft, ui->btn_AlignCenter, ui->btn_AlignRight,
-                                ui->btn_AlignTop, ui->btn_AlignMiddle, ui->btn_AlignBottom}) {
+                                ui->btn_AlignTop, ui->btn_AlignMiddle, ui->btn_AlignBottom,
+                                ui->btn_DistributeH, ui->btn_DistributeV}) {
         button->setEnabled(enabled == 1);
         button->setStyleSheet(enabled == 1 ? active : base);
     }

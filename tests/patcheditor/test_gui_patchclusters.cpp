@@ -3,6 +3,7 @@
 
 #include "editordocs.h"
 
+#include "patcheditor/distributespacingdialog.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 #include "patcheditor/selectionframeitem.h"
@@ -333,6 +334,81 @@ private slots:
         QCOMPARE(m_window->clusterFrameItems().value(cluster)->rect(), QRectF(0, 0, 200, 80));
         QCOMPARE(m_window->undoStack()->count(), steps + 1);
         QCOMPARE(m_window->undoStack()->text(steps), QStringLiteral("Set Width"));
+    }
+
+    void distributeWithSpacingPreview()
+    {
+        ilo::PatchDocument document = row(3, 0, QUuid());
+        const double lefts[] = {0, 50, 200};
+        for (int i = 0; i < 3; ++i) {
+            document.ledItems[i].scenePos = QPointF(lefts[i], 0);
+            document.ledItems[i].rect = QRectF(0, 0, 10, 50);
+            document.ledItems[i].corners = QPolygonF({{0, 0}, {10, 0}, {10, 50}, {0, 50}});
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QList<LedItem *> items;
+        for (const auto &entry : m_window->getLedItems()) {
+            items << entry.item;
+            entry.item->setSelected(true);
+        }
+        const auto xs = [&items] {
+            QList<double> out;
+            for (LedItem *item : items)
+                out << item->pos().x();
+            return out;
+        };
+        auto *button = namedChild<QPushButton>(*m_window, "btn_DistributeH");
+        QTRY_VERIFY(button->isEnabled());
+        const int steps = m_window->undoStack()->count();
+
+        // Cancel puts everything back and records nothing.
+        QTest::mouseClick(button, Qt::LeftButton);
+        DistributeSpacingDialog *dialog = m_window->distributeSpacingDialog();
+        QVERIFY(dialog);
+        QCOMPARE(xs(), (QList<double>{0, 10, 20}));
+        namedChild<QDoubleSpinBox>(*dialog, "spinBox")->setValue(5);
+        QCOMPARE(xs(), (QList<double>{0, 15, 30}));
+        dialog->reject();
+        QCOMPARE(xs(), (QList<double>{0, 50, 200}));
+        QCOMPARE(m_window->undoStack()->count(), steps);
+
+        // OK: one step however often the gap changed.
+        QTest::mouseClick(button, Qt::LeftButton);
+        dialog = m_window->distributeSpacingDialog();
+        QVERIFY(dialog);
+        namedChild<QDoubleSpinBox>(*dialog, "spinBox")->setValue(3);
+        namedChild<QDoubleSpinBox>(*dialog, "spinBox")->setValue(5);
+        dialog->accept();
+        QCOMPARE(xs(), (QList<double>{0, 15, 30}));
+        QCOMPARE(items[2]->getTargetFixture()->topLeft.x(), 30.0);
+        QCOMPARE(m_window->undoStack()->count(), steps + 1);
+        QCOMPARE(m_window->undoStack()->text(steps), QStringLiteral("Distribute Items"));
+    }
+
+    void distributeSkipsItemsDeletedMeanwhile()
+    {
+        ilo::PatchDocument document = row(3, 0, QUuid());
+        const double lefts[] = {0, 50, 200};
+        for (int i = 0; i < 3; ++i) {
+            document.ledItems[i].scenePos = QPointF(lefts[i], 0);
+            document.ledItems[i].rect = QRectF(0, 0, 10, 50);
+            document.ledItems[i].corners = QPolygonF({{0, 0}, {10, 0}, {10, 50}, {0, 50}});
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        for (const auto &entry : m_window->getLedItems())
+            entry.item->setSelected(true);
+        LedItem *last = m_window->getLedItems()[2].item;
+        QTRY_VERIFY(namedChild<QPushButton>(*m_window, "btn_DistributeH")->isEnabled());
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_DistributeH"), Qt::LeftButton);
+        DistributeSpacingDialog *dialog = m_window->distributeSpacingDialog();
+        QVERIFY(dialog);
+        // The middle fixture goes while the dialog is open.
+        m_window->forceRemoveFixture(0, 0, 1);
+        QCOMPARE(m_window->getLedItems().size(), 2);
+        namedChild<QDoubleSpinBox>(*dialog, "spinBox")->setValue(5);
+        QCOMPARE(last->pos().x(), 15.0); // no hole for the deleted one
+        dialog->reject();
+        QCOMPARE(last->pos().x(), 200.0);
     }
 
 private:
