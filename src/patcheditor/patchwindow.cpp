@@ -113,12 +113,12 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     });
 
     connectStructureSignals();
+    connectArrangeSignals();
+    connectClusterSignals();
 
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
     for (QWidget *pending : std::initializer_list<QWidget *>{
-             ui->gBox_Tools, ui->btn_ZoomIn, ui->btn_ZoomOut, ui->btn_ZoomAxis, ui->btn_ZoomPatch,
-             ui->btn_selectPatch, ui->btn_Open_2,
-             ui->btn_FixLayersUp, ui->btn_FixLayersDown})
+             ui->btn_FlipX, ui->btn_FlipY, ui->btn_Open_2})
         pending->setEnabled(false);
 
     m_history->clearHistory();
@@ -206,10 +206,8 @@ void PatchWindow::initializeComponents()
     connect(ui->sbox_GridSize, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int) { onGridSettingsChanged(); });
     gridSize = ui->sbox_GridSize->value();
-    connect(scene, &QGraphicsScene::selectionChanged, this, [this] {
-        updateSelectionBoundingFrame();
-        updateWidthHeightFromSelection();
-    });
+    connect(scene, &QGraphicsScene::selectionChanged, this,
+            [this] { scheduleSelectionUiRefresh(true); });
 
     nightConverterDialog = new NightConverterDialog(this);
     nightConverterDialog->setObjectName(QStringLiteral("nightConverterDialog"));
@@ -318,6 +316,7 @@ void PatchWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     emit PatchWindowShown();
+    resizeEvent(nullptr);
     updateWindowTitle();
     // The offer comes once the window is on screen.
     if (!autosaveRecoveryOffered)

@@ -45,6 +45,7 @@
 #include <utility>
 
 class ClickProxy;
+class DistributeSpacingDialog;
 class CopyPasteProxy;
 class CorvaneWindow;
 class FixtureWindow;
@@ -57,6 +58,7 @@ class LedSettingsWindow;
 struct LedPlace;
 class NightConverterDialog;
 class QTimer;
+class SelectionFrameItem;
 class QComboBox;
 class QGraphicsScene;
 class QTreeWidgetItem;
@@ -81,19 +83,81 @@ public:
         int fixIndex = 0;
     };
 
-    // Canvas clipboard (filled by the copy code of a later change); the first field tells
-    // whether it holds anything.
+    // One fixture item copied on the canvas.
+    struct LedItemClipboardEntry {
+        Core::Fixture fixture;
+        QRectF rect;
+        QPolygonF corners;
+        QTransform cornerWarp;
+        double rotationAngle = 0.0;
+        int resizeFactor = 1;
+        bool hidePattern = false;
+        int textContent = 0;
+        bool freeCorner = false;
+        QPointF pos;
+        int sourceGroup = -1;
+        QUuid sourceGroupId; // the group by identity: indexes change when groups go or move
+    };
+    // Canvas clipboard; the first field tells whether it holds anything.
     struct LedItemClipboardData {
         bool hasData = false;
-        QList<Core::Fixture> fixtures;
-        QList<ilo::PatchCanvasItem> layout;
-        int pasteCount = 0;
+        QList<LedItemClipboardEntry> entries;
+        QPointF referencePos;
+    };
+    // One fixture copied from the tree (also the Ctrl+drag duplicate).
+    struct TreeClipFixture {
+        Core::Fixture fixture;
+        QRectF rect;
+        QPolygonF corners;
+        QTransform cornerWarp;
+        double rotationAngle = 0.0;
+        int resizeFactor = 1;
+        bool hidePattern = false;
+        int textContent = 0;
+        bool freeCorner = false;
+        bool keepAspect = false;
+        QPointF pos;
+        bool locked = false;
+        double zValue = 0.0;
+        int dimX = 1;
+        int dimY = 1;
+        int dimZ = 1;
+        int selectedZ = -1;
+        QUuid groupId;
+        QString groupName;
+        QColor groupColor;
+        int sourceGroup = -1;
+        int sourceCorvane = -1;
+        QUuid sourceGroupId;
+    };
+    struct TreeClipCorvane {
+        QString name;
+        QList<int> targetIP{255, 255, 255, 255};
+        int universe = 0;
+        int subNet = 0;
+        int net = 0;
+        int portNo = 0;
+        QList<TreeClipFixture> fixtures;
+        int sourceGroup = -1;
+        QUuid sourceGroupId;
+    };
+    struct TreeClipGroup {
+        QString name;
+        QColor color = QColor(240, 130, 32);
+        QList<TreeClipCorvane> corvanes;
     };
     // Clipboard of copied tree entries.
     struct TreeClipboard {
-        QList<Core::Group> groups;
-        QList<Core::Corvane> corvanes;
-        QList<Core::Fixture> fixtures;
+        QList<TreeClipGroup> groups;
+        QList<TreeClipCorvane> corvanes;
+        QList<TreeClipFixture> fixtures;
+        void clear()
+        {
+            groups.clear();
+            corvanes.clear();
+            fixtures.clear();
+        }
+        bool isEmpty() const { return groups.isEmpty() && corvanes.isEmpty() && fixtures.isEmpty(); }
     };
 
     // Device code of each cbox_Device entry.
@@ -273,6 +337,41 @@ public slots:
     void onCorvaneTargetIPChanged(int group, int fixture, int corvane, QList<int> ip);
     void onCorvaneRemoveRequested(QTreeWidgetItem *item);
 
+    // ---- arranging: tree moves, fixture layer order, clipboards ----
+    void moveTreeFixtures(QList<QTreeWidgetItem *> items, QTreeWidgetItem *target, int index);
+    void onGroupTreeWidgetItemMoved(std::tuple<int, int, int> from, std::tuple<int, int, int> to);
+    void onTreeCopySelection();
+    void onTreePasteSelection();
+    void onTreeDeleteSelection();
+    void onTreeSelectionModeChanged();
+    // Copies the selected fixture items and removes them as one step.
+    void cutSelectedItems();
+    // Moves every fixture item so that their union is centred on the origin.
+    void recenterItemsToOrigin();
+    // ---- arranging: clusters, frames and tools ----
+    void onGroupRequested(const QList<LedItem *> &items);
+    void onUngroupRequested(const QList<QGraphicsItem *> &items);
+    void onRenameGroupRequested(const QUuid &id, const QString &currentName);
+    void onGroupColorRequested(const QUuid &id, const QColor &currentColor);
+    void onGroupAspectToggleRequested(const QUuid &id, bool keep);
+    void handleFixtureLockToggled(LedItem *item);
+    void refreshTreeGroupColor(const QUuid &id, const QColor &color);
+    void startSelectionFrameDrag(const QPointF &scenePos);
+    void updateSelectionFrameDrag(const QPointF &scenePos);
+    void finishSelectionFrameDrag(const QPointF &scenePos);
+    void startClusterResize(const QUuid &id, LedItem::HandlePos handle, const QPointF &scenePos);
+    void updateClusterResize(const QPointF &scenePos);
+    void finishClusterResize();
+    void startClusterRotate(const QUuid &id, const QPointF &scenePos);
+    void updateClusterRotate(const QPointF &scenePos);
+    void finishClusterRotate();
+    void updateActiveFrameInteraction(const QPointF &scenePos);
+    void finishActiveFrameInteraction(const QPointF &scenePos);
+    void onMoveStepRequested(double dx, double dy);
+    void onRotateRequested(double angle);
+    void onAlignRequested(const QString &alignment);
+    void updateAlignDistributeButtonsState();
+
 public:
     // The channel-limit question: 0 add to the same Corvane, 1 move the overflow, 2 cancel.
     int askCorvaneChannelLimit(const QString &corvaneName, int used, int fixtureChannels,
@@ -300,10 +399,22 @@ private slots:
     // ---- background images ----
     void on_btn_AddImage_clicked();
     void on_btn_UpdateImage_clicked();
+    // ---- arranging: fixture layer order ----
+    void on_btn_FixLayersUp_clicked();
+    void on_btn_FixLayersDown_clicked();
+    // ---- arranging: view tools ----
+    void on_btn_ZoomIn_clicked();
+    void on_btn_ZoomOut_clicked();
+    void on_btn_ZoomPatch_clicked();
+    void on_btn_ZoomAxis_clicked();
+    void on_btn_selectPatch_clicked(bool checked);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // ---- arranging: layout and keys ----
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Holds the render thread parked while it lives (nested holders share one pause).
@@ -378,6 +489,71 @@ private:
     bool convertLegacyPatch(const QString &path, const QJsonObject &document);
     void moveKeepingTopLeft(ImageOverlayItem *item, const QSizeF &size);
 
+    // ---- arranging: tree moves, fixture layer order, clipboards ----
+    void connectArrangeSignals();
+    // Rewrites every canvas entry's indexes from where its fixture now stands in the model.
+    void reindexLedItemsFromModel();
+    void applyLayerReorder(int from, int to);
+    LedItem *findLedItem(int group, int corvane, int fixture) const;
+    int groupIndexById(const QUuid &id, int fallback) const;
+    bool captureFixtureForClipboard(int group, int corvane, int fixture,
+                                    TreeClipFixture &out) const;
+    bool captureCorvaneForClipboard(int group, int corvane, TreeClipCorvane &out) const;
+    LedItem *pasteFixtureInto(int group, int corvane, const TreeClipFixture &clip,
+                              const QPointF &offset, QHash<QUuid, QUuid> &idMap);
+    bool pasteCorvaneInto(int group, const TreeClipCorvane &clip, const QPointF &offset,
+                          QHash<QUuid, QUuid> &idMap);
+    bool pasteGroupCopy(const TreeClipGroup &clip, const QPointF &offset,
+                        QHash<QUuid, QUuid> &idMap);
+    void resolvePasteTarget(int &group, int &corvane) const;
+    void pasteCanvasClipboardAt(const QPointF &scenePos);
+    void afterClipboardChange();
+    void removeSelectedFixtures(const QString &label);
+    // ---- arranging: clusters, frames and tools ----
+    struct AlignUnit {
+        QList<QGraphicsItem *> items;
+        QRectF rect;
+    };
+public:
+    QList<LedItem *> expandWithClusterMembers(const QList<LedItem *> &items) const;
+    QList<LedItem *> clusterMembers(const QUuid &id) const;
+    void scheduleSelectionUiRefresh(bool full);
+    void performSelectionUiRefresh();
+    void setActiveClusterFrame(const QUuid &id);
+    void deactivateActiveClusterFrame();
+    void applyFixtureGrouping(const QList<LedItem *> &items, const QUuid &id,
+                              const QString &name, const QColor &color);
+    void scaleClusterMembers(const QList<LedItem *> &items, const QList<QPointF> &positions,
+                             const QList<QSizeF> &sizes, const QPointF &anchor, double sx,
+                             double sy);
+    void rotateMembersRigidly(const QList<LedItem *> &items, const QList<QPointF> &centres,
+                              const QList<double> &angles, const QPointF &pivot, double angle);
+    QList<AlignUnit> buildAlignUnits(const QList<LedItem *> &fixtureItems,
+                                     const QList<ImageOverlayItem *> &overlays) const;
+    SelectionFrameItem *selectionFrameItem() const { return selectionFrame; }
+    const QHash<QUuid, SelectionFrameItem *> &clusterFrameItems() const { return clusterFrames; }
+private:
+    void connectClusterSignals();
+    void connectSizeBoxes();
+    void connectDistributeButtons();
+    QSet<QGraphicsItem *> aliveCanvasItems() const;
+    void onSizeBoxChanged(double value, bool isWidth);
+    void onPositionBoxChanged(double value, bool isX);
+public:
+    // Scales the members of a cluster about its top-left corner to the width or height.
+    void resizeClusterTo(const QUuid &id, double value, bool isWidth);
+    void distributeSelectedItems(Qt::Orientation orientation);
+    void applyDistributionSpacing(Qt::Orientation orientation,
+                                  const QList<QGraphicsItem *> &sortedItems,
+                                  const QList<QPointF> &basePositions, const QList<int> &unitSizes,
+                                  double gap);
+    void finishDistribute(bool accepted);
+    DistributeSpacingDialog *distributeSpacingDialog() const;
+private:
+    static QString fixtureCopyName(const QString &name);
+    static QString corvaneCopyName(const QString &name);
+    static QString groupCopyName(const QString &name);
+
     Ui::PatchWindow *ui = nullptr;
     QString patchFilePath = QStringLiteral("NaND");
     Core *core = nullptr;
@@ -420,4 +596,40 @@ private:
     bool m_loading = false;
     int m_pauseDepth = 0;
     bool m_pauseHeld = false;
+    // ---- arranging (state) ----
+    SelectionFrameItem *selectionFrame = nullptr;
+    QHash<QUuid, SelectionFrameItem *> clusterFrames;
+    QUuid activeClusterId;
+    bool selectionRefreshPending = false;
+    bool selectionRefreshFull = false;
+    bool updatingBoundingFrame = false;
+    int alignButtonsState = -1;
+    int distributeButtonsState = -1;
+    bool frameDragActive = false;
+    QPointF frameDragStart;
+    QList<LedItem *> frameDragItems;
+    QList<QPointF> frameDragStartPositions;
+    bool clusterResizeActive = false;
+    QUuid resizeClusterId;
+    LedItem::HandlePos resizeHandle = LedItem::HandleNone;
+    bool resizeKeepAspect = false;
+    QRectF resizeStartRect;
+    QList<LedItem *> resizeItems;
+    QList<QPointF> resizeStartPositions;
+    QList<QSizeF> resizeStartSizes;
+    bool clusterRotateActive = false;
+    QUuid rotateClusterId;
+    QPointF rotatePivot;
+    QPointF rotateStartPoint;
+    QList<LedItem *> rotateItems;
+    QList<QPointF> rotateStartPositions;
+    QList<double> rotateStartAngles;
+    QPointer<DistributeSpacingDialog> distributeDialog;
+    QList<QGraphicsItem *> distributeItems;
+    QList<QPointF> distributeBasePositions;
+    QList<int> distributeUnitSizes;
+    Qt::Orientation distributeOrientation = Qt::Horizontal;
+    double distributeGap = 0.0;
+    int pasteOffsetMultiplier = 0;
+    QPointF lastReferencePos;
 };

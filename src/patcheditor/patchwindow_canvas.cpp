@@ -12,6 +12,7 @@
 #include "ui_patchwindow.h"
 
 #include <QGraphicsScene>
+#include <QSignalBlocker>
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
@@ -50,6 +51,13 @@ LedItem *PatchWindow::createLedItem(Core::Fixture *fixture, int, int, int)
             &PatchWindow::onMousePressedLedItemKinetic);
     connect(click, &ClickProxy::editFixtureRequested, this,
             &PatchWindow::onEditFixtureRequestedFromScene);
+    connect(click, &ClickProxy::groupRequested, this, &PatchWindow::onGroupRequested);
+    connect(click, &ClickProxy::ungroupRequested, this, &PatchWindow::onUngroupRequested);
+    connect(click, &ClickProxy::renameGroupRequested, this, &PatchWindow::onRenameGroupRequested);
+    connect(click, &ClickProxy::changeGroupColorRequested, this,
+            &PatchWindow::onGroupColorRequested);
+    connect(click, &ClickProxy::groupAspectToggleRequested, this,
+            &PatchWindow::onGroupAspectToggleRequested);
     item->setClickedProxy(click);
     auto *copyPaste = new CopyPasteProxy(item, this);
     connect(copyPaste, &CopyPasteProxy::copyRequested, this, &PatchWindow::handleCopyRequest);
@@ -90,55 +98,32 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
                                                              : QStringLiteral("Lock Fixture"));
         target->setLocked(!wasLocked);
     };
-    item->onSizeChanged = [this](LedItem *, double, double) { updateWidthHeightFromSelection(); };
-}
-
-LedItem *PatchWindow::duplicateFixtureForCtrlDrag(LedItem *source)
-{
-    const int index = ledItemIndex(source);
-    if (index < 0 || m_loading)
-        return nullptr;
-    const LedItemS entry = ledItems.at(index);
-    const Core::Fixture *fixture = fixtureAt(entry.grpIndex, entry.corvIndex, entry.fixIndex);
-    if (!fixture)
-        return nullptr;
-    // The render thread walks the Corvane's fixture list: the copy goes in while it is parked.
-    RendererPause pause(this);
-    if (!pause.ok())
-        return nullptr;
-    Core::Corvane &corvane = *core->groups[entry.grpIndex].corvanes[size_t(entry.corvIndex)];
-    corvane.fixtures.push_back(std::make_unique<Core::Fixture>(*fixture));
-    const int newIndex = int(corvane.fixtures.size()) - 1;
-    Core::Fixture *copyFixture = corvane.fixtures.back().get();
-
-    LedItem *copy = createLedItem(copyFixture, entry.grpIndex, entry.corvIndex, newIndex);
-    copy->setFreeCornerState(source->getFreeCornerState());
-    copy->setKeepAspectRatio(source->getKeepAspectRatio());
-    copy->setResizeFactor(source->getResizeFactor());
-    copy->setHidePatternState(source->getHidePatternState());
-    copy->setTextContent(source->getTextContent());
-    copy->setDimensions(source->getXDim(), source->getYDim(), source->getZDim());
-    copy->setSelectedZDepth(source->getSelectedZDepth());
-    copy->setRect(source->getRect());
-    copy->setCorners(source->getCorners());
-    copy->setCornerWarp(source->getCornerWarp());
-    copy->setTransformOriginPoint(source->getRect().center());
-    copy->setRotationAngle(source->getRotationAngle());
-    copy->setPos(source->pos());
-    scene->addItem(copy);
-    copy->syncFixture();
-    ledItems.append({copy, entry.grpIndex, entry.corvIndex, newIndex});
-
-    groupsTree->addFixture(entry.grpIndex, entry.corvIndex,
-                           formatFixtureTreeText(copyFixture->fixtureName,
-                                                 int(copyFixture->leds.size()
-                                                     + copyFixture->kinetics.size())));
-    rebuildLayersList();
-    updateTreeWidgetTexts();
-    refreshTargetCombos();
-    scene->clearSelection();
-    copy->setSelected(true);
-    return copy;
+    item->onSizeChanged = [this](LedItem *target, double width, double height) {
+        if (!getSelectedLedItems().contains(target))
+            return;
+        const QSignalBlocker w(ui->spin_Width);
+        const QSignalBlocker h(ui->spin_Height);
+        ui->spin_Width->setValue(width);
+        ui->spin_Height->setValue(height);
+    };
+    item->onPositionChanged = [this](LedItem *target, const QPointF &) {
+        if (!target)
+            return;
+        if (target->isSelected()) {
+            const QPointF topLeft = target->mapToScene(target->getRect().topLeft());
+            const QSignalBlocker x(ui->spin_PosX);
+            const QSignalBlocker y(ui->spin_PosY);
+            ui->spin_PosX->setValue(topLeft.x());
+            ui->spin_PosY->setValue(-topLeft.y());
+        }
+        scheduleSelectionUiRefresh(false);
+    };
+    item->onRotationChanged = [this](LedItem *target, double angle) {
+        if (!target)
+            return;
+        const QSignalBlocker block(ui->spin_Rotation);
+        ui->spin_Rotation->setValue(angle);
+    };
 }
 
 void PatchWindow::rebuildLayersList()
@@ -164,50 +149,4 @@ QList<LedItem *> PatchWindow::getSelectedLedItems() const
             out.append(led);
     }
     return out;
-}
-
-void PatchWindow::updateSelectionBoundingFrame()
-{
-    // The selection frame belongs to the selection change; the read-outs follow here.
-    updateWidthHeightFromSelection();
-}
-
-void PatchWindow::refreshClusterFrames()
-{
-}
-
-void PatchWindow::updateWidthHeightFromSelection()
-{
-    const QList<LedItem *> selected = getSelectedLedItems();
-    if (selected.size() != 1)
-        return;
-    const QSignalBlocker width(ui->spin_Width);
-    const QSignalBlocker height(ui->spin_Height);
-    ui->spin_Width->setValue(selected.first()->getRect().width());
-    ui->spin_Height->setValue(selected.first()->getRect().height());
-}
-
-void PatchWindow::handleCopyRequest(LedItem *item)
-{
-    if (!item)
-        return;
-    const int index = ledItemIndex(item);
-    if (index < 0)
-        return;
-    ledItemClipboard = LedItemClipboardData();
-    const LedItemS &entry = ledItems.at(index);
-    if (const Core::Fixture *fixture = fixtureAt(entry.grpIndex, entry.corvIndex, entry.fixIndex))
-        ledItemClipboard.fixtures.append(*fixture);
-    ledItemClipboard.hasData = !ledItemClipboard.fixtures.isEmpty();
-    treeClipboard = TreeClipboard();
-}
-
-void PatchWindow::handlePasteRequest()
-{
-    handlePasteRequestAt(currentMouseScenePos());
-}
-
-void PatchWindow::handlePasteRequestAt(const QPointF &)
-{
-    // Pasting belongs to the clipboard change; a filled clipboard is kept for it.
 }

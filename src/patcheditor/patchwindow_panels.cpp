@@ -415,13 +415,6 @@ void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
     onCorvaneItemClicked(g, c, f);
 }
 
-void PatchWindow::onFixLayerItemDropped(int oldIndex, int newIndex)
-{
-    // Reordering the layers belongs to the fixture order change: the list follows the canvas.
-    if (oldIndex != newIndex)
-        rebuildLayersList();
-}
-
 // ---------------------------------------------------------------- view options
 
 void PatchWindow::on_btn_HidePatternLines_toggled(bool hide)

@@ -31,6 +31,7 @@ private slots:
     void loadsAndRestoresRunWhileParked();
     void timedOutPauseChangesNothing();
     void structureEditsRunWhileParked();
+    void arrangeEditsRunWhileParked();
 
 private:
     // Starts the render thread on the window's first group, which gets a scene so that every
@@ -48,6 +49,7 @@ private:
     int m_pauseTimeoutMs = 2000;
     bool m_parked = false;
     int m_refused = 0;
+    int m_parks = 0;
 };
 
 void TestPatchWindowRenderPause::init()
@@ -63,6 +65,7 @@ void TestPatchWindowRenderPause::init()
     m_passesWhileChanging = 0;
     m_parked = false;
     m_refused = 0;
+    m_parks = 0;
     m_pauseTimeoutMs = 2000;
 }
 
@@ -102,6 +105,7 @@ void TestPatchWindowRenderPause::startRenderer()
     m_window->rendererPauseHook = [this](bool pause) {
         if (pause) {
             m_parked = m_thread->pauseAndWait(m_pauseTimeoutMs);
+            ++m_parks;
             if (!m_parked)
                 ++m_refused;
             else
@@ -273,6 +277,77 @@ void TestPatchWindowRenderPause::structureEditsRunWhileParked()
     QCOMPARE(m_refused, 6);
     QVERIFY(!fake->messages().isEmpty());
     QVERIFY(!m_thread->isPaused());
+}
+
+void TestPatchWindowRenderPause::arrangeEditsRunWhileParked()
+{
+    auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::ScopedDialogSeam seamScope(std::move(seam));
+    startRenderer();
+    ilo::PatchDocument document = stageDocument(1);
+    document.groups[0].id = m_core->groups[0].id;
+    auto &fixtures = document.groups[0].corvanes[0]->fixtures;
+    fixtures.clear();
+    for (int i = 0; i < 5; ++i) {
+        fixtures.push_back(ledBar(QStringLiteral("F%1").arg(i), 3));
+        ilo::PatchCanvasItem item = itemAt(0, QPointF(150 * i, 0));
+        item.fixIndex = i;
+        document.ledItems << item;
+    }
+    QVERIFY(m_window->loadPatchDocument(json(document)));
+    int unparkedRefreshes = 0;
+    m_window->refresh3DPreview = [&] {
+        if (!(m_parked && m_thread->isPaused()))
+            ++unparkedRefreshes;
+    };
+    const auto fixtureCount = [this] {
+        return int(m_core->groups[0].corvanes[0]->fixtures.size());
+    };
+    GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+    QTreeWidgetItem *corvane = tree->itemAt(0, 0);
+    LedItem *first = m_window->getLedItems().first().item;
+
+    // Each structural edit parks the thread exactly once and changes the lists meanwhile.
+    int parks = m_parks;
+    m_window->moveTreeFixtures({corvane->child(1), corvane->child(2)}, corvane, 4);
+    QCOMPARE(m_parks, parks + 1);
+    QCOMPARE(m_core->groups[0].corvanes[0]->fixtures[3]->fixtureName, QStringLiteral("F2"));
+    parks = m_parks;
+    m_window->handleCopyRequest(first);
+    m_window->handlePasteRequestAt(QPointF(0, 300));
+    QCOMPARE(m_parks, parks + 1);
+    QCOMPARE(fixtureCount(), 6);
+    parks = m_parks;
+    QVERIFY(first->onDuplicateRequested(first));
+    QCOMPARE(m_parks, parks + 1);
+    QCOMPARE(fixtureCount(), 7);
+    parks = m_parks;
+    tree->clearSelection();
+    corvane->child(0)->setSelected(true);
+    emit tree->copySelectionRequested();
+    emit tree->pasteSelectionRequested();
+    QCOMPARE(m_parks, parks + 1);
+    QCOMPARE(fixtureCount(), 8);
+    QCOMPARE(m_refused, 0);
+    QCOMPARE(m_passesWhileChanging.load(), 0);
+    QCOMPARE(unparkedRefreshes, 0);
+    const int afterEdits = m_passes.load();
+    QTRY_VERIFY(m_passes.load() > afterEdits + 2);
+
+    // A renderer stuck in a frame: moves and pastes are refused, the patch's bytes unchanged.
+    const QByteArray before = m_window->currentPatchSnapshot();
+    const int steps = m_window->undoStack()->count();
+    m_pauseTimeoutMs = 100;
+    m_stall = true;
+    QTRY_VERIFY(m_stalled.load());
+    m_window->moveTreeFixtures({corvane->child(0)}, corvane, 3);
+    m_window->handlePasteRequestAt(QPointF(0, 500));
+    emit tree->pasteSelectionRequested();
+    QCOMPARE(m_refused, 3);
+    QCOMPARE(m_window->currentPatchSnapshot(), before);
+    QCOMPARE(m_window->undoStack()->count(), steps);
+    QVERIFY(!m_thread->isPaused());
+    m_stall = false;
 }
 
 QTEST_MAIN(TestPatchWindowRenderPause)

@@ -1,0 +1,446 @@
+// Arranging the patch: tree moves of fixtures and Corvanes, the fixture layer order, the canvas
+// and tree clipboards (offsets, names of copies, clusters, source groups by identity, kept DMX
+// addresses), cut and delete keys, tree delete with its question, recentering and the layout of
+// the window; every structural change is refused with the patch's bytes unchanged when the
+// render thread does not pause.
+
+#include "editordocs.h"
+
+#include "patcheditor/groupstreewidget.h"
+#include "patcheditor/layerslist.h"
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+
+#include "platform/scripteddialogseam.h"
+
+#include "../common/namedchild.h"
+
+#include <QDir>
+#include <QGraphicsScene>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace editortest;
+using testutil::namedChild;
+
+namespace {
+
+// One group "Stage" with one Corvane holding the named fixtures, each with a canvas item in a
+// row 150 units apart.
+ilo::PatchDocument oneCorvane(const QStringList &names)
+{
+    ilo::PatchDocument document = stageDocument(1);
+    auto &fixtures = document.groups[0].corvanes[0]->fixtures;
+    fixtures.clear();
+    document.ledItems.clear();
+    for (int i = 0; i < names.size(); ++i) {
+        fixtures.push_back(ledBar(names.at(i), 3));
+        // Distinct DMX addresses, so that a copy can be told by its addresses.
+        for (ilo::LED &led : fixtures.back()->leds)
+            led.address = quint16(led.address + 10 * i);
+        ilo::PatchCanvasItem item = itemAt(0, QPointF(150 * i, 0));
+        item.fixIndex = i;
+        document.ledItems << item;
+    }
+    return document;
+}
+
+QStringList fixtureNames(const Core &core, int g = 0, int c = 0)
+{
+    QStringList out;
+    for (const auto &fixture : core.groups.at(g).corvanes[size_t(c)]->fixtures)
+        out << fixture->fixtureName;
+    return out;
+}
+
+QStringList treeTexts(QTreeWidgetItem *parent)
+{
+    QStringList out;
+    for (int i = 0; i < parent->childCount(); ++i)
+        out << parent->child(i)->text(0).section(QLatin1Char(' '), 0, 0);
+    return out;
+}
+
+} // namespace
+
+class TestGuiPatchArrange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_core = std::make_unique<Core>();
+        m_window = std::make_unique<PatchWindow>(m_core.get());
+        m_window->resize(1280, 720);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_core.reset();
+        m_seamScope.reset();
+    }
+
+    void treeMoveReordersModelTreeAndCanvas()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B", "C", "D", "E"}))));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *corvane = tree->itemAt(0, 0);
+        QVERIFY(corvane);
+        m_window->moveTreeFixtures({corvane->child(2), corvane->child(1)}, corvane, 4);
+
+        QCOMPARE(fixtureNames(*m_core), (QStringList{"A", "D", "B", "C", "E"}));
+        QCOMPARE(treeTexts(corvane), (QStringList{"A", "D", "B", "C", "E"}));
+        // Every canvas entry names the fixture its item shows.
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
+            const auto &fixtures = m_core->groups[entry.grpIndex].corvanes[size_t(entry.corvIndex)]->fixtures;
+            QCOMPARE(fixtures[size_t(entry.fixIndex)].get(), entry.item->getTargetFixture());
+        }
+        const QList<LedItem *> selected = m_window->getSelectedLedItems();
+        QCOMPARE(selected.size(), 2);
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Move Fixtures"));
+        m_window->performUndo();
+        QCOMPARE(fixtureNames(*m_core), (QStringList{"A", "B", "C", "D", "E"}));
+    }
+
+    void corvaneMoveFollowsTheTree()
+    {
+        ilo::PatchDocument document = stageDocument(3);
+        for (int i = 0; i < 3; ++i) {
+            document.ledItems << itemAt(i, QPointF(150 * i, 0));
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        // What the tree does on a drop: it moves its row first, then reports.
+        QTreeWidgetItem *group = tree->topLevelItem(0);
+        QTreeWidgetItem *moved = group->takeChild(0);
+        group->insertChild(2, moved);
+        emit tree->treeWidgetItemMoved({0, 0, -1}, {0, 2, -1});
+
+        QCOMPARE(m_core->groups[0].corvanes[0]->name, QStringLiteral("Out 2"));
+        QCOMPARE(m_core->groups[0].corvanes[2]->name, QStringLiteral("Out 1"));
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
+            const auto &fixtures = m_core->groups[entry.grpIndex].corvanes[size_t(entry.corvIndex)]->fixtures;
+            QCOMPARE(fixtures[size_t(entry.fixIndex)].get(), entry.item->getTargetFixture());
+        }
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Reorder Hierarchy"));
+    }
+
+    void layerUpRestacks()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B", "C"}))));
+        auto *layers = namedChild<LayersList>(*m_window, "fixtureLayersList");
+        const auto order = [this] {
+            QStringList out;
+            for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+                out << entry.item->getTargetFixture()->fixtureName;
+            return out;
+        };
+        const auto rows = [layers] {
+            QStringList out;
+            for (int i = 0; i < layers->count(); ++i)
+                out << layers->item(i)->text();
+            return out;
+        };
+        QCOMPARE(order(), (QStringList{"A", "B", "C"}));
+        layers->setCurrentRow(2);
+        auto *up = namedChild<QPushButton>(*m_window, "btn_FixLayersUp");
+        QVERIFY(up->isEnabled());
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(order(), (QStringList{"A", "C", "B"}));
+        QCOMPARE(rows(), (QStringList{"A", "C", "B"}));
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(order(), (QStringList{"C", "A", "B"}));
+        QCOMPARE(rows(), (QStringList{"C", "A", "B"}));
+        // The first entry is drawn on top.
+        const QList<LedItem *> items{m_window->getLedItems()[0].item,
+                                     m_window->getLedItems()[1].item};
+        const QList<QGraphicsItem *> stacked = items[0]->scene()->items(Qt::DescendingOrder);
+        QVERIFY(stacked.indexOf(items[0]) < stacked.indexOf(items[1]));
+    }
+
+    void canvasPastesAreStaggered()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"Strip (copy) (3)", "B"}))));
+        LedItem *source = m_window->getLedItems().first().item;
+        source->setSelected(true);
+        QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+        const int before = m_window->getLedItems().size();
+        const QPointF reference = source->mapToScene(source->getRect().topLeft());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_window->getLedItems().size(), before + 3);
+        QCOMPARE(m_window->undoStack()->count(), 3);
+        QCOMPARE(m_window->undoStack()->text(2), QStringLiteral("Paste"));
+        const QPointF origin = m_window->currentMouseScenePos();
+        const Core::Fixture *original = source->getTargetFixture();
+        for (int i = 0; i < 3; ++i) {
+            const PatchWindow::LedItemS &entry = m_window->getLedItems().at(before + i);
+            const QPointF at = entry.item->mapToScene(entry.item->getRect().topLeft());
+            QCOMPARE(at - origin, QPointF(20.0 * i, 20.0 * i));
+            const Core::Fixture *copy = entry.item->getTargetFixture();
+            QCOMPARE(copy->fixtureName, QStringLiteral("Strip (copy)"));
+            QCOMPARE(copy->leds.size(), original->leds.size());
+            for (size_t l = 0; l < copy->leds.size(); ++l)
+                QCOMPARE(copy->leds[l].address, original->leds[l].address);
+            // The canvas mirror follows the item.
+            QCOMPARE(copy->topLeft, at);
+        }
+        Q_UNUSED(reference);
+        m_window->performUndo();
+        QCOMPARE(m_window->getLedItems().size(), before + 2);
+    }
+
+    void treePasteNamesAndClusters()
+    {
+        ilo::PatchDocument document = oneCorvane({"A", "B"});
+        document.groups[0].name = QStringLiteral("Front");
+        const QUuid cluster = QUuid::createUuid();
+        for (ilo::PatchCanvasItem &item : document.ledItems) {
+            item.groupId = cluster;
+            item.groupName = QStringLiteral("Pair");
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *corvane = tree->itemAt(0, 0);
+        tree->clearSelection();
+        corvane->child(0)->setSelected(true);
+        corvane->child(1)->setSelected(true);
+        emit tree->copySelectionRequested();
+        tree->clearSelection();
+        emit tree->pasteSelectionRequested();
+        emit tree->pasteSelectionRequested();
+        QCOMPARE(fixtureNames(*m_core), (QStringList{"A", "B", "A (copy)", "B (copy)",
+                                                      "A (copy)", "B (copy)"}));
+        QList<QUuid> ids;
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+            ids << entry.item->groupId();
+        QCOMPARE(ids.size(), 6);
+        QCOMPARE(ids[0], cluster);
+        QCOMPARE(ids[1], cluster);
+        QCOMPARE(ids[2], ids[3]);
+        QCOMPARE(ids[4], ids[5]);
+        QVERIFY(ids[2] != cluster && ids[4] != cluster && ids[2] != ids[4]);
+        QVERIFY(!ids[2].isNull() && !ids[4].isNull());
+        QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->count() - 1),
+                 QStringLiteral("Paste Items"));
+
+        // A whole group.
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        emit tree->copySelectionRequested();
+        emit tree->pasteSelectionRequested();
+        QCOMPARE(m_core->groups.size(), 2);
+        QCOMPARE(m_core->groups[1].name, QStringLiteral("Front - (copy)"));
+        QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Front - (copy)"));
+        QCOMPARE(m_core->groups[1].corvanes[0]->name, QStringLiteral("Out 1 (copy)"));
+        QCOMPARE(int(m_core->groups[1].corvanes[0]->fixtures.size()), 6);
+    }
+
+    void pasteFindsTheSourceGroupByIdentity()
+    {
+        // Groups X, Y, Z; the copied fixture is in Y (index 1).
+        ilo::PatchDocument document = oneCorvane({"A"});
+        document.groups[0].name = QStringLiteral("X");
+        ilo::Group second = document.groups[0];
+        second.id = QUuid::createUuid();
+        second.name = QStringLiteral("Y");
+        second.corvanes[0]->fixtures[0]->fixtureName = QStringLiteral("Bee");
+        document.groups.append(second);
+        ilo::Group third;
+        third.name = QStringLiteral("Z");
+        document.groups.append(third);
+        ilo::PatchCanvasItem item = itemAt(0, QPointF(0, 200));
+        item.grpIndex = 1;
+        document.ledItems << item;
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        LedItem *bee = m_window->getLedItems().last().item;
+        QCOMPARE(bee->getTargetFixture()->fixtureName, QStringLiteral("Bee"));
+        m_window->handleCopyRequest(bee);
+
+        // X goes: Z, without Corvanes, now has the index Y had.
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        emit tree->deleteSelectionRequested();
+        QCOMPARE(m_core->groups.size(), 2);
+        QVERIFY(m_core->groups[1].corvanes.empty());
+        tree->clearSelection();
+        m_window->onCorvaneItemClicked(-1, -1, -1); // no current group: back to the source
+
+        m_window->handlePasteRequestAt(QPointF(500, 500));
+        QCOMPARE(fixtureNames(*m_core, 0, 0), (QStringList{"Bee", "Bee (copy)"}));
+        QVERIFY(m_core->groups[1].corvanes.empty());
+    }
+
+    void deleteKeyRemovesTheSelectionAsOneStep_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("delete one") << 1 << false << "Remove Fixture";
+        QTest::newRow("delete three") << 3 << false << "Remove Fixtures";
+        QTest::newRow("cut three") << 3 << true << "Cut Fixtures";
+    }
+
+    void deleteKeyRemovesTheSelectionAsOneStep()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, cut);
+        QFETCH(QString, label);
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B", "C", "D"}))));
+        const QByteArray before = m_window->currentPatchSnapshot();
+        for (int i = 0; i < selected; ++i)
+            m_window->getLedItems()[i].item->setSelected(true);
+        if (cut)
+            QTest::keyClick(m_window.get(), Qt::Key_X, Qt::ControlModifier);
+        else
+            QTest::keyClick(m_window.get(), Qt::Key_Delete);
+        QCOMPARE(int(m_core->groups[0].corvanes[0]->fixtures.size()), 4 - selected);
+        QCOMPARE(m_window->getLedItems().size(), 4 - selected);
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), label);
+        m_window->performUndo();
+        QCOMPARE(fixtureNames(*m_core), (QStringList{"A", "B", "C", "D"}));
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+        if (cut) {
+            QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(int(m_core->groups[0].corvanes[0]->fixtures.size()), 4 + selected);
+        }
+    }
+
+    void treeDeleteAsksForMoreThanOne()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B", "C"}))));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *corvane = tree->itemAt(0, 0);
+        tree->clearSelection();
+        corvane->child(0)->setSelected(true);
+        corvane->child(2)->setSelected(true);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        emit tree->deleteSelectionRequested();
+        QCOMPARE(fixtureNames(*m_core), (QStringList{"A", "B", "C"}));
+        QCOMPARE(m_seam->messages().size(), 1);
+        QCOMPARE(m_seam->messages().first().text,
+                 QStringLiteral("Delete 2 selected item(s) and everything they contain?"));
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        emit tree->deleteSelectionRequested();
+        QCOMPARE(fixtureNames(*m_core), (QStringList{"B"}));
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Delete Items"));
+        // One item: no question.
+        tree->clearSelection();
+        tree->itemAt(0, 0, 0)->setSelected(true);
+        emit tree->deleteSelectionRequested();
+        QCOMPARE(m_seam->messages().size(), 2);
+        QVERIFY(m_core->groups[0].corvanes[0]->fixtures.empty());
+    }
+
+    void refusedPauseChangesNothing()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B", "C", "D", "E"}))));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        LedItem *first = m_window->getLedItems().first().item;
+        m_window->handleCopyRequest(first);
+        int asked = 0;
+        m_window->rendererPauseHook = [&asked](bool pause) {
+            if (pause)
+                ++asked;
+            return !pause;
+        };
+        const QByteArray before = m_window->currentPatchSnapshot();
+        const int items = m_window->getLedItems().size();
+
+        QTreeWidgetItem *corvane = tree->itemAt(0, 0);
+        m_window->moveTreeFixtures({corvane->child(1), corvane->child(2)}, corvane, 4);
+        m_window->handlePasteRequestAt(QPointF(10, 10));
+        first->setSelected(true);
+        QTest::keyClick(m_window.get(), Qt::Key_Delete);
+        QTest::keyClick(m_window.get(), Qt::Key_X, Qt::ControlModifier);
+        tree->clearSelection();
+        corvane->child(0)->setSelected(true);
+        emit tree->copySelectionRequested();
+        emit tree->pasteSelectionRequested();
+        emit tree->deleteSelectionRequested();
+        QVERIFY(first->onDuplicateRequested);
+        QCOMPARE(first->onDuplicateRequested(first), nullptr);
+
+        QCOMPARE(asked, 7);
+        QCOMPARE(m_window->currentPatchSnapshot(), before);
+        QCOMPARE(m_window->getLedItems().size(), items);
+        QCOMPARE(treeTexts(corvane), (QStringList{"A", "B", "C", "D", "E"}));
+        QCOMPARE(m_window->undoStack()->count(), 0);
+    }
+
+    void recenteringMovesTheUnionToTheOrigin()
+    {
+        ilo::PatchDocument document = oneCorvane({"A", "B"});
+        document.ledItems[0].scenePos = QPointF(100, 0);
+        document.ledItems[0].rect = QRectF(0, 0, 100, 100);
+        document.ledItems[0].corners = QPolygonF({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        document.ledItems[1].scenePos = QPointF(200, 50);
+        document.ledItems[1].rect = QRectF(0, 0, 100, 50);
+        document.ledItems[1].corners = QPolygonF({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QList<QPointF> before;
+        QRectF united;
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
+            before << entry.item->pos();
+            united = united.isNull() ? entry.item->sceneBoundingRect()
+                                     : united.united(entry.item->sceneBoundingRect());
+        }
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_ZoomAxis"), Qt::LeftButton);
+        const QPointF shift = -united.center();
+        for (int i = 0; i < 2; ++i) {
+            LedItem *item = m_window->getLedItems()[i].item;
+            QCOMPARE(item->pos(), before[i] + shift);
+            QCOMPARE(item->getTargetFixture()->topLeft,
+                     item->mapToScene(item->getRect().topLeft()));
+        }
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Recenter Items"));
+    }
+
+    void layoutFollowsTheWindowSize()
+    {
+        m_window->resize(1280, 1080);
+        QTRY_COMPARE(m_window->height(), 1080);
+        auto *zList = namedChild<QWidget>(*m_window, "list_ZLayers");
+        QCOMPARE(zList->height(), 391);
+        auto *create = namedChild<QWidget>(*m_window, "btn_CreateFixture");
+        QCOMPARE(create->geometry().right() + 1, m_window->width() - 10);
+        QCOMPARE(create->geometry().bottom() + 1, m_window->height() - 10);
+        auto *view = namedChild<QWidget>(*m_window, "graphicsView");
+        QCOMPARE(view->geometry().right() + 1, zList->x() - 10);
+        QCOMPARE(view->geometry().bottom() + 1, m_window->height() - 10);
+
+        m_window->resize(1280, 720);
+        QTRY_COMPARE(m_window->height(), 720);
+        QCOMPARE(zList->height(), 261);
+        QTest::qWait(50);
+        const QString folder = QDir::current().filePath(QStringLiteral("artefacts"));
+        QVERIFY(QDir().mkpath(folder));
+        const QImage shot = m_window->grab().toImage();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(1280, 720));
+        QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("patch-editor-1280x720.png"))));
+    }
+
+private:
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<Core> m_core;
+    std::unique_ptr<PatchWindow> m_window;
+};
+
+QTEST_MAIN(TestGuiPatchArrange)
+#include "test_gui_patcharrange.moc"
