@@ -170,10 +170,10 @@ void PlaylistWindow::onLiveScreenCaptureFinished(const QString &mediaPath, bool 
         preset->id = QUuid::createUuid();
     preset->iconPath.clear();
     const QUuid id = preset->id;
-    const ilo::AnimationType type = preset->type;
     {
         // The render thread reads the library without a lock: it is changed only while parked.
-        const RendererPauseGuard pause(owningRenderThread(this), 1000);
+        FrameRendererThread *thread = rendererThread ? rendererThread.data() : owningRenderThread(this);
+        const RendererPauseGuard pause(thread, 1000);
         if (!pause.reachedSafePoint()) {
             Core::ShowMessage(tr("The output is busy and did not pause in time; '%1' was not added. "
                                  "Please try again.")
@@ -184,16 +184,13 @@ void PlaylistWindow::onLiveScreenCaptureFinished(const QString &mediaPath, bool 
         core->presetLibrary[id] = std::move(preset);
     }
 
-    // Owned by the source panel; by the window (hidden until the panel lays it out) when the
-    // panel has no container.
-    QWidget *tileParent = sourcePanelContainer ? sourcePanelContainer : static_cast<QWidget *>(this);
-    auto *tile = new AnimationBlockItem(id, type, name, getIconForPreset(id), tileParent);
-    if (!sourcePanelContainer)
-        tile->hide();
-    tile->setProperty("isExternalSource", true);
-    connect(tile, &AnimationBlockItem::mouseClicked, this, &PlaylistWindow::onPanelAnimationClicked);
-    connect(tile, &AnimationBlockItem::mouseDoubleClicked, this, &PlaylistWindow::onPanelAnimationDoubleClicked);
-    sourceTiles.append(tile);
+    // The same tile as every other external source: placeholder first, the preview picture
+    // when there is one, then the shared thumbnail service's icon.
+    const ilo::AnimationPreset *added = findPreset(id);
+    AnimationBlockItem *tile = addSourceTile(added, placeholderIconFor(added), true);
+    if (!preview.isNull())
+        tile->setIcon(QPixmap::fromImage(preview.scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    requestSourceThumbnail(id);
     refreshAnimationGrid();
     onPanelAnimationClicked(id);
 

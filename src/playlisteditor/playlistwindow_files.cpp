@@ -400,34 +400,11 @@ void PlaylistWindow::silentSyncAnimationsToPanel()
                                        });
         if (known)
             continue;
-        QPixmap picture;
-        if (preset->isAudioSource) {
-            picture = QPixmap(QStringLiteral(":/icons/mp3_icon.png"));
-        } else if (preset->type != ilo::VideoPreset::kType) {
-            const QString icon = Core::presetIconPath(preset.get());
-            if (!icon.isEmpty())
-                picture = QPixmap(icon);
-        } else {
-            const QString icon = Core::presetIconPath(preset.get());
-            if (!icon.isEmpty() && QFileInfo::exists(icon))
-                picture = QPixmap(icon);
-            if (picture.isNull()) {
-                picture = QPixmap(56, 56);
-                picture.fill(Qt::darkGray);
-            }
-        }
-        if (picture.isNull()) {
-            picture = QPixmap(56, 56);
-            picture.fill(Qt::gray);
-        }
-        auto *tile =
-            new AnimationBlockItem(id, preset->type, preset->name, picture, sourcePanelContainer);
-        tile->setProperty("isExternalSource", true);
-        connect(tile, &AnimationBlockItem::mouseClicked, this,
-                &PlaylistWindow::onPanelAnimationClicked);
-        connect(tile, &AnimationBlockItem::mouseDoubleClicked, this,
-                &PlaylistWindow::onPanelAnimationDoubleClicked);
-        sourceTiles.append(tile);
+        // The panel's one tile path: placeholder now, the shared service's thumbnail later.
+        addSourceTile(preset.get(), placeholderIconFor(preset.get()), true);
+        const QString icon = Core::presetIconPath(preset.get());
+        if (icon.isEmpty() || !QFileInfo::exists(icon))
+            requestSourceThumbnail(id);
         added = true;
     }
     if (added)

@@ -5,6 +5,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "capture/livescreensource.h"
 #include "core/params/presets_media.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
@@ -348,6 +349,11 @@ bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
             tile->setClickedState(!result.selectedId.isNull()
                                   && tile->getPresetId() == result.selectedId);
     }
+    // A live-screen preset shows what the screen frame sees: the grabbing starts with it.
+    const auto chosen = m_core.presetLibrary.find(result.selectedId);
+    if (!result.selectedId.isNull() && chosen != m_core.presetLibrary.end() && chosen->second
+        && chosen->second->type == Core::LiveScreenPreset::kType)
+        ilo::LiveScreenSource::instance()->start();
     openSettingsWindowForPreset(result.selectedId, left);
     updateColorPanelForSelectedAnimation(left);
     updateGroupProfileTargets();

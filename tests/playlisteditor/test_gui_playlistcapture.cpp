@@ -1,6 +1,8 @@
-// Screen capture in the playlist editor under Xvfb with the real recorder and ffmpeg: a
-// snapshot and a 2 s video recorded through the panel become sources (preset and tile) and
-// blocks at the scrubber, the second one after the first because the scrubber lies inside it.
+// Screen capture in the playlist editor under Xvfb with the real recorder and ffmpeg: a click
+// on the source panel's "Screen Recorder" tile opens the recorder panel; a snapshot and a 2 s
+// video recorded through it become sources (preset and tile with its thumbnail) and blocks at
+// the scrubber, the second one after the first because the scrubber lies inside it. A renderer
+// that does not pause in time keeps a finished capture out of the library, with a message.
 
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewgraphicsview.h"
@@ -10,10 +12,13 @@
 #include "capture/screencapturerecorder.h"
 #include "capture/screencaptureselector.h"
 #include "capture/screenlayeritem.h"
+#include "../engine/rendertestkit.h"
 #include "core/params/presets_media.h"
+#include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
 #include "platform/dialogseam.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsScene>
@@ -27,7 +32,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
+
+const QUuid kScreenRecorder(QStringLiteral("{33333333-3333-4333-8333-333333333333}"));
 
 class RecordingSeam : public ilo::DialogSeam
 {
@@ -62,11 +71,15 @@ QString codecOf(const QString &path)
     return streams.isEmpty() ? QString() : streams.first().toObject().value(QStringLiteral("codec_name")).toString();
 }
 
-// Records through the panel: picks the mode, presses the overlay's primary button, waits.
+// Records through the panel opened from the "Screen Recorder" tile: picks the mode, presses the
+// overlay's primary button, waits.
 template <typename Signal>
 QList<QVariant> capture(PlaylistWindow &window, bool video, Signal finished)
 {
-    window.onScreenCaptureClicked();
+    AnimationBlockItem *recorderTile = window.sourceTile(kScreenRecorder);
+    if (!recorderTile || !recorderTile->isVisible())
+        return {};
+    QTest::mouseClick(recorderTile, Qt::LeftButton);
     auto *panel = window.findChild<ilo::ScreenCaptureSelector *>();
     auto *recorder = window.findChild<ilo::ScreenCaptureRecorder *>();
     if (!panel || !recorder)
@@ -128,10 +141,15 @@ private slots:
         QVERIFY(image);
         QCOMPARE(image->params.imagePath, png);
         QVERIFY(!first.layerTransform.enabled);
-        bool tile = false;
-        for (AnimationBlockItem *item : window.findChildren<AnimationBlockItem *>())
-            tile = tile || (item->getPresetId() == first.presetId && item->property("isExternalSource").toBool());
+        // A tile on the source panel like any other source, whose thumbnail comes from the
+        // shared service (icon cache file, preset icon path).
+        AnimationBlockItem *tile = window.sourceTile(first.presetId);
         QVERIFY(tile);
+        QVERIFY(window.sourcePanelTiles().contains(tile));
+        QVERIFY(tile->property("isExternalSource").toBool());
+        QVERIFY(tile->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!image->iconPath.isEmpty(), 10000);
+        QVERIFY(QFileInfo::exists(image->iconPath));
 
         // The scrubber lies inside the first block: the video goes after it.
         const QList<QVariant> video = capture(window, true, &ilo::ScreenCaptureRecorder::recordingFinished);
@@ -146,6 +164,9 @@ private slots:
         QVERIFY(clip);
         QCOMPARE(clip->durationSec, 2.0);
         QCOMPARE(clip->params.knownLength, QTime(0, 0, 2));
+        QVERIFY(window.sourceTile(second.presetId));
+        QTRY_VERIFY_WITH_TIMEOUT(!clip->iconPath.isEmpty(), 15000);
+        QVERIFY(QFileInfo::exists(clip->iconPath));
         QVERIFY(m_messages.isEmpty());
 
         // The overlay exists on the monitor and stays hidden.
@@ -154,6 +175,71 @@ private slots:
             overlay = overlay ? overlay : dynamic_cast<ScreenLayerItem *>(item);
         QVERIFY(overlay);
         QVERIFY(!overlay->isVisible());
+    }
+
+    // A finished capture waits for the render thread to park; one that stays in its frame
+    // keeps the capture out: no preset, no tile, no block, and a message naming the file.
+    void captureWaitsForTheRenderer()
+    {
+        Core core;
+        Core::Group group;
+        group.name = QStringLiteral("Front");
+        core.groups.append(group);
+        core.targetFPS = 200;
+        core.resolution = ilo::Resolution640x480;
+        const QUuid shown = rendertestkit::addPreset(core, 36);
+        core.groups[0].scenes.append(rendertestkit::sceneWith(shown, 36, shown, 36));
+        core.groups[0].currentScene = 0;
+        PlaylistWindow window(&core);
+        window.updateUIGroupCombobox();
+        std::atomic<int> passes{0};
+        std::atomic<bool> stall{false};
+        std::atomic<bool> stalled{false};
+        FrameRendererThread thread(&core);
+        ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        hooks.clock = [&] {
+            ++passes;
+            while (stall.load()) {
+                stalled = true;
+                QThread::msleep(1);
+            }
+            return 0.0;
+        };
+        thread.setHooks(hooks);
+        window.setRendererThread(&thread);
+        thread.start();
+        QTRY_VERIFY(passes.load() > 3);
+
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("ScreenRecorder_1.png"));
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(png));
+        const size_t presets = core.presetLibrary.size();
+        const int tiles = window.sourcePanelTiles().size();
+
+        m_messages.clear();
+        stall = true;
+        QTRY_VERIFY(stalled.load());
+        window.onLiveScreenCaptureFinished(png, false, 0.0, picture);
+        QCOMPARE(m_messages, QStringList({"The output is busy and did not pause in time; "
+                                          "'ScreenRecorder_1.png' was not added. Please try again."}));
+        QCOMPARE(core.presetLibrary.size(), presets);
+        QCOMPARE(window.sourcePanelTiles().size(), tiles);
+        QVERIFY(window.settings().blocks.isEmpty());
+
+        // Once the renderer runs again the same capture goes in.
+        stall = false;
+        m_messages.clear();
+        window.onLiveScreenCaptureFinished(png, false, 0.0, picture);
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(core.presetLibrary.size(), presets + 1);
+        QCOMPARE(window.sourcePanelTiles().size(), tiles + 1);
+        QCOMPARE(window.settings().blocks.size(), 1);
+        const int after = passes.load();
+        QTRY_VERIFY(passes.load() > after + 3);
+        thread.Stop();
+        QVERIFY(thread.wait(5000));
     }
 
     void busyAndMissingFiles()
@@ -186,5 +272,18 @@ private:
     std::unique_ptr<ilo::ScopedDialogSeam> m_seam;
 };
 
-QTEST_MAIN(TestGuiPlaylistCapture)
+// Thumbnails go to the icon cache under the documents folder: a temporary HOME keeps them apart.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    TestGuiPlaylistCapture test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_gui_playlistcapture.moc"

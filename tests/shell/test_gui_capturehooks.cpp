@@ -1,0 +1,234 @@
+// The main window's capture hooks at their edges, under Xvfb: putting the live-screen preset on
+// a side starts the live screen (a click on any other preset's tile does not), and a
+// finished capture waits for the render thread to park; one held in its frame keeps the capture
+// out of the library with a message.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "../engine/rendertestkit.h"
+#include "capture/livescreensource.h"
+#include "core/params/presets_media.h"
+#include "engine/render/framerendererthread.h"
+#include "live/animationblockitem.h"
+#include "live/scenesides.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/dialogseam.h"
+#include "privatenetwork.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+class RecordingSeam : public ilo::DialogSeam
+{
+public:
+    explicit RecordingSeam(QStringList *messages) : m_messages(messages) {}
+    Button message(const Message &request) override
+    {
+        m_messages->append(request.text);
+        return Ok;
+    }
+    std::optional<QString> textInput(const TextRequest &) override { return std::nullopt; }
+    QString openFileName(const FileRequest &) override { return {}; }
+    QStringList openFileNames(const FileRequest &) override { return {}; }
+    QString saveFileName(const FileRequest &) override { return {}; }
+    QString existingDirectory(const FileRequest &) override { return {}; }
+
+private:
+    QStringList *m_messages;
+};
+
+void showAt(MainWindow &window)
+{
+    window.resize(1280, 736);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// The first group gets a row of RGB LEDs; the patch announces it.
+void patchOneGroup(MainWindow &window, int ledCount)
+{
+    Core &core = window.core();
+    QVERIFY(!core.groups.isEmpty());
+    ilo::Group &group = core.groups[0];
+    auto corvane = std::make_unique<ilo::Corvane>();
+    corvane->targetIP = {127, 0, 44, 3};
+    auto fixture = std::make_unique<ilo::Fixture>();
+    for (int i = 0; i < ledCount; ++i) {
+        ilo::LED led;
+        led.position = {quint16(i), 0, 0};
+        led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+        led.address = quint16(3 * i);
+        fixture->leds.push_back(led);
+    }
+    corvane->fixtures.push_back(std::move(fixture));
+    group.corvanes.push_back(std::move(corvane));
+    emit window.patchWindow()->CreatePatch({group.name});
+}
+
+void selectFirstGroup(MainWindow &window)
+{
+    QTabWidget *tabs = window.form()->tabWidget;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(window.core().selectedGroupIndex.load(), 0);
+    QVERIFY(window.hasValidSelectedScene());
+}
+
+// The preset's tile in the left library, with its tab brought to the front.
+AnimationBlockItem *showLeftTile(MainWindow &window, const QUuid &id)
+{
+    for (const MainWindow::TilePair &pair : window.tilePairs()) {
+        AnimationBlockItem *tile = pair.first;
+        if (!tile || tile->getPresetId() != id)
+            continue;
+        QTabWidget *library = window.leftLibrary();
+        for (int i = 0; i < library->count(); ++i) {
+            if (library->widget(i)->isAncestorOf(tile))
+                library->setCurrentIndex(i);
+        }
+        return tile;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestCaptureHooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(std::make_unique<RecordingSeam>(&m_messages));
+    }
+    void init() { m_messages.clear(); }
+
+    void choosingTheLiveScreenPresetStartsIt()
+    {
+        MainWindow window;
+        showAt(window);
+        patchOneGroup(window, 2);
+        selectFirstGroup(window);
+        Core &core = window.core();
+        ilo::LiveScreenSource *source = ilo::LiveScreenSource::instance();
+        QVERIFY(!source->isActive());
+        const QUuid live = window.ensureLiveScreenPreset();
+        QCOMPARE(live, ilo::LiveScreenPreset::fixedId());
+        window.displayAnimationButtons();
+
+        // Another preset first: the live screen stays off.
+        QUuid other;
+        for (const MainWindow::TilePair &pair : window.tilePairs()) {
+            if (pair.first && !pair.first->getPresetId().isNull() && pair.first->getPresetId() != live) {
+                other = pair.first->getPresetId();
+                break;
+            }
+        }
+        QVERIFY(!other.isNull());
+        AnimationBlockItem *otherTile = showLeftTile(window, other);
+        QVERIFY(otherTile && otherTile->isVisible());
+        QTest::mouseClick(otherTile, Qt::LeftButton);
+        const ilo::Scene_S *scene = ilo::currentScene(core.groups[0]);
+        QCOMPARE(scene->left.selectedPreset, other);
+        QVERIFY(!source->isActive());
+
+        // The live-screen preset has no library tile; putting it on a side (as the live-screen
+        // button and the recorder's callers do) starts the grabbing by itself.
+        QVERIFY(!showLeftTile(window, live));
+        QVERIFY(window.applyPresetSelection(live, true));
+        QCOMPARE(scene->left.selectedPreset, live);
+        QVERIFY(source->isActive());
+        QCOMPARE(window.liveScreenAction()->text(), QStringLiteral("Stop Live Screen"));
+        QVERIFY(m_messages.isEmpty());
+        source->stop();
+        QVERIFY(!source->isActive());
+    }
+
+    void captureWaitsForTheRenderer()
+    {
+        MainWindow window;
+        showAt(window);
+        patchOneGroup(window, 2);
+        selectFirstGroup(window);
+        Core &core = window.core();
+        core.resolution = ilo::Resolution640x480;
+        core.targetFPS = 200;
+        const QUuid shown = rendertestkit::addPreset(core, 36);
+        core.groups[0].scenes = {rendertestkit::sceneWith(shown, 36, shown, 36)};
+        core.groups[0].currentScene = 0;
+        std::atomic<int> passes{0};
+        std::atomic<bool> stall{false};
+        std::atomic<bool> stalled{false};
+        FrameRendererThread *thread = window.renderThread();
+        QVERIFY(thread);
+        ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+        hooks.clock = [&] {
+            ++passes;
+            while (stall.load()) {
+                stalled = true;
+                QThread::msleep(1);
+            }
+            return 0.0;
+        };
+        thread->setHooks(hooks);
+        if (!thread->isRunning())
+            thread->start();
+        QTRY_VERIFY(passes.load() > 3);
+
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("ScreenRecorder_1.png"));
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(png));
+        const size_t presets = core.presetLibrary.size();
+        const int tiles = window.tilePairs().size();
+
+        stall = true;
+        QTRY_VERIFY(stalled.load());
+        window.onLiveScreenCaptureFinished(png, false, 0.0, picture, true);
+        QCOMPARE(m_messages, QStringList({"The output is busy and did not pause in time; nothing was "
+                                          "changed. Please try again."}));
+        QCOMPARE(core.presetLibrary.size(), presets);
+        QCOMPARE(window.tilePairs().size(), tiles);
+        QCOMPARE(ilo::currentScene(core.groups[0])->left.selectedPreset, shown);
+
+        // Running again, the same capture goes in and onto the left side.
+        stall = false;
+        m_messages.clear();
+        window.onLiveScreenCaptureFinished(png, false, 0.0, picture, true);
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(core.presetLibrary.size(), presets + 1);
+        const QUuid added = ilo::currentScene(core.groups[0])->left.selectedPreset;
+        QVERIFY(added != shown);
+        auto *image = dynamic_cast<ilo::ImagePreset *>(core.presetLibrary.at(added).get());
+        QVERIFY(image);
+        QCOMPARE(image->params.imagePath, png);
+        const int after = passes.load();
+        QTRY_VERIFY(passes.load() > after + 3);
+    }
+
+private:
+    QStringList m_messages;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seam;
+};
+
+// The program decodes with Qt's FFmpeg media backend; the test uses the same one.
+int main(int argc, char *argv[])
+{
+    privatenetwork::enter();
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    TestCaptureHooks test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_gui_capturehooks.moc"
