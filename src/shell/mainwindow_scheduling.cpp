@@ -6,6 +6,9 @@
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "playlisteditor/playlistwindow.h"
+#include "presets/presetfile.h"
+#include "shell/recentplaylists/editorrecentplaylists.h"
+#include "shell/recentplaylists/playlistselectiondialog.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -15,6 +18,14 @@ void MainWindow::initializeSchedulingWindow()
 {
     m_schedulingInfoWindow = new SchedulingInfoWindow(&m_core, this);
     m_schedulingInfoWindow->setWindowFlags(Qt::Window);
+    m_schedulingInfoWindow->setPlaylistChooser([](QWidget *parent) {
+        PlaylistSelectionDialog dialog(parent);
+        SchedulingInfoWindow::PlaylistChoice choice;
+        choice.accepted = dialog.exec() == QDialog::Accepted;
+        choice.path = dialog.getSelectedPath();
+        choice.goToPlaylist = dialog.goToPlaylist();
+        return choice;
+    });
 
     m_schedulingWindow = new SchedulingWindow(&m_core, m_renderThread, m_middleStack);
     m_schedulingWindow->setWindowFlags(Qt::Widget);

@@ -14,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QMutex>
+#include <QRectF>
 #include <QThread>
 #include <QVector3D>
 #include <QWaitCondition>
@@ -128,6 +130,9 @@ signals:
     void ledColorsReadyFor3D(const QList<QColor> &colors);
     void pumpValuesReadyFor3D(const QList<float> &values);
     void UpdateFadeBarValue();
+    // Scheduled playback: each group's picture and its rectangle in the preview frame, by name.
+    void playlistPreviewReady(const QMap<QString, QImage> &frames,
+                              const QMap<QString, QRectF> &layoutRects);
 
 protected:
     void run() override;
