@@ -5,6 +5,7 @@
 
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "engine/render/framerendererthread.h"
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
@@ -31,6 +32,10 @@ void MainWindow::initializeSchedulingWindow()
     m_schedulingWindow->setWindowFlags(Qt::Widget);
     m_schedulingWindow->setObjectName(QStringLiteral("schedulingPage"));
     m_schedulingWindow->setProjectDirectoryPointer(&m_core.projectFolder);
+    m_schedulingWindow->setPlaylistSink([this](const ilo::HpnPlaylistData &data) {
+        if (m_renderThread)
+            m_renderThread->updatePlaylistData(data);
+    });
     m_middleStack->addWidget(m_schedulingWindow);
     m_playlistWindow = m_schedulingWindow->getPlaylistWindow();
     m_playlistWindow->setRendererThread(m_renderThread);
