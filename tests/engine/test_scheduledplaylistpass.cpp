@@ -323,6 +323,37 @@ private slots:
         thread.renderOnePass();
         QCOMPARE(thread.playlistAudioEngineCount(), 0);
     }
+
+    void stoppedLoopStopsThePlaylistAudio()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(writeSine(path, 440.0, 2.0));
+        Core core;
+        addSingleSceneGroup(core);
+        auto preset = std::make_unique<Core::AudioPreset>();
+        preset->id = QUuid::createUuid();
+        preset->filePath = path;
+        const QUuid id = preset->id;
+        core.presetLibrary[id] = std::move(preset);
+        ilo::HpnPlaylistData playlist;
+        playlist.valid = true;
+        playlist.totalDurationSec = 2.0;
+        playlist.blocks = {blockOf(id, 0.0, 2.0, -1)};
+        core.playFromScheduling = true;
+
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.updatePlaylistData(playlist);
+        std::atomic<int> previews{0};
+        countEmissions(thread, &FrameRendererThread::playlistPreviewReady, previews);
+        thread.start();
+        QTRY_VERIFY(previews.load() > 0);
+        thread.Stop();
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(thread.playlistAudioEngineCount(), 0);
+    }
 };
 
 QTEST_MAIN(TestScheduledPlaylistPass)

@@ -283,6 +283,9 @@ void FrameRendererThread::run()
     }
     clearExportReaders();
     m_hooks.exportEnded();
+    // A stopped loop plays no playlist: its audio stops with it; the next run reloads it.
+    clearPlaylistAudio();
+    m_wasPlaylistMode = false;
     {
         QMutexLocker lock(&m_stateMutex);
         m_stopRequested = false;
