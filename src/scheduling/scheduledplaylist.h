@@ -3,7 +3,7 @@
 // A playlist file read for scheduled playback: its blocks, its duration and where each playlist
 // group's picture lies, as fractions of the editor's preview frame.
 
-#include "playlist/blockparams.h"
+#include "engine/render/scheduledplaylistdata.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -15,18 +15,9 @@
 
 namespace ilo::scheduling {
 
-struct HpnGroupData {
-    QString groupName;
-    QRectF normSize; // (0, 0, width, height)
-    QPointF normPos;
-};
-
-struct HpnPlaylistData {
-    double totalDurationSec = 0.0;
-    QList<HpnGroupData> groups;
-    QList<AnimationBlockParams> blocks;
-    bool valid = false; // the file was opened and read; an invalid value means live scenes
-};
+// The render thread's record of a parsed playlist (what the scheduling page hands over).
+using HpnGroupData = ilo::HpnGroupData;
+using HpnPlaylistData = ilo::HpnPlaylistData;
 
 // Builds one block from one element of "blocks" (the playlist editor's block reader).
 using BlockReader = std::function<AnimationBlockParams(const QJsonObject &block)>;

@@ -5,9 +5,11 @@
 
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
+#include "engine/render/framerendererthread.h"
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
+#include "shell/recentplaylists/playlistselectiondialog.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,11 +19,23 @@ void MainWindow::initializeSchedulingWindow()
 {
     m_schedulingInfoWindow = new SchedulingInfoWindow(&m_core, this);
     m_schedulingInfoWindow->setWindowFlags(Qt::Window);
+    m_schedulingInfoWindow->setPlaylistChooser([](QWidget *parent) {
+        PlaylistSelectionDialog dialog(parent);
+        SchedulingInfoWindow::PlaylistChoice choice;
+        choice.accepted = dialog.exec() == QDialog::Accepted;
+        choice.path = dialog.getSelectedPath();
+        choice.goToPlaylist = dialog.goToPlaylist();
+        return choice;
+    });
 
     m_schedulingWindow = new SchedulingWindow(&m_core, m_renderThread, m_middleStack);
     m_schedulingWindow->setWindowFlags(Qt::Widget);
     m_schedulingWindow->setObjectName(QStringLiteral("schedulingPage"));
     m_schedulingWindow->setProjectDirectoryPointer(&m_core.projectFolder);
+    m_schedulingWindow->setPlaylistSink([this](const ilo::HpnPlaylistData &data) {
+        if (m_renderThread)
+            m_renderThread->updatePlaylistData(data);
+    });
     m_middleStack->addWidget(m_schedulingWindow);
     m_playlistWindow = m_schedulingWindow->getPlaylistWindow();
     m_playlistWindow->setRendererThread(m_renderThread);

@@ -225,6 +225,7 @@ void FrameRendererThread::syncExportState()
     m_passExporting = exporting;
     if (exporting && !m_exportWasActive) {
         m_exportClockOrigin = m_passExportClock;
+        m_playlistExportOffset = playlistPositionNow();
         m_videoStartSec.clear();
     } else if (!exporting && m_exportWasActive) {
         resetExportVideo();
@@ -244,7 +245,10 @@ void FrameRendererThread::waitForExportGrant()
 void FrameRendererThread::renderOnePass()
 {
     syncExportState();
-    renderLiveMode();
+    if (choosePlaylistMode())
+        renderPlaylistMode();
+    else
+        renderLiveMode();
 }
 
 void FrameRendererThread::run()
@@ -279,6 +283,9 @@ void FrameRendererThread::run()
     }
     clearExportReaders();
     m_hooks.exportEnded();
+    // A stopped loop plays no playlist: its audio stops with it; the next run reloads it.
+    clearPlaylistAudio();
+    m_wasPlaylistMode = false;
     {
         QMutexLocker lock(&m_stateMutex);
         m_stopRequested = false;

@@ -9,17 +9,24 @@
 #include "dmxmapping.h"
 #include "ledtargets.h"
 #include "renderhooks.h"
+#include "scheduledplaylistdata.h"
+
+#include "engine/audio/audioplaybackengine.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QMutex>
+#include <QRectF>
 #include <QThread>
 #include <QVector3D>
 #include <QWaitCondition>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -109,6 +116,30 @@ public:
     // The export clock's value when the running export began (render thread).
     double exportClockOrigin() const { return m_exportClockOrigin; }
 
+    // ---- scheduled playlist playback ----
+    using HpnPlaylistData = ilo::HpnPlaylistData;
+    using HpnGroupData = ilo::HpnGroupData;
+    // Replaces the playlist (GUI thread), restarts the playlist clock and asks for an audio reload.
+    void updatePlaylistData(const HpnPlaylistData &data);
+    // Playlist mode when playing from scheduling with a read playlist and the editor hidden;
+    // leaving it stops the playlist audio, entering it asks for a reload. Render thread.
+    bool choosePlaylistMode();
+    // One playlist pass (render thread, or directly in tests).
+    void renderPlaylistMode();
+    void reloadPlaylistAudio(const HpnPlaylistData &playlist);
+    void clearPlaylistAudio();
+    // The seconds the playlist clock has run come from `clock` instead (tests); empty: the clock
+    // restarted by updatePlaylistData.
+    void setPlaylistClock(std::function<double()> clock);
+    // The playlist position the clock gives now (0 without a playlist).
+    double playlistPositionNow() const;
+    // The playlist time of the last playlist pass and its smoothed audio levels (bass, mid, treble).
+    double lastPlaylistTime() const;
+    std::array<double, 3> playlistAudioLevels() const;
+    // The running peaks the levels are normalised by (they follow the audible block's raw levels).
+    std::array<double, 3> playlistAudioPeaks() const;
+    int playlistAudioEngineCount() const { return int(m_playlistAudio.size()); }
+
     // Milliseconds to sleep after a pass: period - elapsed truncated toward zero, 0 when the pass
     // took the whole period or longer.
     static int pacingSleepMs(double periodMs, double elapsedMs);
@@ -128,6 +159,9 @@ signals:
     void ledColorsReadyFor3D(const QList<QColor> &colors);
     void pumpValuesReadyFor3D(const QList<float> &values);
     void UpdateFadeBarValue();
+    // Scheduled playback: each group's picture and its rectangle in the preview frame, by name.
+    void playlistPreviewReady(const QMap<QString, QImage> &frames,
+                              const QMap<QString, QRectF> &layoutRects);
 
 protected:
     void run() override;
@@ -154,9 +188,12 @@ private:
     void mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
                            ilo::UniverseMap &map);
     void mapAndRecordGroup(const ilo::Group &group, const QByteArray &rgb, ilo::UniverseMap &map);
+    // The same with the given white parameters instead of currentWhiteParams().
+    void mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
+                           ilo::UniverseMap &map, const ilo::WhiteChannelParams &white);
     template <typename Colours>
     void mapAndRecordGroupFrom(const ilo::Group &group, const Colours &colours,
-                               ilo::UniverseMap &map);
+                               ilo::UniverseMap &map, const ilo::WhiteChannelParams &white);
     // The 3D view's colours and pump values of one group (sceneVision 1 only).
     void appendGroup3D(const ilo::Group &group, const QList<QColor> &colors,
                        QList<QColor> &colors3D, QList<float> &pumps3D) const;
@@ -238,6 +275,28 @@ private:
     QHash<QString, double> m_videoStartSec;
     // Wall-clock time (ms) of the last trim seek asked for, by context key.
     QHash<QString, qint64> m_lastTrimSeekMs;
+
+    // Scheduled playlist playback.
+    double playlistClockSecLocked() const; // under m_playlistMutex
+    void updatePlaylistAudioLevels(const HpnPlaylistData &playlist, double t);
+    QImage playlistBlockPicture(const ilo::AnimationBlockParams &block, const QString &contextKey,
+                                double t, const QList<QVector3D> &positions,
+                                QList<QColor> &perPosition);
+    mutable QMutex m_playlistMutex; // the snapshot, the clock and its replacement
+    std::shared_ptr<const HpnPlaylistData> m_playlist;
+    QElapsedTimer m_playlistClock;
+    std::function<double()> m_playlistClockOverride;
+    std::map<QUuid, std::unique_ptr<AudioPlaybackEngine>> m_playlistAudio; // by block id
+    std::atomic<bool> m_audioReloadRequested{false};
+    bool m_wasPlaylistMode = false;
+    double m_playlistExportOffset = 0.0;
+    mutable QMutex m_playlistLevelsMutex;
+    std::array<double, 3> m_playlistPeaks{0.001, 0.001, 0.001};
+    std::array<double, 3> m_playlistLevels{0.0, 0.0, 0.0};
+    double m_lastPlaylistTime = 0.0;
+    QHash<QUuid, std::shared_ptr<IAnimation>> m_playlistAnimations;
+    QHash<QString, QImage> m_playlistImages;
+    QHash<QString, qint64> m_playlistVideoSeekMs;
 };
 
 // Parks the render thread for the lifetime of the guard (a model change). reachedSafePoint() is

@@ -9,23 +9,30 @@
 void FrameRendererThread::mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
                                             ilo::UniverseMap &map)
 {
-    mapAndRecordGroupFrom(group, colors, map);
+    mapAndRecordGroupFrom(group, colors, map, currentWhiteParams());
 }
 
 void FrameRendererThread::mapAndRecordGroup(const ilo::Group &group, const QByteArray &rgb,
                                             ilo::UniverseMap &map)
 {
-    mapAndRecordGroupFrom(group, rgb, map);
+    mapAndRecordGroupFrom(group, rgb, map, currentWhiteParams());
+}
+
+void FrameRendererThread::mapAndRecordGroup(const ilo::Group &group, const QList<QColor> &colors,
+                                            ilo::UniverseMap &map,
+                                            const ilo::WhiteChannelParams &white)
+{
+    mapAndRecordGroupFrom(group, colors, map, white);
 }
 
 template <typename Colours>
 void FrameRendererThread::mapAndRecordGroupFrom(const ilo::Group &group, const Colours &colors,
-                                                ilo::UniverseMap &map)
+                                                ilo::UniverseMap &map,
+                                                const ilo::WhiteChannelParams &white)
 {
     const auto resolve = [this](const QHostAddress &a) {
         return m_core->resolveBroadcastTarget(a);
     };
-    const ilo::WhiteChannelParams white = currentWhiteParams();
     ilo::IFrameRecorder *recorder = m_output.recorder();
     const bool recordGroup =
         recorder && m_passRecording && m_core->recordPerGroup.load() && !group.isAllGroups;

@@ -75,6 +75,11 @@ void RenderHooks::fillDefaults()
             return AnimationFactory::createAnimation(params);
         };
     }
+    if (!makePresetAnimation) {
+        makePresetAnimation = [](const AnimationPreset &preset) {
+            return AnimationFactory::createAnimation(&preset);
+        };
+    }
     if (!exportEnded)
         exportEnded = [] {};
     if (!clock)

@@ -29,6 +29,9 @@ struct RenderHooks {
         frameEdit;
     // Makes the animation of a procedural side; defaults to the animation factory.
     std::function<std::unique_ptr<IAnimation>(const AnimationParams &params)> makeAnimation;
+    // Makes the animation of a scheduled playlist block from its preset; defaults to the
+    // animation factory.
+    std::function<std::unique_ptr<IAnimation>(const AnimationPreset &preset)> makePresetAnimation;
     // The time in seconds of procedural sources outside an export; defaults to the seconds since
     // local midnight.
     std::function<double()> clock;

@@ -372,8 +372,17 @@ void SchedulingInfoWindow::onPlaylistButtonClicked(int row)
 {
     if (row < 0 || row >= kRows)
         return;
-    // Chosen among the playlist files (the playlist editor's selection dialog is not part of the
-    // program yet).
+    if (m_chooser) {
+        const PlaylistChoice choice = m_chooser(this);
+        if (choice.accepted && !choice.path.isEmpty()) {
+            m_core->schedulings[size_t(row)].playlistFilePath = choice.path;
+            populateTable();
+        } else if (!choice.accepted && choice.goToPlaylist) {
+            emit requestOpenPlaylistWindow();
+        }
+        return;
+    }
+    // Without the program's selection dialog: chosen among the playlist files.
     DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = QStringLiteral("Select Playlist");

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class Core;
 class QPushButton;
 class SchedulingSettingsWindow;
@@ -15,7 +17,18 @@ class SchedulingInfoWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // What the playlist chooser returned: accepted with a path, or rejected asking for the editor.
+    struct PlaylistChoice {
+        bool accepted = false;
+        QString path;
+        bool goToPlaylist = false;
+    };
+    // Runs the playlist selection modally over the given parent.
+    using PlaylistChooser = std::function<PlaylistChoice(QWidget *parent)>;
+
     explicit SchedulingInfoWindow(Core *core, QWidget *parent = nullptr);
+    // The program's playlist selection dialog; without one a plain file dialog is used.
+    void setPlaylistChooser(PlaylistChooser chooser) { m_chooser = std::move(chooser); }
     // The time-settings editor, made at its first use.
     SchedulingSettingsWindow *settingsWindow();
 
@@ -54,6 +67,7 @@ private:
     QWidget *playlistCell(int row);
 
     Core *m_core = nullptr;
+    PlaylistChooser m_chooser;
     QTableWidget *m_table = nullptr;
     QPushButton *m_resetSelected = nullptr;
     QPushButton *m_resetAll = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/render/framerendererthread.h"
 #include "platform/dialogseam.h"
 #include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/playlistpreviewwindow.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -82,12 +83,13 @@ SchedulingWindow::SchedulingWindow(Core *core, FrameRendererThread *renderer, QW
         connect(playlistWindow, &PlaylistWindow::sendPlaylistArtNetData, renderer,
                 &FrameRendererThread::onPlaylistArtNetDataReceived, Qt::QueuedConnection);
     }
+    // Scheduled playlists read their blocks the way the editor reads its own files.
+    blockReader = [editor = playlistWindow](const QJsonObject &block) {
+        return editor->deserializeAnimationBlock(block);
+    };
 
     // 6.-10. The strip with its 150 blocks and the "+" button.
     setupStrip();
-
-    // The preview window is not part of this program yet: its button stays disabled.
-    ui->btnPlaylistPrev->setEnabled(false);
 
     // 11. Button widths and the minimum size.
     int width = 120;
@@ -424,7 +426,28 @@ ilo::scheduling::HpnPlaylistData SchedulingWindow::parseHpnFileForRenderer(const
 
 void SchedulingWindow::on_btnPlaylistPrev_clicked()
 {
-    // Disabled until the playlist preview window exists.
+    if (!previewWindow) {
+        previewWindow = new PlaylistPreviewWindow(this);
+        previewWindow->setWindowFlags(Qt::Window);
+        previewWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (renderer)
+            connect(renderer, &FrameRendererThread::playlistPreviewReady, previewWindow,
+                    &PlaylistPreviewWindow::updatePreviewData, Qt::QueuedConnection);
+    }
+    previewWindow->setGroupOrder(previewGroupOrder());
+    previewWindow->show();
+    previewWindow->raise();
+    previewWindow->activateWindow();
+}
+
+QList<QString> SchedulingWindow::previewGroupOrder() const
+{
+    QList<QString> order;
+    if (core)
+        for (const ilo::Group &group : std::as_const(core->groups))
+            if (!group.isAllGroups)
+                order.append(group.name);
+    return order;
 }
 
 QPushButton *SchedulingWindow::playlistButton() const
@@ -447,6 +470,8 @@ void SchedulingWindow::updateAfterPatchCreated()
 {
     if (playlistWindow)
         playlistWindow->updateUIGroupCombobox();
+    if (previewWindow)
+        previewWindow->setGroupOrder(previewGroupOrder());
 }
 
 void SchedulingWindow::updateAfterReset(int index)

@@ -14,6 +14,7 @@
 
 class Core;
 class FrameRendererThread;
+class PlaylistPreviewWindow;
 class PlaylistWindow;
 class QCheckBox;
 class QHBoxLayout;
@@ -62,6 +63,8 @@ public:
     const QList<SchedulingBlockLabel *> &blocks() const { return blockLabels; }
     QPushButton *addSchedulingButton() const { return addButton; }
     QPushButton *playlistButton() const;
+    // The "Playlist Live Preview" window, made at the first "Playlist Preview" click.
+    PlaylistPreviewWindow *playlistPreviewWindow() const { return previewWindow; }
     Ui::SchedulingWindow *form() const { return ui; }
 
 public slots:
@@ -93,6 +96,7 @@ private:
     void updateWidgetColor(const QColor &color);
     void handOver(const ilo::scheduling::HpnPlaylistData &data);
     void placeWidgets();
+    QList<QString> previewGroupOrder() const;
 
     Ui::SchedulingWindow *ui = nullptr;
     Core *core = nullptr;
@@ -104,6 +108,7 @@ private:
     QList<SchedulingBlockLabel *> blockLabels;
     QPushButton *addButton = nullptr;
     PlaylistWindow *playlistWindow = nullptr;
+    PlaylistPreviewWindow *previewWindow = nullptr;
     PlaylistSink playlistSink;
     ilo::scheduling::BlockReader blockReader;
     Clock clock;

@@ -1,0 +1,433 @@
+// Scheduled playlist playback: while the project plays from scheduling and the playlist editor is
+// hidden, every pass of the loop plays the playlist the scheduling page handed over.
+
+#include "framerendererthread.h"
+
+#include "animation/ianimation.h"
+#include "core/core.h"
+#include "engine/playlist/blockeffects.h"
+#include "engine/playlist/playlistlayer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo {
+
+double playlistPosition(double clockSec, double totalDurationSec)
+{
+    if (!(totalDurationSec > 0.0) || !std::isfinite(clockSec))
+        return 0.0;
+    double t = std::fmod(clockSec, totalDurationSec);
+    if (t < 0.0)
+        t += totalDurationSec;
+    return t;
+}
+
+QPoint playlistSamplePixel(float x, float y, float minX, float minY, float spanX, float spanY,
+                           const QRectF &pixelRect, const QSize &pictureSize)
+{
+    const double px = double(x - minX) / double(spanX) * pixelRect.width() + pixelRect.x();
+    const double py = double(y - minY) / double(spanY) * pixelRect.height() + pixelRect.y();
+    const int ix = std::clamp(int(std::trunc(px)), 0, std::max(0, pictureSize.width() - 1));
+    const int iy = std::clamp(int(std::trunc(py)), 0, std::max(0, pictureSize.height() - 1));
+    return {ix, iy};
+}
+
+} // namespace ilo
+
+namespace {
+
+constexpr int kVideoSeekToleranceMs = 150;
+constexpr qint64 kVideoSeekRepeatMs = 500; // a seek asked of the GUI thread needs time to land
+
+} // namespace
+
+void FrameRendererThread::updatePlaylistData(const HpnPlaylistData &data)
+{
+    auto snapshot = std::make_shared<const HpnPlaylistData>(data);
+    QMutexLocker lock(&m_playlistMutex);
+    m_playlist = std::move(snapshot);
+    m_playlistClock.restart();
+    m_audioReloadRequested.store(true);
+}
+
+void FrameRendererThread::setPlaylistClock(std::function<double()> clock)
+{
+    QMutexLocker lock(&m_playlistMutex);
+    m_playlistClockOverride = std::move(clock);
+}
+
+double FrameRendererThread::playlistClockSecLocked() const
+{
+    if (m_playlistClockOverride)
+        return m_playlistClockOverride();
+    return m_playlistClock.isValid() ? double(m_playlistClock.elapsed()) / 1000.0 : 0.0;
+}
+
+double FrameRendererThread::playlistPositionNow() const
+{
+    QMutexLocker lock(&m_playlistMutex);
+    if (!m_playlist || !m_playlistClock.isValid())
+        return 0.0;
+    return ilo::playlistPosition(playlistClockSecLocked(), m_playlist->totalDurationSec);
+}
+
+bool FrameRendererThread::choosePlaylistMode()
+{
+    bool playlist = false;
+    {
+        QMutexLocker lock(&m_playlistMutex);
+        playlist = m_core->playFromScheduling.load() && m_playlist && m_playlist->valid
+            && !m_core->playlistEditorVisible.load();
+    }
+    if (m_wasPlaylistMode && !playlist)
+        clearPlaylistAudio();
+    else if (!m_wasPlaylistMode && playlist)
+        m_audioReloadRequested.store(true);
+    m_wasPlaylistMode = playlist;
+    return playlist;
+}
+
+std::array<double, 3> FrameRendererThread::playlistAudioLevels() const
+{
+    QMutexLocker lock(&m_playlistLevelsMutex);
+    return m_playlistLevels;
+}
+
+std::array<double, 3> FrameRendererThread::playlistAudioPeaks() const
+{
+    QMutexLocker lock(&m_playlistLevelsMutex);
+    return m_playlistPeaks;
+}
+
+double FrameRendererThread::lastPlaylistTime() const
+{
+    QMutexLocker lock(&m_playlistLevelsMutex);
+    return m_lastPlaylistTime;
+}
+
+void FrameRendererThread::reloadPlaylistAudio(const HpnPlaylistData &playlist)
+{
+    clearPlaylistAudio();
+    for (const ilo::AnimationBlockParams &block : playlist.blocks) {
+        const auto it = m_core->presetLibrary.find(block.presetId);
+        if (it == m_core->presetLibrary.end() || !it->second
+            || it->second->type != Core::AudioPreset::kType)
+            continue;
+        const auto *preset = static_cast<const Core::AudioPreset *>(it->second.get());
+        QString path;
+        {
+            QMutexLocker lock(&m_core->parameterMutex);
+            path = preset->settings.audioFilePath.isEmpty() ? preset->filePath
+                                                            : preset->settings.audioFilePath;
+        }
+        auto engine = std::make_unique<AudioPlaybackEngine>();
+        if (engine->loadFile(path))
+            m_playlistAudio[block.blockId] = std::move(engine);
+    }
+}
+
+void FrameRendererThread::clearPlaylistAudio()
+{
+    for (auto &[id, engine] : m_playlistAudio)
+        engine->pause();
+    m_playlistAudio.clear();
+}
+
+void FrameRendererThread::updatePlaylistAudioLevels(const HpnPlaylistData &playlist, double t)
+{
+    bool audible = false;
+    AudioFrameData raw;
+    for (auto &[id, engine] : m_playlistAudio) {
+        const ilo::AnimationBlockParams *block = nullptr;
+        for (const ilo::AnimationBlockParams &b : playlist.blocks)
+            if (b.blockId == id) {
+                block = &b;
+                break;
+            }
+        const double start = block ? block->startTime.toSeconds() : 0.0;
+        if (block && start <= t && t < start + block->duration.toSeconds()) {
+            if (!engine->isPlaying()) {
+                engine->seek(t - start + block->trimStartSec);
+                engine->play();
+            }
+            raw = engine->getCurrentSpectrum(); // a later audible block replaces an earlier one
+            audible = true;
+        } else if (engine->isPlaying()) {
+            engine->pause();
+        }
+    }
+    const double rawLevels[3] = {raw.low, raw.mid, raw.high};
+    QMutexLocker lock(&m_playlistLevelsMutex);
+    for (int band = 0; band < 3; ++band) {
+        double normalised = 0.0;
+        if (audible) {
+            double &peak = m_playlistPeaks[size_t(band)];
+            peak = rawLevels[band] > peak ? rawLevels[band] : 0.995 * peak;
+            peak = std::max(peak, 0.001);
+            normalised = rawLevels[band] / peak;
+        }
+        m_playlistLevels[size_t(band)] = 0.4 * normalised + 0.6 * m_playlistLevels[size_t(band)];
+    }
+}
+
+QImage FrameRendererThread::playlistBlockPicture(const ilo::AnimationBlockParams &block,
+                                                 const QString &contextKey, double t,
+                                                 const QList<QVector3D> &positions,
+                                                 QList<QColor> &perPosition)
+{
+    const QSize size = PlaylistLayer::contentSize(block.layerTransform, m_renderSize);
+    const double local =
+        BlockEffects::localTime(t, block.startTime.toSeconds(), block.trimStartSec);
+    const auto it = m_core->presetLibrary.find(block.presetId);
+    if (it == m_core->presetLibrary.end() || !it->second)
+        return QImage();
+    ilo::AnimationPreset *preset = it->second.get();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+
+    if (preset->type == Core::VideoPreset::kType) {
+        auto *video = static_cast<Core::VideoPreset *>(preset);
+        QString path;
+        {
+            QMutexLocker lock(&m_core->parameterMutex);
+            path = video->params.videoPath;
+        }
+        QImage frame;
+        if (m_passExporting) {
+            frame = exportVideoFrame(QStringLiteral("pl|") + contextKey + QLatin1Char('|')
+                                         + block.blockId.toString(),
+                                     path, local);
+        } else if (const auto instance = video->getInstance(contextKey)) {
+            // The players belong to the GUI thread: seeks and starts travel as queued commands.
+            const ilo::VideoFrameSnapshot::State state = instance->snapshot->state();
+            const qint64 target = qint64(local * 1000.0);
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            const qint64 last = m_playlistVideoSeekMs.value(contextKey, -kVideoSeekRepeatMs);
+            if (std::abs(state.positionMs - target) > kVideoSeekToleranceMs
+                && (now - last >= kVideoSeekRepeatMs || now < last)) {
+                m_playlistVideoSeekMs.insert(contextKey, now);
+                emit videoCommandRequested(preset->id, contextKey, VideoSeekMs, target);
+            }
+            if (!state.playing)
+                emit videoCommandRequested(preset->id, contextKey, VideoPlay, 0);
+            frame = state.frame;
+        }
+        if (!frame.isNull())
+            picture = frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else if (preset->type == Core::ImagePreset::kType) {
+        QString path;
+        {
+            QMutexLocker lock(&m_core->parameterMutex);
+            path = static_cast<const Core::ImagePreset *>(preset)->params.imagePath;
+        }
+        const auto cached = m_playlistImages.constFind(path);
+        if (cached != m_playlistImages.constEnd() && cached->size() == size) {
+            picture = *cached;
+        } else {
+            const QImage loaded(path);
+            if (!loaded.isNull()) {
+                picture = loaded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_playlistImages.insert(path, picture);
+            }
+        }
+    } else {
+        std::shared_ptr<IAnimation> animation = m_playlistAnimations.value(block.blockId);
+        if (!animation) {
+            animation = std::shared_ptr<IAnimation>(m_hooks.makePresetAnimation(*preset));
+            if (animation)
+                m_playlistAnimations.insert(block.blockId, animation);
+        }
+        if (animation) {
+            AudioFrameData audio;
+            if (m_core->audioReactive.load() || Core::isAudioAnimationType(preset->type)) {
+                const std::array<double, 3> levels = playlistAudioLevels();
+                audio.low = levels[0];
+                audio.mid = levels[1];
+                audio.high = levels[2];
+            }
+            QList<QColor> colors;
+            animation->render3DVolume(positions, colors, local, audio);
+            if (!colors.isEmpty())
+                perPosition = colors;
+            picture = animation->renderFrame(size, local, 1.0, audio);
+        }
+    }
+    if (picture.isNull())
+        return picture;
+    picture = IAnimation::applyFilter(picture, block.filterParams);
+    return m_hooks.frameEdit(picture, size, block.frameEditParams);
+}
+
+void FrameRendererThread::renderPlaylistMode()
+{
+    Core &core = *m_core;
+    struct PassEnd {
+        FrameRendererThread *thread;
+        ~PassEnd() { thread->endRecordingPass(); }
+    } passEnd{this};
+    beginRecordingPass();
+    if (core.groups.isEmpty())
+        return;
+
+    // The pass works on the snapshot it took: a new playlist handed over meanwhile waits for the
+    // next pass.
+    std::shared_ptr<const HpnPlaylistData> snapshot;
+    double clockSec = 0.0;
+    {
+        QMutexLocker lock(&m_playlistMutex);
+        snapshot = m_playlist;
+        clockSec = playlistClockSecLocked();
+    }
+    if (!snapshot)
+        return;
+    const HpnPlaylistData &playlist = *snapshot;
+    if (m_audioReloadRequested.exchange(false)) {
+        reloadPlaylistAudio(playlist);
+        m_playlistAnimations.clear();
+        m_playlistImages.clear();
+    }
+    if (!(playlist.totalDurationSec > 0.0))
+        return;
+    const QSize wanted = Core::getResolutionSize(core.resolution.load());
+    if (wanted.isValid() && wanted != m_renderSize)
+        m_renderSize = wanted;
+
+    const bool exporting = m_passExporting;
+    const double t = ilo::playlistPosition(
+        exporting ? m_playlistExportOffset + (m_passExportClock - m_exportClockOrigin) : clockSec,
+        playlist.totalDurationSec);
+    {
+        QMutexLocker lock(&m_playlistLevelsMutex);
+        m_lastPlaylistTime = t;
+    }
+    updatePlaylistAudioLevels(playlist, t);
+
+    // Which blocks draw what at t.
+    QList<BlockEffects::BlockTiming> timings;
+    for (int i = 0; i < playlist.blocks.size(); ++i) {
+        const ilo::AnimationBlockParams &block = playlist.blocks.at(i);
+        const auto preset = core.presetLibrary.find(block.presetId);
+        if (preset == core.presetLibrary.end() || !preset->second || preset->second->isAudioSource
+            || block.groupIndex < 0)
+            continue;
+        BlockEffects::BlockTiming timing;
+        timing.blockIndex = i;
+        timing.layer = block.layerIndex;
+        timing.group = block.groupIndex;
+        timing.start = block.startTime.toSeconds();
+        timing.end = block.endTime().toSeconds();
+        timing.active = true;
+        timing.introEffect = block.inEffect;
+        timing.introSeconds = block.inDurationSec;
+        timing.outroEffect = block.outEffect;
+        timing.outroSeconds = block.outDurationSec;
+        timing.transitionEffect = block.transitionEffect;
+        timing.transitionSeconds = block.transitionDurationSec;
+        timings.append(timing);
+    }
+    QHash<int, QList<BlockEffects::RenderJob>> jobsByGroup;
+    for (const BlockEffects::RenderJob &job : BlockEffects::planJobs(timings, t))
+        jobsByGroup[job.group].append(job);
+
+    QMap<QString, QImage> frames;
+    QMap<QString, QRectF> rects;
+    ilo::UniverseMap &map = m_universes;
+    ilo::beginUniverseFrame(map);
+    const int groupCount = int(core.groups.size());
+    for (int g = 0; g < groupCount; ++g) {
+        const ilo::Group &group = core.groups.at(g);
+        QList<QVector3D> positions;
+        appendGroupLedCoordinates(group, positions);
+        const ilo::HpnGroupData *placement = nullptr;
+        for (const ilo::HpnGroupData &candidate : playlist.groups)
+            if (candidate.groupName == group.name) {
+                placement = &candidate;
+                break;
+            }
+        QList<BlockEffects::RenderJob> jobs = jobsByGroup.value(g);
+        std::sort(jobs.begin(), jobs.end(),
+                  [](const BlockEffects::RenderJob &a, const BlockEffects::RenderJob &b) {
+                      return a.layer < b.layer;
+                  });
+        const ilo::WhiteChannelParams white = jobs.isEmpty()
+            ? currentWhiteParams()
+            : playlist.blocks.at(jobs.last().blockIndex).whiteChannelParams;
+
+        QImage picture(m_renderSize, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::black);
+        QList<QColor> perPosition;
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QString key = QStringLiteral("Playlist_Group_%1").arg(g);
+            for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
+                if (job.blockIndex < 0 || job.blockIndex >= playlist.blocks.size())
+                    continue;
+                const ilo::AnimationBlockParams &block = playlist.blocks.at(job.blockIndex);
+                const QImage own = playlistBlockPicture(block, key, t, positions, perPosition);
+                QImage partner;
+                PlaylistLayer::Transform partnerTransform;
+                double partnerTime = 0.0;
+                if (job.kind == BlockEffects::RenderJob::Transition && job.partnerIndex >= 0
+                    && job.partnerIndex < playlist.blocks.size()) {
+                    const ilo::AnimationBlockParams &other = playlist.blocks.at(job.partnerIndex);
+                    partner = playlistBlockPicture(other, key + QStringLiteral("_transition"), t,
+                                                   positions, perPosition);
+                    partnerTransform = other.layerTransform;
+                    partnerTime = t - other.startTime.toSeconds();
+                }
+                const QImage composed = PlaylistLayer::composeJob(
+                    job, own, block.layerTransform, t - block.startTime.toSeconds(), partner,
+                    partnerTransform, partnerTime, m_renderSize);
+                if (!composed.isNull())
+                    painter.drawImage(0, 0, composed);
+            }
+        }
+        frames.insert(group.name, picture);
+        if (placement)
+            rects.insert(group.name, QRectF(placement->normPos, placement->normSize.size()));
+
+        QList<QColor> colors(positions.size(), QColor(0, 0, 0));
+        if (!perPosition.isEmpty()) {
+            for (qsizetype k = 0; k < colors.size() && k < perPosition.size(); ++k)
+                colors[k] = perPosition.at(k);
+        } else if (placement && !positions.isEmpty()) {
+            float minX = positions.first().x(), maxX = minX;
+            float minY = positions.first().y(), maxY = minY;
+            for (const QVector3D &p : std::as_const(positions)) {
+                minX = std::min(minX, p.x());
+                maxX = std::max(maxX, p.x());
+                minY = std::min(minY, p.y());
+                maxY = std::max(maxY, p.y());
+            }
+            const float spanX = std::max(1.0f, maxX - minX);
+            const float spanY = std::max(1.0f, maxY - minY);
+            const double w = picture.width();
+            const double h = picture.height();
+            const QRectF area(w * placement->normPos.x(), h * placement->normPos.y(),
+                              w * placement->normSize.width(), h * placement->normSize.height());
+            for (qsizetype k = 0; k < positions.size(); ++k) {
+                const QPoint at = ilo::playlistSamplePixel(positions.at(k).x(), positions.at(k).y(),
+                                                           minX, minY, spanX, spanY, area,
+                                                           picture.size());
+                colors[k] = picture.pixelColor(at);
+            }
+        }
+        if (!exporting)
+            mapAndRecordGroup(group, colors, map, white);
+    }
+    ilo::dropStaleUniverses(map);
+    if (!exporting) {
+        if (core.sceneVision.load() == 1) {
+            emit ledColorsReadyFor3D({});
+            emit pumpValuesReadyFor3D({});
+        }
+        m_output.flush(map, passRecordsFrame());
+    }
+    emit playlistPreviewReady(frames, rects);
+}
