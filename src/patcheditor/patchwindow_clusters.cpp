@@ -103,9 +103,12 @@ void PatchWindow::connectClusterSignals()
                                               {Qt::Key_Down, {0, 1}},
                                               {Qt::Key_Left, {-1, 0}},
                                               {Qt::Key_Right, {1, 0}}};
+    // The arrow keys move the selection while the canvas has the focus; elsewhere in the window
+    // they stay with the focused field, list or combo box (a window-wide shortcut would take
+    // them from every such control and move the fixtures instead).
     for (const auto &[key, direction] : arrows) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
+        auto *shortcut = new QShortcut(QKeySequence(key), view);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step, d = direction] {
             onMoveStepRequested(d.x() * step(), d.y() * step());
         });

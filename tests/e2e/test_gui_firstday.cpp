@@ -123,6 +123,9 @@ QByteArray channels(int a, int b, int c)
 // Steps a closed combo box with the arrow keys until it shows `text`.
 void choose(QComboBox *box, const QString &text)
 {
+    // Keys go to the active window, as for a user who works in that window.
+    box->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box->window()));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < box->count() && box->currentText() != text; ++i)
@@ -132,6 +135,8 @@ void choose(QComboBox *box, const QString &text)
 
 void typeInto(QSpinBox *box, int value)
 {
+    box->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box->window()));
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QString::number(value));

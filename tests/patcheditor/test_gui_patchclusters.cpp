@@ -14,6 +14,7 @@
 
 #include <QDoubleSpinBox>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -243,6 +244,34 @@ private slots:
         QCOMPARE(a->getTargetFixture()->topLeft, a->mapToScene(a->getRect().topLeft()));
         QCOMPARE(m_window->undoStack()->count(), steps + 1);
         QCOMPARE(m_window->undoStack()->text(steps), QStringLiteral("Move Items"));
+    }
+
+    // The arrow keys move the selection by the step while the canvas has the focus; in a combo
+    // box or spin box of the same window they stay with that control.
+    void arrowKeysMoveTheSelectionOnlyFromTheCanvas()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(row(1, 0, QUuid()))));
+        LedItem *a = m_window->getLedItems()[0].item;
+        a->setSelected(true);
+        auto *grid = namedChild<QAbstractButton>(*m_window, "btn_ShowGrid");
+        if (grid->isChecked())
+            QTest::mouseClick(grid, Qt::LeftButton);
+        auto *step = namedChild<QDoubleSpinBox>(*m_window, "spin_MoveStep");
+        step->setValue(5);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QGraphicsView *canvas = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        canvas->setFocus();
+        const QPointF before = a->pos();
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QTest::keyClick(canvas, Qt::Key_Down);
+        QCOMPARE(a->pos(), before + QPointF(5, 5));
+
+        const double stepValue = step->value();
+        step->setFocus();
+        QTest::keyClick(step, Qt::Key_Up);
+        QCOMPARE(step->value(), stepValue + step->singleStep());
+        QCOMPARE(a->pos(), before + QPointF(5, 5));
     }
 
     void alignRightMovesClustersAsBlocks()
