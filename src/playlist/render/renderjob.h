@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,11 @@ struct GroupOut {
     QList<CorvaneOut> corvanes;
     QList<QPointF> ledPositions;
     QSize frameSize{-1, -1};
+    // MP4 only: the group is drawn into the video, its picture into targetRect, clipped to
+    // cellRect (the cell of the monitor grid with its background, border and name bar).
+    bool inVideo = false;
+    QRectF targetRect;
+    QRectF cellRect;
 };
 
 struct Job {
@@ -52,6 +58,10 @@ struct Job {
     int targetFps = 0;
     bool splitPerGroup = false;
     QList<GroupOut> groups;
+    // MP4 only: size of the video frames (even sides) and whether every group gets its own
+    // cell of a grid.
+    QSize videoSize{-1, -1};
+    bool monitorLayout = false;
 
     // The final paths of the outputs, in the order the renderer opens them: one ".mp4", one
     // ".hpx", or per group "<base>_<group part>.hpx" with the parts of groupFileNameParts.
