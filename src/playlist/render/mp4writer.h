@@ -48,6 +48,8 @@ public:
     bool commit(QStringList &replaced, QString &error);
     // Ends a running encoder (closes its input, kills it when needed) and deletes the part file.
     void discard();
+    // Closes the encoder's input, kills it when it still runs (waiting up to 3 s), deletes it.
+    void closeEncoder();
 
     // The video frame the pictures make (what writeFrame sends), ARGB32 premultiplied.
     QImage composeFrame(const QList<QImage> &pictures) const;
@@ -63,7 +65,6 @@ private:
     bool cancelled() const { return m_cancel && m_cancel->load(); }
     void collectLog();
     QString stoppedMessage();
-    void closeEncoder();
 
     PlaylistRender::Job m_job;
     const std::atomic_bool *m_cancel = nullptr;
