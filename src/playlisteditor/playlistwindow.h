@@ -65,6 +65,12 @@ namespace Ui {
 class PlaylistWindow;
 }
 
+// ---- render ----
+namespace PlaylistRender {
+struct RenderRequest;
+struct Job;
+} // namespace PlaylistRender
+
 class PlaylistWindow : public QMainWindow
 {
     Q_OBJECT
@@ -192,6 +198,11 @@ public:
     QImage previewImageFrame(const QString &path, const QSize &size);
     QImage previewVideoFrame(ilo::VideoPreset *preset, const QUuid &blockId, double localTime,
                              const QSize &size);
+    // ---- render ----
+    // Freezes everything a render needs from the editor and Core into `job`; false with a
+    // message when the playlist cannot be rendered (the job is then to be thrown away).
+    bool buildRenderJob(const PlaylistRender::RenderRequest &request, PlaylistRender::Job &job,
+                        QString &error) const;
 signals:
     // A save or open changed the recent playlists file.
     void recentPlaylistsChanged();

@@ -57,6 +57,18 @@ struct GroupOut {
     QRectF cellRect;
 };
 
+// The user's choices in the render dialog.
+struct RenderRequest {
+    int format = Hpx;
+    QString directory;
+    QString baseName;
+    int lengthMode = 0; // 0 full timeline, 1 seconds, 2 passes, 3 frames
+    int value = 1;
+    int channelMode = 0;
+    bool splitPerGroup = false;
+    int videoGroup = -1; // MP4: one group's patch index, or -1 for all groups in a grid
+};
+
 // An intro, outro or transition effect of a block.
 struct EffectSlot {
     QString name;
