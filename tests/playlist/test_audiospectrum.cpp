@@ -59,7 +59,7 @@ private slots:
         AudioSpectrum spectrum(wav);
         QVERIFY(spectrum.isOk());
         // Forward, then backwards (the timeline starting again seeks the decoder back).
-        for (double seconds : {0.5, 1.0, 0.25}) {
+        for (double seconds : {0.0, 0.5, 1.0, 0.25}) {
             const ilo::AudioFrameData levels = spectrum.at(seconds);
             const double bands[3] = {levels.low, levels.mid, levels.high};
             if (dominant < 0) {

@@ -6,6 +6,11 @@
 
 #include "../simulation/videoprobe.h"
 
+#include "animation/ianimation.h"
+
+#include <QMutex>
+#include <QProcess>
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -127,6 +132,34 @@ QList<QColor> firstLedPerFrame(const QString &file, int recordSize)
     return colours;
 }
 
+// Remembers the audio levels it was drawn with, by local time.
+class LevelProbe final : public IAnimation
+{
+public:
+    QImage renderFrame(QSize size, double time, double, const AudioFrameData &audio) override
+    {
+        QMutexLocker lock(&mutex);
+        seen.append({time, audio});
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::gray);
+        return image;
+    }
+    QMutex mutex;
+    QList<QPair<double, AudioFrameData>> seen;
+};
+
+QString sineWav(const QTemporaryDir &dir, const QString &name, int hz)
+{
+    const QString path = dir.filePath(name);
+    QProcess p;
+    p.start(locateMediaTool(QStringLiteral("ffmpeg")),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+             QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(hz), QStringLiteral("-t"),
+             QStringLiteral("3"), path});
+    return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
+}
+
 } // namespace
 
 class TestPlaylistRenderer : public QObject
@@ -230,6 +263,70 @@ private slots:
         group.ledPositions.clear();
         QVERIFY(renderer.sampleColors(group, corners).isEmpty());
         QVERIFY(renderer.sampleColors(job.groups[0], QImage()).isEmpty());
+    }
+
+    void audioLevelsReachTheAnimations_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("audio connection on") << true;
+        QTest::newRow("audio connection off") << false;
+    }
+
+    void audioLevelsReachTheAnimations()
+    {
+        QFETCH(bool, connected);
+        QTemporaryDir dir;
+        const QString low = sineWav(dir, QStringLiteral("low.wav"), 100);
+        const QString high = sineWav(dir, QStringLiteral("high.wav"), 5000);
+        QVERIFY(!low.isEmpty() && !high.isEmpty());
+        Job job = hpxJob(dir.path(), 10); // 10 fps, frame times 0.0 … 0.9
+        job.audioConnection = connected;
+        job.groups = {ledGroup(0, QStringLiteral("Front"))};
+        auto probe = std::make_shared<LevelProbe>();
+        BlockOut animation;
+        animation.kind = 0;
+        animation.id = QUuid::createUuid();
+        animation.group = 0;
+        animation.end = 1.0;
+        animation.animation = probe;
+        // Low tone sounding from 0.3 s to 0.7 s (from 2 s into its file), high from 0.5 s on.
+        BlockOut lowBlock;
+        lowBlock.kind = 3;
+        lowBlock.id = QUuid::createUuid();
+        lowBlock.start = 0.3;
+        lowBlock.end = 0.7;
+        lowBlock.trimStart = 2.0;
+        lowBlock.audioPath = low;
+        BlockOut highBlock = lowBlock;
+        highBlock.id = QUuid::createUuid();
+        highBlock.start = 0.5;
+        highBlock.end = 1.0;
+        highBlock.trimStart = 0.0;
+        highBlock.audioPath = high;
+        job.blocks = {animation, lowBlock, highBlock};
+        PlaylistRenderer renderer(job);
+        const Run run = runToEnd(renderer);
+        QVERIFY2(run.result.ok, qPrintable(run.result.error));
+        QCOMPARE(probe->seen.size(), 10);
+        for (const auto &[time, levels] : probe->seen) {
+            const int frame = qRound(time * 10);
+            const bool lowSounds = connected && frame >= 3 && frame < 7;
+            const bool highSounds = connected && frame >= 5;
+            const QString where = QStringLiteral("frame %1: %2 %3 %4")
+                                      .arg(frame)
+                                      .arg(levels.low)
+                                      .arg(levels.mid)
+                                      .arg(levels.high);
+            if (!lowSounds && !highSounds) {
+                QVERIFY2(levels.low == 0.0 && levels.mid == 0.0 && levels.high == 0.0,
+                         qPrintable(where));
+                continue;
+            }
+            // Each band is the larger of the two blocks' levels; a 10 ms window leaks a little
+            // into the other bands.
+            QVERIFY2(lowSounds ? levels.low > 0.05 : levels.low < 0.01, qPrintable(where));
+            QVERIFY2(highSounds ? levels.high > 0.002 : levels.high < 0.001, qPrintable(where));
+        }
     }
 
     void refusedJobs_data()
