@@ -4,16 +4,23 @@
 #include "playlistwindow.h"
 
 #include "previewsceneitem.h"
+#include "render/playlistrenderprogresswindow.h"
+#include "timelineruler.h"
 #include "ui_playlistwindow.h"
 
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/params/presets_media.h"
 #include "live/groupsceneitem.h"
+#include "engine/audio/audioplaybackengine.h"
+#include "platform/dialogseam.h"
+#include "playlist/render/playlistrenderer.h"
 #include "playlist/render/renderjob.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -30,6 +37,17 @@ int nearest(double value)
 int evenAtMost(int value)
 {
     return std::max(2, value - (value % 2));
+}
+
+void tell(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &text)
+{
+    ilo::DialogSeam::Message message;
+    message.parent = parent;
+    message.icon = icon;
+    message.title = PlaylistWindow::tr("Render");
+    message.text = text;
+    message.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
 }
 
 } // namespace
@@ -247,4 +265,100 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
         job.blocks.append(out);
     }
     return true;
+}
+
+void PlaylistWindow::onRenderRequested(const PlaylistRender::RenderRequest &request)
+{
+    using ilo::playlistrender::PlaylistRenderer;
+    if (renderThread) {
+        tell(this, ilo::DialogSeam::Icon::Information, tr("A render is already running."));
+        return;
+    }
+    PlaylistRender::Job job;
+    QString error;
+    if (!buildRenderJob(request, job, error)) {
+        tell(this, ilo::DialogSeam::Icon::Warning, error);
+        return;
+    }
+    if (playbackTimer && playbackTimer->isActive())
+        ui->btn_StartStop->click();
+    for (const auto &engine : std::as_const(audioEngines))
+        if (engine)
+            engine->pause();
+    pausePreviewVideos();
+
+    renderHiddenWidgets.clear();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget && widget->isVisible()
+            && (widget->inherits("SchedulingInfoWindow")
+                || widget->inherits("SchedulingSettingsWindow"))) {
+            renderHiddenWidgets.append(widget);
+            widget->hide();
+        }
+    }
+    renderRestorePreviewWindow = previewDetached && previewWindow && previewWindow->isVisible();
+    if (renderRestorePreviewWindow)
+        previewWindow->hide();
+    // The entries come back as they were (they stay disabled while the dialog is missing).
+    renderActionsEnabled.clear();
+    for (QAction *action : std::as_const(renderActions)) {
+        renderActionsEnabled.append(action->isEnabled());
+        action->setEnabled(false);
+    }
+
+    renderProgressWindow =
+        new PlaylistRenderProgressWindow(parentWidget() ? parentWidget()->window() : nullptr);
+    connect(renderProgressWindow, &PlaylistRenderProgressWindow::cancelRequested, this, [this] {
+        if (renderThread)
+            renderThread->requestCancel();
+    });
+    connect(renderProgressWindow, &PlaylistRenderProgressWindow::closedAfterResult, this,
+            &PlaylistWindow::finishRenderSession);
+    const QStringList files = job.outputFiles();
+    const QString label = job.format == PlaylistRender::Mp4 ? QStringLiteral("MP4")
+                                                            : QStringLiteral("HPX");
+    hide();
+
+    renderThread = new PlaylistRenderer(job, this);
+    connect(renderThread, &PlaylistRenderer::progressChanged, renderProgressWindow,
+            &PlaylistRenderProgressWindow::setProgress, Qt::QueuedConnection);
+    connect(renderThread, &PlaylistRenderer::phaseChanged, renderProgressWindow,
+            &PlaylistRenderProgressWindow::setPhase, Qt::QueuedConnection);
+    connect(renderThread, &QThread::finished, this, [this] {
+        if (renderThread && renderProgressWindow)
+            renderProgressWindow->finish(renderThread->result());
+    });
+    renderProgressWindow->begin(label, files, job.totalFrames, job.fps);
+    renderProgressWindow->show();
+    renderProgressWindow->raise();
+    renderProgressWindow->activateWindow();
+    renderThread->start(QThread::LowPriority);
+}
+
+void PlaylistWindow::finishRenderSession()
+{
+    if (renderThread) {
+        renderThread->wait();
+        renderThread->deleteLater();
+        renderThread = nullptr;
+    }
+    if (renderProgressWindow) {
+        renderProgressWindow->hide();
+        renderProgressWindow->deleteLater();
+        renderProgressWindow = nullptr;
+    }
+    for (int i = 0; i < renderActions.size(); ++i)
+        renderActions[i]->setEnabled(renderActionsEnabled.value(i, true));
+    for (const QPointer<QWidget> &widget : std::as_const(renderHiddenWidgets))
+        if (widget)
+            widget->show();
+    renderHiddenWidgets.clear();
+    Show();
+    if (renderRestorePreviewWindow && previewWindow)
+        previewWindow->show();
+    renderRestorePreviewWindow = false;
+    raise();
+    activateWindow();
+    if (timelineRuler)
+        renderActiveBlocksAtTime(timelineRuler->getCursorPos());
 }

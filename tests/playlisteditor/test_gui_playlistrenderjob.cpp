@@ -4,12 +4,20 @@
 
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewsceneitem.h"
+#include "playlisteditor/render/playlistrenderprogresswindow.h"
+
+#include "platform/scripteddialogseam.h"
+#include "playlist/render/playlistrenderer.h"
 
 #include "core/params/presets_media.h"
 #include "live/groupsceneitem.h"
 #include "playlist/render/renderjob.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +45,14 @@ struct EditorFixture {
             corvane->name = QStringLiteral("C%1").arg(i + 1);
             corvane->targetIP = {10, 0, 0, 5};
             corvane->universe = quint16(i);
+            auto fixture = std::make_unique<Core::Fixture>();
+            for (quint16 address : {quint16(0), quint16(3)}) {
+                ilo::LED led;
+                led.channels = {1, 2, 3, 0, 0, 0};
+                led.address = address;
+                fixture->leds.push_back(led);
+            }
+            corvane->fixtures.push_back(std::move(fixture));
             group.corvanes.push_back(std::move(corvane));
             core.groups.append(group);
         }
@@ -245,6 +261,68 @@ private slots:
         QCOMPARE(job.blocks[0].audioPath, QStringLiteral("/nowhere/settings.wav"));
         QCOMPARE(job.blocks[1].id, gone);
         QCOMPARE(job.blocks[1].kind, 4);
+    }
+
+    void renderSession()
+    {
+        auto *seam = new ilo::ScriptedDialogSeam;
+        ilo::ScopedDialogSeam scoped{std::unique_ptr<ilo::DialogSeam>(seam)};
+        QTemporaryDir dir;
+        EditorFixture f(1);
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString picture = dir.filePath(QStringLiteral("red.png"));
+        QVERIFY(red.save(picture));
+        static_cast<ilo::ImagePreset *>(f.core.presetLibrary.at(f.imageId).get())
+            ->params.imagePath = picture;
+        f.addBlock(1.0, f.imageId);
+
+        RenderRequest request;
+        request.directory = dir.path();
+        request.baseName = QStringLiteral("night");
+        f.window->onRenderRequested(request);
+        QVERIFY(f.window->activeRenderer());
+        QVERIFY(!f.window->isVisible());
+        PlaylistRenderProgressWindow *progress = f.window->renderProgress();
+        QVERIFY(progress && progress->isVisible());
+
+        // A second render is refused while this one (or its result) exists.
+        f.window->onRenderRequested(request);
+        QCOMPARE(seam->records.size(), 1);
+        QCOMPARE(seam->records.first().message.text, QStringLiteral("A render is already running."));
+        QCOMPARE(seam->records.first().message.title, QStringLiteral("Render"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(progress->state(),
+                                  int(PlaylistRenderProgressWindow::ResultShown), 20000);
+        QVERIFY2(progress->findChild<QLabel *>("label_Title")->text()
+                     == QStringLiteral("Render completed"),
+                 qPrintable(progress->findChild<QLabel *>("label_Details")->text()));
+        const QString final = dir.filePath(QStringLiteral("night.hpx"));
+        QVERIFY(QFileInfo(final).size() > 0);
+        QVERIFY(!QFileInfo::exists(final + QStringLiteral(".part")));
+        QVERIFY(!f.window->isVisible());
+
+        QTest::mouseClick(progress->findChild<QPushButton *>("btn_Close"), Qt::LeftButton);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->activeRenderer());
+        QVERIFY(!f.window->renderProgress());
+        // A new render may start now; cancelled from the progress window's button.
+        request.baseName = QStringLiteral("second");
+        request.lengthMode = 3;
+        request.value = 100000;
+        f.window->onRenderRequested(request);
+        QVERIFY(f.window->activeRenderer());
+        QTest::mouseClick(f.window->renderProgress()->findChild<QPushButton *>("btn_CancelRender"),
+                          Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->renderProgress()->state(),
+                                  int(PlaylistRenderProgressWindow::ResultShown), 20000);
+        QCOMPARE(f.window->renderProgress()->findChild<QLabel *>("label_Title")->text(),
+                 QStringLiteral("Render cancelled"));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("second.hpx"))));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("second.hpx.part"))));
+        f.window->renderProgress()->close();
+        QVERIFY(!f.window->activeRenderer());
+        QVERIFY(f.window->isVisible());
     }
 
     void refusals()
