@@ -65,6 +65,15 @@ namespace Ui {
 class PlaylistWindow;
 }
 
+// ---- render ----
+namespace PlaylistRender {
+struct RenderRequest;
+struct Job;
+} // namespace PlaylistRender
+namespace ilo::playlistrender {
+class PlaylistRenderer;
+} // namespace ilo::playlistrender
+
 class PlaylistWindow : public QMainWindow
 {
     Q_OBJECT
@@ -192,6 +201,18 @@ public:
     QImage previewImageFrame(const QString &path, const QSize &size);
     QImage previewVideoFrame(ilo::VideoPreset *preset, const QUuid &blockId, double localTime,
                              const QSize &size);
+    // ---- render ----
+    // Freezes everything a render needs from the editor and Core into `job`; false with a
+    // message when the playlist cannot be rendered (the job is then to be thrown away).
+    bool buildRenderJob(const PlaylistRender::RenderRequest &request, PlaylistRender::Job &job,
+                        QString &error) const;
+    // Starts a render of the request (refused while one exists): hides the editor and the
+    // scheduling windows, opens the progress window and starts the renderer thread.
+    void onRenderRequested(const PlaylistRender::RenderRequest &request);
+    // Ends the render once its result was seen and brings the editor back.
+    void finishRenderSession();
+    ilo::playlistrender::PlaylistRenderer *activeRenderer() const { return renderThread; }
+    PlaylistRenderProgressWindow *renderProgress() const { return renderProgressWindow; }
 signals:
     // A save or open changed the recent playlists file.
     void recentPlaylistsChanged();
@@ -386,6 +407,10 @@ private:
     QList<QPointer<QWidget>> renderHiddenWidgets;
     bool renderRestorePreviewWindow = false;
     QList<QAction *> renderActions;
+
+    // ---- render ----
+    ilo::playlistrender::PlaylistRenderer *renderThread = nullptr;
+    QList<bool> renderActionsEnabled;
 
     // ---- source panel and import ----
     QPointer<FrameRendererThread> rendererThread;

@@ -10,8 +10,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 
-void PlaylistWindow::openRenderDialog(int) { }
-
 int PlaylistWindow::playlistGroupCount() const
 {
     int count = 0;

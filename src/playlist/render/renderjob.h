@@ -5,12 +5,22 @@
 // on the GUI thread and then only read by the renderer thread.
 
 #include "core/core.h"
+#include "core/params/filterparams.h"
+#include "core/params/frameeditparams.h"
+#include "core/util/whitechannel.h"
+#include "engine/playlist/playlistlayer.h"
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
+
+#include <memory>
+
+class IAnimation;
 
 namespace PlaylistRender {
 
@@ -35,23 +45,94 @@ struct CorvaneOut {
 };
 
 struct GroupOut {
+    int index = -1; // the group's index in the patch; blocks and the effect plan refer to it
     QString name;
     QList<CorvaneOut> corvanes;
     QList<QPointF> ledPositions;
     QSize frameSize{-1, -1};
+    // MP4 only: the group is drawn into the video, its picture into targetRect, clipped to
+    // cellRect (the cell of the monitor grid with its background, border and name bar).
+    bool inVideo = false;
+    QRectF targetRect;
+    QRectF cellRect;
+};
+
+// The user's choices in the render dialog.
+struct RenderRequest {
+    int format = Hpx;
+    QString directory;
+    QString baseName;
+    int lengthMode = 0; // 0 full timeline, 1 seconds, 2 passes, 3 frames
+    int value = 1;
+    int channelMode = 0;
+    bool splitPerGroup = false;
+    int videoGroup = -1; // MP4: one group's patch index, or -1 for all groups in a grid
+};
+
+// An intro, outro or transition effect of a block.
+struct EffectSlot {
+    QString name;
+    double seconds = 1.0;
+};
+
+// One timeline block with everything needed to draw it.
+struct BlockOut {
+    // 0 animation, 1 still image, 2 video, 3 audio only, 4 nothing to draw.
+    int kind = 4;
+    QUuid id;
+    int group = -1;
+    int layer = 0;
+    double start = 0.0;
+    double end = 0.0;
+    double trimStart = 0.0;
+    EffectSlot intro;
+    EffectSlot outro;
+    EffectSlot transition;
+    ilo::FilterParams filter;
+    ilo::FrameEditParams frameEdit;
+    ilo::WhiteChannelParams whiteChannels;
+    PlaylistLayer::Transform transform;
+    // Made on the GUI thread when the job is built, shared by every copy of the job, used only
+    // by the renderer thread.
+    std::shared_ptr<IAnimation> animation;
+    QString mediaPath;
+    QString audioPath;
+};
+
+// The outcome of a render, handed from the renderer to the GUI thread.
+struct Result {
+    bool ok = false;
+    bool cancelled = false;
+    QString error;
+    QStringList files;
+    qint64 frames = 0;
+    qint64 totalBytes = 0;
+    QStringList verification;
 };
 
 struct Job {
     int format = Hpx;
     QString directory;
     QString baseName;
+    int lengthMode = 0;
+    int value = 1;
     int fps = 33;
     int device = 0;
     QByteArray deviceModel;
     int channelMode = 0;
     int targetFps = 0;
     bool splitPerGroup = false;
+    double timelineSeconds = 0.0;
+    qint64 timelineFrames = 0; // frames of one pass over the timeline
+    qint64 totalFrames = 0;    // frames to render
+    bool audioConnection = false;
+    ilo::WhiteChannelParams whiteChannels;
+    QList<BlockOut> blocks;
     QList<GroupOut> groups;
+    // MP4 only: size of the video frames (even sides) and whether every group gets its own
+    // cell of a grid.
+    QSize videoSize{-1, -1};
+    bool monitorLayout = false;
 
     // The final paths of the outputs, in the order the renderer opens them: one ".mp4", one
     // ".hpx", or per group "<base>_<group part>.hpx" with the parts of groupFileNameParts.

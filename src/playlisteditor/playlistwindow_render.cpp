@@ -1,0 +1,364 @@
+// Rendering the playlist to files: the render menu's entry point and the job that freezes the
+// timeline, the patch and the monitor geometry for the renderer thread.
+
+#include "playlistwindow.h"
+
+#include "previewsceneitem.h"
+#include "render/playlistrenderprogresswindow.h"
+#include "timelineruler.h"
+#include "ui_playlistwindow.h"
+
+#include "animation/animationfactory.h"
+#include "animation/ianimation.h"
+#include "core/params/presets_media.h"
+#include "live/groupsceneitem.h"
+#include "engine/audio/audioplaybackengine.h"
+#include "platform/dialogseam.h"
+#include "playlist/render/playlistrenderer.h"
+#include "playlist/render/renderjob.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Nearest integer, halves upwards.
+int nearest(double value)
+{
+    return int(std::floor(value + 0.5));
+}
+
+int evenAtMost(int value)
+{
+    return std::max(2, value - (value % 2));
+}
+
+void tell(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &text)
+{
+    ilo::DialogSeam::Message message;
+    message.parent = parent;
+    message.icon = icon;
+    message.title = PlaylistWindow::tr("Render");
+    message.text = text;
+    message.buttons = ilo::DialogSeam::Ok;
+    ilo::dialogs().message(message);
+}
+
+} // namespace
+
+void PlaylistWindow::openRenderDialog(int)
+{
+    // The render dialog and progress window arrive with later work; the Render menu's entries
+    // stay disabled until then.
+}
+
+bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request,
+                                    PlaylistRender::Job &job, QString &error) const
+{
+    job = PlaylistRender::Job();
+    job.format = request.format;
+    job.directory = request.directory;
+    job.baseName = request.baseName;
+    job.lengthMode = request.lengthMode;
+    job.value = std::max(1, request.value);
+    job.channelMode = std::clamp(request.channelMode, 0, 4);
+
+    job.device = core->currentPatchProjectParams.device;
+    job.splitPerGroup = job.format == PlaylistRender::Hpx && request.splitPerGroup
+                        && (job.device == ilo::DeviceTov6S || job.device == ilo::DeviceBalno);
+    const int modelIndex = job.device == ilo::DeviceTov6S ? 0
+                           : job.device == ilo::DeviceTov8 ? 1
+                           : job.device == ilo::DeviceCador ? 2
+                                                            : -1;
+    job.deviceModel = QByteArray(Core::kDeviceModelNameSize, '\0');
+    if (modelIndex >= 0) {
+        const char *name = core->deviceModelNames[modelIndex];
+        const qsizetype length = qsizetype(qstrnlen(name, Core::kDeviceModelNameSize));
+        std::copy_n(name, length, job.deviceModel.data());
+    }
+    job.fps = std::max(1, core->targetFPS.load());
+    job.targetFps = job.device == ilo::DeviceTov6S ? core->recommendedRecordFpsForPatch() : 0;
+
+    job.timelineSeconds = getLastBlockEndTime();
+    if (!(job.timelineSeconds > 0.0)) {
+        error = tr("The timeline is empty. Add at least one animation before rendering.");
+        return false;
+    }
+    job.timelineFrames = core->recordFramesForMs(1000.0 * job.timelineSeconds);
+    switch (job.lengthMode) {
+    case 1:
+        job.totalFrames = core->recordFramesForMs(1000.0 * job.value);
+        break;
+    case 2:
+        job.totalFrames = job.timelineFrames * job.value;
+        break;
+    case 3:
+        job.totalFrames = job.value;
+        break;
+    default:
+        job.totalFrames = job.timelineFrames;
+        break;
+    }
+    job.audioConnection = ui->cbox_AudioConnection->isChecked();
+    job.whiteChannels = core->whiteChannel;
+
+    if (!previewItem) {
+        error = tr("The playlist preview is not ready.");
+        return false;
+    }
+    const QSize resolution = Core::getResolutionSize(core->resolution.load());
+    const QRectF monitor = previewItem->rect();
+    const QString shown = ui->cbox_Groups->currentText();
+    const bool allGroups = shown.isEmpty() || shown == QStringLiteral("All Groups");
+    const QSize monitorFrame = previewItem->frameImageSize();
+    const double frameAspect = monitorFrame.isValid() && monitorFrame.height() > 0
+                                   ? double(monitorFrame.width()) / monitorFrame.height()
+                                   : double(resolution.width()) / std::max(1, resolution.height());
+
+    for (int i = 0; i < core->groups.size(); ++i) {
+        if (!isPlaylistGroup(i))
+            continue;
+        const Core::Group &source = core->groups.at(i);
+        PlaylistRender::GroupOut group;
+        group.index = i;
+        group.name = source.name;
+        for (const auto &corvane : source.corvanes) {
+            if (!corvane)
+                continue;
+            group.corvanes.append(PlaylistRender::corvaneOut(*corvane));
+        }
+        const QRectF cell = allGroups && playlistGroupCount() != 1
+                                ? calculateAllGroupsCellRect(source.name)
+                                : previewItem->getRenderedFrameRect(monitor);
+        // The group's item on the monitor: its LED centres in the preview scene.
+        const auto *item = dynamic_cast<const GroupSceneItem *>(source.previewItem);
+        if (item && cell.width() > 1e-6 && cell.height() > 1e-6) {
+            for (const QPointF &p : item->ledCentersInScene()) {
+                const bool inside = p.x() >= cell.left() && p.x() <= cell.right()
+                                    && p.y() >= cell.top() && p.y() <= cell.bottom();
+                group.ledPositions.append(inside ? QPointF((p.x() - cell.left()) / cell.width(),
+                                                           (p.y() - cell.top()) / cell.height())
+                                                 : QPointF(-1, -1));
+            }
+        }
+        int h = std::max(16, resolution.height());
+        int w = nearest(h * frameAspect);
+        if (w > 4096) {
+            h = nearest(4096.0 * h / w);
+            w = 4096;
+        }
+        group.frameSize = QSize(std::max(16, w), std::max(16, h));
+        job.groups.append(group);
+    }
+    if (const QString refusal = PlaylistRender::unrecordableAddressMessage(job);
+        job.format == PlaylistRender::Hpx && !refusal.isEmpty()) {
+        error = refusal;
+        return false;
+    }
+    if (job.groups.isEmpty()) {
+        error = tr("The patch has no groups to render.");
+        return false;
+    }
+
+    if (job.format == PlaylistRender::Mp4) {
+        job.videoSize = QSize(evenAtMost(resolution.width()), evenAtMost(resolution.height()));
+        const QRectF canvas(QPointF(0, 0), QSizeF(job.videoSize));
+        const QRectF square = previewItem->getRenderedFrameRect(QRectF(0, 0, 1000, 1000));
+        const double cellAspect =
+            square.height() > 1e-6 ? square.width() / square.height() : 16.0 / 9.0;
+        job.monitorLayout = request.videoGroup < 0 && job.groups.size() > 1;
+        if (job.monitorLayout) {
+            const int n = int(job.groups.size());
+            const QSize grid = PreviewSceneItem::gridDimensions(n, canvas.size(), cellAspect);
+            const int columns = std::max(1, grid.width());
+            const int rows = std::max(1, grid.height());
+            const double cellWidth = canvas.width() / columns;
+            const double cellHeight = canvas.height() / rows;
+            for (int j = 0; j < n; ++j) {
+                PlaylistRender::GroupOut &group = job.groups[j];
+                group.cellRect = QRectF(canvas.x() + (j % columns) * cellWidth,
+                                        canvas.y() + (j / columns) * cellHeight, cellWidth,
+                                        cellHeight);
+                group.targetRect = previewItem->getRenderedFrameRect(group.cellRect);
+                group.inVideo = true;
+            }
+        } else {
+            const int target =
+                request.videoGroup >= 0 ? request.videoGroup : job.groups.first().index;
+            for (PlaylistRender::GroupOut &group : job.groups) {
+                if (group.index != target)
+                    continue;
+                group.inVideo = true;
+                group.cellRect = canvas;
+                group.targetRect = previewItem->getRenderedFrameRect(canvas);
+            }
+        }
+        const double f = monitorFrame.isValid() && monitorFrame.height() > 0
+                             ? double(monitorFrame.width()) / monitorFrame.height()
+                             : 16.0 / 9.0;
+        bool anyInVideo = false;
+        for (PlaylistRender::GroupOut &group : job.groups) {
+            if (!group.inVideo)
+                continue;
+            anyInVideo = true;
+            const double w = std::max(1.0, group.targetRect.width());
+            const double h = std::max(1.0, group.targetRect.height());
+            double W = std::max(w, h * f);
+            double H = W / f;
+            if (W > 4096 || H > 4096) {
+                const double k = 4096.0 / std::max(W, H);
+                W *= k;
+                H *= k;
+            }
+            group.frameSize = QSize(std::max(16, nearest(W)), std::max(16, nearest(H)));
+        }
+        if (!anyInVideo) {
+            error = tr("The selected group for the video could not be found.");
+            return false;
+        }
+    }
+
+    for (const AnimationBlockParams &block : playlistSettings.blocks) {
+        PlaylistRender::BlockOut out;
+        out.id = block.blockId;
+        out.group = block.groupIndex;
+        out.layer = block.layerIndex;
+        out.trimStart = block.trimStartSec;
+        out.intro = {block.inEffect, block.inDurationSec};
+        out.outro = {block.outEffect, block.outDurationSec};
+        out.transition = {block.transitionEffect, block.transitionDurationSec};
+        out.filter = block.filterParams;
+        out.frameEdit = block.frameEditParams;
+        out.whiteChannels = block.whiteChannelParams;
+        out.transform = block.layerTransform;
+        out.start = block.startTime.toSeconds();
+        out.end = out.start + block.duration.toSeconds();
+        const ilo::AnimationPreset *preset = findPreset(block.presetId);
+        if (!preset) {
+            out.kind = 4;
+        } else if (preset->isAudioSource) {
+            out.kind = 3;
+            out.audioPath = preset->filePath;
+            if (!QFileInfo::exists(out.audioPath))
+                if (const auto *audio = dynamic_cast<const ilo::AudioPreset *>(preset))
+                    out.audioPath = audio->settings.audioFilePath;
+        } else if (const auto *image = dynamic_cast<const ilo::ImagePreset *>(preset)) {
+            out.kind = 1;
+            out.mediaPath = image->params.imagePath;
+        } else if (const auto *video = dynamic_cast<const ilo::VideoPreset *>(preset)) {
+            out.kind = 2;
+            out.mediaPath = video->params.videoPath;
+            if (!video->extractedAudioPath.isEmpty()
+                && QFileInfo::exists(video->extractedAudioPath))
+                out.audioPath = video->extractedAudioPath;
+        } else {
+            std::shared_ptr<IAnimation> animation = AnimationFactory::createAnimation(preset);
+            out.animation = animation;
+            out.kind = animation ? 0 : 4;
+        }
+        job.blocks.append(out);
+    }
+    return true;
+}
+
+void PlaylistWindow::onRenderRequested(const PlaylistRender::RenderRequest &request)
+{
+    using ilo::playlistrender::PlaylistRenderer;
+    if (renderThread) {
+        tell(this, ilo::DialogSeam::Icon::Information, tr("A render is already running."));
+        return;
+    }
+    PlaylistRender::Job job;
+    QString error;
+    if (!buildRenderJob(request, job, error)) {
+        tell(this, ilo::DialogSeam::Icon::Warning, error);
+        return;
+    }
+    if (playbackTimer && playbackTimer->isActive())
+        ui->btn_StartStop->click();
+    for (const auto &engine : std::as_const(audioEngines))
+        if (engine)
+            engine->pause();
+    pausePreviewVideos();
+
+    renderHiddenWidgets.clear();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget && widget->isVisible()
+            && (widget->inherits("SchedulingInfoWindow")
+                || widget->inherits("SchedulingSettingsWindow"))) {
+            renderHiddenWidgets.append(widget);
+            widget->hide();
+        }
+    }
+    renderRestorePreviewWindow = previewDetached && previewWindow && previewWindow->isVisible();
+    if (renderRestorePreviewWindow)
+        previewWindow->hide();
+    // The entries come back as they were (they stay disabled while the dialog is missing).
+    renderActionsEnabled.clear();
+    for (QAction *action : std::as_const(renderActions)) {
+        renderActionsEnabled.append(action->isEnabled());
+        action->setEnabled(false);
+    }
+
+    renderProgressWindow =
+        new PlaylistRenderProgressWindow(parentWidget() ? parentWidget()->window() : nullptr);
+    connect(renderProgressWindow, &PlaylistRenderProgressWindow::cancelRequested, this, [this] {
+        if (renderThread)
+            renderThread->requestCancel();
+    });
+    connect(renderProgressWindow, &PlaylistRenderProgressWindow::closedAfterResult, this,
+            &PlaylistWindow::finishRenderSession);
+    const QStringList files = job.outputFiles();
+    const QString label = job.format == PlaylistRender::Mp4 ? QStringLiteral("MP4")
+                                                            : QStringLiteral("HPX");
+    hide();
+
+    renderThread = new PlaylistRenderer(job, this);
+    connect(renderThread, &PlaylistRenderer::progressChanged, renderProgressWindow,
+            &PlaylistRenderProgressWindow::setProgress, Qt::QueuedConnection);
+    connect(renderThread, &PlaylistRenderer::phaseChanged, renderProgressWindow,
+            &PlaylistRenderProgressWindow::setPhase, Qt::QueuedConnection);
+    connect(renderThread, &QThread::finished, this, [this] {
+        if (renderThread && renderProgressWindow)
+            renderProgressWindow->finish(renderThread->result());
+    });
+    renderProgressWindow->begin(label, files, job.totalFrames, job.fps);
+    renderProgressWindow->show();
+    renderProgressWindow->raise();
+    renderProgressWindow->activateWindow();
+    renderThread->start(QThread::LowPriority);
+}
+
+void PlaylistWindow::finishRenderSession()
+{
+    if (renderThread) {
+        renderThread->wait();
+        renderThread->deleteLater();
+        renderThread = nullptr;
+    }
+    if (renderProgressWindow) {
+        renderProgressWindow->hide();
+        renderProgressWindow->deleteLater();
+        renderProgressWindow = nullptr;
+    }
+    for (int i = 0; i < renderActions.size(); ++i)
+        renderActions[i]->setEnabled(renderActionsEnabled.value(i, true));
+    for (const QPointer<QWidget> &widget : std::as_const(renderHiddenWidgets))
+        if (widget)
+            widget->show();
+    renderHiddenWidgets.clear();
+    Show();
+    if (renderRestorePreviewWindow && previewWindow)
+        previewWindow->show();
+    renderRestorePreviewWindow = false;
+    raise();
+    activateWindow();
+    if (timelineRuler)
+        renderActiveBlocksAtTime(timelineRuler->getCursorPos());
+}
