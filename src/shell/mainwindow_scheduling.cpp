@@ -6,6 +6,8 @@
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "playlisteditor/playlistwindow.h"
+#include "presets/presetfile.h"
+#include "shell/recentplaylists/editorrecentplaylists.h"
 
 #include <QCheckBox>
 #include <QPushButton>
