@@ -41,7 +41,9 @@ void MainWindow::initializeSimulation()
     connect(m_renderThread, &FrameRendererThread::frameReady, this,
             &MainWindow::onFrameReadyForColoring);
     connect(m_renderThread, &FrameRendererThread::exportPassRendered, this,
-            [this](quint64 grant) { m_simulationFeed->onExportPass(grant, frameContextOf(*this)); });
+            [this](quint64 grant) {
+                m_simulationFeed->onExportPass(grant, frameContextOf(*this));
+            });
 }
 
 void MainWindow::createSimulationWindow(bool legacy)

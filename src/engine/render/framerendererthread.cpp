@@ -239,16 +239,13 @@ bool FrameRendererThread::takeExportGrant(double &clock, quint64 &grant)
     QMutexLocker lock(&m_core->exportMutex);
     while (!m_core->exportFrameGranted && m_core->exportLockStep && !m_stopFlag.load())
         m_core->exportCondition.wait(&m_core->exportMutex);
-    if (!m_core->exportLockStep || m_stopFlag.load()) {
-        // A grant left over from an ended clip must not buy a pass of the next one.
-        m_core->exportFrameGranted = false;
-        clock = m_core->exportClock;
-        return false;
-    }
+    // Taken or not, the step is used up: a grant left over from an ended clip must not buy a
+    // pass of the next one.
+    const bool granted = m_core->exportLockStep && m_core->exportFrameGranted && !m_stopFlag.load();
     m_core->exportFrameGranted = false;
     clock = m_core->exportClock;
     grant = m_core->exportGrantSerial;
-    return true;
+    return granted;
 }
 
 void FrameRendererThread::renderOnePass()
