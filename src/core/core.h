@@ -187,10 +187,12 @@ public:
     double audioPeakMid = 0.1;
     double audioPeakHigh = 0.1;
 
-    // Export lock-step; the first three are guarded by exportMutex.
+    // Export lock-step; the first four are guarded by exportMutex.
     bool exportLockStep = false;
     bool exportFrameGranted = false;
     double exportClock = 0.0;
+    // Counts the grants; an export pass carries the serial of the grant it answers.
+    quint64 exportGrantSerial = 0;
     QMutex exportMutex;
     QWaitCondition exportCondition;
 

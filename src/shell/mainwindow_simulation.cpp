@@ -20,6 +20,18 @@ namespace {
 
 const char *const kLegacyKey = "simulation/useLegacyRenderer";
 
+// What the scene view shows as a frame or an export pass arrives.
+SimulationFeed::FrameContext frameContextOf(const MainWindow &window)
+{
+    SimulationFeed::FrameContext context;
+    context.patch = window.patchWindow();
+    context.window = window.simulationWindow();
+    const SceneCarouselView *carousel = window.carousel();
+    const VideoSceneItem *tile = carousel ? carousel->getCurrentVideoItem() : nullptr;
+    context.tileExpanded = tile && tile->isExpanded();
+    return context;
+}
+
 } // namespace
 
 void MainWindow::initializeSimulation()
@@ -28,6 +40,10 @@ void MainWindow::initializeSimulation()
     connect(m_simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationButtonClicked);
     connect(m_renderThread, &FrameRendererThread::frameReady, this,
             &MainWindow::onFrameReadyForColoring);
+    connect(m_renderThread, &FrameRendererThread::exportPassRendered, this,
+            [this](quint64 grant) {
+                m_simulationFeed->onExportPass(grant, frameContextOf(*this));
+            });
 }
 
 void MainWindow::createSimulationWindow(bool legacy)
@@ -106,10 +122,5 @@ void MainWindow::onSimulationButtonClicked()
 
 void MainWindow::onFrameReadyForColoring(const QImage &frame)
 {
-    SimulationFeed::FrameContext context;
-    context.patch = m_patchWindow;
-    context.window = m_simulationWindow;
-    const VideoSceneItem *tile = m_carousel ? m_carousel->getCurrentVideoItem() : nullptr;
-    context.tileExpanded = tile && tile->isExpanded();
-    m_simulationFeed->onFrame(frame, context);
+    m_simulationFeed->onFrame(frame, frameContextOf(*this));
 }

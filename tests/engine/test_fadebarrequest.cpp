@@ -61,8 +61,7 @@ private slots:
         countEmissions(thread, &FrameRendererThread::frameReady, frames);
         countEmissions(thread, &FrameRendererThread::UpdateFadeBarValue, steps);
         thread.start();
-        QTRY_COMPARE(frames.load(), 1);
-        for (int grant = 2; grant <= 3; ++grant) {
+        for (int grant = 1; grant <= 3; ++grant) {
             {
                 QMutexLocker lock(&core.exportMutex);
                 core.exportFrameGranted = true;

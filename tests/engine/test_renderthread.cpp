@@ -17,6 +17,31 @@
 using namespace renderpatch;
 using namespace rendertestkit;
 
+namespace {
+
+// A plain picture that writes down the animation time of every frame it renders.
+class TimeRecordingAnimation : public IAnimation
+{
+public:
+    TimeRecordingAnimation(QMutex *mutex, QList<double> *times) : m_mutex(mutex), m_times(times) {}
+    QImage renderFrame(QSize size, double time, double, const AudioFrameData &) override
+    {
+        {
+            QMutexLocker lock(m_mutex);
+            m_times->append(time);
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::gray);
+        return image;
+    }
+
+private:
+    QMutex *m_mutex;
+    QList<double> *m_times;
+};
+
+} // namespace
+
 class TestRenderThread : public QObject
 {
     Q_OBJECT
@@ -167,26 +192,44 @@ private slots:
         Core core;
         core.resolution = ilo::Resolution640x480;
         FrameRendererThread thread(&core);
-        std::atomic<int> passes{0};
-        thread.setHooks(countingHooks(passes));
+        // The animation time of every pass, as the render thread saw it.
+        QMutex timesMutex;
+        QList<double> times;
+        ilo::RenderHooks hooks = gradientHooks();
+        hooks.makeAnimation = [&](const ilo::AnimationParams &) -> std::unique_ptr<IAnimation> {
+            return std::make_unique<TimeRecordingAnimation>(&timesMutex, &times);
+        };
+        thread.setHooks(hooks);
         addSingleSceneGroup(core);
         {
             QMutexLocker lock(&core.exportMutex);
             core.exportLockStep = true;
+            core.exportClock = 5.0; // a pass before the first grant would show this time
         }
         std::atomic<int> exportPasses{0};
         countEmissions(thread, &FrameRendererThread::frameReady, exportPasses);
+        QSignalSpy answered(&thread, &FrameRendererThread::exportPassRendered);
         thread.start();
-        QTRY_COMPARE(exportPasses.load(), 1); // the first pass, then it waits for a grant
-        for (int grant = 2; grant <= 4; ++grant) {
+        // No pass before a grant; each grant buys one pass at the clock granted with it, and the
+        // pass answers with the grant's serial.
+        for (int grant = 1; grant <= 4; ++grant) {
             {
                 QMutexLocker lock(&core.exportMutex);
+                core.exportClock = grant;
                 core.exportFrameGranted = true;
+                core.exportGrantSerial = 100 + grant;
                 core.exportCondition.wakeOne();
             }
-            QTRY_COMPARE(exportPasses.load(), grant);
+            QTRY_COMPARE(answered.count(), grant);
+            QCOMPARE(answered.last().at(0).toULongLong(), quint64(100 + grant));
         }
         QCOMPARE(exportPasses.load(), 4);
+        {
+            QMutexLocker lock(&timesMutex);
+            QList<double> distinct = times; // a pass may render more than one side
+            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+            QCOMPARE(distinct, (QList<double>{1.0, 2.0, 3.0, 4.0}));
+        }
         // Waiting for a grant: Stop alone must end the loop, without a grant or wake-up.
         QElapsedTimer timer;
         timer.start();
@@ -211,6 +254,11 @@ private slots:
         std::atomic<int> frames{0};
         countEmissions(thread, &FrameRendererThread::frameReady, frames);
         thread.start();
+        {
+            QMutexLocker lock(&core.exportMutex);
+            core.exportFrameGranted = true;
+            core.exportCondition.wakeAll();
+        }
         QTRY_COMPARE(frames.load(), 1);
         {
             QMutexLocker lock(&core.exportMutex);

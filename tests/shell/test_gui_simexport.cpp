@@ -546,12 +546,8 @@ private slots:
         QList<int> passes;
         for (int k = 0; k < 30; ++k)
             passes << k % 3;
-        // Two causes, both at the clip start: a frame of a free pass queued before lock-step is
-        // counted as clip frame 0, and the render thread waits for a grant only after a pass, so
-        // the first export pass runs ungranted and the grant of the clip start buys a second pass
-        // at the same export time.
-        QEXPECT_FAIL("", "the video lags the render passes by two frames (the first three frames "
-                         "show the first marker)", Continue);
+        // Neither a frame of a free pass queued before the clip began nor an ungranted pass may
+        // take a place in the video.
         QCOMPARE(markers, passes);
         verifyRunsFreely();
     }

@@ -142,6 +142,7 @@ private slots:
     void newPatchSendsTheModelBeforeColours();
     void shortGroupShowsBlack();
     void lockStepFramesAlwaysArrive();
+    void lockStepTakesOnlyTheLatestGrantsPass();
 };
 
 void TestSimFeed::rectangleGridFillsTheItem_data()
@@ -419,6 +420,24 @@ void TestSimFeed::shortGroupShowsBlack()
                                                   Qt::blue}));
 }
 
+namespace {
+
+// What the export session does for each frame it asks for.
+void grant(Core &core)
+{
+    QMutexLocker lock(&core.exportMutex);
+    core.exportFrameGranted = true;
+    ++core.exportGrantSerial;
+}
+
+quint64 latestGrant(Core &core)
+{
+    QMutexLocker lock(&core.exportMutex);
+    return core.exportGrantSerial;
+}
+
+} // namespace
+
 void TestSimFeed::lockStepFramesAlwaysArrive()
 {
     FeedPatch p;
@@ -430,17 +449,55 @@ void TestSimFeed::lockStepFramesAlwaysArrive()
         QMutexLocker lock(&p.core.exportMutex);
         p.core.exportLockStep = true;
     }
-    for (int i = 0; i < 5; ++i)
-        feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    for (int i = 0; i < 5; ++i) {
+        grant(p.core);
+        feed.onExportPass(latestGrant(p.core), {p.patch.get(), &window, false});
+    }
     QCOMPARE(window.frames.size(), 5);
-    // Without a patch editor the frame still arrives (empty), exactly once.
-    feed.onFrame(redFrame(), {nullptr, &window, false});
+    QCOMPARE(window.frames.last().size(), 5);
+    // Without a patch editor the pass still arrives (empty), exactly once.
+    grant(p.core);
+    feed.onExportPass(latestGrant(p.core), {nullptr, &window, false});
     QCOMPARE(window.frames.size(), 6);
+    QVERIFY(window.frames.last().isEmpty());
     // In the 3D view as well.
     p.core.sceneVision = 1;
-    feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    grant(p.core);
+    feed.onExportPass(latestGrant(p.core), {p.patch.get(), &window, false});
     QCOMPARE(window.frames.size(), 7);
     QCOMPARE(window.frames.last().size(), 5);
+}
+
+// During the lock-step the window takes the colours of the latest grant's pass only: no frame
+// of a free pass (it may have been queued before the clip began, with colours still to come),
+// no pass of an earlier grant, nothing once the lock-step is off.
+void TestSimFeed::lockStepTakesOnlyTheLatestGrantsPass()
+{
+    FeedPatch p;
+    RecordingWindow window;
+    window.show(); // as live, with group B shown in an expanded tile
+    SimulationFeed feed(p.core);
+    feed.prepareModel(p.patch.get());
+    {
+        QMutexLocker lock(&p.core.exportMutex);
+        p.core.exportLockStep = true;
+    }
+    grant(p.core);
+    const quint64 first = latestGrant(p.core);
+    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    QVERIFY(window.frames.isEmpty());
+    grant(p.core); // the first clip was cancelled, the next one began
+    feed.onExportPass(first, {p.patch.get(), &window, false});
+    QVERIFY(window.frames.isEmpty());
+    feed.onExportPass(latestGrant(p.core), {p.patch.get(), &window, false});
+    QCOMPARE(window.frames.size(), 1);
+    {
+        QMutexLocker lock(&p.core.exportMutex);
+        p.core.exportLockStep = false;
+    }
+    feed.onExportPass(latestGrant(p.core), {p.patch.get(), &window, false});
+    QCOMPARE(window.frames.size(), 1);
 }
 
 QTEST_MAIN(TestSimFeed)

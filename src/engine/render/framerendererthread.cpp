@@ -207,21 +207,22 @@ QImage FrameRendererThread::lastPanelFrame(bool left, const QUuid &presetId) con
     return m_lastPicture[side];
 }
 
-bool FrameRendererThread::exportActive() const
-{
-    QMutexLocker lock(&m_core->exportMutex);
-    return m_core->exportLockStep;
-}
-
 void FrameRendererThread::syncExportState()
 {
     bool exporting = false;
+    double clock = 0.0;
     {
         // The export flag and clock are read once per pass, under their lock.
         QMutexLocker lock(&m_core->exportMutex);
         exporting = m_core->exportLockStep;
-        m_passExportClock = m_core->exportClock;
+        clock = m_core->exportClock;
     }
+    applyExportState(exporting, clock);
+}
+
+void FrameRendererThread::applyExportState(bool exporting, double clock)
+{
+    m_passExportClock = clock;
     m_passExporting = exporting;
     if (exporting && !m_exportWasActive) {
         m_exportClockOrigin = m_passExportClock;
@@ -234,12 +235,18 @@ void FrameRendererThread::syncExportState()
     m_exportWasActive = exporting;
 }
 
-void FrameRendererThread::waitForExportGrant()
+bool FrameRendererThread::takeExportGrant(double &clock, quint64 &grant)
 {
     QMutexLocker lock(&m_core->exportMutex);
     while (!m_core->exportFrameGranted && m_core->exportLockStep && !m_stopFlag.load())
         m_core->exportCondition.wait(&m_core->exportMutex);
+    // Taken or not, the step is used up: a grant left over from an ended clip must not buy a
+    // pass of the next one.
+    const bool granted = m_core->exportLockStep && m_core->exportFrameGranted && !m_stopFlag.load();
     m_core->exportFrameGranted = false;
+    clock = m_core->exportClock;
+    grant = m_core->exportGrantSerial;
+    return granted;
 }
 
 void FrameRendererThread::renderOnePass()
@@ -259,17 +266,22 @@ void FrameRendererThread::run()
     clock.start();
     while (true) {
         const qint64 t0 = clock.nsecsElapsed();
-        renderOnePass();
+        // During a lock-step export a pass runs only on a grant, at the clock granted with it;
+        // otherwise it is a free pass, even when lock-step went on meanwhile.
+        double exportClock = 0.0;
+        quint64 grant = 0;
+        const bool exportPass = takeExportGrant(exportClock, grant);
+        if (m_stopFlag.load())
+            break;
+        applyExportState(exportPass, exportClock);
+        renderLiveMode();
         if (!CheckThreadStates())
             break;
-        if (exportActive()) {
-            waitForExportGrant();
-            if (m_stopFlag.load())
-                break;
+        if (exportPass) {
+            // Every granted pass is answered, rendered or not, so the exporter never waits.
+            emit exportPassRendered(grant);
             continue;
         }
-        if (!CheckThreadStates())
-            break;
         const int fps = m_core->targetFPS > 0 ? m_core->targetFPS.load() : 33;
         const double periodMs = 1000.0 / fps;
         const double elapsedMs = (clock.nsecsElapsed() - t0) / 1e6;

@@ -162,6 +162,9 @@ signals:
     // Scheduled playback: each group's picture and its rectangle in the preview frame, by name.
     void playlistPreviewReady(const QMap<QString, QImage> &frames,
                               const QMap<QString, QRectF> &layoutRects);
+    // A lock-step export pass answering grant `grant` (Core::exportGrantSerial) is complete: its
+    // colours are published. Emitted once per granted pass, also when nothing could be rendered.
+    void exportPassRendered(quint64 grant);
 
 protected:
     void run() override;
@@ -173,8 +176,10 @@ private:
     };
 
     void syncExportState();
-    bool exportActive() const;
-    void waitForExportGrant();
+    void applyExportState(bool exporting, double clock);
+    // While lock-step is on, waits for the exporter's grant and takes it together with the
+    // export clock and the grant's serial; false when lock-step is off (a free pass) or stopping.
+    bool takeExportGrant(double &clock, quint64 &grant);
     // Sleeps until the deadline; a pause request or Stop ends the sleep early.
     void sleepUntil(const QDeadlineTimer &deadline);
     SceneResult renderScene(ilo::Scene_S &scene, const QString &leftKey, const QString &rightKey,

@@ -117,6 +117,7 @@ void SimulationExportSession::grantNextFrame(bool advanceClock)
     if (advanceClock)
         m_core->exportClock += 1.0 / m_exportFps;
     m_core->exportFrameGranted = true;
+    ++m_core->exportGrantSerial;
     m_core->exportCondition.wakeAll();
 }
 

@@ -8,14 +8,18 @@
 
 #include <QMutexLocker>
 
-#include <exception>
-
 SimulationFeed::SimulationFeed(Core &core) : m_core(core) {}
 
 bool SimulationFeed::exportLockStep() const
 {
     QMutexLocker lock(&m_core.exportMutex);
     return m_core.exportLockStep;
+}
+
+bool SimulationFeed::isCurrentGrant(quint64 grant) const
+{
+    QMutexLocker lock(&m_core.exportMutex);
+    return m_core.exportLockStep && grant == m_core.exportGrantSerial;
 }
 
 void SimulationFeed::prepareModel(PatchWindow *patch)
@@ -89,22 +93,12 @@ void SimulationFeed::sendModel(AbstractSimulationWindow *window, PatchWindow *pa
 void SimulationFeed::onFrame(const QImage &frame, const FrameContext &context)
 {
     AbstractSimulationWindow *window = context.window;
-    if (!window)
+    if (!window || !context.patch || exportLockStep())
         return;
-    const bool lockStep = exportLockStep();
-    if (!context.patch) {
-        // Nothing to gather, but a waiting export still gets its frame.
-        if (lockStep) {
-            m_allColors.clear();
-            window->updateWithLedColors(m_allColors);
-        }
-        return;
-    }
-    if (m_core.sceneVision.load() == 1 && !lockStep && !window->isVisible())
+    if (m_core.sceneVision.load() == 1 && !window->isVisible())
         return;
 
-    // Sampling the shown group is for the live view only: outside an export a failed check ends
-    // the frame, during one the frame still goes on to the window.
+    // Sampling the shown group is for the live view only: a failed check ends the frame.
     const int selected = m_core.selectedGroupIndex.load();
     GroupSceneItem *shown = nullptr;
     if (selected >= 0 && selected < m_core.groups.size() && context.tileExpanded) {
@@ -112,22 +106,35 @@ void SimulationFeed::onFrame(const QImage &frame, const FrameContext &context)
         if (item && !item->isBeingInteractedWith())
             shown = item;
     }
-    if (!shown && !lockStep)
+    if (!shown)
         return;
-    if (shown) {
-        try {
-            shown->updateLedColors(frame);
-        } catch (const std::exception &) {
-            if (!lockStep)
-                return;
-        } catch (...) {
-            if (!lockStep)
-                return;
-        }
+    try {
+        shown->updateLedColors(frame);
+    } catch (...) {
+        return;
     }
-    if (!window->isVisible() && !lockStep)
+    if (!window->isVisible())
         return;
+    sendColors(context, false);
+}
 
+void SimulationFeed::onExportPass(quint64 grant, const FrameContext &context)
+{
+    AbstractSimulationWindow *window = context.window;
+    if (!window || !isCurrentGrant(grant))
+        return;
+    if (!context.patch) {
+        // Nothing to gather, but the waiting export still gets its frame.
+        m_allColors.clear();
+        window->updateWithLedColors(m_allColors);
+        return;
+    }
+    sendColors(context, true);
+}
+
+void SimulationFeed::sendColors(const FrameContext &context, bool always)
+{
+    AbstractSimulationWindow *window = context.window;
     m_allColors.clear();
     m_allColors.reserve(m_ledPolygons.size());
 
@@ -135,7 +142,7 @@ void SimulationFeed::onFrame(const QImage &frame, const FrameContext &context)
     if (m_groupLedCounts.size() != m_core.groups.size()) {
         prepareModel(context.patch);
         if (m_groupLedCounts.size() != m_core.groups.size()) {
-            if (lockStep)
+            if (always)
                 window->updateWithLedColors(m_allColors);
             return;
         }
@@ -170,7 +177,7 @@ void SimulationFeed::onFrame(const QImage &frame, const FrameContext &context)
         prepareModel(context.patch);
         gather();
         if (m_allColors.size() != m_ledPolygons.size()) {
-            if (lockStep)
+            if (always)
                 window->updateWithLedColors(m_allColors);
             return;
         }

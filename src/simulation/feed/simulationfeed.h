@@ -35,10 +35,15 @@ public:
     QList<SimLedGroupInfo> buildGroupInfo() const;
     // Overlays, groups, geometry, layout, in this order.
     void sendModel(AbstractSimulationWindow *window, PatchWindow *patch) const;
-    // Called for every frame the render thread delivers. Outside an export the usual checks
-    // apply; during the export lock-step every frame reaches the window exactly once, whatever
-    // the selection, the tile or a drag, so the render thread never waits for nothing.
+    // Called for every frame the render thread delivers; outside an export the usual checks
+    // apply. During the export lock-step the window takes nothing from here: a frame may come
+    // from a free pass queued before the clip began, and its colours are not all published yet.
     void onFrame(const QImage &frame, const FrameContext &context);
+    // Called when the render thread completed the export pass answering grant `grant`. While
+    // that grant is the latest one, the pass's colours reach the window exactly once, whatever
+    // the selection, the tile or a drag, so the render thread never waits for nothing; a pass of
+    // an ended clip is dropped.
+    void onExportPass(quint64 grant, const FrameContext &context);
     // A new patch: the model is rebuilt and sent again with the next frame.
     void invalidate() { m_groupLedCounts.clear(); }
 
@@ -49,6 +54,11 @@ public:
 
 private:
     bool exportLockStep() const;
+    // Whether `grant` is the running lock-step's latest grant.
+    bool isCurrentGrant(quint64 grant) const;
+    // Gathers every group's colours and hands them to the window (model rebuilt when stale);
+    // with `always` the window gets a list even when the model does not match.
+    void sendColors(const FrameContext &context, bool always);
     bool hasModel() const { return !m_sceneRect.isNull() && !m_ledPolygons.isEmpty(); }
 
     Core &m_core;
