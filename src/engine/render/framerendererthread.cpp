@@ -252,6 +252,11 @@ bool FrameRendererThread::takeExportGrant(double &clock, quint64 &grant)
 void FrameRendererThread::renderOnePass()
 {
     syncExportState();
+    renderChosenMode();
+}
+
+void FrameRendererThread::renderChosenMode()
+{
     if (choosePlaylistMode())
         renderPlaylistMode();
     else
@@ -274,7 +279,7 @@ void FrameRendererThread::run()
         if (m_stopFlag.load())
             break;
         applyExportState(exportPass, exportClock);
-        renderLiveMode();
+        renderChosenMode();
         if (!CheckThreadStates())
             break;
         if (exportPass) {

@@ -177,6 +177,8 @@ private:
 
     void syncExportState();
     void applyExportState(bool exporting, double clock);
+    // One pass of the mode the core asks for now: the scheduled playlist or the live scenes.
+    void renderChosenMode();
     // While lock-step is on, waits for the exporter's grant and takes it together with the
     // export clock and the grant's serial; false when lock-step is off (a free pass) or stopping.
     bool takeExportGrant(double &clock, quint64 &grant);
