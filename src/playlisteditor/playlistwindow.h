@@ -7,7 +7,9 @@
 // docking, group combos), _menus.cpp (menu bar), _layout.cpp (proportional layout),
 // _timeline.cpp (timeline editing), _selection.cpp (selection, panels, target groups),
 // _effects.cpp (effect drops), _sources.cpp (source panel, import, sound tracks of videos),
-// _media.cpp (preview, files: completed with the next work).
+// _monitor.cpp (monitor item, layout placement), _files.cpp (.hpn files, recent list),
+// _preview.cpp (preview clock and composition), _capture.cpp (screen capture hooks),
+// _render.cpp (offline render), _media.cpp (playlist groups, scrubber).
 
 #include "core/core.h"
 #include "core/params/audioframedata.h"

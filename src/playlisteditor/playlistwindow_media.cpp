@@ -1,6 +1,4 @@
-// Sources, the monitor item, the preview clock and renderer, the playlist files, screen capture
-// and rendering: the editor calls these at the points where they belong; their bodies are
-// completed with the sources-and-files work.
+// The groups a playlist can play and the scrubber's look.
 
 #include "playlistwindow.h"
 
