@@ -1,4 +1,4 @@
-// The groups a playlist can play and the scrubber's look.
+// The groups a playlist can play.
 
 #include "playlistwindow.h"
 
