@@ -36,7 +36,6 @@ class FrameEditWindow;
 class IAnimation;
 class PlaylistRenderDialog;
 class PlaylistRenderProgressWindow;
-class PlaylistRenderer;
 class PreviewGraphicsView;
 class PreviewSceneItem;
 class QGraphicsItem;
@@ -405,7 +404,6 @@ private:
     QHash<QUuid, QRectF> previewGsiNorms;
     PlaylistRenderDialog *renderDialog = nullptr;
     PlaylistRenderProgressWindow *renderProgressWindow = nullptr;
-    PlaylistRenderer *playlistRenderer = nullptr;
     QList<QPointer<QWidget>> renderHiddenWidgets;
     bool renderRestorePreviewWindow = false;
     QList<QAction *> renderActions;

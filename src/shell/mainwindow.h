@@ -727,6 +727,7 @@ private:
     void queueOscRefresh();
     void runOscRefresh();
     void startRenderThreadForOsc();
+    void showOscSelection(int group, int scene, const QUuid &id, bool left);
     OSC *m_osc = nullptr;
     QTimer *m_oscRefreshTimer = nullptr;
     OscRefresh m_oscRefresh;

@@ -139,6 +139,14 @@ void MainWindow::handleOSC(int group, int scene, int side, int type)
         }
         panel->selectedPreset = id;
     }
+    showOscSelection(group, scene, id, left);
+    qDebug() << "OSC Applied to Group:" << group << "Scene:" << scene;
+}
+
+// After a remote preset selection: the side's editors follow when the addressed scene is shown,
+// the scene buttons when its group is, and the output starts.
+void MainWindow::showOscSelection(int group, int scene, const QUuid &id, bool left)
+{
     if (oscAddressesDisplayedScene(group, scene)) {
         openSettingsWindowForPreset(id, left);
         updateAnimationButtonSelection();
@@ -149,7 +157,6 @@ void MainWindow::handleOSC(int group, int scene, int side, int type)
     if (group == m_core.selectedGroupIndex.load())
         refreshSceneButtonAnimationStates();
     startRenderThreadForOsc();
-    qDebug() << "OSC Applied to Group:" << group << "Scene:" << scene;
 }
 
 void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QString &name)
@@ -187,16 +194,7 @@ void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QStr
             panel->instances.insert(id, ilo::instanceFromPreset(*libraryPreset(m_core, id)));
         panel->selectedPreset = id;
     }
-    if (oscAddressesDisplayedScene(group, scene)) {
-        openSettingsWindowForPreset(id, left);
-        updateAnimationButtonSelection();
-        updateColorPanelForSelectedAnimation(left);
-        updateGroupProfileTargets();
-        refreshFramePanels();
-    }
-    if (group == m_core.selectedGroupIndex.load())
-        refreshSceneButtonAnimationStates();
-    startRenderThreadForOsc();
+    showOscSelection(group, scene, id, left);
 }
 
 void MainWindow::handleAnimParam(int group, int scene, int side, int type, const QString &key,
