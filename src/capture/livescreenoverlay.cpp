@@ -1,5 +1,6 @@
 #include "livescreenoverlay.h"
 
+#include "capture/overlayframe.h"
 #include "platform/overlaywindow.h"
 
 #include <QGuiApplication>
@@ -13,23 +14,32 @@ namespace ilo {
 namespace {
 
 const QColor kGreen(0, 230, 80, 255);
-const QColor kGreenDim(0, 200, 70, 90);
-const QColor kBandBack(0, 0, 0, 120);
 const QColor kRed(226, 58, 48, 255);
+
+FreeRect::ResizeRegion edgeOf(LiveScreenOverlay::Hit hit)
+{
+    return edgeRegionOf(hit, LiveScreenOverlay::Left);
+}
+
+FrameGesture::Handle handleOf(LiveScreenOverlay::Hit hit)
+{
+    switch (hit) {
+    case LiveScreenOverlay::Move: return FrameGesture::Handle::Move;
+    case LiveScreenOverlay::Stop: return FrameGesture::Handle::Button;
+    default: return FrameGesture::Handle::None;
+    }
+}
 
 } // namespace
 
+static_assert(LiveScreenOverlay::BottomRight - LiveScreenOverlay::Left
+                  == int(FreeRect::ResizeRegion::BottomRight) - int(FreeRect::ResizeRegion::Left),
+              "the edge hits follow FreeRect::ResizeRegion");
+
 LiveScreenOverlay::LiveScreenOverlay(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                          | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, kOverlayWindowFlags)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
+    prepareOverlayWidget(*this);
     setMinimumSize(minimumCaptureSize() + QSize(2 * kBand, 2 * kBand));
     m_moveIcon.load(QStringLiteral(":/icons/move_capture_icon.png"));
 
@@ -50,21 +60,18 @@ void LiveScreenOverlay::installAsLiveScreenMarker()
 
 QRect LiveScreenOverlay::captureRect() const
 {
-    return geometry().adjusted(kBand, kBand, -kBand, -kBand);
+    return m_gesture.innerOf(geometry());
 }
 
 void LiveScreenOverlay::setCaptureRect(const QRect &rect)
 {
-    QRect r = rect;
-    r.setWidth(std::max(r.width(), minimumCaptureSize().width()));
-    r.setHeight(std::max(r.height(), minimumCaptureSize().height()));
-    setGeometry(r.adjusted(-kBand, -kBand, kBand, kBand));
+    setGeometry(m_gesture.outerOf(rect, minimumCaptureSize()));
     emit captureRectChanged(captureRect());
 }
 
 QRect LiveScreenOverlay::innerRect() const
 {
-    return rect().adjusted(kBand, kBand, -kBand, -kBand);
+    return m_gesture.innerOf(rect());
 }
 
 QRect LiveScreenOverlay::moveHandleRect() const
@@ -81,19 +88,7 @@ QRect LiveScreenOverlay::stopHandleRect() const
 
 QRect LiveScreenOverlay::edgeBandRect(Hit hit) const
 {
-    const int w = width();
-    const int h = height();
-    switch (hit) {
-    case Left: return QRect(0, 0, kBand, h);
-    case Right: return QRect(w - kBand, 0, kBand, h);
-    case Top: return QRect(0, 0, w, kBand);
-    case Bottom: return QRect(0, h - kBand, w, kBand);
-    case TopLeft: return QRect(0, 0, kCorner, kCorner);
-    case TopRight: return QRect(w - kCorner, 0, kCorner, kCorner);
-    case BottomLeft: return QRect(0, h - kCorner, kCorner, kCorner);
-    case BottomRight: return QRect(w - kCorner, h - kCorner, kCorner, kCorner);
-    default: return QRect();
-    }
+    return m_gesture.edgeBandRect(size(), edgeOf(hit));
 }
 
 LiveScreenOverlay::Hit LiveScreenOverlay::hitTest(const QPoint &pos) const
@@ -104,28 +99,7 @@ LiveScreenOverlay::Hit LiveScreenOverlay::hitTest(const QPoint &pos) const
         return Move;
     if (stopHandleRect().contains(pos))
         return Stop;
-    if (innerRect().contains(pos))
-        return None;
-    const int x = pos.x(), y = pos.y(), w = width(), h = height();
-    const bool l = x < kBand, r = x >= w - kBand, t = y < kBand, b = y >= h - kBand;
-    const bool l28 = x < kCorner, r28 = x >= w - kCorner, t28 = y < kCorner, b28 = y >= h - kCorner;
-    if ((t && l28) || (l && t28))
-        return TopLeft;
-    if ((t && r28) || (r && t28))
-        return TopRight;
-    if ((b && l28) || (l && b28))
-        return BottomLeft;
-    if ((b && r28) || (r && b28))
-        return BottomRight;
-    if (l)
-        return Left;
-    if (r)
-        return Right;
-    if (t)
-        return Top;
-    if (b)
-        return Bottom;
-    return None;
+    return edgeHitOf(m_gesture.edgeAt(size(), pos), Left, None);
 }
 
 void LiveScreenOverlay::keepOnTop()
@@ -144,19 +118,7 @@ void LiveScreenOverlay::applyCaptureExclusion()
 
 void LiveScreenOverlay::applyCursor(Hit hit)
 {
-    switch (hit) {
-    case Move: setCursor(m_active == Move ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
-    case Stop: setCursor(Qt::PointingHandCursor); break;
-    case Left:
-    case Right: setCursor(Qt::SizeHorCursor); break;
-    case Top:
-    case Bottom: setCursor(Qt::SizeVerCursor); break;
-    case TopLeft:
-    case BottomRight: setCursor(Qt::SizeFDiagCursor); break;
-    case TopRight:
-    case BottomLeft: setCursor(Qt::SizeBDiagCursor); break;
-    case None: setCursor(Qt::ArrowCursor); break;
-    }
+    setCursor(FrameGesture::cursorFor(edgeOf(hit), handleOf(hit), m_pointer.pressed == Move));
 }
 
 void LiveScreenOverlay::mousePressEvent(QMouseEvent *event)
@@ -165,15 +127,13 @@ void LiveScreenOverlay::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_active = hitTest(event->position().toPoint());
-    if (m_active == None) {
+    m_pointer.pressed = hitTest(event->position().toPoint());
+    if (m_pointer.pressed == None) {
         event->ignore();
         return;
     }
-    m_pressPos = event->globalPosition().toPoint();
-    m_pressGeometry = geometry();
-    m_dragOffset = m_pressPos - m_pressGeometry.topLeft();
-    applyCursor(m_active);
+    m_gesture.press(event->globalPosition().toPoint(), geometry());
+    applyCursor(m_pointer.pressed);
     update();
     event->accept();
 }
@@ -181,16 +141,15 @@ void LiveScreenOverlay::mousePressEvent(QMouseEvent *event)
 void LiveScreenOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint g = event->globalPosition().toPoint();
-    if (m_active == Move) {
-        move(g - m_dragOffset);
+    if (m_pointer.pressed == Move) {
+        move(m_gesture.movedTopLeft(g));
         emit captureRectChanged(captureRect());
-    } else if (isResize(m_active)) {
-        applyResize(g);
-    } else if (m_active != Stop) {
-        const Hit hit = hitTest(event->position().toPoint());
-        if (hit != m_hover) {
-            m_hover = hit;
-            applyCursor(hit);
+    } else if (isResize(m_pointer.pressed)) {
+        setGeometry(m_gesture.resizedTo(edgeOf(m_pointer.pressed), g, minimumSize()));
+        emit captureRectChanged(captureRect());
+    } else if (m_pointer.pressed != Stop) {
+        if (m_pointer.hoverOver(hitTest(event->position().toPoint()))) {
+            applyCursor(m_pointer.hover);
             update();
         }
     }
@@ -203,59 +162,20 @@ void LiveScreenOverlay::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const Hit released = m_active;
-    m_active = None;
-    m_hover = hitTest(event->position().toPoint());
-    applyCursor(m_hover);
+    const Hit released = m_pointer.release(hitTest(event->position().toPoint()));
+    applyCursor(m_pointer.hover);
     update();
     event->accept();
-    if (released == Stop && m_hover == Stop)
+    if (released == Stop && m_pointer.hover == Stop)
         emit stopRequested();
 }
 
 void LiveScreenOverlay::leaveEvent(QEvent *event)
 {
-    if (m_hover != None) {
-        m_hover = None;
+    if (m_pointer.hoverOver(None))
         update();
-    }
     setCursor(Qt::ArrowCursor);
     QWidget::leaveEvent(event);
-}
-
-void LiveScreenOverlay::applyResize(const QPoint &g)
-{
-    const QPoint d = g - m_pressPos;
-    QRect r = m_pressGeometry;
-    const Hit hit = m_active;
-    const bool movesLeft = hit == Left || hit == TopLeft || hit == BottomLeft;
-    const bool movesRight = hit == Right || hit == TopRight || hit == BottomRight;
-    const bool movesTop = hit == Top || hit == TopLeft || hit == TopRight;
-    const bool movesBottom = hit == Bottom || hit == BottomLeft || hit == BottomRight;
-    if (movesLeft)
-        r.setLeft(r.left() + d.x());
-    if (movesRight)
-        r.setRight(r.right() + d.x());
-    if (movesTop)
-        r.setTop(r.top() + d.y());
-    if (movesBottom)
-        r.setBottom(r.bottom() + d.y());
-    const int minW = minimumCaptureSize().width() + 2 * kBand;
-    const int minH = minimumCaptureSize().height() + 2 * kBand;
-    if (r.width() < minW) {
-        if (movesLeft)
-            r.setLeft(r.right() - minW + 1);
-        else
-            r.setRight(r.left() + minW - 1);
-    }
-    if (r.height() < minH) {
-        if (movesTop)
-            r.setTop(r.bottom() - minH + 1);
-        else
-            r.setBottom(r.top() + minH - 1);
-    }
-    setGeometry(r);
-    emit captureRectChanged(captureRect());
 }
 
 void LiveScreenOverlay::updateInputMask()
@@ -284,41 +204,10 @@ void LiveScreenOverlay::showEvent(QShowEvent *event)
 void LiveScreenOverlay::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(rect(), Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-    p.setClipRegion(QRegion(rect()).subtracted(QRegion(innerRect())));
-    p.fillRect(rect(), kBandBack);
-    p.fillRect(rect(), kGreenDim);
-    if (isResize(m_hover))
-        p.fillRect(edgeBandRect(m_hover), QColor(255, 255, 255, 60));
-    p.setClipping(false);
-
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p.drawRect(innerRect().adjusted(-1, -1, 0, 0));
-
-    p.setPen(QPen(kGreen, 6, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-    const QRectF m = QRectF(rect()).adjusted(4, 4, -4, -4);
-    const double arm = 22, half = 17;
-    const QPointF c = m.center();
-    p.drawLine(m.topLeft(), m.topLeft() + QPointF(arm, 0));
-    p.drawLine(m.topLeft(), m.topLeft() + QPointF(0, arm));
-    p.drawLine(m.topRight(), m.topRight() - QPointF(arm, 0));
-    p.drawLine(m.topRight(), m.topRight() + QPointF(0, arm));
-    p.drawLine(m.bottomLeft(), m.bottomLeft() + QPointF(arm, 0));
-    p.drawLine(m.bottomLeft(), m.bottomLeft() - QPointF(0, arm));
-    p.drawLine(m.bottomRight(), m.bottomRight() - QPointF(arm, 0));
-    p.drawLine(m.bottomRight(), m.bottomRight() - QPointF(0, arm));
-    p.drawLine(QPointF(c.x() - half, m.top()), QPointF(c.x() + half, m.top()));
-    p.drawLine(QPointF(c.x() - half, m.bottom()), QPointF(c.x() + half, m.bottom()));
-    p.drawLine(QPointF(m.left(), c.y() - half), QPointF(m.left(), c.y() + half));
-    p.drawLine(QPointF(m.right(), c.y() - half), QPointF(m.right(), c.y() + half));
+    paintOverlayFrame(p, rect(), innerRect(), edgeBandRect(m_pointer.hover));
 
     const QRect move = moveHandleRect();
-    const bool moveHot = m_hover == Move || m_active == Move;
+    const bool moveHot = m_pointer.hover == Move || m_pointer.pressed == Move;
     p.setPen(QPen(kGreen, moveHot ? 2 : 1));
     p.setBrush(QColor(0, 0, 0, moveHot ? 170 : 130));
     p.drawEllipse(move);
@@ -328,7 +217,7 @@ void LiveScreenOverlay::paintEvent(QPaintEvent *)
         p.drawPixmap(mc.x() - icon.width() / 2 + 1, mc.y() - icon.height() / 2 + 1, icon);
     }
 
-    const bool stopHot = m_hover == Stop || m_active == Stop;
+    const bool stopHot = m_pointer.hover == Stop || m_pointer.pressed == Stop;
     p.setPen(stopHot ? QPen(QColor(255, 255, 255, 220), 2) : QPen(QColor(255, 255, 255, 140), 1));
     p.setBrush(stopHot ? kRed.lighter(115) : kRed);
     p.drawRoundedRect(stopHandleRect(), 4, 4);

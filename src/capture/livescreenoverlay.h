@@ -5,6 +5,7 @@
 // corners resize it. Only the ring and the handles take the mouse (the window's mask); the
 // inside lets clicks through to the windows below.
 
+#include "capture/framegesture.h"
 #include "capture/livescreensource.h"
 
 #include <QPixmap>
@@ -41,8 +42,8 @@ public:
     QRect moveHandleRect() const;
     QRect stopHandleRect() const;
     QRect edgeBandRect(Hit hit) const;
-    Hit hoverHit() const { return m_hover; }
-    Hit activeHit() const { return m_active; }
+    Hit hoverHit() const { return m_pointer.hover; }
+    Hit activeHit() const { return m_pointer.pressed; }
 
     // LiveScreenMarker
     void showMarker() override { show(); }
@@ -67,14 +68,10 @@ protected:
 
 private:
     void applyCursor(Hit hit);
-    void applyResize(const QPoint &globalPos);
     void updateInputMask();
 
-    Hit m_active = None;
-    Hit m_hover = None;
-    QPoint m_pressPos;
-    QPoint m_dragOffset;
-    QRect m_pressGeometry;
+    FrameGesture m_gesture{kBand, kCorner};
+    FramePointer<Hit> m_pointer;
     QPixmap m_moveIcon;
 };
 

@@ -1,5 +1,7 @@
 #include "livescrennwindow.h"
 
+#include "capture/overlayframe.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -97,19 +99,7 @@ void LiveScrennWindow::paintEvent(QPaintEvent *)
     p.drawRect(rect());
 
     p.setPen(QPen(QColor(0, 255, 0), 5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const double w = width(), h = height(), a = 20, half = 15;
-    p.drawLine(QPointF(0, 0), QPointF(a, 0));
-    p.drawLine(QPointF(0, 0), QPointF(0, a));
-    p.drawLine(QPointF(w, 0), QPointF(w - a, 0));
-    p.drawLine(QPointF(w, 0), QPointF(w, a));
-    p.drawLine(QPointF(0, h), QPointF(a, h));
-    p.drawLine(QPointF(0, h), QPointF(0, h - a));
-    p.drawLine(QPointF(w, h), QPointF(w - a, h));
-    p.drawLine(QPointF(w, h), QPointF(w, h - a));
-    p.drawLine(QPointF(w / 2 - half, 0), QPointF(w / 2 + half, 0));
-    p.drawLine(QPointF(w / 2 - half, h), QPointF(w / 2 + half, h));
-    p.drawLine(QPointF(0, h / 2 - half), QPointF(0, h / 2 + half));
-    p.drawLine(QPointF(w, h / 2 - half), QPointF(w, h / 2 + half));
+    drawFrameBrackets(p, QRectF(rect()), 20, 15);
 }
 
 } // namespace ilo

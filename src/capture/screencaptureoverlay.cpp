@@ -1,5 +1,6 @@
 #include "screencaptureoverlay.h"
 
+#include "capture/overlayframe.h"
 #include "platform/overlaywindow.h"
 
 #include <QGuiApplication>
@@ -17,10 +18,7 @@ namespace ilo {
 
 namespace {
 
-const QColor kGreen(0, 230, 80, 255);
 const QColor kGreenFill(0, 175, 70, 255);
-const QColor kGreenDim(0, 200, 70, 90);
-const QColor kBandBack(0, 0, 0, 120);
 const QColor kRed(226, 48, 40, 255);
 const QColor kDisabled(120, 120, 120, 255);
 
@@ -41,19 +39,32 @@ QColor white(int alpha)
     return QColor(255, 255, 255, alpha);
 }
 
+FreeRect::ResizeRegion edgeOf(ScreenCaptureOverlay::Hit hit)
+{
+    return edgeRegionOf(hit, ScreenCaptureOverlay::Left);
+}
+
+FrameGesture::Handle handleOf(ScreenCaptureOverlay::Hit hit)
+{
+    switch (hit) {
+    case ScreenCaptureOverlay::Move: return FrameGesture::Handle::Move;
+    case ScreenCaptureOverlay::Primary:
+    case ScreenCaptureOverlay::Stop:
+    case ScreenCaptureOverlay::Close: return FrameGesture::Handle::Button;
+    default: return FrameGesture::Handle::None;
+    }
+}
+
 } // namespace
 
+static_assert(ScreenCaptureOverlay::BottomRight - ScreenCaptureOverlay::Left
+                  == int(FreeRect::ResizeRegion::BottomRight) - int(FreeRect::ResizeRegion::Left),
+              "the edge hits follow FreeRect::ResizeRegion");
+
 ScreenCaptureOverlay::ScreenCaptureOverlay(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                          | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, kOverlayWindowFlags)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
+    prepareOverlayWidget(*this);
     setProperty("iloCaptureOverlay", true);
 
     m_topTimer = new QTimer(this);
@@ -101,8 +112,8 @@ void ScreenCaptureOverlay::setState(State state)
         m_elapsedMs = 0;
         m_totalMs = 0;
     }
-    if (geometryLocked() && (m_pressed == Move || isResize(m_pressed)))
-        m_pressed = None;
+    if (geometryLocked() && (m_pointer.pressed == Move || isResize(m_pointer.pressed)))
+        m_pointer.pressed = None;
     refreshHover();
     keepOnTop();
     update();
@@ -123,16 +134,12 @@ void ScreenCaptureOverlay::setProgress(int elapsedMs, int totalMs)
 
 QRect ScreenCaptureOverlay::captureRect() const
 {
-    return geometry().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    return m_gesture.innerOf(geometry());
 }
 
 void ScreenCaptureOverlay::setCaptureRect(const QRect &rect)
 {
-    const QSize minimum = minimumCaptureSize();
-    QRect r = rect;
-    r.setWidth(std::max(r.width(), minimum.width()));
-    r.setHeight(std::max(r.height(), minimum.height()));
-    setGeometry(r.adjusted(-kBorder, -kBorder, kBorder, kBorder));
+    setGeometry(m_gesture.outerOf(rect, minimumCaptureSize()));
 }
 
 void ScreenCaptureOverlay::keepOnTop()
@@ -170,7 +177,7 @@ QSize ScreenCaptureOverlay::minimumCaptureSize() const
 
 QRect ScreenCaptureOverlay::innerRect() const
 {
-    return rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    return m_gesture.innerOf(rect());
 }
 
 QRect ScreenCaptureOverlay::clusterRect() const
@@ -214,19 +221,7 @@ QRect ScreenCaptureOverlay::timeLabelRect() const
 
 QRect ScreenCaptureOverlay::edgeBandRect(Hit hit) const
 {
-    const int w = width();
-    const int h = height();
-    switch (hit) {
-    case Left: return QRect(0, 0, kBorder, h);
-    case Right: return QRect(w - kBorder, 0, kBorder, h);
-    case Top: return QRect(0, 0, w, kBorder);
-    case Bottom: return QRect(0, h - kBorder, w, kBorder);
-    case TopLeft: return QRect(0, 0, kCornerZone, kCornerZone);
-    case TopRight: return QRect(w - kCornerZone, 0, kCornerZone, kCornerZone);
-    case BottomLeft: return QRect(0, h - kCornerZone, kCornerZone, kCornerZone);
-    case BottomRight: return QRect(w - kCornerZone, h - kCornerZone, kCornerZone, kCornerZone);
-    default: return QRect();
-    }
+    return m_gesture.edgeBandRect(size(), edgeOf(hit));
 }
 
 ScreenCaptureOverlay::Hit ScreenCaptureOverlay::hitTest(const QPoint &pos) const
@@ -241,34 +236,7 @@ ScreenCaptureOverlay::Hit ScreenCaptureOverlay::hitTest(const QPoint &pos) const
         return Stop;
     if (insideCircle(closeHandleRect(), pos))
         return Close;
-    if (innerRect().contains(pos))
-        return None;
-
-    const int x = pos.x();
-    const int y = pos.y();
-    const int w = width();
-    const int h = height();
-    const bool left = x < kBorder, right = x >= w - kBorder;
-    const bool top = y < kBorder, bottom = y >= h - kBorder;
-    const bool nearLeft = x < kCornerZone, nearRight = x >= w - kCornerZone;
-    const bool nearTop = y < kCornerZone, nearBottom = y >= h - kCornerZone;
-    if ((top && nearLeft) || (left && nearTop))
-        return TopLeft;
-    if ((top && nearRight) || (right && nearTop))
-        return TopRight;
-    if ((bottom && nearLeft) || (left && nearBottom))
-        return BottomLeft;
-    if ((bottom && nearRight) || (right && nearBottom))
-        return BottomRight;
-    if (left)
-        return Left;
-    if (right)
-        return Right;
-    if (top)
-        return Top;
-    if (bottom)
-        return Bottom;
-    return None;
+    return edgeHitOf(m_gesture.edgeAt(size(), pos), Left, None);
 }
 
 QString ScreenCaptureOverlay::formatTime(int ms)
@@ -292,33 +260,16 @@ QString ScreenCaptureOverlay::timeLabelText() const
 
 void ScreenCaptureOverlay::applyCursor(Hit hit)
 {
-    if (hit != None && !isEnabled(hit)) {
-        setCursor(Qt::ArrowCursor);
-        return;
-    }
-    switch (hit) {
-    case Move: setCursor(m_pressed == Move ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
-    case Primary:
-    case Stop:
-    case Close: setCursor(Qt::PointingHandCursor); break;
-    case Left:
-    case Right: setCursor(Qt::SizeHorCursor); break;
-    case Top:
-    case Bottom: setCursor(Qt::SizeVerCursor); break;
-    case TopLeft:
-    case BottomRight: setCursor(Qt::SizeFDiagCursor); break;
-    case TopRight:
-    case BottomLeft: setCursor(Qt::SizeBDiagCursor); break;
-    case None: setCursor(Qt::ArrowCursor); break;
-    }
+    const Hit shown = isEnabled(hit) ? hit : None;
+    setCursor(FrameGesture::cursorFor(edgeOf(shown), handleOf(shown), m_pointer.pressed == Move));
 }
 
 void ScreenCaptureOverlay::refreshHover()
 {
     if (!isVisible())
         return;
-    m_hover = hitTest(mapFromGlobal(QCursor::pos()));
-    applyCursor(m_hover);
+    m_pointer.hover = hitTest(mapFromGlobal(QCursor::pos()));
+    applyCursor(m_pointer.hover);
 }
 
 void ScreenCaptureOverlay::mousePressEvent(QMouseEvent *event)
@@ -332,10 +283,8 @@ void ScreenCaptureOverlay::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_pressed = isEnabled(hit) ? hit : None;
-    m_pressGlobal = event->globalPosition().toPoint();
-    m_pressGeometry = geometry();
-    m_dragOffset = m_pressGlobal - m_pressGeometry.topLeft();
+    m_pointer.pressed = isEnabled(hit) ? hit : None;
+    m_gesture.press(event->globalPosition().toPoint(), geometry());
     applyCursor(hit);
     update();
     event->accept();
@@ -344,15 +293,13 @@ void ScreenCaptureOverlay::mousePressEvent(QMouseEvent *event)
 void ScreenCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    if (m_pressed == Move) {
-        move(global - m_dragOffset);
-    } else if (isResize(m_pressed)) {
-        applyResize(global);
+    if (m_pointer.pressed == Move) {
+        move(m_gesture.movedTopLeft(global));
+    } else if (isResize(m_pointer.pressed)) {
+        setGeometry(m_gesture.resizedTo(edgeOf(m_pointer.pressed), global, minimumSize()));
     } else {
-        const Hit hit = hitTest(event->position().toPoint());
-        if (hit != m_hover) {
-            m_hover = hit;
-            applyCursor(hit);
+        if (m_pointer.hoverOver(hitTest(event->position().toPoint()))) {
+            applyCursor(m_pointer.hover);
             update();
         }
     }
@@ -365,13 +312,11 @@ void ScreenCaptureOverlay::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    const Hit released = m_pressed;
-    m_pressed = None;
-    m_hover = hitTest(event->position().toPoint());
-    applyCursor(m_hover);
+    const Hit released = m_pointer.release(hitTest(event->position().toPoint()));
+    applyCursor(m_pointer.hover);
     update();
     event->accept();
-    if (m_hover != released || !isEnabled(released))
+    if (m_pointer.hover != released || !isEnabled(released))
         return;
     if (released == Close)
         emit closeRequested();
@@ -383,46 +328,10 @@ void ScreenCaptureOverlay::mouseReleaseEvent(QMouseEvent *event)
 
 void ScreenCaptureOverlay::leaveEvent(QEvent *event)
 {
-    if (m_hover != None) {
-        m_hover = None;
+    if (m_pointer.hoverOver(None))
         update();
-    }
     setCursor(Qt::ArrowCursor);
     QWidget::leaveEvent(event);
-}
-
-void ScreenCaptureOverlay::applyResize(const QPoint &globalPos)
-{
-    const QPoint delta = globalPos - m_pressGlobal;
-    QRect r = m_pressGeometry;
-    const Hit hit = m_pressed;
-    const bool movesLeft = hit == Left || hit == TopLeft || hit == BottomLeft;
-    const bool movesRight = hit == Right || hit == TopRight || hit == BottomRight;
-    const bool movesTop = hit == Top || hit == TopLeft || hit == TopRight;
-    const bool movesBottom = hit == Bottom || hit == BottomLeft || hit == BottomRight;
-    if (movesLeft)
-        r.setLeft(r.left() + delta.x());
-    if (movesRight)
-        r.setRight(r.right() + delta.x());
-    if (movesTop)
-        r.setTop(r.top() + delta.y());
-    if (movesBottom)
-        r.setBottom(r.bottom() + delta.y());
-
-    const QSize minimum = minimumSize();
-    if (r.width() < minimum.width()) {
-        if (movesLeft)
-            r.setLeft(r.right() - minimum.width() + 1);
-        else
-            r.setRight(r.left() + minimum.width() - 1);
-    }
-    if (r.height() < minimum.height()) {
-        if (movesTop)
-            r.setTop(r.bottom() - minimum.height() + 1);
-        else
-            r.setBottom(r.top() + minimum.height() - 1);
-    }
-    setGeometry(r);
 }
 
 void ScreenCaptureOverlay::applyCaptureExclusion()
@@ -466,50 +375,18 @@ void ScreenCaptureOverlay::hideEvent(QHideEvent *event)
 {
     m_topTimer->stop();
     m_blinkTimer->stop();
-    m_pressed = None;
-    m_hover = None;
+    m_pointer.pressed = None;
+    m_pointer.hover = None;
     QWidget::hideEvent(event);
 }
 
 void ScreenCaptureOverlay::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(rect(), Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect litBand = isEnabled(m_pointer.hover) ? edgeBandRect(m_pointer.hover) : QRect();
+    paintOverlayFrame(p, rect(), innerRect(), litBand);
 
-    const QRegion ring = QRegion(rect()).subtracted(QRegion(innerRect()));
-    p.setClipRegion(ring);
-    p.fillRect(rect(), kBandBack);
-    p.fillRect(rect(), kGreenDim);
-    if (isResize(m_hover) && isEnabled(m_hover))
-        p.fillRect(edgeBandRect(m_hover), white(60));
-    p.setClipping(false);
-
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p.drawRect(innerRect().adjusted(-1, -1, 0, 0));
-
-    p.setPen(QPen(kGreen, 6, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-    const QRectF m = QRectF(rect()).adjusted(4, 4, -4, -4);
-    const double arm = 22;
-    const double half = 17;
-    p.drawLine(QPointF(m.left(), m.top()), QPointF(m.left() + arm, m.top()));
-    p.drawLine(QPointF(m.left(), m.top()), QPointF(m.left(), m.top() + arm));
-    p.drawLine(QPointF(m.right(), m.top()), QPointF(m.right() - arm, m.top()));
-    p.drawLine(QPointF(m.right(), m.top()), QPointF(m.right(), m.top() + arm));
-    p.drawLine(QPointF(m.left(), m.bottom()), QPointF(m.left() + arm, m.bottom()));
-    p.drawLine(QPointF(m.left(), m.bottom()), QPointF(m.left(), m.bottom() - arm));
-    p.drawLine(QPointF(m.right(), m.bottom()), QPointF(m.right() - arm, m.bottom()));
-    p.drawLine(QPointF(m.right(), m.bottom()), QPointF(m.right(), m.bottom() - arm));
-    const QPointF c = m.center();
-    p.drawLine(QPointF(c.x() - half, m.top()), QPointF(c.x() + half, m.top()));
-    p.drawLine(QPointF(c.x() - half, m.bottom()), QPointF(c.x() + half, m.bottom()));
-    p.drawLine(QPointF(m.left(), c.y() - half), QPointF(m.left(), c.y() + half));
-    p.drawLine(QPointF(m.right(), c.y() - half), QPointF(m.right(), c.y() + half));
-
-    const auto hot = [this](Hit hit) { return m_hover == hit || m_pressed == hit; };
+    const auto hot = [this](Hit hit) { return m_pointer.hover == hit || m_pointer.pressed == hit; };
     drawMoveButton(p, moveHandleRect(), hot(Move), isEnabled(Move));
     drawPrimaryButton(p, primaryHandleRect(), hot(Primary), isEnabled(Primary));
     if (m_mode == Video)
@@ -555,7 +432,7 @@ void ScreenCaptureOverlay::drawPrimaryButton(QPainter &p, const QRect &rect, boo
     p.setPen(QPen(white(enabled || m_state == Recording ? 235 : 130), 3));
     p.drawEllipse(r.adjusted(2, 2, -2, -2));
 
-    const bool pressed = m_pressed == Primary && enabled;
+    const bool pressed = m_pointer.pressed == Primary && enabled;
     const double shrink = pressed ? 9 : 7;
     QColor dot = kRed;
     if (m_mode == Video && m_state == Recording)

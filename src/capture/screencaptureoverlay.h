@@ -5,6 +5,8 @@
 // the frame, starts the capture and stops a video, a small cross in the top-right corner closes
 // it. The inside is click-through (the window's mask holds only the ring and the buttons).
 
+#include "capture/framegesture.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -73,8 +75,8 @@ public:
     QRect edgeBandRect(Hit hit) const;
     static bool isResize(Hit hit) { return hit >= Left && hit <= BottomRight; }
     Hit hitTest(const QPoint &pos) const;
-    Hit hoverHit() const { return m_hover; }
-    Hit pressedHit() const { return m_pressed; }
+    Hit hoverHit() const { return m_pointer.hover; }
+    Hit pressedHit() const { return m_pointer.pressed; }
 
     static QString formatTime(int ms);
     // The text of the time label; empty when no label is drawn.
@@ -98,7 +100,6 @@ protected:
 private:
     void applyCursor(Hit hit);
     void refreshHover();
-    void applyResize(const QPoint &globalPos);
     void applyCaptureExclusion();
     void updateInputMask();
     void drawMoveButton(QPainter &p, const QRect &rect, bool hot, bool enabled) const;
@@ -109,11 +110,8 @@ private:
 
     Mode m_mode = Snapshot;
     State m_state = Idle;
-    Hit m_pressed = None;
-    Hit m_hover = None;
-    QPoint m_pressGlobal;
-    QPoint m_dragOffset;
-    QRect m_pressGeometry;
+    FrameGesture m_gesture{kBorder, kCornerZone};
+    FramePointer<Hit> m_pointer;
     int m_elapsedMs = 0;
     int m_totalMs = 0;
     bool m_blink = true;

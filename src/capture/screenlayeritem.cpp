@@ -1,5 +1,7 @@
 #include "screenlayeritem.h"
 
+#include "capture/overlayframe.h"
+
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -103,19 +105,7 @@ void ScreenLayerItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     const double side = std::min(r.width(), r.height());
     const double c = std::min(14.0, side / 3.0);
     const double e = std::min(20.0, side / 3.0);
-    painter->drawLine(r.topLeft(), r.topLeft() + QPointF(c, 0));
-    painter->drawLine(r.topLeft(), r.topLeft() + QPointF(0, c));
-    painter->drawLine(r.topRight(), r.topRight() - QPointF(c, 0));
-    painter->drawLine(r.topRight(), r.topRight() + QPointF(0, c));
-    painter->drawLine(r.bottomLeft(), r.bottomLeft() + QPointF(c, 0));
-    painter->drawLine(r.bottomLeft(), r.bottomLeft() - QPointF(0, c));
-    painter->drawLine(r.bottomRight(), r.bottomRight() - QPointF(c, 0));
-    painter->drawLine(r.bottomRight(), r.bottomRight() - QPointF(0, c));
-    const QPointF m = r.center();
-    painter->drawLine(QPointF(m.x() - e / 2, r.top()), QPointF(m.x() + e / 2, r.top()));
-    painter->drawLine(QPointF(m.x() - e / 2, r.bottom()), QPointF(m.x() + e / 2, r.bottom()));
-    painter->drawLine(QPointF(r.left(), m.y() - e / 2), QPointF(r.left(), m.y() + e / 2));
-    painter->drawLine(QPointF(r.right(), m.y() - e / 2), QPointF(r.right(), m.y() + e / 2));
+    ilo::drawFrameBrackets(*painter, r, c, e / 2);
 }
 
 void ScreenLayerItem::applyCursorAt(const QPointF &scenePos)

@@ -1,0 +1,69 @@
+#include "overlayframe.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+namespace ilo {
+
+namespace {
+
+const QColor kGreen(0, 230, 80, 255);
+const QColor kGreenDim(0, 200, 70, 90);
+const QColor kBandBack(0, 0, 0, 120);
+const QColor kBandLit(255, 255, 255, 60);
+
+} // namespace
+
+void prepareOverlayWidget(QWidget &widget)
+{
+    widget.setAttribute(Qt::WA_TranslucentBackground);
+    widget.setAttribute(Qt::WA_NoSystemBackground);
+    widget.setAttribute(Qt::WA_ShowWithoutActivating);
+    widget.setAttribute(Qt::WA_DeleteOnClose, false);
+    widget.setAttribute(Qt::WA_QuitOnClose, false);
+    widget.setFocusPolicy(Qt::NoFocus);
+    widget.setMouseTracking(true);
+}
+
+void drawFrameBrackets(QPainter &p, const QRectF &r, double arm, double halfMark)
+{
+    p.drawLine(r.topLeft(), r.topLeft() + QPointF(arm, 0));
+    p.drawLine(r.topLeft(), r.topLeft() + QPointF(0, arm));
+    p.drawLine(r.topRight(), r.topRight() - QPointF(arm, 0));
+    p.drawLine(r.topRight(), r.topRight() + QPointF(0, arm));
+    p.drawLine(r.bottomLeft(), r.bottomLeft() + QPointF(arm, 0));
+    p.drawLine(r.bottomLeft(), r.bottomLeft() - QPointF(0, arm));
+    p.drawLine(r.bottomRight(), r.bottomRight() - QPointF(arm, 0));
+    p.drawLine(r.bottomRight(), r.bottomRight() - QPointF(0, arm));
+    const QPointF c = r.center();
+    p.drawLine(QPointF(c.x() - halfMark, r.top()), QPointF(c.x() + halfMark, r.top()));
+    p.drawLine(QPointF(c.x() - halfMark, r.bottom()), QPointF(c.x() + halfMark, r.bottom()));
+    p.drawLine(QPointF(r.left(), c.y() - halfMark), QPointF(r.left(), c.y() + halfMark));
+    p.drawLine(QPointF(r.right(), c.y() - halfMark), QPointF(r.right(), c.y() + halfMark));
+}
+
+void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, const QRect &litBand)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(window, Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    p.setClipRegion(QRegion(window).subtracted(QRegion(inner)));
+    p.fillRect(window, kBandBack);
+    p.fillRect(window, kGreenDim);
+    if (!litBand.isEmpty())
+        p.fillRect(litBand, kBandLit);
+    p.setClipping(false);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.drawRect(inner.adjusted(-1, -1, 0, 0));
+
+    p.setPen(QPen(kGreen, 6, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    drawFrameBrackets(p, QRectF(window).adjusted(4, 4, -4, -4), 22, 17);
+}
+
+} // namespace ilo

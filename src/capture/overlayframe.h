@@ -1,0 +1,32 @@
+#pragma once
+
+// The look and the window set-up shared by the frames that mark a region of the screen: a
+// frameless tool window that stays on top and never takes the focus, a translucent green ring
+// around the captured area, and green brackets on the corners and edge middles.
+
+#include <QRect>
+#include <QRectF>
+#include <Qt>
+
+class QPainter;
+class QWidget;
+
+namespace ilo {
+
+// The window flags of a screen overlay.
+inline constexpr Qt::WindowFlags kOverlayWindowFlags = Qt::Tool | Qt::FramelessWindowHint
+    | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+
+// Translucent, shown without activation, kept when closed, never the reason to quit, no focus,
+// and mouse moves without a button held.
+void prepareOverlayWidget(QWidget &widget);
+
+// Brackets along rect: arms of arm at each corner and marks 2 × halfMark long in the middle of
+// each edge, with the painter's pen.
+void drawFrameBrackets(QPainter &p, const QRectF &rect, double arm, double halfMark);
+
+// The whole overlay frame in a window rectangle: cleared to transparent, the ring around inner
+// filled, litBand (if not empty) highlighted, a thin line along inner and the brackets.
+void paintOverlayFrame(QPainter &p, const QRect &window, const QRect &inner, const QRect &litBand);
+
+} // namespace ilo
