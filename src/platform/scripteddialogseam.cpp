@@ -2,24 +2,39 @@
 
 namespace ilo {
 
-DialogSeam::Button ScriptedDialogSeam::message(const Message &request)
+namespace {
+
+using Record = ScriptedDialogSeam::Record;
+
+// Adds a request to records, kept in the record's field for its kind.
+template <typename Request>
+void note(QList<Record> &records, Record::Kind kind, Request Record::*field, const Request &request)
 {
     Record record;
-    record.kind = Record::Kind::Message;
-    record.message = request;
+    record.kind = kind;
+    record.*field = request;
     records.append(record);
-    if (messageAnswers.isEmpty())
-        return dismissAnswer(request.buttons);
-    return messageAnswers.dequeue();
+}
+
+// The next scripted answer; fallback when the test scripted none.
+template <typename Answer>
+Answer nextAnswer(QQueue<Answer> &answers, const Answer &fallback)
+{
+    return answers.isEmpty() ? fallback : answers.dequeue();
+}
+
+} // namespace
+
+DialogSeam::Button ScriptedDialogSeam::message(const Message &request)
+{
+    note(records, Record::Kind::Message, &Record::message, request);
+    return nextAnswer(messageAnswers, dismissAnswer(request.buttons));
 }
 
 QStringList ScriptedDialogSeam::nextFiles(Record::Kind kind, const FileRequest &request)
 {
-    Record record;
-    record.kind = kind;
-    record.file = request;
-    records.append(record);
-    return fileAnswers.isEmpty() ? QStringList() : fileAnswers.dequeue();
+    note(records, kind, &Record::file, request);
+    return nextAnswer(fileAnswers, QStringList());
 }
 
 QString ScriptedDialogSeam::openFileName(const FileRequest &request)
@@ -47,29 +62,20 @@ QString ScriptedDialogSeam::existingDirectory(const FileRequest &request)
 
 std::optional<QString> ScriptedDialogSeam::textInput(const TextRequest &request)
 {
-    Record record;
-    record.kind = Record::Kind::TextInput;
-    record.text = request;
-    records.append(record);
-    return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
+    note(records, Record::Kind::TextInput, &Record::text, request);
+    return nextAnswer(textAnswers, std::optional<QString>());
 }
 
 std::optional<QColor> ScriptedDialogSeam::colorChoice(const ColorRequest &request)
 {
-    Record record;
-    record.kind = Record::Kind::ColorChoice;
-    record.color = request;
-    records.append(record);
-    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+    note(records, Record::Kind::ColorChoice, &Record::color, request);
+    return nextAnswer(colorAnswers, std::optional<QColor>());
 }
 
 int ScriptedDialogSeam::choiceMessage(const ChoiceMessage &request)
 {
-    Record record;
-    record.kind = Record::Kind::ChoiceMessage;
-    record.choice = request;
-    records.append(record);
-    return choiceAnswers.isEmpty() ? request.escapeIndex : choiceAnswers.dequeue();
+    note(records, Record::Kind::ChoiceMessage, &Record::choice, request);
+    return nextAnswer(choiceAnswers, request.escapeIndex);
 }
 
 QList<DialogSeam::Message> ScriptedDialogSeam::messages() const
