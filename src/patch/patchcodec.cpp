@@ -1,5 +1,6 @@
 #include "patchcodec.h"
 
+#include "boxmirror.h"
 #include "channelaccounting.h"
 #include "jsonread.h"
 #include "core/util/safefilename.h"
@@ -395,10 +396,14 @@ PatchCanvasItem readCanvasItem(const QJsonObject &object)
         item.corners.append(QPointF(doubleAt(pair, 0), doubleAt(pair, 1)));
     }
     const QJsonArray warp = arrayAt(object, QLatin1String("cornerWarp"));
-    if (item.freeCorner && warp.size() == 9) {
-        item.cornerWarp = QTransform(doubleAt(warp, 0), doubleAt(warp, 1), doubleAt(warp, 2),
-                                     doubleAt(warp, 3), doubleAt(warp, 4), doubleAt(warp, 5),
-                                     doubleAt(warp, 6), doubleAt(warp, 7), doubleAt(warp, 8));
+    if (warp.size() == 9) {
+        const QTransform read(doubleAt(warp, 0), doubleAt(warp, 1), doubleAt(warp, 2),
+                              doubleAt(warp, 3), doubleAt(warp, 4), doubleAt(warp, 5),
+                              doubleAt(warp, 6), doubleAt(warp, 7), doubleAt(warp, 8));
+        // A box without free corners keeps its warp only when it mirrors the box onto itself
+        // (a flipped fixture); any other warp there is left over and reads as the identity.
+        if (item.freeCorner || boxMirrorOf(read, item.rect))
+            item.cornerWarp = read;
     }
     item.keepAspect = boolAt(object, QLatin1String("keepAspect"), false);
     item.resizeFactor = intAt(object, QLatin1String("resizeFactor"), 1);

@@ -53,7 +53,7 @@ struct PatchCanvasItem {
     double rotationAngle = 0.0;
     QRectF rect;        // the box when freeCorner is off
     QPolygonF corners;  // the four corners when freeCorner is on
-    QTransform cornerWarp;
+    QTransform cornerWarp; // onto the free corners; otherwise a mirror of the box or none
     bool freeCorner = false;
     bool keepAspect = false;
     int resizeFactor = 1;

@@ -155,6 +155,11 @@ public:
     void updateResize(const QPointF &scenePos);
     void updateRotation(const QPointF &scenePos);
     void updateCornerWarp();
+    // Mirrors what the item shows about the centre of its outline, in item coordinates: the
+    // mirror goes into the corner warp (and the free corners), so the box, its place and its
+    // angle stay. Call commitGeometryChange afterwards.
+    void mirrorTopToBottom();
+    void mirrorLeftToRight();
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -183,6 +188,8 @@ private:
     };
     Layout layoutElements() const;
     void resetCornersToRect();
+    void refitMirrorToRect(const QRectF &previous);
+    void mirrorInItem(bool leftRight, bool topBottom);
     void notifyChanged();
 
     QCursor rotateCursor;

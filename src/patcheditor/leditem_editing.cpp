@@ -6,6 +6,7 @@
 #include "canvaslook.h"
 #include "imageoverlayitem.h"
 #include "itemproxies.h"
+#include "patch/boxmirror.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -81,11 +83,14 @@ void LedItem::moveByStep(double dx, double dy)
 void LedItem::setSize(double width, double height)
 {
     const QPointF before = mapToScene(rect.topLeft());
+    const QRectF previous = rect;
     prepareGeometryChange();
     rect.setSize(QSizeF(width, height));
     setTransformOriginPoint(rect.center());
-    if (!freeCorner)
+    if (!freeCorner) {
         resetCornersToRect();
+        refitMirrorToRect(previous);
+    }
     const QPointF after = mapToScene(rect.topLeft());
     moveBy(before.x() - after.x(), before.y() - after.y());
     syncFixture();
@@ -97,12 +102,15 @@ void LedItem::setSize(double width, double height)
 
 void LedItem::setPositionAndSize(double x, double y, double width, double height)
 {
+    const QRectF previous = rect;
     prepareGeometryChange();
     setPos(x, y);
     rect.setSize(QSizeF(width, height));
     setTransformOriginPoint(rect.center());
-    if (!freeCorner)
+    if (!freeCorner) {
         resetCornersToRect();
+        refitMirrorToRect(previous);
+    }
     syncFixture();
     notifyChanged();
     if (onSizeChanged)
@@ -167,6 +175,54 @@ void LedItem::updateCornerWarp()
     if (!QTransform::quadToQuad(rectCornerPolygon(rect), corners, warp))
         warp = QTransform();
     cornerWarp = warp;
+}
+
+void LedItem::refitMirrorToRect(const QRectF &previous)
+{
+    // Outside free-corner mode the warp is a mirror of the box (or none); a new box takes the
+    // same mirror, so the LEDs keep filling it.
+    if (freeCorner || cornerWarp.isIdentity() || previous == rect)
+        return;
+    if (const std::optional<ilo::BoxMirror> mirror = ilo::boxMirrorOf(cornerWarp, previous))
+        cornerWarp = ilo::boxMirrorWarp(*mirror, rect);
+}
+
+void LedItem::mirrorTopToBottom()
+{
+    mirrorInItem(false, true);
+}
+
+void LedItem::mirrorLeftToRight()
+{
+    mirrorInItem(true, false);
+}
+
+void LedItem::mirrorInItem(bool leftRight, bool topBottom)
+{
+    prepareGeometryChange();
+    if (!freeCorner) {
+        // The usual case: the warp is the box's mirror, rebuilt from the box so that mirroring
+        // twice gives back the very numbers it started from.
+        if (std::optional<ilo::BoxMirror> mirror = ilo::boxMirrorOf(cornerWarp, rect)) {
+            mirror->leftRight = mirror->leftRight != leftRight;
+            mirror->topBottom = mirror->topBottom != topBottom;
+            cornerWarp = ilo::boxMirrorWarp(*mirror, rect);
+            update();
+            return;
+        }
+    }
+    // Free corners (or any other warp): mirror the outline and the warp about the outline's
+    // centre; the outline's bounding box, and so the box, stay where they are.
+    const QPolygonF outline = corners.size() == 4 ? corners : rectCornerPolygon(rect);
+    const QPointF c = outline.boundingRect().center();
+    const QTransform mirror = QTransform::fromTranslate(-c.x(), -c.y())
+                              * QTransform::fromScale(leftRight ? -1.0 : 1.0,
+                                                      topBottom ? -1.0 : 1.0)
+                              * QTransform::fromTranslate(c.x(), c.y());
+    cornerWarp = cornerWarp * mirror;
+    if (freeCorner)
+        corners = mirror.map(outline);
+    update();
 }
 
 void LedItem::updateResize(const QPointF &scenePos)
@@ -269,8 +325,10 @@ void LedItem::updateResize(const QPointF &scenePos)
     } else {
         return;
     }
+    const QRectF previous = rect;
     rect = r.normalized();
     resetCornersToRect();
+    refitMirrorToRect(previous);
     setTransformOriginPoint(rect.center());
     const QPointF drift = sceneAnchor - mapToScene(localAnchor);
     moveBy(drift.x(), drift.y());

@@ -117,8 +117,7 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     connectClusterSignals();
 
     // Controls whose commands are not part of this editor yet stay disabled rather than inert.
-    for (QWidget *pending : std::initializer_list<QWidget *>{
-             ui->btn_FlipX, ui->btn_FlipY, ui->btn_Open_2})
+    for (QWidget *pending : std::initializer_list<QWidget *>{ui->btn_Open_2})
         pending->setEnabled(false);
 
     m_history->clearHistory();

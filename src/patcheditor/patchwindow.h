@@ -370,6 +370,10 @@ public slots:
     void onMoveStepRequested(double dx, double dy);
     void onRotateRequested(double angle);
     void onAlignRequested(const QString &alignment);
+    // Mirror every selected fixture item about the centre of its own outline: top to bottom
+    // ("Flip Vertical", btn_FlipX) or left to right ("Flip Horizontal", btn_FlipY).
+    void onFlipXRequested();
+    void onFlipYRequested();
     void updateAlignDistributeButtonsState();
 
 public:
@@ -536,6 +540,8 @@ private:
     void connectClusterSignals();
     void connectSizeBoxes();
     void connectDistributeButtons();
+    void connectFlipButtons();
+    void flipSelection(bool leftRight, const QString &label);
     QSet<QGraphicsItem *> aliveCanvasItems() const;
     void onSizeBoxChanged(double value, bool isWidth);
     void onPositionBoxChanged(double value, bool isX);

@@ -125,6 +125,7 @@ void PatchWindow::connectClusterSignals()
     }
     connectSizeBoxes();
     connectDistributeButtons();
+    connectFlipButtons();
     updateAlignDistributeButtonsState();
 }
 

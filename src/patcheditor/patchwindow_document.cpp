@@ -249,7 +249,8 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
                 item->setRect(r);
                 item->setCorners(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(),
                                             r.bottomLeft()}));
-                item->setCornerWarp(QTransform());
+                // The reader keeps a warp here only when it mirrors the box (a flipped item).
+                item->setCornerWarp(record.cornerWarp);
             }
             item->setTransformOriginPoint(item->getRect().center());
             item->setRotationAngle(record.rotationAngle);

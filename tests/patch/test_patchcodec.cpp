@@ -308,6 +308,47 @@ private slots:
         QVERIFY(!badCluster.groupKeepAspect);
     }
 
+    // A box without free corners keeps a warp that mirrors the box onto itself (a flipped
+    // fixture) and reads any other warp as the identity.
+    void plainBoxWarps_data()
+    {
+        QTest::addColumn<QString>("warp");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("identity") << "[1,0,0,0,1,0,0,0,1]" << true;
+        QTest::newRow("left-right") << "[-1,0,0,0,1,0,130,0,1]" << true;
+        QTest::newRow("top-bottom") << "[1,0,0,0,-1,0,0,100,1]" << true;
+        QTest::newRow("both") << "[-1,0,0,0,-1,0,130,100,1]" << true;
+        QTest::newRow("mirror off the box") << "[-1,0,0,0,1,0,120,0,1]" << false;
+        QTest::newRow("scale") << "[2,0,0,0,2,0,0,0,1]" << false;
+        QTest::newRow("shear") << "[1,0.5,0,0,1,0,0,0,1]" << false;
+        QTest::newRow("perspective") << "[-1,0,0.01,0,1,0,130,0,1]" << false;
+        QTest::newRow("short") << "[-1,0,0,0,1,0,130,0]" << false;
+    }
+
+    void plainBoxWarps()
+    {
+        QFETCH(QString, warp);
+        QFETCH(bool, kept);
+        const QByteArray json =
+            QStringLiteral(R"({"rect":[5,10,120,80],"cornerWarp":%1})").arg(warp).toUtf8();
+        const PatchCanvasItem item = patchcodec::readCanvasItem(parse(json.constData()));
+        QCOMPARE(item.rect, QRectF(5, 10, 120, 80));
+        if (kept) {
+            const QJsonArray numbers = QJsonDocument::fromJson(warp.toUtf8()).array();
+            const QTransform expected(numbers[0].toDouble(), numbers[1].toDouble(),
+                                      numbers[2].toDouble(), numbers[3].toDouble(),
+                                      numbers[4].toDouble(), numbers[5].toDouble(),
+                                      numbers[6].toDouble(), numbers[7].toDouble(),
+                                      numbers[8].toDouble());
+            QCOMPARE(item.cornerWarp, expected);
+            // Written back as it was read.
+            const QJsonObject again = patchcodec::writeCanvasItem(item);
+            QCOMPARE(again.value(QLatin1String("cornerWarp")).toArray(), numbers);
+        } else {
+            QVERIFY(item.cornerWarp.isIdentity());
+        }
+    }
+
     void overlayReading()
     {
         const PatchOverlayItem bare = patchcodec::readOverlayItem(parse("{}"));

@@ -102,7 +102,7 @@ void TestPatchWindow::newWindow()
 
     // Commands that come with later changes are disabled, not silently inert.
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("btn_DistributeH"))->isEnabled()); // one item or none
-    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("btn_FlipX"))->isEnabled());
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("btn_FlipX"))->isEnabled());
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("gBox_Tools"))->isEnabled());
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("btn_ZoomIn"))->isEnabled());
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("btn_FixLayersUp"))->isEnabled());

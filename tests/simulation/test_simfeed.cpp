@@ -135,6 +135,8 @@ class TestSimFeed : public QObject
 private slots:
     void rectangleGridFillsTheItem_data();
     void rectangleGridFillsTheItem();
+    void mirroredItemSendsMirroredCells_data();
+    void mirroredItemSendsMirroredCells();
     void arcSweepsThroughTheWrap();
     void arcWithOneColumnStaysAtTheStartAngle();
     void missingItemTakesNoRunNumber();
@@ -198,6 +200,51 @@ void TestSimFeed::rectangleGridFillsTheItem()
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(int(layout.at(i).mask), masks.at(i));
         QCOMPARE(layout.at(i).dataLine, 7);
+    }
+}
+
+void TestSimFeed::mirroredItemSendsMirroredCells_data()
+{
+    QTest::addColumn<bool>("leftRight");
+    QTest::addColumn<bool>("topBottom");
+    QTest::addColumn<QList<QPointF>>("centres");
+    // A 2 x 2 grid on a 20 x 10 item at (100, 50), LEDs in the order (0,0) (1,0) (0,1) (1,1).
+    QTest::newRow("left to right") << true << false
+                                   << QList<QPointF>{{115, 52.5}, {105, 52.5}, {115, 57.5},
+                                                     {105, 57.5}};
+    QTest::newRow("top to bottom") << false << true
+                                   << QList<QPointF>{{105, 57.5}, {115, 57.5}, {105, 52.5},
+                                                     {115, 52.5}};
+    QTest::newRow("both") << true << true
+                          << QList<QPointF>{{115, 57.5}, {105, 57.5}, {115, 52.5}, {105, 52.5}};
+}
+
+void TestSimFeed::mirroredItemSendsMirroredCells()
+{
+    // The outlines that live output samples follow a mirror set on the canvas item.
+    QFETCH(bool, leftRight);
+    QFETCH(bool, topBottom);
+    QFETCH(QList<QPointF>, centres);
+    Core::Group group;
+    Core::Fixture *fixture = addFixture(group, 0);
+    fixture->leds = {led(0, 0), led(1, 0), led(0, 1), led(1, 1)};
+    Canvas canvas;
+    LedItem *item = canvas.place(fixture, 0, 0, 0, QRectF(0, 0, 20, 10), QPointF(100, 50));
+    if (leftRight)
+        item->mirrorLeftToRight();
+    if (topBottom)
+        item->mirrorTopToBottom();
+
+    int maxColumn = -1, maxRow = -1;
+    const QList<QPolygonF> polygons =
+        collectGroupLedPolygons(group, &canvas.items, 0, maxColumn, maxRow, nullptr, nullptr);
+    QCOMPARE(polygons.size(), centres.size());
+    for (int i = 0; i < polygons.size(); ++i) {
+        const QPointF c = centre(polygons.at(i));
+        QVERIFY2(qAbs(c.x() - centres.at(i).x()) < 1e-9 && qAbs(c.y() - centres.at(i).y()) < 1e-9,
+                 qPrintable(QStringLiteral("LED %1 at (%2, %3)").arg(i).arg(c.x()).arg(c.y())));
+        // Each cell keeps its size: a mirror, not a squeeze.
+        QCOMPARE(polygons.at(i).boundingRect().size(), QSizeF(10, 5));
     }
 }
 

@@ -1,0 +1,365 @@
+// The flip pair of the tools box: each selected fixture item is mirrored about the centre of its
+// own outline and keeps its place; the LEDs that the 3D preview, the live outlines and clicks see
+// follow the mirror; the mirror is one undo step, survives a save and a reload, follows a resize,
+// and a second flip gives back the document's bytes.
+
+#include "editordocs.h"
+
+#include "patcheditor/leditem.h"
+#include "patcheditor/patchwindow.h"
+
+#include "platform/scripteddialogseam.h"
+
+#include "../common/namedchild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QUuid>
+
+using namespace editortest;
+using testutil::namedChild;
+
+namespace {
+
+constexpr int kGridLeds = 6; // the first fixture: 3 columns by 2 rows
+
+// A fixture of columns × rows LEDs, one per grid cell.
+std::unique_ptr<ilo::Fixture> ledGrid(const QString &name, int columns, int rows)
+{
+    auto fixture = std::make_unique<ilo::Fixture>();
+    fixture->fixtureName = name;
+    fixture->maxChannelCount = 512;
+    fixture->countX = quint16(columns);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            ilo::LED led;
+            led.position = {quint16(x), quint16(y), 0};
+            fixture->leds.push_back(led);
+        }
+    }
+    ilo::assignFixtureAddresses(*fixture);
+    return fixture;
+}
+
+// Two Corvanes: a 3 × 2 grid at (40, 30), turned by `angle`, and a bar of 3 LEDs at (400, 0).
+ilo::PatchDocument gridAndNeighbour(double angle)
+{
+    ilo::PatchDocument document = stageDocument(2);
+    auto &grid = document.groups[0].corvanes[0]->fixtures;
+    grid.clear();
+    grid.push_back(ledGrid(QStringLiteral("Grid"), 3, 2));
+    ilo::PatchCanvasItem first = itemAt(0, QPointF(40, 30), QRectF(0, 0, 150, 60));
+    first.rotationAngle = angle;
+    document.ledItems << first << itemAt(1, QPointF(400, 0));
+    return document;
+}
+
+QList<QPointF> scenePoints(const QList<QVector3D> &points)
+{
+    QList<QPointF> out;
+    for (const QVector3D &p : points)
+        out << QPointF(p.x() / 0.25, p.y() / 0.25);
+    return out;
+}
+
+bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-3)
+{
+    return std::abs(a.x() - b.x()) < tolerance && std::abs(a.y() - b.y()) < tolerance;
+}
+
+// The fixture items of a saved patch file.
+QJsonArray canvasItemsIn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QLatin1String("sceneLayout"))
+        .toObject()
+        .value(QLatin1String("ledItems"))
+        .toArray();
+}
+
+QString describe(const QPointF &p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+class TestGuiPatchFlip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_core = std::make_unique<Core>();
+        m_window = std::make_unique<PatchWindow>(m_core.get());
+        m_window->resize(1280, 720);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_core.reset();
+        m_seamScope.reset();
+    }
+
+    void buttonsAreEnabled()
+    {
+        for (const char *name : {"btn_FlipX", "btn_FlipY"}) {
+            auto *button = namedChild<QPushButton>(*m_window, name);
+            QVERIFY(button->isEnabled());
+        }
+    }
+
+    void flipMirrorsInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<bool>("leftRight");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("flip x") << QByteArray("btn_FlipX") << false << 0.0 << "Flip Vertical";
+        QTest::newRow("flip x, turned")
+            << QByteArray("btn_FlipX") << false << 30.0 << "Flip Vertical";
+        QTest::newRow("flip y") << QByteArray("btn_FlipY") << true << 0.0 << "Flip Horizontal";
+        QTest::newRow("flip y, turned")
+            << QByteArray("btn_FlipY") << true << 30.0 << "Flip Horizontal";
+    }
+
+    void flipMirrorsInPlace()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(bool, leftRight);
+        QFETCH(double, angle);
+        QFETCH(QString, label);
+        QVERIFY(m_window->loadPatchDocument(json(gridAndNeighbour(angle))));
+        LedItem *grid = item(0);
+        LedItem *neighbour = item(1);
+        const QPointF centre = grid->contentSceneRect().center();
+        const QPointF pos = grid->pos();
+        const QRectF box = grid->getRect();
+        const QTransform toScene = grid->sceneTransform();
+        const QList<QPointF> before = scenePoints(m_window->buildLed3DPositions());
+        QCOMPARE(before.size(), kGridLeds + 3);
+
+        grid->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, button.constData()), Qt::LeftButton);
+
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), label);
+        // The item keeps its place, box and angle; its outline's centre stays.
+        QVERIFY(near(grid->contentSceneRect().center(), centre, 1e-9));
+        QCOMPARE(grid->pos(), pos);
+        QCOMPARE(grid->getRect(), box);
+        QCOMPARE(grid->getRotationAngle(), angle);
+        QVERIFY(!grid->getCornerWarp().isIdentity());
+        QCOMPARE(grid->getTargetFixture()->cornerWarp, grid->getCornerWarp());
+
+        // Every LED lies where its mirror image about the box's centre line was.
+        const QList<QPointF> after = scenePoints(m_window->buildLed3DPositions());
+        QCOMPARE(after.size(), before.size());
+        const QTransform toItem = toScene.inverted();
+        const QPointF c = box.center();
+        for (int i = 0; i < kGridLeds; ++i) {
+            QPointF local = toItem.map(before.at(i));
+            local = leftRight ? QPointF(2 * c.x() - local.x(), local.y())
+                              : QPointF(local.x(), 2 * c.y() - local.y());
+            const QPointF expected = toScene.map(local);
+            QVERIFY2(near(after.at(i), expected),
+                     qPrintable(describe(after.at(i)) + " != " + describe(expected)));
+            // A click where the LED is now drawn finds that LED.
+            QCOMPARE(grid->getClickedLedIndexes(toItem.map(after.at(i))).second, i);
+        }
+        // The neighbour is left alone.
+        for (int i = kGridLeds; i < before.size(); ++i)
+            QVERIFY(near(after.at(i), before.at(i), 1e-9));
+        QVERIFY(neighbour->getCornerWarp().isIdentity());
+    }
+
+    void clusterMembersFlipInPlace()
+    {
+        ilo::PatchDocument document = gridAndNeighbour(0);
+        const QUuid cluster = QUuid::createUuid();
+        for (ilo::PatchCanvasItem &record : document.ledItems) {
+            record.groupId = cluster;
+            record.groupName = QStringLiteral("Truss");
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        const QList<QPointF> places{item(0)->pos(), item(1)->pos()};
+        item(0)->setSelected(true);
+        item(1)->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipY"), Qt::LeftButton);
+
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(item(i)->pos(), places.at(i));
+            QCOMPARE(item(i)->groupId(), cluster);
+            QCOMPARE(item(i)->getCornerWarp().m11(), -1.0);
+        }
+    }
+
+    void flipOfNothingRecordsNothing()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(gridAndNeighbour(0))));
+        const QByteArray bytes = ilo::patchcodec::toCompactText(m_window->buildPatchJson(false));
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipX"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipY"), Qt::LeftButton);
+        QCOMPARE(m_window->undoStack()->count(), 0);
+        QCOMPARE(ilo::patchcodec::toCompactText(m_window->buildPatchJson(false)), bytes);
+    }
+
+    void flipTwiceGivesBackTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("flip x") << QByteArray("btn_FlipX");
+        QTest::newRow("flip y") << QByteArray("btn_FlipY");
+    }
+
+    void flipTwiceGivesBackTheBytes()
+    {
+        QFETCH(QByteArray, button);
+        QVERIFY(m_window->loadPatchDocument(json(gridAndNeighbour(30))));
+        item(0)->setSelected(true);
+        item(1)->setSelected(true);
+        const QByteArray bytes = ilo::patchcodec::toCompactText(m_window->buildPatchJson(false));
+        auto *flip = namedChild<QPushButton>(*m_window, button.constData());
+        QTest::mouseClick(flip, Qt::LeftButton);
+        QVERIFY(ilo::patchcodec::toCompactText(m_window->buildPatchJson(false)) != bytes);
+        QTest::mouseClick(flip, Qt::LeftButton);
+        QCOMPARE(ilo::patchcodec::toCompactText(m_window->buildPatchJson(false)), bytes);
+        QCOMPARE(m_window->undoStack()->count(), 2);
+    }
+
+    void undoAndRedoTheFlip()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(gridAndNeighbour(30))));
+        const QList<QPointF> before = scenePoints(m_window->buildLed3DPositions());
+        item(0)->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipY"), Qt::LeftButton);
+        const QList<QPointF> flipped = scenePoints(m_window->buildLed3DPositions());
+        QVERIFY(!near(flipped.first(), before.first()));
+
+        m_window->performUndo();
+        QVERIFY(item(0)->getCornerWarp().isIdentity());
+        QVERIFY(item(0)->getTargetFixture()->cornerWarp.isIdentity());
+        const QList<QPointF> undone = scenePoints(m_window->buildLed3DPositions());
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY(near(undone.at(i), before.at(i)));
+
+        m_window->performRedo();
+        QVERIFY(!item(0)->getCornerWarp().isIdentity());
+        const QList<QPointF> redone = scenePoints(m_window->buildLed3DPositions());
+        for (int i = 0; i < flipped.size(); ++i)
+            QVERIFY(near(redone.at(i), flipped.at(i)));
+    }
+
+    void saveAndReloadKeepTheFlip()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(gridAndNeighbour(30))));
+        item(0)->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipX"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipY"), Qt::LeftButton);
+        const QTransform warp = item(0)->getCornerWarp();
+        const QList<QPointF> flipped = scenePoints(m_window->buildLed3DPositions());
+
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("stage.hpatch"));
+        QVERIFY(m_window->savePatchToJson(path));
+        const QJsonArray saved = canvasItemsIn(path);
+        const QJsonArray stored =
+            saved.first().toObject().value(QLatin1String("cornerWarp")).toArray();
+        QCOMPARE(stored.size(), 9);
+        QCOMPARE(stored.at(0).toDouble(), -1.0);
+        QCOMPARE(stored.at(4).toDouble(), -1.0);
+
+        // A fresh editor reads the same geometry and writes the same bytes.
+        Core otherCore;
+        PatchWindow other(&otherCore);
+        QVERIFY(other.loadPatchFromJson(path));
+        QCOMPARE(other.getLedItems().first().item->getCornerWarp(), warp);
+        const QList<QPointF> reloaded = scenePoints(other.buildLed3DPositions());
+        QCOMPARE(reloaded.size(), flipped.size());
+        for (int i = 0; i < flipped.size(); ++i)
+            QVERIFY(near(reloaded.at(i), flipped.at(i)));
+        const QString again = QDir(folder.path()).filePath(QStringLiteral("again.hpatch"));
+        QVERIFY(other.savePatchToJson(again));
+        QCOMPARE(canvasItemsIn(again), saved);
+    }
+
+    void resizeKeepsTheMirrorInTheBox()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(gridAndNeighbour(0))));
+        LedItem *grid = item(0);
+        grid->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipY"), Qt::LeftButton);
+        grid->setSize(300, 90);
+
+        // The LEDs still fill the new box, the first one now at its right end.
+        const QList<QPointF> points = scenePoints(m_window->buildLed3DPositions());
+        const QRectF box = grid->contentSceneRect();
+        QCOMPARE(box, QRectF(40, 30, 300, 90));
+        for (int i = 0; i < kGridLeds; ++i)
+            QVERIFY2(box.contains(points.at(i)), qPrintable(describe(points.at(i))));
+        QVERIFY(points.at(0).x() > box.center().x());
+        QVERIFY(points.at(2).x() < box.center().x());
+
+        // Flipping back gives the plain box again.
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipY"), Qt::LeftButton);
+        QVERIFY(item(0)->getCornerWarp().isIdentity());
+    }
+
+    void freeCornersAreMirrored()
+    {
+        ilo::PatchDocument document = gridAndNeighbour(0);
+        ilo::PatchCanvasItem &record = document.ledItems[0];
+        record.freeCorner = true;
+        record.corners = QPolygonF({QPointF(0, 0), QPointF(150, 10), QPointF(140, 60),
+                                    QPointF(10, 50)});
+        QTransform warp;
+        const QRectF bounds = record.corners.boundingRect();
+        QVERIFY(QTransform::quadToQuad(QPolygonF({bounds.topLeft(), bounds.topRight(),
+                                                  bounds.bottomRight(), bounds.bottomLeft()}),
+                                       record.corners, warp));
+        record.cornerWarp = warp;
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        LedItem *grid = item(0);
+        const QRectF outline = grid->contentSceneRect();
+        grid->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipX"), Qt::LeftButton);
+
+        QCOMPARE(grid->getFreeCornerState(), true);
+        QCOMPARE(grid->contentSceneRect(), outline);
+        // Top to bottom about y = 30: each corner goes to its mirror image.
+        QCOMPARE(grid->getCorners(), QPolygonF({QPointF(0, 60), QPointF(150, 50),
+                                                QPointF(140, 0), QPointF(10, 10)}));
+        const QPolygonF mapped = grid->getCornerWarp().map(
+            QPolygonF({QPointF(0, 0), QPointF(150, 0), QPointF(150, 60), QPointF(0, 60)}));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(near(mapped.at(i), grid->getCorners().at(i)), qPrintable(describe(mapped.at(i))));
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Flip Vertical"));
+    }
+
+private:
+    LedItem *item(int index) const { return m_window->getLedItems().at(index).item; }
+
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<Core> m_core;
+    std::unique_ptr<PatchWindow> m_window;
+};
+
+QTEST_MAIN(TestGuiPatchFlip)
+#include "test_gui_patchflip.moc"
