@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -24,7 +25,7 @@ const char *const kStyle =
     "padding: 2px 0px; }"
     "QDoubleSpinBox { background-color: rgb(0, 26, 30); color: white; "
     "font: bold 8pt \"Arial Rounded MT\"; border: 1px solid rgb(100, 100, 100); "
-    "border-radius: 3px; padding: 4px 6px; min-width: 90px; min-height: 26px; }"
+    "border-radius: 3px; padding: 4px 6px; }"
     "QDoubleSpinBox:focus { border: 1px solid rgb(240, 130, 32); }"
     "QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: black; width: 15px; }"
     "QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { "
@@ -35,8 +36,7 @@ const char *const kStyle =
     "height: 9px; }"
     "QDialogButtonBox QPushButton { background-color: rgb(45, 45, 45); color: white; "
     "font: bold 8pt \"Arial Rounded MT\"; border: 2px solid rgba(150, 150, 150, 120); "
-    "border-radius: 5px; padding: 4px 12px; min-width: 57px; max-width: 57px; "
-    "min-height: 31px; max-height: 31px; }"
+    "border-radius: 5px; padding: 4px 2px; }"
     "QDialogButtonBox QPushButton:hover { background-color: rgba(240, 130, 32, 100); }"
     "QDialogButtonBox QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }"
     "QDialogButtonBox QPushButton[okButton=\"true\"] { background-color: rgb(240, 130, 32); "
@@ -64,7 +64,6 @@ OffsetResizeDialog::OffsetResizeDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Offset / Resize"));
     setModal(true);
-    setFixedSize(300, 200);
     setStyleSheet(QLatin1String(kStyle));
 
     xSpin = makeSpin(this, "xSpin", -100000.0, 0.0);
@@ -100,6 +99,7 @@ OffsetResizeDialog::OffsetResizeDialog(QWidget *parent) : QDialog(parent)
     cancel->setText(QStringLiteral("Cancel"));
     for (QPushButton *button : {ok, cancel}) {
         button->setFont(dialogFont());
+        button->setIcon(QIcon()); // the 57-unit buttons hold their text only
         button->setFixedSize(57, 31);
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -110,6 +110,10 @@ OffsetResizeDialog::OffsetResizeDialog(QWidget *parent) : QDialog(parent)
     layout->setSpacing(10);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // 300 by 200, grown where the rows and buttons with their margins need more, so that
+    // nothing is clipped or overlaps.
+    ensurePolished();
+    setFixedSize(QSize(300, 200).expandedTo(layout->totalMinimumSize()));
 }
 
 double OffsetResizeDialog::getXPosition() const

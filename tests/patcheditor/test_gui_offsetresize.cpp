@@ -134,8 +134,10 @@ private slots:
         OffsetResizeDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Offset / Resize"));
         QVERIFY(dialog.isModal());
-        QCOMPARE(dialog.minimumSize(), QSize(300, 200));
-        QCOMPARE(dialog.maximumSize(), QSize(300, 200));
+        // Fixed: 300 wide, at least 200 high (as high as its rows and buttons need).
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.minimumWidth(), 300);
+        QVERIFY(dialog.minimumHeight() >= 200);
         QStringList labels;
         const auto *form = dialog.findChild<QFormLayout *>();
         QVERIFY(form);
@@ -177,6 +179,20 @@ private slots:
         QCOMPARE(ok->size(), QSize(57, 31));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Nothing clipped, nothing overlapping.
+        int lastBottom = -1;
+        for (const char *name : {"xSpin", "ySpin", "widthSpin", "heightSpin"}) {
+            auto *spin = namedChild<QDoubleSpinBox>(dialog, name);
+            QCOMPARE(spin->size(), QSize(90, 26));
+            const QRect r(spin->mapTo(&dialog, QPoint(0, 0)), spin->size());
+            QVERIFY(r.top() > lastBottom);
+            lastBottom = r.bottom();
+        }
+        for (QPushButton *button : {ok, cancel}) {
+            const QRect r(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            QVERIFY(dialog.rect().contains(r));
+            QVERIFY(r.top() > lastBottom);
+        }
         QTest::mouseClick(cancel, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         dialog.show();
