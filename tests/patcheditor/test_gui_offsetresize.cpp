@@ -381,6 +381,33 @@ private slots:
         QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{b});
         QCOMPARE(m_window->offsetResizeDialog()->getXPosition(), 200.0);
         m_window->offsetResizeDialog()->reject();
+        QTRY_VERIFY(!m_window->offsetResizeDialog());
+    }
+
+    void imageMenuOpensTheDialog()
+    {
+        ilo::PatchDocument document = row(1);
+        document.overlayItems << overlay(1, QRectF(0, 0, 120, 90), QPointF(300, 100),
+                                         pngBytes(40, 30));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *view = namedChild<QGraphicsView>(*m_window, "graphicsView");
+        ImageOverlayItem *image = m_window->getOverlayItems().first();
+        view->centerOn(image);
+        bool found = false;
+        chooseFromNextMenu(QStringLiteral("Offset / Resize..."), &found);
+        rightClick(view, QPointF(360, 145));
+        QVERIFY(found);
+        QTRY_VERIFY(m_window->offsetResizeDialog());
+        OffsetResizeDialog *dialog = m_window->offsetResizeDialog();
+        QCOMPARE(m_window->getSelectedOverlayItems(), QList<ImageOverlayItem *>{image});
+        QCOMPARE(dialog->getXPosition(), 300.0);
+        QCOMPARE(dialog->getYPosition(), -100.0);
+        QCOMPARE(dialog->getWidth(), 120.0);
+        QCOMPARE(dialog->getHeight(), 90.0);
+        dialog->setWidth(60);
+        dialog->accept();
+        QCOMPARE(image->getRect().size(), QSizeF(60, 90));
+        QVERIFY(isNear(image->getTopLeftScene(), QPointF(300, 100)));
     }
 
 private:
