@@ -481,6 +481,8 @@ void ImageOverlayItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     aspect->setChecked(keepAspectRatio);
     menu.addSeparator();
     QAction *reset = menu.addAction(QStringLiteral("Reset to Original Size"));
+    QAction *offsetResize =
+        onOffsetResizeRequested ? menu.addAction(QStringLiteral("Offset / Resize...")) : nullptr;
     QMenu *exportMenu = menu.addMenu(QStringLiteral("Export"));
     QAction *save = exportMenu->addAction(QStringLiteral("Save Image"));
     QAction *saveAs = exportMenu->addAction(QStringLiteral("Save Image As..."));
@@ -513,6 +515,8 @@ void ImageOverlayItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     } else if (chosen == reset) {
         if (onResetSizeRequested)
             onResetSizeRequested(this);
+    } else if (chosen == offsetResize) {
+        onOffsetResizeRequested(this);
     } else if (chosen == save || chosen == saveAs) {
         if (onExportRequested)
             onExportRequested(this, chosen == saveAs);

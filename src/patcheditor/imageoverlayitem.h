@@ -48,6 +48,7 @@ public:
     std::function<void(ImageOverlayItem *)> onDeleteRequested;
     std::function<void(ImageOverlayItem *)> onResetSizeRequested;
     std::function<void(ImageOverlayItem *, bool saveAs)> onExportRequested;
+    std::function<void(ImageOverlayItem *)> onOffsetResizeRequested;
 
     void setRect(const QRectF &r);
     QRectF getRect() const { return rect; }

@@ -29,6 +29,7 @@ signals:
     void changeGroupColorRequested(const QUuid &groupId, const QColor &currentColor);
     void groupAspectToggleRequested(const QUuid &groupId, bool keep);
     void editFixtureRequested(LedItem *item);
+    void offsetResizeRequested(LedItem *item);
 
 public slots:
     void handleClickedLed(LedItem *item, int corvIndex, int ledIndex)

@@ -268,11 +268,14 @@ void LedGraphView::contextMenuEvent(QContextMenuEvent *event)
     }
     QList<LedItem *> selected;
     int free = 0;
+    bool anyImage = false;
     for (QGraphicsItem *item : scene()->selectedItems()) {
         if (auto *led = dynamic_cast<LedItem *>(item)) {
             selected.append(led);
             if (!led->isGrouped())
                 ++free;
+        } else if (dynamic_cast<ImageOverlayItem *>(item)) {
+            anyImage = true;
         }
     }
     QMenu menu(this);
@@ -285,6 +288,9 @@ void LedGraphView::contextMenuEvent(QContextMenuEvent *event)
     }
     QAction *paste = menu.addAction(tr("Paste"));
     QAction *copy = selected.isEmpty() ? nullptr : menu.addAction(tr("Copy"));
+    QAction *offsetResize = selected.isEmpty() && !anyImage
+                                ? nullptr
+                                : menu.addAction(QStringLiteral("Offset / Resize..."));
     QAction *cluster = nullptr;
     if (selected.size() >= 2 && free >= 1) {
         menu.addSeparator();
@@ -311,6 +317,8 @@ void LedGraphView::contextMenuEvent(QContextMenuEvent *event)
         emit pasteRequestedAt(p);
     } else if (chosen == copy) {
         emit copyRequested(selected.first());
+    } else if (chosen == offsetResize) {
+        emit offsetResizeRequested();
     } else if (chosen == cluster) {
         emit groupRequested(selected);
     } else if (chosen == uncluster) {

@@ -48,6 +48,7 @@ signals:
     void groupAspectToggleRequested(const QUuid &groupId, bool keep);
     void editFixtureRequested(LedItem *item);
     void lockFixtureRequested(LedItem *item);
+    void offsetResizeRequested();
     void zoomToRectFinished();
 
 protected:

@@ -617,6 +617,7 @@ void LedItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     menu.addSeparator();
     QAction *copy = menu.addAction(QStringLiteral("Copy"));
     QAction *paste = menu.addAction(QStringLiteral("Paste"));
+    QAction *offsetResize = menu.addAction(QStringLiteral("Offset / Resize..."));
     menu.addSeparator();
     QAction *remove = menu.addAction(QStringLiteral("Delete"));
     menu.addSeparator();
@@ -650,6 +651,9 @@ void LedItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     } else if (chosen == paste) {
         if (copyPasteProxy)
             copyPasteProxy->triggerPasteAt(menuScenePos);
+    } else if (chosen == offsetResize) {
+        if (clickProxy)
+            emit clickProxy->offsetResizeRequested(this);
     } else if (chosen == remove) {
         if (onDeleteRequested)
             onDeleteRequested(this);

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcPatchEditor, "ilo.patcheditor")
 
 PatchWindow::RendererPause::RendererPause(PatchWindow *window) : m_window(window)
@@ -94,8 +96,13 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
         if (item && item->onLockToggled)
             item->onLockToggled(item);
     });
-    connect(ui->graphicsView, &LedGraphView::zoomToRectFinished, this,
-            [this] { ui->btn_selectPatch->setChecked(false); });
+    connect(ui->graphicsView, &LedGraphView::offsetResizeRequested, this,
+            &PatchWindow::openOffsetResizeDialog);
+    connect(ui->graphicsView, &LedGraphView::zoomToRectFinished, this, [this] {
+        ui->graphicsView->setZoomToRectMode(false);
+        ui->btn_selectPatch->setChecked(false);
+        ui->btn_selectPatch->setStyleSheet(normalButtonStyle);
+    });
 
     groupsTree->addGroup(QStringLiteral("Group 1"));
     refreshTargetCombos();
@@ -204,7 +211,8 @@ void PatchWindow::initializeComponents()
 
     connect(ui->sbox_GridSize, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int) { onGridSettingsChanged(); });
-    gridSize = ui->sbox_GridSize->value();
+    // Takes the grid size of the form and shows the axes.
+    onGridSettingsChanged();
     connect(scene, &QGraphicsScene::selectionChanged, this,
             [this] { scheduleSelectionUiRefresh(true); });
 
@@ -345,27 +353,35 @@ void PatchWindow::on_btn_Open_clicked()
     openPatchProject();
 }
 
-void PatchWindow::on_btn_ShowGrid_toggled(bool on)
+void PatchWindow::on_btn_ShowGrid_toggled(bool)
 {
-    snapEnabled = on;
     onGridSettingsChanged();
 }
 
+// The button's own style sheet holds the state: the form starts it in a third (orange) style
+// with the axes shown, so the first click hides them.
 void PatchWindow::on_btn_ShowAxes_clicked()
 {
-    ui->graphicsView->setAxesVisible(!ui->graphicsView->axesAreVisible());
+    const bool show = ui->btn_ShowAxes->styleSheet() == normalButtonStyle;
+    ui->graphicsView->setAxesVisible(show);
+    ui->btn_ShowAxes->setStyleSheet(show ? activeButtonStyle : normalButtonStyle);
 }
 
 void PatchWindow::on_btn_3DPreview_clicked()
 {
-    if (preview3DWindow)
+    if (preview3DWindow && !preview3DWindow->isVisible())
         preview3DWindow->Show();
 }
 
+// Snapping is on exactly while the grid is shown; every grid change also shows the axes.
 void PatchWindow::onGridSettingsChanged()
 {
-    gridSize = ui->sbox_GridSize->value();
+    if (!ui || !ui->graphicsView)
+        return;
+    snapEnabled = ui->btn_ShowGrid->isChecked();
+    gridSize = std::max(1, ui->sbox_GridSize->value());
     ui->graphicsView->setGridState(snapEnabled, gridSize);
+    ui->graphicsView->setAxesVisible(true);
     for (const LedItemS &entry : ledItems) {
         if (entry.item)
             entry.item->setSnapSettings(snapEnabled, gridSize);

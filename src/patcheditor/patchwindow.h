@@ -57,6 +57,7 @@ class LedListWidget;
 class LedSettingsWindow;
 struct LedPlace;
 class NightConverterDialog;
+class OffsetResizeDialog;
 class QTimer;
 class SelectionFrameItem;
 class QComboBox;
@@ -375,6 +376,12 @@ public slots:
     void onFlipXRequested();
     void onFlipYRequested();
     void updateAlignDistributeButtonsState();
+    // Places every selected fixture item and image at scene (x, y) (the top-left corner of its
+    // box) with a box of width x height; one undo step (patchwindow_offsetresize.cpp).
+    void onOffsetResizeRequested(double x, double y, double width, double height);
+    // Opens the "Offset / Resize" dialog for the selection, filled with the first selected item;
+    // OK applies it. With nothing selected it tells the user instead.
+    void openOffsetResizeDialog();
 
 public:
     // The channel-limit question: 0 add to the same Corvane, 1 move the overflow, 2 cancel.
@@ -555,6 +562,7 @@ public:
                                   double gap);
     void finishDistribute(bool accepted);
     DistributeSpacingDialog *distributeSpacingDialog() const;
+    OffsetResizeDialog *offsetResizeDialog() const;
 private:
     static QString fixtureCopyName(const QString &name);
     static QString corvaneCopyName(const QString &name);
@@ -638,4 +646,17 @@ private:
     double distributeGap = 0.0;
     int pasteOffsetMultiplier = 0;
     QPointF lastReferencePos;
+    QPointer<OffsetResizeDialog> m_offsetResizeDialog;
+    // ---- view tools (state) ----
+    // Tool buttons off and on; the axes button's style sheet tells whether the axes are shown.
+    const QString normalButtonStyle = QStringLiteral(
+        "QPushButton { background-color: rgb(50, 50, 50); color: rgb(255, 255, 255); "
+        "border: 1px solid rgba(220, 220, 220, 150); border-radius: 4px; padding: 4px; }"
+        "QPushButton:hover { background-color: rgb(225, 70, 16); }"
+        "QPushButton:pressed { background-color: rgb(20, 20, 20); }");
+    const QString activeButtonStyle = QStringLiteral(
+        "QPushButton { background-color: rgb(225, 70, 16); color: rgb(255, 255, 255); "
+        "border: 1px solid rgba(220, 220, 220, 150); border-radius: 4px; padding: 4px; }"
+        "QPushButton:hover { background-color: rgb(225, 70, 16); }"
+        "QPushButton:pressed { background-color: rgb(20, 20, 20); }");
 };

@@ -58,6 +58,14 @@ LedItem *PatchWindow::createLedItem(Core::Fixture *fixture, int, int, int)
             &PatchWindow::onGroupColorRequested);
     connect(click, &ClickProxy::groupAspectToggleRequested, this,
             &PatchWindow::onGroupAspectToggleRequested);
+    connect(click, &ClickProxy::offsetResizeRequested, this, [this](LedItem *target) {
+        // The item under the menu is what the dialog acts on; an unselected one alone.
+        if (target && !target->isSelected() && scene) {
+            scene->clearSelection();
+            target->setSelected(true);
+        }
+        openOffsetResizeDialog();
+    });
     item->setClickedProxy(click);
     auto *copyPaste = new CopyPasteProxy(item, this);
     connect(copyPaste, &CopyPasteProxy::copyRequested, this, &PatchWindow::handleCopyRequest);

@@ -158,6 +158,13 @@ void PatchWindow::registerOverlayItemCallbacks(ImageOverlayItem *item)
     item->onDeleteRequested = [this](ImageOverlayItem *target) {
         handleOverlayDeleteRequested(target);
     };
+    item->onOffsetResizeRequested = [this](ImageOverlayItem *target) {
+        if (target && !target->isSelected() && scene) {
+            scene->clearSelection();
+            target->setSelected(true);
+        }
+        openOffsetResizeDialog();
+    };
     item->onResetSizeRequested = [this](ImageOverlayItem *target) {
         handleOverlayResetOriginalSize(target);
     };

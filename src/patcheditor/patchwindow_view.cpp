@@ -102,7 +102,13 @@ void PatchWindow::on_btn_ZoomPatch_clicked()
 {
     if (!scene)
         return;
-    const QRectF r = scene->itemsBoundingRect();
+    // What the user sees: a hidden selection frame may still hold the place of items that
+    // have gone since.
+    QRectF r;
+    for (const QGraphicsItem *item : scene->items()) {
+        if (item->isVisible())
+            r |= item->sceneBoundingRect();
+    }
     if (r.isEmpty())
         return;
     ui->graphicsView->fitInView(r.adjusted(-kZoomPatchMargin, -kZoomPatchMargin,
@@ -116,9 +122,12 @@ void PatchWindow::on_btn_ZoomAxis_clicked()
     ui->graphicsView->centerOn(0, 0);
 }
 
+// Every click arms the one-shot mode again, whatever the button's checked state; the view's
+// zoomToRectFinished switches it off (patchwindow.cpp).
 void PatchWindow::on_btn_selectPatch_clicked(bool)
 {
     ui->graphicsView->setZoomToRectMode(true);
+    ui->btn_selectPatch->setStyleSheet(activeButtonStyle);
 }
 
 void PatchWindow::recenterItemsToOrigin()
