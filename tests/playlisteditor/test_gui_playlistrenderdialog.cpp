@@ -202,6 +202,9 @@ private slots:
     {
         DialogFixture f(0, {"Stage", "Bar"});
         f.open(PlaylistRender::Mp4);
+        // A picture of the dialog beside the test, for a look by eye.
+        f.dialog->grab().save(
+            QDir(QCoreApplication::applicationDirPath()).filePath("playlist-render-dialog.png"));
         auto *content = f.child<QComboBox>("cbox_VideoContent");
         QCOMPARE(content->count(), 3);
         QCOMPARE(content->itemText(0), QStringLiteral("All Groups (Monitor)"));
