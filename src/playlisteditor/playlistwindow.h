@@ -214,6 +214,7 @@ public:
     void finishRenderSession();
     ilo::playlistrender::PlaylistRenderer *activeRenderer() const { return renderThread; }
     PlaylistRenderProgressWindow *renderProgress() const { return renderProgressWindow; }
+    PlaylistRenderDialog *renderSetupDialog() const { return renderDialog; }
 signals:
     // A save or open changed the recent playlists file.
     void recentPlaylistsChanged();
@@ -410,7 +411,6 @@ private:
 
     // ---- render ----
     ilo::playlistrender::PlaylistRenderer *renderThread = nullptr;
-    QList<bool> renderActionsEnabled;
 
     // ---- source panel and import ----
     QPointer<FrameRendererThread> rendererThread;

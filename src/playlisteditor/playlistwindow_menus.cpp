@@ -57,10 +57,6 @@ void PlaylistWindow::setupPlaylistMenuBar()
     connect(mp4, &QAction::triggered, this, [this] { openRenderDialog(1); });
     renderActions = {hpx, mp4};
 
-    // Rendering arrives with later work; its entries are present but not offered.
-    for (QAction *later : {hpx, mp4})
-        later->setEnabled(false);
-
     const int h = bar->sizeHint().height();
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);

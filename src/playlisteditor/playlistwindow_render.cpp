@@ -4,7 +4,9 @@
 #include "playlistwindow.h"
 
 #include "previewsceneitem.h"
+#include "render/playlistrenderdialog.h"
 #include "render/playlistrenderprogresswindow.h"
+#include "render/renderdialogrules.h"
 #include "timelineruler.h"
 #include "ui_playlistwindow.h"
 
@@ -17,6 +19,7 @@
 #include "playlist/render/playlistrenderer.h"
 #include "playlist/render/renderjob.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,10 +55,38 @@ void tell(QWidget *parent, ilo::DialogSeam::Icon icon, const QString &text)
 
 } // namespace
 
-void PlaylistWindow::openRenderDialog(int)
+void PlaylistWindow::openRenderDialog(int format)
 {
-    // The render dialog and progress window arrive with later work; the Render menu's entries
-    // stay disabled until then.
+    if (renderThread) {
+        tell(this, ilo::DialogSeam::Icon::Information, tr("A render is already running."));
+        return;
+    }
+    const double timelineSeconds = getLastBlockEndTime();
+    if (!(timelineSeconds > 0.0)) {
+        tell(this, ilo::DialogSeam::Icon::Warning,
+             tr("The timeline is empty. Add at least one animation before rendering."));
+        return;
+    }
+    if (!renderDialog) {
+        renderDialog = new PlaylistRenderDialog(core, this);
+        connect(renderDialog, &PlaylistRenderDialog::renderRequested, this,
+                &PlaylistWindow::onRenderRequested);
+    }
+    QList<std::pair<int, QString>> groups;
+    for (int i = 0; i < core->groups.size(); ++i) {
+        if (!isPlaylistGroup(i))
+            continue;
+        const QString &name = core->groups.at(i).name;
+        groups.append({i, name.trimmed().isEmpty() ? QStringLiteral("Grup %1").arg(i + 1) : name});
+    }
+    const QString defaultName = currentPlaylistPath.isEmpty()
+                                    ? QStringLiteral("playlist_render")
+                                    : QFileInfo(currentPlaylistPath).completeBaseName();
+    renderDialog->prepare(format == PlaylistRender::Mp4 ? PlaylistRender::Mp4 : PlaylistRender::Hpx,
+                          timelineSeconds, groups, defaultName);
+    renderDialog->show();
+    renderDialog->raise();
+    renderDialog->activateWindow();
 }
 
 bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request,
@@ -85,26 +116,21 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
     job.fps = std::max(1, core->targetFPS.load());
     job.targetFps = job.device == ilo::DeviceTov6S ? core->recommendedRecordFpsForPatch() : 0;
 
+    // The outputs are named "<baseName>…" inside the chosen folder: a name that could reach
+    // another folder is refused here too, whoever made the request.
+    if (PlaylistRenderDialogRules::hasInvalidFileNameCharacter(job.baseName)) {
+        error = tr("The file name contains characters that are not allowed: %1")
+                    .arg(PlaylistRenderDialogRules::invalidFileNameCharacters());
+        return false;
+    }
     job.timelineSeconds = getLastBlockEndTime();
     if (!(job.timelineSeconds > 0.0)) {
         error = tr("The timeline is empty. Add at least one animation before rendering.");
         return false;
     }
     job.timelineFrames = core->recordFramesForMs(1000.0 * job.timelineSeconds);
-    switch (job.lengthMode) {
-    case 1:
-        job.totalFrames = core->recordFramesForMs(1000.0 * job.value);
-        break;
-    case 2:
-        job.totalFrames = job.timelineFrames * job.value;
-        break;
-    case 3:
-        job.totalFrames = job.value;
-        break;
-    default:
-        job.totalFrames = job.timelineFrames;
-        break;
-    }
+    job.totalFrames =
+        PlaylistRender::framesForLength(*core, job.timelineFrames, job.lengthMode, job.value);
     job.audioConnection = ui->cbox_AudioConnection->isChecked();
     job.whiteChannels = core->whiteChannel;
 
@@ -278,6 +304,8 @@ void PlaylistWindow::onRenderRequested(const PlaylistRender::RenderRequest &requ
     QString error;
     if (!buildRenderJob(request, job, error)) {
         tell(this, ilo::DialogSeam::Icon::Warning, error);
+        if (renderDialog)
+            renderDialog->show();
         return;
     }
     if (playbackTimer && playbackTimer->isActive())
@@ -299,12 +327,10 @@ void PlaylistWindow::onRenderRequested(const PlaylistRender::RenderRequest &requ
     renderRestorePreviewWindow = previewDetached && previewWindow && previewWindow->isVisible();
     if (renderRestorePreviewWindow)
         previewWindow->hide();
-    // The entries come back as they were (they stay disabled while the dialog is missing).
-    renderActionsEnabled.clear();
-    for (QAction *action : std::as_const(renderActions)) {
-        renderActionsEnabled.append(action->isEnabled());
+    if (renderDialog)
+        renderDialog->hide();
+    for (QAction *action : std::as_const(renderActions))
         action->setEnabled(false);
-    }
 
     renderProgressWindow =
         new PlaylistRenderProgressWindow(parentWidget() ? parentWidget()->window() : nullptr);
@@ -347,8 +373,8 @@ void PlaylistWindow::finishRenderSession()
         renderProgressWindow->deleteLater();
         renderProgressWindow = nullptr;
     }
-    for (int i = 0; i < renderActions.size(); ++i)
-        renderActions[i]->setEnabled(renderActionsEnabled.value(i, true));
+    for (QAction *action : std::as_const(renderActions))
+        action->setEnabled(true);
     for (const QPointer<QWidget> &widget : std::as_const(renderHiddenWidgets))
         if (widget)
             widget->show();

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace ilo;
 
@@ -84,6 +85,26 @@ private slots:
         QCOMPARE(expected.mid(31 * 44 + 20, 2), stamp(1));
         QCOMPARE(expected.mid(30 * 44 + 20, 2), stamp(0));
         QCOMPARE(expected.mid(61 * 44 + 20, 2), stamp(2));
+    }
+
+    void weeksLongRecordingKeepsItsStampClock()
+    {
+        // 24 days at 33 fps: the sum of the frame rates passes the range of a 32-bit int after
+        // about 22.8 days. The stamps go on as the offline renderer writes them.
+        QTemporaryDir dir;
+        RecordRequest request;
+        request.filePath = dir.filePath("long.hpx");
+        HpxRecorder recorder;
+        recorder.start(request);
+        const qint64 frames = 24LL * 24 * 3600 * 33;
+        for (qint64 frame = 0; frame < frames; ++frame)
+            recorder.finishFrame(33);
+        QCOMPARE(recorder.recordedFrameCount(), frames);
+        QCOMPARE(recorder.timeAccumulator(), frames * 33);
+        QVERIFY(recorder.timeAccumulator() > qint64(std::numeric_limits<int>::max()));
+        QCOMPARE(recorder.currentStamp(), recordTimeValue(frames, 33));
+        recorder.recordOutputPacket("ab");
+        QCOMPARE(readAll(request.filePath), QByteArray("ab") + stamp(recordTimeValue(frames, 33)));
     }
 
     void outputRecordFollowsTheRecordChannelMode_data()

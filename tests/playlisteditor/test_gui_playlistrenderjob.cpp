@@ -352,6 +352,19 @@ private slots:
             QVERIFY(!f.window->buildRenderJob(RenderRequest(), job, error));
             QVERIFY2(error.contains(QStringLiteral("C1")), qPrintable(error));
         }
+        {
+            // A name that would leave the chosen folder, from whatever made the request.
+            EditorFixture f(1);
+            f.addBlock(2.0, f.imageId);
+            RenderRequest request;
+            request.directory = QStringLiteral("/tmp/out");
+            request.baseName = QStringLiteral("../elsewhere");
+            Job job;
+            QString error;
+            QVERIFY(!f.window->buildRenderJob(request, job, error));
+            QVERIFY2(error.startsWith(QStringLiteral("The file name contains characters")),
+                     qPrintable(error));
+        }
     }
 };
 

@@ -162,7 +162,7 @@ private slots:
             tabs << ui->tab_AnimProfile->tabText(i);
         QCOMPARE(tabs, QStringList({"Enhancement", "White Ch. Conf.", "Frame Edit", "Effect"}));
 
-        // Menus: texts, order, shortcuts; entries of later work are present but not offered.
+        // Menus: texts, order, shortcuts.
         QStringList menus;
         for (QAction *a : w->menuBar()->actions())
             menus << a->text();
@@ -181,7 +181,10 @@ private slots:
         const QList<QAction *> render = w->menuBar()->actions().at(2)->menu()->actions();
         QCOMPARE(render.at(0)->text(), QStringLiteral("Render as HPX (Art-Net Record)..."));
         QCOMPARE(render.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QCOMPARE(render.at(1)->text(), QStringLiteral("Render as MP4 (Video)..."));
         QCOMPARE(render.at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+        QVERIFY(render.at(0)->isEnabled());
+        QVERIFY(render.at(1)->isEnabled());
         QSignalSpy scheduling(w, &PlaylistWindow::requestSchedulingScreen);
         w->menuBar()->actions().at(1)->menu()->actions().first()->trigger();
         QCOMPARE(scheduling.count(), 1);

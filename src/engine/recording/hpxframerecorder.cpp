@@ -78,7 +78,10 @@ void HpxFrameRecorder::ensureStarted()
 
 void HpxFrameRecorder::publishState()
 {
-    m_core->recordClock.store(m_recorder.timeAccumulator());
+    // Core keeps the clock in an int: it gets the part that decides the stamps (clock / 1000
+    // taken to 16 bits), which a recording of any length fits into.
+    constexpr qint64 kStampCycle = qint64(65536) * 1000;
+    m_core->recordClock.store(int(m_recorder.timeAccumulator() % kStampCycle));
     m_core->periodsMatched.store(m_recorder.periodsFound());
     m_core->periodChaotic.store(m_recorder.isChaotic());
 }

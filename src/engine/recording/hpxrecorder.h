@@ -58,7 +58,7 @@ public:
     bool isActive() const { return m_active; }
     const RecordRequest &request() const { return m_request; }
     qint64 recordedFrameCount() const { return m_frameCount; }
-    int timeAccumulator() const { return m_timeAccumulator; }
+    qint64 timeAccumulator() const { return m_timeAccumulator; }
     int periodsFound() const { return m_periodsFound; }
     // True when a periodic recording stopped because no loop was found in time.
     bool isChaotic() const { return m_chaotic; }
@@ -126,7 +126,9 @@ private:
     RecordRequest m_request;
     bool m_active = false;
     qint64 m_frameCount = 0;
-    int m_timeAccumulator = 0;
+    // Sum of the frame rates of every recorded frame: 64 bits, so a recording that runs for
+    // weeks keeps counting (its stamps wrap at 16 bits as the file format has it).
+    qint64 m_timeAccumulator = 0;
     int m_periodsFound = 0;
     bool m_chaotic = false;
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
+
 namespace PlaylistRender {
 
 QStringList groupFileNameParts(const QStringList &groupNames)
@@ -39,6 +41,21 @@ QStringList Job::outputFiles() const
     for (const QString &part : groupFileNameParts(names))
         paths.append(folder.filePath(baseName + QLatin1Char('_') + part + QStringLiteral(".hpx")));
     return paths;
+}
+
+qint64 framesForLength(const Core &core, qint64 timelineFrames, int lengthMode, int value)
+{
+    const int n = std::max(1, value);
+    switch (lengthMode) {
+    case 1:
+        return core.recordFramesForMs(1000.0 * n);
+    case 2:
+        return timelineFrames * n;
+    case 3:
+        return n;
+    default:
+        return timelineFrames;
+    }
 }
 
 CorvaneOut corvaneOut(const ilo::Corvane &corvane)

@@ -145,6 +145,11 @@ struct Job {
 // dialog's overwrite check, the job and the progress list all name files through this.
 QStringList groupFileNameParts(const QStringList &groupNames);
 
+// Frames a render of the given length mode makes (0 one pass over the timeline, 1 `value`
+// seconds at Core's frame rate, 2 `value` passes, 3 `value` frames; any other mode one pass),
+// with `value` counted as at least 1. The render dialog previews the same number the job gets.
+qint64 framesForLength(const Core &core, qint64 timelineFrames, int lengthMode, int value);
+
 // The frozen copy of one Corvane of the patch.
 CorvaneOut corvaneOut(const ilo::Corvane &corvane);
 

@@ -1,5 +1,7 @@
 #include "playlistrenderprogresswindow.h"
 
+#include "renderstyles.h"
+
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -16,22 +18,7 @@
 
 namespace {
 
-const char *const kWindowStyle =
-    "QDialog { background-color: rgb(40, 40, 40); color: white; font-family: Arial; "
-    "font-size: 12px; } QLabel { color: white; }";
-const char *const kButtonStyle =
-    "QPushButton { background-color: rgb(60, 60, 60); color: white; font-weight: bold; "
-    "font-size: 14px; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; "
-    "padding: 4px 12px; } QPushButton:hover { background-color: rgba(240, 130, 32, 100); } "
-    "QPushButton:pressed { background-color: rgba(240, 130, 32, 200); } "
-    "QPushButton:disabled { background-color: rgb(50, 50, 50); color: rgb(120, 120, 120); }";
-const char *const kLabelInfoStyle =
-    "color: rgb(200, 200, 200); font-weight: bold; font-size: 13px; "
-    "background-color: rgb(35, 35, 35); border-radius: 4px; padding: 4px;";
-const char *const kProgressStyle =
-    "QProgressBar { background-color: rgb(30, 30, 30); border: 1px solid rgb(100, 100, 100); "
-    "border-radius: 4px; height: 22px; text-align: center; color: white; font-weight: bold; } "
-    "QProgressBar::chunk { background-color: rgb(240, 130, 32); border-radius: 3px; }";
+using namespace PlaylistRenderStyle;
 
 QLabel *label(QWidget *parent, const char *style)
 {
