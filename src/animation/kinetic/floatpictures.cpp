@@ -448,9 +448,9 @@ void plexusRow(const float *xs, float y, float *out, int width, const PlexusFram
     }
     for (int i = 0; i < width; ++i)
         out[i] = expFast(-out[i]);
-    // A link's glow is below e^-16 (far under a level) beyond `reach` of it: only the
-    // columns of the row within reach of the link are worked out.
-    const float reach = std::sqrt(16.0f / 50.0f);
+    // A link's glow is below e^-9 beyond `reach` of it, under a twentieth of a level even at
+    // the loudest gain: only the columns of the row within reach of the link are worked out.
+    const float reach = std::sqrt(9.0f / 50.0f);
     for (size_t k = 0; k < f.linkCount; ++k) {
         const PlexusLink l = f.links[k];
         const float ry = y - l.y;

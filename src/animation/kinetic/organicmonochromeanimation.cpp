@@ -1,5 +1,6 @@
 #include "organicmonochromeanimation.h"
 
+#include "animation/fastmath.h"
 #include "core/params/catalogue.h"
 
 #include <QMutex>
@@ -97,7 +98,7 @@ public:
     }
 
     // The terms of map() for a whole picture at once, in single precision.
-    float amount() const { return float(m_a); }
+    double amount() const { return m_a; }
     float inverseZoom() const { return float(1.0 / m_zoom); }
     float offsetX() const { return float(m_ox); }
     float offsetY() const { return float(m_oy); }
@@ -137,57 +138,68 @@ int sampleBilinearGray(const QImage &image, double u, double v)
     return int(std::clamp(top + (bottom - top) * wy, 0.0, 255.0));
 }
 
-// The grey (qGray) of every texel of a 32-bit ARGB texture, row-major, sampled bilinearly at
-// texel coordinates: the same sample as sampleBilinearGray, worked out in single precision
-// without any per-pixel access through QImage.
+// The grey (qGray) of every texel of a 32-bit ARGB texture as a float, row-major, with the last
+// column and row repeated twice more, so that a bilinear sample at any texel coordinate within
+// 0..xScale() and 0..yScale() finds its four texels without index checks.
 class GreyTexels
 {
 public:
     explicit GreyTexels(const QImage &image)
         : m_width(std::max(1, image.width())),
           m_height(std::max(1, image.height())),
-          m_grey(size_t(m_width) * size_t(m_height), quint8(26))
+          m_stride(m_width + 2),
+          m_grey(size_t(m_stride) * size_t(m_height + 2), 26.0f)
     {
         if (image.isNull() || image.width() <= 0 || image.height() <= 0)
             return;
-        for (int y = 0; y < m_height; ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            quint8 *out = m_grey.data() + size_t(y) * size_t(m_width);
-            for (int x = 0; x < m_width; ++x)
-                out[x] = quint8(qGray(line[x]));
+        for (int y = 0; y < m_height + 2; ++y) {
+            const auto *line
+                = reinterpret_cast<const QRgb *>(image.constScanLine(std::min(y, m_height - 1)));
+            float *out = m_grey.data() + size_t(y) * size_t(m_stride);
+            for (int x = 0; x < m_stride; ++x)
+                out[x] = float(qGray(line[std::min(x, m_width - 1)]));
         }
     }
 
-    // Texel coordinates of u and v in 0..1 are u × xScale() and v × yScale().
+    // Texel coordinates of u and v in 0..1 are u × xScale() and v × yScale(), as
+    // sampleBilinearGray scales them.
     float xScale() const { return float(std::max(1, m_width - 1)); }
     float yScale() const { return float(std::max(1, m_height - 1)); }
-
-    // Truncated bilinear grey at texel coordinates in 0..xScale() and 0..yScale().
-    int sample(float fx, float fy) const
-    {
-        const int x0 = std::min(int(fx), m_width - 1); // a texture one texel wide or high
-        const int y0 = std::min(int(fy), m_height - 1);
-        const int x1 = std::min(x0 + 1, m_width - 1);
-        const int y1 = std::min(y0 + 1, m_height - 1);
-        const float wx = fx - float(x0);
-        const float wy = fy - float(y0);
-        const quint8 *row0 = m_grey.data() + size_t(y0) * size_t(m_width);
-        const quint8 *row1 = m_grey.data() + size_t(y1) * size_t(m_width);
-        const float p00 = row0[x0];
-        const float p01 = row1[x0];
-        const float top = p00 + (float(row0[x1]) - p00) * wx;
-        const float bottom = p01 + (float(row1[x1]) - p01) * wx;
-        float grey = top + (bottom - top) * wy;
-        grey = grey > 0.0f ? grey : 0.0f;
-        grey = grey < 255.0f ? grey : 255.0f;
-        return int(grey);
-    }
+    const float *data() const { return m_grey.data(); }
+    int stride() const { return m_stride; }
 
 private:
     int m_width;
     int m_height;
-    std::vector<quint8> m_grey;
+    int m_stride;
+    std::vector<float> m_grey;
 };
+
+// The levels of a row of the texture look: the truncated bilinear grey at each pixel's texel
+// coordinates, times its shimmer, truncated, plus the grain already in `levels`, within 0..255.
+ILO_VECTOR_CLONES
+void textureLevels(const float *texels, int stride, const float *texelX, const float *texelY,
+                   const float *shimmer, int *levels, int width)
+{
+    for (int j = 0; j < width; ++j) {
+        const int x0 = int(texelX[j]);
+        const int y0 = int(texelY[j]);
+        const float wx = texelX[j] - float(x0);
+        const float wy = texelY[j] - float(y0);
+        const int i0 = y0 * stride + x0;
+        const float top = texels[i0] + (texels[i0 + 1] - texels[i0]) * wx;
+        const float bottom
+            = texels[i0 + stride] + (texels[i0 + stride + 1] - texels[i0 + stride]) * wx;
+        float grey = top + (bottom - top) * wy;
+        grey = grey > 0.0f ? grey : 0.0f;
+        grey = grey < 255.0f ? grey : 255.0f;
+        float lit = float(int(grey)) * shimmer[j];
+        lit = lit > 0.0f ? lit : 0.0f;
+        lit = lit < 255.0f ? lit : 255.0f;
+        const int level = int(lit) + levels[j];
+        levels[j] = level < 0 ? 0 : (level > 255 ? 255 : level);
+    }
+}
 
 // Seven orbiting point lights; their positions depend on the time only, so they are placed once
 // per frame and each point then costs seven distance terms.
@@ -409,7 +421,7 @@ QImage OrganicMonochromeAnimation::renderFrame(QSize size, double time, double s
             std::vector<float> texelX(width);
             std::vector<float> texelY(width);
             std::vector<float> shimmer(width);
-            std::vector<int> grain(width);
+            std::vector<int> grain(width); // the grain, then the level of each pixel
             const int columns = width; // a local count lets the compiler vectorise the loops
             for (int i = begin; i < end; ++i) {
                 auto *line = reinterpret_cast<QRgb *>(bits + i * stride);
@@ -432,13 +444,10 @@ QImage OrganicMonochromeAnimation::renderFrame(QSize size, double time, double s
                     const quint32 h = quint32(j) * 374761393u + rowHash;
                     grain[j] = (int((h >> 19) & 31u) - 15) / 6;
                 }
-                for (int j = 0; j < columns; ++j) {
-                    float lit = float(texels.sample(texelX[j], texelY[j])) * shimmer[j];
-                    lit = lit > 0.0f ? lit : 0.0f;
-                    lit = lit < 255.0f ? lit : 255.0f;
-                    const int level = std::clamp(int(lit) + grain[j], 0, 255);
-                    line[j] = finished[size_t(level)];
-                }
+                textureLevels(texels.data(), texels.stride(), texelX.data(), texelY.data(),
+                              shimmer.data(), grain.data(), columns);
+                for (int j = 0; j < columns; ++j)
+                    line[j] = finished[size_t(grain[j])];
             }
         });
         return image;

@@ -147,8 +147,9 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
     const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
-        // The adjusted colour of each hue table entry, worked out on first use: a frame
-        // holds a thousand or more distinct hues, too many for the memo above to keep.
+        // The adjusted colour of each hue table entry, looked up on first use in the memo of
+        // source colours: a frame holds tens of thousands of hue entries but only about 1500
+        // distinct colours, so each entry asks the memo once instead of once per pixel.
         std::vector<QRgb> adjustedHues;
         std::vector<quint8> known;
         if (adjust && !s.useCustomPalette) {
@@ -173,7 +174,7 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
                 for (int x = 0; x < width; ++x) {
                     const size_t entry = size_t(index[x]);
                     if (!known[entry]) {
-                        adjustedHues[entry] = adjustColour(hues[entry]);
+                        adjustedHues[entry] = adjusted(hues[entry]);
                         known[entry] = 1;
                     }
                     line[x] = adjustedHues[entry];
