@@ -39,6 +39,17 @@ inline float levelGain(double amplitude, const FieldTime &ft)
 
 } // namespace
 
+namespace kinetic {
+
+ILO_VECTOR_CLONES
+void levelRow(const float *values, float scale255, int *levels, int width)
+{
+    for (int x = 0; x < width; ++x)
+        levels[x] = fastmath::levelFast(values[x], scale255);
+}
+
+} // namespace kinetic
+
 // ---- Kaleido Scope -------------------------------------------------------------------------
 
 QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
@@ -448,8 +459,9 @@ void plexusRow(const float *xs, float y, float *out, int width, const PlexusFram
     }
     for (int i = 0; i < width; ++i)
         out[i] = expFast(-out[i]);
-    // A link's glow is below e^-9 beyond `reach` of it, under a twentieth of a level even at
-    // the loudest gain: only the columns of the row within reach of the link are worked out.
+    // A link's glow is below e^-9 beyond `reach` of it (0.8 e^-9 is 0.025 of a level at
+    // amplitude and gain 1): only the columns of the row within reach of the link are worked
+    // out.
     const float reach = std::sqrt(9.0f / 50.0f);
     for (size_t k = 0; k < f.linkCount; ++k) {
         const PlexusLink l = f.links[k];
