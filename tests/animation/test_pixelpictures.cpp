@@ -1,5 +1,5 @@
 // The per-pixel pictures worked out in single precision (Spiral Swirl, Mandala, Illusion,
-// Swirling Vortex, Organic Monochrome's texture look) against straightforward double-precision
+// Swirling Vortex, Candle Fire, Organic Monochrome's texture look) against straightforward double-precision
 // versions of their formulas, pixel by pixel: the fast row code must keep the same look.
 
 #include <QtTest>
@@ -10,6 +10,7 @@
 #include "animation/geometric/spiralswirlanimation.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/organicmonochromeanimation.h"
+#include "animation/organic/fireflowanimations.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/vortexrippleanimations.h"
 #include "animation/parallelrows.h"
@@ -172,6 +173,41 @@ QImage swirlingVortexFormula(const SwirlingVortexSettings &s, QSize size, double
     return image;
 }
 
+// Candle Fire with its colour ramp (the default look).
+QImage candleFireFormula(const CandleFireSettings &s, QSize size, double time, double scale,
+                         const AudioFrameData &audio)
+{
+    QImage image = blankFrame(size);
+    const double T = double(float(s.animationSpeed * time * 15.0));
+    const double hue = organic::timeHue(time);
+    const double k = s.dist_factor / (1.0 + 0.5 * audio.low);
+    const double f = s.intensity_factor * (1.0 + 2.0 * audio.high);
+    const QColor ramp[3] = {organic::applyMidHue(s.dynamicColor1, audio.mid, hue),
+                            organic::applyMidHue(s.dynamicColor2, audio.mid, hue),
+                            organic::applyMidHue(s.dynamicColor3, audio.mid, hue)};
+    const double unit = size.height() / 280.0;
+    const double cx = size.width() / 2.0;
+    const double cy = 140.0 * unit + size.height() / 2.0;
+    const int alpha = int(std::clamp(scale, 0.0, 1.0) * 255.0 + 0.5);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            // Columns right of the centre mirror those left of it, as the picture does.
+            const int column = x > size.width() / 2 ? size.width() - x : x;
+            const double u = std::hypot(column - cx, y - cy) / unit;
+            const double intensity
+                = std::clamp((0.5 + 0.5 * std::sin(u * f + T)) * std::exp(-u * k), 0.0, 1.0);
+            const QColor &from = intensity > 0.5 ? ramp[1] : ramp[2];
+            const QColor &to = intensity > 0.5 ? ramp[0] : ramp[1];
+            const double t = intensity > 0.5 ? (intensity - 0.5) * 2.0 : intensity * 2.0;
+            const auto channel = [t](int a, int b) { return int(a + t * (b - a)); };
+            image.setPixel(x, y, qPremultiply(qRgba(channel(from.red(), to.red()),
+                                                    channel(from.green(), to.green()),
+                                                    channel(from.blue(), to.blue()), alpha)));
+        }
+    }
+    return image;
+}
+
 // A grey texture with gradients and a few hard edges, so that a misplaced sample shows.
 QImage organicTexture()
 {
@@ -288,7 +324,7 @@ private slots:
         QTest::addColumn<int>("audio");
         QTest::addColumn<double>("scale");
         const char *types[] = {"spiral swirl", "mandala", "illusion", "swirling vortex",
-                               "organic monochrome"};
+                               "candle fire", "organic monochrome"};
         for (const char *type : types) {
             for (const QSize size : {QSize(97, 61), QSize(40, 530)}) {
                 for (const double time : {0.0, 3.7, 12345.6}) {
@@ -338,6 +374,11 @@ private slots:
             SwirlingVortexAnimation animation(settings);
             picture = animation.renderFrame(size, time, scale, sound);
             formula = swirlingVortexFormula(settings, size, time, scale, sound);
+        } else if (type == QLatin1String("candle fire")) {
+            const CandleFireSettings settings;
+            CandleFireAnimation animation(settings);
+            picture = animation.renderFrame(size, time, scale, sound);
+            formula = candleFireFormula(settings, size, time, scale, sound);
         } else {
             const QImage texture = organicTexture();
             OrganicMonochromeAnimation::setReferenceTextureOverride(texture);
@@ -365,7 +406,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         const char *types[] = {"spiral swirl", "mandala", "illusion", "swirling vortex",
-                               "organic monochrome"};
+                               "candle fire", "organic monochrome"};
         for (int i = 0; i < int(std::size(types)); ++i)
             QTest::newRow(types[i]) << i;
     }
@@ -385,6 +426,8 @@ private slots:
             case 3:
                 return SwirlingVortexAnimation(SwirlingVortexSettings())
                     .renderFrame(size, 3.3, 0.7, sound);
+            case 4:
+                return CandleFireAnimation(CandleFireSettings()).renderFrame(size, 3.3, 0.7, sound);
             default:
                 return OrganicMonochromeAnimation(OrganicMonochromeSettings())
                     .renderFrame(size, 3.3, 0.7, sound);

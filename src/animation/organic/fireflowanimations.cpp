@@ -1,5 +1,6 @@
 #include "fireflowanimations.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "organiccolor.h"
 
@@ -47,6 +48,32 @@ inline QRgb blendRamp(QRgb from, QRgb to, float t, float alpha)
     const int a = int(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
     return qPremultiply(qRgba(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)),
                               channel(qBlue(from), qBlue(to)), a));
+}
+
+// The frame's terms of the candle glow, in turns (fastmath) and single precision.
+struct GlowTerms
+{
+    float cx;
+    float inverseUnit;
+    float waveTurns; // f / 2π
+    float phaseTurns; // T / 2π reduced
+    float falloff; // k
+};
+
+// The glow intensity 0..1 (not-a-number gives 0) of columns 0..count-1 of a row, dy2 being the
+// row's squared distance from the centre.
+ILO_VECTOR_CLONES
+void glowRow(float dy2, float *intensity, int count, const GlowTerms &g)
+{
+    using namespace fastmath;
+    for (int x = 0; x < count; ++x) {
+        const float dx = float(x) - g.cx;
+        const float u = std::sqrt(dx * dx + dy2) * g.inverseUnit;
+        float value = (0.5f + 0.5f * sinTurns(u * g.waveTurns + g.phaseTurns))
+                      * expFast(-u * g.falloff);
+        value = value > 0.0f ? value : 0.0f;
+        intensity[x] = value < 1.0f ? value : 1.0f;
+    }
 }
 
 } // namespace
@@ -117,19 +144,21 @@ QImage CandleFireAnimation::renderFrame(QSize size, double time, double scale,
     // column x (exactly, in float), so each row computes its left half and mirrors it.
     const int half = width / 2;
     const PixelRows rows = pixelRowsOf(image);
+    // The glow in single precision with the branch-free sine and exponential, a row at a time.
+    GlowTerms terms;
+    terms.cx = cx;
+    terms.inverseUnit = 1.0f / sUnit;
+    terms.waveTurns = float(double(f) / fastmath::kTwoPi);
+    terms.phaseTurns = fastmath::turnsOf(double(T));
+    terms.falloff = k;
     parallelRows(height, [&](int begin, int end) {
+        std::vector<float> intensities(size_t(half) + 1);
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
             const float dy = float(y) - cy;
-            const float dy2 = dy * dy;
+            glowRow(dy * dy, intensities.data(), half + 1, terms);
             for (int x = 0; x <= half; ++x) {
-                const float dx = float(x) - cx;
-                const float u = std::sqrt(dx * dx + dy2) / sUnit;
-                float intensity = (0.5f + 0.5f * std::sin(u * f + T)) * std::exp(-u * k);
-                if (!(intensity > 0.0f))
-                    intensity = 0.0f;
-                if (intensity > 1.0f)
-                    intensity = 1.0f;
+                const float intensity = intensities[size_t(x)];
                 QRgb pixel;
                 if (baseMode) {
                     auto to8 = [](float v) { return int(std::min(1.0f, v) * 255.0f + 0.5f); };
