@@ -183,6 +183,40 @@ QImage CandleFireAnimation::renderFrame(QSize size, double time, double scale,
 // ---------------------------------------------------------------------------------------------
 // Flow
 
+namespace {
+
+// The frame's terms of the flow's hue.
+struct FlowTerms
+{
+    double amount;
+    double hueStart;
+    double hueRange;
+};
+
+// The hue table entry (fullHueRgb) of every pixel of a row: the noise and both waves blended,
+// brought into 0..1 and placed along the hue range, wrapped into one turn; what is not a number
+// gives entry 0.
+ILO_VECTOR_CLONES
+void flowRow(const float *noise, const double *columnWave, double rowTerm, int *entries,
+             int width, const FlowTerms &k)
+{
+    const double divisor = 4.0 + k.amount;
+    for (int x = 0; x < width; ++x) {
+        const double v = k.amount * noise[x] + columnWave[x] + rowTerm;
+        double q = (v + 2.0 + k.amount) / divisor;
+        q = q > 0.0 ? q : 0.0; // also not-a-number, from a zero divisor
+        q = q < 1.0 ? q : 1.0;
+        const double hue = k.hueStart + k.hueRange * q;
+        const float turn = float(hue - std::floor(hue));
+        float entry = turn * float(kFullHueSteps) + 0.5f;
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
+        entries[x] = int(entry);
+    }
+}
+
+} // namespace
+
 FlowAnimation::FlowAnimation(const FlowSettings &settings)
     : m_settings(settings)
 {
@@ -271,9 +305,44 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
         return qPremultiply(c.rgba());
     };
 
+    FlowTerms terms;
+    terms.amount = amount;
+    terms.hueStart = s.dynamicHueStart;
+    terms.hueRange = s.dynamicHueRange;
     const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
+        if (!s.useFixedColorTheme) {
+            // The hue entries a row at a time; the adjusted colour of each entry is looked up
+            // once in the colour memo (a frame holds many more entries than the memo keeps).
+            const QRgb *hues = fullHueTable();
+            std::vector<int> entries(static_cast<size_t>(width));
+            std::vector<QRgb> adjustedHues;
+            std::vector<quint8> known;
+            if (adjust) {
+                adjustedHues.assign(size_t(kFullHueSteps) + 1, 0);
+                known.assign(size_t(kFullHueSteps) + 1, 0);
+            }
+            for (int y = begin; y < end; ++y) {
+                QRgb *line = rows.row(y);
+                flowRow(noise.data() + size_t(y) * size_t(width), columnWave.data(),
+                        rowWave[size_t(y)], entries.data(), width, terms);
+                if (!adjust) {
+                    for (int x = 0; x < width; ++x)
+                        line[x] = hues[entries[size_t(x)]]; // opaque: no premultiplying
+                    continue;
+                }
+                for (int x = 0; x < width; ++x) {
+                    const size_t entry = size_t(entries[size_t(x)]);
+                    if (!known[entry]) {
+                        adjustedHues[entry] = adjusted(hues[entry]);
+                        known[entry] = 1;
+                    }
+                    line[x] = adjustedHues[entry];
+                }
+            }
+            return;
+        }
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
             const float *noiseRow = noise.data() + size_t(y) * size_t(width);
@@ -286,15 +355,10 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
                     q = 0.0; // also catches NaN from a zero divisor
                 if (q > 1.0)
                     q = 1.0;
-                QRgb rgb;
-                if (s.useFixedColorTheme) {
-                    auto channel = [q](int a, int b) { return int(a + q * (b - a)); };
-                    rgb = qRgba(channel(color1.red(), color2.red()),
-                                channel(color1.green(), color2.green()),
-                                channel(color1.blue(), color2.blue()), 255);
-                } else {
-                    rgb = fullHueRgb(float(std::fmod(s.dynamicHueStart + s.dynamicHueRange * q, 1.0)));
-                }
+                auto channel = [q](int a, int b) { return int(a + q * (b - a)); };
+                const QRgb rgb = qRgba(channel(color1.red(), color2.red()),
+                                       channel(color1.green(), color2.green()),
+                                       channel(color1.blue(), color2.blue()), 255);
                 line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
             }
         }
