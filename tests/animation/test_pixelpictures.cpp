@@ -1,5 +1,5 @@
 // The per-pixel pictures worked out in single precision (Spiral Swirl, Mandala, Illusion,
-// Swirling Vortex, Candle Fire, Flow, Organic Monochrome's texture look) against straightforward double-precision
+// Swirling Vortex, Candle Fire, Flow, Fractal Dreamspace, Organic Monochrome's texture look) against straightforward double-precision
 // versions of their formulas, pixel by pixel: the fast row code must keep the same look.
 
 #include <QtTest>
@@ -10,6 +10,7 @@
 #include "animation/geometric/spiralswirlanimation.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/organicmonochromeanimation.h"
+#include "animation/organic/colorfieldanimations.h"
 #include "animation/organic/fireflowanimations.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/vortexrippleanimations.h"
@@ -248,6 +249,45 @@ QImage flowFormula(const FlowSettings &s, QSize size, double time, double scale,
     return image;
 }
 
+// Fractal Dreamspace with its hue cycle (the default look): the escape count of every pixel
+// in single precision, one point at a time, as the picture defines it.
+QImage fractalFormula(const FractalDreamscapeSettings &s, QSize size, double time, double scale,
+                      const AudioFrameData &audio)
+{
+    QImage image = blankFrame(size);
+    const double T = s.animationSpeed * time;
+    const float cRe = float(s.cRe_base + s.cRe_amp * std::sin(s.cRe_speed * T));
+    const float cIm = float(s.cIm_base + s.cIm_amp * std::cos(s.cIm_speed * T));
+    const double Q = s.hueSpeed * T;
+    const float Z = float(0.5 * size.width() * (1.0 + 0.5 * audio.low));
+    const double hue = organic::timeHue(time);
+    const int maxIter = s.maxIter;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            float zx = 1.5f * (float(x) - float(size.width()) / 2.0f) / Z;
+            float zy = (float(y) - float(size.height()) / 2.0f) / Z;
+            int n = 0;
+            while (zx * zx + zy * zy < 4.0f && n < maxIter) {
+                const float nx = zx * zx - zy * zy + cRe;
+                zy = 2.0f * zx * zy + cIm;
+                zx = nx;
+                ++n;
+            }
+            QColor c = s.bgColor;
+            if (n < maxIter) {
+                double h = std::fmod(360.0 * n / maxIter + Q, 360.0);
+                h = h < 0.0 ? h + 360.0 : h;
+                c = QColor::fromHsvF(float(h / 360.0), 1.0f, 1.0f, 1.0f);
+                c = organic::applyMidHue(c, audio.mid, hue);
+                c = organic::applyHighLight(c, audio.high,
+                                            organic::lightenAmount(150.0, audio.high));
+            }
+            image.setPixel(x, y, qPremultiply(organic::withOpacity(c, scale).rgba()));
+        }
+    }
+    return image;
+}
+
 // A grey texture with gradients and a few hard edges, so that a misplaced sample shows.
 QImage organicTexture()
 {
@@ -364,7 +404,7 @@ private slots:
         QTest::addColumn<int>("audio");
         QTest::addColumn<double>("scale");
         const char *types[] = {"spiral swirl", "mandala", "illusion", "swirling vortex",
-                               "candle fire", "flow", "organic monochrome"};
+                               "candle fire", "flow", "fractal dreamspace", "organic monochrome"};
         for (const char *type : types) {
             for (const QSize size : {QSize(97, 61), QSize(40, 530)}) {
                 for (const double time : {0.0, 3.7, 12345.6}) {
@@ -424,6 +464,11 @@ private slots:
             FlowAnimation animation(settings);
             picture = animation.renderFrame(size, time, scale, sound);
             formula = flowFormula(settings, size, time, scale, sound);
+        } else if (type == QLatin1String("fractal dreamspace")) {
+            const FractalDreamscapeSettings settings;
+            FractalDreamscapeAnimation animation(settings);
+            picture = animation.renderFrame(size, time, scale, sound);
+            formula = fractalFormula(settings, size, time, scale, sound);
         } else {
             const QImage texture = organicTexture();
             OrganicMonochromeAnimation::setReferenceTextureOverride(texture);
@@ -460,7 +505,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         const char *types[] = {"spiral swirl", "mandala", "illusion", "swirling vortex",
-                               "candle fire", "flow", "organic monochrome"};
+                               "candle fire", "flow", "fractal dreamspace", "organic monochrome"};
         for (int i = 0; i < int(std::size(types)); ++i)
             QTest::newRow(types[i]) << i;
     }
@@ -484,6 +529,9 @@ private slots:
                 return CandleFireAnimation(CandleFireSettings()).renderFrame(size, 3.3, 0.7, sound);
             case 5:
                 return FlowAnimation(FlowSettings()).renderFrame(size, 3.3, 0.7, sound);
+            case 6:
+                return FractalDreamscapeAnimation(FractalDreamscapeSettings())
+                    .renderFrame(size, 3.3, 0.7, sound);
             default:
                 return OrganicMonochromeAnimation(OrganicMonochromeSettings())
                     .renderFrame(size, 3.3, 0.7, sound);
