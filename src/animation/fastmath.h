@@ -10,6 +10,16 @@
 #include <cstdint>
 #include <cstring>
 
+// On x86-64 with GCC or Clang, a row function marked ILO_VECTOR_CLONES is compiled twice, for
+// AVX2 and for the baseline, and the loader picks the one the processor runs: eight pixels per
+// instruction instead of four. Only AVX2 is added, not fused multiply-add, so both versions
+// compute exactly the same results.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__linux__)
+#define ILO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ILO_VECTOR_CLONES
+#endif
+
 namespace ilo::fastmath {
 
 inline constexpr double kTwoPi = 6.283185307179586;

@@ -99,6 +99,57 @@ std::shared_ptr<const Geometry> sharedGeometry(int width, int height,
     return built;
 }
 
+// The frame's terms of the rings and spiral arms, in turns (fastmath).
+struct WaveTerms
+{
+    float phaseTurns;
+    float ringTurns;
+    float armTurns;
+    float twistTurns;
+};
+
+// The tone table entry (0..kToneLast) of every pixel of a row: rings near the centre, spiral
+// arms further out, blended by the mask.
+ILO_VECTOR_CLONES
+void toneRow(const float *radius, const float *angle, const float *mask, int *toneIndex,
+             int width, const WaveTerms &k)
+{
+    using namespace ilo::fastmath;
+    constexpr float kLast = float(IllusionAnimation::kToneLast);
+    for (int x = 0; x < width; ++x) {
+        const float r = radius[x];
+        const float phi = k.phaseTurns - r * k.ringTurns;
+        const float rings = sinTurns(phi);
+        const float spiral = sinTurns(k.armTurns * angle[x] + phi - k.twistTurns * r);
+        const float value = rings + mask[x] * (spiral - rings);
+        float entry = 0.5f + (0.5f + 0.5f * value) * kLast;
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < kLast ? entry : kLast;
+        toneIndex[x] = int(entry);
+    }
+}
+
+// The colours of a row: the tone lifted by the glow, between the dark and bright colour, each
+// channel rounded.
+ILO_VECTOR_CLONES
+void colourRow(const int *toneIndex, const float *toneTable, const float *glow, float glowK,
+               const float *dark, const float *span, QRgb *line, int width)
+{
+    for (int x = 0; x < width; ++x) {
+        float tone = toneTable[toneIndex[x]];
+        tone = tone + (1.0f - tone) * (glow[x] * glowK);
+        int channel[3];
+        for (int c = 0; c < 3; ++c) {
+            float v = dark[c] + span[c] * tone + 0.5f; // rounded, all values >= 0
+            v = v > 0.0f ? v : 0.0f;
+            v = v < 255.0f ? v : 255.0f;
+            channel[c] = int(v);
+        }
+        line[x] = 0xff000000u | (uint(channel[0]) << 16) | (uint(channel[1]) << 8)
+                  | uint(channel[2]);
+    }
+}
+
 } // namespace
 
 IllusionAnimation::IllusionAnimation(const ilo::IllusionSettings &settings)
@@ -156,41 +207,19 @@ void IllusionAnimation::IllusionRenderer::renderRow(QRgb *line,
     const float *angle = g.angle.data() + rowStart;
     const float *mask = g.mask.data() + rowStart;
     const float *glow = g.glow.data() + rowStart;
-    const float phaseTurns = turnsOf(phase);
-    const float ringTurns = float(ringRate / kTwoPi);
-    const float armTurns = float(arms / kTwoPi);
-    const float twistTurns = float(twist / kTwoPi);
+    WaveTerms terms;
+    terms.phaseTurns = turnsOf(phase);
+    terms.ringTurns = float(ringRate / kTwoPi);
+    terms.armTurns = float(arms / kTwoPi);
+    terms.twistTurns = float(twist / kTwoPi);
     const float glowK = float(glowGain);
     thread_local std::vector<int> indices;
     indices.resize(size_t(g.width));
-    int *toneIndex = indices.data();
-    for (int x = 0; x < g.width; ++x) {
-        const float r = radius[x];
-        const float phi = phaseTurns - r * ringTurns;
-        const float rings = sinTurns(phi);
-        const float spiral = sinTurns(armTurns * angle[x] + phi - twistTurns * r);
-        const float value = rings + mask[x] * (spiral - rings);
-        float entry = 0.5f + (0.5f + 0.5f * value) * float(kToneLast);
-        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
-        entry = entry < float(kToneLast) ? entry : float(kToneLast);
-        toneIndex[x] = int(entry);
-    }
+    toneRow(radius, angle, mask, indices.data(), g.width, terms);
     const float darkF[3] = {float(dark[0]), float(dark[1]), float(dark[2])};
     const float spanF[3] = {float(bright[0] - dark[0]), float(bright[1] - dark[1]),
                             float(bright[2] - dark[2])};
-    for (int x = 0; x < g.width; ++x) {
-        float tone = m_tone[size_t(toneIndex[x])];
-        tone = tone + (1.0f - tone) * (glow[x] * glowK);
-        int channel[3];
-        for (int c = 0; c < 3; ++c) {
-            float v = darkF[c] + spanF[c] * tone + 0.5f; // rounded, all values >= 0
-            v = v > 0.0f ? v : 0.0f;
-            v = v < 255.0f ? v : 255.0f;
-            channel[c] = int(v);
-        }
-        line[x] = 0xff000000u | (uint(channel[0]) << 16) | (uint(channel[1]) << 8)
-                  | uint(channel[2]);
-    }
+    colourRow(indices.data(), m_tone.data(), glow, glowK, darkF, spanF, line, g.width);
 }
 
 void IllusionAnimation::IllusionRenderer::render(QImage &image,

@@ -114,6 +114,38 @@ private:
     std::array<QRgb, kSlots> m_values;
 };
 
+// The frame's terms of the pattern, in turns (fastmath).
+struct PatternTerms
+{
+    float angleTurns;
+    float angularPhase;
+    float radialTurns;
+    float radialPhase;
+};
+
+// The pattern value c (0..2) and its hue wheel entry for every pixel of a row.
+ILO_VECTOR_CLONES
+void patternRow(const float *angles, const float *radii, float *c, int *hueIndex, int width,
+                const PatternTerms &k)
+{
+    using namespace ilo::fastmath;
+    for (int x = 0; x < width; ++x) {
+        const float value = sinTurns(k.angleTurns * angles[x] + k.angularPhase)
+                                * cosTurns(k.radialTurns * radii[x] - k.radialPhase)
+                            + 1.0f;
+        c[x] = value;
+        // The wheel entry of hue fmod(180 c, 360) (c lies in 0..2), rounded as qRound does
+        // for positive values; not-a-number gives entry 0.
+        float hue = value * 180.0f;
+        hue = hue >= 360.0f ? hue - 360.0f : hue;
+        hue = hue < 0.0f ? hue + 360.0f : hue;
+        float entry = (hue / 360.0f) * 36000.0f + 0.5f;
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < 36000.0f ? entry : 36000.0f;
+        hueIndex[x] = int(entry);
+    }
+}
+
 } // namespace
 
 MandalaAnimation::MandalaAnimation(const ilo::MandalaSettings &settings)
@@ -130,9 +162,8 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
                                      const AudioFrameData &rawAudio)
 {
     QImage image = newFrame(size);
-    image.fill(m_settings.bgColor);
     if (image.width() <= 0 || image.height() <= 0)
-        return image;
+        return image; // every pixel is written below: no background fill first
     if (!m_tables || m_tables->size != image.size())
         m_tables = sharedTables(image.size());
     const AudioFrameData audio = saneLevels(rawAudio);
@@ -146,8 +177,11 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
     const float radialPhase = turnsOf(m_settings.time_radius_factor * T);
     const float frequency = float((1.0 + 0.5 * audio.low) * m_settings.radius_factor);
     const float radialScale = image.height() > 500 ? 500.0f / float(image.height()) : 1.0f;
-    const float angleTurns = float(double(m_settings.angle_factor) / kTwoPi);
-    const float radialTurns = float(double(frequency) * double(radialScale) / kTwoPi);
+    PatternTerms terms;
+    terms.angleTurns = float(double(m_settings.angle_factor) / kTwoPi);
+    terms.angularPhase = angularPhase;
+    terms.radialTurns = float(double(frequency) * double(radialScale) / kTwoPi);
+    terms.radialPhase = radialPhase;
     const bool palette = m_settings.useCustomPalette;
     const QColor first = m_settings.color1;
     const QColor second = m_settings.color2;
@@ -159,7 +193,6 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(image.height(), [&](int begin, int end) {
         TintMemo tint(time, audio.mid, audio.high, scale);
-        const int columns = width; // a local count lets the compiler vectorise the loops
         // The tinted colour of each hue wheel entry, worked out on first use.
         std::vector<QRgb> tintedWheel(wheel.size(), 0);
         std::vector<quint8> known(wheel.size(), 0);
@@ -172,21 +205,7 @@ QImage MandalaAnimation::renderFrame(QSize size, double rawTime, double scale,
             const float *radii = tables.radius.data() + row;
             float *c = cs.data();
             int *hueIndex = hues.data();
-            for (int x = 0; x < columns; ++x) {
-                const float value = sinTurns(angleTurns * angles[x] + angularPhase)
-                                        * cosTurns(radialTurns * radii[x] - radialPhase)
-                                    + 1.0f;
-                c[x] = value;
-                // The wheel entry of hue fmod(180 c, 360) (c lies in 0..2), rounded as qRound
-                // does for positive values; not-a-number gives entry 0.
-                float hue = value * 180.0f;
-                hue = hue >= 360.0f ? hue - 360.0f : hue;
-                hue = hue < 0.0f ? hue + 360.0f : hue;
-                float entry = (hue / 360.0f) * 36000.0f + 0.5f;
-                entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
-                entry = entry < 36000.0f ? entry : 36000.0f;
-                hueIndex[x] = int(entry);
-            }
+            patternRow(angles, radii, c, hueIndex, width, terms);
             if (palette) {
                 for (int x = 0; x < width; ++x) {
                     const float u = float(bounded(c[x] / 2.0f, 0.0, 1.0));

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -16,12 +17,14 @@ using namespace ilo::anim;
 
 namespace {
 
-// Radius and angle of every pixel in units of the shorter half side, row-major. They depend on
-// the size only; the live renderer makes a new object every frame, so objects share them.
+// Radius and angle of every pixel in units of the shorter half side, row-major, and the
+// smallest radius of each row. They depend on the size only; the live renderer makes a new
+// object every frame, so objects share them.
 struct Polar {
     QSize size;
-    std::vector<double> radius;
-    std::vector<double> angle;
+    std::vector<float> radius;
+    std::vector<float> angle;
+    std::vector<float> rowMinimum;
 };
 
 constexpr size_t kCachedSizes = 2;
@@ -45,6 +48,7 @@ std::shared_ptr<const Polar> polarTable(QSize size)
     const size_t count = size_t(width) * size_t(size.height());
     polar->radius.resize(count);
     polar->angle.resize(count);
+    polar->rowMinimum.resize(size_t(size.height()));
     const double cx = 0.5 * width;
     const double cy = 0.5 * size.height();
     const double unit = std::min(cx, cy);
@@ -52,18 +56,84 @@ std::shared_ptr<const Polar> polarTable(QSize size)
     ilo::parallelRows(size.height(), [=](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const double v = (y - cy) / unit;
+            float smallest = std::numeric_limits<float>::infinity();
             for (int x = 0; x < width; ++x) {
                 const double u = (x - cx) / unit;
                 const size_t i = size_t(width) * size_t(y) + size_t(x);
-                target->radius[i] = std::sqrt(u * u + v * v);
-                target->angle[i] = std::atan2(v, u);
+                target->radius[i] = float(std::sqrt(u * u + v * v));
+                target->angle[i] = float(std::atan2(v, u));
+                smallest = std::min(smallest, target->radius[i]);
             }
+            target->rowMinimum[size_t(y)] = smallest;
         }
     });
     g_polarCache.push_front(polar);
     if (g_polarCache.size() > kCachedSizes)
         g_polarCache.pop_back();
     return polar;
+}
+
+// The frame's terms of the shade, in turns (fastmath) and single precision.
+struct SwirlTerms {
+    float ringTurns;
+    float wobblePhase;
+    float armTurns;
+    float branchTurns;
+    float armPhase;
+    float ripple;
+    float hazeRadius;
+    float hazeTurns;
+    float hazeIntensity;
+};
+
+// The spiral arms' shade 0..1 of one row of pixels.
+inline float armShade(float r, float theta, const SwirlTerms &k)
+{
+    using namespace ilo::fastmath;
+    const float wobble = sinTurns(r * k.ringTurns + k.wobblePhase) * k.ripple;
+    const float c
+        = 0.5f + 0.5f * cosTurns(k.armTurns * r + k.branchTurns * (theta + wobble) + k.armPhase);
+    return c * c * (3.0f - 2.0f * c);
+}
+
+// The shade of every pixel of a row; rows that come within the haze radius add the haze.
+ILO_VECTOR_CLONES
+void swirlRow(const float *radius, const float *angle, float *shade, int width, bool hazed,
+              const SwirlTerms &k)
+{
+    using namespace ilo::fastmath;
+    if (!hazed) {
+        for (int x = 0; x < width; ++x)
+            shade[x] = armShade(radius[x], angle[x], k);
+        return;
+    }
+    for (int x = 0; x < width; ++x) {
+        const float r = radius[x];
+        const float s = armShade(r, angle[x], k);
+        const float haze = 0.5f + 0.5f * cosTurns(r * k.hazeTurns);
+        float lifted = haze * k.hazeIntensity + s;
+        lifted = lifted > 0.0f ? (lifted < 1.0f ? lifted : 1.0f) : 0.0f;
+        shade[x] = r < k.hazeRadius ? lifted : s;
+    }
+}
+
+// The opaque colour dark + (bright - dark) × shade of every pixel of a row, each channel
+// truncated into 0..255 (not-a-number gives 0).
+ILO_VECTOR_CLONES
+void colourRow(const float *shade, QRgb *line, int width, const float *dark, const float *span)
+{
+    for (int x = 0; x < width; ++x) {
+        const float s = shade[x];
+        int channel[3];
+        for (int k = 0; k < 3; ++k) {
+            float v = dark[k] + span[k] * s;
+            v = v > 0.0f ? v : 0.0f; // also not-a-number
+            v = v < 255.0f ? v : 255.0f;
+            channel[k] = int(v);
+        }
+        line[x] = 0xff000000u | (uint(channel[0]) << 16) | (uint(channel[1]) << 8)
+                  | uint(channel[2]);
+    }
 }
 
 } // namespace
@@ -79,8 +149,7 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
     Q_UNUSED(scale);
     QImage image = newFrame(size);
     if (image.width() <= 0 || image.height() <= 0)
-        return image;
-    image.fill(m_settings.darkColor);
+        return image; // every pixel is written below: no fill first
     const AudioFrameData audio = saneLevels(rawAudio);
 
     const double speed = (1.0 + 0.4 * audio.low + 0.2 * audio.mid) * m_settings.speedFactor;
@@ -101,15 +170,16 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
     // Each pixel depends only on its own position, so the rows may run in any order. The
     // per-pixel work is in single precision with the frame's phases reduced to turns first.
     using namespace ilo::fastmath;
-    const float ringTurns = float(ringRate / kTwoPi);
-    const float wobblePhase = turnsOf(-2.5 * T);
-    const float armTurns = float(tightness / kTwoPi);
-    const float branchTurns = float(branches / kTwoPi);
-    const float armPhase = turnsOf(-1.5 * T);
-    const float rippleF = float(ripple);
-    const float hazeR = float(hazeRadius);
-    const float hazeTurns = float(0.5 / hazeRadius);
-    const float hazeI = float(hazeIntensity);
+    SwirlTerms terms;
+    terms.ringTurns = float(ringRate / kTwoPi);
+    terms.wobblePhase = turnsOf(-2.5 * T);
+    terms.armTurns = float(tightness / kTwoPi);
+    terms.branchTurns = float(branches / kTwoPi);
+    terms.armPhase = turnsOf(-1.5 * T);
+    terms.ripple = float(ripple);
+    terms.hazeRadius = float(hazeRadius);
+    terms.hazeTurns = float(0.5 / hazeRadius);
+    terms.hazeIntensity = float(hazeIntensity);
     const float darkF[3] = {float(dark[0]), float(dark[1]), float(dark[2])};
     const float spanF[3] = {float(bright[0] - dark[0]), float(bright[1] - dark[1]),
                             float(bright[2] - dark[2])};
@@ -118,35 +188,13 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
     ilo::parallelRows(image.height(), [&](int begin, int end) {
         std::vector<float> shades(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
-            const double *radius = polar->radius.data() + size_t(width) * size_t(y);
-            const double *angle = polar->angle.data() + size_t(width) * size_t(y);
-            float *shade = shades.data();
-            for (int x = 0; x < width; ++x) {
-                const float r = float(radius[x]);
-                const float theta = float(angle[x]);
-                const float wobble = sinTurns(r * ringTurns + wobblePhase) * rippleF;
-                const float c = 0.5f
-                                + 0.5f * cosTurns(armTurns * r + branchTurns * (theta + wobble)
-                                                  + armPhase);
-                float s = c * c * (3.0f - 2.0f * c);
-                const float haze = 0.5f + 0.5f * cosTurns(r * hazeTurns);
-                float hazed = haze * hazeI + s;
-                hazed = hazed > 0.0f ? (hazed < 1.0f ? hazed : 1.0f) : 0.0f;
-                shade[x] = r < hazeR ? hazed : s;
-            }
-            for (int x = 0; x < width; ++x) {
-                const float s = shade[x];
-                int channel[3];
-                for (int k = 0; k < 3; ++k) {
-                    float v = darkF[k] + spanF[k] * s;
-                    v = v > 0.0f ? v : 0.0f; // also not-a-number
-                    v = v < 255.0f ? v : 255.0f;
-                    channel[k] = int(v);
-                }
-                line[x] = 0xff000000u | (uint(channel[0]) << 16) | (uint(channel[1]) << 8)
-                          | uint(channel[2]);
-            }
+            const size_t row = size_t(width) * size_t(y);
+            // Not-a-number haze radius: no pixel is within it, as r < radius says.
+            const bool hazed = polar->rowMinimum[size_t(y)] < terms.hazeRadius;
+            swirlRow(polar->radius.data() + row, polar->angle.data() + row, shades.data(), width,
+                     hazed, terms);
+            colourRow(shades.data(), reinterpret_cast<QRgb *>(bits + y * stride), width, darkF,
+                      spanF);
         }
     });
     return image;

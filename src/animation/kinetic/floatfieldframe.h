@@ -12,6 +12,19 @@
 
 namespace ilo::kinetic {
 
+// levels[x] = clamp(trunc(values[x] × scale255), 0, 255) for a row (not-a-number gives 0), several
+// pixels at a time.
+void levelRow(const float *values, float scale255, int *levels, int width);
+
+// One row of a field through its row function, in a function that also gets an AVX2 version
+// (fastmath.h), into which the compiler inlines the row function.
+template <typename RowValues>
+ILO_VECTOR_CLONES void runRowValues(const RowValues &rowValues, const float *xs, float ny,
+                                    float *values, int width)
+{
+    rowValues(xs, ny, values, width);
+}
+
 // A picture of exactly `size`: rowValues(xs, ny, values, width) writes values[0 .. width) for the
 // row at ny from the column coordinates xs[0 .. width) (centred -0.5..0.5 or corner 0..1, as
 // `coords` says), and each value v becomes the shade of level clamp(trunc(255 v scale), 0, 255).
@@ -34,12 +47,14 @@ QImage renderFloatFieldFrame(QSize size, double scale, const QColor &lowColor,
     const float scale255 = float(255.0 * scale);
     parallelRows(height, [&](int begin, int end) {
         std::vector<float> values(static_cast<size_t>(width));
+        std::vector<int> levels(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
             const float ny = float(double(y) / double(height) - offset);
-            rowValues(xs.data(), ny, values.data(), width);
+            runRowValues(rowValues, xs.data(), ny, values.data(), width);
+            levelRow(values.data(), scale255, levels.data(), width);
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             for (int x = 0; x < width; ++x)
-                line[x] = shade[fastmath::levelFast(values[size_t(x)], scale255)];
+                line[x] = shade[levels[size_t(x)]];
         }
     });
     return image;

@@ -39,6 +39,17 @@ inline float levelGain(double amplitude, const FieldTime &ft)
 
 } // namespace
 
+namespace kinetic {
+
+ILO_VECTOR_CLONES
+void levelRow(const float *values, float scale255, int *levels, int width)
+{
+    for (int x = 0; x < width; ++x)
+        levels[x] = fastmath::levelFast(values[x], scale255);
+}
+
+} // namespace kinetic
+
 // ---- Kaleido Scope -------------------------------------------------------------------------
 
 QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
@@ -406,6 +417,90 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
 
 // ---- Cyber Plexus --------------------------------------------------------------------------
 
+namespace {
+
+// A link between two nodes: its start, direction and 1 / squared length.
+struct PlexusLink
+{
+    float x, y, dx, dy, inverseLength2;
+};
+
+// Everything a row of the Cyber Plexus picture needs.
+struct PlexusFrame
+{
+    const float *nodeX;
+    const float *nodeY;
+    size_t nodeCount;
+    const PlexusLink *links;
+    size_t linkCount;
+    float pulseTurns;
+    float pulsePhase;
+    float hum;
+    float gain;
+};
+
+// The field of one row at ny from the column coordinates xs: the brightest glow wins, the
+// nearest node's or a link's times its pulse and 0.8.
+ILO_VECTOR_CLONES
+void plexusRow(const float *xs, float y, float *out, int width, const PlexusFrame &f)
+{
+    // out first collects the smallest node exponent.
+    for (int i = 0; i < width; ++i)
+        out[i] = 1e30f;
+    for (size_t k = 0; k < f.nodeCount; ++k) {
+        const float dy = y - f.nodeY[k];
+        const float dy2 = dy * dy;
+        const float x0 = f.nodeX[k];
+        for (int i = 0; i < width; ++i) {
+            const float dx = xs[i] - x0;
+            const float q = (dx * dx + dy2) * 20.0f;
+            out[i] = out[i] < q ? out[i] : q;
+        }
+    }
+    for (int i = 0; i < width; ++i)
+        out[i] = expFast(-out[i]);
+    // A link's glow is below e^-9 beyond `reach` of it (0.8 e^-9 is 0.025 of a level at
+    // amplitude and gain 1): only the columns of the row within reach of the link are worked
+    // out.
+    const float reach = std::sqrt(9.0f / 50.0f);
+    for (size_t k = 0; k < f.linkCount; ++k) {
+        const PlexusLink l = f.links[k];
+        const float ry = y - l.y;
+        const float yLow = std::min(l.y, l.y + l.dy) - reach;
+        const float yHigh = std::max(l.y, l.y + l.dy) + reach;
+        if (!(y >= yLow && y <= yHigh))
+            continue; // out of reach, or a link at a position that is not a number
+        float xLow = std::min(l.x, l.x + l.dx) - reach;
+        float xHigh = std::max(l.x, l.x + l.dx) + reach;
+        if (std::fabs(l.dy) > 1e-6f) {
+            // Within reach of the line through the link: a slab across the row.
+            const float centre = l.x + ry * l.dx / l.dy;
+            const float half = reach * std::sqrt(l.dx * l.dx + l.dy * l.dy) / std::fabs(l.dy);
+            xLow = std::max(xLow, centre - half);
+            xHigh = std::min(xHigh, centre + half);
+        }
+        xLow = std::clamp(xLow, -1.0f, 1.0f);
+        xHigh = std::clamp(xHigh, -1.0f, 1.0f);
+        const int first = std::max(0, int(std::floor((xLow + 0.5f) * float(width))) - 1);
+        const int last = std::min(width, int(std::ceil((xHigh + 0.5f) * float(width))) + 2);
+        for (int i = first; i < last; ++i) {
+            const float rx = xs[i] - l.x;
+            float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
+            s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
+            const float ex = rx - s * l.dx;
+            const float ey = ry - s * l.dy;
+            const float glow = expFast(-(ex * ex + ey * ey) * 50.0f);
+            const float pulse = 0.5f + 0.5f * sinTurns(f.pulseTurns * s + f.pulsePhase);
+            const float value = glow * pulse * 0.8f;
+            out[i] = out[i] < value ? value : out[i];
+        }
+    }
+    for (int i = 0; i < width; ++i)
+        out[i] = unitClamp((out[i] + f.hum) * f.gain);
+}
+
+} // namespace
+
 QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
                                          const AudioFrameData &audio)
 {
@@ -416,14 +511,9 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
     const size_t n = m_nodeX.size();
     const double frameHum = hum(ft.t, ft.phase);
 
-    // Per node its position; per link its start, direction, 1 / squared length.
-    struct Link
-    {
-        float x, y, dx, dy, inverseLength2;
-    };
     std::vector<float> nodeX(n);
     std::vector<float> nodeY(n);
-    std::vector<Link> links;
+    std::vector<PlexusLink> links;
     links.reserve(n * (n - 1) / 2);
     for (size_t i = 0; i < n; ++i) {
         nodeX[i] = float(m_nodeX[i]);
@@ -435,74 +525,22 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
                              float(1.0 / (dx * dx + dy * dy + 1e-9))});
         }
     }
-    const float pulseTurns = float(10.0 / kTwoPi);
-    const float pulsePhase = turnsOf(-8.0 * ft.t * double(m_settings.frequency) + ft.phase);
-    const float hum = float(frameHum);
-    const float gain = levelGain(m_settings.amplitude, ft);
-    const float *nx = nodeX.data();
-    const float *ny = nodeY.data();
-    const Link *link = links.data();
-    const size_t linkCount = links.size();
+    PlexusFrame frame;
+    frame.nodeX = nodeX.data();
+    frame.nodeY = nodeY.data();
+    frame.nodeCount = n;
+    frame.links = links.data();
+    frame.linkCount = links.size();
+    frame.pulseTurns = float(10.0 / kTwoPi);
+    frame.pulsePhase = turnsOf(-8.0 * ft.t * double(m_settings.frequency) + ft.phase);
+    frame.hum = float(frameHum);
+    frame.gain = levelGain(m_settings.amplitude, ft);
     const qint64 cost = std::max<qint64>(1, qint64(n) * qint64(n));
     const QSize working = kinetic::budgetedSize(size, cost, kCyberPlexusBudget);
     const QImage image = kinetic::renderFloatFieldFrame(
         working, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            // The brightest glow wins: the nearest node's, or a link's times its pulse and 0.8.
-            // out first collects the smallest node exponent.
-            for (int i = 0; i < width; ++i)
-                out[i] = 1e30f;
-            for (size_t k = 0; k < n; ++k) {
-                const float dy = y - ny[k];
-                const float dy2 = dy * dy;
-                const float x0 = nx[k];
-                for (int i = 0; i < width; ++i) {
-                    const float dx = xs[i] - x0;
-                    const float q = (dx * dx + dy2) * 20.0f;
-                    out[i] = out[i] < q ? out[i] : q;
-                }
-            }
-            for (int i = 0; i < width; ++i)
-                out[i] = expFast(-out[i]);
-            // A link's glow is below e^-16 (far under a level) beyond `reach` of it: only the
-            // columns of the row within reach of the link are worked out.
-            const float reach = std::sqrt(16.0f / 50.0f);
-            for (size_t k = 0; k < linkCount; ++k) {
-                const Link l = link[k];
-                const float ry = y - l.y;
-                const float yLow = std::min(l.y, l.y + l.dy) - reach;
-                const float yHigh = std::max(l.y, l.y + l.dy) + reach;
-                if (!(y >= yLow && y <= yHigh))
-                    continue; // out of reach, or a link at a position that is not a number
-                float xLow = std::min(l.x, l.x + l.dx) - reach;
-                float xHigh = std::max(l.x, l.x + l.dx) + reach;
-                if (std::fabs(l.dy) > 1e-6f) {
-                    // Within reach of the line through the link: a slab across the row.
-                    const float centre = l.x + ry * l.dx / l.dy;
-                    const float half = reach * std::sqrt(l.dx * l.dx + l.dy * l.dy)
-                                       / std::fabs(l.dy);
-                    xLow = std::max(xLow, centre - half);
-                    xHigh = std::min(xHigh, centre + half);
-                }
-                xLow = std::clamp(xLow, -1.0f, 1.0f);
-                xHigh = std::clamp(xHigh, -1.0f, 1.0f);
-                const int first = std::max(0, int(std::floor((xLow + 0.5f) * float(width))) - 1);
-                const int last
-                    = std::min(width, int(std::ceil((xHigh + 0.5f) * float(width))) + 2);
-                for (int i = first; i < last; ++i) {
-                    const float rx = xs[i] - l.x;
-                    float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
-                    s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
-                    const float ex = rx - s * l.dx;
-                    const float ey = ry - s * l.dy;
-                    const float glow = expFast(-(ex * ex + ey * ey) * 50.0f);
-                    const float pulse = 0.5f + 0.5f * sinTurns(pulseTurns * s + pulsePhase);
-                    const float value = glow * pulse * 0.8f;
-                    out[i] = out[i] < value ? value : out[i];
-                }
-            }
-            for (int i = 0; i < width; ++i)
-                out[i] = unitClamp((out[i] + hum) * gain);
+        [&frame](const float *xs, float y, float *out, int width) {
+            plexusRow(xs, y, out, width, frame);
         });
     return kinetic::stretchTo(image, size);
 }

@@ -1,5 +1,6 @@
 #include "organicmonochromeanimation.h"
 
+#include "animation/fastmath.h"
 #include "core/params/catalogue.h"
 
 #include <QMutex>
@@ -96,6 +97,12 @@ public:
         map(x, y, xWarp(x), yWarp(y), yDrift(y), xDrift(x), u, v);
     }
 
+    // The terms of map() for a whole picture at once, in single precision.
+    double amount() const { return m_a; }
+    float inverseZoom() const { return float(1.0 / m_zoom); }
+    float offsetX() const { return float(m_ox); }
+    float offsetY() const { return float(m_oy); }
+
 private:
     double m_a = 0.0;
     double m_tau = 0.0;
@@ -129,6 +136,69 @@ int sampleBilinearGray(const QImage &image, double u, double v)
     const double top = pixel(x0, y0) + (pixel(x1, y0) - pixel(x0, y0)) * wx;
     const double bottom = pixel(x0, y1) + (pixel(x1, y1) - pixel(x0, y1)) * wx;
     return int(std::clamp(top + (bottom - top) * wy, 0.0, 255.0));
+}
+
+// The grey (qGray) of every texel of a 32-bit ARGB texture as a float, row-major, with the last
+// column and row repeated twice more, so that a bilinear sample at any texel coordinate within
+// 0..xScale() and 0..yScale() finds its four texels without index checks.
+class GreyTexels
+{
+public:
+    explicit GreyTexels(const QImage &image)
+        : m_width(std::max(1, image.width())),
+          m_height(std::max(1, image.height())),
+          m_stride(m_width + 2),
+          m_grey(size_t(m_stride) * size_t(m_height + 2), 26.0f)
+    {
+        if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+            return;
+        for (int y = 0; y < m_height + 2; ++y) {
+            const auto *line
+                = reinterpret_cast<const QRgb *>(image.constScanLine(std::min(y, m_height - 1)));
+            float *out = m_grey.data() + size_t(y) * size_t(m_stride);
+            for (int x = 0; x < m_stride; ++x)
+                out[x] = float(qGray(line[std::min(x, m_width - 1)]));
+        }
+    }
+
+    // Texel coordinates of u and v in 0..1 are u × xScale() and v × yScale(), as
+    // sampleBilinearGray scales them.
+    float xScale() const { return float(std::max(1, m_width - 1)); }
+    float yScale() const { return float(std::max(1, m_height - 1)); }
+    const float *data() const { return m_grey.data(); }
+    int stride() const { return m_stride; }
+
+private:
+    int m_width;
+    int m_height;
+    int m_stride;
+    std::vector<float> m_grey;
+};
+
+// The levels of a row of the texture look: the truncated bilinear grey at each pixel's texel
+// coordinates, times its shimmer, truncated, plus the grain already in `levels`, within 0..255.
+ILO_VECTOR_CLONES
+void textureLevels(const float *texels, int stride, const float *texelX, const float *texelY,
+                   const float *shimmer, int *levels, int width)
+{
+    for (int j = 0; j < width; ++j) {
+        const int x0 = int(texelX[j]);
+        const int y0 = int(texelY[j]);
+        const float wx = texelX[j] - float(x0);
+        const float wy = texelY[j] - float(y0);
+        const int i0 = y0 * stride + x0;
+        const float top = texels[i0] + (texels[i0 + 1] - texels[i0]) * wx;
+        const float bottom
+            = texels[i0 + stride] + (texels[i0 + stride + 1] - texels[i0 + stride]) * wx;
+        float grey = top + (bottom - top) * wy;
+        grey = grey > 0.0f ? grey : 0.0f;
+        grey = grey < 255.0f ? grey : 255.0f;
+        float lit = float(int(grey)) * shimmer[j];
+        lit = lit > 0.0f ? lit : 0.0f;
+        lit = lit < 255.0f ? lit : 255.0f;
+        const int level = int(lit) + levels[j];
+        levels[j] = level < 0 ? 0 : (level > 255 ? 255 : level);
+    }
 }
 
 // Seven orbiting point lights; their positions depend on the time only, so they are placed once
@@ -319,32 +389,65 @@ QImage OrganicMonochromeAnimation::renderFrame(QSize size, double time, double s
         us[j] = (j + 0.5) / width;
 
     if (!texture.isNull()) {
+        // The texture map, shimmer and grain a row at a time in single precision: the warp and
+        // shimmer terms split into a function of the column and one of the row, so each pixel
+        // costs a few products, the bilinear sample and a table look-up of its finished colour.
         const UvMap uv(T, m_settings.frequency, m_settings.amplitude);
+        const GreyTexels texels(texture);
         const quint32 clock = grainClock(980.0, ft.t);
-        std::vector<double> xWarp(width);
-        std::vector<double> xDrift(width);
-        std::vector<double> shimmerBase(width);
+        std::array<QRgb, 256> finished{};
+        for (int level = 0; level < 256; ++level)
+            finished[size_t(level)] = finishLevel(level, ft.gain, scale, shade);
+        const double amount = uv.amount();
+        const float inverseZoom = uv.inverseZoom();
+        const float uOffset = 0.5f + uv.offsetX();
+        const float vOffset = 0.5f + uv.offsetY();
+        const float xScale = texels.xScale();
+        const float yScale = texels.yScale();
+        std::vector<float> column(width);
+        std::vector<float> xWarp(width);
+        std::vector<float> xDrift(width);
+        std::vector<float> shimmerSin(width);
+        std::vector<float> shimmerCos(width);
         for (int j = 0; j < width; ++j) {
-            xWarp[j] = uv.xWarp(us[j]);
-            xDrift[j] = uv.xDrift(us[j]);
-            shimmerBase[j] = 0.46 * T + 0.9 * us[j];
+            column[j] = float(us[j] - 0.5);
+            xWarp[j] = float(uv.xWarp(us[j]));
+            xDrift[j] = float(uv.xDrift(us[j]));
+            const double shimmerBase = 0.46 * T + 0.9 * us[j];
+            shimmerSin[j] = float(std::sin(shimmerBase));
+            shimmerCos[j] = float(std::cos(shimmerBase));
         }
         parallelRows(height, [&](int begin, int end) {
+            std::vector<float> texelX(width);
+            std::vector<float> texelY(width);
+            std::vector<float> shimmer(width);
+            std::vector<int> grain(width); // the grain, then the level of each pixel
+            const int columns = width; // a local count lets the compiler vectorise the loops
             for (int i = begin; i < end; ++i) {
                 auto *line = reinterpret_cast<QRgb *>(bits + i * stride);
                 const double v = (i + 0.5) / height;
-                const double yWarp = uv.yWarp(v);
-                const double yDrift = uv.yDrift(v);
-                for (int j = 0; j < width; ++j) {
-                    double su = 0.0;
-                    double sv = 0.0;
-                    uv.map(us[j], v, xWarp[j], yWarp, yDrift, xDrift[j], su, sv);
-                    const int g0 = sampleBilinearGray(texture, su, sv);
-                    const double shimmer = 0.93 + 0.07 * std::sin(shimmerBase[j] + 0.7 * v);
-                    int level = kinetic::byteOf(g0 * shimmer);
-                    level = std::clamp(level + grainAt(j, i, clock) / 6, 0, 255);
-                    line[j] = finishLevel(level, ft.gain, scale, shade);
+                const float yWarp = float(uv.yWarp(v) * amount);
+                const float yDrift = float(uv.yDrift(v) * amount);
+                const float row = float(v - 0.5);
+                const float rowSin = float(std::sin(0.7 * v));
+                const float rowCos = float(std::cos(0.7 * v));
+                const quint32 rowHash = quint32(i) * 668265263u + clock;
+                for (int j = 0; j < columns; ++j) {
+                    float su = (column[j] + xWarp[j] * yWarp) * inverseZoom + uOffset;
+                    float sv = (row + xDrift[j] * yDrift) * inverseZoom + vOffset;
+                    su = su > 0.0f ? (su < 1.0f ? su : 1.0f) : 0.0f; // not-a-number gives 0
+                    sv = sv > 0.0f ? (sv < 1.0f ? sv : 1.0f) : 0.0f;
+                    texelX[j] = su * xScale;
+                    texelY[j] = sv * yScale;
+                    // sin(base + 0.7 v) from the sines and cosines of both terms.
+                    shimmer[j] = 0.93f + 0.07f * (shimmerSin[j] * rowCos + shimmerCos[j] * rowSin);
+                    const quint32 h = quint32(j) * 374761393u + rowHash;
+                    grain[j] = (int((h >> 19) & 31u) - 15) / 6;
                 }
+                textureLevels(texels.data(), texels.stride(), texelX.data(), texelY.data(),
+                              shimmer.data(), grain.data(), columns);
+                for (int j = 0; j < columns; ++j)
+                    line[j] = finished[size_t(grain[j])];
             }
         });
         return image;

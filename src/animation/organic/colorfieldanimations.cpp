@@ -1,5 +1,6 @@
 #include "colorfieldanimations.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "organiccolor.h"
 
@@ -279,6 +280,47 @@ FractalDreamscapeAnimation::FractalDreamscapeAnimation(const FractalDreamscapeSe
 {
 }
 
+namespace {
+
+// The escape counts of a row of Julia set points (startX[x], startY): how many steps
+// z → z² + c stay within |z| < 2, at most maxIter. Sixteen points step side by side, each
+// frozen once it has escaped, so the counts and the arithmetic are those of one point at a time.
+ILO_VECTOR_CLONES
+void escapeCounts(const float *startX, float startY, float cRe, float cIm, int maxIter,
+                  int *counts, int width)
+{
+    constexpr int kLanes = 16;
+    for (int base = 0; base < width; base += kLanes) {
+        const int lanes = std::min(kLanes, width - base);
+        float zx[kLanes];
+        float zy[kLanes];
+        int n[kLanes];
+        for (int i = 0; i < kLanes; ++i) {
+            zx[i] = i < lanes ? startX[base + i] : 4.0f; // lanes past the row: escaped
+            zy[i] = startY;
+            n[i] = 0;
+        }
+        for (int step = 0; step < maxIter; ++step) {
+            int running = 0;
+            for (int i = 0; i < kLanes; ++i) {
+                const bool inside = zx[i] * zx[i] + zy[i] * zy[i] < 4.0f;
+                const float nx = zx[i] * zx[i] - zy[i] * zy[i] + cRe;
+                const float ny = 2.0f * zx[i] * zy[i] + cIm;
+                zx[i] = inside ? nx : zx[i];
+                zy[i] = inside ? ny : zy[i];
+                n[i] += inside ? 1 : 0;
+                running |= inside ? 1 : 0;
+            }
+            if (!running)
+                break;
+        }
+        for (int i = 0; i < lanes; ++i)
+            counts[base + i] = n[i];
+    }
+}
+
+} // namespace
+
 QImage FractalDreamscapeAnimation::renderFrame(QSize size, double time, double scale,
                                                const AudioFrameData &audio)
 {
@@ -340,11 +382,17 @@ QImage FractalDreamscapeAnimation::renderFrame(QSize size, double time, double s
     // negated point (in float too) and escapes after the same count. The upper half is iterated,
     // the lower half mirrored from it.
     const int topRows = height / 2 + 1;
+    std::vector<float> startX(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        startX[size_t(x)] = 1.5f * (float(x) - halfW) / Z;
     parallelRows(std::min(topRows, height), [&](int begin, int end) {
+        std::vector<int> counts(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
+            escapeCounts(startX.data(), (float(y) - halfH) / Z, cRe, cIm, maxIter, counts.data(),
+                         width);
             for (int x = 0; x < width; ++x)
-                line[x] = escapeColour(x, y);
+                line[x] = colours[size_t(counts[size_t(x)])];
         }
     });
     parallelRows(height - topRows, [&](int begin, int end) {

@@ -1,5 +1,6 @@
 #include "fireflowanimations.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "organiccolor.h"
 
@@ -47,6 +48,32 @@ inline QRgb blendRamp(QRgb from, QRgb to, float t, float alpha)
     const int a = int(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
     return qPremultiply(qRgba(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)),
                               channel(qBlue(from), qBlue(to)), a));
+}
+
+// The frame's terms of the candle glow, in turns (fastmath) and single precision.
+struct GlowTerms
+{
+    float cx;
+    float inverseUnit;
+    float waveTurns; // f / 2π
+    float phaseTurns; // T / 2π reduced
+    float falloff; // k
+};
+
+// The glow intensity 0..1 (not-a-number gives 0) of columns 0..count-1 of a row, dy2 being the
+// row's squared distance from the centre.
+ILO_VECTOR_CLONES
+void glowRow(float dy2, float *intensity, int count, const GlowTerms &g)
+{
+    using namespace fastmath;
+    for (int x = 0; x < count; ++x) {
+        const float dx = float(x) - g.cx;
+        const float u = std::sqrt(dx * dx + dy2) * g.inverseUnit;
+        float value = (0.5f + 0.5f * sinTurns(u * g.waveTurns + g.phaseTurns))
+                      * expFast(-u * g.falloff);
+        value = value > 0.0f ? value : 0.0f;
+        intensity[x] = value < 1.0f ? value : 1.0f;
+    }
 }
 
 } // namespace
@@ -117,19 +144,21 @@ QImage CandleFireAnimation::renderFrame(QSize size, double time, double scale,
     // column x (exactly, in float), so each row computes its left half and mirrors it.
     const int half = width / 2;
     const PixelRows rows = pixelRowsOf(image);
+    // The glow in single precision with the branch-free sine and exponential, a row at a time.
+    GlowTerms terms;
+    terms.cx = cx;
+    terms.inverseUnit = 1.0f / sUnit;
+    terms.waveTurns = float(double(f) / fastmath::kTwoPi);
+    terms.phaseTurns = fastmath::turnsOf(double(T));
+    terms.falloff = k;
     parallelRows(height, [&](int begin, int end) {
+        std::vector<float> intensities(size_t(half) + 1);
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
             const float dy = float(y) - cy;
-            const float dy2 = dy * dy;
+            glowRow(dy * dy, intensities.data(), half + 1, terms);
             for (int x = 0; x <= half; ++x) {
-                const float dx = float(x) - cx;
-                const float u = std::sqrt(dx * dx + dy2) / sUnit;
-                float intensity = (0.5f + 0.5f * std::sin(u * f + T)) * std::exp(-u * k);
-                if (!(intensity > 0.0f))
-                    intensity = 0.0f;
-                if (intensity > 1.0f)
-                    intensity = 1.0f;
+                const float intensity = intensities[size_t(x)];
                 QRgb pixel;
                 if (baseMode) {
                     auto to8 = [](float v) { return int(std::min(1.0f, v) * 255.0f + 0.5f); };
@@ -153,6 +182,40 @@ QImage CandleFireAnimation::renderFrame(QSize size, double time, double scale,
 
 // ---------------------------------------------------------------------------------------------
 // Flow
+
+namespace {
+
+// The frame's terms of the flow's hue.
+struct FlowTerms
+{
+    double amount;
+    double hueStart;
+    double hueRange;
+};
+
+// The hue table entry (fullHueRgb) of every pixel of a row: the noise and both waves blended,
+// brought into 0..1 and placed along the hue range, wrapped into one turn; what is not a number
+// gives entry 0.
+ILO_VECTOR_CLONES
+void flowRow(const float *noise, const double *columnWave, double rowTerm, int *entries,
+             int width, const FlowTerms &k)
+{
+    const double divisor = 4.0 + k.amount;
+    for (int x = 0; x < width; ++x) {
+        const double v = k.amount * noise[x] + columnWave[x] + rowTerm;
+        double q = (v + 2.0 + k.amount) / divisor;
+        q = q > 0.0 ? q : 0.0; // also not-a-number, from a zero divisor
+        q = q < 1.0 ? q : 1.0;
+        const double hue = k.hueStart + k.hueRange * q;
+        const float turn = float(hue - std::floor(hue));
+        float entry = turn * float(kFullHueSteps) + 0.5f;
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
+        entries[x] = int(entry);
+    }
+}
+
+} // namespace
 
 FlowAnimation::FlowAnimation(const FlowSettings &settings)
     : m_settings(settings)
@@ -242,9 +305,44 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
         return qPremultiply(c.rgba());
     };
 
+    FlowTerms terms;
+    terms.amount = amount;
+    terms.hueStart = s.dynamicHueStart;
+    terms.hueRange = s.dynamicHueRange;
     const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
+        if (!s.useFixedColorTheme) {
+            // The hue entries a row at a time; the adjusted colour of each entry is looked up
+            // once in the colour memo (a frame holds many more entries than the memo keeps).
+            const QRgb *hues = fullHueTable();
+            std::vector<int> entries(static_cast<size_t>(width));
+            std::vector<QRgb> adjustedHues;
+            std::vector<quint8> known;
+            if (adjust) {
+                adjustedHues.assign(size_t(kFullHueSteps) + 1, 0);
+                known.assign(size_t(kFullHueSteps) + 1, 0);
+            }
+            for (int y = begin; y < end; ++y) {
+                QRgb *line = rows.row(y);
+                flowRow(noise.data() + size_t(y) * size_t(width), columnWave.data(),
+                        rowWave[size_t(y)], entries.data(), width, terms);
+                if (!adjust) {
+                    for (int x = 0; x < width; ++x)
+                        line[x] = hues[entries[size_t(x)]]; // opaque: no premultiplying
+                    continue;
+                }
+                for (int x = 0; x < width; ++x) {
+                    const size_t entry = size_t(entries[size_t(x)]);
+                    if (!known[entry]) {
+                        adjustedHues[entry] = adjusted(hues[entry]);
+                        known[entry] = 1;
+                    }
+                    line[x] = adjustedHues[entry];
+                }
+            }
+            return;
+        }
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
             const float *noiseRow = noise.data() + size_t(y) * size_t(width);
@@ -257,15 +355,10 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
                     q = 0.0; // also catches NaN from a zero divisor
                 if (q > 1.0)
                     q = 1.0;
-                QRgb rgb;
-                if (s.useFixedColorTheme) {
-                    auto channel = [q](int a, int b) { return int(a + q * (b - a)); };
-                    rgb = qRgba(channel(color1.red(), color2.red()),
-                                channel(color1.green(), color2.green()),
-                                channel(color1.blue(), color2.blue()), 255);
-                } else {
-                    rgb = fullHueRgb(float(std::fmod(s.dynamicHueStart + s.dynamicHueRange * q, 1.0)));
-                }
+                auto channel = [q](int a, int b) { return int(a + q * (b - a)); };
+                const QRgb rgb = qRgba(channel(color1.red(), color2.red()),
+                                       channel(color1.green(), color2.green()),
+                                       channel(color1.blue(), color2.blue()), 255);
                 line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
             }
         }

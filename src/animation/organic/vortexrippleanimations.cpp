@@ -20,6 +20,43 @@ using namespace organic;
 // ---------------------------------------------------------------------------------------------
 // Swirling vortex
 
+namespace {
+
+// The frame's terms of the swirling vortex's wave and hue.
+struct VortexTerms
+{
+    float angleTurns;
+    float waveTurns;
+    float radialDegrees;
+    float swirl;
+    float drift;
+};
+
+// The wave (-1..1) and the hue table entry of every pixel of a row.
+ILO_VECTOR_CLONES
+void vortexRow(const float *angles, const float *distances, float *waves, int *hueIndex, int width,
+               const VortexTerms &k)
+{
+    using namespace ilo::fastmath;
+    for (int x = 0; x < width; ++x) {
+        const float wave = sinTurns(angles[x] * k.angleTurns + k.waveTurns);
+        waves[x] = wave;
+        // fmod(hue, 360) kept in 0..360, as an entry of the hue table (qRound of a positive
+        // value); not-a-number gives entry 0.
+        const float degrees = distances[x] * k.radialDegrees + k.swirl * wave + k.drift;
+        const float turns = degrees * (1.0f / 360.0f);
+        float whole = roundNear(turns);
+        whole = whole > turns ? whole - 1.0f : whole;
+        float entry = (turns - whole) * float(kFullHueSteps) + 0.5f;
+        entry = entry > 0.0f ? entry : 0.0f;
+        entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
+        hueIndex[x] = int(entry);
+    }
+}
+
+} // namespace
+
+
 SwirlingVortexAnimation::SwirlingVortexAnimation(const SwirlingVortexSettings &settings)
     : m_settings(settings)
 {
@@ -100,41 +137,51 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
     // The wave and the hue of every pixel in single precision first (several pixels at a
     // time), then the colours.
     using namespace ilo::fastmath;
-    const float angleTurns = float(double(angleFactor) / kTwoPi);
-    const float waveTurns = turnsOf(double(P));
-    const float radialDegrees = invWidth * 360.0f;
+    VortexTerms terms;
+    terms.angleTurns = float(double(angleFactor) / kTwoPi);
+    terms.waveTurns = turnsOf(double(P));
+    terms.radialDegrees = invWidth * 360.0f;
+    terms.swirl = S;
+    terms.drift = D;
     const QRgb *hues = fullHueTable();
     const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
+        // The adjusted colour of each hue table entry, looked up on first use in the memo of
+        // source colours: a frame holds tens of thousands of hue entries but only about 1500
+        // distinct colours, so each entry asks the memo once instead of once per pixel.
+        std::vector<QRgb> adjustedHues;
+        std::vector<quint8> known;
+        if (adjust && !s.useCustomPalette) {
+            adjustedHues.assign(size_t(kFullHueSteps) + 1, 0);
+            known.assign(size_t(kFullHueSteps) + 1, 0);
+        }
         std::vector<float> waves(static_cast<size_t>(width));
         std::vector<int> hueIndex(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
             const size_t row = size_t(y) * size_t(width);
-            const float *angles = tables.angle.data() + row;
-            const float *distances = tables.distance.data() + row;
-            float *w = waves.data();
-            int *index = hueIndex.data();
-            for (int x = 0; x < width; ++x) {
-                const float wave = sinTurns(angles[x] * angleTurns + waveTurns);
-                w[x] = wave;
-                // fmod(hue, 360) kept in 0..360, as an entry of the hue table (qRound of a
-                // positive value); not-a-number gives entry 0.
-                const float degrees = distances[x] * radialDegrees + S * wave + D;
-                const float turns = degrees * (1.0f / 360.0f);
-                float whole = roundNear(turns);
-                whole = whole > turns ? whole - 1.0f : whole;
-                float entry = (turns - whole) * float(kFullHueSteps) + 0.5f;
-                entry = entry > 0.0f ? entry : 0.0f;
-                entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
-                index[x] = int(entry);
-            }
-            for (int x = 0; x < width; ++x) {
-                const QRgb rgb = s.useCustomPalette
-                                     ? mixColor(s.color1, s.color2, (1.0 + w[x]) / 2.0).rgba()
-                                     : hues[index[x]];
-                line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
+            const float *w = waves.data();
+            const int *index = hueIndex.data();
+            vortexRow(tables.angle.data() + row, tables.distance.data() + row, waves.data(),
+                      hueIndex.data(), width, terms);
+            if (s.useCustomPalette) {
+                for (int x = 0; x < width; ++x) {
+                    const QRgb rgb = mixColor(s.color1, s.color2, (1.0 + w[x]) / 2.0).rgba();
+                    line[x] = adjust ? adjusted(rgb) : rgb;
+                }
+            } else if (adjust) {
+                for (int x = 0; x < width; ++x) {
+                    const size_t entry = size_t(index[x]);
+                    if (!known[entry]) {
+                        adjustedHues[entry] = adjusted(hues[entry]);
+                        known[entry] = 1;
+                    }
+                    line[x] = adjustedHues[entry];
+                }
+            } else {
+                for (int x = 0; x < width; ++x)
+                    line[x] = hues[index[x]]; // opaque colours need no premultiplying
             }
         }
     });
