@@ -1,5 +1,6 @@
 #include "kineticframe.h"
 
+#include <array>
 #include <limits>
 
 namespace ilo::kinetic {
@@ -17,6 +18,17 @@ FieldTime fieldTime(double speedFactor, double time, const AudioFrameData &audio
     ft.t = speedFactor * time;
     kineticAudioMod(audio, ft.phase, ft.gain);
     return ft;
+}
+
+const QColor &greyOf(int level)
+{
+    static const std::array<QColor, 256> table = [] {
+        std::array<QColor, 256> colors;
+        for (int l = 0; l < 256; ++l)
+            colors[size_t(l)] = greyColor(l);
+        return colors;
+    }();
+    return table[size_t(level)];
 }
 
 int byteOf(double level)

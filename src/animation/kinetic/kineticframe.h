@@ -51,6 +51,10 @@ inline QColor greyColor(int level)
     return QColor(level, level, level, 255);
 }
 
+// greyColor(level) for level 0..255 from a table made once: copying a colour costs less than
+// making one, which matters when every LED of a large installation takes one.
+const QColor &greyOf(int level);
+
 // kineticShade of every level from 0 to 255 for one pair of colours (alpha 255).
 class ShadeTable
 {
@@ -199,7 +203,7 @@ void renderFieldVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
             double u = 0.0;
             double w = 0.0;
             projection.project(in[i], u, w);
-            out[i] = greyColor(levelOf(field(u, w)));
+            out[i] = greyOf(levelOf(field(u, w)));
         }
     });
 }
@@ -220,10 +224,14 @@ QVector3D paintedExtents(const Box &box);
 
 } // namespace ilo::kinetic
 
+// The constructor of a kinetic field animation.
+#define ILO_KINETIC_FIELD_CONSTRUCTOR(Class)                                                       \
+    Class::Class(const Settings &settings) : m_settings(settings) {}
+
 // The constructor and the volume of a kinetic field animation whose value function is
-// `Class::fn(x, y, FieldTime, Space)`.
+// `Class::fn(x, y, FieldTime, Space)`, worked out in double precision.
 #define ILO_KINETIC_FIELD_VOLUME(Class, fn)                                                        \
-    Class::Class(const Settings &settings) : m_settings(settings) {}                               \
+    ILO_KINETIC_FIELD_CONSTRUCTOR(Class)                                                           \
     void Class::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,           \
                                double time, const AudioFrameData &audio)                           \
     {                                                                                              \

@@ -1,5 +1,7 @@
 #include "lissajousanimation.h"
 
+#include "animation/volume/cellgrid.h"
+
 #include <QtMath>
 
 #include <cstdlib>
@@ -193,8 +195,83 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
     }
     const int reach = std::clamp(int(std::ceil(0.67349833 / 0.11111111)) + 1, 2, kCells3);
     const double k = ph.gain * double(m_settings.amplitude);
-
+    const auto glowLevel = [k](float m) {
+        const float glow = std::clamp(float(std::exp(-m / 0.0324f) * k), 0.0f, 1.0f);
+        return kinetic::levelOf(glow);
+    };
     QColor *out = colors.data();
+
+    // Beyond the distance² `cut` from every curve point the glow stays below one level. The
+    // nearest point of a position within that distance always lies within the reach of the
+    // position's cell (the cut stays below 0.75, under 7 of the 9 cells per unit), so such a
+    // position takes its value from the points near it alone; any other is 0 either way.
+    const double cut = 255.0 * k > 1.01 ? 0.0324 * (std::log(255.0 * k) + 1e-3) + 1e-6 : 0.0;
+    const double radius = std::sqrt(cut) * 1.0001 + 1e-6;
+    const bool finite = std::isfinite(half) && std::isfinite(radius)
+                        && volume::allFinite(positions.constData(), positions.size());
+    if (finite && cut > 0.0 && radius < 0.75) {
+        const QVector3D lo = (box.min - centre) / half;
+        const QVector3D hi = (box.max - centre) / half;
+        volume::CellGrid grid(lo, hi, std::max(1, int(std::ceil(6.0 / radius))));
+        std::vector<volume::CellGrid::ItemBox> boxes;
+        boxes.reserve(points.size());
+        const float r = float(radius);
+        for (const CellPoint &point : points)
+            boxes.push_back({point.p - QVector3D(r, r, r), point.p + QVector3D(r, r, r)});
+        // A point joins a cell only when the cell's box comes within the radius of it.
+        const auto near = [&](int item, const QVector3D &from, const QVector3D &to) {
+            double d2 = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double v = points[size_t(item)].p[axis];
+                const double gap = std::max({double(from[axis]) - v, 0.0, v - double(to[axis])});
+                d2 += gap * gap;
+            }
+            return d2 <= radius * radius;
+        };
+        if (grid.build(boxes, qint64(1) << 22, near)) {
+            // The listed points' coordinates, one array per axis in list order.
+            const std::vector<int> &entries = grid.entries();
+            std::vector<float> ex(entries.size());
+            std::vector<float> ey(entries.size());
+            std::vector<float> ez(entries.size());
+            for (size_t e = 0; e < entries.size(); ++e) {
+                const QVector3D &p = points[size_t(entries[e])].p;
+                ex[e] = p.x();
+                ey[e] = p.y();
+                ez[e] = p.z();
+            }
+            const float floatCut = float(cut);
+            kinetic::forEachIndex(positions.size(), [&](int p) {
+                const QVector3D q = (positions[p] - centre) / half;
+                const int cell = grid.cellOf(q);
+                const int end = grid.entryEnd(cell);
+                const float qx = q.x();
+                const float qy = q.y();
+                const float qz = q.z();
+                // Four running minima side by side; the minimum does not depend on the order.
+                float m4[4] = {1e9f, 1e9f, 1e9f, 1e9f};
+                int e = grid.entryBegin(cell);
+                for (; e + 4 <= end; e += 4) {
+                    for (int lane = 0; lane < 4; ++lane) {
+                        const float dx = qx - ex[size_t(e + lane)];
+                        const float dy = qy - ey[size_t(e + lane)];
+                        const float dz = qz - ez[size_t(e + lane)];
+                        m4[lane] = std::min(m4[lane], dx * dx + dy * dy + dz * dz);
+                    }
+                }
+                for (; e < end; ++e) {
+                    const float dx = qx - ex[size_t(e)];
+                    const float dy = qy - ey[size_t(e)];
+                    const float dz = qz - ez[size_t(e)];
+                    m4[0] = std::min(m4[0], dx * dx + dy * dy + dz * dz);
+                }
+                const float m = std::min(std::min(m4[0], m4[1]), std::min(m4[2], m4[3]));
+                out[p] = kinetic::greyOf(m < floatCut ? glowLevel(m) : 0);
+            });
+            return;
+        }
+    }
+
     kinetic::forEachIndex(positions.size(), [&](int p) {
         const QVector3D q = (positions[p] - centre) / half;
         const int cx = cellIndexNorm(q.x(), kCells3);
@@ -208,8 +285,7 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
             const QVector3D d = q - point.p;
             m = std::min(m, d.x() * d.x() + d.y() * d.y() + d.z() * d.z());
         }
-        const float glow = std::clamp(float(std::exp(-m / 0.0324f) * k), 0.0f, 1.0f);
-        out[p] = kinetic::greyColor(kinetic::levelOf(glow));
+        out[p] = kinetic::greyOf(glowLevel(m));
     });
 }
 
