@@ -85,6 +85,28 @@ QList<VolumeCase> cases()
                                                   &ShockWaveAnimation::value));
         list.append(fieldCase<KaleidoScopeAnimation>("kaleido scope", {}, direction,
                                                      &KaleidoScopeAnimation::calcKaleido));
+        list.append(fieldCase<PingPongAnimation>("ping pong", {}, direction,
+                                                 &PingPongAnimation::calcPingPong));
+        list.append(fieldCase<TsunamiAnimation>("tsunami", {}, direction,
+                                                &TsunamiAnimation::calcTsunami));
+        {
+            CyberPlexusSettings settings;
+            settings.direction = FaceDirection(direction);
+            auto animation = std::make_shared<CyberPlexusAnimation>(settings);
+            list.append({"cyber plexus",
+                         [animation](const QList<QVector3D> &positions, QList<QColor> &colors,
+                                     double time, const AudioFrameData &audio) {
+                             animation->render3DVolume(positions, colors, time, audio);
+                         },
+                         [animation, settings](double u, double w, double time,
+                                               const AudioFrameData &audio) {
+                             const kinetic::FieldTime ft
+                                 = kinetic::fieldTime(settings.speedFactor, time, audio);
+                             animation->computeNodes(ft.t);
+                             return animation->evalCyberPlexus(u, w, ft.t, ft.phase, ft.gain);
+                         },
+                         direction});
+        }
         {
             CrystallizeSettings settings;
             settings.direction = FaceDirection(direction);

@@ -109,7 +109,7 @@ double PingPongAnimation::calcPingPong(double x, double y, const FieldTime &ft, 
     return pingPongValue(b, double(m_settings.amplitude), ft, pingPongColumn(b, x),
                          pingPongStripes(b, ft, y));
 }
-ILO_KINETIC_FIELD_VOLUME(PingPongAnimation, calcPingPong)
+ILO_KINETIC_FIELD_CONSTRUCTOR(PingPongAnimation)
 
 QImage PingPongAnimation::renderFrame(QSize size, double time, double scale,
                                       const AudioFrameData &audio)
@@ -134,7 +134,7 @@ double TsunamiAnimation::calcTsunami(double x, double y, const FieldTime &ft, Sp
                                                       + tsunamiRipple(f, ft, y)) * ft.gain,
                       0.0, 1.0);
 }
-ILO_KINETIC_FIELD_VOLUME(TsunamiAnimation, calcTsunami)
+ILO_KINETIC_FIELD_CONSTRUCTOR(TsunamiAnimation)
 
 QImage TsunamiAnimation::renderFrame(QSize size, double time, double scale,
                                      const AudioFrameData &audio)

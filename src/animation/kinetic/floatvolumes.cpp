@@ -332,4 +332,153 @@ void CrystallizeAnimation::render3DVolume(const QList<QVector3D> &positions,
         });
 }
 
+// ---- Ping Pong, Tsunami --------------------------------------------------------------------
+
+void PingPongAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                       double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    // The band of the frame, as the value function places it.
+    const double frequency = m_settings.frequency;
+    const double period = 2.0 / (1.5 * frequency);
+    const double cycle = std::fmod(ft.t + 0.04 * ft.phase, period) / period;
+    const double h = cycle < 0.5 ? 2.0 * cycle : 2.0 - 2.0 * cycle;
+    const double bandAt = 2.0 * h - 1.0;
+    const double sign = cycle < 0.5 ? 1.0 : -1.0;
+    const double flash = std::max(0.0, (std::abs(bandAt) - 0.8) / 0.2);
+    const float glowBase = float(0.8 * flash * flash);
+    const float stripePhase = turnsOf(-6.0 * sign * ft.t + ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    if (!kinetic::beginVolume(positions, colors))
+        return;
+    // The trail starts right behind the band with a jump of 0.3: the side of the band is taken
+    // from the double-precision distance, so that a LED the band passes at a rounding's width
+    // lights as in the value function.
+    const kinetic::FaceProjection projection(positions, int(m_settings.direction));
+    QColor *result = colors.data();
+    const QVector3D *in = positions.constData();
+    parallelRows(int(positions.size()), [&](int begin, int end) {
+        float gaps[kinetic::kVolumeChunk];
+        float lags[kinetic::kVolumeChunk];
+        float ws[kinetic::kVolumeChunk];
+        for (int start = begin; start < end; start += kinetic::kVolumeChunk) {
+            const int count = std::min(kinetic::kVolumeChunk, end - start);
+            for (int i = 0; i < count; ++i) {
+                double u = 0.0;
+                double w = 0.0;
+                projection.project(in[start + i], u, w);
+                const double lag = (bandAt - u) * sign;
+                gaps[i] = float(u - bandAt);
+                lags[i] = lag > 0.0 ? float(lag) : -1.0f;
+                ws[i] = float(w);
+            }
+            for (int i = 0; i < count; ++i) {
+                const float dx = gaps[i];
+                const float core = expFast(-(dx * dx) * (1.0f / 0.0144f));
+                const float lag = lags[i];
+                const float trail = lag >= 0.0f ? 0.3f * expFast(-lag * (1.0f / 0.35f)) : 0.0f;
+                const float stripes = 0.5f + 0.5f * sinTurns(1.5f * ws[i] + stripePhase);
+                const float value = unitClamp(gain * ((glowBase + stripes) * core + trail));
+                result[start + i] = kinetic::greyOf(fastmath::levelFast(value, 255.0f));
+            }
+        }
+    });
+}
+
+void TsunamiAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                      double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const float crestTurns = float(f / kTwoPi);
+    const float crestPhase = turnsOf(-2.0 * ft.t * f + ft.phase);
+    const float rippleTurns = float(1.5 * f);
+    const float ripplePhase = turnsOf(1.2 * ft.t + 0.8 * ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    kinetic::renderFloatFieldVolume(
+        positions, colors, int(m_settings.direction),
+        [=](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i) {
+                float depth = (0.85f - us[i]) * (1.0f / 1.85f);
+                depth = depth > 0.001f ? (depth < 1.0f ? depth : 1.0f) : 0.001f;
+                const float shallow = 1.0f / std::sqrt(depth);
+                const float crest = 0.5f + 0.5f * sinTurns(crestTurns * us[i] * shallow + crestPhase);
+                const float shoaling = 0.6f * shallow < 1.0f ? 0.6f * shallow : 1.0f;
+                const float ripple = 0.15f * sinTurns(rippleTurns * ws[i] + ripplePhase);
+                out[i] = unitClamp(gain * (crest * shoaling + ripple));
+            }
+        });
+}
+
+// ---- Cyber Plexus --------------------------------------------------------------------------
+
+void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
+                                          QList<QColor> &colors, double time,
+                                          const AudioFrameData &audio)
+{
+    if (positions.isEmpty())
+        return;
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    computeNodes(ft.t);
+    const size_t n = m_nodeX.size();
+    struct Link
+    {
+        float x, y, dx, dy, inverseLength2;
+    };
+    std::vector<float> nodeX(n);
+    std::vector<float> nodeY(n);
+    std::vector<Link> links;
+    links.reserve(n * (n - 1) / 2);
+    for (size_t i = 0; i < n; ++i) {
+        nodeX[i] = float(m_nodeX[i]);
+        nodeY[i] = float(m_nodeY[i]);
+        for (size_t j = i + 1; j < n; ++j) {
+            const double dx = m_nodeX[j] - m_nodeX[i];
+            const double dy = m_nodeY[j] - m_nodeY[i];
+            links.push_back({float(m_nodeX[i]), float(m_nodeY[i]), float(dx), float(dy),
+                             float(1.0 / (dx * dx + dy * dy + 1e-9))});
+        }
+    }
+    const float pulseTurns = float(10.0 / kTwoPi);
+    const float pulsePhase = turnsOf(-8.0 * ft.t * double(m_settings.frequency) + ft.phase);
+    const float frameHum = float(hum(ft.t, ft.phase));
+    const float gain = levelGain(m_settings.amplitude, ft);
+    kinetic::renderFloatFieldVolume(
+        positions, colors, int(m_settings.direction),
+        [&](const float *us, const float *ws, float *out, int count) {
+            // The brightest glow wins: the nearest node's, or a link's times its pulse and 0.8.
+            // out first collects the smallest node exponent.
+            for (int i = 0; i < count; ++i)
+                out[i] = 1e30f;
+            for (size_t k = 0; k < n; ++k) {
+                const float x0 = nodeX[k];
+                const float y0 = nodeY[k];
+                for (int i = 0; i < count; ++i) {
+                    const float dx = us[i] - x0;
+                    const float dy = ws[i] - y0;
+                    const float q = (dx * dx + dy * dy) * 20.0f;
+                    out[i] = out[i] < q ? out[i] : q;
+                }
+            }
+            for (int i = 0; i < count; ++i)
+                out[i] = expFast(-out[i]);
+            for (const Link &l : links) {
+                for (int i = 0; i < count; ++i) {
+                    const float rx = us[i] - l.x;
+                    const float ry = ws[i] - l.y;
+                    float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
+                    s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
+                    const float ex = rx - s * l.dx;
+                    const float ey = ry - s * l.dy;
+                    const float glow = expFast(-(ex * ex + ey * ey) * 50.0f);
+                    const float pulse = 0.5f + 0.5f * sinTurns(pulseTurns * s + pulsePhase);
+                    const float value = glow * pulse * 0.8f;
+                    out[i] = out[i] < value ? value : out[i];
+                }
+            }
+            for (int i = 0; i < count; ++i)
+                out[i] = unitClamp((out[i] + frameHum) * gain);
+        });
+}
+
 } // namespace ilo

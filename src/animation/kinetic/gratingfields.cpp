@@ -189,10 +189,11 @@ void PendulumWaveAnimation::render3DVolume(const QList<QVector3D> &positions,
     const float reach2 = ballSize * ballSize * (reachX * reachX + reachY * reachY);
 
     // The saturating sum of the balls' levels does not depend on their order.
+    const QVector3D *ballAt = balls.constData();
     const auto sum = [&](const QVector3D &position, const int *begin, const int *end) {
         int grey = 0;
         for (const int *item = begin; item != end; ++item) {
-            const float d2 = (position - balls[*item]).lengthSquared();
+            const float d2 = (position - ballAt[*item]).lengthSquared();
             if (d2 < reach2) {
                 const double intensity = std::min(1.0, ft.gain * (1.0 - double(d2 / reach2)));
                 grey = std::min(255, grey + kinetic::levelOf(intensity));

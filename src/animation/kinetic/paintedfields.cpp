@@ -112,10 +112,11 @@ void FlowFieldAnimation::render3DVolume(const QList<QVector3D> &positions, QList
     }
 
     // The strongest particle wins; the maximum does not depend on the order.
+    const QVector3D *particleAt = particles.constData();
     const auto strongest = [&](const QVector3D &position, const int *begin, const int *end) {
         double best = 0.0;
         for (const int *item = begin; item != end; ++item) {
-            const float d2 = (position - particles[*item]).lengthSquared();
+            const float d2 = (position - particleAt[*item]).lengthSquared();
             if (d2 < radius2) {
                 const double k = 1.0 - double(d2) / double(radius2);
                 best = std::max(best, k * k);
@@ -198,10 +199,11 @@ void GravityWellsAnimation::render3DVolume(const QList<QVector3D> &positions,
     const float radius2 = radius * radius;
 
     // The saturating sum of the particles' levels does not depend on their order.
+    const QVector3D *particleAt = particles.constData();
     const auto sum = [&](const QVector3D &position, const int *begin, const int *end) {
         int grey = 0;
         for (const int *item = begin; item != end; ++item) {
-            const float d2 = (position - particles[*item]).lengthSquared();
+            const float d2 = (position - particleAt[*item]).lengthSquared();
             if (d2 < radius2) {
                 const double k = std::min(1.0, ft.gain * (1.0 - double(d2) / double(radius2)));
                 grey = std::min(255, grey + kinetic::levelOf(k));
@@ -285,10 +287,11 @@ void HarmonographAnimation::render3DVolume(const QList<QVector3D> &positions,
     }
     const float threshold = (0.05f * e.x()) * (0.05f * e.x());
     // The saturating sum of the points' levels does not depend on their order.
+    const QVector3D *pointAt = curve.constData();
     const auto sum = [&](const QVector3D &position, const int *begin, const int *end) {
         int grey = 0;
         for (const int *item = begin; item != end; ++item) {
-            const float d2 = (position - curve[*item]).lengthSquared();
+            const float d2 = (position - pointAt[*item]).lengthSquared();
             if (d2 < threshold)
                 grey = std::min(255, grey + kinetic::levelOf(1.0 - double(d2) / double(threshold)));
         }

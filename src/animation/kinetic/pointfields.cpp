@@ -192,20 +192,6 @@ double CyberPlexusAnimation::evalWithHum(double x, double y, double t, double ph
     return std::clamp(best * double(m_settings.amplitude) * gain, 0.0, 1.0);
 }
 
-void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
-                                          QList<QColor> &colors, double time,
-                                          const AudioFrameData &audio)
-{
-    if (positions.isEmpty())
-        return;
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    computeNodes(ft.t);
-    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
-                               [&](double u, double w) {
-                                   return evalCyberPlexus(u, w, ft.t, ft.phase, ft.gain);
-                               });
-}
-
 // ---- Firefly -------------------------------------------------------------------------------
 
 FireflyAnimation::FireflyAnimation(const FireflySettings &settings) : m_settings(settings) {}

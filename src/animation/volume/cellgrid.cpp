@@ -22,8 +22,10 @@ CellGrid::CellGrid(const QVector3D &lo, const QVector3D &hi, int cellsAlongLarge
 }
 
 bool CellGrid::cellRanges(const std::vector<ItemBox> &items, qint64 maxEntries,
-                          std::vector<Range> &ranges, qint64 &total) const
+                          std::vector<Range> &ranges, qint64 &total)
 {
+    m_entries.clear();
+    std::fill(m_starts.begin(), m_starts.end(), 0);
     ranges.resize(items.size());
     total = 0;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -42,13 +44,66 @@ bool CellGrid::cellRanges(const std::vector<ItemBox> &items, qint64 maxEntries,
     return true;
 }
 
-void CellGrid::cellBounds(int axis, int index, float &from, float &to) const
+void CellGrid::cellBounds(std::vector<float> (&from)[3], std::vector<float> (&to)[3]) const
 {
+    // The border cells reach out to everything beyond the grid.
     constexpr float kFar = std::numeric_limits<float>::max();
-    const float margin
-        = 1e-3f * m_size[axis] + 1e-5f * (std::fabs(m_lo[axis]) + m_size[axis] * m_cells[axis]);
-    from = index == 0 ? -kFar : m_lo[axis] + float(index) * m_size[axis] - margin;
-    to = index == m_cells[axis] - 1 ? kFar : m_lo[axis] + float(index + 1) * m_size[axis] + margin;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int cells = m_cells[axis];
+        const float margin
+            = 1e-3f * m_size[axis] + 1e-5f * (std::fabs(m_lo[axis]) + m_size[axis] * cells);
+        from[axis].resize(size_t(cells));
+        to[axis].resize(size_t(cells));
+        for (int index = 0; index < cells; ++index) {
+            from[axis][size_t(index)]
+                = index == 0 ? -kFar : m_lo[axis] + float(index) * m_size[axis] - margin;
+            to[axis][size_t(index)]
+                = index == cells - 1 ? kFar : m_lo[axis] + float(index + 1) * m_size[axis] + margin;
+        }
+    }
+}
+
+bool CellGrid::build(const std::vector<ItemBox> &items, qint64 maxEntries)
+{
+    std::vector<Range> ranges;
+    qint64 total = 0;
+    if (!cellRanges(items, maxEntries, ranges, total))
+        return false;
+    countAndFill(ranges, nullptr);
+    return true;
+}
+
+void CellGrid::countAndFill(const std::vector<Range> &ranges, const std::vector<char> *kept)
+{
+    // Count, then fill in item order, so that every cell lists its objects in increasing order.
+    std::fill(m_starts.begin(), m_starts.end(), 0);
+    size_t decision = 0;
+    for (const Range &r : ranges) {
+        for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
+            for (int y = r.lo[1]; y <= r.hi[1]; ++y) {
+                const int row = (z * m_cells[1] + y) * m_cells[0];
+                for (int x = r.lo[0]; x <= r.hi[0]; ++x, ++decision)
+                    if (!kept || (*kept)[decision])
+                        ++m_starts[size_t(row + x) + 1];
+            }
+        }
+    }
+    for (size_t c = 1; c < m_starts.size(); ++c)
+        m_starts[c] += m_starts[c - 1];
+    m_entries.resize(size_t(m_starts.back()));
+    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
+    decision = 0;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const Range &r = ranges[i];
+        for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
+            for (int y = r.lo[1]; y <= r.hi[1]; ++y) {
+                const int row = (z * m_cells[1] + y) * m_cells[0];
+                for (int x = r.lo[0]; x <= r.hi[0]; ++x, ++decision)
+                    if (!kept || (*kept)[decision])
+                        m_entries[size_t(next[size_t(row + x)]++)] = int(i);
+            }
+        }
+    }
 }
 
 float widenedRadius(double radius, const QVector3D &centre)

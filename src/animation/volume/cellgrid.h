@@ -36,12 +36,7 @@ public:
     // Lists every object in the cells its box overlaps, in increasing object order per cell.
     // Returns false (and lists nothing) when a box is not finite or the lists would hold more
     // than `maxEntries` entries; the caller then tests every object as before.
-    bool build(const std::vector<ItemBox> &items, qint64 maxEntries = qint64(1) << 22)
-    {
-        return build(items, maxEntries, [](int, const QVector3D &, const QVector3D &) {
-            return true;
-        });
-    }
+    bool build(const std::vector<ItemBox> &items, qint64 maxEntries = qint64(1) << 22);
 
     // As above with a finer test of an object against each cell its box overlaps:
     // keep(item, cellLo, cellHi) gets the cell's box widened by a rounding margin (the border
@@ -78,9 +73,12 @@ private:
         int hi[3];
     };
     // The cell ranges of the boxes; false when a box is not finite or there are too many.
+    // Also empties every cell.
     bool cellRanges(const std::vector<ItemBox> &items, qint64 maxEntries,
-                    std::vector<Range> &ranges, qint64 &total) const;
-    void cellBounds(int axis, int index, float &from, float &to) const;
+                    std::vector<Range> &ranges, qint64 &total);
+    // The boxes of the cells along each axis, widened for rounding (see build()).
+    void cellBounds(std::vector<float> (&from)[3], std::vector<float> (&to)[3]) const;
+    void countAndFill(const std::vector<Range> &ranges, const std::vector<char> *kept);
 
     int axisCell(float v, int axis) const
     {
@@ -102,49 +100,26 @@ private:
 template <typename Keep>
 bool CellGrid::build(const std::vector<ItemBox> &items, qint64 maxEntries, const Keep &keep)
 {
-    m_entries.clear();
-    std::fill(m_starts.begin(), m_starts.end(), 0);
     std::vector<Range> ranges;
     qint64 total = 0;
     if (!cellRanges(items, maxEntries, ranges, total))
         return false;
-
-    // Count (remembering each decision), then fill in item order, so that every cell lists its
-    // objects in increasing order.
+    std::vector<float> from[3];
+    std::vector<float> to[3];
+    cellBounds(from, to);
     std::vector<char> kept(size_t(total), 0);
     size_t decision = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Range &r = ranges[i];
-        for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
-            for (int y = r.lo[1]; y <= r.hi[1]; ++y) {
-                for (int x = r.lo[0]; x <= r.hi[0]; ++x, ++decision) {
-                    QVector3D from;
-                    QVector3D to;
-                    cellBounds(0, x, from[0], to[0]);
-                    cellBounds(1, y, from[1], to[1]);
-                    cellBounds(2, z, from[2], to[2]);
-                    if (!keep(int(i), from, to))
-                        continue;
-                    kept[decision] = 1;
-                    ++m_starts[size_t((z * m_cells[1] + y) * m_cells[0] + x) + 1];
-                }
-            }
-        }
-    }
-    for (size_t c = 1; c < m_starts.size(); ++c)
-        m_starts[c] += m_starts[c - 1];
-    m_entries.resize(size_t(m_starts.back()));
-    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
-    decision = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const Range &r = ranges[i];
         for (int z = r.lo[2]; z <= r.hi[2]; ++z)
             for (int y = r.lo[1]; y <= r.hi[1]; ++y)
                 for (int x = r.lo[0]; x <= r.hi[0]; ++x, ++decision)
-                    if (kept[decision])
-                        m_entries[size_t(next[size_t((z * m_cells[1] + y) * m_cells[0] + x)]++)]
-                            = int(i);
+                    kept[decision] = keep(int(i), QVector3D(from[0][x], from[1][y], from[2][z]),
+                                          QVector3D(to[0][x], to[1][y], to[2][z]))
+                                         ? 1
+                                         : 0;
     }
+    countAndFill(ranges, &kept);
     return true;
 }
 
@@ -177,7 +152,19 @@ void renderNearObjects(const QList<QVector3D> &positions, QList<QColor> &colors,
             boxes.push_back({centre - QVector3D(reach, reach, reach),
                              centre + QVector3D(reach, reach, reach)});
         }
-        if (grid.build(boxes)) {
+        // A ball joins a cell only when the cell's box comes within its reach.
+        const auto near = [&](int item, const QVector3D &from, const QVector3D &to) {
+            const QVector3D &centre = centres[item];
+            const double reach = boxes[size_t(item)].hi.x() - double(centre.x());
+            double d2 = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double v = centre[axis];
+                const double gap = std::max({double(from[axis]) - v, 0.0, v - double(to[axis])});
+                d2 += gap * gap;
+            }
+            return d2 <= reach * reach * 1.0001;
+        };
+        if (grid.build(boxes, qint64(1) << 22, near)) {
             parallelRows(int(positions.size()), [&](int begin, int end) {
                 for (int p = begin; p < end; ++p) {
                     const int cell = grid.cellOf(in[p]);
