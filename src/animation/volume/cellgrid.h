@@ -144,7 +144,12 @@ void renderNearObjects(const QList<QVector3D> &positions, QList<QColor> &colors,
     QColor *out = colors.data();
     const QVector3D *in = positions.constData();
     if (std::isfinite(radius) && allFinite(in, positions.size())) {
-        CellGrid grid(box.min, box.max, 64);
+        // Cells of about half the radius (at most 64 along the longest axis): finer cells
+        // would list a large ball in very many cells.
+        const QVector3D extent = box.max - box.min;
+        const double largest = std::max({extent.x(), extent.y(), extent.z()});
+        const double along = radius > 0.0 ? std::ceil(2.0 * largest / radius) : 64.0;
+        CellGrid grid(box.min, box.max, along < 64.0 ? std::max(1, int(along)) : 64);
         std::vector<CellGrid::ItemBox> boxes;
         boxes.reserve(size_t(centres.size()));
         for (const QVector3D &centre : centres) {
