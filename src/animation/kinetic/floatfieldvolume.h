@@ -34,7 +34,7 @@ void renderFloatFieldVolume(const QList<QVector3D> &positions, QList<QColor> &co
             for (int i = 0; i < count; ++i) {
                 double u = 0.0;
                 double w = 0.0;
-                projection.project(in[start + i], u, w);
+                projection.projectFast(in[start + i], u, w);
                 us[i] = float(u);
                 ws[i] = float(w);
             }

@@ -109,6 +109,28 @@ FaceProjection::FaceProjection(const QList<QVector3D> &positions, int direction)
     if (!(largest >= 0.001) || !std::isfinite(largest))
         largest = 1.0;
     m_halfExtent = largest * 0.5;
+    m_inverseHalfExtent = 1.0 / m_halfExtent;
+    switch (direction) {
+    case 4:
+    case 5:
+        m_uAxis = 0;
+        m_wAxis = 1;
+        break;
+    case 2:
+    case 3:
+        m_uAxis = 0;
+        m_wAxis = 2;
+        break;
+    case 0:
+    case 1:
+        m_uAxis = 1;
+        m_wAxis = 2;
+        break;
+    default:
+        m_uAxis = -1;
+        m_wAxis = -1;
+        break;
+    }
 }
 
 void FaceProjection::project(const QVector3D &position, double &u, double &w) const

@@ -181,10 +181,26 @@ public:
     FaceProjection(const QList<QVector3D> &positions, int direction);
     void project(const QVector3D &position, double &u, double &w) const;
 
+    // The same with a multiplication by the inverse half extent instead of the divisions (the
+    // result may differ in the last bit); for the single-precision volumes.
+    void projectFast(const QVector3D &position, double &u, double &w) const
+    {
+        if (m_uAxis < 0) {
+            u = 0.0;
+            w = 0.0;
+            return;
+        }
+        u = (double(position[m_uAxis]) - double(m_centre[m_uAxis])) * m_inverseHalfExtent;
+        w = (double(position[m_wAxis]) - double(m_centre[m_wAxis])) * m_inverseHalfExtent;
+    }
+
 private:
     QVector3D m_centre;
     double m_halfExtent = 0.5;
+    double m_inverseHalfExtent = 2.0;
     int m_direction = 4;
+    int m_uAxis = 0; // the position axes u and w come from; -1: both are 0
+    int m_wAxis = 1;
 };
 
 // One grey per position from field(u, w) at the face-projected point; positions are spread over

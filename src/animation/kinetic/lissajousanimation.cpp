@@ -5,6 +5,9 @@
 #include <QtMath>
 
 #include <cstdlib>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace ilo {
@@ -68,6 +71,40 @@ Phases phasesOf(const LissajousSettings &settings, double time, const AudioFrame
     p.b += 0.95 * phase;
     p.c += 0.88 * phase;
     return p;
+}
+
+// The smallest (qx - x)² + (qy - y)² + (qz - z)² over the points [begin, end) of the three
+// coordinate arrays, 1e9 for none, each term rounded as in dx * dx + dy * dy + dz * dz. All
+// values are finite and not negative, so the minimum does not depend on the order it is taken in.
+float nearestDistance2(float qx, float qy, float qz, const float *xs, const float *ys,
+                       const float *zs, int begin, int end)
+{
+    int e = begin;
+    float m = 1e9f;
+#ifdef __SSE2__
+    const __m128 px = _mm_set1_ps(qx);
+    const __m128 py = _mm_set1_ps(qy);
+    const __m128 pz = _mm_set1_ps(qz);
+    __m128 m4 = _mm_set1_ps(1e9f);
+    for (; e + 4 <= end; e += 4) {
+        const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + e));
+        const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + e));
+        const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(zs + e));
+        const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)),
+                                     _mm_mul_ps(dz, dz));
+        m4 = _mm_min_ps(m4, d2);
+    }
+    float lanes[4];
+    _mm_storeu_ps(lanes, m4);
+    m = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+#endif
+    for (; e < end; ++e) {
+        const float dx = qx - xs[e];
+        const float dy = qy - ys[e];
+        const float dz = qz - zs[e];
+        m = std::min(m, dx * dx + dy * dy + dz * dz);
+    }
+    return m;
 }
 
 } // namespace
@@ -248,24 +285,8 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
                 const float qx = q.x();
                 const float qy = q.y();
                 const float qz = q.z();
-                // Four running minima side by side; the minimum does not depend on the order.
-                float m4[4] = {1e9f, 1e9f, 1e9f, 1e9f};
-                int e = grid.entryBegin(cell);
-                for (; e + 4 <= end; e += 4) {
-                    for (int lane = 0; lane < 4; ++lane) {
-                        const float dx = qx - ex[size_t(e + lane)];
-                        const float dy = qy - ey[size_t(e + lane)];
-                        const float dz = qz - ez[size_t(e + lane)];
-                        m4[lane] = std::min(m4[lane], dx * dx + dy * dy + dz * dz);
-                    }
-                }
-                for (; e < end; ++e) {
-                    const float dx = qx - ex[size_t(e)];
-                    const float dy = qy - ey[size_t(e)];
-                    const float dz = qz - ez[size_t(e)];
-                    m4[0] = std::min(m4[0], dx * dx + dy * dy + dz * dz);
-                }
-                const float m = std::min(std::min(m4[0], m4[1]), std::min(m4[2], m4[3]));
+                const float m = nearestDistance2(qx, qy, qz, ex.data(), ey.data(), ez.data(),
+                                                 grid.entryBegin(cell), end);
                 out[p] = kinetic::greyOf(m < floatCut ? glowLevel(m) : 0);
             });
             return;
