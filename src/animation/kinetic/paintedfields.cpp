@@ -111,16 +111,19 @@ void FlowFieldAnimation::render3DVolume(const QList<QVector3D> &positions, QList
                                    float(c.z() + 0.44 * e.z() * std::sin(sz * tau + pz + ft.phase))));
     }
 
-    // The strongest particle wins; the maximum does not depend on the order.
+    // The strongest particle wins. (1 - d² / r²)² never grows with d² below r² (each rounding
+    // keeps the order), so the nearest particle within the radius gives the strongest value.
     const QVector3D *particleAt = particles.constData();
     const auto strongest = [&](const QVector3D &position, const int *begin, const int *end) {
-        double best = 0.0;
+        float nearest = radius2;
         for (const int *item = begin; item != end; ++item) {
             const float d2 = (position - particleAt[*item]).lengthSquared();
-            if (d2 < radius2) {
-                const double k = 1.0 - double(d2) / double(radius2);
-                best = std::max(best, k * k);
-            }
+            nearest = d2 < nearest ? d2 : nearest;
+        }
+        double best = 0.0;
+        if (nearest < radius2) {
+            const double k = 1.0 - double(nearest) / double(radius2);
+            best = k * k;
         }
         const int grey = best > 0.001 ? kinetic::levelOf(std::min(1.0, ft.gain * best)) : 0;
         return kinetic::greyOf(grey);
