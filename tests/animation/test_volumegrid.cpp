@@ -284,9 +284,10 @@ void flowFieldReference(const FlowFieldSettings &s, const QList<QVector3D> &posi
         const auto [px, py, sx, sy] = flowParams(i);
         const double pz = std::fmod(i * 1.6180339887 * 3.1415, 2.0 * M_PI);
         const double sz = std::fmod(i * 0.04271, 0.6) + 0.8;
-        particles.append(QVector3D(float(c.x() + 0.44 * e.x() * std::sin(sx * tau + px + ft.phase)),
-                                   float(c.y() + 0.44 * e.y() * std::sin(sy * tau + py + ft.phase)),
-                                   float(c.z() + 0.44 * e.z() * std::sin(sz * tau + pz + ft.phase))));
+        const double phase = ft.phase;
+        particles.append(QVector3D(float(c.x() + 0.44 * e.x() * std::sin(sx * tau + px + phase)),
+                                   float(c.y() + 0.44 * e.y() * std::sin(sy * tau + py + phase)),
+                                   float(c.z() + 0.44 * e.z() * std::sin(sz * tau + pz + phase))));
     }
     for (qsizetype p = 0; p < positions.size(); ++p) {
         double best = 0.0;
@@ -330,9 +331,11 @@ void gravityWellsReference(const GravityWellsSettings &s, const QList<QVector3D>
             float(m.z() + e.z() / 2 + 0.4 * e.z() * std::sin((0.3 + 0.4 * k) * tau + k))));
     QList<QVector3D> particles;
     for (int j = 0; j < std::clamp(s.numParticles, 0, kinetic::kMaxObjects); ++j) {
-        const QVector3D rest(float(m.x() + e.x() / 2 + 0.5 * e.x() * std::sin(1.23 * j + 0.2 * tau)),
-                             float(m.y() + e.y() / 2 + 0.5 * e.y() * std::cos(3.21 * j + 0.3 * tau)),
-                             float(m.z() + e.z() / 2 + 0.5 * e.z() * std::sin(2.13 * j + 0.4 * tau)));
+        const QVector3D half = e / 2;
+        const QVector3D rest(
+            float(m.x() + half.x() + 0.5 * e.x() * std::sin(1.23 * j + 0.2 * tau)),
+            float(m.y() + half.y() + 0.5 * e.y() * std::cos(3.21 * j + 0.3 * tau)),
+            float(m.z() + half.z() + 0.5 * e.z() * std::sin(2.13 * j + 0.4 * tau)));
         particles.append(rest + 5.0f * wellPull(rest, wells, 500.0));
     }
     const float radius = float(s.ballSize) * 0.1f * e.x();
@@ -341,9 +344,10 @@ void gravityWellsReference(const GravityWellsSettings &s, const QList<QVector3D>
         int grey = 0;
         for (const QVector3D &particle : particles) {
             const float d2 = (positions[p] - particle).lengthSquared();
-            if (d2 < radius2)
-                grey = std::min(255, grey + kinetic::levelOf(std::min(
-                                                1.0, ft.gain * (1.0 - double(d2) / double(radius2)))));
+            if (d2 < radius2) {
+                const double k = std::min(1.0, ft.gain * (1.0 - double(d2) / double(radius2)));
+                grey = std::min(255, grey + kinetic::levelOf(k));
+            }
         }
         colors[p] = kinetic::greyColor(grey);
     }
@@ -431,7 +435,9 @@ void cyberRainReference(const CyberRainSettings &s, const QList<QVector3D> &posi
             QRandomGenerator glitch(quint32(i) * 1024u + tick);
             drop.glitch = glitch.generateDouble() < 0.05;
         }
-        const double fall = s.speedFactor * time * (0.3 + 0.7 * r4) * 60.0 * (1.0 + 1.5 * audio.low);
+        const double speed = 0.3 + 0.7 * r4;
+        const double boost = 1.0 + 1.5 * audio.low;
+        const double fall = s.speedFactor * time * speed * 60.0 * boost;
         double head = std::fmod((r3 - 0.5) * depth - fall + depth / 2.0, depth);
         if (head < 0.0)
             head += depth;
@@ -619,7 +625,8 @@ private slots:
         QVERIFY(!grid.build({{QVector3D(0, 0, 0), QVector3D(1, 1, 1)}}, 100));
         QVERIFY(grid.build({{QVector3D(0, 0, 0), QVector3D(1, 1, 1)}}, 512));
         QVERIFY(volume::allFinite(nullptr, 0));
-        const QVector3D bad[2] = {QVector3D(1, 2, 3), QVector3D(0, std::numeric_limits<float>::infinity(), 0)};
+        const float infinity = std::numeric_limits<float>::infinity();
+        const QVector3D bad[2] = {QVector3D(1, 2, 3), QVector3D(0, infinity, 0)};
         QVERIFY(volume::allFinite(bad, 1));
         QVERIFY(!volume::allFinite(bad, 2));
     }

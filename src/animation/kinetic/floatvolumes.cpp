@@ -402,7 +402,8 @@ void TsunamiAnimation::render3DVolume(const QList<QVector3D> &positions, QList<Q
                 float depth = (0.85f - us[i]) * (1.0f / 1.85f);
                 depth = depth > 0.001f ? (depth < 1.0f ? depth : 1.0f) : 0.001f;
                 const float shallow = 1.0f / std::sqrt(depth);
-                const float crest = 0.5f + 0.5f * sinTurns(crestTurns * us[i] * shallow + crestPhase);
+                const float crest
+                    = 0.5f + 0.5f * sinTurns(crestTurns * us[i] * shallow + crestPhase);
                 const float shoaling = 0.6f * shallow < 1.0f ? 0.6f * shallow : 1.0f;
                 const float ripple = 0.15f * sinTurns(rippleTurns * ws[i] + ripplePhase);
                 out[i] = unitClamp(gain * (crest * shoaling + ripple));

@@ -128,7 +128,8 @@ void FlowFieldAnimation::render3DVolume(const QList<QVector3D> &positions, QList
         const int grey = best > 0.001 ? kinetic::levelOf(std::min(1.0, ft.gain * best)) : 0;
         return kinetic::greyOf(grey);
     };
-    volume::renderNearObjects(positions, colors, box, particles, std::sqrt(double(radius2)), strongest);
+    volume::renderNearObjects(positions, colors, box, particles, std::sqrt(double(radius2)),
+                              strongest);
 }
 
 GravityWellsAnimation::GravityWellsAnimation(const GravityWellsSettings &settings)

@@ -36,8 +36,8 @@ bool CellGrid::cellRanges(const std::vector<ItemBox> &items, qint64 maxEntries,
             ranges[i].lo[axis] = axisCell(box.lo[axis], axis);
             ranges[i].hi[axis] = axisCell(box.hi[axis], axis);
         }
-        total += qint64(ranges[i].hi[0] - ranges[i].lo[0] + 1)
-                 * (ranges[i].hi[1] - ranges[i].lo[1] + 1) * (ranges[i].hi[2] - ranges[i].lo[2] + 1);
+        const Range &r = ranges[i];
+        total += qint64(r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) * (r.hi[2] - r.lo[2] + 1);
         if (total > maxEntries)
             return false;
     }

@@ -162,7 +162,8 @@ void HelixSnakeAnimation::render3DVolume(const QList<QVector3D> &positions, QLis
     const QColor lineColor = model.lineColor;
     const QColor snowColor = m_settings.snowColor;
     const auto onLine = [&](const QVector3D &p, int s) {
-        return !(std::isfinite(margin) && outside(p, std::as_const(boxMin)[s], std::as_const(boxMax)[s]))
+        return !(std::isfinite(margin)
+                 && outside(p, std::as_const(boxMin)[s], std::as_const(boxMax)[s]))
                && distSqPointToSegment(p, model.spiral[s], model.spiral[s + 1]) < line2;
     };
     const auto onFlake = [&](const QVector3D &p, const QVector3D &flake) {
