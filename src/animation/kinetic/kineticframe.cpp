@@ -20,16 +20,12 @@ FieldTime fieldTime(double speedFactor, double time, const AudioFrameData &audio
     return ft;
 }
 
-const QColor &greyOf(int level)
-{
-    static const std::array<QColor, 256> table = [] {
-        std::array<QColor, 256> colors;
-        for (int l = 0; l < 256; ++l)
-            colors[size_t(l)] = greyColor(l);
-        return colors;
-    }();
-    return table[size_t(level)];
-}
+const std::array<QColor, 256> kGreyColors = [] {
+    std::array<QColor, 256> colors;
+    for (int level = 0; level < 256; ++level)
+        colors[size_t(level)] = greyColor(level);
+    return colors;
+}();
 
 int byteOf(double level)
 {

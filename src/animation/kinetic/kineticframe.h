@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -53,7 +54,11 @@ inline QColor greyColor(int level)
 
 // greyColor(level) for level 0..255 from a table made once: copying a colour costs less than
 // making one, which matters when every LED of a large installation takes one.
-const QColor &greyOf(int level);
+extern const std::array<QColor, 256> kGreyColors;
+inline const QColor &greyOf(int level)
+{
+    return kGreyColors[size_t(level)];
+}
 
 // kineticShade of every level from 0 to 255 for one pair of colours (alpha 255).
 class ShadeTable
