@@ -10,6 +10,8 @@
 #include "animation/kinetic/pointfields.h"
 #include "animation/kinetic/wavefields.h"
 #include "animation/parallelrows.h"
+#include "animation/volume/volumeframe.h"
+#include "animation/volume/waveplaneanimation.h"
 #include "core/params/settings_3d.h"
 
 #include <functional>
@@ -147,6 +149,89 @@ QList<VolumeCase> cases()
     return list;
 }
 
+// Wave Plane's volume in double precision, as the type worked it out before.
+void wavePlaneReference(const WavePlaneSettings &s, const QList<QVector3D> &positions,
+                        QList<QColor> &colors, double time, const AudioFrameData &audio)
+{
+    colors.resize(positions.size());
+    std::fill(colors.begin(), colors.end(), s.backgroundColor);
+    const double outward = s.speedFactor * time * 6.0 + 0.5 * (1.5 * audio.low);
+    const double drift = s.speedFactor * time * 1.2 + 0.2 * (2.0 * audio.mid);
+    const double bass = 1.5 * audio.low;
+    const double mid2 = 2.0 * audio.mid;
+    const double treble2 = 2.0 * audio.high;
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const QVector3D e = box.perAxisExtents();
+    const int direction = int(s.direction);
+    const volume::Basis basis = volume::basisFor(direction, volume::BasisPreset::Zero);
+    double sheet = 1.0;
+    if (direction == 0 || direction == 1)
+        sheet = std::max(e.y(), e.z());
+    else if (direction == 2 || direction == 3)
+        sheet = std::max(e.x(), e.z());
+    else if (direction == 4 || direction == 5)
+        sheet = std::max(e.x(), e.y());
+    const double height = s.amplitude * sheet / 4.0 * (1.0 + 0.15 * bass);
+    const double waveNumber = s.frequency / sheet;
+    const double half = s.thickness * sheet / 10.0 * (1.0 + 0.3 * bass);
+    const int boost = treble2 > 0.1 ? kinetic::clampedInt(120.0 * (treble2 - 0.1), 0, 1000) : 0;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const QVector3D d = positions[i] - centre;
+        const double h = QVector3D::dotProduct(d, basis.axis);
+        const double a = QVector3D::dotProduct(d, basis.u);
+        const double b = QVector3D::dotProduct(d, basis.v);
+        const double r = std::sqrt(a * a + b * b);
+        const double theta = std::atan2(b, a);
+        const double delta
+            = std::abs(h - height * std::sin(r * waveNumber - outward + 2.0 * theta + drift));
+        if (!(delta < half))
+            continue;
+        double blend = 0.5 * (1.0 + std::sin(3.0 * theta + outward));
+        if (mid2 > 0.1)
+            blend = std::fmod(blend + 0.3 * mid2, 1.0);
+        const auto channel = [&](int p, int v) {
+            return std::clamp(kinetic::clampedInt(p * blend + v * (1.0 - blend), -1000, 1000)
+                                  + boost,
+                              0, 255);
+        };
+        colors[i] = QColor(channel(s.peakColor.red(), s.valleyColor.red()),
+                           channel(s.peakColor.green(), s.valleyColor.green()),
+                           channel(s.peakColor.blue(), s.valleyColor.blue()),
+                           kinetic::byteOf(255.0 * (1.0 - delta / half) * (1.0 + 0.5 * bass)));
+    }
+}
+
+// A coloured volume against its double-precision reference.
+struct ColourCase
+{
+    const char *name;
+    std::function<void(const QList<QVector3D> &, QList<QColor> &, double, const AudioFrameData &)>
+        volume;
+    std::function<void(const QList<QVector3D> &, QList<QColor> &, double, const AudioFrameData &)>
+        reference;
+};
+
+QList<ColourCase> colourCases()
+{
+    QList<ColourCase> list;
+    for (const int direction : {4, 0, 2}) {
+        WavePlaneSettings settings;
+        settings.direction = FaceDirection(direction);
+        auto animation = std::make_shared<WavePlaneAnimation>(settings);
+        list.append({"wave plane",
+                     [animation](const QList<QVector3D> &positions, QList<QColor> &colors,
+                                 double time, const AudioFrameData &audio) {
+                         animation->render3DVolume(positions, colors, time, audio);
+                     },
+                     [settings](const QList<QVector3D> &positions, QList<QColor> &colors,
+                                double time, const AudioFrameData &audio) {
+                         wavePlaneReference(settings, positions, colors, time, audio);
+                     }});
+    }
+    return list;
+}
+
 } // namespace
 
 class TestFloatVolumes : public QObject
@@ -195,6 +280,59 @@ private slots:
                     largest = std::max(largest, difference);
                 }
                 worstMean = std::max(worstMean, double(sum) / double(positions.size()));
+                worstShare = std::min(worstShare, double(within) / double(positions.size()));
+            }
+        }
+        qInfo("%s: worst mean %.4f levels, worst share within 12 levels %.4f %%, largest %d",
+              c.name, worstMean, 100.0 * worstShare, largest);
+        QVERIFY2(worstMean <= 2.0, qPrintable(QString::number(worstMean)));
+        QVERIFY2(worstShare >= 0.995, qPrintable(QString::number(worstShare)));
+    }
+
+    // Mean difference per channel (red, green, blue, alpha) at most 2 levels; 99.5 % of the LEDs
+    // within 12 levels on every channel.
+    void colourVolumes_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<ColourCase> list = colourCases();
+        for (int i = 0; i < list.size(); ++i)
+            QTest::addRow("%s %d", list[i].name, i) << i;
+    }
+    void colourVolumes()
+    {
+        QFETCH(int, index);
+        const ColourCase c = colourCases()[index];
+        const QList<QVector3D> positions = cloud(20000, 2000, 400, 12345u);
+        const AudioFrameData audios[3] = {AudioFrameData(), levels(0.4, 0.3, 0.2),
+                                          levels(1.0, 0.9, 1.0)};
+        double worstMean = 0.0;
+        double worstShare = 1.0;
+        int largest = 0;
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : audios) {
+                QList<QColor> expected;
+                c.reference(positions, expected, time, audio);
+                QList<QColor> actual;
+                c.volume(positions, actual, time, audio);
+                QCOMPARE(actual.size(), expected.size());
+                qint64 sums[4] = {0, 0, 0, 0};
+                qint64 within = 0;
+                for (qsizetype i = 0; i < positions.size(); ++i) {
+                    const int differences[4]
+                        = {std::abs(actual[i].red() - expected[i].red()),
+                           std::abs(actual[i].green() - expected[i].green()),
+                           std::abs(actual[i].blue() - expected[i].blue()),
+                           std::abs(actual[i].alpha() - expected[i].alpha())};
+                    int worst = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        sums[k] += differences[k];
+                        worst = std::max(worst, differences[k]);
+                    }
+                    within += worst <= 12 ? 1 : 0;
+                    largest = std::max(largest, worst);
+                }
+                for (const qint64 sum : sums)
+                    worstMean = std::max(worstMean, double(sum) / double(positions.size()));
                 worstShare = std::min(worstShare, double(within) / double(positions.size()));
             }
         }
