@@ -10,9 +10,12 @@
 #include "animation/kinetic/pointfields.h"
 #include "animation/kinetic/wavefields.h"
 #include "animation/parallelrows.h"
+#include "animation/volume/liquidmagmaanimation.h"
 #include "animation/volume/volumeframe.h"
 #include "animation/volume/waveplaneanimation.h"
 #include "core/params/settings_3d.h"
+
+#include <QtMath>
 
 #include <functional>
 #include <memory>
@@ -202,6 +205,56 @@ void wavePlaneReference(const WavePlaneSettings &s, const QList<QVector3D> &posi
     }
 }
 
+// Liquid Magma Column's volume in double precision, as the type worked it out before.
+void liquidMagmaReference(const LiquidMagmaSettings &s, const QList<QVector3D> &positions,
+                          QList<QColor> &colors, double time, const AudioFrameData &audio)
+{
+    colors.resize(positions.size());
+    std::fill(colors.begin(), colors.end(), s.backgroundColor);
+    const double phase = 0.5 * audio.low + s.speedFactor * time * (1.5 + 0.2 * s.heat);
+    const volume::Basis basis = volume::basisFor(int(s.direction), volume::BasisPreset::Zero);
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const double length = box.largestExtent();
+    const double skin = 1.0 + 3.0 * s.viscosity + 2.0 * audio.low;
+    const bool whiten = audio.high > 0.5;
+    const double k = 2.0 * M_PI / (length / 2.0);
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const QVector3D d = positions[i] - centre;
+        const double a = QVector3D::dotProduct(d, basis.u);
+        const double b = QVector3D::dotProduct(d, basis.v);
+        const double h = QVector3D::dotProduct(d, basis.axis);
+        const double r = std::sqrt(a * a + b * b);
+        const double theta = std::atan2(b, a);
+        const double column = std::abs(0.25 * length * std::sin(h * k + phase)
+                                       + 0.2 * length * std::cos(0.5 * h * k - 1.2 * phase)
+                                       + 0.1 * length * std::sin(2.0 * h * k + 2.0 * phase));
+        const double delta = std::abs(r - (column + 1.5 * std::sin(3.0 * theta + 0.5 * h)));
+        if (!(delta < skin))
+            continue;
+        const double intensity = 1.0 - delta / skin;
+        QColor color;
+        if (s.useRandomColors) {
+            color = QColor::fromHsv(int(volume::wrapHue(20.0 * phase + 5.0 * h)), 255, 255, 255);
+            if (whiten && intensity > 0.8)
+                color = color.lighter(150);
+        } else {
+            double blend = 0.5 * (1.0 + std::sin(0.2 * h + phase)) + 0.5 * audio.low;
+            if (s.heat > 2.0)
+                blend += 0.3;
+            const auto channel = [&](int c, int w) {
+                if (whiten && intensity > 0.8)
+                    return 255;
+                return kinetic::clampedInt(c * (1.0 - blend) + w * blend, 0, 255);
+            };
+            color = QColor(channel(s.coldColor.red(), s.hotColor.red()),
+                           channel(s.coldColor.green(), s.hotColor.green()),
+                           channel(s.coldColor.blue(), s.hotColor.blue()));
+        }
+        colors[i] = volume::withAlphaF(color, intensity);
+    }
+}
+
 // A coloured volume against its double-precision reference.
 struct ColourCase
 {
@@ -228,6 +281,24 @@ QList<ColourCase> colourCases()
                                 double time, const AudioFrameData &audio) {
                          wavePlaneReference(settings, positions, colors, time, audio);
                      }});
+    }
+    for (const int direction : {4, 0, 2}) {
+        for (const bool random : {false, true}) {
+            LiquidMagmaSettings settings;
+            settings.direction = FaceDirection(direction);
+            settings.useRandomColors = random;
+            settings.viscosity = random ? 3.0 : settings.viscosity;
+            auto animation = std::make_shared<LiquidMagmaAnimation>(settings);
+            list.append({"liquid magma",
+                         [animation](const QList<QVector3D> &positions, QList<QColor> &colors,
+                                     double time, const AudioFrameData &audio) {
+                             animation->render3DVolume(positions, colors, time, audio);
+                         },
+                         [settings](const QList<QVector3D> &positions, QList<QColor> &colors,
+                                    double time, const AudioFrameData &audio) {
+                             liquidMagmaReference(settings, positions, colors, time, audio);
+                         }});
+        }
     }
     return list;
 }
@@ -302,12 +373,15 @@ private slots:
     {
         QFETCH(int, index);
         const ColourCase c = colourCases()[index];
-        const QList<QVector3D> positions = cloud(20000, 2000, 400, 12345u);
         const AudioFrameData audios[3] = {AudioFrameData(), levels(0.4, 0.3, 0.2),
                                           levels(1.0, 0.9, 1.0)};
         double worstMean = 0.0;
         double worstShare = 1.0;
         int largest = 0;
+        qint64 lit = 0;
+        // A large patch, and a small dense one where thin shapes light many LEDs.
+        for (const QList<QVector3D> &positions :
+             {cloud(20000, 2000, 400, 12345u), cloud(20000, 40, 30, 4321u)})
         for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
             for (const AudioFrameData &audio : audios) {
                 QList<QColor> expected;
@@ -329,6 +403,7 @@ private slots:
                         worst = std::max(worst, differences[k]);
                     }
                     within += worst <= 12 ? 1 : 0;
+                    lit += expected[i] != expected[0] ? 1 : 0;
                     largest = std::max(largest, worst);
                 }
                 for (const qint64 sum : sums)
@@ -336,8 +411,10 @@ private slots:
                 worstShare = std::min(worstShare, double(within) / double(positions.size()));
             }
         }
-        qInfo("%s: worst mean %.4f levels, worst share within 12 levels %.4f %%, largest %d",
-              c.name, worstMean, 100.0 * worstShare, largest);
+        qInfo("%s: worst mean %.4f levels, worst share within 12 levels %.4f %%, largest %d "
+              "(%lld LED colours differing from the first LED's)",
+              c.name, worstMean, 100.0 * worstShare, largest, lit);
+        QVERIFY(lit > 1000);
         QVERIFY2(worstMean <= 2.0, qPrintable(QString::number(worstMean)));
         QVERIFY2(worstShare >= 0.995, qPrintable(QString::number(worstShare)));
     }
