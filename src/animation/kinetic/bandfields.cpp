@@ -20,7 +20,7 @@ double RadarAnimation::value(double x, double y, const FieldTime &ft, Space) con
     return ft.gain * double(m_settings.amplitude) * (1.0 - 0.5 * std::sqrt(x * x + y * y))
            * std::exp(-5.0 * delta);
 }
-ILO_KINETIC_FIELD_VOLUME(RadarAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(RadarAnimation)
 // The picture is worked out in floatpictures.cpp.
 
 // Three arms turning faster near the centre, outward rings and a bright core.
@@ -36,7 +36,7 @@ double VortexAnimation::value(double x, double y, const FieldTime &ft, Space) co
                           * (0.5 + 0.3 * rings + 0.2 * arms + 0.4 * std::exp(-4.0 * r * r)),
                       0.0, 1.0);
 }
-ILO_KINETIC_FIELD_VOLUME(VortexAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(VortexAnimation)
 
 namespace {
 
@@ -109,7 +109,7 @@ double PingPongAnimation::calcPingPong(double x, double y, const FieldTime &ft, 
     return pingPongValue(b, double(m_settings.amplitude), ft, pingPongColumn(b, x),
                          pingPongStripes(b, ft, y));
 }
-ILO_KINETIC_FIELD_VOLUME(PingPongAnimation, calcPingPong)
+ILO_KINETIC_FIELD_CONSTRUCTOR(PingPongAnimation)
 
 QImage PingPongAnimation::renderFrame(QSize size, double time, double scale,
                                       const AudioFrameData &audio)
@@ -134,7 +134,7 @@ double TsunamiAnimation::calcTsunami(double x, double y, const FieldTime &ft, Sp
                                                       + tsunamiRipple(f, ft, y)) * ft.gain,
                       0.0, 1.0);
 }
-ILO_KINETIC_FIELD_VOLUME(TsunamiAnimation, calcTsunami)
+ILO_KINETIC_FIELD_CONSTRUCTOR(TsunamiAnimation)
 
 QImage TsunamiAnimation::renderFrame(QSize size, double time, double scale,
                                      const AudioFrameData &audio)

@@ -41,7 +41,7 @@ double DNAAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {
     return dnaValue(m_settings, ft, dnaStrands(m_settings.frequency, ft, x), y);
 }
-ILO_KINETIC_FIELD_VOLUME(DNAAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(DNAAnimation)
 
 // A wave along X only: every column of the picture (every u of the volume) has one value.
 double DominoAnimation::value(double x, double, const FieldTime &ft, Space space) const
@@ -104,7 +104,7 @@ double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft
                               - m_settings.complexity * theta);
     return ft.gain * (s + 1.0) * 0.5 * m_settings.amplitude;
 }
-ILO_KINETIC_FIELD_VOLUME(KineticSpiralRoseAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(KineticSpiralRoseAnimation)
 // The picture is worked out in floatpictures.cpp.
 
 namespace {
@@ -138,6 +138,6 @@ double KaleidoScopeAnimation::calcKaleido(double x, double y, const FieldTime &f
 {
     return kaleidoAt(m_settings, x, y, ft, kaleidoCorePulse(m_settings.frequency, ft));
 }
-ILO_KINETIC_FIELD_VOLUME(KaleidoScopeAnimation, calcKaleido)
+ILO_KINETIC_FIELD_CONSTRUCTOR(KaleidoScopeAnimation)
 
 } // namespace ilo

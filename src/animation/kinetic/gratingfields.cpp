@@ -1,5 +1,7 @@
 #include "gratingfields.h"
 
+#include "animation/volume/cellgrid.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -67,7 +69,7 @@ double PerlinAnimation::value(double x, double y, const FieldTime &ft, Space) co
     return perlinValue(f, double(m_settings.amplitude), ft, perlinColumn(f, ft, x),
                        perlinRow(f, ft, y));
 }
-ILO_KINETIC_FIELD_VOLUME(PerlinAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(PerlinAnimation)
 
 // The picture is worked out in floatpictures.cpp.
 
@@ -186,17 +188,20 @@ void PendulumWaveAnimation::render3DVolume(const QList<QVector3D> &positions,
     const float reachY = 0.1f * extents.y();
     const float reach2 = ballSize * ballSize * (reachX * reachX + reachY * reachY);
 
-    for (qsizetype p = 0; p < positions.size(); ++p) {
+    // The saturating sum of the balls' levels does not depend on their order.
+    const QVector3D *ballAt = balls.constData();
+    const auto sum = [&](const QVector3D &position, const int *begin, const int *end) {
         int grey = 0;
-        for (const QVector3D &ball : std::as_const(balls)) {
-            const float d2 = (positions[p] - ball).lengthSquared();
+        for (const int *item = begin; item != end; ++item) {
+            const float d2 = (position - ballAt[*item]).lengthSquared();
             if (d2 < reach2) {
                 const double intensity = std::min(1.0, ft.gain * (1.0 - double(d2 / reach2)));
                 grey = std::min(255, grey + kinetic::levelOf(intensity));
             }
         }
-        colors[p] = kinetic::greyColor(grey);
-    }
+        return kinetic::greyOf(grey);
+    };
+    volume::renderNearObjects(positions, colors, box, balls, std::sqrt(double(reach2)), sum);
 }
 
 } // namespace ilo

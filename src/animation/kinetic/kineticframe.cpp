@@ -1,5 +1,6 @@
 #include "kineticframe.h"
 
+#include <array>
 #include <limits>
 
 namespace ilo::kinetic {
@@ -18,6 +19,13 @@ FieldTime fieldTime(double speedFactor, double time, const AudioFrameData &audio
     kineticAudioMod(audio, ft.phase, ft.gain);
     return ft;
 }
+
+const std::array<QColor, 256> kGreyColors = [] {
+    std::array<QColor, 256> colors;
+    for (int level = 0; level < 256; ++level)
+        colors[size_t(level)] = greyColor(level);
+    return colors;
+}();
 
 int byteOf(double level)
 {
@@ -97,6 +105,28 @@ FaceProjection::FaceProjection(const QList<QVector3D> &positions, int direction)
     if (!(largest >= 0.001) || !std::isfinite(largest))
         largest = 1.0;
     m_halfExtent = largest * 0.5;
+    m_inverseHalfExtent = 1.0 / m_halfExtent;
+    switch (direction) {
+    case 4:
+    case 5:
+        m_uAxis = 0;
+        m_wAxis = 1;
+        break;
+    case 2:
+    case 3:
+        m_uAxis = 0;
+        m_wAxis = 2;
+        break;
+    case 0:
+    case 1:
+        m_uAxis = 1;
+        m_wAxis = 2;
+        break;
+    default:
+        m_uAxis = -1;
+        m_wAxis = -1;
+        break;
+    }
 }
 
 void FaceProjection::project(const QVector3D &position, double &u, double &w) const

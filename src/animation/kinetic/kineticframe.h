@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -49,6 +50,14 @@ constexpr int kMaxObjects = 10000;
 inline QColor greyColor(int level)
 {
     return QColor(level, level, level, 255);
+}
+
+// greyColor(level) for level 0..255 from a table made once: copying a colour costs less than
+// making one, which matters when every LED of a large installation takes one.
+extern const std::array<QColor, 256> kGreyColors;
+inline const QColor &greyOf(int level)
+{
+    return kGreyColors[size_t(level)];
 }
 
 // kineticShade of every level from 0 to 255 for one pair of colours (alpha 255).
@@ -177,10 +186,26 @@ public:
     FaceProjection(const QList<QVector3D> &positions, int direction);
     void project(const QVector3D &position, double &u, double &w) const;
 
+    // The same with a multiplication by the inverse half extent instead of the divisions (the
+    // result may differ in the last bit); for the single-precision volumes.
+    void projectFast(const QVector3D &position, double &u, double &w) const
+    {
+        if (m_uAxis < 0) {
+            u = 0.0;
+            w = 0.0;
+            return;
+        }
+        u = (double(position[m_uAxis]) - double(m_centre[m_uAxis])) * m_inverseHalfExtent;
+        w = (double(position[m_wAxis]) - double(m_centre[m_wAxis])) * m_inverseHalfExtent;
+    }
+
 private:
     QVector3D m_centre;
     double m_halfExtent = 0.5;
+    double m_inverseHalfExtent = 2.0;
     int m_direction = 4;
+    int m_uAxis = 0; // the position axes u and w come from; -1: both are 0
+    int m_wAxis = 1;
 };
 
 // One grey per position from field(u, w) at the face-projected point; positions are spread over
@@ -199,7 +224,7 @@ void renderFieldVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
             double u = 0.0;
             double w = 0.0;
             projection.project(in[i], u, w);
-            out[i] = greyColor(levelOf(field(u, w)));
+            out[i] = greyOf(levelOf(field(u, w)));
         }
     });
 }
@@ -220,10 +245,14 @@ QVector3D paintedExtents(const Box &box);
 
 } // namespace ilo::kinetic
 
+// The constructor of a kinetic field animation.
+#define ILO_KINETIC_FIELD_CONSTRUCTOR(Class)                                                       \
+    Class::Class(const Settings &settings) : m_settings(settings) {}
+
 // The constructor and the volume of a kinetic field animation whose value function is
-// `Class::fn(x, y, FieldTime, Space)`.
+// `Class::fn(x, y, FieldTime, Space)`, worked out in double precision.
 #define ILO_KINETIC_FIELD_VOLUME(Class, fn)                                                        \
-    Class::Class(const Settings &settings) : m_settings(settings) {}                               \
+    ILO_KINETIC_FIELD_CONSTRUCTOR(Class)                                                           \
     void Class::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,           \
                                double time, const AudioFrameData &audio)                           \
     {                                                                                              \

@@ -1,8 +1,13 @@
 #include "lissajousanimation.h"
 
+#include "animation/volume/cellgrid.h"
+
 #include <QtMath>
 
 #include <cstdlib>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace ilo {
@@ -66,6 +71,40 @@ Phases phasesOf(const LissajousSettings &settings, double time, const AudioFrame
     p.b += 0.95 * phase;
     p.c += 0.88 * phase;
     return p;
+}
+
+// The smallest (qx - x)² + (qy - y)² + (qz - z)² over the points [begin, end) of the three
+// coordinate arrays, 1e9 for none, each term rounded as in dx * dx + dy * dy + dz * dz. All
+// values are finite and not negative, so the minimum does not depend on the order it is taken in.
+float nearestDistance2(float qx, float qy, float qz, const float *xs, const float *ys,
+                       const float *zs, int begin, int end)
+{
+    int e = begin;
+    float m = 1e9f;
+#ifdef __SSE2__
+    const __m128 px = _mm_set1_ps(qx);
+    const __m128 py = _mm_set1_ps(qy);
+    const __m128 pz = _mm_set1_ps(qz);
+    __m128 m4 = _mm_set1_ps(1e9f);
+    for (; e + 4 <= end; e += 4) {
+        const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + e));
+        const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + e));
+        const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(zs + e));
+        const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)),
+                                     _mm_mul_ps(dz, dz));
+        m4 = _mm_min_ps(m4, d2);
+    }
+    float lanes[4];
+    _mm_storeu_ps(lanes, m4);
+    m = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+#endif
+    for (; e < end; ++e) {
+        const float dx = qx - xs[e];
+        const float dy = qy - ys[e];
+        const float dz = qz - zs[e];
+        m = std::min(m, dx * dx + dy * dy + dz * dz);
+    }
+    return m;
 }
 
 } // namespace
@@ -193,8 +232,67 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
     }
     const int reach = std::clamp(int(std::ceil(0.67349833 / 0.11111111)) + 1, 2, kCells3);
     const double k = ph.gain * double(m_settings.amplitude);
-
+    const auto glowLevel = [k](float m) {
+        const float glow = std::clamp(float(std::exp(-m / 0.0324f) * k), 0.0f, 1.0f);
+        return kinetic::levelOf(glow);
+    };
     QColor *out = colors.data();
+
+    // Beyond the distance² `cut` from every curve point the glow stays below one level. The
+    // nearest point of a position within that distance always lies within the reach of the
+    // position's cell (the cut stays below 0.75, under 7 of the 9 cells per unit), so such a
+    // position takes its value from the points near it alone; any other is 0 either way.
+    const double cut = 255.0 * k > 1.01 ? 0.0324 * (std::log(255.0 * k) + 1e-3) + 1e-6 : 0.0;
+    const double radius = std::sqrt(cut) * 1.0001 + 1e-6;
+    const bool finite = std::isfinite(half) && std::isfinite(radius)
+                        && volume::allFinite(positions.constData(), positions.size());
+    if (finite && cut > 0.0 && radius < 0.75) {
+        const QVector3D lo = (box.min - centre) / half;
+        const QVector3D hi = (box.max - centre) / half;
+        volume::CellGrid grid(lo, hi, std::max(1, int(std::ceil(6.0 / radius))));
+        std::vector<volume::CellGrid::ItemBox> boxes;
+        boxes.reserve(points.size());
+        const float r = float(radius);
+        for (const CellPoint &point : points)
+            boxes.push_back({point.p - QVector3D(r, r, r), point.p + QVector3D(r, r, r)});
+        // A point joins a cell only when the cell's box comes within the radius of it.
+        const auto near = [&](int item, const QVector3D &from, const QVector3D &to) {
+            double d2 = 0.0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double v = points[size_t(item)].p[axis];
+                const double gap = std::max({double(from[axis]) - v, 0.0, v - double(to[axis])});
+                d2 += gap * gap;
+            }
+            return d2 <= radius * radius;
+        };
+        if (grid.build(boxes, qint64(1) << 22, near)) {
+            // The listed points' coordinates, one array per axis in list order.
+            const std::vector<int> &entries = grid.entries();
+            std::vector<float> ex(entries.size());
+            std::vector<float> ey(entries.size());
+            std::vector<float> ez(entries.size());
+            for (size_t e = 0; e < entries.size(); ++e) {
+                const QVector3D &p = points[size_t(entries[e])].p;
+                ex[e] = p.x();
+                ey[e] = p.y();
+                ez[e] = p.z();
+            }
+            const float floatCut = float(cut);
+            kinetic::forEachIndex(positions.size(), [&](int p) {
+                const QVector3D q = (positions[p] - centre) / half;
+                const int cell = grid.cellOf(q);
+                const int end = grid.entryEnd(cell);
+                const float qx = q.x();
+                const float qy = q.y();
+                const float qz = q.z();
+                const float m = nearestDistance2(qx, qy, qz, ex.data(), ey.data(), ez.data(),
+                                                 grid.entryBegin(cell), end);
+                out[p] = kinetic::greyOf(m < floatCut ? glowLevel(m) : 0);
+            });
+            return;
+        }
+    }
+
     kinetic::forEachIndex(positions.size(), [&](int p) {
         const QVector3D q = (positions[p] - centre) / half;
         const int cx = cellIndexNorm(q.x(), kCells3);
@@ -208,8 +306,7 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
             const QVector3D d = q - point.p;
             m = std::min(m, d.x() * d.x() + d.y() * d.y() + d.z() * d.z());
         }
-        const float glow = std::clamp(float(std::exp(-m / 0.0324f) * k), 0.0f, 1.0f);
-        out[p] = kinetic::greyColor(kinetic::levelOf(glow));
+        out[p] = kinetic::greyOf(glowLevel(m));
     });
 }
 

@@ -514,7 +514,7 @@ void OrganicMonochromeAnimation::render3DVolume(const QList<QVector3D> &position
             level = kinetic::byteOf(185.0 * field(u, v)) + 26;
         }
         level = std::clamp(level, 8, 252);
-        out[p] = kinetic::greyColor(kinetic::byteOf(ft.gain * level));
+        out[p] = kinetic::greyOf(kinetic::byteOf(ft.gain * level));
     });
 }
 

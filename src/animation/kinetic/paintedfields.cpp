@@ -1,5 +1,7 @@
 #include "paintedfields.h"
 
+#include "animation/volume/cellgrid.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -109,19 +111,25 @@ void FlowFieldAnimation::render3DVolume(const QList<QVector3D> &positions, QList
                                    float(c.z() + 0.44 * e.z() * std::sin(sz * tau + pz + ft.phase))));
     }
 
-    QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int p) {
+    // The strongest particle wins. (1 - d² / r²)² never grows with d² below r² (each rounding
+    // keeps the order), so the nearest particle within the radius gives the strongest value.
+    const QVector3D *particleAt = particles.constData();
+    const auto strongest = [&](const QVector3D &position, const int *begin, const int *end) {
+        float nearest = radius2;
+        for (const int *item = begin; item != end; ++item) {
+            const float d2 = (position - particleAt[*item]).lengthSquared();
+            nearest = d2 < nearest ? d2 : nearest;
+        }
         double best = 0.0;
-        for (const QVector3D &particle : std::as_const(particles)) {
-            const float d2 = (positions[p] - particle).lengthSquared();
-            if (d2 < radius2) {
-                const double k = 1.0 - double(d2) / double(radius2);
-                best = std::max(best, k * k);
-            }
+        if (nearest < radius2) {
+            const double k = 1.0 - double(nearest) / double(radius2);
+            best = k * k;
         }
         const int grey = best > 0.001 ? kinetic::levelOf(std::min(1.0, ft.gain * best)) : 0;
-        out[p] = kinetic::greyColor(grey);
-    });
+        return kinetic::greyOf(grey);
+    };
+    volume::renderNearObjects(positions, colors, box, particles, std::sqrt(double(radius2)),
+                              strongest);
 }
 
 GravityWellsAnimation::GravityWellsAnimation(const GravityWellsSettings &settings)
@@ -194,18 +202,20 @@ void GravityWellsAnimation::render3DVolume(const QList<QVector3D> &positions,
     const float radius = float(m_settings.ballSize) * 0.1f * e.x();
     const float radius2 = radius * radius;
 
-    QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int p) {
+    // The saturating sum of the particles' levels does not depend on their order.
+    const QVector3D *particleAt = particles.constData();
+    const auto sum = [&](const QVector3D &position, const int *begin, const int *end) {
         int grey = 0;
-        for (const QVector3D &particle : std::as_const(particles)) {
-            const float d2 = (positions[p] - particle).lengthSquared();
+        for (const int *item = begin; item != end; ++item) {
+            const float d2 = (position - particleAt[*item]).lengthSquared();
             if (d2 < radius2) {
                 const double k = std::min(1.0, ft.gain * (1.0 - double(d2) / double(radius2)));
                 grey = std::min(255, grey + kinetic::levelOf(k));
             }
         }
-        out[p] = kinetic::greyColor(grey);
-    });
+        return kinetic::greyOf(grey);
+    };
+    volume::renderNearObjects(positions, colors, box, particles, std::sqrt(double(radius2)), sum);
 }
 
 HarmonographAnimation::HarmonographAnimation(const HarmonographSettings &settings)
@@ -280,17 +290,18 @@ void HarmonographAnimation::render3DVolume(const QList<QVector3D> &positions,
                                  float(a * std::sin(1.5 * s + c1) + a * std::sin(2.5 * s + c2))));
     }
     const float threshold = (0.05f * e.x()) * (0.05f * e.x());
-
-    QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int p) {
+    // The saturating sum of the points' levels does not depend on their order.
+    const QVector3D *pointAt = curve.constData();
+    const auto sum = [&](const QVector3D &position, const int *begin, const int *end) {
         int grey = 0;
-        for (const QVector3D &point : std::as_const(curve)) {
-            const float d2 = (positions[p] - point).lengthSquared();
+        for (const int *item = begin; item != end; ++item) {
+            const float d2 = (position - pointAt[*item]).lengthSquared();
             if (d2 < threshold)
                 grey = std::min(255, grey + kinetic::levelOf(1.0 - double(d2) / double(threshold)));
         }
-        out[p] = kinetic::greyColor(grey);
-    });
+        return kinetic::greyOf(grey);
+    };
+    volume::renderNearObjects(positions, colors, box, curve, std::sqrt(double(threshold)), sum);
 }
 
 } // namespace ilo

@@ -61,19 +61,6 @@ double CrystallizeAnimation::evalCrystallize(double x, double y, double t, doubl
                       0.0, 1.0);
 }
 
-void CrystallizeAnimation::render3DVolume(const QList<QVector3D> &positions,
-                                          QList<QColor> &colors, double time,
-                                          const AudioFrameData &audio)
-{
-    if (positions.isEmpty())
-        return;
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    computeSeedPositions(ft.t);
-    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
-                               [&](double u, double w) {
-                                   return evalCrystallize(u, w, ft.t, ft.phase, ft.gain);
-                               });
-}
 
 // ---- Cyber Plexus --------------------------------------------------------------------------
 
@@ -205,20 +192,6 @@ double CyberPlexusAnimation::evalWithHum(double x, double y, double t, double ph
     return std::clamp(best * double(m_settings.amplitude) * gain, 0.0, 1.0);
 }
 
-void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
-                                          QList<QColor> &colors, double time,
-                                          const AudioFrameData &audio)
-{
-    if (positions.isEmpty())
-        return;
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    computeNodes(ft.t);
-    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
-                               [&](double u, double w) {
-                                   return evalCyberPlexus(u, w, ft.t, ft.phase, ft.gain);
-                               });
-}
-
 // ---- Firefly -------------------------------------------------------------------------------
 
 FireflyAnimation::FireflyAnimation(const FireflySettings &settings) : m_settings(settings) {}
@@ -297,15 +270,5 @@ QImage FireflyAnimation::renderFrame(QSize size, double time, double scale,
     return kinetic::stretchTo(image, size);
 }
 
-void FireflyAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
-                                      double time, const AudioFrameData &audio)
-{
-    if (positions.isEmpty())
-        return;
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    computeFireflies(ft.t, ft.phase);
-    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
-                               [&](double u, double w) { return evalFirefly(u, w, ft.gain); });
-}
 
 } // namespace ilo

@@ -132,16 +132,5 @@ double ShockWaveAnimation::value(double x, double y, const FieldTime &ft, Space)
 
 ShockWaveAnimation::ShockWaveAnimation(const Settings &settings) : m_settings(settings) {}
 
-void ShockWaveAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
-                                        double time, const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const QPointF centre = wanderingCentre(ft.t, ft.phase);
-    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
-                               [&](double u, double w) {
-                                   return shockwaveAt(u, w, centre, ft.t, m_settings.frequency,
-                                                      m_settings.amplitude, ft.phase, ft.gain);
-                               });
-}
 
 } // namespace ilo

@@ -1,5 +1,6 @@
 #include "cyberrainanimation.h"
 
+#include "cellgrid.h"
 #include "volumeframe.h"
 
 #include "animation/kinetic/kineticframe.h"
@@ -105,23 +106,73 @@ void CyberRainAnimation::render3DVolume(const QList<QVector3D> &positions, QList
     const std::vector<Drop> drops = buildDrops(m_settings, e1, e2, e3, largest, time, audio);
 
     QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int i) {
-        const QVector3D d = positions[i] - centre;
-        const double du = QVector3D::dotProduct(d, basis.u);
-        const double dv = QVector3D::dotProduct(d, basis.v);
-        const double da = QVector3D::dotProduct(d, basis.axis);
+    const auto local = [&](const QVector3D &p) {
+        const QVector3D d = p - centre;
+        return QVector3D(QVector3D::dotProduct(d, basis.u), QVector3D::dotProduct(d, basis.v),
+                         QVector3D::dotProduct(d, basis.axis));
+    };
+    // The first drop (in drop order) whose trail holds the position colours it.
+    const auto paint = [&](int i, const QVector3D &l, const Drop &drop) {
+        const double du = l.x();
+        const double dv = l.y();
+        const double da = l.z();
+        if (!(std::abs(du - drop.a) < halfWidth && std::abs(dv - drop.b) < halfWidth))
+            return false;
+        const double along = da - drop.c;
+        if (!(along > -halfWidth && along < trail))
+            return false;
+        const double fade = 1.0 - std::max(0.0, along) / trail;
+        const double intensity = fade * fade * fade;
+        out[i] = volume::withAlphaF(dropColor(m_settings, drop, 2.0 * da + hueTime),
+                                    intensity * (1.0 + audio.low));
+        return true;
+    };
+
+    // The drops' trails as boxes in the frame of the basis, in a grid over the positions in
+    // that frame: a position tests only the drops of its cell, still in drop order.
+    if (std::isfinite(trail) && std::isfinite(halfWidth)
+        && volume::allFinite(positions.constData(), positions.size())) {
+        QVector3D lo = local(positions.first());
+        QVector3D hi = lo;
+        for (const QVector3D &p : positions) {
+            const QVector3D l = local(p);
+            for (int axis = 0; axis < 3; ++axis) {
+                lo[axis] = std::min(lo[axis], l[axis]);
+                hi[axis] = std::max(hi[axis], l[axis]);
+            }
+        }
+        const auto outward = [](double from, double to, float &lo, float &hi) {
+            const double margin = 1e-4 * (to - from) + 1e-6 * (1.0 + std::abs(from) + std::abs(to));
+            lo = float(from - margin);
+            hi = float(to + margin);
+        };
+        std::vector<volume::CellGrid::ItemBox> boxes;
+        boxes.reserve(drops.size());
         for (const Drop &drop : drops) {
-            if (!(std::abs(du - drop.a) < halfWidth && std::abs(dv - drop.b) < halfWidth))
-                continue;
-            const double along = da - drop.c;
-            if (!(along > -halfWidth && along < trail))
-                continue;
-            const double fade = 1.0 - std::max(0.0, along) / trail;
-            const double intensity = fade * fade * fade;
-            out[i] = volume::withAlphaF(dropColor(m_settings, drop, 2.0 * da + hueTime),
-                                        intensity * (1.0 + audio.low));
+            volume::CellGrid::ItemBox item;
+            outward(drop.a - halfWidth, drop.a + halfWidth, item.lo[0], item.hi[0]);
+            outward(drop.b - halfWidth, drop.b + halfWidth, item.lo[1], item.hi[1]);
+            outward(drop.c - halfWidth, drop.c + trail, item.lo[2], item.hi[2]);
+            boxes.push_back(item);
+        }
+        volume::CellGrid grid(lo, hi, 64);
+        if (grid.build(boxes)) {
+            kinetic::forEachIndex(positions.size(), [&](int i) {
+                const QVector3D l = local(positions[i]);
+                const int cell = grid.cellOf(l);
+                for (const int *item = grid.itemsBegin(cell); item != grid.itemsEnd(cell); ++item)
+                    if (paint(i, l, drops[size_t(*item)]))
+                        return;
+            });
             return;
         }
+    }
+
+    kinetic::forEachIndex(positions.size(), [&](int i) {
+        const QVector3D l = local(positions[i]);
+        for (const Drop &drop : drops)
+            if (paint(i, l, drop))
+                return;
     });
 }
 

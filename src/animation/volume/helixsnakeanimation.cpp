@@ -1,5 +1,6 @@
 #include "helixsnakeanimation.h"
 
+#include "cellgrid.h"
 #include "volumeframe.h"
 
 #include "animation/kinetic/kineticframe.h"
@@ -158,19 +159,64 @@ void HelixSnakeAnimation::render3DVolume(const QList<QVector3D> &positions, QLis
     };
 
     QColor *out = colors.data();
+    const QColor lineColor = model.lineColor;
+    const QColor snowColor = m_settings.snowColor;
+    const auto onLine = [&](const QVector3D &p, int s) {
+        return !(std::isfinite(margin)
+                 && outside(p, std::as_const(boxMin)[s], std::as_const(boxMax)[s]))
+               && distSqPointToSegment(p, model.spiral[s], model.spiral[s + 1]) < line2;
+    };
+    const auto onFlake = [&](const QVector3D &p, const QVector3D &flake) {
+        return double((p - flake).lengthSquared()) < flake2;
+    };
+
+    // The segments (items 0 .. kSegments - 1) and flakes (after them) in a grid: a position
+    // tests only those of its cell, segments first as before. A flake's box is its sphere's,
+    // widened for rounding.
+    if (std::isfinite(margin) && std::isfinite(flake2)
+        && volume::allFinite(positions.constData(), positions.size())) {
+        const volume::Box box = volume::Box::of(positions);
+        volume::CellGrid grid(box.min, box.max, 64);
+        std::vector<volume::CellGrid::ItemBox> boxes;
+        boxes.reserve(size_t(kSegments + model.flakes.size()));
+        for (int s = 0; s < kSegments; ++s)
+            boxes.push_back({boxMin[s], boxMax[s]});
+        for (const QVector3D &flake : model.flakes) {
+            const float reach = volume::widenedRadius(std::sqrt(flake2), flake);
+            boxes.push_back({flake - QVector3D(reach, reach, reach),
+                             flake + QVector3D(reach, reach, reach)});
+        }
+        if (grid.build(boxes)) {
+            kinetic::forEachIndex(positions.size(), [&](int i) {
+                const QVector3D &p = positions[i];
+                const int cell = grid.cellOf(p);
+                for (const int *item = grid.itemsBegin(cell); item != grid.itemsEnd(cell); ++item) {
+                    if (*item < kSegments) {
+                        if (onLine(p, *item)) {
+                            out[i] = lineColor;
+                            return;
+                        }
+                    } else if (onFlake(p, model.flakes[*item - kSegments])) {
+                        out[i] = snowColor;
+                        return;
+                    }
+                }
+            });
+            return;
+        }
+    }
+
     kinetic::forEachIndex(positions.size(), [&](int i) {
         const QVector3D &p = positions[i];
         for (int s = 0; s < kSegments; ++s) {
-            if (std::isfinite(margin) && outside(p, boxMin[s], boxMax[s]))
-                continue;
-            if (distSqPointToSegment(p, model.spiral[s], model.spiral[s + 1]) < line2) {
-                out[i] = model.lineColor;
+            if (onLine(p, s)) {
+                out[i] = lineColor;
                 return;
             }
         }
         for (const QVector3D &flake : model.flakes) {
-            if (double((p - flake).lengthSquared()) < flake2) {
-                out[i] = m_settings.snowColor;
+            if (onFlake(p, flake)) {
+                out[i] = snowColor;
                 return;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "volumeframe.h"
 
+#include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
 
 #include <QtMath>
@@ -53,26 +54,46 @@ void LiquidMagmaAnimation::render3DVolume(const QList<QVector3D> &positions,
     const QColor cold = m_settings.coldColor;
     const QColor hot = m_settings.hotColor;
 
+    // The column's surface in single precision with the fast functions, the frame's phases
+    // reduced to turns in double first: with k = 4π / L the three terms are sin(y k + φ),
+    // cos(y k / 2 - 1.2 φ) and sin(2 y k + 2 φ), in turns 2y / L, y / L and 4y / L.
+    const float inverseLength = float(1.0 / length);
+    const float phase1 = fastmath::turnsOf(phase);
+    const float phase2 = fastmath::turnsOf(-1.2 * phase);
+    const float phase3 = fastmath::turnsOf(2.0 * phase);
+    const float quarter = float(0.25 * length);
+    const float fifth = float(0.2 * length);
+    const float tenth = float(0.1 * length);
+    const float skinWidth = float(skin);
+    const float blendPhase = fastmath::turnsOf(phase);
+    constexpr float kInverseTwoPi = 0.15915494309189535f;
     QColor *out = colors.data();
     kinetic::forEachIndex(positions.size(), [&](int i) {
         const QVector3D d = positions[i] - centre;
-        const double a = QVector3D::dotProduct(d, basis.u);
-        const double b = QVector3D::dotProduct(d, basis.v);
-        const double h = QVector3D::dotProduct(d, basis.axis);
-        const double r = std::sqrt(a * a + b * b);
-        const double theta = std::atan2(b, a);
-        const double surface = columnRadius(h, length, phase) + 1.5 * std::sin(3.0 * theta + 0.5 * h);
-        const double delta = std::abs(r - surface);
-        if (!(delta < skin))
+        const float a = QVector3D::dotProduct(d, basis.u);
+        const float b = QVector3D::dotProduct(d, basis.v);
+        const float h = QVector3D::dotProduct(d, basis.axis);
+        const float r = std::sqrt(a * a + b * b);
+        const float theta = fastmath::atan2Fast(b, a);
+        const float along = h * inverseLength;
+        const float column = std::fabs(quarter * fastmath::sinTurns(2.0f * along + phase1)
+                                       + fifth * fastmath::cosTurns(along + phase2)
+                                       + tenth * fastmath::sinTurns(4.0f * along + phase3));
+        const float ripple
+            = 1.5f * fastmath::sinTurns(kInverseTwoPi * (3.0f * theta + 0.5f * h));
+        const float delta = std::fabs(r - (column + ripple));
+        if (!(delta < skinWidth))
             return;
-        const double intensity = 1.0 - delta / skin;
+        const double intensity = 1.0 - double(delta) / skin;
         QColor color;
         if (m_settings.useRandomColors) {
-            color = cyclingHue(20.0 * phase + 5.0 * h);
+            color = cyclingHue(20.0 * phase + 5.0 * double(h));
             if (whiten && intensity > 0.8)
                 color = color.lighter(150);
         } else {
-            double blend = 0.5 * (1.0 + std::sin(0.2 * h + phase)) + 0.5 * audio.low;
+            double blend = 0.5 * (1.0 + double(fastmath::sinTurns(0.2f * kInverseTwoPi * h
+                                                                   + blendPhase)))
+                           + 0.5 * audio.low;
             if (m_settings.heat > 2.0)
                 blend += 0.3;
             const auto channel = [&](int c, int w) {

@@ -2,6 +2,7 @@
 
 #include "volumeframe.h"
 
+#include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
 
 #include <QtMath>
@@ -61,29 +62,43 @@ void WavePlaneAnimation::render3DVolume(const QList<QVector3D> &positions, QList
     const QColor peak = m_settings.peakColor;
     const QColor valley = m_settings.valleyColor;
 
+    // Worked out in single precision with the fast functions; the frame's phases are reduced
+    // to turns in double first. sin(r k - outward + 2 θ + drift) and sin(3 θ + outward) in turns.
+    const float radialTurns = float(waveNumber / fastmath::kTwoPi);
+    const float sheetPhase = fastmath::turnsOf(phases.drift - phases.outward);
+    const float blendPhase = fastmath::turnsOf(phases.outward);
+    const float crestHeight = float(height);
+    const float halfThickness = float(half);
+    const float shift = float(0.3 * mid2);
+    const bool shifted = mid2 > 0.1;
+    const float alphaScale = float(255.0 * (1.0 + 0.5 * bass));
+    constexpr float kInverseTwoPi = 0.15915494309189535f;
+    const float peakRgb[3] = {float(peak.red()), float(peak.green()), float(peak.blue())};
+    const float valleyRgb[3] = {float(valley.red()), float(valley.green()), float(valley.blue())};
     QColor *out = colors.data();
     kinetic::forEachIndex(positions.size(), [&](int i) {
         const QVector3D d = positions[i] - centre;
-        const double h = QVector3D::dotProduct(d, basis.axis);
-        const double a = QVector3D::dotProduct(d, basis.u);
-        const double b = QVector3D::dotProduct(d, basis.v);
-        const double r = std::sqrt(a * a + b * b);
-        const double theta = std::atan2(b, a);
-        const double delta = std::abs(h - sheetHeight(r, theta, height, waveNumber, phases));
-        if (!(delta < half))
+        const float h = QVector3D::dotProduct(d, basis.axis);
+        const float a = QVector3D::dotProduct(d, basis.u);
+        const float b = QVector3D::dotProduct(d, basis.v);
+        const float r = std::sqrt(a * a + b * b);
+        const float theta = fastmath::atan2Fast(b, a);
+        const float sheet = crestHeight
+                            * fastmath::sinTurns(radialTurns * r + 2.0f * kInverseTwoPi * theta
+                                                 + sheetPhase);
+        const float delta = std::fabs(h - sheet);
+        if (!(delta < halfThickness))
             return;
-        const double intensity = 1.0 - delta / half;
-        double blend = 0.5 * (1.0 + std::sin(3.0 * theta + phases.outward));
-        if (mid2 > 0.1)
-            blend = std::fmod(blend + 0.3 * mid2, 1.0);
-        const auto channel = [&](int p, int v) {
-            return std::clamp(kinetic::clampedInt(p * blend + v * (1.0 - blend), -1000, 1000)
-                                  + boost,
-                              0, 255);
-        };
-        out[i] = QColor(channel(peak.red(), valley.red()), channel(peak.green(), valley.green()),
-                        channel(peak.blue(), valley.blue()),
-                        kinetic::byteOf(255.0 * intensity * (1.0 + 0.5 * bass)));
+        const float intensity = 1.0f - delta / halfThickness;
+        float blend = 0.5f * (1.0f + fastmath::sinTurns(3.0f * kInverseTwoPi * theta + blendPhase));
+        if (shifted)
+            blend = std::fmod(blend + shift, 1.0f);
+        int rgb[3];
+        for (int c = 0; c < 3; ++c) {
+            const float mixed = peakRgb[c] * blend + valleyRgb[c] * (1.0f - blend);
+            rgb[c] = std::clamp(kinetic::clampedInt(mixed, -1000, 1000) + boost, 0, 255);
+        }
+        out[i] = QColor(rgb[0], rgb[1], rgb[2], fastmath::levelFast(intensity, alphaScale));
     });
 }
 
