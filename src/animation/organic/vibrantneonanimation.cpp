@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "organiccolor.h"
+#include "plusstroker.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,30 +38,53 @@ struct Scene {
         return std::isfinite(out.x()) && std::isfinite(out.y());
     }
 
-    QPainterPath polyline(const std::vector<QVector3D> &points) const
+    // The projected points that lie in front of the eye, in scene units.
+    void polyline(const std::vector<QVector3D> &points, std::vector<QPointF> &out) const
     {
-        QPainterPath path;
-        bool started = false;
+        out.clear();
         for (const QVector3D &point : points) {
             QPointF p;
-            if (!project(point, p))
-                continue;
-            if (started) {
-                path.lineTo(p);
-            } else {
-                path.moveTo(p);
-                started = true;
-            }
+            if (project(point, p))
+                out.push_back(p);
         }
-        return path;
     }
 };
 
-// Three strokes of decreasing width and increasing opacity give the glow.
-void glowStroke(QPainter &painter, const QPainterPath &path, const QColor &colour, double width,
-                double intensity, double scale, double high)
+// Where the scene's units land on the picture: centred, scaled to its width.
+struct View {
+    double cx, cy, scale;
+
+    void toDevice(const std::vector<QPointF> &scene, std::vector<QPointF> &device) const
+    {
+        device.clear();
+        for (const QPointF &p : scene)
+            device.emplace_back(cx + scale * p.x(), cy + scale * p.y());
+    }
+};
+
+// The sun's gradient and the device rectangle outside of which it is fully transparent.
+struct SunFill {
+    QBrush brush;
+    QRect box;
+};
+
+// Everything one glowing line needs to be drawn: the painter for the sun's gradient, which fills
+// every path as the painter's brush, and the stroker for the pens.
+struct Canvas {
+    QPainter &painter;
+    PlusStroker &stroker;
+    const View &view;
+    const SunFill *sun;
+    std::vector<QPointF> device;
+};
+
+// Three strokes of decreasing width and increasing opacity give the glow, added onto the
+// picture. With a sun, each stroke's path is first filled with its gradient (only inside the
+// sun's box, the painter's clip, does that gradient add anything).
+void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor &colour,
+                double width, double intensity, double scale, double high)
 {
-    if (!(intensity > 0.0))
+    if (!(intensity > 0.0) || points.empty())
         return;
     struct Stroke {
         QColor colour;
@@ -72,11 +96,34 @@ void glowStroke(QPainter &painter, const QPainterPath &path, const QColor &colou
         {colour.lighter(120), 0.6 * intensity, 2.0 * width},
         {colour.lighter(180 + lightenAmount(100.0, high)), intensity, 0.5 * width},
     };
+    QPainterPath path;
+    if (canvas.sun) {
+        path.moveTo(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            path.lineTo(points[i]);
+    }
+    canvas.view.toDevice(points, canvas.device);
     for (const Stroke &stroke : strokes) {
+        if (canvas.sun) {
+            canvas.painter.setClipping(true);
+            canvas.painter.fillPath(path, canvas.sun->brush);
+        }
         QColor c = stroke.colour;
         c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
-        painter.setPen(QPen(QBrush(c), stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
+        const double deviceWidth = canvas.view.scale * stroke.width;
+        if (deviceWidth <= 1.0) {
+            // QPainter draws pens of at most one device pixel as hairlines of its own kind.
+            if (path.isEmpty()) {
+                path.moveTo(points.front());
+                for (size_t i = 1; i < points.size(); ++i)
+                    path.lineTo(points[i]);
+            }
+            canvas.painter.setClipping(false);
+            canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
+                                                 Qt::RoundCap, Qt::RoundJoin));
+            continue;
+        }
+        canvas.stroker.stroke(canvas.device, deviceWidth, PlusStroker::premultipliedOf(c));
     }
 }
 
@@ -109,20 +156,24 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                       s.rotationSpeedY * T + 0.8 * q * std::cos(0.8 * T),
                       s.rotationSpeedZ * T + 0.5 * q * std::sin(0.9 * T)};
 
+    // The pens are added by the stroker straight into the pixels (it takes them before the
+    // painter starts); the painter only fills the sun's gradient, in the same order.
+    PlusStroker stroker(image);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.save();
-    painter.translate(w / 2.0, h / 2.0);
     const double viewScale = unitOrOne(w / 600.0);
+    const View view{w / 2.0, h / 2.0, viewScale};
+    painter.translate(view.cx, view.cy);
     painter.scale(viewScale, viewScale);
-    painter.setBrush(Qt::NoBrush);
 
     const double d = s.gridSpeed * T * (1.0 + 3.0 * H);
     const double offset = d >= 0.0 ? spacing - fmodSafe(std::abs(d), spacing)
                                    : fmodSafe(std::abs(d), spacing);
 
     // The sun. Its gradient stays the brush, so every later path is filled with it too.
+    SunFill sunFill;
+    const SunFill *sunBrush = nullptr;
     QPointF sun;
     if (scene.project(QVector3D(0.0f, float(0.5 * s.gridY), 3000.0f), sun)) {
         const double radius = 80.0 + 60.0 * L;
@@ -139,7 +190,23 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
         painter.drawEllipse(sun, radius, radius);
+
+        // Two pixels of margin for the rounding of the gradient's colour table.
+        const QRectF reach = painter.transform().mapRect(
+                QRectF(sun.x() - radius, sun.y() - radius, 2.0 * radius, 2.0 * radius));
+        const QRectF box = reach.adjusted(-2.0, -2.0, 2.0, 2.0).intersected(QRectF(0, 0, w, h));
+        if (box.isValid() && !box.isEmpty()) {
+            sunFill.brush = QBrush(gradient);
+            sunFill.box = box.toAlignedRect();
+            sunBrush = &sunFill;
+            const QTransform sceneToDevice = painter.transform();
+            painter.resetTransform();
+            painter.setClipRect(sunFill.box);
+            painter.setTransform(sceneToDevice);
+        }
     }
+    Canvas canvas{painter, stroker, view, sunBrush, {}};
+    std::vector<QPointF> line;
 
     // Rings, farthest first.
     std::vector<QVector3D> points;
@@ -157,8 +224,8 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             points.emplace_back(float(rho * std::cos(alpha)), float(rho * std::sin(alpha)), float(z));
         }
         const QColor colour = QColor::fromHsv(wrapHue(toIntSafe(0.05 * z + cycle)), 240, 255);
-        glowStroke(painter, scene.polyline(points), colour, 1.5,
-                   std::clamp(1.0 - z / 4000.0, 0.0, 1.0), scale, H);
+        scene.polyline(points, line);
+        glowStroke(canvas, line, colour, 1.5, std::clamp(1.0 - z / 4000.0, 0.0, 1.0), scale, H);
     }
 
     // The grid floor.
@@ -190,8 +257,8 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             colour.setHsv(wrapHue(toIntSafe(0.1 * z + cycle)),
                           std::clamp(std::max(ss, toIntSafe(255.0 * M)), 0, 255), vv, aa);
         }
-        glowStroke(painter, scene.polyline(points), colour, 1.5,
-                   std::clamp(1.0 - z / farDepth, 0.0, 1.0), scale, H);
+        scene.polyline(points, line);
+        glowStroke(canvas, line, colour, 1.5, std::clamp(1.0 - z / farDepth, 0.0, 1.0), scale, H);
     }
 
     const QColor distanceColour = dynamic
@@ -202,10 +269,11 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         for (double z : zs)
             points.emplace_back(float(xs[size_t(j)]), gridY, float(z));
         const double falloff = std::clamp(1.0 - std::abs((j - middle) / (linesX / 2.0)), 0.0, 1.0);
-        glowStroke(painter, scene.polyline(points), distanceColour, 1.5, 0.8 * falloff, scale, H);
+        scene.polyline(points, line);
+        glowStroke(canvas, line, distanceColour, 1.5, 0.8 * falloff, scale, H);
     }
 
-    painter.restore();
+    painter.end();
     return image;
 }
 
