@@ -10,6 +10,7 @@
 #include "animation/geometric/movingpointsanimation.h"
 #include "animation/geometric/spiderwebanimation.h"
 #include "animation/organic/organiccolor.h"
+#include "animation/organic/plusstroker.h"
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
 
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -757,6 +759,9 @@ private slots:
     void looksAsBefore_data();
     void looksAsBefore();
     void comparisonTellsDifferentFrames();
+    void strokerAddsAsQPainter_data();
+    void strokerAddsAsQPainter();
+    void strokerKeepsOrderAndSkipsNonFinitePoints();
 };
 
 void TestFastPictures::looksAsBefore_data()
@@ -828,6 +833,89 @@ void TestFastPictures::comparisonTellsDifferentFrames()
     QVERIFY(!looksAlike(likeness(points.now(size, 1.0, 1.0, {}), points.before(size, 1.3, 1.0, {}))));
     QVERIFY(!looksAlike(likeness(neon.now(size, 1.0, 1.0, {}), neon.before(size, 1.4, 1.0, {}))));
     QVERIFY(looksAlike(likeness(neon.now(size, 1.0, 1.0, {}), neon.before(size, 1.0, 1.0, {}))));
+}
+
+void TestFastPictures::strokerAddsAsQPainter_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QColor>("colour");
+    const double widths[] = {1.2, 3.2, 6.4, 19.2};
+    const double angles[] = {0.0, 17.0, 45.0, 80.0, 90.0, 200.0};
+    for (const double width : widths) {
+        for (const double degrees : angles) {
+            QTest::addRow("width %g at %g degrees", width, degrees)
+                    << width << degrees << QColor(40, 255, 120, 200);
+        }
+    }
+    QTest::addRow("saturating white") << 6.4 << 30.0 << QColor(255, 255, 255, 255);
+}
+
+// A zigzag polyline with round caps and joins added onto a coloured ground: the stroker against
+// QPainter's Plus composition with the same pen.
+void TestFastPictures::strokerAddsAsQPainter()
+{
+    QFETCH(double, width);
+    QFETCH(double, degrees);
+    QFETCH(QColor, colour);
+
+    const double a = degrees * M_PI / 180.0;
+    std::vector<QPointF> points;
+    for (int i = 0; i <= 6; ++i) {
+        const double along = -150.0 + 50.0 * i;
+        const double across = (i % 2) ? 12.0 : -12.0;
+        points.emplace_back(200.3 + along * std::cos(a) - across * std::sin(a),
+                            150.7 + along * std::sin(a) + across * std::cos(a));
+    }
+    QImage expected(400, 300, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(60, 20, 90));
+    const QImage ground = expected.copy();
+    QImage actual = expected.copy();
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        QPainterPath path(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            path.lineTo(points[i]);
+        painter.strokePath(path, QPen(QBrush(colour), width, Qt::SolidLine, Qt::RoundCap,
+                                      Qt::RoundJoin));
+    }
+    organic::PlusStroker stroker(actual);
+    stroker.stroke(points, width, organic::PlusStroker::premultipliedOf(colour));
+
+    // Only the pixels near the line tell anything: compare within its bounding box.
+    const QRect near = QPolygonF(QVector<QPointF>(points.begin(), points.end()))
+                               .boundingRect()
+                               .toAlignedRect()
+                               .adjusted(-12, -12, 12, 12)
+                               .intersected(expected.rect());
+    const Likeness l = likeness(actual.copy(near), expected.copy(near));
+    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
+            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
+    QVERIFY2(l.meanDifference <= 1.0 && l.shareWithin12 >= 0.99, figures.constData());
+    QVERIFY(actual != ground); // something was drawn at all
+}
+
+// Strokes add one after another (saturation depends on the order, as with QPainter), and points
+// that are not finite are left out of the line.
+void TestFastPictures::strokerKeepsOrderAndSkipsNonFinitePoints()
+{
+    QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    organic::PlusStroker stroker(image);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<QPointF> line{{2.0, 10.0}, {nan, 3.0}, {38.0, 10.0}};
+    stroker.stroke(line, 4.0, qRgba(0, 0, 200, 200));
+    QCOMPARE(QColor(image.pixel(20, 10)), QColor(0, 0, 200));
+    stroker.stroke(line, 4.0, qRgba(0, 0, 200, 200));
+    QCOMPARE(QColor(image.pixel(20, 10)), QColor(0, 0, 255)); // saturated, not wrapped
+    QCOMPARE(QColor(image.pixel(20, 1)), QColor(Qt::black));  // outside the pen
+    // A single point draws nothing, as with QPainter.
+    QImage dot(10, 10, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::black);
+    organic::PlusStroker(dot).stroke({QPointF(5, 5)}, 4.0, qRgba(255, 255, 255, 255));
+    QCOMPARE(QColor(dot.pixel(5, 5)), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestFastPictures)
