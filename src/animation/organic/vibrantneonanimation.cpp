@@ -66,11 +66,83 @@ struct View {
 struct SunFill {
     QBrush brush;
     QRect box;
+    QImage gradient; // the gradient's own pixels over the box, as the painter fetches them
+    double margin;   // a path farther than this from the box neither fills nor strokes it
+
+    // Whether some part of the device polyline (closed, as a fill closes it) comes within the
+    // margin of the box.
+    bool reaches(const std::vector<QPointF> &device) const
+    {
+        const QRectF near = QRectF(box).adjusted(-margin, -margin, margin, margin);
+        for (size_t i = 0; i < device.size(); ++i) {
+            const QPointF a = device[i];
+            const QPointF b = device[(i + 1) % device.size()];
+            if (QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near)
+                && crosses(a, b, near))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the box's centre lies inside the closed polyline (odd-even, as a path fills).
+    bool encloses(const std::vector<QPointF> &device) const
+    {
+        const QPointF c = QRectF(box).center();
+        bool inside = false;
+        for (size_t i = 0, j = device.size() - 1; i < device.size(); j = i++) {
+            const QPointF &a = device[i];
+            const QPointF &b = device[j];
+            if ((a.y() > c.y()) != (b.y() > c.y())
+                && c.x() < (b.x() - a.x()) * (c.y() - a.y()) / (b.y() - a.y()) + a.x())
+                inside = !inside;
+        }
+        return inside;
+    }
+
+    // The gradient added `times` times over the box, saturating, as that many fills whose
+    // every pixel is covered.
+    void addOver(uchar *bits, qsizetype stride, int times) const
+    {
+        for (int y = 0; y < box.height(); ++y) {
+            uchar *d = bits + (box.y() + y) * stride + 4 * box.x();
+            const uchar *g = gradient.constScanLine(y);
+            for (int i = 0; i < 4 * box.width(); ++i)
+                d[i] = uchar(std::min(255, d[i] + times * g[i]));
+        }
+    }
+
+private:
+    // Segment a-b against a rectangle (Liang-Barsky).
+    static bool crosses(QPointF a, QPointF b, const QRectF &r)
+    {
+        double t0 = 0.0, t1 = 1.0;
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(),
+                             r.bottom() - a.y()};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0.0) {
+                if (q[i] < 0.0)
+                    return false;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0.0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            if (t0 > t1)
+                return false;
+        }
+        return true;
+    }
 };
 
 // Everything one glowing line needs to be drawn: the painter for the sun's gradient, which fills
 // every path as the painter's brush, and the stroker for the pens.
 struct Canvas {
+    uchar *bits; // the picture's pixels, taken before the painter started
+    qsizetype stride;
     QPainter &painter;
     PlusStroker &stroker;
     const View &view;
@@ -96,15 +168,23 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
         {colour.lighter(120), 0.6 * intensity, 2.0 * width},
         {colour.lighter(180 + lightenAmount(100.0, high)), intensity, 0.5 * width},
     };
+    canvas.view.toDevice(points, canvas.device);
+    // A path that stays clear of the sun's box: its fills add the gradient over the whole box
+    // (when the path encloses it) or nothing, whatever order they take with its strokes.
+    const SunFill *sun = canvas.sun;
+    if (sun && !sun->reaches(canvas.device)) {
+        if (sun->encloses(canvas.device))
+            sun->addOver(canvas.bits, canvas.stride, 3);
+        sun = nullptr;
+    }
     QPainterPath path;
-    if (canvas.sun) {
+    if (sun) {
         path.moveTo(points.front());
         for (size_t i = 1; i < points.size(); ++i)
             path.lineTo(points[i]);
     }
-    canvas.view.toDevice(points, canvas.device);
     for (const Stroke &stroke : strokes) {
-        if (canvas.sun) {
+        if (sun) {
             canvas.painter.setClipping(true);
             canvas.painter.fillPath(path, canvas.sun->brush);
         }
@@ -159,6 +239,8 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
     // The pens are added by the stroker straight into the pixels (it takes them before the
     // painter starts); the painter only fills the sun's gradient, in the same order.
     PlusStroker stroker(image);
+    uchar *const pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -198,6 +280,19 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         if (box.isValid() && !box.isEmpty()) {
             sunFill.brush = QBrush(gradient);
             sunFill.box = box.toAlignedRect();
+            sunFill.margin = 3.0 + 0.5 * viewScale * 9.0; // the widest pen's half and more
+            sunFill.gradient = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
+            sunFill.gradient.fill(Qt::transparent);
+            {
+                QPainter fetch(&sunFill.gradient);
+                fetch.setCompositionMode(QPainter::CompositionMode_Source);
+                fetch.setTransform(painter.transform()
+                                   * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
+                fetch.setPen(Qt::NoPen);
+                fetch.setBrush(sunFill.brush);
+                fetch.drawRect(fetch.transform().inverted().mapRect(
+                        QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
+            }
             sunBrush = &sunFill;
             const QTransform sceneToDevice = painter.transform();
             painter.resetTransform();
@@ -205,7 +300,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             painter.setTransform(sceneToDevice);
         }
     }
-    Canvas canvas{painter, stroker, view, sunBrush, {}};
+    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush, {}};
     std::vector<QPointF> line;
 
     // Rings, farthest first.
