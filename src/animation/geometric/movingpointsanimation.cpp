@@ -63,6 +63,63 @@ inline float unitClamp(float v)
     return v >= 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
 }
 
+// Which lines a frame's dots sit on: columns, rows, or both while cross-fading.
+enum class Lines { Columns, Rows, Both };
+
+// Everything a row needs besides its own position.
+struct RowValues {
+    const float *dx; // x - centre per column
+    int width;
+    float cos;
+    float sin;
+    Stream dots;
+    float columnWeight;
+    float rowWeight;
+    float edge;          // distance where the dot's soft edge starts
+    float inverseWidth;  // 1 / the soft edge's width
+    float primary[3];
+    float secondary[3];
+};
+
+// One row; the kind of lines is fixed per call, so the loop has no branches and runs several
+// pixels per instruction.
+template <Lines lines>
+void shadeRow(const RowValues &v, float dy, QRgb *line)
+{
+    // Locals, so the compiler sees the stores to the row cannot change them.
+    const int width = v.width;
+    const float *const dx = v.dx;
+    const Stream dots = v.dots;
+    const float cosine = v.cos;
+    const float sine = v.sin;
+    const float columnWeight = v.columnWeight;
+    const float rowWeight = v.rowWeight;
+    const float edge = v.edge;
+    const float inverseWidth = v.inverseWidth;
+    const float primary[3] = {v.primary[0], v.primary[1], v.primary[2]};
+    const float secondary[3] = {v.secondary[0], v.secondary[1], v.secondary[2]};
+    for (int x = 0; x < width; ++x) {
+        const float gx = dx[x] * cosine - dy * sine;
+        const float gy = dy * cosine + dx[x] * sine;
+        float distance;
+        if constexpr (lines == Lines::Columns)
+            distance = std::sqrt(dots.distance2(gx, gy));
+        else if constexpr (lines == Lines::Rows)
+            distance = std::sqrt(dots.distance2(gy, gx));
+        else
+            distance = std::sqrt(dots.distance2(gx, gy)) * columnWeight
+                + std::sqrt(dots.distance2(gy, gx)) * rowWeight;
+        const float a = unitClamp((distance - edge) * inverseWidth);
+        const float coverage = 1.0f - a * a * (3.0f - 2.0f * a);
+        int channel[3];
+        for (int k = 0; k < 3; ++k) {
+            const int c = int(secondary[k] + (primary[k] - secondary[k]) * coverage);
+            channel[k] = c < 0 ? 0 : (c > 255 ? 255 : c);
+        }
+        line[x] = 0xff000000u | uint(channel[0]) << 16 | uint(channel[1]) << 8 | uint(channel[2]);
+    }
+}
+
 } // namespace
 
 MovingPointsAnimation::MovingPointsAnimation(const ilo::MovingPointsSettings &settings)
@@ -122,50 +179,45 @@ QImage MovingPointsAnimation::renderFrame(QSize size, double rawTime, double sca
         rowWeight = 1.0 - u;
     }
 
-    const Stream dots{spacing, 1.0f / spacing, spacing / 2.0f, float(shift)};
-    const bool columnsOnly = columnWeight >= 0.999;
-    const bool rowsOnly = !columnsOnly && rowWeight >= 0.999;
-    const float wColumn = float(columnWeight);
-    const float wRow = float(rowWeight);
-    const bool useColumns = columnWeight > 0.001;
-    const bool useRows = rowWeight > 0.001;
     const float soft = float(0.7 + 0.2 * audio.low);
-    const float edge = radius - soft;
-    const float inverseWidth = 1.0f / (2.0f * soft);
-    const float primary[3] = {float(m_settings.primaryColor.red()),
-                              float(m_settings.primaryColor.green()),
-                              float(m_settings.primaryColor.blue())};
-    const float secondary[3] = {float(m_settings.secondaryColor.red()),
-                                float(m_settings.secondaryColor.green()),
-                                float(m_settings.secondaryColor.blue())};
-    const float fc = float(c);
-    const float fs = float(s);
+    std::vector<float> dx(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        dx[size_t(x)] = float(x - cx);
+    RowValues v;
+    v.dx = dx.data();
+    v.width = width;
+    v.cos = float(c);
+    v.sin = float(s);
+    v.dots = Stream{spacing, 1.0f / spacing, spacing / 2.0f, float(shift)};
+    v.columnWeight = float(columnWeight);
+    v.rowWeight = float(rowWeight);
+    v.edge = radius - soft;
+    v.inverseWidth = 1.0f / (2.0f * soft);
+    const QColor primary = m_settings.primaryColor;
+    const QColor secondary = m_settings.secondaryColor;
+    v.primary[0] = float(primary.red());
+    v.primary[1] = float(primary.green());
+    v.primary[2] = float(primary.blue());
+    v.secondary[0] = float(secondary.red());
+    v.secondary[1] = float(secondary.green());
+    v.secondary[2] = float(secondary.blue());
+    // Weights this close to 0 or 1 count as one kind of lines alone.
+    const Lines lines = columnWeight >= 0.999 ? Lines::Columns
+        : rowWeight >= 0.999                  ? Lines::Rows
+                                              : Lines::Both;
 
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(image.height(), [&](int begin, int end) {
-        std::vector<float> dx(size_t(width), 0.0f);
-        for (int x = 0; x < width; ++x)
-            dx[size_t(x)] = float(x - cx);
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const float dy = float(y - cy);
-            for (int x = 0; x < width; ++x) {
-                const float gx = dx[size_t(x)] * fc - dy * fs;
-                const float gy = dy * fc + dx[size_t(x)] * fs;
-                const float column = useColumns ? std::sqrt(dots.distance2(gx, gy)) : 1e9f;
-                const float row = useRows ? std::sqrt(dots.distance2(gy, gx)) : 1e9f;
-                const float distance = columnsOnly ? column
-                    : rowsOnly                    ? row
-                                                  : column * wColumn + row * wRow;
-                const float a = unitClamp((distance - edge) * inverseWidth);
-                const float coverage = 1.0f - a * a * (3.0f - 2.0f * a);
-                const int r = int(secondary[0] + (primary[0] - secondary[0]) * coverage);
-                const int g = int(secondary[1] + (primary[1] - secondary[1]) * coverage);
-                const int b = int(secondary[2] + (primary[2] - secondary[2]) * coverage);
-                line[x] = 0xff000000u | uint(std::clamp(r, 0, 255)) << 16
-                    | uint(std::clamp(g, 0, 255)) << 8 | uint(std::clamp(b, 0, 255));
-            }
+            if (lines == Lines::Columns)
+                shadeRow<Lines::Columns>(v, dy, line);
+            else if (lines == Lines::Rows)
+                shadeRow<Lines::Rows>(v, dy, line);
+            else
+                shadeRow<Lines::Both>(v, dy, line);
         }
     });
     return image;
