@@ -1,5 +1,7 @@
 #include "lissajousanimation.h"
 
+#include "animation/fastmath.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -43,11 +45,6 @@ int neighbourLayers2(int n)
     return std::clamp(int(std::ceil(1.0954451150103321 / (2.0 / n))) + 1, 2, n);
 }
 
-double glowFromMinD2(float d2, double k)
-{
-    return std::clamp(std::exp(-double(d2) / 0.08) * 1.15 * k, 0.0, 1.0);
-}
-
 // nearest[x] = min(nearest[x], (columnX[x] - px)² + dy2) for a row of pixels.
 void nearestAlongRow(const float *columnX, float *nearest, int count, float px, float dy2)
 {
@@ -55,6 +52,20 @@ void nearestAlongRow(const float *columnX, float *nearest, int count, float px, 
         const float dx = columnX[x] - px;
         const float d2 = dx * dx + dy2;
         nearest[x] = d2 < nearest[x] ? d2 : nearest[x]; // a not-a-number distance is skipped
+    }
+}
+
+// The shade level of each pixel of a row from its smallest squared distance: the glow
+// e^(-d²/0.08) × gain clamped to 0..1, times 255 × scale, truncated into 0..255 (not-a-number
+// gives 0), in single precision so the row runs several pixels at a time.
+void levelsAlongRow(const float *nearest, int *levels, int count, float gain, float scale)
+{
+    for (int x = 0; x < count; ++x) {
+        float glow = fastmath::expFast(-nearest[x] * 12.5f) * gain;
+        glow = glow > 0.0f ? (glow < 1.0f ? glow : 1.0f) : 0.0f;
+        float level = 255.0f * glow * scale;
+        level = level > 0.0f ? (level < 255.0f ? level : 255.0f) : 0.0f;
+        levels[x] = int(level);
     }
 }
 
@@ -129,11 +140,14 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const kinetic::ShadeTable shade(m_settings.lowColor, m_settings.highColor);
+    const float gain = float(1.15 * k);
+    const float levelScale = float(scale);
     std::vector<float> columnX(static_cast<size_t>(w0));
     for (int x = 0; x < w0; ++x)
         columnX[size_t(x)] = float((double(x) / w0 - 0.5) * 2.0);
     parallelRows(h0, [&](int begin, int end) {
         std::vector<float> nearest(static_cast<size_t>(w0));
+        std::vector<int> levels(static_cast<size_t>(w0));
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const double fy = (double(y) / h0 - 0.5) * 2.0;
@@ -147,8 +161,9 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
                 const float dy2 = float(dy * dy);
                 nearestAlongRow(columnX.data(), nearest.data(), w0, px, dy2);
             }
+            levelsAlongRow(nearest.data(), levels.data(), w0, gain, levelScale);
             for (int x = 0; x < w0; ++x)
-                line[x] = shade[kinetic::levelOf(glowFromMinD2(nearest[size_t(x)], k), scale)];
+                line[x] = shade[levels[size_t(x)]];
         }
     });
     if (working == size)
