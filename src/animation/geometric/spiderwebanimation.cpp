@@ -31,8 +31,8 @@ QImage SpiderWebAnimation::renderFrame(QSize size, double rawTime, double scale,
                                        const AudioFrameData &rawAudio)
 {
     Q_UNUSED(scale);
+    // Every pixel is written below: no fill first.
     QImage image = newFrame(size);
-    image.fill(m_settings.cellColor);
     if (image.width() <= 0 || image.height() <= 0)
         return image;
     const AudioFrameData audio = saneLevels(rawAudio);
