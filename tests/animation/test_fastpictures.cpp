@@ -762,6 +762,7 @@ private slots:
     void strokerAddsAsQPainter_data();
     void strokerAddsAsQPainter();
     void strokerKeepsOrderAndSkipsNonFinitePoints();
+    void extremeSettingsGiveAFrame();
 };
 
 void TestFastPictures::looksAsBefore_data()
@@ -916,6 +917,70 @@ void TestFastPictures::strokerKeepsOrderAndSkipsNonFinitePoints()
     dot.fill(Qt::black);
     organic::PlusStroker(dot).stroke({QPointF(5, 5)}, 4.0, qRgba(255, 255, 255, 255));
     QCOMPARE(QColor(dot.pixel(5, 5)), QColor(Qt::black));
+}
+
+// Settings at their limits (not a number, endless, huge) still give a whole frame, quickly, and
+// the same picture as before where that one was defined.
+void TestFastPictures::extremeSettingsGiveAFrame()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const float nanF = std::numeric_limits<float>::quiet_NaN();
+    const float infF = std::numeric_limits<float>::infinity();
+    const QSize size(64, 48);
+    std::vector<Pair> pairs;
+    {
+        MovingPointsSettings a;
+        a.spacing = infF;
+        MovingPointsSettings b;
+        b.dotRadius = nanF;
+        MovingPointsSettings c;
+        c.spacing = 1e30f;
+        c.streamSpeed = inf;
+        pairs.push_back(movingPoints(a));
+        pairs.push_back(movingPoints(b));
+        pairs.push_back(movingPoints(c));
+    }
+    {
+        SpiderWebSettings a;
+        a.cellSize = infF;
+        SpiderWebSettings b;
+        b.cellSize = nanF;
+        b.borderWidth = nanF;
+        b.jitter = 1e9f;
+        pairs.push_back(spiderWeb(a));
+        pairs.push_back(spiderWeb(b));
+    }
+    {
+        LissajousSettings a;
+        a.ratioA = nanF;
+        LissajousSettings b;
+        b.ratioB = infF;
+        b.amplitude = 1e30f;
+        pairs.push_back(lissajous(a));
+        pairs.push_back(lissajous(b));
+    }
+    {
+        VibrantNeonSettings a;
+        a.focalLength = nan;
+        VibrantNeonSettings b;
+        b.gridY = 1e12;
+        b.focalLength = -50.0;
+        VibrantNeonSettings c;
+        c.gridSpacing = 1e-9;
+        c.rotationSpeedX = inf;
+        pairs.push_back(vibrantNeon(a));
+        pairs.push_back(vibrantNeon(b));
+        pairs.push_back(vibrantNeon(c));
+    }
+    for (const Pair &pair : pairs) {
+        for (const double time : {0.0, 1e9}) {
+            const QImage now = pair.now(size, time, 1.0, levels(1.0, 1.0, 1.0));
+            QCOMPARE(now.size(), size);
+            const QImage before = pair.before(size, time, 1.0, levels(1.0, 1.0, 1.0));
+            QVERIFY(looksAlike(likeness(now, before)));
+        }
+    }
 }
 
 QTEST_MAIN(TestFastPictures)
