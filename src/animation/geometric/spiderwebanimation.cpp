@@ -31,8 +31,8 @@ QImage SpiderWebAnimation::renderFrame(QSize size, double rawTime, double scale,
                                        const AudioFrameData &rawAudio)
 {
     Q_UNUSED(scale);
+    // Every pixel is written below: no fill first.
     QImage image = newFrame(size);
-    image.fill(m_settings.cellColor);
     if (image.width() <= 0 || image.height() <= 0)
         return image;
     const AudioFrameData audio = saneLevels(rawAudio);
@@ -78,11 +78,22 @@ QImage SpiderWebAnimation::renderFrame(QSize size, double rawTime, double scale,
         }
     }
 
-    const int edge[3] = {m_settings.edgeColor.red(), m_settings.edgeColor.green(),
-                         m_settings.edgeColor.blue()};
-    const int inside[3] = {m_settings.cellColor.red(), m_settings.cellColor.green(),
-                           m_settings.cellColor.blue()};
+    const float edge[3] = {float(m_settings.edgeColor.red()), float(m_settings.edgeColor.green()),
+                           float(m_settings.edgeColor.blue())};
+    const float inside[3] = {float(m_settings.cellColor.red()), float(m_settings.cellColor.green()),
+                             float(m_settings.cellColor.blue())};
     const float soft = 1.2f;
+    const float lineStart = border / 2.0f - soft;
+    const float inverseRamp = 1.0f / (2.0f * soft);
+
+    // A column's cell and its place in the cell are the same on every row.
+    std::vector<int> cellOfColumn(static_cast<size_t>(width));
+    std::vector<float> placeInCell(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const float gx = fx + (float(x) - cx) * inverse;
+        cellOfColumn[size_t(x)] = floorToInt(gx);
+        placeInCell[size_t(x)] = gx - float(cellOfColumn[size_t(x)]);
+    }
 
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -92,39 +103,52 @@ QImage SpiderWebAnimation::renderFrame(QSize size, double rawTime, double scale,
             const float gy = fy + (float(y) - cy) * inverse;
             const int cellY = floorToInt(gy);
             const float ly = gy - float(cellY);
-            for (int x = 0; x < width; ++x) {
-                const float gx = fx + (float(x) - cx) * inverse;
-                const int cellX = floorToInt(gx);
-                const float lx = gx - float(cellX);
-                float f1 = 1e9f;
-                float f2 = 1e9f;
+            // The pixels of one cell share its 3 x 3 neighbourhood of points: a run at a time.
+            for (int first = 0; first < width;) {
+                const int cellX = cellOfColumn[size_t(first)];
+                int last = first + 1;
+                while (last < width && cellOfColumn[size_t(last)] == cellX)
+                    ++last;
+                float px[9];
+                float dy2[9];
+                int k = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
                     const int row = cellY + dy - minY;
-                    if (row < 0 || row >= rows)
-                        continue;
-                    for (int dx = -1; dx <= 1; ++dx) {
+                    for (int dx = -1; dx <= 1; ++dx, ++k) {
                         const int column = cellX + dx - minX;
-                        if (column < 0 || column >= columns)
+                        if (row < 0 || row >= rows || column < 0 || column >= columns) {
+                            // Outside the prepared points: too far to count.
+                            px[k] = 1e9f;
+                            dy2[k] = 1e19f;
                             continue;
-                        const CellPoint &p = points[size_t(columns) * size_t(row) + size_t(column)];
-                        const float ex = p.x + float(dx) - lx;
-                        const float ey = p.y + float(dy) - ly;
-                        const float d2 = ex * ex + ey * ey;
-                        if (d2 < f1) {
-                            f2 = f1;
-                            f1 = d2;
-                        } else if (d2 < f2) {
-                            f2 = d2;
                         }
+                        const CellPoint &p = points[size_t(columns) * size_t(row) + size_t(column)];
+                        px[k] = p.x + float(dx);
+                        const float ey = p.y + float(dy) - ly;
+                        dy2[k] = ey * ey;
                     }
                 }
-                const float e = cell * (std::sqrt(f2) - std::sqrt(f1));
-                const float a = float(bounded((e - (border / 2.0f - soft)) / (2.0f * soft), 0, 1));
-                const float s = a * a * (3.0f - 2.0f * a);
-                int channel[3];
-                for (int k = 0; k < 3; ++k)
-                    channel[k] = std::clamp(toInt(edge[k] + (inside[k] - edge[k]) * s), 0, 255);
-                line[x] = qRgb(channel[0], channel[1], channel[2]);
+                for (int x = first; x < last; ++x) {
+                    const float lx = placeInCell[size_t(x)];
+                    float f1 = 1e9f;
+                    float f2 = 1e9f;
+                    for (int i = 0; i < 9; ++i) {
+                        const float ex = px[i] - lx;
+                        const float d2 = ex * ex + dy2[i];
+                        f2 = std::min(f2, std::max(f1, d2));
+                        f1 = std::min(f1, d2);
+                    }
+                    const float e = cell * (std::sqrt(f2) - std::sqrt(f1));
+                    float a = (e - lineStart) * inverseRamp;
+                    a = a >= 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f;
+                    const float s = a * a * (3.0f - 2.0f * a);
+                    const int r = int(edge[0] + (inside[0] - edge[0]) * s);
+                    const int g = int(edge[1] + (inside[1] - edge[1]) * s);
+                    const int b = int(edge[2] + (inside[2] - edge[2]) * s);
+                    line[x] = 0xff000000u | uint(std::clamp(r, 0, 255)) << 16
+                        | uint(std::clamp(g, 0, 255)) << 8 | uint(std::clamp(b, 0, 255));
+                }
+                first = last;
             }
         }
     });

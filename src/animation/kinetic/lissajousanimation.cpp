@@ -1,9 +1,11 @@
 #include "lissajousanimation.h"
 
 #include "animation/volume/cellgrid.h"
+#include "animation/fastmath.h"
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -47,9 +49,28 @@ int neighbourLayers2(int n)
     return std::clamp(int(std::ceil(1.0954451150103321 / (2.0 / n))) + 1, 2, n);
 }
 
-double glowFromMinD2(float d2, double k)
+// nearest[x] = min(nearest[x], (columnX[x] - px)² + dy2) for a row of pixels.
+void nearestAlongRow(const float *columnX, float *nearest, int count, float px, float dy2)
 {
-    return std::clamp(std::exp(-double(d2) / 0.08) * 1.15 * k, 0.0, 1.0);
+    for (int x = 0; x < count; ++x) {
+        const float dx = columnX[x] - px;
+        const float d2 = dx * dx + dy2;
+        nearest[x] = d2 < nearest[x] ? d2 : nearest[x]; // a not-a-number distance is skipped
+    }
+}
+
+// The shade level of each pixel of a row from its smallest squared distance: the glow
+// e^(-d²/0.08) × gain clamped to 0..1, times 255 × scale, truncated into 0..255 (not-a-number
+// gives 0), in single precision so the row runs several pixels at a time.
+void levelsAlongRow(const float *nearest, int *levels, int count, float gain, float scale)
+{
+    for (int x = 0; x < count; ++x) {
+        float glow = fastmath::expFast(-nearest[x] * 12.5f) * gain;
+        glow = glow > 0.0f ? (glow < 1.0f ? glow : 1.0f) : 0.0f;
+        float level = 255.0f * glow * scale;
+        level = level > 0.0f ? (level < 255.0f ? level : 255.0f) : 0.0f;
+        levels[x] = int(level);
+    }
 }
 
 struct Phases
@@ -134,23 +155,18 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
         return QImage();
     const Phases ph = phasesOf(m_settings, time, audio);
 
-    // Each curve point with its grid cell. A pixel takes the nearest point among those whose
-    // cell lies within the reach of its own cell on both axes; the points of a row's reach are
-    // gathered once per row.
-    struct CellPoint
-    {
-        Point2D p;
-        int column = 0;
-        int row = 0;
-    };
-    std::vector<CellPoint> points(kPoints2);
+    // The curve points, and per row those whose cell lies within the reach of the row's cell.
+    // A pixel takes the nearest of them, worked out a point at a time across the whole row
+    // (several pixels per instruction). Points whose column cell lies beyond the reach, which the
+    // cells left out before, are over 1.12 away, where the glow stays below one level for any
+    // amplitude under 20000, so they can take part.
+    std::vector<Point2D> points(kPoints2);
+    std::vector<int> rowOfPoint(kPoints2);
     for (int i = 0; i < kPoints2; ++i) {
         const double s = 2.0 * M_PI * i / kPoints2;
-        CellPoint &point = points[i];
-        point.p = {std::sin(double(m_settings.ratioA) * s + ph.a),
-                   std::sin(double(m_settings.ratioB) * s + ph.b)};
-        point.column = cellIndex2(point.p.x, kCells2);
-        point.row = cellIndex2(point.p.y, kCells2);
+        points[i] = {std::sin(double(m_settings.ratioA) * s + ph.a),
+                     std::sin(double(m_settings.ratioB) * s + ph.b)};
+        rowOfPoint[i] = cellIndex2(points[i].y, kCells2);
     }
     const int reach = neighbourLayers2(kCells2);
     const double k = ph.gain * double(m_settings.amplitude);
@@ -162,31 +178,30 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const kinetic::ShadeTable shade(m_settings.lowColor, m_settings.highColor);
+    const float gain = float(1.15 * k);
+    const float levelScale = float(scale);
+    std::vector<float> columnX(static_cast<size_t>(w0));
+    for (int x = 0; x < w0; ++x)
+        columnX[size_t(x)] = float((double(x) / w0 - 0.5) * 2.0);
     parallelRows(h0, [&](int begin, int end) {
-        std::vector<CellPoint> near;
-        near.reserve(points.size());
+        std::vector<float> nearest(static_cast<size_t>(w0));
+        std::vector<int> levels(static_cast<size_t>(w0));
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const double fy = (double(y) / h0 - 0.5) * 2.0;
             const int cy = cellIndex2(fy, kCells2);
-            near.clear();
-            for (const CellPoint &point : points)
-                if (std::abs(point.row - cy) <= reach)
-                    near.push_back(point);
-            for (int x = 0; x < w0; ++x) {
-                const double fx = (double(x) / w0 - 0.5) * 2.0;
-                const int cx = cellIndex2(fx, kCells2);
-                float m = 1e9f;
-                for (const CellPoint &point : near) {
-                    if (std::abs(point.column - cx) > reach)
-                        continue;
-                    const double dx = fx - point.p.x;
-                    const double dy = fy - point.p.y;
-                    m = std::min(m, float(dx * dx + dy * dy));
-                }
-                const int level = kinetic::levelOf(glowFromMinD2(m, k), scale);
-                line[x] = shade[level];
+            std::fill(nearest.begin(), nearest.end(), 1e9f);
+            for (int i = 0; i < kPoints2; ++i) {
+                if (std::abs(rowOfPoint[i] - cy) > reach)
+                    continue;
+                const float px = float(points[i].x);
+                const double dy = fy - points[i].y;
+                const float dy2 = float(dy * dy);
+                nearestAlongRow(columnX.data(), nearest.data(), w0, px, dy2);
             }
+            levelsAlongRow(nearest.data(), levels.data(), w0, gain, levelScale);
+            for (int x = 0; x < w0; ++x)
+                line[x] = shade[levels[size_t(x)]];
         }
     });
     if (working == size)

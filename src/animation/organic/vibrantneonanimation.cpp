@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "organiccolor.h"
+#include "plusstroker.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,30 +38,125 @@ struct Scene {
         return std::isfinite(out.x()) && std::isfinite(out.y());
     }
 
-    QPainterPath polyline(const std::vector<QVector3D> &points) const
+    // The projected points that lie in front of the eye, in scene units.
+    void polyline(const std::vector<QVector3D> &points, std::vector<QPointF> &out) const
     {
-        QPainterPath path;
-        bool started = false;
+        out.clear();
         for (const QVector3D &point : points) {
             QPointF p;
-            if (!project(point, p))
-                continue;
-            if (started) {
-                path.lineTo(p);
-            } else {
-                path.moveTo(p);
-                started = true;
-            }
+            if (project(point, p))
+                out.push_back(p);
         }
-        return path;
     }
 };
 
-// Three strokes of decreasing width and increasing opacity give the glow.
-void glowStroke(QPainter &painter, const QPainterPath &path, const QColor &colour, double width,
-                double intensity, double scale, double high)
+// Where the scene's units land on the picture: centred, scaled to its width.
+struct View {
+    double cx, cy, scale;
+
+    void toDevice(const std::vector<QPointF> &scene, std::vector<QPointF> &device) const
+    {
+        device.clear();
+        for (const QPointF &p : scene)
+            device.emplace_back(cx + scale * p.x(), cy + scale * p.y());
+    }
+};
+
+// The sun's gradient and the device rectangle outside of which it is fully transparent.
+struct SunFill {
+    QBrush brush;
+    QRect box;
+    QImage gradient; // the gradient's own pixels over the box, as the painter fetches them
+    double margin;   // a path farther than this from the box neither fills nor strokes it
+
+    // Whether some part of the device polyline (closed, as a fill closes it) comes within the
+    // margin of the box.
+    bool reaches(const std::vector<QPointF> &device) const
+    {
+        const QRectF near = QRectF(box).adjusted(-margin, -margin, margin, margin);
+        for (size_t i = 0; i < device.size(); ++i) {
+            const QPointF a = device[i];
+            const QPointF b = device[(i + 1) % device.size()];
+            if (QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near)
+                && crosses(a, b, near))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the box's centre lies inside the closed polyline (odd-even, as a path fills).
+    bool encloses(const std::vector<QPointF> &device) const
+    {
+        const QPointF c = QRectF(box).center();
+        bool inside = false;
+        for (size_t i = 0, j = device.size() - 1; i < device.size(); j = i++) {
+            const QPointF &a = device[i];
+            const QPointF &b = device[j];
+            if ((a.y() > c.y()) != (b.y() > c.y())
+                && c.x() < (b.x() - a.x()) * (c.y() - a.y()) / (b.y() - a.y()) + a.x())
+                inside = !inside;
+        }
+        return inside;
+    }
+
+    // The gradient added `times` times over the box, saturating, as that many fills whose
+    // every pixel is covered.
+    void addOver(uchar *bits, qsizetype stride, int times) const
+    {
+        for (int y = 0; y < box.height(); ++y) {
+            uchar *d = bits + (box.y() + y) * stride + 4 * box.x();
+            const uchar *g = gradient.constScanLine(y);
+            for (int i = 0; i < 4 * box.width(); ++i)
+                d[i] = uchar(std::min(255, d[i] + times * g[i]));
+        }
+    }
+
+private:
+    // Segment a-b against a rectangle (Liang-Barsky).
+    static bool crosses(QPointF a, QPointF b, const QRectF &r)
+    {
+        double t0 = 0.0, t1 = 1.0;
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(),
+                             r.bottom() - a.y()};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0.0) {
+                if (q[i] < 0.0)
+                    return false;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0.0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            if (t0 > t1)
+                return false;
+        }
+        return true;
+    }
+};
+
+// Everything one glowing line needs to be drawn: the painter for the sun's gradient, which fills
+// every path as the painter's brush, and the stroker for the pens.
+struct Canvas {
+    uchar *bits; // the picture's pixels, taken before the painter started
+    qsizetype stride;
+    QPainter &painter;
+    PlusStroker &stroker;
+    const View &view;
+    const SunFill *sun;
+    std::vector<QPointF> device;
+};
+
+// Three strokes of decreasing width and increasing opacity give the glow, added onto the
+// picture. With a sun, each stroke's path is first filled with its gradient (only inside the
+// sun's box, the painter's clip, does that gradient add anything).
+void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor &colour,
+                double width, double intensity, double scale, double high)
 {
-    if (!(intensity > 0.0))
+    if (!(intensity > 0.0) || points.empty())
         return;
     struct Stroke {
         QColor colour;
@@ -72,11 +168,42 @@ void glowStroke(QPainter &painter, const QPainterPath &path, const QColor &colou
         {colour.lighter(120), 0.6 * intensity, 2.0 * width},
         {colour.lighter(180 + lightenAmount(100.0, high)), intensity, 0.5 * width},
     };
+    canvas.view.toDevice(points, canvas.device);
+    // A path that stays clear of the sun's box: its fills add the gradient over the whole box
+    // (when the path encloses it) or nothing, whatever order they take with its strokes.
+    const SunFill *sun = canvas.sun;
+    if (sun && !sun->reaches(canvas.device)) {
+        if (sun->encloses(canvas.device))
+            sun->addOver(canvas.bits, canvas.stride, 3);
+        sun = nullptr;
+    }
+    QPainterPath path;
+    if (sun) {
+        path.moveTo(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            path.lineTo(points[i]);
+    }
     for (const Stroke &stroke : strokes) {
+        if (sun) {
+            canvas.painter.setClipping(true);
+            canvas.painter.fillPath(path, canvas.sun->brush);
+        }
         QColor c = stroke.colour;
         c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
-        painter.setPen(QPen(QBrush(c), stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
+        const double deviceWidth = canvas.view.scale * stroke.width;
+        if (deviceWidth <= 1.0) {
+            // QPainter draws pens of at most one device pixel as hairlines of its own kind.
+            if (path.isEmpty()) {
+                path.moveTo(points.front());
+                for (size_t i = 1; i < points.size(); ++i)
+                    path.lineTo(points[i]);
+            }
+            canvas.painter.setClipping(false);
+            canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
+                                                 Qt::RoundCap, Qt::RoundJoin));
+            continue;
+        }
+        canvas.stroker.stroke(canvas.device, deviceWidth, PlusStroker::premultipliedOf(c));
     }
 }
 
@@ -109,20 +236,26 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                       s.rotationSpeedY * T + 0.8 * q * std::cos(0.8 * T),
                       s.rotationSpeedZ * T + 0.5 * q * std::sin(0.9 * T)};
 
+    // The pens are added by the stroker straight into the pixels (it takes them before the
+    // painter starts); the painter only fills the sun's gradient, in the same order.
+    PlusStroker stroker(image);
+    uchar *const pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.save();
-    painter.translate(w / 2.0, h / 2.0);
     const double viewScale = unitOrOne(w / 600.0);
+    const View view{w / 2.0, h / 2.0, viewScale};
+    painter.translate(view.cx, view.cy);
     painter.scale(viewScale, viewScale);
-    painter.setBrush(Qt::NoBrush);
 
     const double d = s.gridSpeed * T * (1.0 + 3.0 * H);
     const double offset = d >= 0.0 ? spacing - fmodSafe(std::abs(d), spacing)
                                    : fmodSafe(std::abs(d), spacing);
 
     // The sun. Its gradient stays the brush, so every later path is filled with it too.
+    SunFill sunFill;
+    const SunFill *sunBrush = nullptr;
     QPointF sun;
     if (scene.project(QVector3D(0.0f, float(0.5 * s.gridY), 3000.0f), sun)) {
         const double radius = 80.0 + 60.0 * L;
@@ -139,7 +272,36 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
         painter.drawEllipse(sun, radius, radius);
+
+        // Two pixels of margin for the rounding of the gradient's colour table.
+        const QRectF reach = painter.transform().mapRect(
+                QRectF(sun.x() - radius, sun.y() - radius, 2.0 * radius, 2.0 * radius));
+        const QRectF box = reach.adjusted(-2.0, -2.0, 2.0, 2.0).intersected(QRectF(0, 0, w, h));
+        if (box.isValid() && !box.isEmpty()) {
+            sunFill.brush = QBrush(gradient);
+            sunFill.box = box.toAlignedRect();
+            sunFill.margin = 3.0 + 0.5 * viewScale * 9.0; // the widest pen's half and more
+            sunFill.gradient = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
+            sunFill.gradient.fill(Qt::transparent);
+            {
+                QPainter fetch(&sunFill.gradient);
+                fetch.setCompositionMode(QPainter::CompositionMode_Source);
+                fetch.setTransform(painter.transform()
+                                   * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
+                fetch.setPen(Qt::NoPen);
+                fetch.setBrush(sunFill.brush);
+                fetch.drawRect(fetch.transform().inverted().mapRect(
+                        QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
+            }
+            sunBrush = &sunFill;
+            const QTransform sceneToDevice = painter.transform();
+            painter.resetTransform();
+            painter.setClipRect(sunFill.box);
+            painter.setTransform(sceneToDevice);
+        }
     }
+    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush, {}};
+    std::vector<QPointF> line;
 
     // Rings, farthest first.
     std::vector<QVector3D> points;
@@ -157,8 +319,8 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             points.emplace_back(float(rho * std::cos(alpha)), float(rho * std::sin(alpha)), float(z));
         }
         const QColor colour = QColor::fromHsv(wrapHue(toIntSafe(0.05 * z + cycle)), 240, 255);
-        glowStroke(painter, scene.polyline(points), colour, 1.5,
-                   std::clamp(1.0 - z / 4000.0, 0.0, 1.0), scale, H);
+        scene.polyline(points, line);
+        glowStroke(canvas, line, colour, 1.5, std::clamp(1.0 - z / 4000.0, 0.0, 1.0), scale, H);
     }
 
     // The grid floor.
@@ -190,8 +352,8 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             colour.setHsv(wrapHue(toIntSafe(0.1 * z + cycle)),
                           std::clamp(std::max(ss, toIntSafe(255.0 * M)), 0, 255), vv, aa);
         }
-        glowStroke(painter, scene.polyline(points), colour, 1.5,
-                   std::clamp(1.0 - z / farDepth, 0.0, 1.0), scale, H);
+        scene.polyline(points, line);
+        glowStroke(canvas, line, colour, 1.5, std::clamp(1.0 - z / farDepth, 0.0, 1.0), scale, H);
     }
 
     const QColor distanceColour = dynamic
@@ -202,10 +364,11 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         for (double z : zs)
             points.emplace_back(float(xs[size_t(j)]), gridY, float(z));
         const double falloff = std::clamp(1.0 - std::abs((j - middle) / (linesX / 2.0)), 0.0, 1.0);
-        glowStroke(painter, scene.polyline(points), distanceColour, 1.5, 0.8 * falloff, scale, H);
+        scene.polyline(points, line);
+        glowStroke(canvas, line, distanceColour, 1.5, 0.8 * falloff, scale, H);
     }
 
-    painter.restore();
+    painter.end();
     return image;
 }
 

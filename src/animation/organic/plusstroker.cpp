@@ -1,0 +1,238 @@
+#include "plusstroker.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo::organic {
+
+namespace {
+
+// The part of segment a-b inside the box (Liang-Barsky); false when none is.
+bool clipToBox(double &ax, double &ay, double &bx, double &by, double x0, double y0, double x1,
+               double y1)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    const double sx = ax;
+    const double sy = ay;
+    ax = sx + t0 * dx;
+    ay = sy + t0 * dy;
+    bx = sx + t1 * dx;
+    by = sy + t1 * dy;
+    return true;
+}
+
+// Qt's (x × a + y × b) / 255 on the four channels of two pixels at once, rounded as Qt does.
+inline quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
+{
+    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+inline quint32 addSaturated(quint32 d, quint32 s)
+{
+    quint32 r = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const quint32 sum = ((d >> shift) & 0xff) + ((s >> shift) & 0xff);
+        r |= std::min<quint32>(sum, 255) << shift;
+    }
+    return r;
+}
+
+// The share of a unit pixel, centred on the origin, where n · q <= u, for a unit normal n whose
+// larger component (absolute) is `a` and smaller `b`: the pixel's extent along n is a box of
+// width a convolved with one of width b.
+inline float halfPlaneArea(float u, float a, float b)
+{
+    const float h = 0.5f * (a + b);
+    if (u <= -h)
+        return 0.0f;
+    if (u >= h)
+        return 1.0f;
+    if (b < 1e-4f)
+        return u / a + 0.5f;
+    if (u < b - h)
+        return (u + h) * (u + h) / (2.0f * a * b);
+    if (u > h - b)
+        return 1.0f - (h - u) * (h - u) / (2.0f * a * b);
+    return (u + h - 0.5f * b) / a;
+}
+
+} // namespace
+
+PlusStroker::PlusStroker(QImage &image)
+    : m_bits(image.bits())
+    , m_stride(image.bytesPerLine())
+    , m_width(image.width())
+    , m_height(image.height())
+    , m_cover(size_t(std::max(0, image.width())))
+{
+}
+
+QRgb PlusStroker::premultipliedOf(const QColor &colour)
+{
+    return qPremultiply(colour.rgba64()).toArgb32();
+}
+
+void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb premultiplied)
+{
+    if (m_width <= 0 || m_height <= 0 || !(width > 0.0) || !std::isfinite(width)
+        || premultiplied == 0)
+        return;
+    const double radius = width / 2.0;
+    const double reach = radius + 0.75; // beyond it no part of a pixel is covered
+    const double margin = reach + 2.0;
+
+    // Segments clipped to the picture and its margin. A lone point draws nothing, as with
+    // QPainter.
+    m_segments.clear();
+    const QPointF *previous = nullptr;
+    for (const QPointF &point : points) {
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            continue;
+        if (previous) {
+            double ax = previous->x(), ay = previous->y(), bx = point.x(), by = point.y();
+            if (clipToBox(ax, ay, bx, by, -margin, -margin, m_width + margin,
+                          m_height + margin)) {
+                Segment s;
+                s.ax = ax;
+                s.ay = ay;
+                s.bx = bx;
+                s.by = by;
+                s.dx = bx - ax;
+                s.dy = by - ay;
+                const double length2 = s.dx * s.dx + s.dy * s.dy;
+                s.inverseLength2 = length2 > 0.0 ? 1.0 / length2 : 0.0;
+                if (length2 > 0.0) {
+                    const double length = std::sqrt(length2);
+                    s.nx = float(-s.dy / length);
+                    s.ny = float(s.dx / length);
+                    s.a = std::max(std::abs(s.nx), std::abs(s.ny));
+                    s.b = std::min(std::abs(s.nx), std::abs(s.ny));
+                }
+                s.top = std::min(ay, by) - reach;
+                s.bottom = std::max(ay, by) + reach;
+                m_segments.push_back(s);
+            }
+        }
+        previous = &point;
+    }
+    if (m_segments.empty())
+        return;
+
+    double top = m_height;
+    double bottom = 0.0;
+    for (const Segment &s : m_segments) {
+        top = std::min(top, s.top);
+        bottom = std::max(bottom, s.bottom);
+    }
+    // Pixel row y has its centre at y + 0.5.
+    const int firstRow = std::max(0, int(std::floor(top - 0.5)));
+    const int lastRow = std::min(m_height - 1, int(std::ceil(bottom - 0.5)));
+    const float inner = float(radius - 0.5); // full coverage up to here (when positive)
+    const float outer = float(radius + 0.5);
+    const float thin = float(std::min(1.0, width)); // coverage at the centre of a thin line
+    const float r = float(radius);
+
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const double cy = y + 0.5;
+        int left = m_width;
+        int right = -1;
+        for (const Segment &s : m_segments) {
+            if (cy < s.top || cy > s.bottom)
+                continue;
+            // Columns this segment's reach covers on this row: its bounding box's, narrowed to
+            // the band around the segment for long slanted segments.
+            double x0 = std::min(s.ax, s.bx) - reach;
+            double x1 = std::max(s.ax, s.bx) + reach;
+            if (std::abs(s.dy) > 1e-9) {
+                const double length = std::sqrt(s.dx * s.dx + s.dy * s.dy);
+                const double halfWidth = reach * length / std::abs(s.dy);
+                const double xc = s.ax + (cy - s.ay) * s.dx / s.dy;
+                x0 = std::max(x0, xc - halfWidth);
+                x1 = std::min(x1, xc + halfWidth);
+            }
+            const int c0 = std::max(0, int(std::floor(x0 - 0.5)));
+            const int c1 = std::min(m_width - 1, int(std::ceil(x1 - 0.5)));
+            if (c0 > c1)
+                continue;
+            if (left > right) {
+                std::fill(m_cover.begin() + c0, m_cover.begin() + c1 + 1, 0.0f);
+                left = c0;
+                right = c1;
+            } else {
+                if (c0 < left)
+                    std::fill(m_cover.begin() + c0, m_cover.begin() + left, 0.0f);
+                if (c1 > right)
+                    std::fill(m_cover.begin() + right + 1, m_cover.begin() + c1 + 1, 0.0f);
+                left = std::min(left, c0);
+                right = std::max(right, c1);
+            }
+            const float ax = float(s.ax), ay = float(s.ay);
+            const float dx = float(s.dx), dy = float(s.dy);
+            const float inv = float(s.inverseLength2);
+            const float py = float(cy) - ay;
+            for (int x = c0; x <= c1; ++x) {
+                const float px = float(x) + 0.5f - ax;
+                const float t = (px * dx + py * dy) * inv;
+                float c;
+                if (s.inverseLength2 > 0.0 && t >= 0.0f && t <= 1.0f) {
+                    // Across the segment: the exact share of the pixel inside the band.
+                    const float across = std::abs(px * s.nx + py * s.ny);
+                    c = halfPlaneArea(r - across, s.a, s.b) - halfPlaneArea(-r - across, s.a, s.b);
+                } else {
+                    // Round end: a box filter along the distance to the end point.
+                    const float ex = t > 0.5f ? px - dx : px;
+                    const float ey = t > 0.5f ? py - dy : py;
+                    const float d = std::sqrt(ex * ex + ey * ey);
+                    c = d <= inner ? 1.0f : std::min(outer - d, thin);
+                }
+                m_cover[size_t(x)] = std::max(m_cover[size_t(x)], c);
+            }
+        }
+        if (left > right)
+            continue;
+        auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
+        for (int x = left; x <= right; ++x) {
+            const float c = m_cover[size_t(x)];
+            if (!(c > 0.0f))
+                continue;
+            const quint32 alpha = c >= 1.0f ? 255u : quint32(c * 255.0f + 0.5f);
+            if (alpha == 0)
+                continue;
+            const quint32 dst = line[x];
+            const quint32 sum = addSaturated(dst, premultiplied);
+            line[x] = alpha >= 255 ? sum : interpolate255(sum, alpha, dst, 255 - alpha);
+        }
+    }
+}
+
+} // namespace ilo::organic
