@@ -427,6 +427,28 @@ PatchCanvasItem readCanvasItem(const QJsonObject &object)
     return item;
 }
 
+namespace {
+
+// The "mirror" key of an image entry: "leftRight", "topBottom" or "both".
+QString mirrorText(const ImageMirror &mirror)
+{
+    if (mirror.leftRight && mirror.topBottom)
+        return QStringLiteral("both");
+    return mirror.leftRight ? QStringLiteral("leftRight") : QStringLiteral("topBottom");
+}
+
+// Any other text, or no key, is a picture shown as it is.
+ImageMirror mirrorFromText(const QString &text)
+{
+    ImageMirror mirror;
+    const bool both = text == QLatin1String("both");
+    mirror.leftRight = both || text == QLatin1String("leftRight");
+    mirror.topBottom = both || text == QLatin1String("topBottom");
+    return mirror;
+}
+
+} // namespace
+
 QJsonObject writeOverlayItem(const PatchOverlayItem &item, bool embedImages)
 {
     QJsonObject object;
@@ -444,6 +466,9 @@ QJsonObject writeOverlayItem(const PatchOverlayItem &item, bool embedImages)
         adjustments.insert(QLatin1String(field.key), a.*field.member);
     object.insert(QLatin1String("adjustments"), adjustments);
     object.insert(QLatin1String("rect"), rectArray(item.rect));
+    // Only mirrored pictures carry the key, so documents without one keep their bytes.
+    if (item.mirror.isMirrored())
+        object.insert(QLatin1String("mirror"), mirrorText(item.mirror));
     object.insert(QLatin1String("imageId"), QString::number(item.imageId));
     const QString fileName = safeBareFileName(item.imageFileName);
     if (!fileName.isEmpty())
@@ -475,6 +500,7 @@ PatchOverlayItem readOverlayItem(const QJsonObject &object)
         item.adjustments = adjustments;
     }
     item.rect = readRect(arrayAt(object, QLatin1String("rect")));
+    item.mirror = mirrorFromText(stringAt(object, QLatin1String("mirror")));
     bool ok = false;
     const quint64 id = stringAt(object, QLatin1String("imageId")).toULongLong(&ok, 10);
     item.imageId = ok ? id : 0;

@@ -44,6 +44,21 @@ struct ImageAdjustmentSettings {
     }
 };
 
+// How a background picture is mirrored inside its own box: about the box's vertical centre line
+// (left to right) and about its horizontal one (top to bottom). Both together turn the picture
+// half a turn; each flag stays on its own, so two equal flips always give back the plain picture.
+struct ImageMirror {
+    bool leftRight = false;
+    bool topBottom = false;
+
+    bool isMirrored() const { return leftRight || topBottom; }
+    friend bool operator==(const ImageMirror &a, const ImageMirror &b)
+    {
+        return a.leftRight == b.leftRight && a.topBottom == b.topBottom;
+    }
+    friend bool operator!=(const ImageMirror &a, const ImageMirror &b) { return !(a == b); }
+};
+
 // Canvas state of one fixture item, naming its fixture by group, Corvane and fixture index.
 struct PatchCanvasItem {
     int grpIndex = 0;
@@ -81,6 +96,7 @@ struct PatchOverlayItem {
     QString exportPath;
     std::optional<ImageAdjustmentSettings> adjustments; // absent: the item keeps its own
     QRectF rect;
+    ImageMirror mirror; // written only when the picture is mirrored
     quint64 imageId = 0;
     QString imageFileName;     // bare file name inside the patch folder
     QString originalImagePath; // the picture the user chose; use only when it exists

@@ -89,6 +89,35 @@ void ImageOverlayItem::setImage(const QImage &picture)
     update();
 }
 
+void ImageOverlayItem::setMirror(const ImageMirror &m)
+{
+    if (m == m_mirror)
+        return;
+    m_mirror = m;
+    update();
+}
+
+void ImageOverlayItem::mirrorLeftToRight()
+{
+    ImageMirror m = m_mirror;
+    m.leftRight = !m.leftRight;
+    setMirror(m);
+}
+
+void ImageOverlayItem::mirrorTopToBottom()
+{
+    ImageMirror m = m_mirror;
+    m.topBottom = !m.topBottom;
+    setMirror(m);
+}
+
+QImage ImageOverlayItem::shownImage() const
+{
+    if (!m_mirror.isMirrored())
+        return image;
+    return image.mirrored(m_mirror.leftRight, m_mirror.topBottom);
+}
+
 QByteArray ImageOverlayItem::encodedPng()
 {
     if (pngCache.isEmpty() && !image.isNull()) {
@@ -337,7 +366,16 @@ void ImageOverlayItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
             painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
             if (transparent)
                 painter->setOpacity(0.4);
+            painter->save();
+            if (m_mirror.isMirrored()) {
+                // Mirrored about the box's centre lines: the box maps onto itself.
+                const QPointF c = rect.center();
+                painter->translate(c);
+                painter->scale(m_mirror.leftRight ? -1.0 : 1.0, m_mirror.topBottom ? -1.0 : 1.0);
+                painter->translate(-c);
+            }
             painter->drawPixmap(rect, pixmap, QRectF(pixmap.rect()));
+            painter->restore();
             painter->setOpacity(1.0);
         }
     }

@@ -17,6 +17,7 @@
 #include <functional>
 
 using ImageAdjustmentSettings = ilo::ImageAdjustmentSettings;
+using ImageMirror = ilo::ImageMirror;
 
 class ImageOverlayItem : public QGraphicsItem
 {
@@ -59,6 +60,13 @@ public:
 
     void setImage(const QImage &picture);
     const QImage &getImage() const { return image; }
+    // The picture is drawn mirrored about its box's centre lines; box, place and handles stay.
+    void setMirror(const ImageMirror &m);
+    const ImageMirror &mirror() const { return m_mirror; }
+    void mirrorLeftToRight();
+    void mirrorTopToBottom();
+    // The picture as the canvas shows it, mirror included.
+    QImage shownImage() const;
     QByteArray encodedPng();
     void primeEncodedPng(const QByteArray &png) { pngCache = png; }
     bool hasEncodedPng() const { return !pngCache.isEmpty(); }
@@ -140,6 +148,7 @@ private:
     bool transparent = false;
     bool keepAspectRatio = true;
     ImageAdjustmentSettings adjustments;
+    ImageMirror m_mirror;
 };
 
 // The replacement picture and adjustments that the image update dialog collects for one overlay

@@ -90,6 +90,7 @@ QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
         record.exportPath = item->exportPath();
         record.adjustments = item->getAdjustments();
         record.rect = item->getRect();
+        record.mirror = item->mirror();
         record.imageId = item->imageId();
         record.imageFileName = item->projectFileName();
         record.originalImagePath = item->originalImagePath();
@@ -370,6 +371,7 @@ ImageOverlayItem *PatchWindow::createOverlayItem(const ilo::PatchOverlayItem &re
     item->setPos(record.scenePos);
     item->setRect(record.rect);
     item->setRotationAngle(record.rotationAngle);
+    item->setMirror(record.mirror);
     item->setTransparent(record.transparent);
     item->setKeepAspectRatio(record.keepAspect);
     item->setExportPath(record.exportPath);

@@ -2,10 +2,12 @@
 // own outline and keeps its place, box and angle. The mirror is kept in the item's corner warp
 // (and its free corners), which the patch document, the undo snapshots, the 3D preview and the
 // LED outlines of live output and simulation all read; so what is shown, saved, undone and sent
-// agree. Background images are not mirrored: their record has no place for a mirror.
+// agree. Each selected background image is mirrored inside its own box (same place, box and
+// angle); its mirror is part of its patch record, so saving and the undo snapshots keep it too.
 
 #include "patchwindow.h"
 
+#include "imageoverlayitem.h"
 #include "leditem.h"
 #include "patch/patchundo.h"
 #include "ui_patchwindow.h"
@@ -30,7 +32,8 @@ void PatchWindow::flipSelection(bool leftRight, const QString &label)
 {
     // The selection as it is: members of a cluster that are not selected keep their look.
     const QList<LedItem *> fixtures = getSelectedLedItems();
-    if (fixtures.isEmpty())
+    const QList<ImageOverlayItem *> overlays = getSelectedOverlayItems();
+    if (fixtures.isEmpty() && overlays.isEmpty())
         return;
     ilo::PatchUndoScope scope(m_history.get(), label);
     for (LedItem *item : fixtures) {
@@ -39,6 +42,12 @@ void PatchWindow::flipSelection(bool leftRight, const QString &label)
         else
             item->mirrorTopToBottom();
         item->commitGeometryChange();
+    }
+    for (ImageOverlayItem *overlay : overlays) {
+        if (leftRight)
+            overlay->mirrorLeftToRight();
+        else
+            overlay->mirrorTopToBottom();
     }
     if (refresh3DPreview)
         refresh3DPreview();

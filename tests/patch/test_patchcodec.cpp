@@ -365,6 +365,74 @@ private slots:
         QVERIFY(badBase64.pngData.isEmpty());
     }
 
+    void imageMirrorIsWrittenOnlyWhenSet_data()
+    {
+        QTest::addColumn<bool>("leftRight");
+        QTest::addColumn<bool>("topBottom");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << false << false << QString();
+        QTest::newRow("left to right") << true << false << "leftRight";
+        QTest::newRow("top to bottom") << false << true << "topBottom";
+        QTest::newRow("both") << true << true << "both";
+    }
+    void imageMirrorIsWrittenOnlyWhenSet()
+    {
+        QFETCH(bool, leftRight);
+        QFETCH(bool, topBottom);
+        QFETCH(QString, text);
+        PatchOverlayItem item;
+        item.mirror.leftRight = leftRight;
+        item.mirror.topBottom = topBottom;
+        const QJsonObject written = patchcodec::writeOverlayItem(item, false);
+        QStringList keys{"adjustments", "exportPath", "imageId",       "isLocked",
+                         "keepAspect",  "rect",       "rotationAngle", "scenePosX",
+                         "scenePosY",   "transparent", "zValue"};
+        if (!text.isEmpty())
+            keys << "mirror";
+        keys.sort();
+        // A plain picture's entry holds exactly the keys it always had.
+        QCOMPARE(written.keys(), keys);
+        QCOMPARE(written.value("mirror").toString(), text);
+        const PatchOverlayItem read = patchcodec::readOverlayItem(written);
+        QCOMPARE(read.mirror.leftRight, leftRight);
+        QCOMPARE(read.mirror.topBottom, topBottom);
+        QCOMPARE(patchcodec::writeOverlayItem(read, false), written);
+    }
+
+    void imageMirrorReadsLeniently_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("number") << QByteArray(R"({"mirror":1})");
+        QTest::newRow("boolean") << QByteArray(R"({"mirror":true})");
+        QTest::newRow("list") << QByteArray(R"({"mirror":["leftRight"]})");
+        QTest::newRow("other case") << QByteArray(R"({"mirror":"LeftRight"})");
+        QTest::newRow("unknown word") << QByteArray(R"({"mirror":"sideways"})");
+        QTest::newRow("empty") << QByteArray(R"({"mirror":""})");
+    }
+    void imageMirrorReadsLeniently()
+    {
+        QFETCH(QByteArray, entry);
+        const PatchOverlayItem item = patchcodec::readOverlayItem(parse(entry.constData()));
+        QVERIFY(!item.mirror.isMirrored());
+        QVERIFY(!patchcodec::writeOverlayItem(item, false).contains("mirror"));
+    }
+
+    void unknownImageKeysAreIgnored()
+    {
+        // Keys a later version may add change nothing of what this one reads.
+        const PatchOverlayItem item = patchcodec::readOverlayItem(parse(
+            R"({"scenePosX":12,"rect":[0,0,40,30],"mirror":"topBottom","laterKey":{"a":[1,2]},)"
+            R"("laterFlag":true,"imageId":"7"})"));
+        QCOMPARE(item.scenePos, QPointF(12, 0));
+        QCOMPARE(item.rect, QRectF(0, 0, 40, 30));
+        QCOMPARE(item.imageId, quint64(7));
+        QVERIFY(item.mirror.topBottom);
+        QVERIFY(!item.mirror.leftRight);
+        const QJsonObject written = patchcodec::writeOverlayItem(item, false);
+        QVERIFY(!written.contains("laterKey"));
+        QVERIFY(!written.contains("laterFlag"));
+    }
+
     void storedImageNamesStayBare_data()
     {
         QTest::addColumn<QString>("stored");

@@ -89,6 +89,23 @@ private slots:
         ILO_COMPARE_BYTES(rewritten, written);
     }
 
+    void mirroredImagesReadBack()
+    {
+        const PatchFileResult file =
+            readPatchFile(corpusDir("current") + QStringLiteral("/mirrored_images.hpatch"));
+        QVERIFY2(file.ok(), qPrintable(file.error));
+        const PatchDocument document = patchcodec::readDocument(file.document);
+        QCOMPARE(document.overlayItems.size(), 4);
+        const QList<QPair<bool, bool>> expected{{true, false}, {false, true}, {true, true},
+                                                {false, false}};
+        for (int i = 0; i < expected.size(); ++i) {
+            const ImageMirror &mirror = document.overlayItems.at(i).mirror;
+            QCOMPARE(mirror.leftRight, expected.at(i).first);
+            QCOMPARE(mirror.topBottom, expected.at(i).second);
+        }
+        QCOMPARE(document.overlayItems.at(1).rotationAngle, 30.0);
+    }
+
     void refusesEveryMalformedFile_data()
     {
         QTest::addColumn<QString>("path");

@@ -1,10 +1,12 @@
 // The flip pair of the tools box: each selected fixture item is mirrored about the centre of its
 // own outline and keeps its place; the LEDs that the 3D preview, the live outlines and clicks see
 // follow the mirror; the mirror is one undo step, survives a save and a reload, follows a resize,
-// and a second flip gives back the document's bytes.
+// and a second flip gives back the document's bytes. Selected background images are mirrored
+// inside their own box in the same step: the picture shown, saved, reloaded and undone agrees.
 
 #include "editordocs.h"
 
+#include "patcheditor/imageoverlayitem.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 
@@ -12,10 +14,13 @@
 
 #include "../common/namedchild.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +65,77 @@ ilo::PatchDocument gridAndNeighbour(double angle)
     return document;
 }
 
+// A picture of four coloured quarters: red, green above; blue, yellow below.
+const QList<QColor> kQuarters{QColor(220, 30, 30), QColor(30, 200, 60), QColor(40, 60, 220),
+                              QColor(230, 210, 20)};
+
+QImage quarteredPicture()
+{
+    QImage image(40, 20, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 20, 10, kQuarters.at(0));
+    painter.fillRect(20, 0, 20, 10, kQuarters.at(1));
+    painter.fillRect(0, 10, 20, 10, kQuarters.at(2));
+    painter.fillRect(20, 10, 20, 10, kQuarters.at(3));
+    return image;
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The grid and its neighbour, and a picture of 200 × 100 at (300, 200), turned by `angle`.
+ilo::PatchDocument gridAndPicture(double angle)
+{
+    ilo::PatchDocument document = gridAndNeighbour(angle);
+    ilo::PatchOverlayItem picture =
+        overlay(1, QRectF(0, 0, 200, 100), QPointF(300, 200), pngOf(quarteredPicture()));
+    picture.rotationAngle = angle;
+    document.overlayItems << picture;
+    return document;
+}
+
+// The centres of the picture's quarters in its box, in the order of kQuarters.
+const QList<QPointF> kQuarterCentres{QPointF(50, 25), QPointF(150, 25), QPointF(50, 75),
+                                     QPointF(150, 75)};
+
+bool sameColour(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 10 && std::abs(a.green() - b.green()) < 10
+           && std::abs(a.blue() - b.blue()) < 10;
+}
+
+// The colours the canvas shows at the centres of the image item's quarters.
+QList<QColor> shownQuarters(ImageOverlayItem *item)
+{
+    const QRectF source = item->sceneBoundingRect().toAlignedRect();
+    QImage canvas(source.size().toSize(), QImage::Format_ARGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        item->scene()->render(&painter, QRectF(canvas.rect()), source);
+    }
+    QList<QColor> out;
+    for (const QPointF &centre : kQuarterCentres) {
+        const QPoint at = (item->mapToScene(centre) - source.topLeft()).toPoint();
+        out << canvas.pixelColor(at);
+    }
+    return out;
+}
+
+QString describe(const QList<QColor> &colours)
+{
+    QStringList names;
+    for (const QColor &c : colours)
+        names << c.name();
+    return names.join(QLatin1Char(' '));
+}
+
 QList<QPointF> scenePoints(const QList<QVector3D> &points)
 {
     QList<QPointF> out;
@@ -87,9 +163,38 @@ QJsonArray canvasItemsIn(const QString &path)
         .toArray();
 }
 
+// The image items of a saved patch file.
+QJsonArray overlaysIn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QLatin1String("sceneLayout"))
+        .toObject()
+        .value(QLatin1String("overlayItems"))
+        .toArray();
+}
+
 QString describe(const QPointF &p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// The rows every flip test of one button runs: the button, its mirror and its undo text.
+void flipRows()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<bool>("leftRight");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("flip x") << QByteArray("btn_FlipX") << false << 0.0 << "Flip Vertical";
+    QTest::newRow("flip x, turned")
+        << QByteArray("btn_FlipX") << false << 30.0 << "Flip Vertical";
+    QTest::newRow("flip y") << QByteArray("btn_FlipY") << true << 0.0 << "Flip Horizontal";
+    QTest::newRow("flip y, turned")
+        << QByteArray("btn_FlipY") << true << 30.0 << "Flip Horizontal";
 }
 
 } // namespace
@@ -125,18 +230,134 @@ private slots:
         }
     }
 
-    void flipMirrorsInPlace_data()
+    void flipMirrorsInPlace_data() { flipRows(); }
+    void imageFlipMirrorsThePictureInPlace_data() { flipRows(); }
+
+    void imageFlipMirrorsThePictureInPlace()
     {
-        QTest::addColumn<QByteArray>("button");
-        QTest::addColumn<bool>("leftRight");
-        QTest::addColumn<double>("angle");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("flip x") << QByteArray("btn_FlipX") << false << 0.0 << "Flip Vertical";
-        QTest::newRow("flip x, turned")
-            << QByteArray("btn_FlipX") << false << 30.0 << "Flip Vertical";
-        QTest::newRow("flip y") << QByteArray("btn_FlipY") << true << 0.0 << "Flip Horizontal";
-        QTest::newRow("flip y, turned")
-            << QByteArray("btn_FlipY") << true << 30.0 << "Flip Horizontal";
+        QFETCH(QByteArray, button);
+        QFETCH(bool, leftRight);
+        QFETCH(double, angle);
+        QFETCH(QString, label);
+        QVERIFY(m_window->loadPatchDocument(json(gridAndPicture(angle))));
+        ImageOverlayItem *picture = image();
+        const QPointF centre = picture->contentSceneRect().center();
+        const QPointF pos = picture->pos();
+        const QRectF box = picture->getRect();
+        const QImage stored = picture->getImage();
+        const QList<QColor> before = shownQuarters(picture);
+        for (int i = 0; i < kQuarters.size(); ++i)
+            QVERIFY2(sameColour(before.at(i), kQuarters.at(i)), qPrintable(describe(before)));
+
+        picture->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, button.constData()), Qt::LeftButton);
+
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), label);
+        // Same place, box, angle and centre; the stored picture itself is untouched.
+        QCOMPARE(picture->pos(), pos);
+        QCOMPARE(picture->getRect(), box);
+        QCOMPARE(picture->getRotationAngle(), angle);
+        QVERIFY(near(picture->contentSceneRect().center(), centre, 1e-9));
+        QCOMPARE(picture->getImage(), stored);
+        QCOMPARE(picture->mirror().leftRight, leftRight);
+        QCOMPARE(picture->mirror().topBottom, !leftRight);
+        QCOMPARE(picture->shownImage(), stored.mirrored(leftRight, !leftRight));
+
+        // Each quarter of the box now shows its mirror partner's colour.
+        const QList<int> partner = leftRight ? QList<int>{1, 0, 3, 2} : QList<int>{2, 3, 0, 1};
+        picture->setSelected(false);
+        const QList<QColor> after = shownQuarters(picture);
+        for (int i = 0; i < kQuarters.size(); ++i)
+            QVERIFY2(sameColour(after.at(i), kQuarters.at(partner.at(i))),
+                     qPrintable(describe(after)));
+        // The fixtures were not selected and keep their look.
+        QVERIFY(item(0)->getCornerWarp().isIdentity());
+        QVERIFY(item(1)->getCornerWarp().isIdentity());
+    }
+
+    void fixturesAndPicturesFlipInOneStep()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(gridAndPicture(30))));
+        const QList<QColor> before = shownQuarters(image());
+        const QByteArray bytes = ilo::patchcodec::toCompactText(m_window->buildPatchJson(false));
+        item(0)->setSelected(true);
+        image()->setSelected(true);
+        QTest::mouseClick(namedChild<QPushButton>(*m_window, "btn_FlipX"), Qt::LeftButton);
+
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QVERIFY(!item(0)->getCornerWarp().isIdentity());
+        QVERIFY(image()->mirror().topBottom);
+        image()->setSelected(false);
+        const QList<QColor> flipped = shownQuarters(image());
+        QVERIFY2(!sameColour(flipped.first(), before.first()), qPrintable(describe(flipped)));
+
+        m_window->performUndo();
+        QVERIFY(item(0)->getCornerWarp().isIdentity());
+        QVERIFY(!image()->mirror().isMirrored());
+        QCOMPARE(shownQuarters(image()), before);
+        QCOMPARE(ilo::patchcodec::toCompactText(m_window->buildPatchJson(false)), bytes);
+
+        m_window->performRedo();
+        QVERIFY(!item(0)->getCornerWarp().isIdentity());
+        QVERIFY(image()->mirror().topBottom);
+        QVERIFY(!image()->mirror().leftRight);
+        QCOMPARE(shownQuarters(image()), flipped);
+    }
+
+    void saveAndReloadKeepThePictureMirror_data()
+    {
+        QTest::addColumn<QByteArrayList>("buttons");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("flip x") << QByteArrayList{"btn_FlipX"} << "topBottom";
+        QTest::newRow("flip y") << QByteArrayList{"btn_FlipY"} << "leftRight";
+        QTest::newRow("both") << QByteArrayList{"btn_FlipX", "btn_FlipY"} << "both";
+    }
+
+    void saveAndReloadKeepThePictureMirror()
+    {
+        QFETCH(QByteArrayList, buttons);
+        QFETCH(QString, stored);
+        QVERIFY(m_window->loadPatchDocument(json(gridAndPicture(30))));
+        image()->setSelected(true);
+        for (const QByteArray &button : buttons)
+            QTest::mouseClick(namedChild<QPushButton>(*m_window, button.constData()),
+                              Qt::LeftButton);
+        image()->setSelected(false);
+        const QList<QColor> shown = shownQuarters(image());
+        const ilo::ImageMirror mirror = image()->mirror();
+
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("stage.hpatch"));
+        QVERIFY(m_window->savePatchToJson(path));
+        const QJsonArray saved = overlaysIn(path);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().toObject().value(QLatin1String("mirror")).toString(), stored);
+
+        // A fresh editor shows the same picture and writes the same entry.
+        Core otherCore;
+        PatchWindow other(&otherCore);
+        QVERIFY(other.loadPatchFromJson(path));
+        QCOMPARE(other.getOverlayItems().size(), 1);
+        ImageOverlayItem *reloaded = other.getOverlayItems().first();
+        QVERIFY(reloaded->mirror() == mirror);
+        QCOMPARE(shownQuarters(reloaded), shown);
+        const QString again = QDir(folder.path()).filePath(QStringLiteral("again.hpatch"));
+        QVERIFY(other.savePatchToJson(again));
+        QCOMPARE(overlaysIn(again), saved);
+    }
+
+    void plainPicturesWriteNoMirror()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(gridAndPicture(0))));
+        const QJsonArray overlays = m_window->buildPatchJson(false)
+                                        .value(QLatin1String("sceneLayout"))
+                                        .toObject()
+                                        .value(QLatin1String("overlayItems"))
+                                        .toArray();
+        QCOMPARE(overlays.size(), 1);
+        QVERIFY(!overlays.first().toObject().contains(QLatin1String("mirror")));
     }
 
     void flipMirrorsInPlace()
@@ -231,12 +452,14 @@ private slots:
     void flipTwiceGivesBackTheBytes()
     {
         QFETCH(QByteArray, button);
-        QVERIFY(m_window->loadPatchDocument(json(gridAndNeighbour(30))));
+        QVERIFY(m_window->loadPatchDocument(json(gridAndPicture(30))));
         item(0)->setSelected(true);
         item(1)->setSelected(true);
+        image()->setSelected(true);
         const QByteArray bytes = ilo::patchcodec::toCompactText(m_window->buildPatchJson(false));
         auto *flip = namedChild<QPushButton>(*m_window, button.constData());
         QTest::mouseClick(flip, Qt::LeftButton);
+        QVERIFY(image()->mirror().isMirrored());
         QVERIFY(ilo::patchcodec::toCompactText(m_window->buildPatchJson(false)) != bytes);
         QTest::mouseClick(flip, Qt::LeftButton);
         QCOMPARE(ilo::patchcodec::toCompactText(m_window->buildPatchJson(false)), bytes);
@@ -355,6 +578,8 @@ private slots:
 
 private:
     LedItem *item(int index) const { return m_window->getLedItems().at(index).item; }
+    // The only image item (undo rebuilds the items, so it is looked up each time).
+    ImageOverlayItem *image() const { return m_window->getOverlayItems().value(0); }
 
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
     std::unique_ptr<Core> m_core;

@@ -9,7 +9,10 @@
 #include "simulation/feed/simledpolygons.h"
 #include "simulation/feed/simulationfeed.h"
 
+#include "patch/patchcodec.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QGraphicsScene>
 #include <QTest>
 
@@ -25,11 +28,13 @@ public:
     QList<QList<QColor>> frames;
     QList<QPolygonF> geometry;
     QList<SimLedGroupInfo> groups;
+    QList<QImage> overlays;
 
-    void setBackgroundOverlays(const QList<QImage> &, const QList<QRectF> &,
+    void setBackgroundOverlays(const QList<QImage> &images, const QList<QRectF> &,
                                const QList<double> &, const QRectF &) override
     {
         calls << QStringLiteral("overlays");
+        overlays = images;
     }
     void setLedGeometry(const QList<QPolygonF> &polygons, const QRectF &) override
     {
@@ -142,6 +147,7 @@ private slots:
     void missingItemTakesNoRunNumber();
     void kineticOnlyFixtureStillTakesARun();
     void newPatchSendsTheModelBeforeColours();
+    void mirroredPictureReachesTheWindowMirrored();
     void shortGroupShowsBlack();
     void lockStepFramesAlwaysArrive();
     void lockStepTakesOnlyTheLatestGrantsPass();
@@ -446,6 +452,37 @@ void TestSimFeed::newPatchSendsTheModelBeforeColours()
     window.hide();
     feed.onFrame(redFrame(), {p.patch.get(), &window, true});
     QVERIFY(window.calls.isEmpty());
+}
+
+void TestSimFeed::mirroredPictureReachesTheWindowMirrored()
+{
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    picture.setPixelColor(0, 0, Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "PNG"));
+
+    ilo::PatchDocument document;
+    ilo::PatchOverlayItem overlay;
+    overlay.imageId = 1;
+    overlay.rect = QRectF(0, 0, 40, 20);
+    overlay.pngData = png;
+    overlay.mirror.leftRight = true;
+    document.overlayItems << overlay;
+    Core core;
+    PatchWindow patch(&core);
+    QVERIFY(patch.loadPatchDocument(ilo::patchcodec::writeDocument(document, true)));
+
+    RecordingWindow window;
+    SimulationFeed feed(core);
+    feed.prepareModel(&patch);
+    feed.sendModel(&window, &patch);
+    // The simulation shows the picture as the patch editor does: its red corner on the right.
+    QCOMPARE(window.overlays.size(), 1);
+    QCOMPARE(window.overlays.first().pixelColor(3, 0), QColor(Qt::red));
+    QCOMPARE(window.overlays.first().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 void TestSimFeed::shortGroupShowsBlack()

@@ -79,7 +79,7 @@ void SimulationFeed::sendModel(AbstractSimulationWindow *window, PatchWindow *pa
     QList<double> rotations;
     if (patch) {
         for (const ImageOverlayItem *overlay : patch->getOverlayItems()) {
-            images.append(overlay->getImage());
+            images.append(overlay->shownImage());
             rects.append(overlay->getRect().translated(overlay->pos()));
             rotations.append(overlay->getRotationAngle());
         }
