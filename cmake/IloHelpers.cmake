@@ -48,6 +48,10 @@ function(ilo_add_tests area)
     target_compile_definitions(${_target} PRIVATE
         ILO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
         ILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # A test includes its own moc output, so the generated collection file stays empty; it
+    # compiles in a blink without the precompiled header and would only pay to load it.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     if(_pch_owner)
       ilo_precompile_headers(${_target} REUSE_FROM ${_pch_owner})
     else()
