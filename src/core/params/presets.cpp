@@ -62,9 +62,12 @@ bool hasProceduralPreset(AnimationType type)
 
 std::unique_ptr<AnimationPreset> createProceduralPreset(AnimationType type)
 {
+    // Every case returns the base's unique_ptr type: a make_unique per class instantiated over a
+    // hundred unique_ptr types and made this one of the slowest files of the build.
     switch (type) {
 #define ILO_PRESET_MAKE(typeNumber, Stem, member)                                                  \
-    ILO_IF_PRESET(Stem)(case typeNumber: return std::make_unique<ILO_PRESET_CLASS(Stem)>();)
+    ILO_IF_PRESET(Stem)(case typeNumber:                                                           \
+                        return std::unique_ptr<AnimationPreset>(new ILO_PRESET_CLASS(Stem));)
         ILO_FOR_EACH_SETTINGS(ILO_PRESET_MAKE)
 #undef ILO_PRESET_MAKE
     default:
