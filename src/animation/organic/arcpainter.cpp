@@ -368,14 +368,24 @@ void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line)
 // Columns [x0, x1] of row y lie wholly inside the ring between the edges: within the arc's
 // angles they take the whole colour (a loop the compiler runs several pixels at a time), outside
 // them only the caps can reach.
-void interiorRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line)
+void interiorRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
+                 const int (&arcColumns)[2][2])
 {
     const quint32 colour = p.colour;
     const quint32 keep = 255u - qAlpha(colour);
-    for (int x = x0; x <= x1; ++x) {
-        const float px = float(x) + 0.5f - p.cx;
-        const quint32 blended = colour + byteMul(line[x], keep);
-        line[x] = withinArc(p, px, py) ? blended : line[x];
+    const float u0x = p.u0x, u0y = p.u0y, u1x = p.u1x, u1y = p.u1y, cx = p.cx;
+    const bool wide = p.wide;
+    for (const auto &columns : arcColumns) {
+        const int from = std::max(x0, columns[0]);
+        const int to = std::min(x1, columns[1]);
+        for (int x = from; x <= to; ++x) {
+            const float px = float(x) + 0.5f - cx;
+            const bool afterStart = u0x * -py - u0y * px >= 0.0f;
+            const bool beforeEnd = px * u1y + py * u1x >= 0.0f;
+            const bool within = (afterStart & beforeEnd) | (wide & (afterStart | beforeEnd));
+            const quint32 blended = colour + byteMul(line[x], keep);
+            line[x] = within ? blended : line[x];
+        }
     }
     const float reach = p.hw + 1.0f;
     int from[2] = {int(std::floor(p.e0x - reach)), int(std::floor(p.e1x - reach))};
@@ -426,6 +436,44 @@ void paintRow(const Prepared &p, int y, quint32 *line)
             inside[1][1] = inside[1][0] - 1;
         }
     }
+    // The row meets each of the rays through the arc's ends at most once; between those
+    // points a pixel is wholly within the arc's angles or wholly outside. Columns that may be
+    // within (a pixel of margin each side), as up to two disjoint ranges.
+    float cuts[2];
+    int cutCount = 0;
+    for (const auto &[ux, uy] : {std::pair{p.u0x, p.u0y}, std::pair{p.u1x, p.u1y}}) {
+        if (uy != 0.0f && py / -uy > 0.0f)
+            cuts[cutCount++] = py / -uy * ux;
+    }
+    if (cutCount == 2 && cuts[0] > cuts[1])
+        std::swap(cuts[0], cuts[1]);
+    const float far = 4.0f * (p.outerMost + 2.0f);
+    float bounds[4] = {-far, -far, far, far};
+    int boundCount = 2;
+    if (cutCount >= 1) {
+        bounds[1] = cuts[0];
+        bounds[2] = cutCount == 2 ? cuts[1] : far;
+        boundCount = cutCount == 2 ? 4 : 3;
+        bounds[boundCount - 1] = far;
+    } else {
+        bounds[1] = far;
+    }
+    int arcColumns[2][2] = {{0, -1}, {0, -1}};
+    int rangeCount = 0;
+    for (int k = 0; k + 1 < boundCount; ++k) {
+        const float lo = bounds[k], hi = bounds[k + 1];
+        if (!(hi > lo) || !withinArc(p, 0.5f * (lo + hi), py))
+            continue;
+        const int from = int(std::floor(p.cx + std::max(lo, -far) - 0.5f)) - 1;
+        const int to = int(std::ceil(p.cx + std::min(hi, far) - 0.5f)) + 1;
+        if (rangeCount > 0 && from <= arcColumns[rangeCount - 1][1] + 1) {
+            arcColumns[rangeCount - 1][1] = std::max(arcColumns[rangeCount - 1][1], to);
+        } else if (rangeCount < 2) {
+            arcColumns[rangeCount][0] = from;
+            arcColumns[rangeCount][1] = to;
+            ++rangeCount;
+        }
+    }
     for (int k = 0; k < count; ++k) {
         const int c0 = std::max(p.left, int(std::floor(runs[k][0] - 0.5f)));
         const int c1 = std::min(p.right, int(std::ceil(runs[k][1] - 0.5f)));
@@ -436,7 +484,7 @@ void paintRow(const Prepared &p, int y, quint32 *line)
             if (i0 > i1)
                 continue;
             edgeRun(p, x, i0 - 1, y, py, line);
-            interiorRun(p, i0, i1, y, py, line);
+            interiorRun(p, i0, i1, y, py, line, arcColumns);
             x = i1 + 1;
         }
         edgeRun(p, x, c1, y, py, line);
