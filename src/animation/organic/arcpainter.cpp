@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ilo::organic {
 
 namespace {
@@ -342,23 +346,19 @@ void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line)
     float cover[kChunk];
     for (int first = x0; first <= x1; first += kChunk) {
         const int n = std::min(kChunk, x1 - first + 1);
-        // Most of a ring's pixels outside the arc's angles are far from both caps.
+        // The band's share of every pixel (selects only, several pixels at a time), then the
+        // caps' for the few pixels within their reach.
+        for (int k = 0; k < n; ++k)
+            cover[k] = coverAt(p, first + k, y, py);
         const float sy = float(y) + 0.5f;
-        const float reach2 = (p.hw + 0.75f) * (p.hw + 0.75f);
-        for (int k = 0; k < n; ++k) {
-            const float sx = float(first + k) + 0.5f;
-            const float d0 = (sx - p.e0x) * (sx - p.e0x) + (sy - p.e0y) * (sy - p.e0y);
-            const float d1 = (sx - p.e1x) * (sx - p.e1x) + (sy - p.e1y) * (sy - p.e1y);
-            const bool nearCap = d0 < reach2 || d1 < reach2;
-            const bool within = withinArc(p, sx - p.cx, py);
-            cover[k] = float(int(within) | (int(nearCap) << 1));
-        }
-        for (int k = 0; k < n; ++k) {
-            const int kind = int(cover[k]);
-            float c = (kind & 1) ? coverAt(p, first + k, y, py) : 0.0f;
-            if ((kind & 2) && c < 1.0f)
-                c = std::max(c, capCover(p, first + k, y));
-            cover[k] = c;
+        const float reach = p.hw + 1.0f;
+        for (const auto &[ex, ey] : {std::pair{p.e0x, p.e0y}, std::pair{p.e1x, p.e1y}}) {
+            if (std::abs(sy - ey) > reach)
+                continue;
+            const int from = std::max(first, int(std::floor(ex - reach)));
+            const int to = std::min(first + n - 1, int(std::ceil(ex + reach)));
+            for (int x = from; x <= to; ++x)
+                cover[x - first] = std::max(cover[x - first], capCover(p, x, y));
         }
         for (int k = 0; k < n; ++k)
             blend(p, cover[k], line[first + k]);
@@ -378,7 +378,41 @@ void interiorRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *li
     for (const auto &columns : arcColumns) {
         const int from = std::max(x0, columns[0]);
         const int to = std::min(x1, columns[1]);
-        for (int x = from; x <= to; ++x) {
+        int x = from;
+#ifdef __SSE2__
+        // Four pixels at a time, each channel in a 16-bit lane: Qt's x × a / 255 rounding.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keep16 = _mm_set1_epi16(short(keep));
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128i colours = _mm_set1_epi32(int(colour));
+        const __m128 startTurn = _mm_set1_ps(u0x * -py);
+        const __m128 endTurn = _mm_set1_ps(py * u1x);
+        const __m128 minusU0y = _mm_set1_ps(-u0y);
+        const __m128 u1ys = _mm_set1_ps(u1y);
+        const __m128 zeros = _mm_setzero_ps();
+        const __m128 wides = _mm_castsi128_ps(_mm_set1_epi32(wide ? -1 : 0));
+        const __m128 steps = _mm_set_ps(3.0f, 2.0f, 1.0f, 0.0f);
+        for (; x + 3 <= to; x += 4) {
+            const __m128 px = _mm_add_ps(_mm_set1_ps(float(x) + 0.5f - cx), steps);
+            const __m128 afterStart = _mm_cmpge_ps(
+                _mm_add_ps(startTurn, _mm_mul_ps(minusU0y, px)), zeros);
+            const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, u1ys), endTurn),
+                                                  zeros);
+            const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                                            _mm_and_ps(wides, _mm_or_ps(afterStart, beforeEnd)));
+            const __m128i mask = _mm_castps_si128(within);
+            auto *pixels = reinterpret_cast<__m128i *>(line + x);
+            const __m128i d = _mm_loadu_si128(pixels);
+            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16);
+            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16);
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
+            const __m128i blended = _mm_add_epi32(colours, _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(pixels, _mm_or_si128(_mm_and_si128(mask, blended),
+                                                  _mm_andnot_si128(mask, d)));
+        }
+#endif
+        for (; x <= to; ++x) {
             const float px = float(x) + 0.5f - cx;
             const bool afterStart = u0x * -py - u0y * px >= 0.0f;
             const bool beforeEnd = px * u1y + py * u1x >= 0.0f;
