@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -160,7 +161,12 @@ void tabulate(std::vector<std::pair<double, Pt>> &points, const Prepared &p,
     if (points.size() < 2)
         return;
     size_t j = 0;
-    for (int k = 0; k <= p.tableLast; ++k) {
+    // The rays' directions turn by one table step at a time.
+    const double step = 1.0 / double(p.tableScale);
+    const double stepCos = std::cos(step), stepSin = std::sin(step);
+    double c = std::cos(double(p.start)), s = std::sin(double(p.start));
+    for (int k = 0; k <= p.tableLast; ++k, std::tie(c, s) = std::pair{c * stepCos - s * stepSin,
+                                                                       s * stepCos + c * stepSin}) {
         const double a = std::min(double(p.span), k / double(p.tableScale));
         // Before the first point and past the last the edge keeps their radius (a chord
         // carried on would leave the circle).
@@ -172,7 +178,6 @@ void tabulate(std::vector<std::pair<double, Pt>> &points, const Prepared &p,
         }
         while (j + 2 < points.size() && points[j + 1].first < a)
             ++j;
-        const double c = std::cos(a + p.start), s = std::sin(a + p.start);
         const Pt &A = points[j].second;
         const Pt &B = points[j + 1].second;
         // A + u (B - A) on the ray: its cross product with the ray's direction is zero.
