@@ -345,16 +345,22 @@ inline float coverAt(const Prepared &p, int x, int y, float py)
 }
 
 // Columns [x0, x1] of row y near the stroke's edges or outside its angles.
-void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line)
+void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
+             const int (&arcColumns)[2][2])
 {
     constexpr int kChunk = 64;
     float cover[kChunk];
     for (int first = x0; first <= x1; first += kChunk) {
         const int n = std::min(kChunk, x1 - first + 1);
-        // The band's share of every pixel (selects only, several pixels at a time), then the
-        // caps' for the few pixels within their reach.
-        for (int k = 0; k < n; ++k)
-            cover[k] = coverAt(p, first + k, y, py);
+        // The band's share of the pixels that may be within the arc's angles (selects only,
+        // several pixels at a time), then the caps' for the few pixels within their reach.
+        std::fill(cover, cover + n, 0.0f);
+        for (const auto &columns : arcColumns) {
+            const int from = std::max(first, columns[0]);
+            const int to = std::min(first + n - 1, columns[1]);
+            for (int x = from; x <= to; ++x)
+                cover[x - first] = coverAt(p, x, y, py);
+        }
         const float sy = float(y) + 0.5f;
         const float reach = p.hw + 1.0f;
         for (const auto &[ex, ey] : {std::pair{p.e0x, p.e0y}, std::pair{p.e1x, p.e1y}}) {
@@ -522,11 +528,11 @@ void paintRow(const Prepared &p, int y, quint32 *line)
             const int i1 = std::min(span[1], c1);
             if (i0 > i1)
                 continue;
-            edgeRun(p, x, i0 - 1, y, py, line);
+            edgeRun(p, x, i0 - 1, y, py, line, arcColumns);
             interiorRun(p, i0, i1, y, py, line, arcColumns);
             x = i1 + 1;
         }
-        edgeRun(p, x, c1, y, py, line);
+        edgeRun(p, x, c1, y, py, line, arcColumns);
     }
 }
 
