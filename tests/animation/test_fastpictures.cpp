@@ -9,6 +9,8 @@
 #include "animation/kinetic/lissajousanimation.h"
 #include "animation/geometric/movingpointsanimation.h"
 #include "animation/geometric/spiderwebanimation.h"
+#include "animation/organic/arcpainter.h"
+#include "animation/organic/hoopringtorusanimations.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/plusstroker.h"
 #include "animation/organic/vibrantneonanimation.h"
@@ -652,6 +654,74 @@ QImage render(const LissajousSettings &m_settings, QSize size, double time, doub
 } // namespace oldcurve
 
 // ---------------------------------------------------------------------------------------------
+// The breathing arcs as they were drawn before: every glow pass and arc through QPainter.
+
+namespace oldhoop {
+
+using namespace organic;
+
+int toSixteenths(double radians)
+{
+    return toIntSafe(std::clamp(radians * 180.0 / M_PI * 16.0, -1.0e9, 1.0e9));
+}
+
+QImage render(const HoopSettings &s, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(withOpacity(s.secondaryColor, scale));
+    const int w = image.width();
+    const int h = image.height();
+    const int n = std::min(s.arcNumber, HoopAnimation::kMaxArcs);
+    if (w <= 0 || h <= 0 || n <= 0)
+        return image;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double outer = std::min(w, h) / 2.0 - 15.0;
+    const double step = n == 1 ? 0.0 : (outer - 25.0) / (n - 1);
+    const double L = audio.low, M = audio.mid, Hh = audio.high;
+    const double speed = (1.0 + 0.4 * Hh) * s.speedFactor;
+    const double baseSpan = 3.0 + 0.5 * std::abs(speed);
+    const double amplitude = (1.0 + 0.6 * M) * s.waveDepth;
+    const int glowPasses = std::clamp(s.glowPasses, 0, HoopAnimation::kMaxGlowPasses);
+    const double lineWidth = s.lineWidth + 2.0 * L;
+    const double t = time;
+    for (int i = 0; i < n; ++i) {
+        QColor colour = s.colors.isEmpty() ? QColor::fromHsv(i * 360 / n, 255, 255, 255)
+                                           : s.colors[i % s.colors.size()];
+        colour = withOpacity(colour, scale);
+        const double r = 25.0 + i * step + (double(i + 1) / n) * 15.0 * L;
+        const double p = s.phaseOffset * i;
+        double span = std::sin(t * speed + p) * amplitude + baseSpan;
+        span = std::isnan(span) ? 0.7 : std::clamp(span, 0.7, 2.0 * M_PI - 0.7);
+        const double start = s.startAngle + p + 0.8 * t * speed;
+        const int start16 = toSixteenths(start);
+        const int span16 = toSixteenths(span);
+        const QRectF rect(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r);
+        for (int k = glowPasses; k >= 1; --k) {
+            QColor glow = colour;
+            const double alpha = 0.18 * (1.0 - 0.7 * k / glowPasses) * scale;
+            glow.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+            QPen pen(glow);
+            pen.setWidthF(std::max(0.0, lineWidth + s.glowSpread * k));
+            pen.setCapStyle(Qt::RoundCap);
+            painter.setPen(pen);
+            painter.drawArc(rect, start16, span16);
+        }
+        QPen pen(colour);
+        pen.setWidthF(std::max(0.0, lineWidth));
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawArc(rect, start16, span16);
+    }
+    return image;
+}
+
+} // namespace oldhoop
+
+// ---------------------------------------------------------------------------------------------
 
 using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
 
@@ -702,6 +772,32 @@ Pair lissajous(const LissajousSettings &settings)
             [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
                 return oldcurve::render(settings, size, time, scale, audio);
             }};
+}
+
+Pair hoop(const HoopSettings &settings)
+{
+    auto animation = std::make_shared<HoopAnimation>(settings);
+    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return animation->renderFrame(size, time, scale, audio);
+            },
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldhoop::render(settings, size, time, scale, audio);
+            }};
+}
+
+// Few thin arcs far apart, wide glows, translucent colours.
+HoopSettings sparseHoop()
+{
+    HoopSettings settings;
+    settings.arcNumber = 7;
+    settings.lineWidth = 2.5;
+    settings.glowPasses = 2;
+    settings.glowSpread = 14.0;
+    settings.phaseOffset = 1.3;
+    settings.startAngle = 0.4;
+    settings.colors = {QColor(255, 40, 40, 200), QColor(40, 255, 120), QColor(60, 90, 255, 120)};
+    settings.secondaryColor = QColor(20, 10, 40);
+    return settings;
 }
 
 LissajousSettings brightCurve()
@@ -763,6 +859,9 @@ private slots:
     void strokerAddsAsQPainter();
     void strokerKeepsOrderAndSkipsNonFinitePoints();
     void extremeSettingsGiveAFrame();
+    void arcsDrawAsQPainter_data();
+    void arcsDrawAsQPainter();
+    void hairlineHoopStaysWithQPainter();
 };
 
 void TestFastPictures::looksAsBefore_data()
@@ -788,6 +887,8 @@ void TestFastPictures::looksAsBefore_data()
         {"curve bright", lissajous(brightCurve()), {0.3, 9.1, 400.0, 7000.0}},
         {"web", spiderWeb(SpiderWebSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"web fine", spiderWeb(fineWeb()), {0.5, 2.2, 77.0, 5000.0}},
+        {"hoop", hoop(HoopSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"hoop sparse", hoop(sparseHoop()), {0.2, 5.1, 333.0, 9000.0}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
@@ -973,6 +1074,20 @@ void TestFastPictures::extremeSettingsGiveAFrame()
         pairs.push_back(vibrantNeon(b));
         pairs.push_back(vibrantNeon(c));
     }
+    {
+        HoopSettings a;
+        a.lineWidth = nan;
+        HoopSettings b;
+        b.arcNumber = 100000;
+        b.glowPasses = 1000;
+        b.glowSpread = 1e9;
+        HoopSettings c;
+        c.speedFactor = inf;
+        c.startAngle = 1e300;
+        pairs.push_back(hoop(a));
+        pairs.push_back(hoop(b));
+        pairs.push_back(hoop(c));
+    }
     for (const Pair &pair : pairs) {
         for (const double time : {0.0, 1e9}) {
             const QImage now = pair.now(size, time, 1.0, levels(1.0, 1.0, 1.0));
@@ -980,6 +1095,87 @@ void TestFastPictures::extremeSettingsGiveAFrame()
             const QImage before = pair.before(size, time, 1.0, levels(1.0, 1.0, 1.0));
             QVERIFY(looksAlike(likeness(now, before)));
         }
+    }
+}
+
+void TestFastPictures::arcsDrawAsQPainter_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor opaque(250, 180, 40);
+    const QColor translucent(40, 200, 255, 90);
+    QTest::newRow("thin, short") << 277.6 << 1.5 << -62.5 << 45.0 << opaque;
+    QTest::newRow("line, half a turn") << 100.0 << 7.0 << 77.1 << 179.0 << opaque;
+    QTest::newRow("line, over half") << 345.0 << 15.0 << -347.2 << 181.0 << translucent;
+    QTest::newRow("wide glow, small ring") << 25.0 << 39.0 << 18.75 << 120.0 << translucent;
+    QTest::newRow("wide glow, long arc") << 60.0 << 31.0 << 48.6 << 320.0 << opaque;
+    QTest::newRow("late start") << 180.0 << 23.0 << 1.0e7 + 0.3 << 250.0 << translucent;
+}
+
+// One arc over a coloured ground, against QPainter's drawArc with a round-capped pen.
+void TestFastPictures::arcsDrawAsQPainter()
+{
+    QFETCH(double, radius);
+    QFETCH(double, width);
+    QFETCH(double, start);
+    QFETCH(double, span);
+    QFETCH(QColor, colour);
+
+    QImage before(640, 480, QImage::Format_ARGB32_Premultiplied);
+    before.fill(QColor(30, 60, 20));
+    QImage now = before.copy();
+    const QRectF rect(320.3 - radius, 240.0 - radius, 2.0 * radius, 2.0 * radius);
+    {
+        QPainter painter(&before);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(colour);
+        pen.setWidthF(width);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawArc(rect, qRound(start * 16.0), qRound(span * 16.0));
+    }
+    const organic::ArcStroke stroke{rect, qRound(start * 16.0) / 16.0, qRound(span * 16.0) / 16.0,
+                                    width, organic::PlusStroker::premultipliedOf(colour)};
+    QVERIFY(organic::ArcPainter::accepts(stroke));
+    const organic::ArcPainter arcs({stroke}, now.width());
+    // Two bands, as the row workers split a frame.
+    arcs.paintRows(now.bits(), now.bytesPerLine(), 0, 200);
+    arcs.paintRows(now.bits(), now.bytesPerLine(), 200, now.height());
+
+    // Pixels more than 12 levels off: a few along the caps, where the outline's curves bend.
+    int off = 0;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            const QRgb a = now.pixel(x, y), b = before.pixel(x, y);
+            if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))})
+                > 12)
+                ++off;
+        }
+    }
+    QVERIFY2(off <= 80, QByteArray::number(off).constData());
+    QVERIFY(looksAlike(likeness(now, before)));
+    QImage ground(now.size(), now.format());
+    ground.fill(QColor(30, 60, 20));
+    QVERIFY2(now != ground, "the arc was drawn");
+}
+
+// Hairline pens and rings without a radius (tiny frames) are drawn by QPainter as before.
+void TestFastPictures::hairlineHoopStaysWithQPainter()
+{
+    HoopSettings thin;
+    thin.lineWidth = 0.4;
+    thin.glowPasses = 0;
+    const Pair thinPair = hoop(thin);
+    const Pair plain = hoop(HoopSettings());
+    for (const double time : {0.0, 2.5}) {
+        QCOMPARE(thinPair.now(QSize(320, 240), time, 1.0, {}),
+                 thinPair.before(QSize(320, 240), time, 1.0, {}));
+        QCOMPARE(plain.now(QSize(17, 9), time, 1.0, {}), plain.before(QSize(17, 9), time, 1.0, {}));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "hoopringtorusanimations.h"
 
-#include "animation/parallelpaint.h"
+#include "animation/parallelrows.h"
+#include "arcpainter.h"
+#include "plusstroker.h"
 #include "core/core.h"
 #include "organiccolor.h"
 
@@ -44,50 +46,74 @@ QImage HoopAnimation::renderFrame(QSize size, double time, double scale,
     if (w <= 0 || h <= 0 || n <= 0)
         return image;
 
-    parallelPaint(image, [&](QPainter &painter) {
+    // Every arc's glow passes (widest first), then the arc itself.
+    struct Pass {
+        QRectF rect;
+        int start16 = 0;
+        int span16 = 0;
+        double width = 0.0;
+        QColor colour;
+    };
+    std::vector<Pass> passes;
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double outer = std::min(w, h) / 2.0 - 15.0;
+    const double step = n == 1 ? 0.0 : (outer - 25.0) / (n - 1);
+    const double L = audio.low, M = audio.mid, Hh = audio.high;
+    const double speed = (1.0 + 0.4 * Hh) * s.speedFactor;
+    const double baseSpan = 3.0 + 0.5 * std::abs(speed);
+    const double amplitude = (1.0 + 0.6 * M) * s.waveDepth;
+    const int glowPasses = std::clamp(s.glowPasses, 0, kMaxGlowPasses);
+    const double lineWidth = s.lineWidth + 2.0 * L;
+    const double t = time;
+    passes.reserve(size_t(n) * size_t(glowPasses + 1));
+    for (int i = 0; i < n; ++i) {
+        QColor colour = s.colors.isEmpty() ? QColor::fromHsv(i * 360 / n, 255, 255, 255)
+                                           : s.colors[i % s.colors.size()];
+        colour = withOpacity(colour, scale);
+        const double r = 25.0 + i * step + (double(i + 1) / n) * 15.0 * L;
+        const double p = s.phaseOffset * i;
+        double span = std::sin(t * speed + p) * amplitude + baseSpan;
+        span = std::isnan(span) ? 0.7 : std::clamp(span, 0.7, 2.0 * M_PI - 0.7);
+        const double start = s.startAngle + p + 0.8 * t * speed;
+        const int start16 = toSixteenths(start);
+        const int span16 = toSixteenths(span);
+        const QRectF rect(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r);
+        for (int k = glowPasses; k >= 1; --k) {
+            QColor glow = colour;
+            const double alpha = 0.18 * (1.0 - 0.7 * k / glowPasses) * scale;
+            glow.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+            passes.push_back({rect, start16, span16,
+                              std::max(0.0, lineWidth + s.glowSpread * k), glow});
+        }
+        passes.push_back({rect, start16, span16, std::max(0.0, lineWidth), colour});
+    }
+
+    std::vector<ArcStroke> strokes;
+    strokes.reserve(passes.size());
+    for (const Pass &pass : passes) {
+        strokes.push_back({pass.rect, pass.start16 / 16.0, pass.span16 / 16.0, pass.width,
+                           PlusStroker::premultipliedOf(pass.colour)});
+    }
+    // Pens wider than a device pixel on arcs of positive radius are drawn by the arc painter,
+    // row bands side by side; anything else (hairlines, degenerate rings) goes through one
+    // QPainter: hairlines come out differently when a painter is clipped to a band.
+    if (!std::all_of(strokes.begin(), strokes.end(), ArcPainter::accepts)) {
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
-
-        const QPointF centre(w / 2.0, h / 2.0);
-        const double outer = std::min(w, h) / 2.0 - 15.0;
-        const double step = n == 1 ? 0.0 : (outer - 25.0) / (n - 1);
-        const double L = audio.low, M = audio.mid, Hh = audio.high;
-        const double speed = (1.0 + 0.4 * Hh) * s.speedFactor;
-        const double baseSpan = 3.0 + 0.5 * std::abs(speed);
-        const double amplitude = (1.0 + 0.6 * M) * s.waveDepth;
-        const int glowPasses = std::clamp(s.glowPasses, 0, kMaxGlowPasses);
-        const double lineWidth = s.lineWidth + 2.0 * L;
-        const double t = time;
-
-        for (int i = 0; i < n; ++i) {
-            QColor colour = s.colors.isEmpty()
-                    ? QColor::fromHsv(i * 360 / n, 255, 255, 255)
-                    : s.colors[i % s.colors.size()];
-            colour = withOpacity(colour, scale);
-            const double r = 25.0 + i * step + (double(i + 1) / n) * 15.0 * L;
-            const double p = s.phaseOffset * i;
-            double span = std::sin(t * speed + p) * amplitude + baseSpan;
-            span = std::isnan(span) ? 0.7 : std::clamp(span, 0.7, 2.0 * M_PI - 0.7);
-            const double start = s.startAngle + p + 0.8 * t * speed;
-            const int start16 = toSixteenths(start);
-            const int span16 = toSixteenths(span);
-            const QRectF rect(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r);
-
-            for (int k = glowPasses; k >= 1; --k) {
-                QColor glow = colour;
-                const double alpha = 0.18 * (1.0 - 0.7 * k / glowPasses) * scale;
-                glow.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-                QPen pen(glow);
-                pen.setWidthF(std::max(0.0, lineWidth + s.glowSpread * k));
-                pen.setCapStyle(Qt::RoundCap);
-                painter.setPen(pen);
-                painter.drawArc(rect, start16, span16);
-            }
-            QPen pen(colour);
-            pen.setWidthF(std::max(0.0, lineWidth));
+        for (const Pass &pass : passes) {
+            QPen pen(pass.colour);
+            pen.setWidthF(pass.width);
             pen.setCapStyle(Qt::RoundCap);
             painter.setPen(pen);
-            painter.drawArc(rect, start16, span16);
+            painter.drawArc(pass.rect, pass.start16, pass.span16);
         }
+        return image;
+    }
+    const ArcPainter arcs(strokes, w);
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    parallelRows(h, [bits, stride, &arcs](int begin, int end) {
+        arcs.paintRows(bits, stride, begin, end);
     });
     return image;
 }

@@ -1,0 +1,580 @@
+#include "arcpainter.h"
+
+#include "animation/fastmath.h"
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace ilo::organic {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kCurveThreshold = 0.25; // the raster engine's flattening tolerance
+constexpr double kTableStep = kPi / 360.0; // half a degree between tabulated edge radii
+
+// Qt's x × a / 255 on the four channels, rounded as Qt does.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// The share of a unit pixel, centred on the origin, where n · q <= u, for a unit normal n whose
+// larger component (absolute) is `a` and smaller `b`: the pixel's extent along n is a box of
+// width a convolved with one of width b. Selects only, so rows run several pixels at a time.
+inline float halfPlaneArea(float u, float a, float b, float inverseA, float inverseTwoAB)
+{
+    const float h = 0.5f * (a + b);
+    const float v = std::min(std::max(u, -h), h);
+    const float low = (v + h) * (v + h) * inverseTwoAB;
+    const float high = 1.0f - (h - v) * (h - v) * inverseTwoAB;
+    const float middle = (v + h - 0.5f * b) * inverseA;
+    const float area = v < b - h ? low : (v > h - b ? high : middle);
+    return std::min(std::max(area, 0.0f), 1.0f);
+}
+
+inline float halfPlaneArea(float u, float a, float b)
+{
+    return halfPlaneArea(u, a, b, 1.0f / a, 1.0f / std::max(2.0f * a * b, 1e-12f));
+}
+
+// Share of the pixel at offset (x, y) from the centre of a disc of `radius` (a round cap), 0
+// beyond the disc's reach.
+inline float discArea(float x, float y, float radius)
+{
+    const float d2 = x * x + y * y;
+    const float d = std::sqrt(std::max(d2, 1e-12f));
+    const float ax = std::abs(x) / d;
+    const float ay = std::abs(y) / d;
+    const bool centre = d2 < 1e-12f;
+    const float a = centre ? 1.0f : std::max(ax, ay);
+    const float b = centre ? 0.0f : std::min(ax, ay);
+    return halfPlaneArea(radius - d, a, b);
+}
+
+// Points and cubics in a frame centred on the arc, y pointing up.
+
+struct Pt {
+    double x = 0.0, y = 0.0;
+};
+
+inline Pt mix(Pt a, Pt b, double t)
+{
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+struct Cubic {
+    Pt p[4];
+
+    // The halves at t = 1/2.
+    void split(Cubic &first, Cubic &second) const
+    {
+        const Pt a = mix(p[0], p[1], 0.5), b = mix(p[1], p[2], 0.5), c = mix(p[2], p[3], 0.5);
+        const Pt d = mix(a, b, 0.5), e = mix(b, c, 0.5), m = mix(d, e, 0.5);
+        const Pt start = p[0], end = p[3];
+        first = {{start, a, d, m}};
+        second = {{m, e, c, end}};
+    }
+};
+
+// The end points of the lines QPainter flattens a cubic into (its start point left out).
+void flatten(const Cubic &curve, std::vector<Pt> &points)
+{
+    Cubic stack[10];
+    int levels[10];
+    stack[0] = curve;
+    levels[0] = 9;
+    int top = 0;
+    while (top >= 0) {
+        const Cubic &b = stack[top];
+        const double y41 = b.p[3].y - b.p[0].y;
+        const double x41 = b.p[3].x - b.p[0].x;
+        double l = std::abs(x41) + std::abs(y41);
+        double d;
+        if (l > 1.0) {
+            d = std::abs(x41 * (b.p[0].y - b.p[1].y) - y41 * (b.p[0].x - b.p[1].x))
+                + std::abs(x41 * (b.p[0].y - b.p[2].y) - y41 * (b.p[0].x - b.p[2].x));
+        } else {
+            d = std::abs(b.p[0].x - b.p[1].x) + std::abs(b.p[0].y - b.p[1].y)
+                + std::abs(b.p[0].x - b.p[2].x) + std::abs(b.p[0].y - b.p[2].y);
+            l = 1.0;
+        }
+        if (d < kCurveThreshold * l || levels[top] == 0) {
+            points.push_back(b.p[3]);
+            --top;
+        } else {
+            Cubic first, second;
+            b.split(first, second);
+            stack[top] = second;
+            stack[top + 1] = first;
+            levels[top + 1] = --levels[top];
+            ++top;
+        }
+    }
+}
+
+} // namespace
+
+// What a row needs of one stroke, worked out once per frame.
+struct ArcPainter::Prepared {
+    float cx, cy, hw;
+    float start, span;               // radians
+    float low;                       // relative angles are taken in [low, low + 2 pi)
+    float innerMost, outerMost;      // extreme radii of the edges
+    float full0, full1;              // squared radii between which a pixel is wholly inside
+    float u0x, u0y, u1x, u1y;        // start and end directions, y pointing up
+    bool wide;                       // span above half a turn
+    float tableScale;                // table entries per radian
+    int tableLast;
+    std::vector<float> inner, outer; // edge radii by relative angle
+    float e0x, e0y, e1x, e1y;        // cap centres on screen
+    int left, right, top, bottom;    // pixels within reach of the stroke
+    quint32 colour;
+};
+
+namespace {
+
+using Prepared = ArcPainter::Prepared;
+
+// The radii where rays at the table's angles cross the edge through `points` (relative angle,
+// radius), sorted by angle.
+void tabulate(std::vector<std::pair<double, Pt>> &points, const Prepared &p,
+              std::vector<float> &table, float fallback)
+{
+    table.assign(size_t(p.tableLast) + 1, fallback);
+    std::sort(points.begin(), points.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (points.size() < 2)
+        return;
+    size_t j = 0;
+    // The rays' directions turn by one table step at a time.
+    const double step = 1.0 / double(p.tableScale);
+    const double stepCos = std::cos(step), stepSin = std::sin(step);
+    double c = std::cos(double(p.start)), s = std::sin(double(p.start));
+    for (int k = 0; k <= p.tableLast; ++k, std::tie(c, s) = std::pair{c * stepCos - s * stepSin,
+                                                                       s * stepCos + c * stepSin}) {
+        const double a = std::min(double(p.span), k / double(p.tableScale));
+        // Before the first point and past the last the edge keeps their radius (a chord
+        // carried on would leave the circle).
+        if (a <= points.front().first || a >= points.back().first) {
+            const Pt &end = a <= points.front().first ? points.front().second
+                                                      : points.back().second;
+            table[size_t(k)] = float(std::sqrt(end.x * end.x + end.y * end.y));
+            continue;
+        }
+        while (j + 2 < points.size() && points[j + 1].first < a)
+            ++j;
+        const Pt &A = points[j].second;
+        const Pt &B = points[j + 1].second;
+        // A + u (B - A) on the ray: its cross product with the ray's direction is zero.
+        const double crossA = c * A.y - s * A.x;
+        const double crossB = c * B.y - s * B.x;
+        const double denominator = crossA - crossB;
+        const double u = std::abs(denominator) > 1e-12 ? crossA / denominator : 0.0;
+        const double x = A.x + u * (B.x - A.x), y = A.y + u * (B.y - A.y);
+        table[size_t(k)] = float(std::sqrt(x * x + y * y));
+    }
+}
+
+Prepared prepare(const ArcStroke &s, int width)
+{
+    const double radius = s.rect.width() / 2.0;
+    const double halfWidth = s.width / 2.0;
+    const double centreX = s.rect.center().x();
+    const double centreY = s.rect.center().y();
+    Prepared p;
+    p.cx = float(centreX);
+    p.cy = float(centreY);
+    p.hw = float(halfWidth);
+    const double start = s.startDegrees * kPi / 180.0;
+    const double span = s.spanDegrees * kPi / 180.0;
+    p.start = float(start - 2.0 * kPi * std::floor(start / (2.0 * kPi)));
+    p.span = float(span);
+    p.low = -0.5f * float(2.0 * kPi - span);
+    p.colour = s.premultiplied;
+    p.tableLast = std::max(2, int(std::ceil(span / kTableStep)));
+    p.tableScale = float(p.tableLast / span);
+
+    // The outline as QPainter strokes it, around the centre, y pointing up.
+    QPainterPath arc;
+    const QRectF square(-radius, -radius, 2.0 * radius, 2.0 * radius);
+    arc.arcMoveTo(square, s.startDegrees);
+    arc.arcTo(square, s.startDegrees, s.spanDegrees);
+    QPainterPathStroker stroker;
+    stroker.setWidth(s.width);
+    stroker.setCapStyle(Qt::RoundCap);
+    const QPainterPath outline = stroker.createStroke(arc);
+    std::vector<Pt> flat;
+    Pt last;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isCurveTo() && i + 2 < outline.elementCount()) {
+            const QPainterPath::Element c2 = outline.elementAt(i + 1);
+            const QPainterPath::Element end = outline.elementAt(i + 2);
+            flatten(Cubic{{last, {e.x, -e.y}, {c2.x, -c2.y}, {end.x, -end.y}}}, flat);
+            last = {end.x, -end.y};
+            i += 2;
+        } else {
+            last = {e.x, -e.y};
+            flat.push_back(last);
+        }
+    }
+    // Edge points by side, at angles within the arc (the caps lie beyond its ends).
+    std::vector<std::pair<double, Pt>> innerPoints, outerPoints;
+    const double slack = 1e-6;
+    for (const Pt &point : flat) {
+        double a = std::atan2(point.y, point.x) - start;
+        a -= 2.0 * kPi * std::floor((a - p.low) / (2.0 * kPi));
+        if (a < -slack || a > span + slack)
+            continue;
+        const double rho = std::sqrt(point.x * point.x + point.y * point.y);
+        (rho > radius ? outerPoints : innerPoints).push_back({a, point});
+    }
+    tabulate(outerPoints, p, p.outer, float(radius + halfWidth));
+    tabulate(innerPoints, p, p.inner, float(std::max(0.0, radius - halfWidth)));
+    p.innerMost = *std::min_element(p.inner.begin(), p.inner.end());
+    p.outerMost = *std::max_element(p.outer.begin(), p.outer.end());
+    // A pixel whose centre is 0.75 inside both edges is covered whole.
+    const float fullFrom = *std::max_element(p.inner.begin(), p.inner.end()) + 0.75f;
+    const float fullTo = *std::min_element(p.outer.begin(), p.outer.end()) - 0.75f;
+    p.full0 = fullFrom * fullFrom;
+    p.full1 = fullTo > fullFrom ? fullTo * fullTo : -1.0f;
+    p.u0x = float(std::cos(start));
+    p.u0y = float(std::sin(start));
+    p.u1x = float(std::cos(start + span));
+    p.u1y = float(std::sin(start + span));
+    p.wide = span > kPi;
+
+    const QPointF e0 = arc.elementCount() > 0 ? QPointF(arc.elementAt(0)) : QPointF();
+    const QPointF e1 = arc.currentPosition();
+    p.e0x = float(centreX + e0.x());
+    p.e0y = float(centreY + e0.y());
+    p.e1x = float(centreX + e1.x());
+    p.e1y = float(centreY + e1.y());
+
+    // Bounding box: the caps and the axis points the arc passes.
+    double x0 = std::min(p.e0x, p.e1x), x1 = std::max(p.e0x, p.e1x);
+    double y0 = std::min(p.e0y, p.e1y), y1 = std::max(p.e0y, p.e1y);
+    const auto passes = [start, span](double angle) {
+        double a = angle - start;
+        a -= 2.0 * kPi * std::floor(a / (2.0 * kPi));
+        return a <= span;
+    };
+    const double middle = p.outerMost - halfWidth;
+    if (passes(0.0))
+        x1 = centreX + middle;
+    if (passes(kPi))
+        x0 = centreX - middle;
+    if (passes(0.5 * kPi))
+        y0 = centreY - middle;
+    if (passes(1.5 * kPi))
+        y1 = centreY + middle;
+    const double reach = halfWidth + 2.0;
+    // Pixel x has its centre at x + 0.5.
+    p.left = int(std::max(0.0, std::floor(x0 - reach)));
+    p.right = int(std::min(double(width - 1), std::ceil(x1 + reach)));
+    p.top = int(std::max(-1.0, std::floor(y0 - reach)));
+    p.bottom = int(std::min(1.0e9, std::ceil(y1 + reach)));
+    return p;
+}
+
+// Whether the direction (px, -py) from the centre (y up) lies within the arc's angles: the
+// start direction turns towards it and it towards the end direction.
+inline bool withinArc(const Prepared &p, float px, float py)
+{
+    const bool afterStart = p.u0x * -py - p.u0y * px >= 0.0f;
+    const bool beforeEnd = px * p.u1y + py * p.u1x >= 0.0f;
+    return (afterStart & beforeEnd) | (p.wide & (afterStart | beforeEnd));
+}
+
+inline void blend(const Prepared &p, float cover, quint32 &pixel)
+{
+    const int c = int(std::clamp(cover, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (c == 0)
+        return;
+    const quint32 source = c == 255 ? p.colour : byteMul(p.colour, quint32(c));
+    pixel = source + byteMul(pixel, 255u - qAlpha(source));
+}
+
+// The round caps' share of pixel x of row y.
+inline float capCover(const Prepared &p, int x, int y)
+{
+    const float sx = float(x) + 0.5f;
+    const float sy = float(y) + 0.5f;
+    return std::max(discArea(sx - p.e0x, sy - p.e0y, p.hw), discArea(sx - p.e1x, sy - p.e1y, p.hw));
+}
+
+// The stroke's share of pixel x of row y, worked out in full (selects only).
+inline float coverAt(const Prepared &p, int x, int y, float py)
+{
+    const float twoPi = float(2.0 * kPi);
+    const float px = float(x) + 0.5f - p.cx;
+    const float rho = std::sqrt(std::max(px * px + py * py, 1e-12f));
+    float a = fastmath::atan2Fast(-py, px) - p.start;
+    a = a < p.low ? a + twoPi : a;
+    a = a < p.low ? a + twoPi : a;
+    a = std::min(std::max(a, 0.0f), p.span);
+    const float f = a * p.tableScale;
+    const int i = std::min(int(f), p.tableLast - 1);
+    const float t = f - float(i);
+    const float in = p.inner[size_t(i)] + (p.inner[size_t(i) + 1] - p.inner[size_t(i)]) * t;
+    const float out = p.outer[size_t(i)] + (p.outer[size_t(i) + 1] - p.outer[size_t(i)]) * t;
+    const float ax = std::abs(px) / rho;
+    const float ay = std::abs(py) / rho;
+    const float big = std::max(ax, ay);
+    const float small = std::min(ax, ay);
+    const float inverseBig = 1.0f / big;
+    const float inverseTwoAB = 1.0f / std::max(2.0f * big * small, 1e-12f);
+    const float band = halfPlaneArea(out - rho, big, small, inverseBig, inverseTwoAB)
+        + halfPlaneArea(rho - in, big, small, inverseBig, inverseTwoAB) - 1.0f;
+    return withinArc(p, px, py) ? band : 0.0f;
+}
+
+// Columns [x0, x1] of row y near the stroke's edges or outside its angles.
+void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
+             const int (&arcColumns)[2][2])
+{
+    constexpr int kChunk = 64;
+    float cover[kChunk];
+    for (int first = x0; first <= x1; first += kChunk) {
+        const int n = std::min(kChunk, x1 - first + 1);
+        // The band's share of the pixels that may be within the arc's angles (selects only,
+        // several pixels at a time), then the caps' for the few pixels within their reach.
+        std::fill(cover, cover + n, 0.0f);
+        for (const auto &columns : arcColumns) {
+            const int from = std::max(first, columns[0]);
+            const int to = std::min(first + n - 1, columns[1]);
+            for (int x = from; x <= to; ++x)
+                cover[x - first] = coverAt(p, x, y, py);
+        }
+        const float sy = float(y) + 0.5f;
+        const float reach = p.hw + 1.0f;
+        for (const auto &[ex, ey] : {std::pair{p.e0x, p.e0y}, std::pair{p.e1x, p.e1y}}) {
+            if (std::abs(sy - ey) > reach)
+                continue;
+            const int from = std::max(first, int(std::floor(ex - reach)));
+            const int to = std::min(first + n - 1, int(std::ceil(ex + reach)));
+            for (int x = from; x <= to; ++x)
+                cover[x - first] = std::max(cover[x - first], capCover(p, x, y));
+        }
+        for (int k = 0; k < n; ++k)
+            blend(p, cover[k], line[first + k]);
+    }
+}
+
+// Columns [x0, x1] of row y lie wholly inside the ring between the edges: within the arc's
+// angles they take the whole colour (a loop the compiler runs several pixels at a time), outside
+// them only the caps can reach.
+void interiorRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
+                 const int (&arcColumns)[2][2])
+{
+    const quint32 colour = p.colour;
+    const quint32 keep = 255u - qAlpha(colour);
+    const float u0x = p.u0x, u0y = p.u0y, u1x = p.u1x, u1y = p.u1y, cx = p.cx;
+    const bool wide = p.wide;
+    for (const auto &columns : arcColumns) {
+        const int from = std::max(x0, columns[0]);
+        const int to = std::min(x1, columns[1]);
+        int x = from;
+#ifdef __SSE2__
+        // Four pixels at a time, each channel in a 16-bit lane: Qt's x × a / 255 rounding.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keep16 = _mm_set1_epi16(short(keep));
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128i colours = _mm_set1_epi32(int(colour));
+        const __m128 startTurn = _mm_set1_ps(u0x * -py);
+        const __m128 endTurn = _mm_set1_ps(py * u1x);
+        const __m128 minusU0y = _mm_set1_ps(-u0y);
+        const __m128 u1ys = _mm_set1_ps(u1y);
+        const __m128 zeros = _mm_setzero_ps();
+        const __m128 wides = _mm_castsi128_ps(_mm_set1_epi32(wide ? -1 : 0));
+        const __m128 steps = _mm_set_ps(3.0f, 2.0f, 1.0f, 0.0f);
+        for (; x + 3 <= to; x += 4) {
+            const __m128 px = _mm_add_ps(_mm_set1_ps(float(x) + 0.5f - cx), steps);
+            const __m128 afterStart = _mm_cmpge_ps(
+                _mm_add_ps(startTurn, _mm_mul_ps(minusU0y, px)), zeros);
+            const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, u1ys), endTurn),
+                                                  zeros);
+            const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                                            _mm_and_ps(wides, _mm_or_ps(afterStart, beforeEnd)));
+            const __m128i mask = _mm_castps_si128(within);
+            auto *pixels = reinterpret_cast<__m128i *>(line + x);
+            const __m128i d = _mm_loadu_si128(pixels);
+            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16);
+            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16);
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
+            const __m128i blended = _mm_add_epi32(colours, _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(pixels, _mm_or_si128(_mm_and_si128(mask, blended),
+                                                  _mm_andnot_si128(mask, d)));
+        }
+#endif
+        for (; x <= to; ++x) {
+            const float px = float(x) + 0.5f - cx;
+            const bool afterStart = u0x * -py - u0y * px >= 0.0f;
+            const bool beforeEnd = px * u1y + py * u1x >= 0.0f;
+            const bool within = (afterStart & beforeEnd) | (wide & (afterStart | beforeEnd));
+            const quint32 blended = colour + byteMul(line[x], keep);
+            line[x] = within ? blended : line[x];
+        }
+    }
+    const float reach = p.hw + 1.0f;
+    int from[2] = {int(std::floor(p.e0x - reach)), int(std::floor(p.e1x - reach))};
+    int to[2] = {int(std::ceil(p.e0x + reach)), int(std::ceil(p.e1x + reach))};
+    const float sy = float(y) + 0.5f;
+    if (std::abs(sy - p.e0y) > reach)
+        to[0] = from[0] - 1;
+    if (std::abs(sy - p.e1y) > reach)
+        to[1] = from[1] - 1;
+    if (to[0] >= from[0] && to[1] >= from[1] && from[1] <= to[0] && from[0] <= to[1]) {
+        from[0] = std::min(from[0], from[1]);
+        to[0] = std::max(to[0], to[1]);
+        to[1] = from[1] - 1;
+    }
+    for (int k = 0; k < 2; ++k) {
+        for (int x = std::max(x0, from[k]); x <= std::min(x1, to[k]); ++x) {
+            if (!withinArc(p, float(x) + 0.5f - p.cx, py))
+                blend(p, capCover(p, x, y), line[x]);
+        }
+    }
+}
+
+void paintRow(const Prepared &p, int y, quint32 *line)
+{
+    const float py = float(y) + 0.5f - p.cy;
+    const float outer = p.outerMost + 0.75f;
+    if (std::abs(py) > outer)
+        return;
+    const float py2 = py * py;
+    const float xo = std::sqrt(outer * outer - py2);
+    const float innerEdge = p.innerMost - 0.75f;
+    const float xi = innerEdge > std::abs(py) ? std::sqrt(innerEdge * innerEdge - py2) : 0.0f;
+    // The row's runs inside the ring around the circle (one when the ring has no hole there).
+    const int count = xi > 0.0f ? 2 : 1;
+    const float runs[2][2] = {{p.cx - xo, count == 2 ? p.cx - xi : p.cx + xo},
+                              {p.cx + xi, p.cx + xo}};
+    // Columns wholly inside both edges: |px| between a and b, on either side of the centre.
+    int inside[2][2] = {{0, -1}, {0, -1}};
+    if (p.full1 > py2) {
+        const float a = std::sqrt(std::max(0.0f, p.full0 - py2));
+        const float b = std::sqrt(p.full1 - py2);
+        inside[0][0] = int(std::ceil(p.cx - b - 0.5f));
+        inside[0][1] = int(std::floor(p.cx - a - 0.5f));
+        inside[1][0] = int(std::ceil(p.cx + a - 0.5f));
+        inside[1][1] = int(std::floor(p.cx + b - 0.5f));
+        if (inside[1][0] <= inside[0][1] + 1) { // no gap around the centre: one run
+            inside[0][1] = inside[1][1];
+            inside[1][1] = inside[1][0] - 1;
+        }
+    }
+    // The row meets each of the rays through the arc's ends at most once; between those
+    // points a pixel is wholly within the arc's angles or wholly outside. Columns that may be
+    // within (a pixel of margin each side), as up to two disjoint ranges.
+    float cuts[2];
+    int cutCount = 0;
+    for (const auto &[ux, uy] : {std::pair{p.u0x, p.u0y}, std::pair{p.u1x, p.u1y}}) {
+        if (uy != 0.0f && py / -uy > 0.0f)
+            cuts[cutCount++] = py / -uy * ux;
+    }
+    if (cutCount == 2 && cuts[0] > cuts[1])
+        std::swap(cuts[0], cuts[1]);
+    const float far = 4.0f * (p.outerMost + 2.0f);
+    float bounds[4] = {-far, -far, far, far};
+    int boundCount = 2;
+    if (cutCount >= 1) {
+        bounds[1] = cuts[0];
+        bounds[2] = cutCount == 2 ? cuts[1] : far;
+        boundCount = cutCount == 2 ? 4 : 3;
+        bounds[boundCount - 1] = far;
+    } else {
+        bounds[1] = far;
+    }
+    int arcColumns[2][2] = {{0, -1}, {0, -1}};
+    int rangeCount = 0;
+    for (int k = 0; k + 1 < boundCount; ++k) {
+        const float lo = bounds[k], hi = bounds[k + 1];
+        if (!(hi > lo) || !withinArc(p, 0.5f * (lo + hi), py))
+            continue;
+        const int from = int(std::floor(p.cx + std::max(lo, -far) - 0.5f)) - 1;
+        const int to = int(std::ceil(p.cx + std::min(hi, far) - 0.5f)) + 1;
+        if (rangeCount > 0 && from <= arcColumns[rangeCount - 1][1] + 1) {
+            arcColumns[rangeCount - 1][1] = std::max(arcColumns[rangeCount - 1][1], to);
+        } else if (rangeCount < 2) {
+            arcColumns[rangeCount][0] = from;
+            arcColumns[rangeCount][1] = to;
+            ++rangeCount;
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const int c0 = std::max(p.left, int(std::floor(runs[k][0] - 0.5f)));
+        const int c1 = std::min(p.right, int(std::ceil(runs[k][1] - 0.5f)));
+        int x = c0;
+        for (const auto &span : inside) {
+            const int i0 = std::max(span[0], x);
+            const int i1 = std::min(span[1], c1);
+            if (i0 > i1)
+                continue;
+            edgeRun(p, x, i0 - 1, y, py, line, arcColumns);
+            interiorRun(p, i0, i1, y, py, line, arcColumns);
+            x = i1 + 1;
+        }
+        edgeRun(p, x, c1, y, py, line, arcColumns);
+    }
+}
+
+} // namespace
+
+bool ArcPainter::accepts(const ArcStroke &s)
+{
+    const double radius = s.rect.width() / 2.0;
+    return std::isfinite(radius) && radius > 0.0 && radius < 1e6
+        && qFuzzyCompare(s.rect.width(), s.rect.height()) && std::isfinite(s.rect.x())
+        && std::isfinite(s.rect.y()) && std::abs(s.rect.x()) < 1e6 && std::abs(s.rect.y()) < 1e6
+        && std::isfinite(s.width) && s.width > 1.0 && s.width < 1.8 * radius
+        && std::isfinite(s.startDegrees) && std::abs(s.startDegrees) < 1e8
+        && s.spanDegrees > 0.0 && s.spanDegrees < 360.0;
+}
+
+ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)
+    : m_width(width)
+{
+    if (width <= 0)
+        return;
+    m_strokes.reserve(strokes.size());
+    for (const ArcStroke &s : strokes) {
+        if (s.premultiplied == 0 || !accepts(s))
+            continue;
+        Prepared p = prepare(s, width);
+        if (p.left <= p.right)
+            m_strokes.push_back(std::move(p));
+    }
+}
+
+ArcPainter::~ArcPainter() = default;
+
+void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) const
+{
+    for (int y = begin; y < end; ++y) {
+        quint32 *line = reinterpret_cast<quint32 *>(bits + y * stride);
+        for (const Prepared &p : m_strokes) {
+            if (y >= p.top && y <= p.bottom)
+                paintRow(p, y, line);
+        }
+    }
+}
+
+} // namespace ilo::organic

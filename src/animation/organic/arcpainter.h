@@ -1,0 +1,51 @@
+#pragma once
+
+// Round-capped circular arcs drawn with source-over blending straight into the pixels of a
+// premultiplied ARGB32 picture, looking as QPainter's antialiased drawArc with a round-capped pen
+// wider than one device pixel draws them. The stroke's outline comes from Qt's own path stroker
+// (whose offset curves pull the edges in by a fraction of a pixel between the quarter points)
+// and is flattened as the raster engine flattens it; its two edges are tabulated by angle. Each
+// pixel's coverage is then the share of it inside the stroke (the edge taken as straight across
+// the pixel), blended with Qt's arithmetic. Rows are drawn independently, so bands of rows can be
+// drawn side by side from one painter.
+
+#include <QRectF>
+#include <QRgb>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace ilo::organic {
+
+struct ArcStroke {
+    QRectF rect;                // the circle's square, device pixels (QPainter::drawArc)
+    double startDegrees = 0.0;  // counter-clockwise on screen from three o'clock
+    double spanDegrees = 0.0;   // counter-clockwise, between 0 and 360 (exclusive)
+    double width = 0.0;         // pen width, above one device pixel
+    QRgb premultiplied = 0;
+};
+
+class ArcPainter
+{
+public:
+    // Works out the outlines of `strokes` (drawn in order) on a picture `width` pixels wide.
+    // Strokes that are empty, not finite or outside the limits above are left out.
+    ArcPainter(const std::vector<ArcStroke> &strokes, int width);
+    ~ArcPainter();
+    ArcPainter(const ArcPainter &) = delete;
+    ArcPainter &operator=(const ArcPainter &) = delete;
+
+    // Draws every stroke over the rows [begin, end) of the picture whose first row is at `bits`.
+    void paintRows(uchar *bits, qsizetype stride, int begin, int end) const;
+
+    // Whether the stroke can be drawn here (else QPainter must draw it).
+    static bool accepts(const ArcStroke &stroke);
+
+    struct Prepared;
+
+private:
+    std::vector<Prepared> m_strokes;
+    int m_width = 0;
+};
+
+} // namespace ilo::organic
