@@ -180,6 +180,65 @@ private slots:
         QVERIFY(animation.renderFrame(QSize(32, 32), 1.01, 1.0, kSilence) != a);
     }
 
+    // A texture one texel wide or high is sampled as if its single column or row were
+    // repeated: the LEDs on the edges of the cloud, whose texture coordinates are clamped to 1,
+    // take the last texel and nothing beyond it.
+    void volumeThinTexture_data()
+    {
+        QTest::addColumn<bool>("oneWide");
+        QTest::addColumn<int>("direction");
+        for (int direction = 0; direction < 6; ++direction) {
+            QTest::addRow("1 x 8, face %d", direction) << true << direction;
+            QTest::addRow("8 x 1, face %d", direction) << false << direction;
+        }
+    }
+    void volumeThinTexture()
+    {
+        QFETCH(bool, oneWide);
+        QFETCH(int, direction);
+        const int length = 8;
+        QImage thin(oneWide ? 1 : length, oneWide ? length : 1, QImage::Format_ARGB32);
+        QImage doubled(oneWide ? 2 : length, oneWide ? length : 2, QImage::Format_ARGB32);
+        for (int k = 0; k < length; ++k) {
+            const int grey = 20 + 30 * k;
+            const QRgb value = qRgb(grey, grey, grey);
+            if (oneWide) {
+                thin.setPixel(0, k, value);
+                doubled.setPixel(0, k, value);
+                doubled.setPixel(1, k, value);
+            } else {
+                thin.setPixel(k, 0, value);
+                doubled.setPixel(k, 0, value);
+                doubled.setPixel(k, 1, value);
+            }
+        }
+        QList<QVector3D> positions;
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y)
+                for (int z = 0; z < 9; ++z)
+                    positions.append(QVector3D(float(x), float(y), float(z)));
+        OrganicMonochromeSettings settings;
+        settings.direction = FaceDirection(direction);
+        settings.amplitude = 4.0f;
+        OrganicMonochromeAnimation animation(settings);
+        for (const double time : {0.0, 1.3, 4.0, 7.7, 12.5, 30.2}) {
+            QList<QColor> expected;
+            OrganicMonochromeAnimation::setReferenceTextureOverride(doubled);
+            animation.render3DVolume(positions, expected, time, kSilence);
+            QList<QColor> colors;
+            OrganicMonochromeAnimation::setReferenceTextureOverride(thin);
+            animation.render3DVolume(positions, colors, time, kSilence);
+            QCOMPARE(colors.size(), positions.size());
+            for (int p = 0; p < positions.size(); ++p)
+                QVERIFY2(colors[p] == expected[p],
+                         qPrintable(QStringLiteral("time %1, LED %2: %3 instead of %4")
+                                        .arg(time)
+                                        .arg(p)
+                                        .arg(colors[p].red())
+                                        .arg(expected[p].red())));
+        }
+    }
+
     // Degenerate settings and times: no crash, pictures of the requested size.
     void degenerate_data()
     {

@@ -111,33 +111,6 @@ private:
     double m_oy = 0.0;
 };
 
-// Bilinear grey of a 32-bit ARGB texture at (u, v), both clamped to 0..1; 26 without a texture.
-int sampleBilinearGray(const QImage &image, double u, double v)
-{
-    const int width = image.width();
-    const int height = image.height();
-    if (image.isNull() || width <= 0 || height <= 0)
-        return 26;
-    u = std::isnan(u) ? 0.0 : std::clamp(u, 0.0, 1.0);
-    v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
-    const auto pixel = [&image](int x, int y) {
-        return qGray(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]);
-    };
-    if (width == 1 && height == 1)
-        return pixel(0, 0);
-    const double fx = u * std::max(1, width - 1);
-    const double fy = v * std::max(1, height - 1);
-    const int x0 = int(fx);
-    const int y0 = int(fy);
-    const int x1 = std::min(x0 + 1, width - 1);
-    const int y1 = std::min(y0 + 1, height - 1);
-    const double wx = fx - x0;
-    const double wy = fy - y0;
-    const double top = pixel(x0, y0) + (pixel(x1, y0) - pixel(x0, y0)) * wx;
-    const double bottom = pixel(x0, y1) + (pixel(x1, y1) - pixel(x0, y1)) * wx;
-    return int(std::clamp(top + (bottom - top) * wy, 0.0, 255.0));
-}
-
 // The grey (qGray) of every texel of a 32-bit ARGB texture as a float, row-major, with the last
 // column and row repeated twice more, so that a bilinear sample at any texel coordinate within
 // 0..xScale() and 0..yScale() finds its four texels without index checks.
@@ -161,12 +134,30 @@ public:
         }
     }
 
-    // Texel coordinates of u and v in 0..1 are u × xScale() and v × yScale(), as
-    // sampleBilinearGray scales them.
+    // Texel coordinates of u and v in 0..1 are u × xScale() and v × yScale(), as sample()
+    // scales them.
     float xScale() const { return float(std::max(1, m_width - 1)); }
     float yScale() const { return float(std::max(1, m_height - 1)); }
     const float *data() const { return m_grey.data(); }
     int stride() const { return m_stride; }
+
+    // The bilinear grey at (u, v), both clamped to 0..1 (not-a-number to 0), truncated to
+    // 0..255: a texture one texel wide or high repeats its single column or row.
+    int sample(double u, double v) const
+    {
+        u = std::isnan(u) ? 0.0 : std::clamp(u, 0.0, 1.0);
+        v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
+        const double fx = u * double(xScale());
+        const double fy = v * double(yScale());
+        const int x0 = int(fx);
+        const int y0 = int(fy);
+        const double wx = fx - x0;
+        const double wy = fy - y0;
+        const float *t = m_grey.data() + size_t(y0) * size_t(m_stride) + size_t(x0);
+        const double top = t[0] + (double(t[1]) - t[0]) * wx;
+        const double bottom = t[m_stride] + (double(t[m_stride + 1]) - t[m_stride]) * wx;
+        return int(std::clamp(top + (bottom - top) * wy, 0.0, 255.0));
+    }
 
 private:
     int m_width;
@@ -492,6 +483,7 @@ void OrganicMonochromeAnimation::render3DVolume(const QList<QVector3D> &position
     const kinetic::FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const double T = ft.t + 0.1 * ft.phase;
     const QImage texture = referenceTexture();
+    const GreyTexels texels(texture);
     const UvMap uv(T, m_settings.frequency, m_settings.amplitude);
     const ProceduralField field(T, m_settings.frequency, m_settings.amplitude);
     const kinetic::FaceProjection projection(positions, int(m_settings.direction));
@@ -509,7 +501,7 @@ void OrganicMonochromeAnimation::render3DVolume(const QList<QVector3D> &position
             double sv = 0.0;
             uv.map(u, v, su, sv);
             const double shimmer = 0.93 + 0.07 * std::sin(0.46 * T + 0.9 * u + 0.7 * v);
-            level = kinetic::byteOf(sampleBilinearGray(texture, su, sv) * shimmer);
+            level = kinetic::byteOf(texels.sample(su, sv) * shimmer);
         } else {
             level = kinetic::byteOf(185.0 * field(u, v)) + 26;
         }
