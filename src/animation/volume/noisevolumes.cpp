@@ -2,7 +2,9 @@
 
 #include "volumeframe.h"
 
+#include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
+#include "animation/parallelrows.h"
 
 #include <QRandomGenerator>
 #include <QtMath>
@@ -42,6 +44,54 @@ SingularityClock singularityClock(const QuantumSingularitySettings &s, double ti
 int auroraHue(double intensity, double shift)
 {
     return int(volume::wrapHue(std::trunc(100.0 * intensity + shift)));
+}
+
+// LEDs worked out together in single precision.
+constexpr int kChunk = 256;
+
+// What the aurora's per-LED terms take from the frame: phases in turns, reduced in double.
+struct AuroraFrame
+{
+    float phase = 0.0f;      // phase
+    float halfPhase = 0.0f;  // 0.5 phase
+    float fifthPhase = 0.0f; // 0.2 phase
+    float warp = 0.0f;
+    float zoom = 0.0f;
+    float density = 0.0f;
+    float low = 0.0f; // 0.3 × the low band
+};
+
+// Intensity and colour blend of the aurora at the basis coordinates (a, b, h) of a chunk of
+// LEDs, the sines in turns: sin(k x + p) is sinTurns(k / 2π x + p / 2π).
+ILO_VECTOR_CLONES
+void auroraValues(const AuroraFrame &f, const float *as, const float *bs, const float *hs,
+                  float *intensities, float *blends, int count)
+{
+    constexpr float kTwo = float(2.0 / fastmath::kTwoPi);
+    constexpr float kThree = float(3.0 / fastmath::kTwoPi);
+    constexpr float kFour = float(4.0 / fastmath::kTwoPi);
+    for (int i = 0; i < count; ++i) {
+        const float a = as[i];
+        const float b = bs[i];
+        const float h = hs[i];
+        const float a2 = a + fastmath::sinTurns(kFour * b + f.phase) * f.warp;
+        const float b2 = b + fastmath::cosTurns(kFour * a - f.phase) * f.warp;
+        const float h2 = h + fastmath::sinTurns(kTwo * h + f.halfPhase) * f.warp;
+        const float x = a2 * f.zoom;
+        const float y = b2 * f.zoom;
+        const float z = 0.5f * h2 * f.zoom;
+        const float n = (fastmath::sinTurns(kTwo * x + f.phase)
+                         + fastmath::sinTurns(kTwo * y + f.halfPhase)
+                         + fastmath::sinTurns(kTwo * z + f.fifthPhase)
+                         + fastmath::sinTurns(kThree * std::sqrt(x * x + y * y + z * z + 1.0f)
+                                              + f.phase))
+                        * 0.25f;
+        const float fade = 1.0f - 0.8f * std::sqrt(a * a + b * b);
+        const float s = fastmath::sinTurns(2.5f * n + kThree * h);
+        const float level = 1.0f - std::fabs(h);
+        intensities[i] = f.density * (0.5f + 0.5f * s) * fade + f.low * (level > 0.0f ? level : 0.0f);
+        blends[i] = 0.5f * (1.0f + fastmath::sinTurns(kTwo * h + f.phase));
+    }
 }
 
 } // namespace
@@ -182,41 +232,57 @@ void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
     const QColor primary = m_settings.primaryColor;
     const QColor secondary = m_settings.secondaryColor;
 
+    AuroraFrame frame;
+    frame.phase = fastmath::turnsOf(phase);
+    frame.halfPhase = fastmath::turnsOf(0.5 * phase);
+    frame.fifthPhase = fastmath::turnsOf(0.2 * phase);
+    frame.warp = float(warp);
+    frame.zoom = float(zoom);
+    frame.density = float(m_settings.density);
+    frame.low = float(0.3 * audio.low);
+
     QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int i) {
-        const QVector3D d = positions[i] - centre;
-        const double a = QVector3D::dotProduct(d, basis.u) / half;
-        const double b = QVector3D::dotProduct(d, basis.v) / half;
-        const double h = QVector3D::dotProduct(d, basis.axis) / half;
-        const double a2 = a + std::sin(4.0 * b + phase) * warp;
-        const double b2 = b + std::cos(4.0 * a - phase) * warp;
-        const double h2 = h + std::sin(2.0 * h + 0.5 * phase) * warp;
-        const double n = calculateNoise(a2 * zoom, b2 * zoom, 0.5 * h2 * zoom, phase);
-        const double fade = 1.0 - 0.8 * std::sqrt(a * a + b * b);
-        const double s = std::sin(5.0 * M_PI * n + 3.0 * h);
-        const double intensity = m_settings.density * (0.5 + 0.5 * s) * fade
-                                 + 0.3 * audio.low * std::max(0.0, 1.0 - std::abs(h));
-        if (!(intensity > 0.1))
-            return;
-        const double blend = 0.5 * (1.0 + std::sin(2.0 * h + phase));
-        int rgb[3];
-        if (m_settings.useRandomColors) {
-            const QColor c = QColor::fromHsv(auroraHue(intensity, shift), 255, 255);
-            rgb[0] = c.red();
-            rgb[1] = c.green();
-            rgb[2] = c.blue();
-        } else {
-            rgb[0] = kinetic::clampedInt(primary.red() * blend + secondary.red() * (1.0 - blend),
-                                         0, 255);
-            rgb[1] = kinetic::clampedInt(
-                primary.green() * blend + secondary.green() * (1.0 - blend), 0, 255);
-            rgb[2] = kinetic::clampedInt(primary.blue() * blend + secondary.blue() * (1.0 - blend),
-                                         0, 255);
+    const QVector3D *in = positions.constData();
+    parallelRows(int(positions.size()), [&](int begin, int end) {
+        float as[kChunk];
+        float bs[kChunk];
+        float hs[kChunk];
+        float intensities[kChunk];
+        float blends[kChunk];
+        for (int start = begin; start < end; start += kChunk) {
+            const int count = std::min(kChunk, end - start);
+            for (int k = 0; k < count; ++k) {
+                const QVector3D d = in[start + k] - centre;
+                as[k] = float(QVector3D::dotProduct(d, basis.u) / half);
+                bs[k] = float(QVector3D::dotProduct(d, basis.v) / half);
+                hs[k] = float(QVector3D::dotProduct(d, basis.axis) / half);
+            }
+            auroraValues(frame, as, bs, hs, intensities, blends, count);
+            for (int k = 0; k < count; ++k) {
+                const double intensity = intensities[k];
+                if (!(intensity > 0.1))
+                    continue;
+                const double blend = blends[k];
+                int rgb[3];
+                if (m_settings.useRandomColors) {
+                    const QColor c = QColor::fromHsv(auroraHue(intensity, shift), 255, 255);
+                    rgb[0] = c.red();
+                    rgb[1] = c.green();
+                    rgb[2] = c.blue();
+                } else {
+                    rgb[0] = kinetic::clampedInt(primary.red() * blend + secondary.red() * (1.0 - blend),
+                                                 0, 255);
+                    rgb[1] = kinetic::clampedInt(
+                        primary.green() * blend + secondary.green() * (1.0 - blend), 0, 255);
+                    rgb[2] = kinetic::clampedInt(primary.blue() * blend + secondary.blue() * (1.0 - blend),
+                                                 0, 255);
+                }
+                if (audio.high > 0.4 && intensity > 0.8)
+                    for (int &channel : rgb)
+                        channel = std::min(255, channel + 150);
+                out[start + k] = volume::withAlphaF(QColor(rgb[0], rgb[1], rgb[2]), intensity);
+            }
         }
-        if (audio.high > 0.4 && intensity > 0.8)
-            for (int &channel : rgb)
-                channel = std::min(255, channel + 150);
-        out[i] = volume::withAlphaF(QColor(rgb[0], rgb[1], rgb[2]), intensity);
     });
 }
 

@@ -1,0 +1,213 @@
+// The single-precision LED volumes of the sine-noise types against their former double-precision
+// loops (kept below as the reference): the colours must look the same, every channel and the
+// alpha (mean difference at most 2 levels, 99.5 % of the LEDs within 12 levels).
+
+#include <QtTest>
+
+#include "animation/kinetic/kineticframe.h"
+#include "animation/parallelrows.h"
+#include "animation/volume/noisevolumes.h"
+#include "animation/volume/volumeframe.h"
+#include "core/params/settings_3d.h"
+
+#include <QtMath>
+
+#include <functional>
+
+using namespace ilo;
+
+namespace {
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+QList<QVector3D> cloud(int count, int width, int depth, quint32 seed)
+{
+    QList<QVector3D> list;
+    quint32 state = seed;
+    const auto next = [&state](int range) {
+        state = state * 1664525u + 1013904223u;
+        return float(int((state >> 8) % quint32(range + 1)));
+    };
+    for (int i = 0; i < count; ++i)
+        list.append(QVector3D(next(width), next(width), next(depth)));
+    return list;
+}
+
+double plasmaNoise(double x, double y, double z, double t)
+{
+    return (std::sin(2.0 * x + t) + std::sin(2.0 * y + 0.5 * t) + std::sin(2.0 * z + 0.2 * t)
+            + std::sin(3.0 * std::sqrt(x * x + y * y + z * z + 1.0) + t))
+           / 4.0;
+}
+
+// The former aurora volume, in double precision throughout.
+void auroraReference(const EtherealAuroraSettings &settings, const QList<QVector3D> &positions,
+                     QList<QColor> &colors, double time, const AudioFrameData &audio)
+{
+    if (!volume::beginVolume(positions, colors, settings.backgroundColor))
+        return;
+    const double phase = 0.5 * audio.low + settings.speedFactor * time * 1.8;
+    const double shift = settings.useRandomColors ? settings.speedFactor * time * 60.0 : 0.0;
+    const double warp = 2.0 * settings.turbulence;
+    const double zoom = settings.scale;
+    const volume::Basis basis = volume::basisFor(int(settings.direction),
+                                                 volume::BasisPreset::Front);
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const double half = box.largestExtent() / 2.0;
+    const QColor primary = settings.primaryColor;
+    const QColor secondary = settings.secondaryColor;
+    for (int i = 0; i < positions.size(); ++i) {
+        const QVector3D d = positions[i] - centre;
+        const double a = QVector3D::dotProduct(d, basis.u) / half;
+        const double b = QVector3D::dotProduct(d, basis.v) / half;
+        const double h = QVector3D::dotProduct(d, basis.axis) / half;
+        const double a2 = a + std::sin(4.0 * b + phase) * warp;
+        const double b2 = b + std::cos(4.0 * a - phase) * warp;
+        const double h2 = h + std::sin(2.0 * h + 0.5 * phase) * warp;
+        const double n = plasmaNoise(a2 * zoom, b2 * zoom, 0.5 * h2 * zoom, phase);
+        const double fade = 1.0 - 0.8 * std::sqrt(a * a + b * b);
+        const double s = std::sin(5.0 * M_PI * n + 3.0 * h);
+        const double intensity = settings.density * (0.5 + 0.5 * s) * fade
+                                 + 0.3 * audio.low * std::max(0.0, 1.0 - std::abs(h));
+        if (!(intensity > 0.1))
+            continue;
+        const double blend = 0.5 * (1.0 + std::sin(2.0 * h + phase));
+        int rgb[3];
+        if (settings.useRandomColors) {
+            const QColor c = QColor::fromHsv(
+                int(volume::wrapHue(std::trunc(100.0 * intensity + shift))), 255, 255);
+            rgb[0] = c.red();
+            rgb[1] = c.green();
+            rgb[2] = c.blue();
+        } else {
+            rgb[0] = kinetic::clampedInt(primary.red() * blend + secondary.red() * (1.0 - blend),
+                                         0, 255);
+            rgb[1] = kinetic::clampedInt(
+                primary.green() * blend + secondary.green() * (1.0 - blend), 0, 255);
+            rgb[2] = kinetic::clampedInt(primary.blue() * blend + secondary.blue() * (1.0 - blend),
+                                         0, 255);
+        }
+        if (audio.high > 0.4 && intensity > 0.8)
+            for (int &channel : rgb)
+                channel = std::min(255, channel + 150);
+        colors[i] = volume::withAlphaF(QColor(rgb[0], rgb[1], rgb[2]), intensity);
+    }
+}
+
+using VolumeFn = std::function<void(const QList<QVector3D> &, QList<QColor> &, double,
+                                    const AudioFrameData &)>;
+
+struct VolumePair
+{
+    VolumeFn volume;
+    VolumeFn reference;
+};
+
+VolumePair auroraPair(const EtherealAuroraSettings &settings)
+{
+    auto animation = std::make_shared<EtherealAuroraAnimation>(settings);
+    return {[animation](const QList<QVector3D> &p, QList<QColor> &c, double t,
+                        const AudioFrameData &a) { animation->render3DVolume(p, c, t, a); },
+            [settings](const QList<QVector3D> &p, QList<QColor> &c, double t,
+                       const AudioFrameData &a) { auroraReference(settings, p, c, t, a); }};
+}
+
+EtherealAuroraSettings aurora(int direction, bool random, double turbulence, double scale)
+{
+    EtherealAuroraSettings settings;
+    settings.direction = FaceDirection(direction);
+    settings.useRandomColors = random;
+    settings.turbulence = turbulence;
+    settings.scale = scale;
+    return settings;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(VolumePair)
+
+class TestNoiseVolumes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { setParallelRowsMaxThreads(0); }
+
+    void looksLikeTheFormerVolume_data()
+    {
+        QTest::addColumn<VolumePair>("pair");
+        QTest::newRow("aurora, top") << auroraPair(aurora(4, false, 0.0, 1.5));
+        QTest::newRow("aurora, front, random colours") << auroraPair(aurora(0, true, 0.0, 1.5));
+        QTest::newRow("aurora, left, turbulence") << auroraPair(aurora(2, false, 0.4, 3.0));
+        QTest::newRow("aurora, top, random, turbulence") << auroraPair(aurora(4, true, 0.2, 0.7));
+    }
+    void looksLikeTheFormerVolume()
+    {
+        QFETCH(VolumePair, pair);
+        const QList<QVector3D> positions = cloud(20000, 2000, 400, 7u);
+        const QList<AudioFrameData> audios{levels(0, 0, 0), levels(0.5, 0.5, 0.5),
+                                           levels(0.9, 0.2, 0.8)};
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : audios) {
+                QList<QColor> colors;
+                QList<QColor> expected;
+                pair.volume(positions, colors, time, audio);
+                pair.reference(positions, expected, time, audio);
+                QCOMPARE(colors.size(), positions.size());
+                double total = 0.0;
+                int far = 0;
+                int worst = 0;
+                for (int i = 0; i < positions.size(); ++i) {
+                    const int diffs[4] = {std::abs(colors[i].red() - expected[i].red()),
+                                          std::abs(colors[i].green() - expected[i].green()),
+                                          std::abs(colors[i].blue() - expected[i].blue()),
+                                          std::abs(colors[i].alpha() - expected[i].alpha())};
+                    int largest = 0;
+                    for (const int d : diffs) {
+                        total += d;
+                        largest = std::max(largest, d);
+                    }
+                    worst = std::max(worst, largest);
+                    if (largest > 12)
+                        ++far;
+                }
+                const double mean = total / (4.0 * positions.size());
+                const double within = 1.0 - double(far) / positions.size();
+                const QByteArray what = QStringLiteral("time %1, low %2: mean %3, within %4, "
+                                                       "worst %5")
+                                            .arg(time)
+                                            .arg(audio.low)
+                                            .arg(mean)
+                                            .arg(within)
+                                            .arg(worst)
+                                            .toUtf8();
+                if (qEnvironmentVariableIsSet("ILO_PRINT_VOLUME_DIFFERENCES"))
+                    qInfo("%s", what.constData());
+                QVERIFY2(mean <= 2.0, what.constData());
+                QVERIFY2(within >= 0.995, what.constData());
+            }
+        }
+    }
+
+    // Not-a-number or infinite times leave the background, as before.
+    void nonFiniteTimes()
+    {
+        EtherealAuroraAnimation animation{EtherealAuroraSettings()};
+        const QList<QVector3D> positions = cloud(500, 50, 10, 3u);
+        for (const double time : {qQNaN(), qInf()}) {
+            QList<QColor> colors;
+            animation.render3DVolume(positions, colors, time, levels(0, 0, 0));
+            QCOMPARE(colors, QList<QColor>(positions.size(), EtherealAuroraSettings().backgroundColor));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNoiseVolumes)
+#include "test_noisevolumes.moc"
