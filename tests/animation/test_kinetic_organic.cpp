@@ -1,8 +1,11 @@
 #include <QtTest>
 
+#include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/organicmonochromeanimation.h"
 #include "animation/parallelrows.h"
 #include "core/params/catalogue.h"
+
+#include <QtMath>
 
 #include <limits>
 
@@ -26,6 +29,85 @@ QImage solidTexture(int width, int height, QRgb value)
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(value);
     return image;
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+QList<QVector3D> cloud(int count, int width, int depth, quint32 seed)
+{
+    QList<QVector3D> list;
+    quint32 state = seed;
+    const auto next = [&state](int range) {
+        state = state * 1664525u + 1013904223u;
+        return float(int((state >> 8) % quint32(range + 1)));
+    };
+    for (int i = 0; i < count; ++i)
+        list.append(QVector3D(next(width), next(width), next(depth)));
+    return list;
+}
+
+// The bilinear grey of the texture at (u, v) clamped to 0..1, edges repeated, in double.
+int referenceGrey(const QImage &image, double u, double v)
+{
+    const int width = image.width();
+    const int height = image.height();
+    u = std::isnan(u) ? 0.0 : std::clamp(u, 0.0, 1.0);
+    v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
+    const auto pixel = [&image, width, height](int x, int y) {
+        return qGray(image.pixel(std::min(x, width - 1), std::min(y, height - 1)));
+    };
+    const double fx = u * std::max(1, width - 1);
+    const double fy = v * std::max(1, height - 1);
+    const int x0 = int(fx);
+    const int y0 = int(fy);
+    const double wx = fx - x0;
+    const double wy = fy - y0;
+    const double top = pixel(x0, y0) + (pixel(x0 + 1, y0) - pixel(x0, y0)) * wx;
+    const double bottom = pixel(x0, y0 + 1) + (pixel(x0 + 1, y0 + 1) - pixel(x0, y0 + 1)) * wx;
+    return int(std::clamp(top + (bottom - top) * wy, 0.0, 255.0));
+}
+
+// The textured volume as it was worked out in double precision, LED by LED.
+QList<QColor> referenceVolume(const OrganicMonochromeSettings &settings, const QImage &texture,
+                              const QList<QVector3D> &positions, double time,
+                              const AudioFrameData &audio)
+{
+    const kinetic::FieldTime ft = kinetic::fieldTime(settings.speedFactor, time, audio);
+    const double T = ft.t + 0.1 * ft.phase;
+    const double f = std::max(0.15, double(settings.frequency));
+    const double amplitude = std::max(0.25, double(settings.amplitude));
+    const double amount = 0.036 * amplitude;
+    const double tau = T * f;
+    const double zoom = 1.0 + 0.055 * std::sin(0.175 * tau + 0.35) * std::min(1.15, amplitude);
+    const double ox = 0.024 * std::sin(0.132 * tau);
+    const double oy = 0.024 * std::cos(0.154 * tau);
+    const kinetic::FaceProjection projection(positions, int(settings.direction));
+    QList<QColor> colors;
+    for (const QVector3D &position : positions) {
+        double a = 0.0;
+        double b = 0.0;
+        projection.project(position, a, b);
+        const double u = 0.5 + 0.5 * a;
+        const double v = 0.5 + 0.5 * b;
+        const double dx = std::cos(0.23 * tau + 3.0 * M_PI * u)
+                          * std::sin(2.0 * M_PI * 2.25 * v + 0.68 * tau) * amount;
+        const double dy = std::sin(0.29 * tau + 2.45 * M_PI * v)
+                          * std::cos(2.0 * M_PI * 2.05 * u - 0.6 * tau) * amount;
+        const double su = 0.5 + (u + dx - 0.5) / zoom + ox;
+        const double sv = 0.5 + (v + dy - 0.5) / zoom + oy;
+        const double shimmer = 0.93 + 0.07 * std::sin(0.46 * T + 0.9 * u + 0.7 * v);
+        const int level
+            = std::clamp(kinetic::byteOf(referenceGrey(texture, su, sv) * shimmer), 8, 252);
+        colors.append(kinetic::greyOf(kinetic::byteOf(ft.gain * level)));
+    }
+    return colors;
 }
 
 } // namespace
@@ -236,6 +318,80 @@ private slots:
                                         .arg(p)
                                         .arg(colors[p].red())
                                         .arg(expected[p].red())));
+        }
+    }
+
+    // The single-precision texture volume looks like the double-precision one: mean grey
+    // difference at most 2 levels, 99.5 % of the LEDs within 12 levels.
+    void volumeLooksLikeDoublePrecision_data()
+    {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<float>("amplitude");
+        QTest::addColumn<float>("frequency");
+        QTest::newRow("icon, top") << true << 4 << 1.0f << 1.0f;
+        QTest::newRow("icon, front, strong") << true << 0 << 3.0f << 2.5f;
+        QTest::newRow("icon, left") << true << 2 << 0.5f << 0.3f;
+        QTest::newRow("rings, top") << false << 4 << 1.0f << 1.0f;
+        QTest::newRow("rings, right, strong") << false << 3 << 4.0f << 3.0f;
+    }
+    void volumeLooksLikeDoublePrecision()
+    {
+        QFETCH(bool, icon);
+        QFETCH(int, direction);
+        QFETCH(float, amplitude);
+        QFETCH(float, frequency);
+        QImage texture = OrganicMonochromeAnimation::referenceTexture();
+        if (!icon) {
+            texture = QImage(97, 61, QImage::Format_ARGB32);
+            for (int y = 0; y < texture.height(); ++y)
+                for (int x = 0; x < texture.width(); ++x) {
+                    const int grey = int(127.5 + 127.5 * std::sin(0.05 * (x * x + y * y)));
+                    texture.setPixel(x, y, qRgb(grey, grey, grey));
+                }
+            OrganicMonochromeAnimation::setReferenceTextureOverride(texture);
+        }
+        QVERIFY(!texture.isNull());
+        OrganicMonochromeSettings settings;
+        settings.direction = FaceDirection(direction);
+        settings.amplitude = amplitude;
+        settings.frequency = frequency;
+        OrganicMonochromeAnimation animation(settings);
+        const QList<QVector3D> positions = cloud(20000, 2000, 400, 11u);
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio :
+                 {levels(0, 0, 0), levels(0.5, 0.5, 0.5), levels(0.9, 0.2, 0.8)}) {
+                QList<QColor> colors;
+                animation.render3DVolume(positions, colors, time, audio);
+                const QList<QColor> expected
+                    = referenceVolume(settings, texture, positions, time, audio);
+                QCOMPARE(colors.size(), expected.size());
+                double total = 0.0;
+                int far = 0;
+                int worst = 0;
+                for (int i = 0; i < colors.size(); ++i) {
+                    QCOMPARE(colors[i].green(), colors[i].red());
+                    const int d = std::abs(colors[i].red() - expected[i].red());
+                    total += d;
+                    worst = std::max(worst, d);
+                    if (d > 12)
+                        ++far;
+                }
+                const double mean = total / colors.size();
+                const double within = 1.0 - double(far) / colors.size();
+                const QByteArray what = QStringLiteral("time %1, low %2: mean %3, within %4, "
+                                                       "worst %5")
+                                            .arg(time)
+                                            .arg(audio.low)
+                                            .arg(mean)
+                                            .arg(within)
+                                            .arg(worst)
+                                            .toUtf8();
+                if (qEnvironmentVariableIsSet("ILO_PRINT_VOLUME_DIFFERENCES"))
+                    qInfo("%s", what.constData());
+                QVERIFY2(mean <= 2.0, what.constData());
+                QVERIFY2(within >= 0.995, what.constData());
+            }
         }
     }
 

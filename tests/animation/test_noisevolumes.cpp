@@ -204,7 +204,8 @@ private slots:
         for (const double time : {qQNaN(), qInf()}) {
             QList<QColor> colors;
             animation.render3DVolume(positions, colors, time, levels(0, 0, 0));
-            QCOMPARE(colors, QList<QColor>(positions.size(), EtherealAuroraSettings().backgroundColor));
+            QCOMPARE(colors,
+                     QList<QColor>(positions.size(), EtherealAuroraSettings().backgroundColor));
         }
     }
 };

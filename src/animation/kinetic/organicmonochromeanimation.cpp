@@ -99,6 +99,7 @@ public:
 
     // The terms of map() for a whole picture at once, in single precision.
     double amount() const { return m_a; }
+    double tau() const { return m_tau; }
     float inverseZoom() const { return float(1.0 / m_zoom); }
     float offsetX() const { return float(m_ox); }
     float offsetY() const { return float(m_oy); }
@@ -134,30 +135,11 @@ public:
         }
     }
 
-    // Texel coordinates of u and v in 0..1 are u × xScale() and v × yScale(), as sample()
-    // scales them.
+    // Texel coordinates of u and v in 0..1 are u × xScale() and v × yScale().
     float xScale() const { return float(std::max(1, m_width - 1)); }
     float yScale() const { return float(std::max(1, m_height - 1)); }
     const float *data() const { return m_grey.data(); }
     int stride() const { return m_stride; }
-
-    // The bilinear grey at (u, v), both clamped to 0..1 (not-a-number to 0), truncated to
-    // 0..255: a texture one texel wide or high repeats its single column or row.
-    int sample(double u, double v) const
-    {
-        u = std::isnan(u) ? 0.0 : std::clamp(u, 0.0, 1.0);
-        v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
-        const double fx = u * double(xScale());
-        const double fy = v * double(yScale());
-        const int x0 = int(fx);
-        const int y0 = int(fy);
-        const double wx = fx - x0;
-        const double wy = fy - y0;
-        const float *t = m_grey.data() + size_t(y0) * size_t(m_stride) + size_t(x0);
-        const double top = t[0] + (double(t[1]) - t[0]) * wx;
-        const double bottom = t[m_stride] + (double(t[m_stride + 1]) - t[m_stride]) * wx;
-        return int(std::clamp(top + (bottom - top) * wy, 0.0, 255.0));
-    }
 
 private:
     int m_width;
@@ -189,6 +171,65 @@ void textureLevels(const float *texels, int stride, const float *texelX, const f
         lit = lit < 255.0f ? lit : 255.0f;
         const int level = int(lit) + levels[j];
         levels[j] = level < 0 ? 0 : (level > 255 ? 255 : level);
+    }
+}
+
+// What the texture look of the LED volume takes from the frame: the map's phases in turns,
+// reduced in double, and its factors in single precision.
+struct VolumeTextureFrame
+{
+    float xWarp = 0.0f;   // 0.23 τ
+    float yWarp = 0.0f;   // 0.68 τ
+    float yDrift = 0.0f;  // 0.29 τ
+    float xDrift = 0.0f;  // 0.6 τ
+    float shimmer = 0.0f; // 0.46 T
+    float amount = 0.0f;
+    float inverseZoom = 1.0f;
+    float uOffset = 0.5f;
+    float vOffset = 0.5f;
+    float xScale = 1.0f;
+    float yScale = 1.0f;
+};
+
+// The shimmered texture levels, 0..255 before the level floor and ceiling, of a chunk of LEDs at
+// the face-projected coordinates (a, b) in -1..1: UvMap::map, the bilinear grey truncated and
+// the shimmer, in single precision.
+ILO_VECTOR_CLONES
+void volumeTextureLevels(const VolumeTextureFrame &f, const float *texels, int stride,
+                         const float *as, const float *bs, int *levels, int count)
+{
+    constexpr float kShimmerU = float(0.9 / fastmath::kTwoPi);
+    constexpr float kShimmerV = float(0.7 / fastmath::kTwoPi);
+    for (int i = 0; i < count; ++i) {
+        const float u = 0.5f + 0.5f * as[i];
+        const float v = 0.5f + 0.5f * bs[i];
+        const float xw = fastmath::cosTurns(f.xWarp + 1.5f * u);
+        const float yw = fastmath::sinTurns(2.25f * v + f.yWarp);
+        const float yd = fastmath::sinTurns(f.yDrift + 1.225f * v);
+        const float xd = fastmath::cosTurns(2.05f * u - f.xDrift);
+        float su = (u + xw * yw * f.amount - 0.5f) * f.inverseZoom + f.uOffset;
+        float sv = (v + yd * xd * f.amount - 0.5f) * f.inverseZoom + f.vOffset;
+        su = su > 0.0f ? (su < 1.0f ? su : 1.0f) : 0.0f; // not-a-number gives 0
+        sv = sv > 0.0f ? (sv < 1.0f ? sv : 1.0f) : 0.0f;
+        const float fx = su * f.xScale;
+        const float fy = sv * f.yScale;
+        const int x0 = int(fx);
+        const int y0 = int(fy);
+        const float wx = fx - float(x0);
+        const float wy = fy - float(y0);
+        const int i0 = y0 * stride + x0;
+        const float top = texels[i0] + (texels[i0 + 1] - texels[i0]) * wx;
+        const float bottom
+            = texels[i0 + stride] + (texels[i0 + stride + 1] - texels[i0 + stride]) * wx;
+        float grey = top + (bottom - top) * wy;
+        grey = grey > 0.0f ? grey : 0.0f;
+        grey = grey < 255.0f ? grey : 255.0f;
+        const float shimmer
+            = 0.93f + 0.07f * fastmath::sinTurns(f.shimmer + kShimmerU * u + kShimmerV * v);
+        float lit = float(int(grey)) * shimmer;
+        lit = lit > 0.0f ? lit : 0.0f;
+        lit = lit < 255.0f ? lit : 255.0f;
+        levels[i] = int(lit);
     }
 }
 
@@ -483,30 +524,62 @@ void OrganicMonochromeAnimation::render3DVolume(const QList<QVector3D> &position
     const kinetic::FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const double T = ft.t + 0.1 * ft.phase;
     const QImage texture = referenceTexture();
-    const GreyTexels texels(texture);
-    const UvMap uv(T, m_settings.frequency, m_settings.amplitude);
-    const ProceduralField field(T, m_settings.frequency, m_settings.amplitude);
-    const kinetic::FaceProjection projection(positions, int(m_settings.direction));
+    if (texture.isNull()) {
+        const ProceduralField field(T, m_settings.frequency, m_settings.amplitude);
+        const kinetic::FaceProjection projection(positions, int(m_settings.direction));
+        QColor *out = colors.data();
+        kinetic::forEachIndex(positions.size(), [&](int p) {
+            double a = 0.0;
+            double b = 0.0;
+            projection.project(positions[p], a, b);
+            const int level = kinetic::byteOf(185.0 * field(0.5 + 0.5 * a, 0.5 + 0.5 * b)) + 26;
+            out[p] = kinetic::greyOf(kinetic::byteOf(ft.gain * std::clamp(level, 8, 252)));
+        });
+        return;
+    }
 
+    // The texture look a chunk of LEDs at a time in single precision; the finished grey of each
+    // level comes from a table.
+    const UvMap uv(T, m_settings.frequency, m_settings.amplitude);
+    const GreyTexels texels(texture);
+    VolumeTextureFrame frame;
+    frame.xWarp = fastmath::turnsOf(0.23 * uv.tau());
+    frame.yWarp = fastmath::turnsOf(0.68 * uv.tau());
+    frame.yDrift = fastmath::turnsOf(0.29 * uv.tau());
+    frame.xDrift = fastmath::turnsOf(0.6 * uv.tau());
+    frame.shimmer = fastmath::turnsOf(0.46 * T);
+    frame.amount = float(uv.amount());
+    frame.inverseZoom = uv.inverseZoom();
+    frame.uOffset = 0.5f + uv.offsetX();
+    frame.vOffset = 0.5f + uv.offsetY();
+    frame.xScale = texels.xScale();
+    frame.yScale = texels.yScale();
+    std::array<const QColor *, 256> finished{};
+    for (int level = 0; level < 256; ++level)
+        finished[size_t(level)]
+            = &kinetic::greyOf(kinetic::byteOf(ft.gain * std::clamp(level, 8, 252)));
+
+    const kinetic::FaceProjection projection(positions, int(m_settings.direction));
     QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int p) {
-        double a = 0.0;
-        double b = 0.0;
-        projection.project(positions[p], a, b);
-        const double u = 0.5 + 0.5 * a;
-        const double v = 0.5 + 0.5 * b;
-        int level = 0;
-        if (!texture.isNull()) {
-            double su = 0.0;
-            double sv = 0.0;
-            uv.map(u, v, su, sv);
-            const double shimmer = 0.93 + 0.07 * std::sin(0.46 * T + 0.9 * u + 0.7 * v);
-            level = kinetic::byteOf(texels.sample(su, sv) * shimmer);
-        } else {
-            level = kinetic::byteOf(185.0 * field(u, v)) + 26;
+    const QVector3D *in = positions.constData();
+    constexpr int kChunk = 256;
+    parallelRows(int(positions.size()), [&](int begin, int end) {
+        float as[kChunk];
+        float bs[kChunk];
+        int levels[kChunk];
+        for (int start = begin; start < end; start += kChunk) {
+            const int count = std::min(kChunk, end - start);
+            for (int i = 0; i < count; ++i) {
+                double a = 0.0;
+                double b = 0.0;
+                projection.projectFast(in[start + i], a, b);
+                as[i] = float(a);
+                bs[i] = float(b);
+            }
+            volumeTextureLevels(frame, texels.data(), texels.stride(), as, bs, levels, count);
+            for (int i = 0; i < count; ++i)
+                out[start + i] = *finished[size_t(levels[i])];
         }
-        level = std::clamp(level, 8, 252);
-        out[p] = kinetic::greyOf(kinetic::byteOf(ft.gain * level));
     });
 }
 

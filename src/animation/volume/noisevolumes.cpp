@@ -89,7 +89,8 @@ void auroraValues(const AuroraFrame &f, const float *as, const float *bs, const 
         const float fade = 1.0f - 0.8f * std::sqrt(a * a + b * b);
         const float s = fastmath::sinTurns(2.5f * n + kThree * h);
         const float level = 1.0f - std::fabs(h);
-        intensities[i] = f.density * (0.5f + 0.5f * s) * fade + f.low * (level > 0.0f ? level : 0.0f);
+        intensities[i]
+            = f.density * (0.5f + 0.5f * s) * fade + f.low * (level > 0.0f ? level : 0.0f);
         blends[i] = 0.5f * (1.0f + fastmath::sinTurns(kTwo * h + f.phase));
     }
 }
@@ -270,12 +271,12 @@ void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
                     rgb[1] = c.green();
                     rgb[2] = c.blue();
                 } else {
-                    rgb[0] = kinetic::clampedInt(primary.red() * blend + secondary.red() * (1.0 - blend),
-                                                 0, 255);
+                    rgb[0] = kinetic::clampedInt(
+                        primary.red() * blend + secondary.red() * (1.0 - blend), 0, 255);
                     rgb[1] = kinetic::clampedInt(
                         primary.green() * blend + secondary.green() * (1.0 - blend), 0, 255);
-                    rgb[2] = kinetic::clampedInt(primary.blue() * blend + secondary.blue() * (1.0 - blend),
-                                                 0, 255);
+                    rgb[2] = kinetic::clampedInt(
+                        primary.blue() * blend + secondary.blue() * (1.0 - blend), 0, 255);
                 }
                 if (audio.high > 0.4 && intensity > 0.8)
                     for (int &channel : rgb)
