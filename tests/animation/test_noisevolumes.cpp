@@ -1,4 +1,4 @@
-// The single-precision LED volumes of the sine-noise types against their former double-precision
+// The single-precision LED volumes of the sine-noise types (and the pulse sphere) against their former double-precision
 // loops (kept below as the reference): the colours must look the same, every channel and the
 // alpha (mean difference at most 2 levels, 99.5 % of the LEDs within 12 levels).
 
@@ -7,6 +7,7 @@
 #include "animation/kinetic/kineticframe.h"
 #include "animation/parallelrows.h"
 #include "animation/volume/noisevolumes.h"
+#include "animation/volume/pulsesphereanimation.h"
 #include "animation/volume/volumeframe.h"
 #include "core/params/settings_3d.h"
 
@@ -102,6 +103,64 @@ void auroraReference(const EtherealAuroraSettings &settings, const QList<QVector
     }
 }
 
+// The former pulse sphere volume, in double precision throughout.
+void pulseReference(const PulseSphereSettings &settings, const QList<QVector3D> &positions,
+                    QList<QColor> &colors, double time, const AudioFrameData &audio)
+{
+    if (!volume::beginVolume(positions, colors, QColor(Qt::transparent)))
+        return;
+    const double phase1 = 0.5 * (2.0 * audio.low) + settings.speedFactor * time * 4.8;
+    const double swell = 1.0 + audio.low;
+    const volume::Basis basis = volume::basisFor(int(settings.direction),
+                                                 volume::BasisPreset::Top);
+    const volume::Box box = volume::Box::of(positions);
+    const QVector3D centre = box.centre();
+    const double extent = box.largestExtent();
+    const double half = extent / 2.0;
+    const double mid = 1.5 * audio.mid;
+    const double treble = 1.5 * audio.high;
+    const double phase2 = 0.5 * treble + settings.speedFactor * time * 3.0;
+    const double radius = extent / 2.0 * settings.maxRadius;
+    const double outer = radius * swell;
+    const double waveNumber = 15.0 / extent;
+    const double turn = 0.5 * phase1;
+    const double cosTurn = std::cos(turn);
+    const double sinTurn = std::sin(turn);
+    int boost = kinetic::clampedInt(40.0 * mid, -1000, 1000);
+    if (treble > 0.2)
+        boost += kinetic::clampedInt(80.0 * (treble - 0.2), -1000, 1000);
+    const QColor edge = settings.edgeColor;
+    const QColor core = settings.coreColor;
+    const auto pseudoNoise = [](double x, double y, double z) {
+        return std::sin(3.0 * x + 2.0 * z) * std::cos(4.0 * y - 2.0 * x)
+               * std::sin(3.5 * z + 1.5 * y);
+    };
+    for (int i = 0; i < positions.size(); ++i) {
+        const QVector3D d = positions[i] - centre;
+        const double r = d.length();
+        if (!(r <= outer))
+            continue;
+        const double a = QVector3D::dotProduct(d, basis.u) / half;
+        const double b = QVector3D::dotProduct(d, basis.v) / half;
+        const double c = QVector3D::dotProduct(d, basis.axis) / half;
+        const double a2 = cosTurn * a - sinTurn * b;
+        const double b2 = sinTurn * a + cosTurn * b;
+        const double n = pseudoNoise(2.5 * a2 + phase2, 2.5 * b2 - phase2, 2.5 * c);
+        const double wave = std::sin(r * waveNumber - 3.0 * phase1);
+        const double value = (1.0 + 0.3 * treble) * (1.5 * n) + wave;
+        if (!(value > 0.4))
+            continue;
+        const double opacity = std::clamp((value - 0.4) / 1.6, 0.0, 1.0);
+        const double mix = outer > 0.0 ? std::clamp(r / outer, 0.0, 1.0) : 0.0;
+        const auto channel = [&](int e, int c0) {
+            return std::clamp(int(e * mix + c0 * (1.0 - mix)) + boost, 0, 255);
+        };
+        colors[i] = QColor(channel(edge.red(), core.red()), channel(edge.green(), core.green()),
+                           channel(edge.blue(), core.blue()),
+                           kinetic::byteOf(255.0 * opacity * swell));
+    }
+}
+
 using VolumeFn = std::function<void(const QList<QVector3D> &, QList<QColor> &, double,
                                     const AudioFrameData &)>;
 
@@ -118,6 +177,24 @@ VolumePair auroraPair(const EtherealAuroraSettings &settings)
                         const AudioFrameData &a) { animation->render3DVolume(p, c, t, a); },
             [settings](const QList<QVector3D> &p, QList<QColor> &c, double t,
                        const AudioFrameData &a) { auroraReference(settings, p, c, t, a); }};
+}
+
+VolumePair pulsePair(const PulseSphereSettings &settings)
+{
+    auto animation = std::make_shared<PulseSphereAnimation>(settings);
+    return {[animation](const QList<QVector3D> &p, QList<QColor> &c, double t,
+                        const AudioFrameData &a) { animation->render3DVolume(p, c, t, a); },
+            [settings](const QList<QVector3D> &p, QList<QColor> &c, double t,
+                       const AudioFrameData &a) { pulseReference(settings, p, c, t, a); }};
+}
+
+PulseSphereSettings pulse(int direction, double maxRadius, double speed)
+{
+    PulseSphereSettings settings;
+    settings.direction = FaceDirection(direction);
+    settings.maxRadius = maxRadius;
+    settings.speedFactor = speed;
+    return settings;
 }
 
 EtherealAuroraSettings aurora(int direction, bool random, double turbulence, double scale)
@@ -147,6 +224,9 @@ private slots:
         QTest::newRow("aurora, front, random colours") << auroraPair(aurora(0, true, 0.0, 1.5));
         QTest::newRow("aurora, left, turbulence") << auroraPair(aurora(2, false, 0.4, 3.0));
         QTest::newRow("aurora, top, random, turbulence") << auroraPair(aurora(4, true, 0.2, 0.7));
+        QTest::newRow("pulse sphere, top") << pulsePair(pulse(4, 1.2, 1.0));
+        QTest::newRow("pulse sphere, front, small, fast") << pulsePair(pulse(0, 0.6, 3.0));
+        QTest::newRow("pulse sphere, right, large, slow") << pulsePair(pulse(3, 2.0, 0.3));
     }
     void looksLikeTheFormerVolume()
     {
@@ -161,6 +241,9 @@ private slots:
                 pair.volume(positions, colors, time, audio);
                 pair.reference(positions, expected, time, audio);
                 QCOMPARE(colors.size(), positions.size());
+                QVERIFY2(std::count(expected.cbegin(), expected.cend(), expected.first())
+                             < expected.size() * 99 / 100,
+                         "the frame is nearly uniform: nothing to compare");
                 double total = 0.0;
                 int far = 0;
                 int worst = 0;

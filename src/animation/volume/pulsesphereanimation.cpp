@@ -2,7 +2,9 @@
 
 #include "volumeframe.h"
 
+#include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
+#include "animation/parallelrows.h"
 
 #include <QtMath>
 
@@ -18,6 +20,43 @@ double pseudoNoise(double x, double y, double z)
 double pulsePhase(const PulseSphereSettings &s, double time, const AudioFrameData &audio)
 {
     return 0.5 * (2.0 * audio.low) + s.speedFactor * time * 4.8;
+}
+
+// LEDs worked out together in single precision.
+constexpr int kChunk = 256;
+
+// What the per-LED value takes from the frame: the phases of pseudoNoise's three factors and of
+// the wave in turns, reduced in double.
+struct PulseFrame
+{
+    float cosTurn = 1.0f;
+    float sinTurn = 0.0f;
+    float first = 0.0f;  // 3 phase2
+    float second = 0.0f; // 6 phase2
+    float third = 0.0f;  // 1.5 phase2
+    float wave = 0.0f;   // 3 phase1
+    float waveNumber = 0.0f;
+    float gain = 1.5f; // 1.5 (1 + 0.3 treble)
+};
+
+// (1 + 0.3 treble) 1.5 pseudoNoise(2.5 a2 + phase2, 2.5 b2 - phase2, 2.5 c) + the wave, for a
+// chunk of LEDs at basis coordinates (a, b, c) and distance r, with the phases taken out of the
+// sines' arguments: sin(3x + 2z) = sin(7.5 a2 + 5 c + 3 phase2) and so on.
+ILO_VECTOR_CLONES
+void pulseValues(const PulseFrame &f, const float *as, const float *bs, const float *cs,
+                 const float *rs, float *values, int count)
+{
+    constexpr float kTurn = float(1.0 / fastmath::kTwoPi);
+    for (int i = 0; i < count; ++i) {
+        const float a2 = f.cosTurn * as[i] - f.sinTurn * bs[i];
+        const float b2 = f.sinTurn * as[i] + f.cosTurn * bs[i];
+        const float c = cs[i];
+        const float n = fastmath::sinTurns((7.5f * a2 + 5.0f * c) * kTurn + f.first)
+                        * fastmath::cosTurns((10.0f * b2 - 5.0f * a2) * kTurn - f.second)
+                        * fastmath::sinTurns((8.75f * c + 3.75f * b2) * kTurn - f.third);
+        const float wave = fastmath::sinTurns(rs[i] * f.waveNumber * kTurn - f.wave);
+        values[i] = f.gain * n + wave;
+    }
 }
 
 } // namespace
@@ -56,30 +95,50 @@ void PulseSphereAnimation::render3DVolume(const QList<QVector3D> &positions,
     const QColor edge = m_settings.edgeColor;
     const QColor core = m_settings.coreColor;
 
+    PulseFrame frame;
+    frame.cosTurn = float(cosTurn);
+    frame.sinTurn = float(sinTurn);
+    frame.first = fastmath::turnsOf(3.0 * phase2);
+    frame.second = fastmath::turnsOf(6.0 * phase2);
+    frame.third = fastmath::turnsOf(1.5 * phase2);
+    frame.wave = fastmath::turnsOf(3.0 * phase1);
+    frame.waveNumber = float(waveNumber);
+    frame.gain = float((1.0 + 0.3 * treble) * 1.5);
+
     QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int i) {
-        const QVector3D d = positions[i] - centre;
-        const double r = d.length();
-        if (!(r <= outer))
-            return;
-        const double a = QVector3D::dotProduct(d, basis.u) / half;
-        const double b = QVector3D::dotProduct(d, basis.v) / half;
-        const double c = QVector3D::dotProduct(d, basis.axis) / half;
-        const double a2 = cosTurn * a - sinTurn * b;
-        const double b2 = sinTurn * a + cosTurn * b;
-        const double n = pseudoNoise(2.5 * a2 + phase2, 2.5 * b2 - phase2, 2.5 * c);
-        const double wave = std::sin(r * waveNumber - 3.0 * phase1);
-        const double value = (1.0 + 0.3 * treble) * (1.5 * n) + wave;
-        if (!(value > 0.4))
-            return;
-        const double opacity = std::clamp((value - 0.4) / 1.6, 0.0, 1.0);
-        const double mix = outer > 0.0 ? std::clamp(r / outer, 0.0, 1.0) : 0.0;
-        const auto channel = [&](int e, int c0) {
-            return std::clamp(int(e * mix + c0 * (1.0 - mix)) + boost, 0, 255);
-        };
-        out[i] = QColor(channel(edge.red(), core.red()), channel(edge.green(), core.green()),
-                        channel(edge.blue(), core.blue()),
-                        kinetic::byteOf(255.0 * opacity * swell));
+    const QVector3D *in = positions.constData();
+    parallelRows(int(positions.size()), [&](int begin, int end) {
+        float as[kChunk];
+        float bs[kChunk];
+        float cs[kChunk];
+        float rs[kChunk];
+        float values[kChunk];
+        for (int start = begin; start < end; start += kChunk) {
+            const int count = std::min(kChunk, end - start);
+            for (int k = 0; k < count; ++k) {
+                const QVector3D d = in[start + k] - centre;
+                as[k] = float(QVector3D::dotProduct(d, basis.u) / half);
+                bs[k] = float(QVector3D::dotProduct(d, basis.v) / half);
+                cs[k] = float(QVector3D::dotProduct(d, basis.axis) / half);
+                rs[k] = d.length();
+            }
+            pulseValues(frame, as, bs, cs, rs, values, count);
+            for (int k = 0; k < count; ++k) {
+                const double r = rs[k];
+                const double value = values[k];
+                if (!(r <= outer) || !(value > 0.4))
+                    continue;
+                const double opacity = std::clamp((value - 0.4) / 1.6, 0.0, 1.0);
+                const double mix = outer > 0.0 ? std::clamp(r / outer, 0.0, 1.0) : 0.0;
+                const auto channel = [&](int e, int c0) {
+                    return std::clamp(int(e * mix + c0 * (1.0 - mix)) + boost, 0, 255);
+                };
+                out[start + k] = QColor(channel(edge.red(), core.red()),
+                                        channel(edge.green(), core.green()),
+                                        channel(edge.blue(), core.blue()),
+                                        kinetic::byteOf(255.0 * opacity * swell));
+            }
+        }
     });
 }
 
