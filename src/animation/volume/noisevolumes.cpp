@@ -49,6 +49,45 @@ int auroraHue(double intensity, double shift)
 // LEDs worked out together in single precision.
 constexpr int kChunk = 256;
 
+// What the singularity's per-LED terms take from the frame: t = 0.1 ω and the phases in turns,
+// reduced in double.
+struct SingularityFrame
+{
+    float spiral = 0.0f;  // ω in degrees, as turns
+    float first = 0.0f;   // t
+    float second = 0.0f;  // 0.5 t
+    float third = 0.0f;   // 2.2 t: sin(2 (h + t) + 0.2 t)
+    double t = 0.0;
+};
+
+// The spiral sine s = sin(20 h + λ + ω) in degrees and the plasma noise n of a chunk of LEDs at
+// basis coordinates (a, b, h). The noise's radial term, whose argument grows with the time, is
+// reduced to turns in double per LED.
+ILO_VECTOR_CLONES
+void singularityValues(const SingularityFrame &f, const float *as, const float *bs,
+                       const float *hs, float *spirals, float *noises, int count)
+{
+    constexpr float kDegree = float(1.0 / 360.0);
+    constexpr float kAngle = float(1.0 / fastmath::kTwoPi);
+    constexpr float kTwo = float(2.0 / fastmath::kTwoPi);
+    constexpr double kThree = 3.0 / fastmath::kTwoPi;
+    for (int i = 0; i < count; ++i) {
+        const float a = as[i];
+        const float b = bs[i];
+        const float h = hs[i];
+        spirals[i] = fastmath::sinTurns(20.0f * kDegree * h
+                                        + kAngle * fastmath::atan2Fast(b, a) + f.spiral);
+        const double z = double(h) + f.t;
+        const double radial = kThree * std::sqrt(double(a) * a + double(b) * b + z * z + 1.0)
+                              + f.t / fastmath::kTwoPi;
+        const float radialTurns = float(radial - std::floor(radial));
+        noises[i] = (fastmath::sinTurns(kTwo * a + f.first)
+                     + fastmath::sinTurns(kTwo * b + f.second)
+                     + fastmath::sinTurns(kTwo * h + f.third) + fastmath::sinTurns(radialTurns))
+                    * 0.25f;
+    }
+}
+
 // What the aurora's per-LED terms take from the frame: phases in turns, reduced in double.
 struct AuroraFrame
 {
@@ -121,36 +160,60 @@ void QuantumSingularityAnimation::render3DVolume(const QList<QVector3D> &positio
     const double threshold = 0.95 - 0.1 * m_settings.particleCount / 50.0;
     const int paling = kinetic::clampedInt(100.0 * audio.mid, 0, 1000);
 
+    SingularityFrame frame;
+    frame.spiral = fastmath::turnsOf(qDegreesToRadians(clock.omega));
+    frame.t = 0.1 * clock.omega;
+    frame.first = fastmath::turnsOf(frame.t);
+    frame.second = fastmath::turnsOf(0.5 * frame.t);
+    frame.third = fastmath::turnsOf(2.2 * frame.t);
+
     QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int i) {
-        const QVector3D d = positions[i] - centre;
-        const double a = QVector3D::dotProduct(d, basis.u);
-        const double b = QVector3D::dotProduct(d, basis.v);
-        const double h = QVector3D::dotProduct(d, basis.axis);
-        const double r = std::sqrt(a * a + b * b);
-        const double lambda = qRadiansToDegrees(std::atan2(b, a));
-        const double s = sinDegrees(20.0 * h + lambda + clock.omega);
-        if (r > horizon && r < 3.0 * horizon) {
-            const double q = s / (r - horizon + 0.5);
-            if (q > 0.1) {
-                QColor disk = m_settings.accretionDiskColor;
-                if (m_settings.useRandomColors)
-                    disk.setHsv(int(volume::wrapHue(10.0 * std::abs(h) + 10.0 * clock.hue)), 255,
+    const QVector3D *in = positions.constData();
+    parallelRows(int(positions.size()), [&](int begin, int end) {
+        float as[kChunk];
+        float bs[kChunk];
+        float hs[kChunk];
+        float spirals[kChunk];
+        float noises[kChunk];
+        for (int start = begin; start < end; start += kChunk) {
+            const int count = std::min(kChunk, end - start);
+            for (int k = 0; k < count; ++k) {
+                const QVector3D d = in[start + k] - centre;
+                as[k] = QVector3D::dotProduct(d, basis.u);
+                bs[k] = QVector3D::dotProduct(d, basis.v);
+                hs[k] = QVector3D::dotProduct(d, basis.axis);
+            }
+            singularityValues(frame, as, bs, hs, spirals, noises, count);
+            for (int k = 0; k < count; ++k) {
+                const double a = as[k];
+                const double b = bs[k];
+                const double h = hs[k];
+                const double r = std::sqrt(a * a + b * b);
+                QColor &led = out[start + k];
+                if (r > horizon && r < 3.0 * horizon) {
+                    const double q = spirals[k] / (r - horizon + 0.5);
+                    if (q > 0.1) {
+                        QColor disk = m_settings.accretionDiskColor;
+                        if (m_settings.useRandomColors)
+                            disk.setHsv(
+                                int(volume::wrapHue(10.0 * std::abs(h) + 10.0 * clock.hue)), 255,
                                 255, disk.alpha());
-                if (audio.mid > 0.3)
-                    disk.setHsv(disk.hsvHue(), std::max(0, disk.hsvSaturation() - paling), 255,
-                                disk.alpha());
-                out[i] = volume::withAlphaF(disk, q);
-                return;
+                        if (audio.mid > 0.3)
+                            disk.setHsv(disk.hsvHue(), std::max(0, disk.hsvSaturation() - paling),
+                                        255, disk.alpha());
+                        led = volume::withAlphaF(disk, q);
+                        continue;
+                    }
+                }
+                const double n = noises[k];
+                if (n > threshold) {
+                    led = volume::withAlphaF(m_settings.particleColor, 10.0 * (n - threshold));
+                    continue;
+                }
+                if (audio.low > 0.6 && std::abs(h) < 0.1 * size && r < horizon)
+                    led = QColor(255, 255, 255, 255);
             }
         }
-        const double n = plasmaNoiseSingularity(a, b, h + 0.1 * clock.omega, 0.1 * clock.omega);
-        if (n > threshold) {
-            out[i] = volume::withAlphaF(m_settings.particleColor, 10.0 * (n - threshold));
-            return;
-        }
-        if (audio.low > 0.6 && std::abs(h) < 0.1 * size && r < horizon)
-            out[i] = QColor(255, 255, 255, 255);
     });
 }
 
