@@ -295,6 +295,9 @@ void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
     const double half = box.largestExtent() / 2.0;
     const QColor primary = m_settings.primaryColor;
     const QColor secondary = m_settings.secondaryColor;
+    const int primaryRgb[3] = {primary.red(), primary.green(), primary.blue()};
+    const int secondaryRgb[3] = {secondary.red(), secondary.green(), secondary.blue()};
+    const float inverseHalf = float(1.0 / half);
 
     AuroraFrame frame;
     frame.phase = fastmath::turnsOf(phase);
@@ -317,9 +320,9 @@ void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
             const int count = std::min(kChunk, end - start);
             for (int k = 0; k < count; ++k) {
                 const QVector3D d = in[start + k] - centre;
-                as[k] = float(QVector3D::dotProduct(d, basis.u) / half);
-                bs[k] = float(QVector3D::dotProduct(d, basis.v) / half);
-                hs[k] = float(QVector3D::dotProduct(d, basis.axis) / half);
+                as[k] = QVector3D::dotProduct(d, basis.u) * inverseHalf;
+                bs[k] = QVector3D::dotProduct(d, basis.v) * inverseHalf;
+                hs[k] = QVector3D::dotProduct(d, basis.axis) * inverseHalf;
             }
             auroraValues(frame, as, bs, hs, intensities, blends, count);
             for (int k = 0; k < count; ++k) {
@@ -334,12 +337,10 @@ void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
                     rgb[1] = c.green();
                     rgb[2] = c.blue();
                 } else {
-                    rgb[0] = kinetic::clampedInt(
-                        primary.red() * blend + secondary.red() * (1.0 - blend), 0, 255);
-                    rgb[1] = kinetic::clampedInt(
-                        primary.green() * blend + secondary.green() * (1.0 - blend), 0, 255);
-                    rgb[2] = kinetic::clampedInt(
-                        primary.blue() * blend + secondary.blue() * (1.0 - blend), 0, 255);
+                    // blend is within about 0..1, so the sums are small and finite.
+                    for (int c = 0; c < 3; ++c)
+                        rgb[c] = std::clamp(
+                            int(primaryRgb[c] * blend + secondaryRgb[c] * (1.0 - blend)), 0, 255);
                 }
                 if (audio.high > 0.4 && intensity > 0.8)
                     for (int &channel : rgb)

@@ -94,6 +94,9 @@ void PulseSphereAnimation::render3DVolume(const QList<QVector3D> &positions,
         boost += kinetic::clampedInt(80.0 * (treble - 0.2), -1000, 1000);
     const QColor edge = m_settings.edgeColor;
     const QColor core = m_settings.coreColor;
+    const int edgeRgb[3] = {edge.red(), edge.green(), edge.blue()};
+    const int coreRgb[3] = {core.red(), core.green(), core.blue()};
+    const float inverseHalf = float(1.0 / half);
 
     PulseFrame frame;
     frame.cosTurn = float(cosTurn);
@@ -117,9 +120,9 @@ void PulseSphereAnimation::render3DVolume(const QList<QVector3D> &positions,
             const int count = std::min(kChunk, end - start);
             for (int k = 0; k < count; ++k) {
                 const QVector3D d = in[start + k] - centre;
-                as[k] = float(QVector3D::dotProduct(d, basis.u) / half);
-                bs[k] = float(QVector3D::dotProduct(d, basis.v) / half);
-                cs[k] = float(QVector3D::dotProduct(d, basis.axis) / half);
+                as[k] = QVector3D::dotProduct(d, basis.u) * inverseHalf;
+                bs[k] = QVector3D::dotProduct(d, basis.v) * inverseHalf;
+                cs[k] = QVector3D::dotProduct(d, basis.axis) * inverseHalf;
                 rs[k] = d.length();
             }
             pulseValues(frame, as, bs, cs, rs, values, count);
@@ -130,12 +133,11 @@ void PulseSphereAnimation::render3DVolume(const QList<QVector3D> &positions,
                     continue;
                 const double opacity = std::clamp((value - 0.4) / 1.6, 0.0, 1.0);
                 const double mix = outer > 0.0 ? std::clamp(r / outer, 0.0, 1.0) : 0.0;
-                const auto channel = [&](int e, int c0) {
-                    return std::clamp(int(e * mix + c0 * (1.0 - mix)) + boost, 0, 255);
+                const auto channel = [&](int c) {
+                    return std::clamp(int(edgeRgb[c] * mix + coreRgb[c] * (1.0 - mix)) + boost, 0,
+                                      255);
                 };
-                out[start + k] = QColor(channel(edge.red(), core.red()),
-                                        channel(edge.green(), core.green()),
-                                        channel(edge.blue(), core.blue()),
+                out[start + k] = QColor(channel(0), channel(1), channel(2),
                                         kinetic::byteOf(255.0 * opacity * swell));
             }
         }
