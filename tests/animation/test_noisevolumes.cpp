@@ -1,6 +1,7 @@
-// The single-precision LED volumes of the sine-noise types (and the pulse sphere) against their former double-precision
-// loops (kept below as the reference): the colours must look the same, every channel and the
-// alpha (mean difference at most 2 levels, 99.5 % of the LEDs within 12 levels).
+// The single-precision LED volumes of the sine-noise types and the pulse sphere against their
+// former double-precision loops (kept below as the reference): the colours must look the same,
+// every channel and the alpha (mean difference at most 2 levels, 99.5 % of the LEDs within 12
+// levels).
 
 #include <QtTest>
 
