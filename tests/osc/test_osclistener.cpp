@@ -184,7 +184,7 @@ private slots:
         const QHostAddress to(QHostAddress::LocalHost);
         const QList<QByteArray> datagrams = {
             QByteArray(),                                  // empty
-            QByteArray("/ilo/a/1/b/1/c/0/d/29/p\0\0\0", 28), // a padded address only
+            QByteArray("/ilo/a/1/b/1/c/0/d/29/p\0", 24),    // a padded address only
             QByteArray("/x/artnet/master\0\0\0\0,s\0\0on\0\0", 28),
             QByteArray("/ilo", 4), // no NUL at all
             ilo::osc::encodeMessage("/ilo/a/1/b/1/c/0/d/29/enhancement/gamma", {}),
