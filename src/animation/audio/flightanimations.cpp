@@ -1,6 +1,7 @@
 #include "flightanimations.h"
 
 #include "audiocommon.h"
+#include "animation/seededwords.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -46,15 +48,33 @@ QImage HyperspaceTunnelAnimation::renderFrame(QSize size, double time, double sc
     const bool white = 20.0 * audio.high > 10.0;
     const int count = std::clamp(m_settings.starCount, 0, kMaxElements);
 
+    // Each star takes two generators, one seeded with its number and one with its number and
+    // pass; their words are worked out for all stars at once (the values QRandomGenerator gives,
+    // far cheaper).
+    constexpr int kFirstWords = 2;
+    constexpr int kSecondWords = 5;
+    std::vector<quint32> seeds(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        seeds[size_t(i)] = seedOf(qint64(i) * 4444);
+    const std::vector<quint32> firstWords = ilo::seedWords(seeds, kFirstWords);
+    std::vector<double> depths(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator first(seedOf(qint64(i) * 4444));
-        const double z0 = 1.0 + 999.0 * first.generateDouble();
+        ilo::SeededDraws first(seeds[size_t(i)], firstWords.data() + size_t(i) * kFirstWords,
+                               kFirstWords);
+        depths[size_t(i)] = 1.0 + 999.0 * first.generateDouble();
+        const double v = (1000.0 - depths[size_t(i)]) + flight;
+        seeds[size_t(i)] = seedOf(qint64(i) * 1000, floorInt(v / 999.0));
+    }
+    const std::vector<quint32> secondWords = ilo::seedWords(seeds, kSecondWords);
+
+    for (int i = 0; i < count; ++i) {
+        const double z0 = depths[size_t(i)];
         const double v = (1000.0 - z0) + flight;
-        const int pass = floorInt(v / 999.0);
         const double z = 1000.0 - std::fmod(v, 999.0);
         if (!(z > 1.0))
             continue;
-        QRandomGenerator second(seedOf(qint64(i) * 1000, pass));
+        ilo::SeededDraws second(seeds[size_t(i)], secondWords.data() + size_t(i) * kSecondWords,
+                                kSecondWords);
         const double sx = W * (second.generateDouble() - 0.5);
         const double sy = H * (second.generateDouble() - 0.5);
         const double k = m_settings.fov / z;

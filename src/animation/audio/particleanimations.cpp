@@ -1,12 +1,14 @@
 #include "particleanimations.h"
 
 #include "audiocommon.h"
+#include "animation/seededwords.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -148,13 +150,25 @@ QImage ParticlesAnimation::renderFrame(QSize size, double time, double scale,
     const int saturation = std::clamp(smallInt(3.0 * B) + 160, 60, 255);
     const int value = std::clamp(smallInt(4.0 * C) + 160, 80, 255);
 
+    // Each particle's generator is seeded with its number and life; its words are worked out
+    // for all particles at once (the same values QRandomGenerator gives, far cheaper).
+    constexpr int kWordsPerParticle = 11;
+    std::vector<quint32> seeds(size_t(n), 0u);
     for (int i = 0; i < n; ++i) {
         const double u = f + (P / n) * i;
-        const int life = floorInt(u / P);
+        if (std::isfinite(std::fmod(u, P)))
+            seeds[size_t(i)] = seedOf(qint64(i) * 1000, floorInt(u / P));
+    }
+    const std::vector<quint32> words = ilo::seedWords(seeds, kWordsPerParticle);
+
+    for (int i = 0; i < n; ++i) {
+        const double u = f + (P / n) * i;
         const double tau = std::fmod(u, P);
         if (!std::isfinite(tau))
             continue;
-        QRandomGenerator generator(seedOf(qint64(i) * 1000, life));
+        ilo::SeededDraws generator(seeds[size_t(i)],
+                                   words.data() + size_t(i) * kWordsPerParticle,
+                                   kWordsPerParticle);
         const double alpha = 2.0 * M_PI * generator.generateDouble();
         const double rho = generator.generateDouble() * limit;
         const QPointF start(W / 2.0 + rho * std::cos(alpha), H / 2.0 + rho * std::sin(alpha));

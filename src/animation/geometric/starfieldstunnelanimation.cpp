@@ -1,11 +1,12 @@
 #include "starfieldstunnelanimation.h"
 
 #include "animationcolour.h"
+#include "animation/seededwords.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
+#include <vector>
 
 using namespace ilo::anim;
 
@@ -39,8 +40,16 @@ QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     const int count = objectCount(m_settings.numStars);
+    // Each star's generator is seeded with its number; the six words a star takes are worked
+    // out for all stars at once (the values QRandomGenerator gives, far cheaper).
+    constexpr int kWordsPerStar = 6;
+    std::vector<quint32> seeds(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        seeds[size_t(i)] = seedOf(i, 4444u);
+    const std::vector<quint32> words = ilo::seedWords(seeds, kWordsPerStar);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(seedOf(i, 4444u));
+        ilo::SeededDraws random(seeds[size_t(i)], words.data() + size_t(i) * kWordsPerStar,
+                                kWordsPerStar);
         const int sx = random.bounded(-width, width);
         const int sy = random.bounded(-height, height);
         const double factor = 1.0 + random.generateDouble();

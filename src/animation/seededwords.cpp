@@ -1,0 +1,211 @@
+#include "seededwords.h"
+
+#include "fastmath.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace ilo {
+
+namespace {
+
+// The generator's seeding (std::seed_seq filling the 624 state words of std::mt19937) and its
+// first state turn, written for sixteen seeds side by side. One seed per vector lane; every step's
+// indices are the same for all lanes. Each step needs the one before (a multiplication's latency
+// each), so sixteen lanes (two AVX2 registers) keep two independent chains going.
+constexpr int kLanes = 16;
+constexpr int kStateWords = 624;
+constexpr int kShift = 397;
+constexpr int kP = 306; // (624 - 11) / 2
+constexpr int kQ = 317; // kP + 11
+
+typedef quint32 Lanes __attribute__((vector_size(kLanes * sizeof(quint32))));
+
+ILO_VECTOR_CLONES
+void seedLanes(const quint32 *seeds, int perSeed, quint32 *out)
+{
+    alignas(64) Lanes b[kStateWords];
+    for (Lanes &word : b)
+        word = Lanes{} + 0x8b8b8b8bu;
+
+    // The seed sequence's first pass (one seed value, so 624 steps).
+    b[kP] += 1371501266u;
+    b[kQ] += 1371501267u;
+    b[0] = Lanes{} + 1371501267u;
+    Lanes seed;
+    std::memcpy(&seed, seeds, sizeof seed);
+    Lanes last = b[0]; // the word written by the step before, kept in registers
+    for (int k = 1; k < kStateWords; ++k) {
+        const int kp = k + kP < kStateWords ? k + kP : k + kP - kStateWords;
+        const int kq = k + kQ < kStateWords ? k + kQ : k + kQ - kStateWords;
+        const Lanes arg = b[k] ^ b[kp] ^ last;
+        const Lanes r1 = 1664525u * (arg ^ (arg >> 27));
+        Lanes r2 = r1 + quint32(k);
+        if (k == 1)
+            r2 += seed;
+        b[kp] += r1;
+        b[kq] += r2;
+        b[k] = r2;
+        last = r2;
+    }
+    // Its second pass (step 0 takes word 623, the first pass's last).
+    last = b[kStateWords - 1];
+    for (int k = 0; k < kStateWords; ++k) {
+        const int kp = k + kP < kStateWords ? k + kP : k + kP - kStateWords;
+        const int kq = k + kQ < kStateWords ? k + kQ : k + kQ - kStateWords;
+        const Lanes arg = b[k] + b[kp] + last;
+        const Lanes r3 = 1566083941u * (arg ^ (arg >> 27));
+        const Lanes r4 = r3 - quint32(k);
+        b[kp] ^= r3;
+        b[kq] ^= r4;
+        b[k] = r4;
+        last = r4;
+    }
+
+    // An all-zero state (but for the top bit of word 0) is replaced by the generator.
+    Lanes any = b[0] & 0x80000000u;
+    for (int i = 1; i < kStateWords; ++i)
+        any |= b[i];
+    alignas(64) quint32 anyWords[kLanes];
+    std::memcpy(anyWords, &any, sizeof anyWords);
+    for (int lane = 0; lane < kLanes; ++lane) {
+        if (anyWords[lane] == 0) {
+            quint32 first[kLanes];
+            std::memcpy(first, &b[0], sizeof first);
+            first[lane] = 0x80000000u;
+            std::memcpy(&b[0], first, sizeof first);
+        }
+    }
+
+    // The first words of the state's first turn, tempered. Word j only needs the seeded words
+    // j, j + 1 and j + 397, all untouched by the turn before word 227.
+    for (int j = 0; j < perSeed; ++j) {
+        const Lanes y = (b[j] & 0x80000000u) | (b[j + 1] & 0x7fffffffu);
+        const Lanes odd = -(y & 1u); // all ones where y is odd
+        Lanes z = b[j + kShift] ^ (y >> 1) ^ (odd & 0x9908b0dfu);
+        z ^= z >> 11;
+        z ^= (z << 7) & 0x9d2c5680u;
+        z ^= (z << 15) & 0xefc60000u;
+        z ^= z >> 18;
+        std::memcpy(out + j * kLanes, &z, sizeof z);
+    }
+}
+
+// Works out the words of `count` seeds, sixteen at a time.
+void computeWords(const quint32 *seeds, int count, int perSeed, quint32 *words)
+{
+    alignas(64) quint32 batch[kLanes];
+    std::vector<quint32> lanes(size_t(perSeed) * kLanes);
+    for (int first = 0; first < count; first += kLanes) {
+        const int n = std::min(kLanes, count - first);
+        for (int lane = 0; lane < kLanes; ++lane)
+            batch[lane] = seeds[first + std::min(lane, n - 1)];
+        seedLanes(batch, perSeed, lanes.data());
+        for (int lane = 0; lane < n; ++lane) {
+            quint32 *target = words + size_t(first + lane) * size_t(perSeed);
+            for (int j = 0; j < perSeed; ++j)
+                target[j] = lanes[size_t(j) * kLanes + size_t(lane)];
+        }
+    }
+}
+
+// The words of recently used seeds, for the whole process. Particles keep their seeds for many
+// frames (a seed changes when a particle starts a new life) and every frame is drawn by a fresh
+// animation, so most seeds of a frame were worked out for the frame before. Direct-mapped: a
+// seed has one slot, and a newer seed that maps there replaces it.
+class WordMemo
+{
+public:
+    static constexpr int kWords = 16; // seeds asking for more are not kept
+    static constexpr int kSlotBits = 13;
+
+    static WordMemo &instance()
+    {
+        static WordMemo memo;
+        return memo;
+    }
+
+    void lookUp(const quint32 *seeds, int count, int perSeed, quint32 *words,
+                std::vector<int> &missing)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (int i = 0; i < count; ++i) {
+            const Slot &slot = m_slots[slotOf(seeds[i])];
+            if (slot.count >= perSeed && slot.seed == seeds[i])
+                std::copy_n(slot.words, perSeed, words + size_t(i) * size_t(perSeed));
+            else
+                missing.push_back(i);
+        }
+    }
+
+    void store(const quint32 *seeds, const int *which, int count, int perSeed,
+               const quint32 *words)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (int i = 0; i < count; ++i) {
+            Slot &slot = m_slots[slotOf(seeds[which[i]])];
+            slot.seed = seeds[which[i]];
+            slot.count = perSeed;
+            std::copy_n(words + size_t(i) * size_t(perSeed), perSeed, slot.words);
+        }
+    }
+
+private:
+    struct Slot {
+        quint32 seed = 0;
+        int count = 0;
+        quint32 words[kWords] = {};
+    };
+
+    static size_t slotOf(quint32 seed) { return size_t((seed * 0x9e3779b1u) >> (32 - kSlotBits)); }
+
+    std::mutex m_mutex;
+    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << kSlotBits);
+};
+
+} // namespace
+
+void seedWords(const quint32 *seeds, int count, int perSeed, quint32 *words)
+{
+    perSeed = std::clamp(perSeed, 1, kMaxSeededWords);
+    if (count <= 0)
+        return;
+    if (perSeed > WordMemo::kWords) {
+        computeWords(seeds, count, perSeed, words);
+        return;
+    }
+    std::vector<int> missing;
+    WordMemo::instance().lookUp(seeds, count, perSeed, words, missing);
+    if (missing.empty())
+        return;
+    std::vector<quint32> missingSeeds(missing.size());
+    for (size_t i = 0; i < missing.size(); ++i)
+        missingSeeds[i] = seeds[missing[i]];
+    std::vector<quint32> fresh(missing.size() * size_t(perSeed));
+    computeWords(missingSeeds.data(), int(missing.size()), perSeed, fresh.data());
+    for (size_t i = 0; i < missing.size(); ++i)
+        std::copy_n(fresh.data() + i * size_t(perSeed), perSeed,
+                    words + size_t(missing[i]) * size_t(perSeed));
+    WordMemo::instance().store(seeds, missing.data(), int(missing.size()), perSeed, fresh.data());
+}
+
+std::vector<quint32> seedWords(const std::vector<quint32> &seeds, int perSeed)
+{
+    perSeed = std::clamp(perSeed, 1, kMaxSeededWords);
+    std::vector<quint32> words(seeds.size() * size_t(perSeed));
+    seedWords(seeds.data(), int(seeds.size()), perSeed, words.data());
+    return words;
+}
+
+quint32 SeededDraws::fallback()
+{
+    QRandomGenerator generator(m_seed);
+    generator.discard(quint64(m_used));
+    ++m_used;
+    return generator.generate();
+}
+
+} // namespace ilo
