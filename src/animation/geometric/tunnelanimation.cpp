@@ -1,9 +1,12 @@
 #include "tunnelanimation.h"
 
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "animationcolour.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace ilo::anim;
 
@@ -13,136 +16,225 @@ constexpr double kTableStep = 0.003173828125; // 13 / 4096
 constexpr int kTableLast = 4096;
 constexpr double kPi = 3.14159265358979323846;
 
-struct Vec3 {
-    double x, y, z;
-};
-
-// Everything a row needs, prepared before the rows start.
+// Everything a row needs, prepared before the rows start, in single precision.
 struct FrameValues {
     int width;
-    double inverseHeight;
-    double focal;
-    double travel;
-    double slices;
-    double radiusBase;
-    double radiusAmplitude;
-    double ringDensity;
-    double gap;
+    float inverseHeight;
+    float focal;
+    float slices;
+    float radiusBase;
+    float radiusAmplitude;
+    float ringDensity;
+    int ringBase;       // whole rings of ringDensity × travel
+    float ringFraction; // and the rest
+    float gap;
     QRgb primary;
     QRgb secondary;
     const float *powTable;
 };
 
-constexpr Vec3 kCamera{0.0, 1.85, -1.15};
-constexpr double kPitchCos = 0.5735199860724567;
-constexpr double kPitchSin = 0.8191915683009983;
+constexpr float kCameraY = 1.85f;
+constexpr float kCameraZ = -1.15f;
+constexpr float kPitchCos = 0.5735199860724567f;
+constexpr float kPitchSin = 0.8191915683009983f;
 
-// Where a ray first meets the funnel wall.
-struct Hit {
-    double x, y, z;
-    double rho;
+// Rays are marched side by side, one per vector lane, every lane stepping until all have met the
+// funnel wall or given up; two independent groups of eight keep the processor busy while each
+// step waits on the one before. A ray depends on its direction's x only through x², so
+// mirrored columns share a march.
+constexpr int kWidth = 8;
+constexpr int kGroups = 2;
+constexpr int kLanes = kWidth * kGroups;
+typedef float Floats __attribute__((vector_size(kWidth * sizeof(float))));
+typedef int Ints __attribute__((vector_size(kWidth * sizeof(int))));
+typedef unsigned Unsigneds __attribute__((vector_size(kWidth * sizeof(unsigned))));
+
+struct Rays {
+    Floats dx[kGroups], dy[kGroups], dz[kGroups];
+    // Where each ray met the wall; found is all ones in the lanes of rays that did.
+    Floats hx[kGroups], hy[kGroups], hz[kGroups], hrho[kGroups];
+    Ints found[kGroups];
 };
 
-// Marches kLanes rays side by side from the camera (independent chains keep the processor busy);
-// found[i] tells whether ray i met the wall, at hit[i]. A ray depends on its direction's x only
-// through x², so mirrored columns share a march.
-constexpr int kLanes = 4;
-void march(const FrameValues &v, const Vec3 *dir, Hit *hit, bool *found)
+inline Floats squareRoot(Floats v)
 {
-    const float *const table = v.powTable;
-    double t[kLanes];
-    bool active[kLanes];
-    for (int lane = 0; lane < kLanes; ++lane) {
-        t[lane] = 0.2;
-        active[lane] = true;
-        found[lane] = false;
+    Floats root;
+    for (int lane = 0; lane < kWidth; ++lane)
+        root[lane] = std::sqrt(v[lane]);
+    return root;
+}
+
+inline Floats larger(Floats a, Floats b)
+{
+    return a > b ? a : b;
+}
+
+ILO_VECTOR_CLONES
+void march(const float *table, float radiusBase, float radiusAmplitude, Rays &rays)
+{
+    constexpr float kInverseStep = float(1.0 / kTableStep);
+    Floats t[kGroups];
+    Ints alive[kGroups];
+    for (int g = 0; g < kGroups; ++g) {
+        t[g] = Floats{} + 0.2f;
+        alive[g] = Ints{} - 1;
+        rays.found[g] = Ints{};
+        rays.hx[g] = rays.hy[g] = rays.hz[g] = rays.hrho[g] = Floats{};
     }
     for (int step = 0; step < 48; ++step) {
-        bool any = false;
-        for (int lane = 0; lane < kLanes; ++lane) {
-            if (!active[lane])
-                continue;
-            const Vec3 &r = dir[lane];
-            const Vec3 p{kCamera.x + t[lane] * r.x, kCamera.y + t[lane] * r.y,
-                         kCamera.z + t[lane] * r.z};
-            const double rho = std::sqrt(p.x * p.x + p.z * p.z);
-            const double x = std::max(0.0, 0.5 + std::max(-2.5, p.y));
-            double profile;
-            if (x < 13.0) {
-                const double scaled = x / kTableStep;
-                const int i = std::min(int(scaled), kTableLast - 1);
-                const double fraction = scaled - i;
-                profile = table[i] + (table[i + 1] - table[i]) * fraction;
-            } else {
-                profile = std::pow(x, 2.2);
+        Ints any = Ints{};
+        for (int g = 0; g < kGroups; ++g) {
+            const Floats px = t[g] * rays.dx[g];
+            const Floats py = kCameraY + t[g] * rays.dy[g];
+            const Floats pz = kCameraZ + t[g] * rays.dz[g];
+            const Floats rho = squareRoot(px * px + pz * pz);
+            // Rays end before 8 units from the camera, so x stays below 13 (the table's end).
+            const Floats x = larger(larger(py, Floats{} - 2.5f) + 0.5f, Floats{});
+            const Floats scaled = x * kInverseStep;
+            Ints i = __builtin_convertvector(scaled, Ints);
+            i = i < kTableLast - 1 ? i : Ints{} + (kTableLast - 1);
+            const Floats fraction = scaled - __builtin_convertvector(i, Floats);
+            Floats low;
+            Floats high;
+            for (int lane = 0; lane < kWidth; ++lane) {
+                low[lane] = table[i[lane]];
+                high[lane] = table[i[lane] + 1];
             }
-            const double d = v.radiusBase + v.radiusAmplitude * profile - rho;
-            if (std::abs(d) < 0.015) {
-                hit[lane] = {p.x, p.y, p.z, rho};
-                found[lane] = true;
-                active[lane] = false;
-                continue;
-            }
-            if (p.y < -2.2) {
-                active[lane] = false;
-                continue;
-            }
-            t[lane] += std::max(0.02, 0.55 * std::abs(d));
-            if (t[lane] > 8.0) {
-                active[lane] = false;
-                continue;
-            }
-            any = true;
+            const Floats profile = low + (high - low) * fraction;
+            const Floats d = radiusBase + radiusAmplitude * profile - rho;
+            const Floats ad = d < 0.0f ? -d : d;
+            const Ints live = alive[g];
+            const Ints hit = live & (ad < 0.015f);
+            rays.hx[g] = hit ? px : rays.hx[g];
+            rays.hy[g] = hit ? py : rays.hy[g];
+            rays.hz[g] = hit ? pz : rays.hz[g];
+            rays.hrho[g] = hit ? rho : rays.hrho[g];
+            rays.found[g] |= hit;
+            const Ints moves = live & ~hit & ~(py < -2.2f);
+            const Floats stepped = t[g] + larger(0.55f * ad, Floats{} + 0.02f);
+            t[g] = moves ? stepped : t[g];
+            alive[g] = moves & ~(stepped > 8.0f);
+            any |= alive[g];
         }
-        if (!any)
+        int anyLane = 0;
+        for (int lane = 0; lane < kWidth; ++lane)
+            anyLane |= any[lane];
+        if (!anyLane)
             break;
     }
 }
 
-// The colour of a wall point; `x` is the hit's x, or its negation for the mirrored column.
-QRgb shade(const FrameValues &v, const Hit &hit, double x)
+// floor() of values well inside the int range.
+inline Ints floorInts(Floats v)
 {
-    const double angle = std::atan2(x, hit.z);
-    const double depth = 1.0 / (hit.rho + 0.01) + (2.0 - hit.y) * 1.8;
-    const int ring = floorToInt(v.ringDensity * (v.travel + depth));
-    const float offset = TunnelAnimation::hash2D(ring, 20863);
-    const double g = v.slices * ((kPi + angle) * (1.0 / (2.0 * kPi))) + offset;
-    const int tile = floorToInt(g);
-    const double fraction = g - tile;
-    const bool lit = v.gap < fraction && fraction < 1.0 - v.gap
-        && TunnelAnimation::hash2D(tile, ring) > 0.38f;
-    return lit ? v.primary : v.secondary;
+    const Ints i = __builtin_convertvector(v, Ints);
+    return i + (__builtin_convertvector(i, Floats) > v); // true is -1
 }
 
-Vec3 rayDirection(const FrameValues &v, int x, double ny)
+// TunnelAnimation::hash2D, eight at a time.
+inline Floats hashes(Ints a, Ints b)
 {
-    const double nx = v.inverseHeight * ((0.5 + x) * 2.0 - v.width);
-    Vec3 dir{nx, kPitchCos * ny - kPitchSin * v.focal, kPitchCos * v.focal + kPitchSin * ny};
-    const double length = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
-    return {dir.x / length, dir.y / length, dir.z / length};
+    Unsigneds h = (Unsigneds)a * 374761393u + (Unsigneds)b * 668265263u;
+    h ^= h >> 13;
+    h *= 1274126177u;
+    h ^= h >> 16;
+    return __builtin_convertvector((Ints)(h & 0x7fffffffu), Floats) * (1.0f / 2147483648.0f);
+}
+
+// ilo::fastmath::atan2Fast, eight at a time.
+inline Floats angles(Floats y, Floats x)
+{
+    const Floats ax = x < 0.0f ? -x : x;
+    const Floats ay = y < 0.0f ? -y : y;
+    const Ints xLarger = ax > ay;
+    const Floats hi = xLarger ? ax : ay;
+    const Floats lo = xLarger ? ay : ax;
+    const Floats a = hi > 0.0f ? lo / (hi > 0.0f ? hi : Floats{} + 1.0f) : Floats{};
+    const Floats z = a * a;
+    Floats p = Floats{} - 0.01172120f;
+    p = p * z + 0.05265332f;
+    p = p * z - 0.11643287f;
+    p = p * z + 0.19354346f;
+    p = p * z - 0.33262347f;
+    p = p * z + 0.99997726f;
+    Floats angle = a * p;
+    angle = ay > ax ? 1.5707963267948966f - angle : angle;
+    angle = x < 0.0f ? 3.141592653589793f - angle : angle;
+    return y < 0.0f ? -angle : angle;
+}
+
+// Whether the wall point at `angle` of ring `ring` (with the ring's offset) is lit.
+inline Ints lit(const FrameValues &v, Floats angle, Floats offset, Ints ring)
+{
+    constexpr float kInverseTwoPi = float(1.0 / (2.0 * kPi));
+    const Floats g = v.slices * ((float(kPi) + angle) * kInverseTwoPi) + offset;
+    const Ints tile = floorInts(g);
+    const Floats fraction = g - __builtin_convertvector(tile, Floats);
+    return (v.gap < fraction) & (fraction < 1.0f - v.gap) & (hashes(tile, ring) > 0.38f);
+}
+
+// The colours of a row's pixels from the rays' hits: the columns first + lane and their mirrors.
+ILO_VECTOR_CLONES
+void shade(const FrameValues &v, const Rays &rays, int first, int count, QRgb *line)
+{
+    QRgb left[kLanes];
+    QRgb right[kLanes];
+    const Unsigneds primary = Unsigneds{} + v.primary;
+    const Unsigneds secondary = Unsigneds{} + v.secondary;
+    for (int g = 0; g < kGroups; ++g) {
+        const Floats depth = 1.0f / (rays.hrho[g] + 0.01f) + (2.0f - rays.hy[g]) * 1.8f;
+        const Ints ring = (Ints)((Unsigneds)floorInts(v.ringFraction + v.ringDensity * depth)
+                                 + unsigned(v.ringBase));
+        const Floats offset = hashes(ring, Ints{} + 20863);
+        const Ints leftLit = rays.found[g] & lit(v, angles(rays.hx[g], rays.hz[g]), offset, ring);
+        const Ints rightLit = rays.found[g] & lit(v, angles(-rays.hx[g], rays.hz[g]), offset, ring);
+        const Unsigneds l = leftLit ? primary : secondary;
+        const Unsigneds r = rightLit ? primary : secondary;
+        std::memcpy(left + g * kWidth, &l, sizeof l);
+        std::memcpy(right + g * kWidth, &r, sizeof r);
+    }
+    // The mirrors first: the middle column of an odd width is its own mirror and keeps its
+    // own colour.
+    QRgb *const mirrored = line + (v.width - 1 - first);
+    for (int lane = 0; lane < count; ++lane)
+        mirrored[-lane] = right[lane];
+    std::memcpy(line + first, left, size_t(count) * sizeof(QRgb));
+}
+
+// The directions of the rays of columns first .. first + kLanes - 1 (the last column repeated
+// past the end) in a row whose direction has the y and z given.
+ILO_VECTOR_CLONES
+void aim(const FrameValues &v, int first, int columns, float dirY, float dirZ, Rays &rays)
+{
+    const float yz = dirY * dirY + dirZ * dirZ;
+    for (int g = 0; g < kGroups; ++g) {
+        Ints x;
+        for (int lane = 0; lane < kWidth; ++lane)
+            x[lane] = first + g * kWidth + lane;
+        x = x < columns - 1 ? x : Ints{} + (columns - 1);
+        const Floats nx = v.inverseHeight
+            * (__builtin_convertvector(2 * x + 1, Floats) - float(v.width));
+        const Floats inverseLength = 1.0f / squareRoot(nx * nx + yz);
+        rays.dx[g] = nx * inverseLength;
+        rays.dy[g] = dirY * inverseLength;
+        rays.dz[g] = dirZ * inverseLength;
+    }
 }
 
 // One row. Column width - 1 - x looks along the ray of column x mirrored in x (its x is exactly
 // the negation), so one march gives both pixels.
 void renderRow(const FrameValues &v, int y, QRgb *line)
 {
-    const double ny = 1.0 - (0.5 + y) * 2.0 * v.inverseHeight;
+    const float ny = 1.0f - (0.5f + float(y)) * 2.0f * v.inverseHeight;
     const int half = v.width / 2;
     const int columns = half + v.width % 2; // the middle column of an odd width has no mirror
-    Vec3 dir[kLanes];
-    Hit hit[kLanes];
-    bool found[kLanes];
+    const float dirY = kPitchCos * ny - kPitchSin * v.focal;
+    const float dirZ = kPitchCos * v.focal + kPitchSin * ny;
+    Rays rays;
     for (int first = 0; first < columns; first += kLanes) {
-        for (int lane = 0; lane < kLanes; ++lane)
-            dir[lane] = rayDirection(v, std::min(first + lane, columns - 1), ny);
-        march(v, dir, hit, found);
-        for (int lane = 0; lane < kLanes && first + lane < columns; ++lane) {
-            const int x = first + lane;
-            const int mirror = v.width - 1 - x;
-            line[x] = found[lane] ? shade(v, hit[lane], hit[lane].x) : v.secondary;
-            if (mirror != x)
-                line[mirror] = found[lane] ? shade(v, hit[lane], -hit[lane].x) : v.secondary;
-        }
+        aim(v, first, columns, dirY, dirZ, rays);
+        march(v.powTable, v.radiusBase, v.radiusAmplitude, rays);
+        shade(v, rays, first, std::min(kLanes, columns - first), line);
     }
 }
 
@@ -207,14 +299,21 @@ QImage TunnelAnimation::renderFrame(QSize size, double time, double scale,
     v.primary = premultipliedColour(m_settings.primaryColor, scale);
     v.secondary = premultipliedColour(m_settings.secondaryColor, scale);
     const double speed = (1.0 + 0.4 * audio.high + 0.2 * audio.low) * m_settings.speedFactor;
-    v.travel = time * speed;
-    v.slices = m_settings.radialSlices;
-    v.inverseHeight = 1.0 / image.height();
-    v.focal = 1.05 * (1.0 + 0.1 * audio.high);
-    v.radiusBase = 0.36 + 0.12 * audio.low;
-    v.radiusAmplitude = 0.35 + 0.15 * audio.low;
-    v.ringDensity = (1.0 + 0.3 * audio.mid) * m_settings.ringFrequency;
-    v.gap = 0.14 - 0.03 * audio.mid;
+    const double travel = time * speed;
+    const double ringDensity = (1.0 + 0.3 * audio.mid) * m_settings.ringFrequency;
+    // The rings scrolled so far, split into whole rings and the rest in double, so late times
+    // lose nothing in the single-precision pixels.
+    const double rings = ringDensity * travel;
+    const double wholeRings = std::floor(rings);
+    v.ringBase = floorToInt(wholeRings);
+    v.ringFraction = std::isfinite(rings) ? float(rings - wholeRings) : 0.0f;
+    v.ringDensity = float(ringDensity);
+    v.slices = float(m_settings.radialSlices);
+    v.inverseHeight = float(1.0 / image.height());
+    v.focal = float(1.05 * (1.0 + 0.1 * audio.high));
+    v.radiusBase = float(0.36 + 0.12 * audio.low);
+    v.radiusAmplitude = float(0.35 + 0.15 * audio.low);
+    v.gap = float(0.14 - 0.03 * audio.mid);
 
     // Row pointers come from one bits() call: scanLine() would touch the image's shared data
     // from every worker.
