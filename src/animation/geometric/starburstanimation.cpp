@@ -2,14 +2,92 @@
 
 #include "animationcolour.h"
 
-#include <QConicalGradient>
+#include "animation/fastmath.h"
+
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 using namespace ilo::anim;
+
+namespace {
+
+constexpr int kTableSize = 1024; // the entries of Qt's gradient colour tables
+
+// The colour table Qt's raster engine builds for gradients with these stops: a linear gradient
+// across 1024 pixels whose centres fall on the table's entries, copied out.
+std::vector<QRgb> gradientTable(const QGradientStops &stops)
+{
+    QImage strip(kTableSize, 1, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QLinearGradient line(0.5, 0.0, kTableSize - 0.5, 0.0);
+    line.setStops(stops);
+    {
+        QPainter painter(&strip);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(strip.rect(), line);
+    }
+    const auto *pixels = reinterpret_cast<const QRgb *>(strip.constBits());
+    return std::vector<QRgb>(pixels, pixels + kTableSize);
+}
+
+// Qt's premultiplied source-over of src on dst.
+QRgb sourceOver(QRgb src, QRgb dst)
+{
+    const uint a = 255u - qAlpha(src);
+    uint t = (dst & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    uint x = ((dst >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return src + (x | t);
+}
+
+// The table entries of one row's pixels: Qt's conical gradient position 1 - (angle + start) / 2π
+// of each pixel centre, repeated over the table.
+ILO_VECTOR_CLONES
+void rowEntries(int width, float dy, float x0, float startTurns, int *entries)
+{
+    constexpr float kInverseTwoPi = 0.15915494309189535f;
+    for (int x = 0; x < width; ++x) {
+        const float dx = float(x) + x0;
+        const float position =
+            1.0f - (ilo::fastmath::atan2Fast(dy, dx) * kInverseTwoPi + startTurns);
+        int entry = int(position * float(kTableSize - 1) + 0.5f);
+        entry %= kTableSize;
+        entries[x] = entry < 0 ? entry + kTableSize : entry;
+    }
+}
+
+// Fills the whole picture with a conical gradient of these stops over its present pixels, as
+// QPainter::fillRect with a QConicalGradient does, without Qt's per-pixel double arc tangent:
+// the source-over result of each of the 1024 table entries on the (single) background colour is
+// worked out once.
+void paintConical(QImage &image, QPointF centre, double startDegrees, const QGradientStops &stops)
+{
+    const std::vector<QRgb> table = gradientTable(stops);
+    const QRgb background = reinterpret_cast<const QRgb *>(image.constBits())[0];
+    std::vector<QRgb> blended(kTableSize);
+    for (int i = 0; i < kTableSize; ++i)
+        blended[size_t(i)] = sourceOver(table[size_t(i)], background);
+    const float startTurns = float(startDegrees / 360.0);
+    const float x0 = float(0.5 - centre.x());
+    std::vector<int> entries(size_t(image.width()));
+    uchar *const bits = image.bits();
+    for (int y = 0; y < image.height(); ++y) {
+        rowEntries(image.width(), float(y + 0.5 - centre.y()), x0, startTurns, entries.data());
+        auto *line = reinterpret_cast<QRgb *>(bits + y * image.bytesPerLine());
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = blended[size_t(entries[size_t(x)])];
+    }
+}
+
+} // namespace
 
 StarburstAnimation::StarburstAnimation(const ilo::StarbustSettings &settings)
     : m_settings(settings)
@@ -71,7 +149,6 @@ QImage StarburstAnimation::renderFrame(QSize size, double time, double scale,
     }
 
     // Conical gradients take their start angle modulo 360 degrees.
-    QConicalGradient gradient(centre, std::isfinite(rotation) ? std::fmod(rotation, 360.0) : 0.0);
     QColor clear = colour;
     clear.setAlpha(0);
     const double unit = 1.0 / n;
@@ -95,7 +172,8 @@ QImage StarburstAnimation::renderFrame(QSize size, double time, double scale,
     gradientStops.reserve(qsizetype(stops.size()));
     for (const auto &[position, stopColour] : stops)
         gradientStops.append({position, stopColour});
-    gradient.setStops(gradientStops);
-    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    paintConical(image, centre, std::isfinite(rotation) ? std::fmod(rotation, 360.0) : 0.0,
+                 gradientStops);
     return image;
 }
