@@ -3,8 +3,8 @@
 #include "animationcolour.h"
 
 #include "animation/fastmath.h"
+#include "animation/gradienttables.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -16,37 +16,7 @@ using namespace ilo::anim;
 
 namespace {
 
-constexpr int kTableSize = 1024; // the entries of Qt's gradient colour tables
-
-// The colour table Qt's raster engine builds for gradients with these stops: a linear gradient
-// across 1024 pixels whose centres fall on the table's entries, copied out.
-std::vector<QRgb> gradientTable(const QGradientStops &stops)
-{
-    QImage strip(kTableSize, 1, QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
-    QLinearGradient line(0.5, 0.0, kTableSize - 0.5, 0.0);
-    line.setStops(stops);
-    {
-        QPainter painter(&strip);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(strip.rect(), line);
-    }
-    const auto *pixels = reinterpret_cast<const QRgb *>(strip.constBits());
-    return std::vector<QRgb>(pixels, pixels + kTableSize);
-}
-
-// Qt's premultiplied source-over of src on dst.
-QRgb sourceOver(QRgb src, QRgb dst)
-{
-    const uint a = 255u - qAlpha(src);
-    uint t = (dst & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    uint x = ((dst >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return src + (x | t);
-}
+constexpr int kTableSize = ilo::kGradientTableSize;
 
 // The table entries of one row's pixels: Qt's conical gradient position 1 - (angle + start) / 2π
 // of each pixel centre, repeated over the table.
@@ -70,11 +40,11 @@ void rowEntries(int width, float dy, float x0, float startTurns, int *entries)
 // worked out once.
 void paintConical(QImage &image, QPointF centre, double startDegrees, const QGradientStops &stops)
 {
-    const std::vector<QRgb> table = gradientTable(stops);
+    const std::vector<QRgb> table = ilo::gradientTable(stops);
     const QRgb background = reinterpret_cast<const QRgb *>(image.constBits())[0];
     std::vector<QRgb> blended(kTableSize);
     for (int i = 0; i < kTableSize; ++i)
-        blended[size_t(i)] = sourceOver(table[size_t(i)], background);
+        blended[size_t(i)] = ilo::sourceOverPixel(table[size_t(i)], background);
     const float startTurns = float(startDegrees / 360.0);
     const float x0 = float(0.5 - centre.x());
     std::vector<int> entries(size_t(image.width()));

@@ -2,13 +2,116 @@
 
 #include "animationcolour.h"
 
+#include "animation/fastmath.h"
+#include "animation/gradienttables.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::anim;
+
+namespace {
+
+// Clouds of at least this radius (device pixels) are filled without the painter: their ellipse's
+// antialiased edge (0.6 r from the centre) lies two pixels or more beyond the gradient's end
+// (0.5 r).
+constexpr double kOwnCloudRadius = 24.0;
+// Beyond this the single-precision distances would lose the gradient's steps.
+constexpr double kLargestOwnCloud = 1.0e6;
+
+// The diagonal background gradient (from the top left pixel's corner to the bottom right pixel's
+// corner, as QLinearGradient(rect.topLeft(), rect.bottomRight()) on the whole picture), written
+// over the picture: Qt's linear gradient position of each pixel centre, stepped along a row in
+// the fixed point arithmetic of its raster engine, as table entries.
+void fillDiagonal(uchar *bits, qsizetype stride, int width, int height,
+                  const std::vector<QRgb> &table)
+{
+    const double lx = width - 1;
+    const double ly = height - 1;
+    const double lengthSquared = lx * lx + ly * ly;
+    constexpr int kLast = ilo::kGradientTableSize - 1;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        if (!(lengthSquared > 0.0)) {
+            std::fill(line, line + width, table[0]);
+            continue;
+        }
+        const double dx = lx / lengthSquared;
+        const double dy = ly / lengthSquared;
+        const double t = dx * 0.5 + dy * (y + 0.5);
+        if (dx > -1e-5 && dx < 1e-5) {
+            const int entry = std::clamp(int(t * kLast + 0.5), 0, kLast);
+            std::fill(line, line + width, table[size_t(entry)]);
+            continue;
+        }
+        int fixed = int(t * kLast * 256.0);
+        const int step = int(dx * kLast * 256.0);
+        for (int x = 0; x < width; ++x, fixed += step)
+            line[x] = table[size_t(std::clamp((fixed + 128) >> 8, 0, kLast))];
+    }
+}
+
+// A radial gradient (centre and focal point the same) of the given radius blended over the
+// picture with source-over, as QPainter fills it: each pixel centre's distance / radius picks
+// the nearest of the table's entries; beyond the radius the last entry (clear) changes nothing.
+ILO_VECTOR_CLONES
+void radialEntries(int count, float dx0, float dySquared, float scale, int *entries)
+{
+    for (int i = 0; i < count; ++i) {
+        const float dx = dx0 + float(i);
+        const float position = std::sqrt(dx * dx + dySquared) * scale + 0.5f;
+        entries[i] = position < float(ilo::kGradientTableSize - 1)
+            ? int(position)
+            : ilo::kGradientTableSize - 1;
+    }
+}
+
+// Source-over of a row of colours (clear ones leave the pixel as it is).
+ILO_VECTOR_CLONES
+void blendRow(const QRgb *colours, QRgb *line, int count)
+{
+    for (int i = 0; i < count; ++i)
+        line[i] = ilo::sourceOverPixel(colours[i], line[i]);
+}
+
+void fillRadial(uchar *bits, qsizetype stride, int width, int height, QPointF centre,
+                double radius, const std::vector<QRgb> &table)
+{
+    const double reach = radius + 1.0;
+    const int top = std::max(0, int(std::floor(centre.y() - reach)));
+    const int bottom = std::min(height - 1, int(std::ceil(centre.y() + reach)));
+    const int left = std::max(0, int(std::floor(centre.x() - reach)));
+    const int right = std::min(width - 1, int(std::ceil(centre.x() + reach)));
+    if (top > bottom || left > right)
+        return;
+    const float scale = float((ilo::kGradientTableSize - 1) / radius);
+    std::vector<int> entries(size_t(right - left + 1));
+    std::vector<QRgb> colours(entries.size());
+    for (int y = top; y <= bottom; ++y) {
+        const double dy = y + 0.5 - centre.y();
+        const double halfChord = reach * reach - dy * dy;
+        if (halfChord < 0.0)
+            continue;
+        const double half = std::sqrt(halfChord);
+        const int from = std::max(left, int(std::floor(centre.x() - half)));
+        const int to = std::min(right, int(std::ceil(centre.x() + half)));
+        if (from > to)
+            continue;
+        radialEntries(to - from + 1, float(from + 0.5 - centre.x()), float(dy * dy), scale,
+                      entries.data());
+        for (int i = 0; i <= to - from; ++i)
+            colours[size_t(i)] = table[size_t(entries[size_t(i)])];
+        blendRow(colours.data(), reinterpret_cast<QRgb *>(bits + y * stride) + from,
+                 to - from + 1);
+    }
+}
+
+} // namespace
 
 VibrantCloudSpaceAnimation::VibrantCloudSpaceAnimation(
     const ilo::VibrantCloudSpaceSettings &settings)
@@ -29,8 +132,13 @@ QImage VibrantCloudSpaceAnimation::renderFrame(QSize size, double rawTime, doubl
     const double T = m_settings.animationSpeed * t;
     const double k = heightUnit(image.height(), 600.0);
 
+    // Pixels are written straight into the picture between the painter's own drawing (the
+    // raster engine draws at once, into the same memory).
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    fillDiagonal(bits, stride, image.width(), image.height(),
+                 ilo::gradientTable({{0.0, m_settings.bgColor1}, {1.0, m_settings.bgColor2}}));
     QPainter painter(&image);
-    fillDiagonalGradient(painter, image.rect(), m_settings.bgColor1, m_settings.bgColor2);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -98,6 +206,14 @@ QImage VibrantCloudSpaceAnimation::renderFrame(QSize size, double rawTime, doubl
             clear.setAlpha(0);
             gradient.setColorAt(0.7, halfRim);
             gradient.setColorAt(1.0, clear);
+        }
+        // The gradient ends (clear) at half the ellipse's width, well inside its height of 0.6,
+        // so the ellipse's edge only clips what is clear anyway, except on clouds so small that
+        // its antialiased edge reaches into the gradient: those the painter draws.
+        if (r >= kOwnCloudRadius && r < kLargestOwnCloud) {
+            fillRadial(bits, stride, image.width(), image.height(), point, r / 2.0,
+                       ilo::gradientTable(gradient.stops()));
+            continue;
         }
         painter.setBrush(gradient);
         painter.drawEllipse(point, r, 0.6 * r);
