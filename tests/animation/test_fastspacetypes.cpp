@@ -1,0 +1,889 @@
+// The space scenes drawn by faster methods (Tunnel, Particles, Starfields Tunnel, Hyperspace
+// Tunnel, Starbust, Vibrant CloudSpace) against the drawing code they replace, kept here as the
+// reference. Particles and Hyperspace Tunnel must stay identical; the others must look the same:
+// per frame the mean absolute difference per channel stays within 2 levels and at least 99.5 %
+// of the pixels are within 12 levels on every channel, at two sizes, several times, with and
+// without audio levels. The generator words the particles are drawn from must be exactly
+// QRandomGenerator's.
+
+#include <QtTest>
+
+#include "animation/audio/audiocommon.h"
+#include "animation/audio/flightanimations.h"
+#include "animation/audio/particleanimations.h"
+#include "animation/geometric/animationcolour.h"
+#include "animation/geometric/starburstanimation.h"
+#include "animation/geometric/starfieldstunnelanimation.h"
+#include "animation/geometric/tunnelanimation.h"
+#include "animation/geometric/vibrantcloudspaceanimation.h"
+#include "animation/gradienttables.h"
+#include "animation/parallelrows.h"
+#include "animation/seededwords.h"
+
+#include <QConicalGradient>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+using ilo::AudioFrameData;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0};
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            if (std::max({d[0], d[1], d[2], d[3]}) <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    return Likeness{double(total) / (4.0 * pixels), double(within) / pixels};
+}
+
+QByteArray describe(const Likeness &l)
+{
+    return QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3) + " within12 "
+        + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The former drawing code.
+
+namespace oldtunnel {
+
+using namespace ilo::anim;
+
+
+constexpr double kTableStep = 0.003173828125; // 13 / 4096
+constexpr int kTableLast = 4096;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Vec3 {
+    double x, y, z;
+};
+
+// Everything a row needs, prepared before the rows start.
+struct FrameValues {
+    int width;
+    double inverseHeight;
+    double focal;
+    double travel;
+    double slices;
+    double radiusBase;
+    double radiusAmplitude;
+    double ringDensity;
+    double gap;
+    QRgb primary;
+    QRgb secondary;
+};
+
+constexpr Vec3 kCamera{0.0, 1.85, -1.15};
+constexpr double kPitchCos = 0.5735199860724567;
+constexpr double kPitchSin = 0.8191915683009983;
+
+// Where a ray first meets the funnel wall.
+struct Hit {
+    double x, y, z;
+    double rho;
+};
+
+// Marches kLanes rays side by side from the camera (independent chains keep the processor busy);
+// found[i] tells whether ray i met the wall, at hit[i]. A ray depends on its direction's x only
+// through x², so mirrored columns share a march.
+constexpr int kLanes = 4;
+void march(const FrameValues &v, const Vec3 *dir, Hit *hit, bool *found)
+{
+        double t[kLanes];
+    bool active[kLanes];
+    for (int lane = 0; lane < kLanes; ++lane) {
+        t[lane] = 0.2;
+        active[lane] = true;
+        found[lane] = false;
+    }
+    for (int step = 0; step < 48; ++step) {
+        bool any = false;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (!active[lane])
+                continue;
+            const Vec3 &r = dir[lane];
+            const Vec3 p{kCamera.x + t[lane] * r.x, kCamera.y + t[lane] * r.y,
+                         kCamera.z + t[lane] * r.z};
+            const double rho = std::sqrt(p.x * p.x + p.z * p.z);
+            const double x = std::max(0.0, 0.5 + std::max(-2.5, p.y));
+            const double profile = TunnelAnimation::radiusProfile(x);
+            const double d = v.radiusBase + v.radiusAmplitude * profile - rho;
+            if (std::abs(d) < 0.015) {
+                hit[lane] = {p.x, p.y, p.z, rho};
+                found[lane] = true;
+                active[lane] = false;
+                continue;
+            }
+            if (p.y < -2.2) {
+                active[lane] = false;
+                continue;
+            }
+            t[lane] += std::max(0.02, 0.55 * std::abs(d));
+            if (t[lane] > 8.0) {
+                active[lane] = false;
+                continue;
+            }
+            any = true;
+        }
+        if (!any)
+            break;
+    }
+}
+
+// The colour of a wall point; `x` is the hit's x, or its negation for the mirrored column.
+QRgb shade(const FrameValues &v, const Hit &hit, double x)
+{
+    const double angle = std::atan2(x, hit.z);
+    const double depth = 1.0 / (hit.rho + 0.01) + (2.0 - hit.y) * 1.8;
+    const int ring = floorToInt(v.ringDensity * (v.travel + depth));
+    const float offset = TunnelAnimation::hash2D(ring, 20863);
+    const double g = v.slices * ((kPi + angle) * (1.0 / (2.0 * kPi))) + offset;
+    const int tile = floorToInt(g);
+    const double fraction = g - tile;
+    const bool lit = v.gap < fraction && fraction < 1.0 - v.gap
+        && TunnelAnimation::hash2D(tile, ring) > 0.38f;
+    return lit ? v.primary : v.secondary;
+}
+
+Vec3 rayDirection(const FrameValues &v, int x, double ny)
+{
+    const double nx = v.inverseHeight * ((0.5 + x) * 2.0 - v.width);
+    Vec3 dir{nx, kPitchCos * ny - kPitchSin * v.focal, kPitchCos * v.focal + kPitchSin * ny};
+    const double length = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
+    return {dir.x / length, dir.y / length, dir.z / length};
+}
+
+// One row. Column width - 1 - x looks along the ray of column x mirrored in x (its x is exactly
+// the negation), so one march gives both pixels.
+void renderRow(const FrameValues &v, int y, QRgb *line)
+{
+    const double ny = 1.0 - (0.5 + y) * 2.0 * v.inverseHeight;
+    const int half = v.width / 2;
+    const int columns = half + v.width % 2; // the middle column of an odd width has no mirror
+    Vec3 dir[kLanes];
+    Hit hit[kLanes];
+    bool found[kLanes];
+    for (int first = 0; first < columns; first += kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane)
+            dir[lane] = rayDirection(v, std::min(first + lane, columns - 1), ny);
+        march(v, dir, hit, found);
+        for (int lane = 0; lane < kLanes && first + lane < columns; ++lane) {
+            const int x = first + lane;
+            const int mirror = v.width - 1 - x;
+            line[x] = found[lane] ? shade(v, hit[lane], hit[lane].x) : v.secondary;
+            if (mirror != x)
+                line[mirror] = found[lane] ? shade(v, hit[lane], -hit[lane].x) : v.secondary;
+        }
+    }
+}
+
+// The picture stores premultiplied pixels.
+QRgb premultipliedColour(const QColor &colour, double scale)
+{
+    QColor copy = colour;
+    copy.setAlphaF(unitAlpha(scale));
+    return qPremultiply(copy.rgba());
+}
+
+
+QImage render(const ilo::TunnelSettings &m_settings, QSize size, double time, double scale,
+             const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    if (image.width() <= 0 || image.height() <= 0)
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+
+    FrameValues v;
+    v.width = image.width();
+    v.primary = premultipliedColour(m_settings.primaryColor, scale);
+    v.secondary = premultipliedColour(m_settings.secondaryColor, scale);
+    const double speed = (1.0 + 0.4 * audio.high + 0.2 * audio.low) * m_settings.speedFactor;
+    v.travel = time * speed;
+    v.slices = m_settings.radialSlices;
+    v.inverseHeight = 1.0 / image.height();
+    v.focal = 1.05 * (1.0 + 0.1 * audio.high);
+    v.radiusBase = 0.36 + 0.12 * audio.low;
+    v.radiusAmplitude = 0.35 + 0.15 * audio.low;
+    v.ringDensity = (1.0 + 0.3 * audio.mid) * m_settings.ringFrequency;
+    v.gap = 0.14 - 0.03 * audio.mid;
+
+    // Row pointers come from one bits() call: scanLine() would touch the image's shared data
+    // from every worker.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    ilo::parallelRows(image.height(), [bits, stride, &v](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            renderRow(v, y, reinterpret_cast<QRgb *>(bits + y * stride));
+        }
+    });
+    return image;
+}
+
+} // namespace oldtunnel
+
+namespace oldstarburst {
+
+using namespace ilo::anim;
+QImage render(const ilo::StarbustSettings &m_settings, QSize size, double time, double scale,
+             const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.isNull())
+        return image;
+
+    const AudioFrameData levels = saneLevels(audio);
+    const double low = levels.low;
+    const double mid = levels.mid;
+    const double high = levels.high;
+    const double sizeBoost = 1.0 + 0.3 * low;
+    const double rotation = time * 60.0 * m_settings.gSpeed;
+
+    QColor colour = m_settings.color1;
+    if (m_settings.randomize) {
+        const int turn = floorToInt(rotation / 360.0);
+        QRandomGenerator random(seedOf(turn, 2654u));
+        const int value = random.bounded(180, 256);
+        const int saturation = random.bounded(180, 256);
+        const int hue = random.bounded(360);
+        colour = QColor::fromHsv(hue, saturation, value, 255);
+    }
+    applyAudioTint(colour, time, mid, high);
+    colour.setAlphaF(unitAlpha(scale));
+
+    const double width = image.width();
+    const double height = image.height();
+    const QPointF centre(width / 2.0 + m_settings.posX, height / 2.0 + m_settings.posY);
+
+    const int n = std::clamp(m_settings.count, 1, StarburstAnimation::kMaxRays);
+    const double sector = 360.0 / n;
+    double share = m_settings.whiteRatio;
+    if (low > 0.2)
+        share = std::min(0.95, m_settings.whiteRatio + 0.2 * low);
+    share = bounded(share, 0.05, 0.95);
+    const double rayAngle = share * sector;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+
+    if (m_settings.blurRadius <= 0) {
+        const double diameter = 2.0 * std::hypot(width, height) * sizeBoost;
+        const QRectF pieRect(centre.x() - diameter / 2.0, centre.y() - diameter / 2.0, diameter,
+                             diameter);
+        painter.setBrush(colour);
+        const int span = toInt(rayAngle * 16.0);
+        for (int i = 0; i < n; ++i)
+            painter.drawPie(pieRect, toInt((i * sector + rotation) * 16.0), span);
+        return image;
+    }
+
+    // Conical gradients take their start angle modulo 360 degrees.
+    QConicalGradient gradient(centre, std::isfinite(rotation) ? std::fmod(rotation, 360.0) : 0.0);
+    QColor clear = colour;
+    clear.setAlpha(0);
+    const double unit = 1.0 / n;
+    const double widthShare = share * unit;
+    const double soft = (m_settings.blurRadius / 100.0) * unit * 0.5 * (1.0 + 0.5 * low);
+    // A later stop at a position that already holds one replaces its colour, as
+    // QGradient::setColorAt does; the map keeps that rule without its quadratic insertion.
+    std::map<double, QColor> stops;
+    auto addStop = [&stops](double position, const QColor &stopColour) {
+        stops[bounded(position, 0.0, 1.0)] = stopColour;
+    };
+    for (int i = 0; i < n; ++i) {
+        const double s = std::max(0.0, i * unit);
+        const double e = std::min(1.0, s + widthShare);
+        addStop(s - soft, clear);
+        addStop(s, colour);
+        addStop(e, colour);
+        addStop(e + soft, clear);
+    }
+    QGradientStops gradientStops;
+    gradientStops.reserve(qsizetype(stops.size()));
+    for (const auto &[position, stopColour] : stops)
+        gradientStops.append({position, stopColour});
+    gradient.setStops(gradientStops);
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+} // namespace oldstarburst
+
+namespace oldcloudspace {
+
+using namespace ilo::anim;
+QImage render(const ilo::VibrantCloudSpaceSettings &m_settings, QSize size, double rawTime, double scale,
+             const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double t = saneTime(rawTime);
+    const double W = image.width();
+    const double H = image.height();
+    const double T = m_settings.animationSpeed * t;
+    const double k = heightUnit(image.height(), 600.0);
+
+    QPainter painter(&image);
+    fillDiagonalGradient(painter, image.rect(), m_settings.bgColor1, m_settings.bgColor2);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+
+    const double focal = m_settings.focalLength;
+    const double farEnd = m_settings.cloud_x_max;
+    const double nearEnd = -focal - 200.0;
+    const double range = farEnd - nearEnd;
+    const int clouds = range > 0.0 ? objectCount(m_settings.numClouds) : 0;
+    for (int i = 0; i < clouds; ++i) {
+        QRandomGenerator motion(seedOf(i, 7777u));
+        const double factor = 100.0 + 50.0 * motion.generateDouble();
+        const double travel =
+            m_settings.cloudSpeed * T * factor * (1.0 + 4.0 * audio.high) * 1.5;
+        const double offset = motion.generateDouble() * range;
+        if (!std::isfinite(travel + offset))
+            continue;
+        const int pass = floorToInt((travel + offset) / range);
+        const double z = farEnd - std::fmod(travel + offset, range);
+
+        QRandomGenerator look(quint32(i) * 123u + quint32(pass) * 999u);
+        const double x = m_settings.cloud_y_min
+            + look.generateDouble() * (m_settings.cloud_y_max - m_settings.cloud_y_min);
+        const double y = m_settings.cloud_z_min
+            + look.generateDouble() * (m_settings.cloud_z_max - m_settings.cloud_z_min);
+        const double cloudSize = 150.0 + 150.0 * look.generateDouble();
+        const double opacity = 0.5 + 0.5 * look.generateDouble();
+        QColor centreColour = m_settings.cloudColor1;
+        if (m_settings.useDynamicCloudColor) {
+            const int value = 200 + look.bounded(55);
+            const int saturation = 150 + look.bounded(105);
+            centreColour = QColor::fromHsv(look.bounded(360), saturation, value, 255);
+        }
+
+        if (focal + z <= 0.000001)
+            continue;
+        const double p = focal / (focal + z);
+        const QPointF point(W / 2.0 + x * p, H / 2.0 + y * p);
+        if (!(point.x() >= -W && point.x() <= 2.0 * W && point.y() >= -H
+              && point.y() <= 2.0 * H))
+            continue;
+        const double r = cloudSize * p * (1.0 + 0.5 * audio.low) * k;
+        if (!(r >= 1.0) || !std::isfinite(r))
+            continue;
+
+        applyAudioTint(centreColour, t, audio.mid, audio.high);
+        QRadialGradient gradient(point, r / 2.0);
+        QColor inner = centreColour;
+        inner.setAlphaF(unitAlpha(opacity * scale));
+        gradient.setColorAt(0.0, inner);
+        if (m_settings.useDynamicCloudColor) {
+            QColor clear = centreColour;
+            clear.setAlpha(0);
+            gradient.setColorAt(1.0, clear);
+        } else {
+            QColor rim = m_settings.cloudColor2;
+            if (audio.mid > 0.05) {
+                int h, s, v, a;
+                rim.getHsv(&h, &s, &v, &a);
+                rim.setHsv(timeHue(t), s, v, a);
+            }
+            QColor halfRim = rim;
+            halfRim.setAlphaF(unitAlpha(opacity / 2.0 * scale));
+            QColor clear = rim;
+            clear.setAlpha(0);
+            gradient.setColorAt(0.7, halfRim);
+            gradient.setColorAt(1.0, clear);
+        }
+        painter.setBrush(gradient);
+        painter.drawEllipse(point, r, 0.6 * r);
+    }
+    painter.restore();
+    return image;
+}
+
+} // namespace oldcloudspace
+
+namespace oldstarfields {
+
+using namespace ilo::anim;
+QImage render(const ilo::StarfieldsTunnelSettings &m_settings, QSize size, double rawTime, double scale,
+             const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double t = saneTime(rawTime);
+    const int width = image.width();
+    const int height = image.height();
+    const double W = width;
+    const double H = height;
+    const double k = heightUnit(height, 400.0);
+    const double depth = m_settings.maxDepth;
+    // No depth to fly through: only the background.
+    if (!(depth > 0.0) || !std::isfinite(depth))
+        return image;
+    const double T = m_settings.animationSpeed * t;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const int count = objectCount(m_settings.numStars);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator random(seedOf(i, 4444u));
+        const int sx = random.bounded(-width, width);
+        const int sy = random.bounded(-height, height);
+        const double factor = 1.0 + random.generateDouble();
+        const double z0 = random.generateDouble() * depth;
+        const double travel =
+            m_settings.starSpeed * T * factor * (1.0 + 5.0 * audio.high) * 50.0;
+        double z = depth - std::fmod(travel + z0, depth);
+        if (!std::isfinite(z))
+            continue;
+        if (z < 1.0)
+            z += depth;
+        const double p = m_settings.focalLength / z;
+        const QPointF position(W / 2.0 + sx * p, H / 2.0 + sy * p);
+        if (!(position.x() >= 0.0 && position.x() <= W && position.y() >= 0.0
+              && position.y() <= H))
+            continue;
+        const float nearness = float(bounded(1.0f - float(z / depth), 0.0, 1.0));
+
+        QColor colour = m_settings.useFixedColor
+            ? m_settings.starColor
+            : depthBlend(m_settings.dynamicColor2, m_settings.dynamicColor1, nearness);
+        applyAudioTint(colour, t, audio.mid, audio.high);
+        colour.setAlphaF(unitAlpha(nearness * scale));
+        const double radius = nearness * m_settings.starSize * (1.0 + 2.0 * audio.low) * k;
+        if (radius >= 0.5) {
+            painter.setBrush(colour);
+            painter.drawEllipse(position, radius, radius);
+        }
+    }
+    return image;
+}
+
+} // namespace oldstarfields
+
+namespace oldparticles {
+
+using namespace ilo::audio;
+QImage render(const ilo::ParticlesSettings &m_settings, QSize size, double time, double scale,
+             const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double A = 40.0 * audio.low;
+    const double B = 20.0 * audio.mid;
+    const double C = 20.0 * audio.high;
+    const double spread = clampReal(0.03 * (A + B + C), 0.0, 1.0);
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double f = m_settings.speedFactor * time * 60.0;
+    constexpr double P = 111.0;
+    const int n = int(std::clamp<qint64>(qint64(m_settings.count) * 30, 40, kMaxElements));
+    const double limit = 0.45 * std::min(W, H) * spread;
+    const int saturation = std::clamp(smallInt(3.0 * B) + 160, 60, 255);
+    const int value = std::clamp(smallInt(4.0 * C) + 160, 80, 255);
+
+    for (int i = 0; i < n; ++i) {
+        const double u = f + (P / n) * i;
+        const int life = floorInt(u / P);
+        const double tau = std::fmod(u, P);
+        if (!std::isfinite(tau))
+            continue;
+        QRandomGenerator generator(seedOf(qint64(i) * 1000, life));
+        const double alpha = 2.0 * M_PI * generator.generateDouble();
+        const double rho = generator.generateDouble() * limit;
+        const QPointF start(W / 2.0 + rho * std::cos(alpha), H / 2.0 + rho * std::sin(alpha));
+        const double beta = 2.0 * M_PI * generator.generateDouble();
+        const double v = 0.07 * 50.0 * generator.generateDouble();
+        const double travelled = (1.0 - std::pow(0.98, tau)) / 0.02;
+        const QPointF p = start + QPointF(v * std::cos(beta), v * std::sin(beta)) * travelled * spread;
+        if (p.x() < -50.0 || p.x() > W + 50.0 || p.y() < -50.0 || p.y() > H + 50.0)
+            continue;
+        const double lambda = 1.0 - tau * (0.009 + 0.0008 * A);
+        if (!(lambda > 0.0))
+            continue;
+        const double r0 = m_settings.size * (0.6 + 0.6 * generator.generateDouble());
+        const double radius = (1.0 + 0.03 * A) * (0.4 + 0.6 * lambda) * r0;
+        QColor colour = m_settings.baseColor;
+        if (m_settings.randomColor) {
+            const double g = safeFmod(20.0 * time + 5.0 * i, 360.0);
+            const int hue = wrapHue(toInt(g + generator.bounded(40) - 20));
+            colour = QColor::fromHsv(hue, saturation, value, 255);
+        }
+        if (!std::isfinite(radius))
+            continue;
+        painter.setBrush(withAlpha(colour, std::min(1.0, lambda) * opacity));
+        painter.drawEllipse(p, radius, radius);
+    }
+    return image;
+}
+
+} // namespace oldparticles
+
+namespace oldhyperspace {
+
+using namespace ilo::audio;
+QImage render(const ilo::HyperspaceTunnelSettings &m_settings, QSize size, double time, double scale,
+             const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double W = image.width();
+    const double H = image.height();
+    painter.translate(W / 2.0, H / 2.0);
+    const double A = 50.0 * audio.low;
+    const double u = unitScale(image.size());
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double flight = (1.0 + 0.1 * A) * m_settings.speedFactor * time * 600.0;
+    const double warp = (1.0 + 0.1 * A) * 600.0;
+    const bool white = 20.0 * audio.high > 10.0;
+    const int count = std::clamp(m_settings.starCount, 0, kMaxElements);
+
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator first(seedOf(qint64(i) * 4444));
+        const double z0 = 1.0 + 999.0 * first.generateDouble();
+        const double v = (1000.0 - z0) + flight;
+        const int pass = floorInt(v / 999.0);
+        const double z = 1000.0 - std::fmod(v, 999.0);
+        if (!(z > 1.0))
+            continue;
+        QRandomGenerator second(seedOf(qint64(i) * 1000, pass));
+        const double sx = W * (second.generateDouble() - 0.5);
+        const double sy = H * (second.generateDouble() - 0.5);
+        const double k = m_settings.fov / z;
+        const QPointF p(sx * k, sy * k);
+        if (!(p.x() >= -W / 2.0 && p.x() <= W / 2.0 && p.y() >= -H / 2.0 && p.y() <= H / 2.0))
+            continue;
+        const double nearness = 1.0 - z / 1000.0;
+        if (!(nearness > 0.0))
+            continue;
+        const double radius = 5.0 * nearness * u;
+        QColor colour = m_settings.starColor;
+        if (white && second.bounded(100) <= 19)
+            colour = Qt::white;
+        colour = withAlpha(colour, nearness * opacity);
+        if (warp <= 1000.0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(p, radius, radius);
+        } else {
+            const double k2 = m_settings.fov / (0.02 * warp + z);
+            const QPointF tail(sx * k2, sy * k2);
+            if (!finitePoint(tail))
+                continue;
+            painter.setPen(QPen(QBrush(colour), radius, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(tail, p);
+        }
+    }
+    return image;
+}
+
+} // namespace oldhyperspace
+
+// ---------------------------------------------------------------------------------------------
+
+using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+
+struct Pair {
+    Renderer now;
+    Renderer before;
+};
+
+template <class Animation, class Settings>
+Pair pairOf(const Settings &settings,
+            QImage (*former)(const Settings &, QSize, double, double, const AudioFrameData &))
+{
+    return Pair{[settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                    return Animation(settings).renderFrame(size, time, scale, audio);
+                },
+                [settings, former](QSize size, double time, double scale,
+                                   const AudioFrameData &audio) {
+                    return former(settings, size, time, scale, audio);
+                }};
+}
+
+Pair pairFor(const QString &name)
+{
+    if (name == "tunnel")
+        return pairOf<TunnelAnimation>(ilo::TunnelSettings(), &oldtunnel::render);
+    if (name == "starbust")
+        return pairOf<StarburstAnimation>(ilo::StarbustSettings(), &oldstarburst::render);
+    if (name == "starbust turning colours") {
+        ilo::StarbustSettings settings;
+        settings.randomize = true;
+        settings.count = 7;
+        settings.blurRadius = 40;
+        settings.posX = 30.0;
+        settings.posY = -12.5;
+        settings.bgColor = QColor(20, 40, 90);
+        return pairOf<StarburstAnimation>(settings, &oldstarburst::render);
+    }
+    if (name == "cloudspace")
+        return pairOf<VibrantCloudSpaceAnimation>(ilo::VibrantCloudSpaceSettings(),
+                                                  &oldcloudspace::render);
+    if (name == "cloudspace fixed colours") {
+        ilo::VibrantCloudSpaceSettings settings;
+        settings.useDynamicCloudColor = false;
+        settings.numClouds = 60;
+        return pairOf<VibrantCloudSpaceAnimation>(settings, &oldcloudspace::render);
+    }
+    if (name == "starfields")
+        return pairOf<StarfieldsTunnelAnimation>(ilo::StarfieldsTunnelSettings(),
+                                                 &oldstarfields::render);
+    if (name == "starfields fixed colour") {
+        ilo::StarfieldsTunnelSettings settings;
+        settings.useFixedColor = true;
+        settings.starSize = 45;
+        settings.numStars = 300;
+        return pairOf<StarfieldsTunnelAnimation>(settings, &oldstarfields::render);
+    }
+    if (name == "particles")
+        return pairOf<ParticlesAnimation>(ilo::ParticlesSettings(), &oldparticles::render);
+    if (name == "particles one colour") {
+        ilo::ParticlesSettings settings;
+        settings.randomColor = false;
+        settings.count = 10;
+        return pairOf<ParticlesAnimation>(settings, &oldparticles::render);
+    }
+    if (name == "hyperspace")
+        return pairOf<HyperspaceTunnelAnimation>(ilo::HyperspaceTunnelSettings(),
+                                                 &oldhyperspace::render);
+    return Pair{};
+}
+
+class TestFastSpaceTypes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wordsAreTheGenerators_data();
+    void wordsAreTheGenerators();
+    void drawsAreTheGenerators();
+    void drawsPastTheWordsFallBack();
+    void picturesLookTheSame_data();
+    void picturesLookTheSame();
+    void gradientTableIsQtsOwn();
+};
+
+void TestFastSpaceTypes::wordsAreTheGenerators_data()
+{
+    QTest::addColumn<int>("perSeed");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one word") << 1 << 40;
+    QTest::newRow("six words, one batch and a bit") << 6 << 17;
+    QTest::newRow("kept in the memo") << 16 << 300;
+    QTest::newRow("past the memo") << 17 << 33;
+    QTest::newRow("the most") << ilo::kMaxSeededWords << 20;
+}
+
+// Every word for seeds of every kind (zero, small, large, the largest, spread) equals
+// QRandomGenerator's, asked twice (the second time from the memo where it keeps them).
+void TestFastSpaceTypes::wordsAreTheGenerators()
+{
+    QFETCH(int, perSeed);
+    QFETCH(int, count);
+    std::vector<quint32> seeds{0u, 1u, 2u, 4444u, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+    QRandomGenerator spread(20240611u);
+    while (int(seeds.size()) < count)
+        seeds.push_back(spread.generate());
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<quint32> words = ilo::seedWords(seeds, perSeed);
+        QCOMPARE(words.size(), seeds.size() * size_t(perSeed));
+        for (size_t s = 0; s < seeds.size(); ++s) {
+            QRandomGenerator generator(seeds[s]);
+            for (int j = 0; j < perSeed; ++j) {
+                const quint32 expected = generator.generate();
+                if (words[s * size_t(perSeed) + size_t(j)] != expected)
+                    QFAIL(qPrintable(QString("seed %1 word %2 round %3")
+                                         .arg(seeds[s]).arg(j).arg(round)));
+            }
+        }
+    }
+}
+
+// The draws give QRandomGenerator's values for the calls the particle types make.
+void TestFastSpaceTypes::drawsAreTheGenerators()
+{
+    for (quint32 seed : {0u, 7u, 123456u, 4000000000u}) {
+        const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 12);
+        ilo::SeededDraws draws(seed, words.data(), 12);
+        QRandomGenerator generator(seed);
+        QCOMPARE(draws.generateDouble(), generator.generateDouble());
+        QCOMPARE(draws.bounded(-640, 640), generator.bounded(-640, 640));
+        QCOMPARE(draws.bounded(40), generator.bounded(40));
+        QCOMPARE(draws.bounded(quint32(1000)), generator.bounded(quint32(1000)));
+        QCOMPARE(draws.bounded(2.5), generator.bounded(2.5));
+        QCOMPARE(draws.generate64(), generator.generate64());
+        QCOMPARE(draws.generate(), generator.generate());
+        QCOMPARE(draws.generateDouble(), generator.generateDouble());
+    }
+}
+
+// A caller that asks for more words than were worked out still gets the generator's.
+void TestFastSpaceTypes::drawsPastTheWordsFallBack()
+{
+    const quint32 seed = 987654u;
+    const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 2);
+    ilo::SeededDraws draws(seed, words.data(), 2);
+    QRandomGenerator generator(seed);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(draws.generate(), generator.generate());
+    QCOMPARE(draws.generateDouble(), generator.generateDouble());
+}
+
+void TestFastSpaceTypes::picturesLookTheSame_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("identical");
+    QTest::newRow("Tunnel") << "tunnel" << false;
+    QTest::newRow("Starbust") << "starbust" << false;
+    QTest::newRow("Starbust, turning colours, off centre") << "starbust turning colours" << false;
+    QTest::newRow("Vibrant CloudSpace") << "cloudspace" << false;
+    QTest::newRow("Vibrant CloudSpace, fixed colours") << "cloudspace fixed colours" << false;
+    QTest::newRow("Starfields Tunnel") << "starfields" << false;
+    QTest::newRow("Starfields Tunnel, fixed colour, large stars") << "starfields fixed colour"
+                                                                   << false;
+    QTest::newRow("Particles") << "particles" << true;
+    QTest::newRow("Particles, one colour") << "particles one colour" << true;
+    QTest::newRow("Hyperspace Tunnel") << "hyperspace" << true;
+}
+
+// Two sizes, four times, three audio levels (silence, moderate, loud) and two opacities.
+void TestFastSpaceTypes::picturesLookTheSame()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, identical);
+    const Pair pair = pairFor(type);
+    QVERIFY(pair.now && pair.before);
+    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
+                                     levels(1.0, 0.9, 1.0)};
+    for (const QSize size : {QSize(480, 270), QSize(321, 241)}) {
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : audios) {
+                for (const double scale : {1.0, 0.6}) {
+                    const QImage now = pair.now(size, time, scale, audio);
+                    const QImage before = pair.before(size, time, scale, audio);
+                    const QByteArray where = QByteArray::number(size.width()) + "x"
+                        + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
+                        + " s, low " + QByteArray::number(audio.low) + ", scale "
+                        + QByteArray::number(scale);
+                    if (identical) {
+                        QVERIFY2(now == before, where.constData());
+                        continue;
+                    }
+                    const Likeness l = likeness(now, before);
+                    QVERIFY2(l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995,
+                             (where + ": " + describe(l)).constData());
+                }
+            }
+        }
+    }
+}
+
+// The table the painted gradients use is the one QPainter fills from: a gradient drawn over a
+// strip by QPainter matches the table entry by entry where the strip's pixels hit the entries.
+void TestFastSpaceTypes::gradientTableIsQtsOwn()
+{
+    const QGradientStops stops{{0.0, QColor(255, 0, 0, 0)},
+                               {0.3, QColor(20, 200, 90, 255)},
+                               {0.31, QColor(0, 0, 255, 128)},
+                               {1.0, QColor(255, 255, 255, 10)}};
+    const std::vector<QRgb> table = ilo::gradientTable(stops);
+    QCOMPARE(int(table.size()), ilo::kGradientTableSize);
+    QCOMPARE(table.front(), qPremultiply(QColor(255, 0, 0, 0).rgba()));
+    QCOMPARE(qAlpha(table.back()), 10);
+    // Qt's radial gradient of radius 1023 picks entry d for a pixel centre d away.
+    QImage strip(1024, 1, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QRadialGradient radial(QPointF(0.5, 0.5), 1023.0);
+    radial.setStops(stops);
+    {
+        QPainter painter(&strip);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(strip.rect(), radial);
+    }
+    const auto *pixels = reinterpret_cast<const QRgb *>(strip.constBits());
+    int differing = 0;
+    for (int i = 0; i < 1024; ++i)
+        differing += pixels[i] != table[size_t(i)] ? 1 : 0;
+    QVERIFY2(differing <= 4, QByteArray::number(differing).constData());
+    // Qt's source-over arithmetic.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    for (const QRgb src : {qPremultiply(qRgba(200, 10, 30, 77)), qRgba(0, 0, 0, 0),
+                           qPremultiply(qRgba(255, 255, 255, 254))}) {
+        pixel.fill(QColor(40, 90, 250, 200));
+        const QRgb dst = reinterpret_cast<const QRgb *>(pixel.constBits())[0];
+        {
+            QPainter painter(&pixel);
+            painter.fillRect(pixel.rect(), QColor::fromRgba(qUnpremultiply(src)));
+        }
+        const QRgb expected = reinterpret_cast<const QRgb *>(pixel.constBits())[0];
+        const QRgb mine = ilo::sourceOverPixel(src, dst);
+        QVERIFY(std::abs(qRed(mine) - qRed(expected)) <= 1);
+        QVERIFY(std::abs(qAlpha(mine) - qAlpha(expected)) <= 1);
+    }
+}
+
+QTEST_MAIN(TestFastSpaceTypes)
+#include "test_fastspacetypes.moc"
