@@ -724,6 +724,7 @@ private slots:
     void picturesLookTheSame_data();
     void picturesLookTheSame();
     void gradientTableIsQtsOwn();
+    void translucentCloudSpaceBackground();
 };
 
 void TestFastSpaceTypes::wordsAreTheGenerators_data()
@@ -883,6 +884,28 @@ void TestFastSpaceTypes::gradientTableIsQtsOwn()
         QVERIFY(std::abs(qRed(mine) - qRed(expected)) <= 1);
         QVERIFY(std::abs(qAlpha(mine) - qAlpha(expected)) <= 1);
     }
+}
+
+// Translucent background colours are written as they are (the picture starts uninitialised, so
+// blending onto it gave undefined pixels).
+void TestFastSpaceTypes::translucentCloudSpaceBackground()
+{
+    ilo::VibrantCloudSpaceSettings settings;
+    settings.bgColor1 = QColor(255, 0, 0, 128);
+    settings.bgColor2 = QColor(0, 0, 255, 64);
+    settings.numClouds = 0;
+    const QImage first = VibrantCloudSpaceAnimation(settings).renderFrame({64, 36}, 1.0, 1.0, {});
+    const QImage second = VibrantCloudSpaceAnimation(settings).renderFrame({64, 36}, 1.0, 1.0, {});
+    QCOMPARE(first, second);
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
+            && std::abs(qBlue(a) - qBlue(b)) <= 2 && std::abs(qAlpha(a) - qAlpha(b)) <= 2;
+    };
+    const auto at = [&first](int x, int y) {
+        return reinterpret_cast<const QRgb *>(first.constScanLine(y))[x];
+    };
+    QVERIFY(near(at(0, 0), qPremultiply(settings.bgColor1.rgba())));
+    QVERIFY(near(at(63, 35), qPremultiply(settings.bgColor2.rgba())));
 }
 
 QTEST_MAIN(TestFastSpaceTypes)

@@ -74,12 +74,13 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
 {
     constexpr float kInverseStep = float(1.0 / kTableStep);
     Floats t[kGroups];
+    Floats hitT[kGroups]; // where each ray met the wall, as its distance
     Ints alive[kGroups];
     for (int g = 0; g < kGroups; ++g) {
         t[g] = Floats{} + 0.2f;
+        hitT[g] = Floats{};
         alive[g] = Ints{} - 1;
         rays.found[g] = Ints{};
-        rays.hx[g] = rays.hy[g] = rays.hz[g] = rays.hrho[g] = Floats{};
     }
     for (int step = 0; step < 48; ++step) {
         Ints any = Ints{};
@@ -105,10 +106,7 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
             const Floats ad = d < 0.0f ? -d : d;
             const Ints live = alive[g];
             const Ints hit = live & (ad < 0.015f);
-            rays.hx[g] = hit ? px : rays.hx[g];
-            rays.hy[g] = hit ? py : rays.hy[g];
-            rays.hz[g] = hit ? pz : rays.hz[g];
-            rays.hrho[g] = hit ? rho : rays.hrho[g];
+            hitT[g] = hit ? t[g] : hitT[g];
             rays.found[g] |= hit;
             const Ints moves = live & ~hit & ~(py < -2.2f);
             const Floats stepped = t[g] + larger(0.55f * ad, Floats{} + 0.02f);
@@ -121,6 +119,13 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
             anyLane |= any[lane];
         if (!anyLane)
             break;
+    }
+    // The hit points again from their distances (the same arithmetic as in the march).
+    for (int g = 0; g < kGroups; ++g) {
+        rays.hx[g] = hitT[g] * rays.dx[g];
+        rays.hy[g] = kCameraY + hitT[g] * rays.dy[g];
+        rays.hz[g] = kCameraZ + hitT[g] * rays.dz[g];
+        rays.hrho[g] = squareRoot(rays.hx[g] * rays.hx[g] + rays.hz[g] * rays.hz[g]);
     }
 }
 
