@@ -48,6 +48,53 @@ void levelRow(const float *values, float scale255, int *levels, int width)
         levels[x] = fastmath::levelFast(values[x], scale255);
 }
 
+ShadeRamp::ShadeRamp(const QColor &lowColor, const QColor &highColor)
+{
+    const int lows[3] = {lowColor.red(), lowColor.green(), lowColor.blue()};
+    const int highs[3] = {highColor.red(), highColor.green(), highColor.blue()};
+    for (int c = 0; c < 3; ++c) {
+        low[c] = lows[c];
+        span[c] = std::abs(highs[c] - lows[c]);
+        sign[c] = highs[c] < lows[c] ? -1 : 0;
+    }
+}
+
+ILO_VECTOR_CLONES
+void shadeRow(const float *values, float scale255, const ShadeRamp &ramp, QRgb *line, int width)
+{
+    const int lowR = ramp.low[0], lowG = ramp.low[1], lowB = ramp.low[2];
+    const int spanR = ramp.span[0], spanG = ramp.span[1], spanB = ramp.span[2];
+    const int signR = ramp.sign[0], signG = ramp.sign[1], signB = ramp.sign[2];
+    for (int x = 0; x < width; ++x) {
+        const int t = fastmath::levelFast(values[x], scale255);
+        const int r = lowR + ((((spanR * t) * 0x8081) >> 23) ^ signR) - signR;
+        const int g = lowG + ((((spanG * t) * 0x8081) >> 23) ^ signG) - signG;
+        const int b = lowB + ((((spanB * t) * 0x8081) >> 23) ^ signB) - signB;
+        line[x] = 0xff000000u | (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
+    }
+}
+
+ILO_VECTOR_CLONES
+void shadeClampedSumRow(const double *columns, double rowPart, double amplitude, double gain,
+                        double scale, const ShadeRamp &ramp, QRgb *line, int width)
+{
+    const int lowR = ramp.low[0], lowG = ramp.low[1], lowB = ramp.low[2];
+    const int spanR = ramp.span[0], spanG = ramp.span[1], spanB = ramp.span[2];
+    const int signR = ramp.sign[0], signG = ramp.sign[1], signB = ramp.sign[2];
+    for (int x = 0; x < width; ++x) {
+        double v = amplitude * (columns[x] + rowPart) * gain;
+        v = v < 0.0 ? 0.0 : (1.0 < v ? 1.0 : v); // std::clamp: not-a-number stays
+        double level = 255.0 * v * scale;
+        level = level > 0.0 ? level : 0.0; // byteOf: not-a-number gives 0
+        level = level < 255.0 ? level : 255.0;
+        const int t = int(level);
+        const int r = lowR + ((((spanR * t) * 0x8081) >> 23) ^ signR) - signR;
+        const int g = lowG + ((((spanG * t) * 0x8081) >> 23) ^ signG) - signG;
+        const int b = lowB + ((((spanB * t) * 0x8081) >> 23) ^ signB) - signB;
+        line[x] = 0xff000000u | (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
+    }
+}
+
 } // namespace kinetic
 
 // ---- Kaleido Scope -------------------------------------------------------------------------
@@ -117,6 +164,72 @@ QImage VortexAnimation::renderFrame(QSize size, double time, double scale,
 
 // ---- Radar ---------------------------------------------------------------------------------
 
+namespace {
+
+// The columns of a row inside the wedge of directions within `halfAngle` of the beam.
+class RadarWedge
+{
+public:
+    RadarWedge(double beam, double peakLevel)
+    {
+        if (!(peakLevel < 1e30) || !std::isfinite(beam))
+            return; // not finite: every pixel is worked out
+        // The margin covers the arc tangent's error and the rounding of the level factors.
+        const double halfAngle = peakLevel > 1.0 ? std::log(peakLevel) / 5.0 + 0.02 : 0.02;
+        if (halfAngle >= 1.5)
+            return;
+        m_active = true;
+        m_d1x = std::cos(beam - halfAngle);
+        m_d1y = std::sin(beam - halfAngle);
+        m_d2x = std::cos(beam + halfAngle);
+        m_d2y = std::sin(beam + halfAngle);
+    }
+
+    // [first, end) of a row at y of `columns` columns at x = i / columns - 0.5, two columns
+    // wider on either side; the whole row when the wedge is not used.
+    void columns(float y, int columns, int &first, int &end) const
+    {
+        first = 0;
+        end = columns;
+        if (!m_active)
+            return;
+        // Inside: d1 × p >= 0 and p × d2 >= 0, each a half line of x for this y.
+        double lo = -1e9;
+        double hi = 1e9;
+        const double yd = y;
+        narrow(-m_d1y, -m_d1x * yd, lo, hi); // d1x y - d1y x >= 0
+        narrow(m_d2y, m_d2x * yd, lo, hi);   // x d2y - y d2x >= 0
+        if (lo > hi) {
+            first = end = 0;
+            return;
+        }
+        const double w = columns;
+        const double a = std::floor((std::max(lo, -1.0) + 0.5) * w) - 2.0;
+        const double b = std::ceil((std::min(hi, 1.0) + 0.5) * w) + 3.0;
+        first = int(std::clamp(a, 0.0, w));
+        end = int(std::clamp(b, 0.0, w));
+        if (end < first)
+            end = first;
+    }
+
+private:
+    // Narrows [lo, hi] to the x with k x >= c.
+    static void narrow(double k, double c, double &lo, double &hi)
+    {
+        if (k > 0.0)
+            lo = std::max(lo, c / k);
+        else if (k < 0.0)
+            hi = std::min(hi, c / k);
+        else if (c > 0.0)
+            hi = -1e9; // no x
+    }
+
+    bool m_active = false;
+    double m_d1x = 0.0, m_d1y = 0.0, m_d2x = 0.0, m_d2y = 0.0;
+};
+
+} // namespace
+
 QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
                                    const AudioFrameData &audio)
 {
@@ -125,11 +238,24 @@ QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
                                        2.0 * M_PI)
                              - M_PI);
     const float gain = levelGain(m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    // Away from the beam a pixel's level is 0: gain × fall × e^(-5 δ) × 255 × scale stays under 1
+    // (the fall 1 - r/2 is at most 1) once the angle δ to the beam exceeds ln(255 × scale × gain)
+    // / 5. Those pixels are not worked out; a row meets that wedge (a little wider, for the
+    // arc tangent's error) in one run of columns while the wedge is narrower than a half turn.
+    const RadarWedge wedge(beam, 255.0 * scale * double(gain));
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
+        [=](const float *xs, float y, float *out, int columns) {
             constexpr float kPi = 3.141592653589793f;
-            for (int i = 0; i < width; ++i) {
+            int first = 0;
+            int end = columns;
+            wedge.columns(y, columns, first, end);
+            for (int i = 0; i < first; ++i)
+                out[i] = 0.0f;
+            for (int i = end; i < columns; ++i)
+                out[i] = 0.0f;
+            const int width = end;
+            for (int i = first; i < width; ++i) {
                 const float x = xs[i];
                 float delta = std::fabs(atan2Fast(y, x) - beam);
                 delta = delta > kPi ? 2.0f * kPi - delta : delta;
@@ -149,7 +275,7 @@ QImage KineticSpiralRoseAnimation::renderFrame(QSize size, double time, double s
     const float angleTurns = float(m_settings.complexity / kTwoPi);
     const float phase = turnsOf(ft.phase - ft.t);
     const float gain = float(ft.gain * 0.5 * m_settings.amplitude);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i) {
@@ -183,7 +309,7 @@ QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const Au
     const float gain = float(ft.gain * 0.5 * double(m_settings.amplitude));
     const float *s1 = first.data();
     const float *s2 = second.data();
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *, float y, float *out, int columns) {
             for (int i = 0; i < columns; ++i) {
@@ -266,7 +392,7 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     const float phase2 = turnsOf(-4.0 * ft.t + 0.8 + 0.85 * ft.phase);
     const float phase3 = turnsOf(-3.2 * ft.t + 0.7 * ft.phase);
     const float gain = levelGain(m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i) {
@@ -378,7 +504,7 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
     const QSize working = kinetic::budgetedSize(size, qint64(seeds), kCrystallizeBudget);
     const float *sx = seedX.data();
     const float *sy = seedY.data();
-    const QImage image = kinetic::renderFloatFieldFrame(
+    const QImage image = kinetic::renderShadedFloatFieldFrame(
         working, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int width) {
             // out holds the nearest squared distance, second the next one.
