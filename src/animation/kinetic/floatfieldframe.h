@@ -60,6 +60,22 @@ QImage renderFloatFieldFrame(QSize size, double scale, const QColor &lowColor,
     return image;
 }
 
+// The column coordinates of a field picture (as renderFloatFieldFrame has them) and the
+// coordinate of row y.
+inline std::vector<float> fieldColumns(int width, Coords coords)
+{
+    const double offset = coords == Coords::Centred ? 0.5 : 0.0;
+    std::vector<float> xs(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        xs[size_t(x)] = float(double(x) / double(width) - offset);
+    return xs;
+}
+inline float fieldRow(int y, int height, Coords coords)
+{
+    const double offset = coords == Coords::Centred ? 0.5 : 0.0;
+    return float(double(y) / double(height) - offset);
+}
+
 // kineticShade(low, high, level, 255) worked out instead of looked up: per channel
 // low + (high - low) × level / 255 with the integer division truncating towards zero, written
 // as a sign applied to |high - low| × level / 255, and that quotient as (n × 0x8081) >> 23,
@@ -107,6 +123,43 @@ QImage renderShadedFloatFieldFrame(QSize size, double scale, const QColor &lowCo
         for (int y = begin; y < end; ++y) {
             const float ny = float(double(y) / double(height) - offset);
             runRowValues(rowValues, xs.data(), ny, values.data(), width);
+            shadeRow(values.data(), scale255, ramp, reinterpret_cast<QRgb *>(bits + y * stride),
+                     width);
+        }
+    });
+    return image;
+}
+
+// One row of a field whose row function also gets the row index (for per-pixel tables).
+template <typename RowValues>
+ILO_VECTOR_CLONES void runIndexedRowValues(const RowValues &rowValues, int y, const float *xs,
+                                           float ny, float *values, int width)
+{
+    rowValues(y, xs, ny, values, width);
+}
+
+// renderShadedFloatFieldFrame for a row function rowValues(y, xs, ny, values, width) that
+// also gets the row index y.
+template <typename RowValues>
+QImage renderShadedIndexedFieldFrame(QSize size, double scale, const QColor &lowColor,
+                                     const QColor &highColor, Coords coords,
+                                     const RowValues &rowValues)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int width = size.width();
+    const int height = size.height();
+    const std::vector<float> xs = fieldColumns(width, coords);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const ShadeRamp ramp(lowColor, highColor);
+    const float scale255 = float(255.0 * scale);
+    parallelRows(height, [&](int begin, int end) {
+        std::vector<float> values(static_cast<size_t>(width));
+        for (int y = begin; y < end; ++y) {
+            runIndexedRowValues(rowValues, y, xs.data(), fieldRow(y, height, coords),
+                                values.data(), width);
             shadeRow(values.data(), scale255, ramp, reinterpret_cast<QRgb *>(bits + y * stride),
                      width);
         }

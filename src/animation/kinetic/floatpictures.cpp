@@ -10,8 +10,13 @@
 #include "pointfields.h"
 #include "wavefields.h"
 
+#include <QMutex>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
 
 namespace ilo {
 
@@ -24,6 +29,71 @@ using kinetic::Coords;
 using kinetic::FieldTime;
 
 namespace {
+
+// A per-pixel table of one picture size (the field's centred coordinates), made once and shared
+// by every animation of its type, since the live engine makes a new animation each frame; `a`
+// and `b` are the parameters it was made with.
+struct PixelTable
+{
+    int kind = 0;
+    int width = 0;
+    int height = 0;
+    float a = 0.0f;
+    float b = 0.0f;
+    std::vector<float> values;
+};
+
+// Two pictures (both sides of a group) of the types that use tables, and a preview.
+constexpr size_t kCachedPixelTables = 8;
+QMutex g_pixelTableMutex;
+std::deque<std::shared_ptr<const PixelTable>> g_pixelTables;
+
+bool sameBits(float x, float y)
+{
+    return std::memcmp(&x, &y, sizeof(float)) == 0;
+}
+
+// The table of `kind` for a picture of `size` made with a and b, built when missing by
+// rowValues(xs, ny, out, width) a row at a time.
+template <typename RowValues>
+std::shared_ptr<const PixelTable> pixelTable(int kind, QSize size, float a, float b,
+                                             const RowValues &rowValues)
+{
+    QMutexLocker locker(&g_pixelTableMutex);
+    for (auto it = g_pixelTables.begin(); it != g_pixelTables.end(); ++it) {
+        const PixelTable &table = **it;
+        if (table.kind == kind && table.width == size.width() && table.height == size.height()
+            && sameBits(table.a, a) && sameBits(table.b, b)) {
+            auto found = *it;
+            g_pixelTables.erase(it);
+            g_pixelTables.push_front(found);
+            return found;
+        }
+    }
+    // Built under the lock: animations asking for the same table wait instead of building twice.
+    auto table = std::make_shared<PixelTable>();
+    table->kind = kind;
+    table->width = size.width();
+    table->height = size.height();
+    table->a = a;
+    table->b = b;
+    const int width = size.width();
+    const int height = size.height();
+    table->values.resize(size_t(width) * size_t(height));
+    const std::vector<float> xs = kinetic::fieldColumns(width, Coords::Centred);
+    float *values = table->values.data();
+    parallelRows(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            kinetic::runRowValues(rowValues, xs.data(), kinetic::fieldRow(y, height, Coords::Centred),
+                                  values + size_t(y) * size_t(width), width);
+    });
+    g_pixelTables.push_front(table);
+    if (g_pixelTables.size() > kCachedPixelTables)
+        g_pixelTables.pop_back();
+    return table;
+}
+
+enum PixelTableKind { kSpiralRoseBase = 1, kShockLeftDistance, kShockRightDistance };
 
 // v clamped to [0, 1]; not-a-number stays not-a-number (it becomes level 0).
 inline float unitClamp(float v)
@@ -270,20 +340,30 @@ QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
 QImage KineticSpiralRoseAnimation::renderFrame(QSize size, double time, double scale,
                                                const AudioFrameData &audio)
 {
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const float radialTurns = float(m_settings.wavelength * 20.0 / kTwoPi);
     const float angleTurns = float(m_settings.complexity / kTwoPi);
     const float phase = turnsOf(ft.phase - ft.t);
     const float gain = float(ft.gain * 0.5 * m_settings.amplitude);
-    return kinetic::renderShadedFloatFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+    // The spiral's turns at each pixel depend on the size and the two settings only: a table.
+    const auto base = pixelTable(
+        kSpiralRoseBase, size, radialTurns, angleTurns,
         [=](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i) {
                 const float x = xs[i];
-                const float s = sinTurns(radialTurns * std::sqrt(x * x + y * y)
-                                         - angleTurns * atan2Fast(y, x) + phase);
-                out[i] = gain * (s + 1.0f);
+                out[i] = radialTurns * std::sqrt(x * x + y * y) - angleTurns * atan2Fast(y, x);
             }
+        });
+    const float *turns = base->values.data();
+    const size_t stride = size_t(size.width());
+    return kinetic::renderShadedIndexedFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](int row, const float *, float, float *out, int width) {
+            const float *rowTurns = turns + size_t(row) * stride;
+            for (int i = 0; i < width; ++i)
+                out[i] = gain * (sinTurns(rowTurns[i] + phase) + 1.0f);
         });
 }
 
@@ -392,13 +472,35 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     const float phase2 = turnsOf(-4.0 * ft.t + 0.8 + 0.85 * ft.phase);
     const float phase3 = turnsOf(-3.2 * ft.t + 0.7 * ft.phase);
     const float gain = levelGain(m_settings.amplitude, ft);
-    return kinetic::renderShadedFloatFieldFrame(
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    // The distances to the two side centres depend on the size only: tables.
+    const auto left = pixelTable(kShockLeftDistance, size, 0.0f, 0.0f,
+                                 [](const float *xs, float y, float *out, int width) {
+                                     for (int i = 0; i < width; ++i) {
+                                         const float x = xs[i];
+                                         out[i] = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
+                                     }
+                                 });
+    const auto right = pixelTable(kShockRightDistance, size, 0.0f, 0.0f,
+                                  [](const float *xs, float y, float *out, int width) {
+                                      for (int i = 0; i < width; ++i) {
+                                          const float x = xs[i];
+                                          out[i] = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
+                                      }
+                                  });
+    const float *leftDistance = left->values.data();
+    const float *rightDistance = right->values.data();
+    const size_t stride = size_t(size.width());
+    return kinetic::renderShadedIndexedFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
+        [=](int row, const float *xs, float y, float *out, int width) {
+            const float *rowLeft = leftDistance + size_t(row) * stride;
+            const float *rowRight = rightDistance + size_t(row) * stride;
             for (int i = 0; i < width; ++i) {
                 const float x = xs[i];
-                const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
-                const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
+                const float d1 = rowLeft[i];
+                const float d2 = rowRight[i];
                 const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
                 const float w1 = sinTurns(sideTurns * d1 + phase1);
                 const float w2 = sinTurns(sideTurns * d2 + phase2);
