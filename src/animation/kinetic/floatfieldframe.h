@@ -79,14 +79,15 @@ inline float fieldRow(int y, int height, Coords coords)
 // kineticShade(low, high, level, 255) worked out instead of looked up: per channel
 // low + (high - low) × level / 255 with the integer division truncating towards zero, written
 // as a sign applied to |high - low| × level / 255, and that quotient as (n × 0x8081) >> 23,
-// which equals n / 255 for every n from 0 to 255 × 255. So a row of values becomes pixels in a
-// loop that runs several pixels per instruction, without a table look-up per pixel.
+// which equals n / 255 for every n from 0 to 255 × 255 (taken as level × (|high - low| ×
+// 0x8081), one multiplication). So a row of values becomes pixels in a loop that runs several
+// pixels per instruction, without a table look-up per pixel.
 struct ShadeRamp
 {
     ShadeRamp(const QColor &lowColor, const QColor &highColor);
-    int low[3];  // red, green, blue of the low colour
-    int span[3]; // |high - low| per channel
-    int sign[3]; // 0 where high >= low, -1 where high < low
+    int low[3];    // red, green, blue of the low colour
+    int factor[3]; // |high - low| × 0x8081 per channel
+    int sign[3];   // 0 where high >= low, -1 where high < low
 };
 
 // line[x] = kineticShade(low, high, levelFast(values[x], scale255), 255) for a row.

@@ -124,7 +124,7 @@ ShadeRamp::ShadeRamp(const QColor &lowColor, const QColor &highColor)
     const int highs[3] = {highColor.red(), highColor.green(), highColor.blue()};
     for (int c = 0; c < 3; ++c) {
         low[c] = lows[c];
-        span[c] = std::abs(highs[c] - lows[c]);
+        factor[c] = std::abs(highs[c] - lows[c]) * 0x8081;
         sign[c] = highs[c] < lows[c] ? -1 : 0;
     }
 }
@@ -133,13 +133,13 @@ ILO_VECTOR_CLONES
 void shadeRow(const float *values, float scale255, const ShadeRamp &ramp, QRgb *line, int width)
 {
     const int lowR = ramp.low[0], lowG = ramp.low[1], lowB = ramp.low[2];
-    const int spanR = ramp.span[0], spanG = ramp.span[1], spanB = ramp.span[2];
+    const int factorR = ramp.factor[0], factorG = ramp.factor[1], factorB = ramp.factor[2];
     const int signR = ramp.sign[0], signG = ramp.sign[1], signB = ramp.sign[2];
     for (int x = 0; x < width; ++x) {
         const int t = fastmath::levelFast(values[x], scale255);
-        const int r = lowR + ((((spanR * t) * 0x8081) >> 23) ^ signR) - signR;
-        const int g = lowG + ((((spanG * t) * 0x8081) >> 23) ^ signG) - signG;
-        const int b = lowB + ((((spanB * t) * 0x8081) >> 23) ^ signB) - signB;
+        const int r = lowR + (((t * factorR) >> 23) ^ signR) - signR;
+        const int g = lowG + (((t * factorG) >> 23) ^ signG) - signG;
+        const int b = lowB + (((t * factorB) >> 23) ^ signB) - signB;
         line[x] = 0xff000000u | (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
     }
 }
@@ -149,7 +149,7 @@ void shadeClampedSumRow(const double *columns, double rowPart, double amplitude,
                         double scale, const ShadeRamp &ramp, QRgb *line, int width)
 {
     const int lowR = ramp.low[0], lowG = ramp.low[1], lowB = ramp.low[2];
-    const int spanR = ramp.span[0], spanG = ramp.span[1], spanB = ramp.span[2];
+    const int factorR = ramp.factor[0], factorG = ramp.factor[1], factorB = ramp.factor[2];
     const int signR = ramp.sign[0], signG = ramp.sign[1], signB = ramp.sign[2];
     for (int x = 0; x < width; ++x) {
         double v = amplitude * (columns[x] + rowPart) * gain;
@@ -158,9 +158,9 @@ void shadeClampedSumRow(const double *columns, double rowPart, double amplitude,
         level = level > 0.0 ? level : 0.0; // byteOf: not-a-number gives 0
         level = level < 255.0 ? level : 255.0;
         const int t = int(level);
-        const int r = lowR + ((((spanR * t) * 0x8081) >> 23) ^ signR) - signR;
-        const int g = lowG + ((((spanG * t) * 0x8081) >> 23) ^ signG) - signG;
-        const int b = lowB + ((((spanB * t) * 0x8081) >> 23) ^ signB) - signB;
+        const int r = lowR + (((t * factorR) >> 23) ^ signR) - signR;
+        const int g = lowG + (((t * factorG) >> 23) ^ signG) - signG;
+        const int b = lowB + (((t * factorB) >> 23) ^ signB) - signB;
         line[x] = 0xff000000u | (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
     }
 }
