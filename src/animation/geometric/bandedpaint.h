@@ -3,9 +3,11 @@
 // Qt's raster engine hands every fill of 96 spans or more to its own thread pool and waits for
 // it, which for a small shape costs far more processor time than the fill itself (wake-ups).
 // paintInRowBands draws such a shape a band of rows at a time, the painter clipped to each band,
-// so every fill stays under that many spans. The clip is whole device rows, so each pixel gets
-// the coverage and blend of a single unclipped draw (pens wider than one device pixel; Qt's
-// cosmetic hairlines start anew at a clip edge).
+// so every fill stays under that many spans. The clip is whole device rows, so a pixel gets the
+// coverage and blend of a single unclipped draw, except that Qt's rasteriser may round a pixel on
+// a band's first row one level apart where translucent strokes overlap. Only for pens wider than
+// one device pixel (Qt's cosmetic hairlines start anew at a clip edge), and only for thin shapes:
+// each band rasterises the whole shape again.
 
 #include <QPainter>
 #include <QRect>
