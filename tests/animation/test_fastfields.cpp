@@ -538,6 +538,7 @@ private slots:
     void hueColourIdsNameEveryEntrysColour();
     void picturesEqualTheFormerDrawing_data();
     void picturesEqualTheFormerDrawing();
+    void picturesBeyondTheTableSizeEqualTheFormerDrawing();
 };
 
 void TestFastFields::shadeRowMatchesTheTable_data()
@@ -785,6 +786,18 @@ void TestFastFields::picturesEqualTheFormerDrawing()
             }
         }
     }
+}
+
+void TestFastFields::picturesBeyondTheTableSizeEqualTheFormerDrawing()
+{
+    // Beyond 3840 × 2160 pixels Kinetic Spiral Rose and Shock Wave keep no tables.
+    const QSize size(4000, 2100);
+    const AudioFrameData audio = levels(0.4, 0.3, 0.2);
+    const Pair pairs[] = {
+        pairOf<KineticSpiralRoseAnimation>(KineticSpiralRoseSettings(), oldfields::spiralRose),
+        pairOf<ShockWaveAnimation>(ShockWaveSettings(), oldfields::shockWave)};
+    for (const Pair &pair : pairs)
+        QVERIFY(pair.now(size, 12345.6, 0.6, audio) == pair.before(size, 12345.6, 0.6, audio));
 }
 
 QTEST_MAIN(TestFastFields)

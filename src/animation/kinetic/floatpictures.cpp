@@ -95,6 +95,15 @@ std::shared_ptr<const PixelTable> pixelTable(int kind, QSize size, float a, floa
 
 enum PixelTableKind { kSpiralRoseBase = 1, kShockLeftDistance, kShockRightDistance };
 
+// Pictures larger than this (3840 × 2160) work their values out per pixel instead: eight
+// tables of them would take hundreds of megabytes.
+constexpr qint64 kMaxTablePixels = qint64(3840) * 2160;
+
+bool fitsTable(QSize size)
+{
+    return qint64(size.width()) * qint64(size.height()) <= kMaxTablePixels;
+}
+
 // v clamped to [0, 1]; not-a-number stays not-a-number (it becomes level 0).
 inline float unitClamp(float v)
 {
@@ -347,15 +356,23 @@ QImage KineticSpiralRoseAnimation::renderFrame(QSize size, double time, double s
     const float angleTurns = float(m_settings.complexity / kTwoPi);
     const float phase = turnsOf(ft.phase - ft.t);
     const float gain = float(ft.gain * 0.5 * m_settings.amplitude);
+    const auto spiralTurns = [=](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = radialTurns * std::sqrt(x * x + y * y) - angleTurns * atan2Fast(y, x);
+        }
+    };
+    if (!fitsTable(size)) {
+        return kinetic::renderShadedFloatFieldFrame(
+            size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+            [=](const float *xs, float y, float *out, int width) {
+                spiralTurns(xs, y, out, width);
+                for (int i = 0; i < width; ++i)
+                    out[i] = gain * (sinTurns(out[i] + phase) + 1.0f);
+            });
+    }
     // The spiral's turns at each pixel depend on the size and the two settings only: a table.
-    const auto base = pixelTable(
-        kSpiralRoseBase, size, radialTurns, angleTurns,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                out[i] = radialTurns * std::sqrt(x * x + y * y) - angleTurns * atan2Fast(y, x);
-            }
-        });
+    const auto base = pixelTable(kSpiralRoseBase, size, radialTurns, angleTurns, spiralTurns);
     const float *turns = base->values.data();
     const size_t stride = size_t(size.width());
     return kinetic::renderShadedIndexedFieldFrame(
@@ -474,29 +491,45 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     const float gain = levelGain(m_settings.amplitude, ft);
     if (size.width() <= 0 || size.height() <= 0)
         return QImage();
-    // The distances to the two side centres depend on the size only: tables.
-    const auto left = pixelTable(kShockLeftDistance, size, 0.0f, 0.0f,
-                                 [](const float *xs, float y, float *out, int width) {
-                                     for (int i = 0; i < width; ++i) {
-                                         const float x = xs[i];
-                                         out[i] = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
-                                     }
-                                 });
-    const auto right = pixelTable(kShockRightDistance, size, 0.0f, 0.0f,
-                                  [](const float *xs, float y, float *out, int width) {
-                                      for (int i = 0; i < width; ++i) {
-                                          const float x = xs[i];
-                                          out[i] = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
-                                      }
-                                  });
-    const float *leftDistance = left->values.data();
-    const float *rightDistance = right->values.data();
+    const auto leftRow = [](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
+        }
+    };
+    const auto rightRow = [](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
+        }
+    };
+    // The distances to the two side centres depend on the size only: tables (or, for very
+    // large pictures, two rows worked out per row).
+    std::shared_ptr<const PixelTable> left;
+    std::shared_ptr<const PixelTable> right;
+    if (fitsTable(size)) {
+        left = pixelTable(kShockLeftDistance, size, 0.0f, 0.0f, leftRow);
+        right = pixelTable(kShockRightDistance, size, 0.0f, 0.0f, rightRow);
+    }
+    const float *leftDistance = left ? left->values.data() : nullptr;
+    const float *rightDistance = right ? right->values.data() : nullptr;
     const size_t stride = size_t(size.width());
     return kinetic::renderShadedIndexedFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](int row, const float *xs, float y, float *out, int width) {
-            const float *rowLeft = leftDistance + size_t(row) * stride;
-            const float *rowRight = rightDistance + size_t(row) * stride;
+            const float *rowLeft = nullptr;
+            const float *rowRight = nullptr;
+            thread_local std::vector<float> ownRows;
+            if (leftDistance) {
+                rowLeft = leftDistance + size_t(row) * stride;
+                rowRight = rightDistance + size_t(row) * stride;
+            } else {
+                ownRows.resize(2 * size_t(width));
+                leftRow(xs, y, ownRows.data(), width);
+                rightRow(xs, y, ownRows.data() + width, width);
+                rowLeft = ownRows.data();
+                rowRight = ownRows.data() + width;
+            }
             for (int i = 0; i < width; ++i) {
                 const float x = xs[i];
                 const float d1 = rowLeft[i];
