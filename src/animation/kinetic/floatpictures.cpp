@@ -84,7 +84,8 @@ std::shared_ptr<const PixelTable> pixelTable(int kind, QSize size, float a, floa
     float *values = table->values.data();
     parallelRows(height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y)
-            kinetic::runRowValues(rowValues, xs.data(), kinetic::fieldRow(y, height, Coords::Centred),
+            kinetic::runRowValues(rowValues, xs.data(),
+                                  kinetic::fieldRow(y, height, Coords::Centred),
                                   values + size_t(y) * size_t(width), width);
     });
     g_pixelTables.push_front(table);
