@@ -1,10 +1,10 @@
 #include "spacebeamsanimation.h"
 
 #include "animationcolour.h"
+#include "seededrandom.h"
 #include "depthstars.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ QImage SpaceBeamsAnimation::renderFrame(QSize size, double rawTime, double scale
     const double T = m_settings.animationSpeed * t;
     const int count = objectCount(m_settings.numBeams);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator start(seedOf(i, 9999u));
+        SeededRandom start(seedOf(i, 9999u));
         const double factor = 2.0 + 3.0 * start.generateDouble();
         const double z0 = m_settings.minZ + start.generateDouble() * range;
         const DepthFlight flight = depthFlight(m_settings.minZ, m_settings.maxZ, z0,
@@ -49,7 +49,7 @@ QImage SpaceBeamsAnimation::renderFrame(QSize size, double rawTime, double scale
             continue;
         const double z = flight.z;
 
-        QRandomGenerator look(quint32(i) * 1000u + quint32(flight.pass));
+        SeededRandom look(quint32(i) * 1000u + quint32(flight.pass));
         const double x = (look.generateDouble() - 0.5) * W * 1.5;
         const double y = (look.generateDouble() - 0.5) * H * 1.5;
         const int length = boundedInclusive(look, m_settings.minLength, m_settings.maxLength);

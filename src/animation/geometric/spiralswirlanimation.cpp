@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -96,10 +97,11 @@ inline float armShade(float r, float theta, const SwirlTerms &k)
     return c * c * (3.0f - 2.0f * c);
 }
 
-// The shade of every pixel of a row; rows that come within the haze radius add the haze.
+// The shade of every pixel of a row; rows that come within the haze radius add the haze to
+// the columns [hazeBegin, hazeEnd), outside which no pixel is within the haze radius.
 ILO_VECTOR_CLONES
 void swirlRow(const float *radius, const float *angle, float *shade, int width, bool hazed,
-              const SwirlTerms &k)
+              int hazeBegin, int hazeEnd, const SwirlTerms &k)
 {
     using namespace ilo::fastmath;
     if (!hazed) {
@@ -107,7 +109,11 @@ void swirlRow(const float *radius, const float *angle, float *shade, int width, 
             shade[x] = armShade(radius[x], angle[x], k);
         return;
     }
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < hazeBegin; ++x)
+        shade[x] = armShade(radius[x], angle[x], k);
+    for (int x = hazeEnd; x < width; ++x)
+        shade[x] = armShade(radius[x], angle[x], k);
+    for (int x = hazeBegin; x < hazeEnd; ++x) {
         const float r = radius[x];
         const float s = armShade(r, angle[x], k);
         const float haze = 0.5f + 0.5f * cosTurns(r * k.hazeTurns);
@@ -183,6 +189,15 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
     const float darkF[3] = {float(dark[0]), float(dark[1]), float(dark[2])};
     const float spanF[3] = {float(bright[0] - dark[0]), float(bright[1] - dark[1]),
                             float(bright[2] - dark[2])};
+    // The columns that can come within the haze radius: |x - cx| / unit below it, two columns
+    // wider on either side (a pixel's radius is at least its column's distance).
+    const double hazeCx = 0.5 * width;
+    const double hazeUnit = std::min(hazeCx, 0.5 * image.height());
+    const int hazeBegin = int(std::clamp(std::floor(hazeCx - hazeRadius * hazeUnit) - 2.0, 0.0,
+                                         double(width)));
+    const int hazeEnd = std::max(hazeBegin,
+                                 int(std::clamp(std::ceil(hazeCx + hazeRadius * hazeUnit) + 3.0,
+                                                0.0, double(width))));
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     ilo::parallelRows(image.height(), [&](int begin, int end) {
@@ -192,7 +207,7 @@ QImage SpiralSwirlAnimation::renderFrame(QSize size, double time, double scale,
             // Not-a-number haze radius: no pixel is within it, as r < radius says.
             const bool hazed = polar->rowMinimum[size_t(y)] < terms.hazeRadius;
             swirlRow(polar->radius.data() + row, polar->angle.data() + row, shades.data(), width,
-                     hazed, terms);
+                     hazed, hazeBegin, hazeEnd, terms);
             colourRow(shades.data(), reinterpret_cast<QRgb *>(bits + y * stride), width, darkF,
                       spanF);
         }

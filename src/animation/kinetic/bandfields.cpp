@@ -1,4 +1,5 @@
 #include "bandfields.h"
+#include "floatfieldframe.h"
 
 #include <QtMath>
 
@@ -139,16 +140,30 @@ ILO_KINETIC_FIELD_CONSTRUCTOR(TsunamiAnimation)
 QImage TsunamiAnimation::renderFrame(QSize size, double time, double scale,
                                      const AudioFrameData &audio)
 {
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const double f = m_settings.frequency;
     const double amplitude = m_settings.amplitude;
-    return kinetic::renderSplitFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [&](double x) { return tsunamiColumn(f, ft, x); },
-        [&](double y) { return tsunamiRipple(f, ft, y); },
-        [&](double column, double ripple) {
-            return std::clamp(amplitude * (column + ripple) * ft.gain, 0.0, 1.0);
-        });
+    // The column part once per column, the ripple once per row, and the sum, level and shade
+    // of each row in one pass (kinetic::shadeClampedSumRow).
+    const int width = size.width();
+    const int height = size.height();
+    std::vector<double> columns(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columns[size_t(x)] = tsunamiColumn(f, ft, double(x) / double(width) - 0.5);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const kinetic::ShadeRamp ramp(m_settings.lowColor, m_settings.highColor);
+    parallelRows(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const double ripple = tsunamiRipple(f, ft, double(y) / double(height) - 0.5);
+            kinetic::shadeClampedSumRow(columns.data(), ripple, amplitude, ft.gain, scale, ramp,
+                                        reinterpret_cast<QRgb *>(bits + y * stride), width);
+        }
+    });
+    return image;
 }
 
 } // namespace ilo

@@ -60,4 +60,112 @@ QImage renderFloatFieldFrame(QSize size, double scale, const QColor &lowColor,
     return image;
 }
 
+// The column coordinates of a field picture (as renderFloatFieldFrame has them) and the
+// coordinate of row y.
+inline std::vector<float> fieldColumns(int width, Coords coords)
+{
+    const double offset = coords == Coords::Centred ? 0.5 : 0.0;
+    std::vector<float> xs(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        xs[size_t(x)] = float(double(x) / double(width) - offset);
+    return xs;
+}
+inline float fieldRow(int y, int height, Coords coords)
+{
+    const double offset = coords == Coords::Centred ? 0.5 : 0.0;
+    return float(double(y) / double(height) - offset);
+}
+
+// kineticShade(low, high, level, 255) worked out instead of looked up: per channel
+// low + (high - low) × level / 255 with the integer division truncating towards zero, written
+// as a sign applied to |high - low| × level / 255, and that quotient as (n × 0x8081) >> 23,
+// which equals n / 255 for every n from 0 to 255 × 255 (taken as level × (|high - low| ×
+// 0x8081), one multiplication). So a row of values becomes pixels in a loop that runs several
+// pixels per instruction, without a table look-up per pixel.
+struct ShadeRamp
+{
+    ShadeRamp(const QColor &lowColor, const QColor &highColor);
+    int low[3];    // red, green, blue of the low colour
+    int factor[3]; // |high - low| × 0x8081 per channel
+    int sign[3];   // 0 where high >= low, -1 where high < low
+};
+
+// line[x] = kineticShade(low, high, levelFast(values[x], scale255), 255) for a row.
+void shadeRow(const float *values, float scale255, const ShadeRamp &ramp, QRgb *line, int width);
+
+// line[x] = kineticShade(low, high, levelOf(clamp(amplitude × (columns[x] + rowPart) × gain,
+// 0, 1), scale), 255) for a row, in double precision as written (the same pixels as that
+// expression per pixel), several pixels per instruction.
+void shadeClampedSumRow(const double *columns, double rowPart, double amplitude, double gain,
+                        double scale, const ShadeRamp &ramp, QRgb *line, int width);
+
+// renderFloatFieldFrame with the levels and shades of each row worked out in one pass by
+// shadeRow (the same pixels).
+template <typename RowValues>
+QImage renderShadedFloatFieldFrame(QSize size, double scale, const QColor &lowColor,
+                                   const QColor &highColor, Coords coords,
+                                   const RowValues &rowValues)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int width = size.width();
+    const int height = size.height();
+    const double offset = coords == Coords::Centred ? 0.5 : 0.0;
+    std::vector<float> xs(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        xs[size_t(x)] = float(double(x) / double(width) - offset);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const ShadeRamp ramp(lowColor, highColor);
+    const float scale255 = float(255.0 * scale);
+    parallelRows(height, [&](int begin, int end) {
+        std::vector<float> values(static_cast<size_t>(width));
+        for (int y = begin; y < end; ++y) {
+            const float ny = float(double(y) / double(height) - offset);
+            runRowValues(rowValues, xs.data(), ny, values.data(), width);
+            shadeRow(values.data(), scale255, ramp, reinterpret_cast<QRgb *>(bits + y * stride),
+                     width);
+        }
+    });
+    return image;
+}
+
+// One row of a field whose row function also gets the row index (for per-pixel tables).
+template <typename RowValues>
+ILO_VECTOR_CLONES void runIndexedRowValues(const RowValues &rowValues, int y, const float *xs,
+                                           float ny, float *values, int width)
+{
+    rowValues(y, xs, ny, values, width);
+}
+
+// renderShadedFloatFieldFrame for a row function rowValues(y, xs, ny, values, width) that
+// also gets the row index y.
+template <typename RowValues>
+QImage renderShadedIndexedFieldFrame(QSize size, double scale, const QColor &lowColor,
+                                     const QColor &highColor, Coords coords,
+                                     const RowValues &rowValues)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int width = size.width();
+    const int height = size.height();
+    const std::vector<float> xs = fieldColumns(width, coords);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const ShadeRamp ramp(lowColor, highColor);
+    const float scale255 = float(255.0 * scale);
+    parallelRows(height, [&](int begin, int end) {
+        std::vector<float> values(static_cast<size_t>(width));
+        for (int y = begin; y < end; ++y) {
+            runIndexedRowValues(rowValues, y, xs.data(), fieldRow(y, height, coords),
+                                values.data(), width);
+            shadeRow(values.data(), scale255, ramp, reinterpret_cast<QRgb *>(bits + y * stride),
+                     width);
+        }
+    });
+    return image;
+}
+
 } // namespace ilo::kinetic

@@ -10,8 +10,13 @@
 #include "pointfields.h"
 #include "wavefields.h"
 
+#include <QMutex>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
 
 namespace ilo {
 
@@ -24,6 +29,81 @@ using kinetic::Coords;
 using kinetic::FieldTime;
 
 namespace {
+
+// A per-pixel table of one picture size (the field's centred coordinates), made once and shared
+// by every animation of its type, since the live engine makes a new animation each frame; `a`
+// and `b` are the parameters it was made with.
+struct PixelTable
+{
+    int kind = 0;
+    int width = 0;
+    int height = 0;
+    float a = 0.0f;
+    float b = 0.0f;
+    std::vector<float> values;
+};
+
+// Two pictures (both sides of a group) of the types that use tables, and a preview.
+constexpr size_t kCachedPixelTables = 8;
+QMutex g_pixelTableMutex;
+std::deque<std::shared_ptr<const PixelTable>> g_pixelTables;
+
+bool sameBits(float x, float y)
+{
+    return std::memcmp(&x, &y, sizeof(float)) == 0;
+}
+
+// The table of `kind` for a picture of `size` made with a and b, built when missing by
+// rowValues(xs, ny, out, width) a row at a time.
+template <typename RowValues>
+std::shared_ptr<const PixelTable> pixelTable(int kind, QSize size, float a, float b,
+                                             const RowValues &rowValues)
+{
+    QMutexLocker locker(&g_pixelTableMutex);
+    for (auto it = g_pixelTables.begin(); it != g_pixelTables.end(); ++it) {
+        const PixelTable &table = **it;
+        if (table.kind == kind && table.width == size.width() && table.height == size.height()
+            && sameBits(table.a, a) && sameBits(table.b, b)) {
+            auto found = *it;
+            g_pixelTables.erase(it);
+            g_pixelTables.push_front(found);
+            return found;
+        }
+    }
+    // Built under the lock: animations asking for the same table wait instead of building twice.
+    auto table = std::make_shared<PixelTable>();
+    table->kind = kind;
+    table->width = size.width();
+    table->height = size.height();
+    table->a = a;
+    table->b = b;
+    const int width = size.width();
+    const int height = size.height();
+    table->values.resize(size_t(width) * size_t(height));
+    const std::vector<float> xs = kinetic::fieldColumns(width, Coords::Centred);
+    float *values = table->values.data();
+    parallelRows(height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            kinetic::runRowValues(rowValues, xs.data(),
+                                  kinetic::fieldRow(y, height, Coords::Centred),
+                                  values + size_t(y) * size_t(width), width);
+    });
+    g_pixelTables.push_front(table);
+    if (g_pixelTables.size() > kCachedPixelTables)
+        g_pixelTables.pop_back();
+    return table;
+}
+
+enum PixelTableKind { kSpiralRoseBase = 1, kShockLeftDistance, kShockRightDistance };
+
+// Pictures larger than this (3840 × 2160) work their values out per pixel instead: eight
+// tables of them would take hundreds of megabytes.
+constexpr qint64 kMaxTablePixels = qint64(3840) * 2160;
+
+bool fitsTable(QSize size)
+{
+    return qint64(size.width()) * qint64(size.height()) <= kMaxTablePixels;
+}
 
 // v clamped to [0, 1]; not-a-number stays not-a-number (it becomes level 0).
 inline float unitClamp(float v)
@@ -46,6 +126,53 @@ void levelRow(const float *values, float scale255, int *levels, int width)
 {
     for (int x = 0; x < width; ++x)
         levels[x] = fastmath::levelFast(values[x], scale255);
+}
+
+ShadeRamp::ShadeRamp(const QColor &lowColor, const QColor &highColor)
+{
+    const int lows[3] = {lowColor.red(), lowColor.green(), lowColor.blue()};
+    const int highs[3] = {highColor.red(), highColor.green(), highColor.blue()};
+    for (int c = 0; c < 3; ++c) {
+        low[c] = lows[c];
+        factor[c] = std::abs(highs[c] - lows[c]) * 0x8081;
+        sign[c] = highs[c] < lows[c] ? -1 : 0;
+    }
+}
+
+ILO_VECTOR_CLONES
+void shadeRow(const float *values, float scale255, const ShadeRamp &ramp, QRgb *line, int width)
+{
+    const int lowR = ramp.low[0], lowG = ramp.low[1], lowB = ramp.low[2];
+    const int factorR = ramp.factor[0], factorG = ramp.factor[1], factorB = ramp.factor[2];
+    const int signR = ramp.sign[0], signG = ramp.sign[1], signB = ramp.sign[2];
+    for (int x = 0; x < width; ++x) {
+        const int t = fastmath::levelFast(values[x], scale255);
+        const int r = lowR + (((t * factorR) >> 23) ^ signR) - signR;
+        const int g = lowG + (((t * factorG) >> 23) ^ signG) - signG;
+        const int b = lowB + (((t * factorB) >> 23) ^ signB) - signB;
+        line[x] = 0xff000000u | (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
+    }
+}
+
+ILO_VECTOR_CLONES
+void shadeClampedSumRow(const double *columns, double rowPart, double amplitude, double gain,
+                        double scale, const ShadeRamp &ramp, QRgb *line, int width)
+{
+    const int lowR = ramp.low[0], lowG = ramp.low[1], lowB = ramp.low[2];
+    const int factorR = ramp.factor[0], factorG = ramp.factor[1], factorB = ramp.factor[2];
+    const int signR = ramp.sign[0], signG = ramp.sign[1], signB = ramp.sign[2];
+    for (int x = 0; x < width; ++x) {
+        double v = amplitude * (columns[x] + rowPart) * gain;
+        v = v < 0.0 ? 0.0 : (1.0 < v ? 1.0 : v); // std::clamp: not-a-number stays
+        double level = 255.0 * v * scale;
+        level = level > 0.0 ? level : 0.0; // byteOf: not-a-number gives 0
+        level = level < 255.0 ? level : 255.0;
+        const int t = int(level);
+        const int r = lowR + (((t * factorR) >> 23) ^ signR) - signR;
+        const int g = lowG + (((t * factorG) >> 23) ^ signG) - signG;
+        const int b = lowB + (((t * factorB) >> 23) ^ signB) - signB;
+        line[x] = 0xff000000u | (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
+    }
 }
 
 } // namespace kinetic
@@ -117,6 +244,72 @@ QImage VortexAnimation::renderFrame(QSize size, double time, double scale,
 
 // ---- Radar ---------------------------------------------------------------------------------
 
+namespace {
+
+// The columns of a row inside the wedge of directions within `halfAngle` of the beam.
+class RadarWedge
+{
+public:
+    RadarWedge(double beam, double peakLevel)
+    {
+        if (!(peakLevel < 1e30) || !std::isfinite(beam))
+            return; // not finite: every pixel is worked out
+        // The margin covers the arc tangent's error and the rounding of the level factors.
+        const double halfAngle = peakLevel > 1.0 ? std::log(peakLevel) / 5.0 + 0.02 : 0.02;
+        if (halfAngle >= 1.5)
+            return;
+        m_active = true;
+        m_d1x = std::cos(beam - halfAngle);
+        m_d1y = std::sin(beam - halfAngle);
+        m_d2x = std::cos(beam + halfAngle);
+        m_d2y = std::sin(beam + halfAngle);
+    }
+
+    // [first, end) of a row at y of `columns` columns at x = i / columns - 0.5, two columns
+    // wider on either side; the whole row when the wedge is not used.
+    void columns(float y, int columns, int &first, int &end) const
+    {
+        first = 0;
+        end = columns;
+        if (!m_active)
+            return;
+        // Inside: d1 × p >= 0 and p × d2 >= 0, each a half line of x for this y.
+        double lo = -1e9;
+        double hi = 1e9;
+        const double yd = y;
+        narrow(-m_d1y, -m_d1x * yd, lo, hi); // d1x y - d1y x >= 0
+        narrow(m_d2y, m_d2x * yd, lo, hi);   // x d2y - y d2x >= 0
+        if (lo > hi) {
+            first = end = 0;
+            return;
+        }
+        const double w = columns;
+        const double a = std::floor((std::max(lo, -1.0) + 0.5) * w) - 2.0;
+        const double b = std::ceil((std::min(hi, 1.0) + 0.5) * w) + 3.0;
+        first = int(std::clamp(a, 0.0, w));
+        end = int(std::clamp(b, 0.0, w));
+        if (end < first)
+            end = first;
+    }
+
+private:
+    // Narrows [lo, hi] to the x with k x >= c.
+    static void narrow(double k, double c, double &lo, double &hi)
+    {
+        if (k > 0.0)
+            lo = std::max(lo, c / k);
+        else if (k < 0.0)
+            hi = std::min(hi, c / k);
+        else if (c > 0.0)
+            hi = -1e9; // no x
+    }
+
+    bool m_active = false;
+    double m_d1x = 0.0, m_d1y = 0.0, m_d2x = 0.0, m_d2y = 0.0;
+};
+
+} // namespace
+
 QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
                                    const AudioFrameData &audio)
 {
@@ -125,11 +318,24 @@ QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
                                        2.0 * M_PI)
                              - M_PI);
     const float gain = levelGain(m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    // Away from the beam a pixel's level is 0: gain × fall × e^(-5 δ) × 255 × scale stays under 1
+    // (the fall 1 - r/2 is at most 1) once the angle δ to the beam exceeds ln(255 × scale × gain)
+    // / 5. Those pixels are not worked out; a row meets that wedge (a little wider, for the
+    // arc tangent's error) in one run of columns while the wedge is narrower than a half turn.
+    const RadarWedge wedge(beam, 255.0 * scale * double(gain));
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
+        [=](const float *xs, float y, float *out, int columns) {
             constexpr float kPi = 3.141592653589793f;
-            for (int i = 0; i < width; ++i) {
+            int first = 0;
+            int end = columns;
+            wedge.columns(y, columns, first, end);
+            for (int i = 0; i < first; ++i)
+                out[i] = 0.0f;
+            for (int i = end; i < columns; ++i)
+                out[i] = 0.0f;
+            const int width = end;
+            for (int i = first; i < width; ++i) {
                 const float x = xs[i];
                 float delta = std::fabs(atan2Fast(y, x) - beam);
                 delta = delta > kPi ? 2.0f * kPi - delta : delta;
@@ -144,20 +350,38 @@ QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
 QImage KineticSpiralRoseAnimation::renderFrame(QSize size, double time, double scale,
                                                const AudioFrameData &audio)
 {
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     const float radialTurns = float(m_settings.wavelength * 20.0 / kTwoPi);
     const float angleTurns = float(m_settings.complexity / kTwoPi);
     const float phase = turnsOf(ft.phase - ft.t);
     const float gain = float(ft.gain * 0.5 * m_settings.amplitude);
-    return kinetic::renderFloatFieldFrame(
+    const auto spiralTurns = [=](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = radialTurns * std::sqrt(x * x + y * y) - angleTurns * atan2Fast(y, x);
+        }
+    };
+    if (!fitsTable(size)) {
+        return kinetic::renderShadedFloatFieldFrame(
+            size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+            [=](const float *xs, float y, float *out, int width) {
+                spiralTurns(xs, y, out, width);
+                for (int i = 0; i < width; ++i)
+                    out[i] = gain * (sinTurns(out[i] + phase) + 1.0f);
+            });
+    }
+    // The spiral's turns at each pixel depend on the size and the two settings only: a table.
+    const auto base = pixelTable(kSpiralRoseBase, size, radialTurns, angleTurns, spiralTurns);
+    const float *turns = base->values.data();
+    const size_t stride = size_t(size.width());
+    return kinetic::renderShadedIndexedFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const float s = sinTurns(radialTurns * std::sqrt(x * x + y * y)
-                                         - angleTurns * atan2Fast(y, x) + phase);
-                out[i] = gain * (s + 1.0f);
-            }
+        [=](int row, const float *, float, float *out, int width) {
+            const float *rowTurns = turns + size_t(row) * stride;
+            for (int i = 0; i < width; ++i)
+                out[i] = gain * (sinTurns(rowTurns[i] + phase) + 1.0f);
         });
 }
 
@@ -183,7 +407,7 @@ QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const Au
     const float gain = float(ft.gain * 0.5 * double(m_settings.amplitude));
     const float *s1 = first.data();
     const float *s2 = second.data();
-    return kinetic::renderFloatFieldFrame(
+    return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *, float y, float *out, int columns) {
             for (int i = 0; i < columns; ++i) {
@@ -266,13 +490,51 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     const float phase2 = turnsOf(-4.0 * ft.t + 0.8 + 0.85 * ft.phase);
     const float phase3 = turnsOf(-3.2 * ft.t + 0.7 * ft.phase);
     const float gain = levelGain(m_settings.amplitude, ft);
-    return kinetic::renderFloatFieldFrame(
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const auto leftRow = [](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
+        }
+    };
+    const auto rightRow = [](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
+        }
+    };
+    // The distances to the two side centres depend on the size only: tables (or, for very
+    // large pictures, two rows worked out per row).
+    std::shared_ptr<const PixelTable> left;
+    std::shared_ptr<const PixelTable> right;
+    if (fitsTable(size)) {
+        left = pixelTable(kShockLeftDistance, size, 0.0f, 0.0f, leftRow);
+        right = pixelTable(kShockRightDistance, size, 0.0f, 0.0f, rightRow);
+    }
+    const float *leftDistance = left ? left->values.data() : nullptr;
+    const float *rightDistance = right ? right->values.data() : nullptr;
+    const size_t stride = size_t(size.width());
+    return kinetic::renderShadedIndexedFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
+        [=](int row, const float *xs, float y, float *out, int width) {
+            const float *rowLeft = nullptr;
+            const float *rowRight = nullptr;
+            thread_local std::vector<float> ownRows;
+            if (leftDistance) {
+                rowLeft = leftDistance + size_t(row) * stride;
+                rowRight = rightDistance + size_t(row) * stride;
+            } else {
+                ownRows.resize(2 * size_t(width));
+                leftRow(xs, y, ownRows.data(), width);
+                rightRow(xs, y, ownRows.data() + width, width);
+                rowLeft = ownRows.data();
+                rowRight = ownRows.data() + width;
+            }
             for (int i = 0; i < width; ++i) {
                 const float x = xs[i];
-                const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
-                const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
+                const float d1 = rowLeft[i];
+                const float d2 = rowRight[i];
                 const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
                 const float w1 = sinTurns(sideTurns * d1 + phase1);
                 const float w2 = sinTurns(sideTurns * d2 + phase2);
@@ -378,7 +640,7 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
     const QSize working = kinetic::budgetedSize(size, qint64(seeds), kCrystallizeBudget);
     const float *sx = seedX.data();
     const float *sy = seedY.data();
-    const QImage image = kinetic::renderFloatFieldFrame(
+    const QImage image = kinetic::renderShadedFloatFieldFrame(
         working, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int width) {
             // out holds the nearest squared distance, second the next one.

@@ -1,5 +1,6 @@
 #include "gratingfields.h"
 
+#include "animation/geometric/bandedpaint.h"
 #include "animation/volume/cellgrid.h"
 
 #include <QPainter>
@@ -151,7 +152,12 @@ QImage PendulumWaveAnimation::renderFrame(QSize size, double time, double scale,
             continue;
         painter.setPen(stringPen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawLine(QPointF(x, height / 2.0), QPointF(x, y));
+        // A string is a tall fill: drawn in bands, it stays out of Qt's thread pool.
+        const QPointF pivot(x, height / 2.0);
+        const QPointF bob(x, y);
+        anim::paintInRowBands(painter, QRectF(pivot, bob).normalized().adjusted(-3, -3, 3, 3),
+                              size, anim::bandRowsFor(0.0),
+                              [&] { painter.drawLine(pivot, bob); });
         painter.setPen(Qt::NoPen);
         painter.setBrush(ballColor);
         painter.drawEllipse(QPointF(x, y), diameter / 2.0, diameter / 2.0);

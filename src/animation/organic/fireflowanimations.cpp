@@ -1,4 +1,5 @@
 #include "fireflowanimations.h"
+#include "huecolourids.h"
 
 #include "animation/fastmath.h"
 #include "animation/parallelrows.h"
@@ -313,15 +314,16 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
         if (!s.useFixedColorTheme) {
-            // The hue entries a row at a time; the adjusted colour of each entry is looked up
-            // once in the colour memo (a frame holds many more entries than the memo keeps).
+            // The hue entries a row at a time; each distinct colour of the hue table is adjusted
+            // once per band (a frame holds many more entries than the memo keeps).
             const QRgb *hues = fullHueTable();
             std::vector<int> entries(static_cast<size_t>(width));
-            std::vector<QRgb> adjustedHues;
+            const HueColourIds &ids = hueColourIds();
+            std::vector<QRgb> adjustedColours;
             std::vector<quint8> known;
             if (adjust) {
-                adjustedHues.assign(size_t(kFullHueSteps) + 1, 0);
-                known.assign(size_t(kFullHueSteps) + 1, 0);
+                adjustedColours.assign(ids.colours.size(), 0);
+                known.assign(ids.colours.size(), 0);
             }
             for (int y = begin; y < end; ++y) {
                 QRgb *line = rows.row(y);
@@ -332,14 +334,8 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
                         line[x] = hues[entries[size_t(x)]]; // opaque: no premultiplying
                     continue;
                 }
-                for (int x = 0; x < width; ++x) {
-                    const size_t entry = size_t(entries[size_t(x)]);
-                    if (!known[entry]) {
-                        adjustedHues[entry] = adjusted(hues[entry]);
-                        known[entry] = 1;
-                    }
-                    line[x] = adjustedHues[entry];
-                }
+                adjustedHueRow(ids, entries.data(), width, adjustedColours.data(), known.data(),
+                               adjusted, line);
             }
             return;
         }

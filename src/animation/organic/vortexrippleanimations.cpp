@@ -1,4 +1,5 @@
 #include "vortexrippleanimations.h"
+#include "huecolourids.h"
 
 #include "animation/fastmath.h"
 #include "animation/parallelrows.h"
@@ -147,14 +148,14 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
     const PixelRows rows = pixelRowsOf(image);
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
-        // The adjusted colour of each hue table entry, looked up on first use in the memo of
-        // source colours: a frame holds tens of thousands of hue entries but only about 1500
-        // distinct colours, so each entry asks the memo once instead of once per pixel.
-        std::vector<QRgb> adjustedHues;
+        // The adjusted colour of each distinct colour of the hue table, worked out on first use:
+        // a frame holds tens of thousands of hue entries but only about 1500 distinct colours.
+        const HueColourIds &ids = hueColourIds();
+        std::vector<QRgb> adjustedColours;
         std::vector<quint8> known;
         if (adjust && !s.useCustomPalette) {
-            adjustedHues.assign(size_t(kFullHueSteps) + 1, 0);
-            known.assign(size_t(kFullHueSteps) + 1, 0);
+            adjustedColours.assign(ids.colours.size(), 0);
+            known.assign(ids.colours.size(), 0);
         }
         std::vector<float> waves(static_cast<size_t>(width));
         std::vector<int> hueIndex(static_cast<size_t>(width));
@@ -171,14 +172,8 @@ QImage SwirlingVortexAnimation::renderFrame(QSize size, double time, double scal
                     line[x] = adjust ? adjusted(rgb) : rgb;
                 }
             } else if (adjust) {
-                for (int x = 0; x < width; ++x) {
-                    const size_t entry = size_t(index[x]);
-                    if (!known[entry]) {
-                        adjustedHues[entry] = adjusted(hues[entry]);
-                        known[entry] = 1;
-                    }
-                    line[x] = adjustedHues[entry];
-                }
+                adjustedHueRow(ids, index, width, adjustedColours.data(), known.data(), adjusted,
+                               line);
             } else {
                 for (int x = 0; x < width; ++x)
                     line[x] = hues[index[x]]; // opaque colours need no premultiplying
