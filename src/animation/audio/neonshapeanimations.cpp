@@ -2,11 +2,14 @@
 
 #include "audiocommon.h"
 
+#include "animation/seededdraws.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -51,12 +54,17 @@ QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
     const float rho = (1.0f + float(energy)) * m_settings.particleSize;
     const bool dotVisible = std::isfinite(rho) && rho > 0.0f;
     painter.setPen(Qt::NoPen);
+    std::vector<ilo::SeedDraws> draws;
+    if (m_settings.randomColor && dotVisible) {
+        std::vector<quint32> seeds(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            seeds[size_t(i)] = seedOf(qint64(cycleNumber) * 10000, i);
+        draws = ilo::SeedDraws::of(seeds);
+    }
     for (int i = 0; i < n && dotVisible; ++i) {
         QColor colour = m_settings.heartColor;
-        if (m_settings.randomColor) {
-            QRandomGenerator generator(seedOf(qint64(cycleNumber) * 10000, i));
-            colour = QColor::fromHsv(int(generator.bounded(360)), 200, 255, 255);
-        }
+        if (m_settings.randomColor)
+            colour = QColor::fromHsv(int(draws[size_t(i)].bounded(360)), 200, 255, 255);
         const double theta = 2.0 * M_PI * i / n;
         const double x = 16.0 * std::pow(std::sin(theta), 3);
         const double y = -(13.0 * std::cos(theta) - 5.0 * std::cos(2 * theta)
