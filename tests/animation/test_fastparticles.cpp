@@ -1,7 +1,7 @@
 // Particle and curve pictures drawn by faster methods against the drawing code they replace,
-// kept here as the reference. Ethereal Aurora, Galaxy, Colorful Stars and Lissajous must give
-// the very same pixels; Neon Heart, whose dots are now added straight into the pixels, must look
-// the same: per frame the mean absolute difference per channel stays within 2 levels and at
+// kept here as the reference. Ethereal Aurora, Galaxy, Colorful Stars, Audio Blob and Lissajous
+// must give the very same pixels; Neon Heart, whose dots are now added straight into the pixels,
+// must look the same: per frame the mean absolute difference per channel stays within 2 levels and at
 // least 99.5 % of the pixels are within 12 levels on every channel. Two sizes, several times,
 // with and without audio levels, default and changed settings. Also the stored seeded draws
 // against QRandomGenerator and the disc painter against QPainter's ellipses.
@@ -11,6 +11,7 @@
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/neonshapeanimations.h"
 #include "animation/audio/particleanimations.h"
+#include "animation/audio/softareaanimations.h"
 #include "animation/discpainter.h"
 #include "animation/fastmath.h"
 #include "animation/geometric/animationcolour.h"
@@ -23,6 +24,8 @@
 #include "animation/volume/volumeframe.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
 
@@ -351,6 +354,73 @@ QImage render(const NeonHeartSettings &settings, QSize size, double time, double
 
 } // namespace oldheart
 
+namespace oldblob {
+
+using namespace ilo::audio;
+
+QImage render(const AudioBlobSettings &settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * settings.speedFactor;
+    const double L = 45.0 * audio.low;
+    const double M = 25.0 * audio.mid;
+    const double H = 15.0 * audio.high;
+    const double u = unitScale(image.size());
+    const double opacity = audio::clampReal(scale, 0.0, 1.0);
+
+    const double phase = 0.01 * L + 3.0 * T;
+    const double R0 = 0.3 * std::min(w, h);
+    const double swell = 2.0 * L * u;
+    const int n = boundedCount(settings.detailLevel, 3);
+    const double f = 3.0 + 0.1 * M;
+
+    QList<QPointF> vertices;
+    vertices.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double theta = 2.0 * M_PI * i / n;
+        QRandomGenerator generator(audio::seedOf(qint64(i) * 1024));
+        const double jitter = 5.0 * generator.generateDouble();
+        const double side = i % 2 == 0 ? 1.0 : -1.0;
+        const double a = (2.0 * L + 30.0 + 0.5 * H * side) * u;
+        const double r = R0 + swell
+            + settings.surfaceTension
+                * (std::sin(theta * f + phase + jitter) + std::cos(0.5 * f * theta - 1.5 * phase))
+                * a;
+        vertices.append(QPointF(centre.x() + r * std::cos(theta), centre.y() + r * std::sin(theta)));
+    }
+    if (!std::all_of(vertices.cbegin(), vertices.cend(), finitePoint))
+        return image;
+    const QPainterPath outline = smoothClosedOutline(vertices);
+
+    const QColor body = H > 10.0 ? settings.blobColor.lighter(130) : settings.blobColor;
+    QRadialGradient gradient(centre, 1.5 * R0);
+    gradient.setColorAt(0.0, withAlpha(Qt::white, opacity));
+    gradient.setColorAt(0.3, alphaTimes(body, opacity));
+    gradient.setColorAt(0.7, alphaTimes(body.darker(150), opacity));
+    gradient.setColorAt(1.0, alphaTimes(body.darker(300), opacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawPath(outline);
+
+    QPen rim(alphaTimes(QColor(255, 255, 255, 150), opacity));
+    rim.setWidthF(std::max(1.0, 3.0 * u));
+    painter.setPen(rim);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    return image;
+}
+
+} // namespace oldblob
+
 namespace oldcurve {
 
 constexpr int kCells2 = 48;
@@ -483,6 +553,15 @@ ColorfulStarsSettings dynamicStars()
     return settings;
 }
 
+AudioBlobSettings detailedBlob()
+{
+    AudioBlobSettings settings;
+    settings.detailLevel = 333;
+    settings.surfaceTension = 1.7;
+    settings.blobColor = QColor(250, 120, 30, 200);
+    return settings;
+}
+
 NeonHeartSettings colourfulHeart()
 {
     NeonHeartSettings settings;
@@ -550,6 +629,9 @@ void TestFastParticles::looksAsBefore_data()
         {"stars", pairOf<ColorfulStarsAnimation>(ColorfulStarsSettings(), oldstars::render, true),
          usual},
         {"stars dynamic", pairOf<ColorfulStarsAnimation>(dynamicStars(), oldstars::render, true),
+         {0.4, 8.1, 777.0, 4321.0}},
+        {"blob", pairOf<AudioBlobAnimation>(AudioBlobSettings(), oldblob::render, true), usual},
+        {"blob detailed", pairOf<AudioBlobAnimation>(detailedBlob(), oldblob::render, true),
          {0.4, 8.1, 777.0, 4321.0}},
         {"heart", pairOf<NeonHeartAnimation>(NeonHeartSettings(), oldheart::render, false), usual},
         {"heart colourful", pairOf<NeonHeartAnimation>(colourfulHeart(), oldheart::render, false),
