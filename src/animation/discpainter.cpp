@@ -172,6 +172,12 @@ void flatten(const Pt (&curve)[4], std::vector<double> &out)
     }
 }
 
+// A whole number v within lo..hi as an int (for coordinates of any size).
+inline int clampedIndex(double v, int lo, int hi)
+{
+    return int(std::min(std::max(v, double(lo)), double(hi)));
+}
+
 // On the raster engine's 1/64-pixel grid.
 inline double onGrid(double v)
 {
@@ -272,21 +278,23 @@ void DiscPainter::addDisc(double cx, double cy, double radius, QRgb premultiplie
     const bool exactCorners = corners <= kExactCorners;
     const float full = innerMost - 0.75f;  // pixels whose centre lies within are wholly inside
     const float none = outerMost + 0.75f;  // and beyond this wholly outside
-    const int firstRow = std::max(0, int(std::floor(cy - none)));
-    const int lastRow = std::min(m_height - 1, int(std::ceil(cy + none)));
+    const int firstRow = clampedIndex(std::floor(cy - none), 0, m_height - 1);
+    const int lastRow = clampedIndex(std::ceil(cy + none), 0, m_height - 1);
     for (int y = firstRow; y <= lastRow; ++y) {
         const float dy = float(y + 0.5 - cy);
         const float outer2 = none * none - dy * dy;
         if (outer2 < 0.0f)
             continue;
         const float outerHalf = std::sqrt(outer2);
-        const int x0 = std::max(0, int(std::floor(cx - outerHalf - 0.5)));
-        const int x1 = std::min(m_width - 1, int(std::ceil(cx + outerHalf - 0.5)));
+        const int x0 = clampedIndex(std::floor(cx - outerHalf - 0.5), 0, m_width - 1);
+        const int x1 = clampedIndex(std::ceil(cx + outerHalf - 0.5), 0, m_width - 1);
         const float inner2 = full > 0.0f ? full * full - dy * dy : -1.0f;
         const float innerHalf = inner2 > 0.0f ? std::sqrt(inner2) : -1.0f;
         // Columns whose centres lie within innerHalf of the centre are wholly inside.
-        const int f0 = innerHalf > 0.0f ? int(std::ceil(cx - innerHalf - 0.5)) : 1;
-        const int f1 = innerHalf > 0.0f ? int(std::floor(cx + innerHalf - 0.5)) : 0;
+        // (Beyond the picture on either side they may lie at -1 or at the width.)
+        const bool inner = innerHalf > 0.0f;
+        const int f0 = inner ? clampedIndex(std::ceil(cx - innerHalf - 0.5), -1, m_width) : 1;
+        const int f1 = inner ? clampedIndex(std::floor(cx + innerHalf - 0.5), -1, m_width) : 0;
         auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         for (int x = x0; x <= x1; ++x) {
             if (x >= f0 && x <= f1) {

@@ -846,6 +846,30 @@ void TestFastParticles::discPainterSkipsWhatItCannotDraw()
     discs.addDisc(20.0, 15.0, 1e4, 0xff102030);
     QCOMPARE(image.pixel(0, 0), qRgb(26, 52, 78));
     QCOMPARE(image.pixel(39, 29), qRgb(26, 52, 78));
+    // Far larger than any picture, centred far off: whatever of it lies on the picture.
+    QImage huge(40, 30, QImage::Format_ARGB32_Premultiplied);
+    huge.fill(Qt::black);
+    DiscPainter big(huge);
+    big.addDisc(-1e11, 15.0, 1e12, 0xff102030);
+    big.addDisc(20.0, 15.0, 1e30, 0xff102030);
+    QCOMPARE(huge.pixel(0, 0), qRgb(0x20, 0x40, 0x60));
+    QCOMPARE(huge.pixel(39, 29), qRgb(0x20, 0x40, 0x60));
+    // A disc whose wholly covered columns all lie left of the picture leaves its right part as
+    // an edge.
+    QImage edge(10, 10, QImage::Format_ARGB32_Premultiplied);
+    edge.fill(Qt::black);
+    DiscPainter side(edge);
+    side.addDisc(-20.0, 5.0, 21.3, 0xffffffff);
+    QCOMPARE(qRed(edge.pixel(0, 5)), 255);
+    QVERIFY(qRed(edge.pixel(1, 5)) < 200);
+    QCOMPARE(edge.pixel(5, 5), qRgb(0, 0, 0));
+    // One whose rim lies within the first column: that column is an edge, not covered.
+    QImage rim(10, 10, QImage::Format_ARGB32_Premultiplied);
+    rim.fill(Qt::black);
+    DiscPainter rimPainter(rim);
+    rimPainter.addDisc(-20.0, 5.0, 20.3, 0xffffffff);
+    QVERIFY(qRed(rim.pixel(0, 5)) > 40);
+    QVERIFY(qRed(rim.pixel(0, 5)) < 120);
 }
 
 QTEST_MAIN(TestFastParticles)
