@@ -40,12 +40,33 @@ SeedDraws::SeedDraws(quint32 seed, const Words &words)
 {
 }
 
+SeedDraws::SeedDraws(const SeedDraws &other)
+    : m_seed(other.m_seed)
+    , m_used(other.m_used)
+    , m_words(other.m_words)
+    , m_rest(other.m_rest ? std::make_unique<QRandomGenerator>(*other.m_rest) : nullptr)
+{
+}
+
+SeedDraws &SeedDraws::operator=(const SeedDraws &other)
+{
+    if (this != &other) {
+        m_seed = other.m_seed;
+        m_used = other.m_used;
+        m_words = other.m_words;
+        m_rest = other.m_rest ? std::make_unique<QRandomGenerator>(*other.m_rest) : nullptr;
+    }
+    return *this;
+}
+
+SeedDraws::~SeedDraws() = default;
+
 quint32 SeedDraws::generate()
 {
     if (m_used < kKeptWords)
         return m_words[size_t(m_used++)];
     if (!m_rest) {
-        m_rest.emplace(m_seed);
+        m_rest = std::make_unique<QRandomGenerator>(m_seed);
         m_rest->discard(kKeptWords);
     }
     return m_rest->generate();

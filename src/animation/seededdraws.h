@@ -11,7 +11,7 @@
 #include <QtGlobal>
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace ilo {
@@ -25,6 +25,11 @@ public:
     // The draws of QRandomGenerator(seed).
     explicit SeedDraws(quint32 seed);
     SeedDraws(quint32 seed, const Words &words);
+    SeedDraws(const SeedDraws &other);
+    SeedDraws &operator=(const SeedDraws &other);
+    SeedDraws(SeedDraws &&) noexcept = default;
+    SeedDraws &operator=(SeedDraws &&) noexcept = default;
+    ~SeedDraws();
 
     // The same values as QRandomGenerator's functions of the same names, in the same order.
     quint32 generate();
@@ -48,7 +53,8 @@ private:
     quint32 m_seed = 0;
     int m_used = 0;
     Words m_words{};
-    std::optional<QRandomGenerator> m_rest; // seeded once the kept words are used up
+    // Seeded once the kept words are used up (rarely: kept apart, as its state is large).
+    std::unique_ptr<QRandomGenerator> m_rest;
 };
 
 } // namespace ilo

@@ -752,6 +752,15 @@ void TestFastParticles::seedDrawsAsTheGenerator()
     SeedDraws other = stored[1];
     QRandomGenerator otherGenerator(seed ^ 1u);
     QCOMPARE(other.generate(), otherGenerator.generate());
+    // A copy taken past the kept words goes on from where the original was.
+    SeedDraws copy = draws;
+    QRandomGenerator copied = generator;
+    for (int step = 0; step < 5; ++step) {
+        QCOMPARE(copy.generate(), copied.generate());
+        QCOMPARE(draws.generate(), generator.generate());
+    }
+    other = copy;
+    QCOMPARE(other.generate(), copied.generate());
 }
 
 // Threads asking for overlapping seeds at once all get each seed's own words.
