@@ -2,11 +2,15 @@
 
 #include "audiocommon.h"
 
+#include "animation/discpainter.h"
+#include "animation/seededdraws.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -21,9 +25,6 @@ QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
     const double W = image.width();
     const double H = image.height();
     const double energy = clampReal(2.0 * (0.5 * audio.low + 0.3 * audio.mid + 0.2 * audio.high),
@@ -40,7 +41,8 @@ QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
     const int cycleNumber = floorInt(travel / cycle);
     const QPointF centre(0.5 * W, 0.5 * H);
 
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    // The dots' three circles are added (Plus) straight into the pixels.
+    ilo::DiscPainter discs(image);
     const double heartSize = 18.0 * s;
     const double fade = heartSize <= halfDiagonal
         ? 1.0
@@ -50,13 +52,17 @@ QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
     const int n = boundedCount(m_settings.count, 1);
     const float rho = (1.0f + float(energy)) * m_settings.particleSize;
     const bool dotVisible = std::isfinite(rho) && rho > 0.0f;
-    painter.setPen(Qt::NoPen);
+    std::vector<ilo::SeedDraws> draws;
+    if (m_settings.randomColor && dotVisible) {
+        std::vector<quint32> seeds(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            seeds[size_t(i)] = seedOf(qint64(cycleNumber) * 10000, i);
+        draws = ilo::SeedDraws::of(seeds);
+    }
     for (int i = 0; i < n && dotVisible; ++i) {
         QColor colour = m_settings.heartColor;
-        if (m_settings.randomColor) {
-            QRandomGenerator generator(seedOf(qint64(cycleNumber) * 10000, i));
-            colour = QColor::fromHsv(int(generator.bounded(360)), 200, 255, 255);
-        }
+        if (m_settings.randomColor)
+            colour = QColor::fromHsv(int(draws[size_t(i)].bounded(360)), 200, 255, 255);
         const double theta = 2.0 * M_PI * i / n;
         const double x = 16.0 * std::pow(std::sin(theta), 3);
         const double y = -(13.0 * std::cos(theta) - 5.0 * std::cos(2 * theta)
@@ -66,14 +72,14 @@ QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
         const int green = std::clamp(toInt(colour.green() + 120.0 * audio.mid), 0, 255);
         const int blue = std::clamp(toInt(colour.blue() + 120.0 * audio.high), 0, 255);
 
-        painter.setBrush(QColor(red, green, blue, std::clamp(toInt(38.25 * o), 0, 255)));
-        painter.drawEllipse(position, 5.0 * rho, 5.0 * rho);
-        painter.setBrush(QColor(red, green, blue, std::clamp(toInt(102.0 * o), 0, 255)));
-        painter.drawEllipse(position, 2.5 * rho, 2.5 * rho);
-        painter.setBrush(QColor(255, 255, 255, std::clamp(toInt(255.0 * o), 0, 255)));
-        painter.drawEllipse(position, double(rho), double(rho));
+        using ilo::DiscPainter;
+        const QColor glow(red, green, blue, std::clamp(toInt(38.25 * o), 0, 255));
+        const QColor halo(red, green, blue, std::clamp(toInt(102.0 * o), 0, 255));
+        const QColor core(255, 255, 255, std::clamp(toInt(255.0 * o), 0, 255));
+        discs.addDisc(position.x(), position.y(), 5.0 * rho, DiscPainter::premultipliedOf(glow));
+        discs.addDisc(position.x(), position.y(), 2.5 * rho, DiscPainter::premultipliedOf(halo));
+        discs.addDisc(position.x(), position.y(), double(rho), DiscPainter::premultipliedOf(core));
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return image;
 }
 

@@ -3,6 +3,8 @@
 #include "audiocommon.h"
 #include "animation/seededwords.h"
 
+#include "animation/seededdraws.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -226,8 +228,12 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
     const int arms = std::max(1, m_settings.spiralArms);
     const int count = std::clamp(m_settings.starCount, 0, kMaxElements);
 
+    std::vector<quint32> seeds(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        seeds[size_t(i)] = seedOf(qint64(i) * 12345);
+    std::vector<ilo::SeedDraws> draws = ilo::SeedDraws::of(seeds);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator generator(seedOf(qint64(i) * 12345));
+        ilo::SeedDraws &generator = draws[size_t(i)];
         const double d1 = generator.generateDouble();
         const double r = 0.8 * std::min(W, H) * d1 * d1;
         double theta = 2.0 * M_PI * generator.generateDouble();

@@ -2,12 +2,15 @@
 
 #include "audiocommon.h"
 
+#include "animation/seededdraws.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -43,10 +46,13 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
 
     QList<QPointF> vertices;
     vertices.reserve(n);
+    std::vector<quint32> seeds(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        seeds[size_t(i)] = seedOf(qint64(i) * 1024);
+    std::vector<ilo::SeedDraws> draws = ilo::SeedDraws::of(seeds);
     for (int i = 0; i < n; ++i) {
         const double theta = 2.0 * M_PI * i / n;
-        QRandomGenerator generator(seedOf(qint64(i) * 1024));
-        const double jitter = 5.0 * generator.generateDouble();
+        const double jitter = 5.0 * draws[size_t(i)].generateDouble();
         const double side = i % 2 == 0 ? 1.0 : -1.0;
         const double a = (2.0 * L + 30.0 + 0.5 * H * side) * u;
         const double r = R0 + swell

@@ -3,12 +3,27 @@
 #include "animationcolour.h"
 #include "depthstars.h"
 
+#include "animation/seededdraws.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
+#include <vector>
 
 using namespace ilo::anim;
+
+namespace {
+
+// boundedInclusive for stored draws: a whole number from a to b, both included.
+int boundedInclusiveDraw(ilo::SeedDraws &random, int a, int b)
+{
+    constexpr int kLimit = 1 << 30;
+    const int lo = std::clamp(std::min(a, b), -kLimit, kLimit);
+    const int hi = std::clamp(std::max(a, b), -kLimit, kLimit);
+    return random.bounded(lo, hi + 1);
+}
+
+} // namespace
 
 ColorfulStarsAnimation::ColorfulStarsAnimation(const ilo::ColorfulStarsSettings &settings)
     : m_settings(settings)
@@ -37,8 +52,16 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
     const double range = m_settings.maxZ - m_settings.minZ;
     const double T = m_settings.animationSpeed * t;
     const int count = objectCount(m_settings.numStars);
+    // Each star's flight, then the look of the visible ones (seeded by the star and its pass).
+    std::vector<quint32> seeds(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        seeds[size_t(i)] = seedOf(i, 9999u);
+    std::vector<ilo::SeedDraws> starts = ilo::SeedDraws::of(seeds);
+    std::vector<DepthFlight> flights;
+    std::vector<int> visible;
+    seeds.clear();
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator start(seedOf(i, 9999u));
+        ilo::SeedDraws &start = starts[size_t(i)];
         const double factor = 2.0 * start.generateDouble() + 1.0;
         const double z0 = m_settings.minZ + start.generateDouble() * range;
         const DepthFlight flight = depthFlight(m_settings.minZ, m_settings.maxZ, z0,
@@ -46,12 +69,19 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
                                                audio.high);
         if (!flight.visible)
             continue;
+        flights.push_back(flight);
+        visible.push_back(i);
+        seeds.push_back(quint32(i) * 1000u + quint32(flight.pass));
+    }
+    std::vector<ilo::SeedDraws> looks = ilo::SeedDraws::of(seeds);
 
-        QRandomGenerator look(quint32(i) * 1000u + quint32(flight.pass));
+    for (size_t star = 0; star < visible.size(); ++star) {
+        const DepthFlight &flight = flights[star];
+        ilo::SeedDraws &look = looks[star];
         const double x = (look.generateDouble() - 0.5) * W * 1.5;
         const double y = (look.generateDouble() - 0.5) * H * 1.5;
         const int starSize = m_settings.useRandomStarSize
-            ? boundedInclusive(look, m_settings.minStarSize, m_settings.maxStarSize)
+            ? boundedInclusiveDraw(look, m_settings.minStarSize, m_settings.maxStarSize)
             : m_settings.starSize;
         QColor colour = m_settings.useDynamicStarColor
             ? QColor::fromHsv(look.bounded(360), 200, 255, 255)

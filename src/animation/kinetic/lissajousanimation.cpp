@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -49,15 +50,78 @@ int neighbourLayers2(int n)
     return std::clamp(int(std::ceil(1.0954451150103321 / (2.0 / n))) + 1, 2, n);
 }
 
-// nearest[x] = min(nearest[x], (columnX[x] - px)² + dy2) for a row of pixels.
-void nearestAlongRow(const float *columnX, float *nearest, int count, float px, float dy2)
+// The lower envelope of the parabolas (x - q)² + f of a row's curve points, sorted by q: for each
+// pixel the point nearest to it is found in one pass along the row instead of trying every point.
+class RowEnvelope
 {
-    for (int x = 0; x < count; ++x) {
-        const float dx = columnX[x] - px;
-        const float d2 = dx * dx + dy2;
-        nearest[x] = d2 < nearest[x] ? d2 : nearest[x]; // a not-a-number distance is skipped
+public:
+    explicit RowEnvelope(int points)
+        : m_site(size_t(points)), m_from(size_t(points) + 1)
+    {
     }
-}
+
+    // Builds the envelope of the sites order[0..count) (sorted by q, ties allowed) with the
+    // heights f (indexed by point).
+    void build(const int *order, int count, const float *q, const float *f)
+    {
+        m_count = 0;
+        for (int n = 0; n < count; ++n) {
+            const int i = order[n];
+            double from = -std::numeric_limits<double>::infinity();
+            bool skip = false;
+            while (m_count > 0) {
+                const int top = m_site[size_t(m_count - 1)];
+                if (q[i] == q[top]) {
+                    if (f[i] >= f[top]) {
+                        skip = true; // never lower than the point it shares its column with
+                        break;
+                    }
+                    --m_count;
+                    continue;
+                }
+                // Where the new parabola falls below the top one.
+                const double qi = q[i], qt = q[top];
+                from = ((double(f[i]) + qi * qi) - (double(f[top]) + qt * qt)) / (2.0 * (qi - qt));
+                if (from <= m_from[size_t(m_count - 1)]) {
+                    --m_count;
+                    from = -std::numeric_limits<double>::infinity();
+                    continue;
+                }
+                break;
+            }
+            if (skip)
+                continue;
+            m_site[size_t(m_count)] = i;
+            m_from[size_t(m_count)] = m_count == 0 ? -std::numeric_limits<double>::infinity() : from;
+            ++m_count;
+        }
+    }
+
+    // nearest[x] = (columnX[x] - q)² + f of the lowest parabola at each column (columns in
+    // increasing order), 1e9 for no points; the sum rounded as (columnX - q)² + f in float.
+    void nearestAlongRow(const float *columnX, float *nearest, int width, const float *q,
+                         const float *f) const
+    {
+        if (m_count == 0) {
+            std::fill(nearest, nearest + width, 1e9f);
+            return;
+        }
+        int k = 0;
+        for (int x = 0; x < width; ++x) {
+            const double at = columnX[x];
+            while (k + 1 < m_count && m_from[size_t(k + 1)] < at)
+                ++k;
+            const int i = m_site[size_t(k)];
+            const float dx = columnX[x] - q[i];
+            nearest[x] = dx * dx + f[i];
+        }
+    }
+
+private:
+    std::vector<int> m_site;       // sites of the envelope, left to right
+    std::vector<double> m_from;    // where each begins
+    int m_count = 0;
+};
 
 // The shade level of each pixel of a row from its smallest squared distance: the glow
 // e^(-d²/0.08) × gain clamped to 0..1, times 255 × scale, truncated into 0..255 (not-a-number
@@ -183,22 +247,41 @@ QImage LissajousAnimation::renderFrame(QSize size, double time, double scale,
     std::vector<float> columnX(static_cast<size_t>(w0));
     for (int x = 0; x < w0; ++x)
         columnX[size_t(x)] = float((double(x) / w0 - 0.5) * 2.0);
+    // The points by column position (the envelope's order), once per frame.
+    std::vector<float> pointX(kPoints2);
+    std::vector<int> byX;
+    byX.reserve(kPoints2);
+    for (int i = 0; i < kPoints2; ++i) {
+        pointX[size_t(i)] = float(points[size_t(i)].x);
+        // A point that is not a number is never the nearest (as a comparison with it fails).
+        if (std::isfinite(pointX[size_t(i)]) && std::isfinite(points[size_t(i)].y))
+            byX.push_back(i);
+    }
+    std::stable_sort(byX.begin(), byX.end(),
+                     [&](int a, int b) { return pointX[size_t(a)] < pointX[size_t(b)]; });
     parallelRows(h0, [&](int begin, int end) {
         std::vector<float> nearest(static_cast<size_t>(w0));
         std::vector<int> levels(static_cast<size_t>(w0));
+        std::vector<float> heights(kPoints2);
+        std::vector<int> order(byX.size());
+        RowEnvelope envelope(kPoints2);
         for (int y = begin; y < end; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
             const double fy = (double(y) / h0 - 0.5) * 2.0;
             const int cy = cellIndex2(fy, kCells2);
-            std::fill(nearest.begin(), nearest.end(), 1e9f);
-            for (int i = 0; i < kPoints2; ++i) {
-                if (std::abs(rowOfPoint[i] - cy) > reach)
+            // The points within reach of the row, by column position, each with its squared
+            // distance from the row as the height of its parabola.
+            int count = 0;
+            for (const int i : byX) {
+                if (std::abs(rowOfPoint[size_t(i)] - cy) > reach)
                     continue;
-                const float px = float(points[i].x);
-                const double dy = fy - points[i].y;
-                const float dy2 = float(dy * dy);
-                nearestAlongRow(columnX.data(), nearest.data(), w0, px, dy2);
+                const double dy = fy - points[size_t(i)].y;
+                heights[size_t(i)] = float(dy * dy);
+                order[size_t(count++)] = i;
             }
+            envelope.build(order.data(), count, pointX.data(), heights.data());
+            envelope.nearestAlongRow(columnX.data(), nearest.data(), w0, pointX.data(),
+                                     heights.data());
             levelsAlongRow(nearest.data(), levels.data(), w0, gain, levelScale);
             for (int x = 0; x < w0; ++x)
                 line[x] = shade[levels[size_t(x)]];

@@ -5,6 +5,7 @@
 #include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/parallelrows.h"
+#include "animation/seededdraws.h"
 
 #include <QRandomGenerator>
 #include <QtMath>
@@ -268,6 +269,33 @@ QImage QuantumSingularityAnimation::renderFrame(QSize size, double time, double 
 
 // ---- Ethereal aurora -----------------------------------------------------------------------
 
+namespace {
+
+constexpr int kAuroraLayers = 100;
+constexpr int kAuroraDots = 15;
+
+// The picture's dots across each layer, from the generator seeded 1000 × layer + dot; the same
+// every frame, so drawn once per process.
+const std::vector<QPointF> &auroraPlaces()
+{
+    static const std::vector<QPointF> places = [] {
+        std::vector<quint32> seeds;
+        for (int i = 0; i < kAuroraLayers; ++i)
+            for (int j = 0; j < kAuroraDots; ++j)
+                seeds.push_back(quint32(i) * 1000u + quint32(j));
+        std::vector<QPointF> result;
+        for (SeedDraws &random : SeedDraws::of(seeds)) {
+            const double x = 0.6 * (2.0 * random.generateDouble() - 1.0);
+            const double y = 0.6 * (2.0 * random.generateDouble() - 1.0);
+            result.emplace_back(x, y);
+        }
+        return result;
+    }();
+    return places;
+}
+
+} // namespace
+
 EtherealAuroraAnimation::EtherealAuroraAnimation(const EtherealAuroraSettings &settings)
     : m_settings(settings)
 {
@@ -368,11 +396,12 @@ QImage EtherealAuroraAnimation::renderFrame(QSize size, double time, double scal
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 100; ++i) {
-        for (int j = 0; j < 15; ++j) {
-            QRandomGenerator random(quint32(i) * 1000u + quint32(j));
-            const double x = 0.6 * (2.0 * random.generateDouble() - 1.0);
-            const double y = 0.6 * (2.0 * random.generateDouble() - 1.0);
+    const std::vector<QPointF> &places = auroraPlaces();
+    for (int i = 0; i < kAuroraLayers; ++i) {
+        for (int j = 0; j < kAuroraDots; ++j) {
+            const QPointF &place = places[size_t(i * kAuroraDots + j)];
+            const double x = place.x();
+            const double y = place.y();
             const double z = (i / 100.0 - 0.5) * 2.0;
             const double x2 = x + std::sin(4.0 * y + phase) * warp;
             const double y2 = y + std::cos(4.0 * x - phase) * warp;
