@@ -1,6 +1,7 @@
 #include "periodcyclerecording.h"
 
 #include "core/core.h"
+#include "live/scenesides.h"
 
 #include <QDebug>
 
@@ -12,21 +13,10 @@ namespace {
 
 constexpr int kFallbackPeriodFrames = 600;
 
-bool sideHasAnimation(const PanelData &side)
-{
-    return !side.selectedPreset.isNull() && side.instances.contains(side.selectedPreset);
-}
-
 int realGroupCount(const Core &core)
 {
     return int(std::count_if(core.groups.cbegin(), core.groups.cend(),
                              [](const Group &g) { return !g.isAllGroups; }));
-}
-
-const Group *selectedGroup(const Core &core)
-{
-    const int index = core.selectedGroupIndex.load();
-    return index >= 0 && index < core.groups.size() ? &core.groups.at(index) : nullptr;
 }
 
 PeriodCycleRecording fallback(Core &core, int cycles, bool startShifting, bool cycleActive)

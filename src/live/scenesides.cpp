@@ -66,6 +66,18 @@ bool sideHasAnimation(const PanelData &side)
     return !side.selectedPreset.isNull() && side.instances.contains(side.selectedPreset);
 }
 
+const Group *selectedGroup(const Core &core)
+{
+    const int index = core.selectedGroupIndex.load();
+    return index >= 0 && index < core.groups.size() ? &core.groups.at(index) : nullptr;
+}
+
+Group *selectedGroup(Core &core)
+{
+    const int index = core.selectedGroupIndex.load();
+    return index >= 0 && index < core.groups.size() ? &core.groups[index] : nullptr;
+}
+
 const Scene_S *currentScene(const Group &group)
 {
     if (group.currentScene < 0 || group.currentScene >= group.scenes.size())

@@ -29,6 +29,9 @@ int scenesThatFit(int existing, int wanted);
 
 // A side has an animation when it selects a preset and holds an entry for it.
 bool sideHasAnimation(const PanelData &side);
+// The group Core's selection names, null when the index is outside the groups.
+const Group *selectedGroup(const Core &core);
+Group *selectedGroup(Core &core);
 // The selected scene of a group, null when its index is outside the scenes.
 const Scene_S *currentScene(const Group &group);
 Scene_S *currentScene(Group &group);

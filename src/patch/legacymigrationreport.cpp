@@ -13,17 +13,17 @@ namespace {
 
 constexpr int kLoadingPollMs = 200;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PatchWindow", text);
-}
+// The texts of this file, in the translation context "PatchWindow".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PatchWindow)
+};
 
 } // namespace
 
 PatchMessage legacyMigrationMessage(const LegacyPatchConverter::Report &report,
                                     const QString &backupPath)
 {
-    QString text = tr("Patch yeni mimariye dönüştürüldü.\n\nGruplar: %1\nCorvane: %2  (eski "
+    QString text = Texts::tr("Patch yeni mimariye dönüştürüldü.\n\nGruplar: %1\nCorvane: %2  (eski "
                       "dosyada %3 corvane kaydı)\nFikstür: %4  (eski dosyada %5)\nPiksel: %6 LED "
                       "+ %7 kinetik\nSahne nesnesi: %8")
                        .arg(QString::number(report.groupsAfter),
@@ -35,26 +35,26 @@ PatchMessage legacyMigrationMessage(const LegacyPatchConverter::Report &report,
                             QString::number(report.kineticsAfter),
                             QString::number(report.sceneItemsAfter));
     if (report.fixturesSplit > 0) {
-        text += tr("\n\n%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni "
+        text += Texts::tr("\n\n%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni "
                    "mimaride her fikstür tek bir Corvane'e aittir).")
                     .arg(report.fixturesSplit);
     }
     if (report.corvaneRecordsMerged > 0) {
-        text += tr("\n\n%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) "
+        text += Texts::tr("\n\n%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) "
                    "paylaştığı için tek Corvane altında birleştirildi.")
                     .arg(report.corvaneRecordsMerged);
     }
     if (!backupPath.isEmpty())
-        text += tr("\n\nÖzgün dosyanın yedeği:\n%1").arg(QDir::toNativeSeparators(backupPath));
-    text += tr("\n\nDönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için "
+        text += Texts::tr("\n\nÖzgün dosyanın yedeği:\n%1").arg(QDir::toNativeSeparators(backupPath));
+    text += Texts::tr("\n\nDönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için "
                "kaydederken yeni bir ad sorulacaktır.");
     if (!report.ledsConserved())
-        text += tr("\n\nDİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.");
+        text += Texts::tr("\n\nDİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.");
 
     PatchMessage message;
     const bool warnings = report.hasWarnings();
     message.icon = warnings ? PatchMessage::Icon::Warning : PatchMessage::Icon::Information;
-    message.title = warnings ? tr("Dönüşüm tamamlandı (uyarılarla)") : tr("Dönüşüm tamamlandı");
+    message.title = warnings ? Texts::tr("Dönüşüm tamamlandı (uyarılarla)") : Texts::tr("Dönüşüm tamamlandı");
     message.text = text;
     if (!report.warnings.isEmpty())
         message.detailedText = report.warnings.join(QLatin1Char('\n'));

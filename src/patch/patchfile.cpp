@@ -12,10 +12,10 @@ namespace ilo {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PatchFile", text);
-}
+// The texts of this file, in the translation context "PatchFile".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PatchFile)
+};
 
 class LimitChecker
 {
@@ -26,7 +26,7 @@ public:
     {
         const QJsonValue groups = document.value(QLatin1String("corePatchData"));
         if (!groups.isUndefined() && !groups.isArray())
-            return tr("The patch holds no valid group list (\"corePatchData\" is not a list).");
+            return Texts::tr("The patch holds no valid group list (\"corePatchData\" is not a list).");
         visitObject(document, 0);
         return m_error;
     }
@@ -66,7 +66,7 @@ private:
     void visitObject(const QJsonObject &object, int depth)
     {
         if (depth > m_limits.maxDepth) {
-            fail(tr("The patch is nested too deeply to be a patch file."));
+            fail(Texts::tr("The patch is nested too deeply to be a patch file."));
             return;
         }
         for (auto it = object.begin(); it != object.end() && m_error.isEmpty(); ++it) {
@@ -80,11 +80,11 @@ private:
     void visitArray(const QString &key, const QJsonArray &array, int depth)
     {
         if (depth > m_limits.maxDepth) {
-            fail(tr("The patch is nested too deeply to be a patch file."));
+            fail(Texts::tr("The patch is nested too deeply to be a patch file."));
             return;
         }
         if (array.size() > limitFor(key)) {
-            fail(tr("The list \"%1\" holds %2 entries; at most %3 are supported.")
+            fail(Texts::tr("The list \"%1\" holds %2 entries; at most %3 are supported.")
                      .arg(key)
                      .arg(array.size())
                      .arg(limitFor(key)));
@@ -93,7 +93,7 @@ private:
         if (key == QLatin1String("leds") || key == QLatin1String("kinetics")) {
             m_totalEntries += array.size();
             if (m_totalEntries > m_limits.maxTotalEntries) {
-                fail(tr("The patch holds more than %1 LEDs and kinetic items.")
+                fail(Texts::tr("The patch holds more than %1 LEDs and kinetic items.")
                          .arg(m_limits.maxTotalEntries));
                 return;
             }
@@ -124,7 +124,7 @@ PatchFileResult parsePatchText(const QByteArray &text, const PatchFileLimits &li
 {
     PatchFileResult result;
     if (text.size() > limits.maxFileBytes) {
-        result.error = tr("The patch file is too large (%1 bytes; at most %2).")
+        result.error = Texts::tr("The patch file is too large (%1 bytes; at most %2).")
                            .arg(text.size())
                            .arg(limits.maxFileBytes);
         result.failure = PatchFileResult::Failure::Invalid;
@@ -133,14 +133,14 @@ PatchFileResult parsePatchText(const QByteArray &text, const PatchFileLimits &li
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = tr("The patch file is not valid JSON: %1 (at byte %2).")
+        result.error = Texts::tr("The patch file is not valid JSON: %1 (at byte %2).")
                            .arg(parseError.errorString())
                            .arg(parseError.offset);
         result.failure = PatchFileResult::Failure::Invalid;
         return result;
     }
     if (!json.isObject()) {
-        result.error = tr("The patch file does not hold a patch (its content is not a JSON object).");
+        result.error = Texts::tr("The patch file does not hold a patch (its content is not a JSON object).");
         result.failure = PatchFileResult::Failure::Invalid;
         return result;
     }
@@ -157,13 +157,13 @@ PatchFileResult readPatchFile(const QString &path, const PatchFileLimits &limits
     PatchFileResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = tr("The patch file \"%1\" could not be opened: %2")
+        result.error = Texts::tr("The patch file \"%1\" could not be opened: %2")
                            .arg(QFileInfo(path).fileName(), file.errorString());
         result.failure = PatchFileResult::Failure::Unreadable;
         return result;
     }
     if (file.size() > limits.maxFileBytes) {
-        result.error = tr("The patch file is too large (%1 bytes; at most %2).")
+        result.error = Texts::tr("The patch file is too large (%1 bytes; at most %2).")
                            .arg(file.size())
                            .arg(limits.maxFileBytes);
         result.failure = PatchFileResult::Failure::Invalid;
@@ -171,7 +171,7 @@ PatchFileResult readPatchFile(const QString &path, const PatchFileLimits &limits
     }
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.error = tr("The patch file \"%1\" could not be read: %2")
+        result.error = Texts::tr("The patch file \"%1\" could not be read: %2")
                            .arg(QFileInfo(path).fileName(), file.errorString());
         result.failure = PatchFileResult::Failure::Unreadable;
         return result;
@@ -184,7 +184,7 @@ bool writePatchFile(const QString &path, const QJsonObject &document,
 {
     const auto failWith = [&](const QString &reason) {
         if (error)
-            *error = tr("The patch could not be saved to \"%1\": %2").arg(path, reason);
+            *error = Texts::tr("The patch could not be saved to \"%1\": %2").arg(path, reason);
         return false;
     };
     QSaveFile file(path);

@@ -1,5 +1,7 @@
 #include "imageupdatedialog.h"
 
+#include "imageadjustmentrows.h"
+
 #include "patch/imageadjustment.h"
 #include "platform/dialogseam.h"
 
@@ -19,24 +21,9 @@
 
 namespace {
 
+using ImageAdjustmentRows::kRows;
+
 constexpr int kItemRole = Qt::UserRole;
-
-struct SliderRow {
-    const char *label;
-    int minimum;
-    int maximum;
-    int initial;
-};
-
-constexpr std::array<SliderRow, 9> kRows{{{"Brightness", -100, 100, 0},
-                                          {"Contrast", -100, 100, 0},
-                                          {"Saturation", -100, 100, 0},
-                                          {"Temperature", -100, 100, 0},
-                                          {"Tint", -100, 100, 0},
-                                          {"Highlights", -100, 100, 0},
-                                          {"Shadows", -100, 100, 0},
-                                          {"Vibrance", -100, 100, 0},
-                                          {"Gamma", 10, 300, 100}}};
 
 const char *const kStyle = R"(
 QDialog { background-color: rgb(40, 40, 40); }
@@ -129,7 +116,7 @@ void ImageUpdateDialog::setupUI()
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     for (size_t i = 0; i < kRows.size(); ++i) {
-        const SliderRow &row = kRows[i];
+        const ImageAdjustmentRows::Row &row = kRows[i];
         auto *slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QStringLiteral("slider_%1").arg(QLatin1String(row.label)));
         slider->setRange(row.minimum, row.maximum);
@@ -252,24 +239,12 @@ void ImageUpdateDialog::loadSelectedIntoUi()
 
 ilo::ImageAdjustmentSettings ImageUpdateDialog::settingsFromSliders() const
 {
-    ilo::ImageAdjustmentSettings s;
-    s.brightness = sliders[0]->value();
-    s.contrast = sliders[1]->value();
-    s.saturation = sliders[2]->value();
-    s.temperature = sliders[3]->value();
-    s.tint = sliders[4]->value();
-    s.highlights = sliders[5]->value();
-    s.shadows = sliders[6]->value();
-    s.vibrance = sliders[7]->value();
-    s.gamma = sliders[8]->value();
-    return s;
+    return ImageAdjustmentRows::settingsOf(sliders);
 }
 
 void ImageUpdateDialog::applySettingsToSliders(const ilo::ImageAdjustmentSettings &s)
 {
-    const std::array<int, 9> values{s.brightness, s.contrast, s.saturation,
-                                    s.temperature, s.tint, s.highlights,
-                                    s.shadows, s.vibrance, s.gamma};
+    const ImageAdjustmentRows::Values values = ImageAdjustmentRows::valuesOf(s);
     for (size_t i = 0; i < sliders.size(); ++i) {
         sliders[i]->setValue(values[i]);
         valueLabels.value(sliders[i])->setText(QString::number(sliders[i]->value()));

@@ -3,6 +3,7 @@
 
 #include "leditem.h"
 
+#include "aspectresize.h"
 #include "canvaslook.h"
 #include "imageoverlayitem.h"
 #include "itemproxies.h"
@@ -273,34 +274,8 @@ void LedItem::updateResize(const QPointF &scenePos)
             r.setBottom(std::max(q.y(), r.top() + 1));
             break;
         }
-        if (aspect) {
-            double w = std::abs(r.width());
-            double h = std::abs(r.height());
-            if (w > h * ratio)
-                h = w / ratio;
-            else
-                w = h * ratio;
-            w = std::max(w, 1.0);
-            h = std::max(h, 1.0);
-            switch (activeHandle) {
-            case HandleTopLeft:
-                r.setLeft(r.right() - w);
-                r.setTop(r.bottom() - h);
-                break;
-            case HandleTopRight:
-                r.setRight(r.left() + w);
-                r.setTop(r.bottom() - h);
-                break;
-            case HandleBottomRight:
-                r.setRight(r.left() + w);
-                r.setBottom(r.top() + h);
-                break;
-            default:
-                r.setLeft(r.right() - w);
-                r.setBottom(r.top() + h);
-                break;
-            }
-        }
+        if (aspect)
+            r = keepAspectFromCorner(r, activeHandle, ratio);
     } else if (isSideHandle(activeHandle)) {
         switch (activeHandle) {
         case HandleTop:

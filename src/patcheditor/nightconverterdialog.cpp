@@ -1,5 +1,7 @@
 #include "nightconverterdialog.h"
 
+#include "imageadjustmentrows.h"
+
 #include "patch/imageadjustment.h"
 #include "patch/imagefiles.h"
 #include "platform/dialogseam.h"
@@ -19,29 +21,7 @@
 
 namespace {
 
-struct SliderRow {
-    const char *label;
-    int minimum;
-    int maximum;
-    int initial;
-};
-
-// One row per field of ImageAdjustmentSettings, in the record's order.
-constexpr std::array<SliderRow, 9> kRows{{{"Brightness", -100, 100, 0},
-                                          {"Contrast", -100, 100, 0},
-                                          {"Saturation", -100, 100, 0},
-                                          {"Temperature", -100, 100, 0},
-                                          {"Tint", -100, 100, 0},
-                                          {"Highlights", -100, 100, 0},
-                                          {"Shadows", -100, 100, 0},
-                                          {"Vibrance", -100, 100, 0},
-                                          {"Gamma", 10, 300, 100}}};
-
-std::array<int, 9> valuesOf(const ilo::ImageAdjustmentSettings &s)
-{
-    return {s.brightness, s.contrast, s.saturation, s.temperature, s.tint,
-            s.highlights, s.shadows,  s.vibrance,   s.gamma};
-}
+using ImageAdjustmentRows::kRows;
 
 const char *const kStyle = R"(
 QDialog { background-color: #2c2c2c; font-family: "Arial Rounded MT"; }
@@ -98,7 +78,7 @@ void NightConverterDialog::setupUI()
     auto *group = new QGroupBox(tr("Image Adjustments"), this);
     auto *groupLayout = new QVBoxLayout(group);
     for (size_t i = 0; i < kRows.size(); ++i) {
-        const SliderRow &row = kRows[i];
+        const ImageAdjustmentRows::Row &row = kRows[i];
         auto *line = new QHBoxLayout;
         auto *name = new QLabel(tr(row.label), group);
         name->setFixedWidth(90);
@@ -149,24 +129,14 @@ void NightConverterDialog::setOutputDirectory(const QString &folder)
 
 void NightConverterDialog::applySettings(const ilo::ImageAdjustmentSettings &settings)
 {
-    const std::array<int, 9> values = valuesOf(settings);
+    const ImageAdjustmentRows::Values values = ImageAdjustmentRows::valuesOf(settings);
     for (size_t i = 0; i < sliders.size(); ++i)
         sliders[i]->setValue(values[i]);
 }
 
 ilo::ImageAdjustmentSettings NightConverterDialog::getFinalSettings() const
 {
-    ilo::ImageAdjustmentSettings s;
-    s.brightness = sliders[0]->value();
-    s.contrast = sliders[1]->value();
-    s.saturation = sliders[2]->value();
-    s.temperature = sliders[3]->value();
-    s.tint = sliders[4]->value();
-    s.highlights = sliders[5]->value();
-    s.shadows = sliders[6]->value();
-    s.vibrance = sliders[7]->value();
-    s.gamma = sliders[8]->value();
-    return s;
+    return ImageAdjustmentRows::settingsOf(sliders);
 }
 
 QImage NightConverterDialog::processImage(const QImage &source, int brightness, int contrast,

@@ -5,6 +5,7 @@
 
 #include "patchwindow.h"
 
+#include "aspectresize.h"
 #include "groupstreewidget.h"
 #include "imageoverlayitem.h"
 #include "itemproxies.h"
@@ -589,32 +590,7 @@ void PatchWindow::updateClusterResize(const QPointF &p)
     }
     if (keep) {
         if (LedItem::isCornerHandle(resizeHandle)) {
-            double w = std::abs(r.width());
-            double h = std::abs(r.height());
-            if (w > h * k)
-                h = w / k;
-            else
-                w = h * k;
-            w = std::max(w, 1.0);
-            h = std::max(h, 1.0);
-            switch (resizeHandle) {
-            case LedItem::HandleTopLeft:
-                r.setLeft(r.right() - w);
-                r.setTop(r.bottom() - h);
-                break;
-            case LedItem::HandleTopRight:
-                r.setRight(r.left() + w);
-                r.setTop(r.bottom() - h);
-                break;
-            case LedItem::HandleBottomRight:
-                r.setRight(r.left() + w);
-                r.setBottom(r.top() + h);
-                break;
-            default:
-                r.setLeft(r.right() - w);
-                r.setBottom(r.top() + h);
-                break;
-            }
+            r = keepAspectFromCorner(r, resizeHandle, k);
         } else if (resizeHandle == LedItem::HandleTop || resizeHandle == LedItem::HandleBottom) {
             r.setRight(r.left() + std::max(1.0, std::abs(r.height()) * k));
         } else {

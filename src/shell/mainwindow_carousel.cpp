@@ -21,19 +21,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-// The selected group, or null when the selection names none.
-ilo::Group *selectedGroup(Core &core)
-{
-    const int index = core.selectedGroupIndex.load();
-    if (index < 0 || index >= core.groups.size())
-        return nullptr;
-    return &core.groups[index];
-}
-
-} // namespace
-
 void MainWindow::addMultipleScenes(int count)
 {
     if (count <= 0)
@@ -44,7 +31,7 @@ void MainWindow::addMultipleScenes(int count)
         Core::ShowMessage(QStringLiteral("Maximum 100 scenes allowed for performance reasons."));
         return;
     }
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     const RendererPauseGuard pause(m_renderThread, 1000);
     if (group && refusedAsBusy(pause.reachedSafePoint()))
         return;
@@ -63,7 +50,7 @@ void MainWindow::addMultipleScenes(int count)
 
 void MainWindow::updateSceneButtonsLayout()
 {
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (m_sceneButtons && group) {
         const int count = int(group->scenes.size());
         const int active =
@@ -84,7 +71,7 @@ void MainWindow::syncSceneButtonsWithCarousel()
     if (m_sceneButtons->getActiveSceneIndex() != c) {
         const QSignalBlocker block(m_sceneButtons);
         m_sceneButtons->setActiveScene(c);
-        ilo::Group *group = selectedGroup(m_core);
+        ilo::Group *group = ilo::selectedGroup(m_core);
         if (group && c >= 0 && c < group->scenes.size() && group->currentScene != c) {
             bool moved = false;
             {
@@ -103,7 +90,7 @@ void MainWindow::syncSceneButtonsWithCarousel()
 
 void MainWindow::onSceneButtonClicked(int index)
 {
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || index < 0 || index >= group->scenes.size())
         return;
     if (index == m_carousel->getCurrentWindowIndex()) {
@@ -118,15 +105,9 @@ void MainWindow::onSceneButtonClicked(int index)
         return; // the scene stays as it is rather than change under the render thread
     }
     if (const ilo::Scene_S *previous = ilo::currentScene(*group)) {
-        const auto video = [this](const QUuid &id) -> Core::VideoPreset * {
-            const auto it = m_core.presetLibrary.find(id);
-            return it == m_core.presetLibrary.end()
-                       ? nullptr
-                       : dynamic_cast<Core::VideoPreset *>(it->second.get());
-        };
-        if (Core::VideoPreset *left = video(previous->left.selectedPreset))
+        if (Core::VideoPreset *left = videoPreset(previous->left.selectedPreset))
             left->stopContext(QStringLiteral("Main_Left"));
-        if (Core::VideoPreset *right = video(previous->right.selectedPreset))
+        if (Core::VideoPreset *right = videoPreset(previous->right.selectedPreset))
             right->pauseContext(QStringLiteral("Main_Right"));
     }
     GroupSceneItem *overlay = m_carousel->getActiveGroupItem();
@@ -173,7 +154,7 @@ void MainWindow::on_btn_ExpandScene_clicked()
 {
     // Toggles: expands while browsing, collapses an expanded tile.
     const bool expand = m_carousel->getMovementState();
-    if (ilo::Group *group = selectedGroup(m_core))
+    if (ilo::Group *group = ilo::selectedGroup(m_core))
         group->sceneIsExpanded = expand;
     m_carousel->setSceneExpandState(expand, true);
 }
@@ -266,7 +247,7 @@ void MainWindow::updateGroupProfileTargets()
 {
     if (!m_speedWindow)
         return;
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || group->currentScene < 0 || group->currentScene >= group->scenes.size()) {
         m_speedWindow->updateTargetSpeed({}, {});
         return;
@@ -281,7 +262,7 @@ void MainWindow::updateGroupProfileTargets()
 
 void MainWindow::storeFrameEdit(bool left, const FrameEditParams &params)
 {
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || group->currentScene < 0 || group->currentScene >= group->scenes.size())
         return;
     QMutexLocker lock(&m_core.parameterMutex);

@@ -26,22 +26,6 @@ namespace {
 
 constexpr int kAllGroupsSceneCount = 20;
 
-ilo::Group *selectedGroup(Core &core)
-{
-    const int index = core.selectedGroupIndex.load();
-    if (index < 0 || index >= core.groups.size())
-        return nullptr;
-    return &core.groups[index];
-}
-
-const ilo::Group *selectedGroup(const Core &core)
-{
-    const int index = core.selectedGroupIndex.load();
-    if (index < 0 || index >= core.groups.size())
-        return nullptr;
-    return &core.groups.at(index);
-}
-
 } // namespace
 
 bool MainWindow::refusedAsBusy(bool reachedSafePoint)
@@ -328,14 +312,14 @@ void MainWindow::refreshSceneButtonAnimationStates()
 {
     if (!m_sceneButtons)
         return;
-    const ilo::Group *group = selectedGroup(m_core);
+    const ilo::Group *group = ilo::selectedGroup(m_core);
     m_sceneButtons->setSceneAnimationFlags(group ? ilo::sceneAnimationFlags(*group)
                                                  : QList<bool>());
 }
 
 bool MainWindow::currentSelectedSceneHasAnimation() const
 {
-    const ilo::Group *group = selectedGroup(m_core);
+    const ilo::Group *group = ilo::selectedGroup(m_core);
     const ilo::Scene_S *scene = group ? ilo::currentScene(*group) : nullptr;
     return scene && ilo::sceneHasAnimation(*scene);
 }
@@ -369,7 +353,7 @@ void MainWindow::on_btn_AddScene_clicked()
         Core::ShowMessage(QStringLiteral("Maximum 100 scenes allowed for performance reasons."));
         return;
     }
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     const RendererPauseGuard pause(m_renderThread, 1000);
     if (group && refusedAsBusy(pause.reachedSafePoint()))
         return;
@@ -392,7 +376,7 @@ void MainWindow::on_btn_AddScene_clicked()
 
 void MainWindow::on_btn_RemoveScene_clicked()
 {
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || group->scenes.isEmpty() || m_carousel->getTotalItemCount() < 2)
         return;
     const RendererPauseGuard pause(m_renderThread, 1000);
@@ -417,7 +401,7 @@ void MainWindow::onUpdateSelectedSceneParam()
     if (m_core.projectLoading)
         return;
     qDebug() << "--> onUpdateSelectedSceneParam() tetiklendi.";
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group)
         return;
     const int i = m_carousel->getCurrentWindowIndex();
@@ -432,15 +416,9 @@ void MainWindow::onUpdateSelectedSceneParam()
         return;
     }
     if (const ilo::Scene_S *previous = ilo::currentScene(*group)) {
-        const auto video = [this](const QUuid &id) -> Core::VideoPreset * {
-            const auto it = m_core.presetLibrary.find(id);
-            return it == m_core.presetLibrary.end()
-                       ? nullptr
-                       : dynamic_cast<Core::VideoPreset *>(it->second.get());
-        };
-        if (Core::VideoPreset *left = video(previous->left.selectedPreset))
+        if (Core::VideoPreset *left = videoPreset(previous->left.selectedPreset))
             left->pauseContext(QStringLiteral("Main_Left"));
-        if (Core::VideoPreset *right = video(previous->right.selectedPreset))
+        if (Core::VideoPreset *right = videoPreset(previous->right.selectedPreset))
             right->stopContext(QStringLiteral("Main_Right"));
     }
     group->currentScene = i;
@@ -484,7 +462,7 @@ void MainWindow::onUpdateButtonState()
 
 void MainWindow::onSceneInteractionRequired(bool enabled)
 {
-    if (ilo::Group *group = selectedGroup(m_core)) {
+    if (ilo::Group *group = ilo::selectedGroup(m_core)) {
         if (group->displayItem)
             group->displayItem->setInteractionEnabled(enabled);
     }
@@ -493,7 +471,7 @@ void MainWindow::onSceneInteractionRequired(bool enabled)
 void MainWindow::updateCoreExpandState(bool expanded)
 {
     const int index = m_core.selectedGroupIndex.load();
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group) {
         qWarning() << "updateCoreExpandState called with invalid group index:" << index;
         return;

@@ -20,19 +20,11 @@
 
 namespace {
 
-ilo::Group *selectedGroup(Core &core)
-{
-    const int index = core.selectedGroupIndex.load();
-    if (index < 0 || index >= core.groups.size())
-        return nullptr;
-    return &core.groups[index];
-}
-
 // The instance entry of the selected scene's side preset, or null (no group, scene or preset on
 // that side, or no entry for it). Never inserts.
 ilo::AnimationInstanceData *selectedSideInstance(Core &core, bool left)
 {
-    ilo::Group *group = selectedGroup(core);
+    ilo::Group *group = ilo::selectedGroup(core);
     if (!group || group->currentScene < 0 || group->currentScene >= group->scenes.size())
         return nullptr;
     ilo::Scene_S &scene = group->scenes[group->currentScene];

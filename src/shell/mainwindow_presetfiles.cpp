@@ -20,21 +20,9 @@
 
 #include <algorithm>
 
-namespace {
-
-ilo::Group *selectedGroup(Core &core)
-{
-    const int index = core.selectedGroupIndex.load();
-    if (index < 0 || index >= core.groups.size())
-        return nullptr;
-    return &core.groups[index];
-}
-
-} // namespace
-
 void MainWindow::addCurrentAnimationAsPreset(bool left)
 {
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || !ilo::currentScene(*group)) {
         Core::ShowMessage(QStringLiteral("Please select a group and a scene first."));
         return;
@@ -97,7 +85,7 @@ void MainWindow::purgeAnimationFromAllScenes(const QUuid &id)
 
 void MainWindow::removeSelectedAnimation(bool left)
 {
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || !ilo::currentScene(*group))
         return;
     const QUuid id = left ? ilo::currentScene(*group)->left.selectedPreset
@@ -200,7 +188,7 @@ QUuid MainWindow::selectedSidePresetForSaving(bool left, bool *stop)
     // Edits still held by the side editors belong in the file.
     if (!commitDerivedPresetEdits(-1))
         return QUuid();
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || !ilo::currentScene(*group))
         return QUuid();
     const ilo::Scene_S *scene = ilo::currentScene(*group);

@@ -42,14 +42,6 @@ const char *const kLibraryTabStyle =
 const char *const kSeparatorStyle =
     "background-color: rgba(150, 150, 150, 80); margin-top: 10px; margin-bottom: 10px;";
 
-ilo::Group *selectedGroup(Core &core)
-{
-    const int index = core.selectedGroupIndex.load();
-    if (index < 0 || index >= core.groups.size())
-        return nullptr;
-    return &core.groups[index];
-}
-
 // Empties a grid; the widgets go once the events in flight are handled, so a tile whose click
 // started a rebuild outlives its own handler.
 void emptyGrid(QGridLayout *grid)
@@ -140,7 +132,7 @@ void MainWindow::displayAnimationButtons()
 
     QUuid leftSelected;
     QUuid rightSelected;
-    if (const ilo::Group *group = selectedGroup(m_core)) {
+    if (const ilo::Group *group = ilo::selectedGroup(m_core)) {
         if (const ilo::Scene_S *scene = ilo::currentScene(*group)) {
             leftSelected = scene->left.selectedPreset;
             rightSelected = scene->right.selectedPreset;
@@ -242,7 +234,7 @@ void MainWindow::scaleAnimationBlocks()
 
 void MainWindow::updateAnimationButtonSelection()
 {
-    const ilo::Group *group = selectedGroup(m_core);
+    const ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group)
         return;
     const int index = m_carousel->getCurrentWindowIndex();
@@ -306,7 +298,7 @@ void MainWindow::ensureAnimationVisible(const QUuid &animationId, bool isLeftPan
 
 void MainWindow::onAnimationButtonClicked(const QUuid &presetId)
 {
-    const ilo::Group *group = selectedGroup(m_core);
+    const ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || !ilo::currentScene(*group)) {
         Core::ShowMessage(QStringLiteral("Please select a Group and a Scene first."));
         return;
@@ -325,7 +317,7 @@ void MainWindow::onAnimationButtonClicked(const QUuid &presetId)
 
 bool MainWindow::applyPresetSelection(const QUuid &presetId, bool left)
 {
-    ilo::Group *group = selectedGroup(m_core);
+    ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || !ilo::currentScene(*group))
         return false;
     const QString context = left ? QStringLiteral("Main_Left") : QStringLiteral("Main_Right");

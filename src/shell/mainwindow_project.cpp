@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
 const QString kNaN = QStringLiteral("NaN");
@@ -34,6 +36,45 @@ bool isUnsaved(const QString &folder, const QString &name)
     return folder == kNaN && name == kNaN;
 }
 
+// Where a new project, or a project saved to a new place, goes: the folder the user picks and
+// the name typed for it (trimmed).
+struct ProjectPlace {
+    QString parentFolder;
+    QString name;
+};
+
+// Asks for the folder, then the name (the question's label and proposal given); nothing when
+// either is cancelled or the name is empty, or when the name would reach outside the folder
+// (said to the user), since it becomes a folder and file names.
+std::optional<ProjectPlace> askProjectPlace(QWidget *parent, const QString &nameLabel,
+                                            const QString &proposedName)
+{
+    ilo::DialogSeam::FileRequest folderRequest;
+    folderRequest.parent = parent;
+    folderRequest.caption = MainWindow::tr("Select Project Location");
+    folderRequest.directory = documentsFolder();
+    const QString chosen = ilo::dialogs().existingDirectory(folderRequest);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    ilo::DialogSeam::TextRequest nameRequest;
+    nameRequest.parent = parent;
+    nameRequest.title = MainWindow::tr("Project Name");
+    nameRequest.label = nameLabel;
+    nameRequest.text = proposedName;
+    const std::optional<QString> answer = ilo::dialogs().textInput(nameRequest);
+    if (!answer)
+        return std::nullopt;
+    const QString name = answer->trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    if (ilo::safeBareFileName(name) != name || name == QLatin1String(".")
+        || name == QLatin1String("..")) {
+        Core::ShowMessage(MainWindow::tr("Invalid project name: %1").arg(name));
+        return std::nullopt;
+    }
+    return ProjectPlace{chosen, name};
+}
+
 } // namespace
 
 QString MainWindow::recentProjectsFilePath()
@@ -47,31 +88,12 @@ void MainWindow::on_actionNew_triggered()
 {
     if (!closeCurrentProject())
         return;
-    ilo::DialogSeam::FileRequest folderRequest;
-    folderRequest.parent = this;
-    folderRequest.caption = tr("Select Project Location");
-    folderRequest.directory = documentsFolder();
-    const QString chosen = ilo::dialogs().existingDirectory(folderRequest);
-    if (chosen.isEmpty())
+    const std::optional<ProjectPlace> place = askProjectPlace(
+        this, tr("Enter a name for the new project:"), QStringLiteral("NewIloProject"));
+    if (!place)
         return;
-    ilo::DialogSeam::TextRequest nameRequest;
-    nameRequest.parent = this;
-    nameRequest.title = tr("Project Name");
-    nameRequest.label = tr("Enter a name for the new project:");
-    nameRequest.text = QStringLiteral("NewIloProject");
-    const std::optional<QString> answer = ilo::dialogs().textInput(nameRequest);
-    if (!answer)
-        return;
-    const QString name = answer->trimmed();
-    if (name.isEmpty())
-        return;
-    // The name becomes a folder and file names: it may not reach outside the chosen folder.
-    if (ilo::safeBareFileName(name) != name || name == QLatin1String(".")
-        || name == QLatin1String("..")) {
-        Core::ShowMessage(tr("Invalid project name: %1").arg(name));
-        return;
-    }
-    const QString folder = QDir(chosen).filePath(name);
+    const QString &name = place->name;
+    const QString folder = QDir(place->parentFolder).filePath(name);
     if (!QDir().mkpath(folder)) {
         Core::ShowMessage(tr("Could not create the project folder %1.")
                               .arg(QDir::toNativeSeparators(folder)));
@@ -113,30 +135,12 @@ void MainWindow::on_actionSave_As_triggered()
 
 void MainWindow::askLocationAndSave()
 {
-    ilo::DialogSeam::FileRequest folderRequest;
-    folderRequest.parent = this;
-    folderRequest.caption = tr("Select Project Location");
-    folderRequest.directory = documentsFolder();
-    const QString chosen = ilo::dialogs().existingDirectory(folderRequest);
-    if (chosen.isEmpty())
+    const std::optional<ProjectPlace> place =
+        askProjectPlace(this, tr("Folder / file base name:"), QStringLiteral("MyProject"));
+    if (!place)
         return;
-    ilo::DialogSeam::TextRequest nameRequest;
-    nameRequest.parent = this;
-    nameRequest.title = tr("Project Name");
-    nameRequest.label = tr("Folder / file base name:");
-    nameRequest.text = QStringLiteral("MyProject");
-    const std::optional<QString> answer = ilo::dialogs().textInput(nameRequest);
-    if (!answer)
-        return;
-    const QString name = answer->trimmed();
-    if (name.isEmpty())
-        return;
-    if (ilo::safeBareFileName(name) != name || name == QLatin1String(".")
-        || name == QLatin1String("..")) {
-        Core::ShowMessage(tr("Invalid project name: %1").arg(name));
-        return;
-    }
-    QDir folder(chosen);
+    const QString &name = place->name;
+    QDir folder(place->parentFolder);
     if (!folder.exists(name) && !folder.mkdir(name)) {
         Core::ShowMessage(tr("Could not create the project folder %1.")
                               .arg(QDir::toNativeSeparators(folder.filePath(name))));

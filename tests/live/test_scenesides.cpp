@@ -1,6 +1,6 @@
-// Group, scene and scene-side rules of the live window: tabs and groups, keeping the selection
-// valid, the scene limit, putting presets on sides and taking them off, one crossfade step, the
-// fit-to-window look and overlay snapshots moved to another carousel size.
+// Group, scene and scene-side rules of the live window: tabs and groups, the selected group,
+// keeping the selection valid, the scene limit, putting presets on sides and taking them off, one
+// crossfade step, the fit-to-window look and overlay snapshots moved to another carousel size.
 
 #include "core/params/rootpresets.h"
 #include "live/scenedisplaycontrols.h"
@@ -63,6 +63,29 @@ private slots:
         QCOMPARE(groups[3].currentScene, 2);
         QList<ilo::Group> none;
         QCOMPARE(ilo::normalizeGroupSelection(none, 0), -1);
+    }
+
+    void selectedGroupFollowsTheIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("expected"); // position in the list, -1: none
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("last") << 1 << 1;
+        QTest::newRow("past the end") << 2 << -1;
+        QTest::newRow("none selected") << -1 << -1;
+    }
+
+    void selectedGroupFollowsTheIndex()
+    {
+        QFETCH(int, index);
+        QFETCH(int, expected);
+        Core core;
+        core.groups = {group(1, 0), group(2, 1)};
+        core.selectedGroupIndex.store(index);
+        const Core &constCore = core;
+        const ilo::Group *found = ilo::selectedGroup(constCore);
+        QCOMPARE(static_cast<const ilo::Group *>(ilo::selectedGroup(core)), found);
+        QCOMPARE(found, expected < 0 ? nullptr : &constCore.groups.at(expected));
     }
 
     void sceneLimit_data()

@@ -10,6 +10,8 @@
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 
+#include "../common/editorfixture.h"
+
 #include <QApplication>
 #include <QJsonDocument>
 #include <QMouseEvent>
@@ -32,7 +34,7 @@ QByteArray compact(const QJsonObject &object)
 
 } // namespace
 
-class TestGuiCanvasGestures : public QObject
+class TestGuiCanvasGestures : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
@@ -61,30 +63,25 @@ private:
                           const QByteArray &beforeWithImages);
     LedItem *item(int i) const { return m_window->getLedItems().at(i).item; }
 
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
     LedGraphView *m_view = nullptr;
 };
 
 void TestGuiCanvasGestures::init()
 {
-    m_core = std::make_unique<Core>();
-    m_window = std::make_unique<PatchWindow>(m_core.get());
+    makeEditor();
     m_view = m_window->findChild<LedGraphView *>(QStringLiteral("graphicsView"));
     QVERIFY(m_view);
 }
 
 void TestGuiCanvasGestures::cleanup()
 {
-    m_window.reset();
-    m_core.reset();
+    closeEditor();
 }
 
 void TestGuiCanvasGestures::open(const QJsonObject &document, QPointF centre)
 {
     QVERIFY(m_window->loadPatchDocument(document));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(showEditor());
     // Without a window manager nothing hands out the focus: make the editor the active window
     // the way the application does when the user clicks it.
     QApplication::setActiveWindow(m_window.get());

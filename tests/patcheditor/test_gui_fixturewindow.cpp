@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QCheckBox>
@@ -23,33 +24,26 @@
 
 using testutil::namedChild;
 
-class TestGuiFixtureWindow : public QObject
+class TestGuiFixtureWindow : public QObject, private testutil::EditorFixture<FixtureWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
+        makeEditor();
         m_core->currentPatchProjectParams.selectedChLimit = 512;
         m_tree = std::make_unique<GroupsTreeWidget>();
         m_tree->addGroup(QStringLiteral("Stage"));
         m_tree->addCorvane(0, QStringLiteral("Out 1 | P: 0"));
-        m_window = std::make_unique<FixtureWindow>(m_core.get());
         m_window->setGroupsTreeWidget(m_tree.get());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(showEditor());
     }
 
     void cleanup()
     {
-        m_window.reset();
+        closeEditor();
         m_tree.reset();
-        m_core.reset();
-        m_seamScope.reset();
     }
 
     void checksRunInOrder_data()
@@ -221,11 +215,7 @@ private slots:
     }
 
 private:
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
     std::unique_ptr<GroupsTreeWidget> m_tree;
-    std::unique_ptr<FixtureWindow> m_window;
 };
 
 QTEST_MAIN(TestGuiFixtureWindow)

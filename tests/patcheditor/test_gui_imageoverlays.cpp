@@ -15,6 +15,8 @@
 #include "patch/imageadjustment.h"
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGraphicsScene>
@@ -74,7 +76,7 @@ void clickOk(QDialog *dialog)
 
 } // namespace
 
-class TestGuiImageOverlays : public QObject
+class TestGuiImageOverlays : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
@@ -103,31 +105,18 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
 };
 
 void TestGuiImageOverlays::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", m_dir->filePath(QStringLiteral("data")).toUtf8());
-    auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-    m_seam = seam.get();
-    m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-    m_core = std::make_unique<Core>();
-    m_window = std::make_unique<PatchWindow>(m_core.get());
-    m_window->resize(1300, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(openEditor(QSize(1300, 800)));
 }
 
 void TestGuiImageOverlays::cleanup()
 {
-    m_window.reset();
-    m_core.reset();
-    m_seamScope.reset();
+    closeEditor();
     m_dir.reset();
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QComboBox>
@@ -46,20 +47,14 @@ ilo::PatchDocument twoCorvanes()
 
 } // namespace
 
-class TestGuiLedSettings : public QObject
+class TestGuiLedSettings : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchWindow>(m_core.get());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor());
         QVERIFY(m_window->loadPatchDocument(json(twoCorvanes())));
         m_panel = m_window->ledSettings();
         QVERIFY(m_panel->isVisible());
@@ -67,9 +62,7 @@ private slots:
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void updateInPlace()
@@ -185,10 +178,6 @@ private:
     void save() { QTest::mouseClick(namedChild<QPushButton>(*m_panel, "btn_Save"), Qt::LeftButton); }
     const Core::Fixture &small() const { return *m_core->groups[0].corvanes[1]->fixtures[0]; }
 
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
     LedSettingsWindow *m_panel = nullptr;
 };
 

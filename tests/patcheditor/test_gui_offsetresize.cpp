@@ -11,6 +11,7 @@
 
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QApplication>
@@ -105,28 +106,19 @@ void rightClick(QGraphicsView *view, const QPointF &scenePos)
 
 } // namespace
 
-class TestGuiOffsetResize : public QObject
+class TestGuiOffsetResize : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchWindow>(m_core.get());
-        m_window->resize(1280, 720);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor(QSize(1280, 720)));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void dialogControls()
@@ -409,12 +401,6 @@ private slots:
         QCOMPARE(image->getRect().size(), QSizeF(60, 90));
         QVERIFY(isNear(image->getTopLeftScene(), QPointF(300, 100)));
     }
-
-private:
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
 };
 
 QTEST_MAIN(TestGuiOffsetResize)

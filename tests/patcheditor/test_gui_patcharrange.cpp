@@ -13,6 +13,7 @@
 
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QDir>
@@ -66,28 +67,19 @@ QStringList treeTexts(QTreeWidgetItem *parent)
 
 } // namespace
 
-class TestGuiPatchArrange : public QObject
+class TestGuiPatchArrange : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchWindow>(m_core.get());
-        m_window->resize(1280, 720);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor(QSize(1280, 720)));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void treeMoveReordersModelTreeAndCanvas()
@@ -434,12 +426,6 @@ private slots:
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(1280, 720));
         QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("patch-editor-1280x720.png"))));
     }
-
-private:
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
 };
 
 QTEST_MAIN(TestGuiPatchArrange)

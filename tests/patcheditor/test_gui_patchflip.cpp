@@ -12,6 +12,7 @@
 
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QBuffer>
@@ -199,27 +200,19 @@ void flipRows()
 
 } // namespace
 
-class TestGuiPatchFlip : public QObject
+class TestGuiPatchFlip : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchWindow>(m_core.get());
-        m_window->resize(1280, 720);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor(QSize(1280, 720)));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void buttonsAreEnabled()
@@ -581,9 +574,6 @@ private:
     // The only image item (undo rebuilds the items, so it is looked up each time).
     ImageOverlayItem *image() const { return m_window->getOverlayItems().value(0); }
 
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
 };
 
 QTEST_MAIN(TestGuiPatchFlip)

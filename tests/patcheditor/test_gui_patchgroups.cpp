@@ -11,6 +11,7 @@
 
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QApplication>
@@ -53,27 +54,19 @@ void onNextDialog(std::function<void(QDialog *)> answer)
 
 } // namespace
 
-class TestGuiPatchGroups : public QObject
+class TestGuiPatchGroups : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchWindow>(m_core.get());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor());
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void typedGroupNameReachesTheModel()
@@ -204,12 +197,6 @@ private slots:
         QCOMPARE(int(m_core->groups[0].corvanes[0]->fixtures.size()), 1);
         QCOMPARE(m_window->getLedItems().size(), 1);
     }
-
-private:
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
 };
 
 QTEST_MAIN(TestGuiPatchGroups)

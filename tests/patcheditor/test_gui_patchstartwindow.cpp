@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QApplication>
@@ -32,27 +33,19 @@ QString documentsFolder()
 
 } // namespace
 
-class TestGuiPatchStartWindow : public QObject
+class TestGuiPatchStartWindow : public QObject, private testutil::EditorFixture<PatchStartWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchStartWindow>(m_core.get());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor());
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void formShowsItsDefaults()
@@ -231,10 +224,6 @@ private:
         QTest::mouseClick(namedChild<QPushButton>(*m_window, button), Qt::LeftButton);
     }
 
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchStartWindow> m_window;
 };
 
 int main(int argc, char *argv[])

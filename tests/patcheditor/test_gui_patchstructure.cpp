@@ -12,6 +12,7 @@
 
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QComboBox>
@@ -25,27 +26,19 @@
 using namespace editortest;
 using testutil::namedChild;
 
-class TestGuiPatchStructure : public QObject
+class TestGuiPatchStructure : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
-        m_seam = seam.get();
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchWindow>(m_core.get());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor());
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void firstFixtureCreatesTheCorvane()
@@ -257,10 +250,6 @@ private:
         QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
     }
 
-    ilo::ScriptedDialogSeam *m_seam = nullptr;
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
 };
 
 QTEST_MAIN(TestGuiPatchStructure)

@@ -10,6 +10,7 @@
 
 #include "platform/scripteddialogseam.h"
 
+#include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
 #include <QPushButton>
@@ -33,28 +34,20 @@ QString normalBackground(const QAbstractButton *button)
 
 } // namespace
 
-class TestGuiPatchViewTools : public QObject
+class TestGuiPatchViewTools : public QObject, private testutil::EditorFixture<PatchWindow>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(
-            std::make_unique<ilo::ScriptedDialogSeam>());
-        m_core = std::make_unique<Core>();
-        m_window = std::make_unique<PatchWindow>(m_core.get());
-        m_window->resize(1280, 720);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(openEditor(QSize(1280, 720)));
         m_view = namedChild<LedGraphView>(*m_window, "graphicsView");
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_core.reset();
-        m_seamScope.reset();
+        closeEditor();
     }
 
     void axesButtonHoldsTheStateInItsStyle()
@@ -166,9 +159,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
-    std::unique_ptr<Core> m_core;
-    std::unique_ptr<PatchWindow> m_window;
     LedGraphView *m_view = nullptr;
 };
 

@@ -1,8 +1,8 @@
 // A new user's first playlist, under Xvfb, through the editor's own source panel: an image, a
 // generated video and a WAV are added with "Add Source" (the file dialog answered by the scripted
 // seam), each gets a tile with its picture, the tiles' own drag data is dropped on the timeline,
-// an effect is dropped on a block, two seconds are played, then Save As, New and Open bring back
-// the same blocks, placements and effects, and the panel still shows the three sources.
+// an effect is dropped on a block, two seconds are played (looping), then Save As, New and Open
+// bring back the same blocks, placements and effects, and the panel still shows the three sources.
 
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewsceneitem.h"
@@ -156,13 +156,21 @@ void TestPlaylistFirstUse::firstPlaylistThroughTheSourcePanel()
     w->recordInteractivePreviewGsiNorms();
     const QRectF placement = w->previewPlacements().value(core.groups.at(0).id);
 
-    // Play two seconds.
+    // Play two seconds, with Loop on: the preview then never stops by itself at the end of the
+    // timeline, however slowly this build runs, so only the second click can stop it.
+    auto *loop = w->findChild<QPushButton *>("btn_Loop");
+    QTest::mouseClick(loop, Qt::LeftButton);
+    QVERIFY(loop->isChecked());
     w->ruler()->setCursorPos(0.0);
     auto *play = w->findChild<QPushButton *>("btn_StartStop");
     QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(w->isPlaying());
+    QVERIFY(play->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(w->ruler()->getCursorPos() >= 2.0, 10000);
+    QVERIFY(w->isPlaying());
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(!w->isPlaying());
+    QVERIFY(!play->isChecked());
     QVERIFY(!w->monitorItem()->frames().value(QStringLiteral("Stage")).isNull());
     w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("playlist-first-use.png"));
 

@@ -309,6 +309,30 @@ private slots:
         QCOMPARE(back.targetGroupIndex, -1);
     }
 
+    void schedulingSolsticeOutOfRange_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("restored");
+        QTest::newRow("sunrise") << 1 << 1;
+        QTest::newRow("manual") << 2 << 2;
+        QTest::newRow("3 is sunset") << 3 << 0;
+        QTest::newRow("-1 is sunset") << -1 << 0;
+    }
+
+    void schedulingSolsticeOutOfRange()
+    {
+        // A stored slot reads its schedule as a schedule file does: a kind of time the program
+        // does not know becomes sunset, never a value outside the three kinds.
+        QFETCH(int, stored);
+        QFETCH(int, restored);
+        const QJsonObject object{
+            {"schedule", QJsonObject{{"startSolstice", stored}, {"endSolstice", stored}}}};
+        ilo::Scheduling_S slot;
+        restoreScheduling(slot, object, 0, 1);
+        QCOMPARE(int(slot.schedule.startSolstice), restored);
+        QCOMPARE(int(slot.schedule.endSolstice), restored);
+    }
+
     void schedulingOlderNames()
     {
         const QJsonObject older{{"playlistColor", "#ff102030"},

@@ -1,5 +1,7 @@
 #include "whitechannel.h"
 
+#include "jsonfields.h"
+
 #include <QJsonValue>
 
 #include <algorithm>
@@ -9,6 +11,10 @@
 namespace ilo {
 
 namespace {
+
+using jsonfields::readBool;
+using jsonfields::readDouble;
+using jsonfields::readInt;
 
 int clampChannel(double v)
 {
@@ -46,39 +52,12 @@ double saturationLuminance(int r, int g, int b, double k)
     return v * ((1.0 - kk) * (1.0 - s) + kk);
 }
 
-// JSON readers that leave the field alone when the key is missing or of the wrong type.
-void readInt(const QJsonObject &o, const char *key, int &field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return;
-    const double d = v.toDouble();
-    if (std::floor(d) != d || d < double(std::numeric_limits<int>::min())
-        || d > double(std::numeric_limits<int>::max()))
-        return;
-    field = static_cast<int>(d);
-}
-
 template<typename Enum>
 void readEnum(const QJsonObject &o, const char *key, Enum &field)
 {
     int value = static_cast<int>(field);
     readInt(o, key, value);
     field = static_cast<Enum>(value);
-}
-
-void readBool(const QJsonObject &o, const char *key, bool &field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isBool())
-        field = v.toBool();
-}
-
-void readDouble(const QJsonObject &o, const char *key, double &field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble())
-        field = v.toDouble();
 }
 
 template<typename Enum>

@@ -15,6 +15,32 @@ double meanMagnitude(const std::vector<std::complex<float>> &bins, int first, in
 
 } // namespace
 
+AudioFrameData threeBandLevels(const std::vector<std::complex<float>> &bins, int fftSize,
+                               double sampleRate)
+{
+    double sums[3] = {0.0, 0.0, 0.0};
+    int counts[3] = {0, 0, 0};
+    for (int m = 1; m <= fftSize / 2 - 1; ++m) {
+        const double magnitude = std::abs(bins[static_cast<size_t>(m)]) / 1024.0;
+        const double frequency = m * sampleRate / fftSize;
+        int band = -1;
+        if (frequency >= 20.0 && frequency <= 250.0)
+            band = 0;
+        else if (frequency > 250.0 && frequency <= 2000.0)
+            band = 1;
+        else if (frequency > 2000.0 && frequency <= 10000.0)
+            band = 2;
+        if (band >= 0) {
+            sums[band] += magnitude;
+            ++counts[band];
+        }
+    }
+    const auto level = [&](int band) {
+        return counts[band] > 0 ? 10.0 * sums[band] / counts[band] : 0.0;
+    };
+    return AudioFrameData{level(0), level(1), level(2)};
+}
+
 LoopbackAnalyzer::LoopbackAnalyzer()
     : m_fft(kFftSize)
 {
@@ -81,26 +107,5 @@ AudioFrameData PlaybackAnalyzer::analyse(const float *interleaved, qsizetype fra
     for (qsizetype f = 0; f < fresh; ++f)
         m_input[static_cast<size_t>(f)] = interleaved[f * channels];
 
-    const auto &bins = m_fft.transform(m_input.data());
-    double sums[3] = {0.0, 0.0, 0.0};
-    int counts[3] = {0, 0, 0};
-    for (int m = 1; m <= kFftSize / 2 - 1; ++m) {
-        const double magnitude = std::abs(bins[static_cast<size_t>(m)]) / 1024.0;
-        const double frequency = m * kSampleRate / kFftSize;
-        int band = -1;
-        if (frequency >= 20.0 && frequency <= 250.0)
-            band = 0;
-        else if (frequency > 250.0 && frequency <= 2000.0)
-            band = 1;
-        else if (frequency > 2000.0 && frequency <= 10000.0)
-            band = 2;
-        if (band >= 0) {
-            sums[band] += magnitude;
-            ++counts[band];
-        }
-    }
-    auto level = [&](int band) {
-        return counts[band] > 0 ? 10.0 * sums[band] / counts[band] : 0.0;
-    };
-    return AudioFrameData{level(0), level(1), level(2)};
+    return threeBandLevels(m_fft.transform(m_input.data()), kFftSize, kSampleRate);
 }

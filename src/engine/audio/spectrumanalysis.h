@@ -5,8 +5,16 @@
 
 #include <QList>
 
+#include <complex>
 #include <functional>
 #include <vector>
+
+// The three levels the animations take from one transform of `fftSize` samples at `sampleRate`:
+// ten times the mean magnitude (over 1024) of the bins 1 .. fftSize / 2 - 1 in 20-250 Hz,
+// 250-2000 Hz and 2000-10000 Hz; 0 for a band without bins. Live playback and playlist renders
+// both measure sound this way.
+AudioFrameData threeBandLevels(const std::vector<std::complex<float>> &bins, int fftSize,
+                               double sampleRate);
 
 // Three levels and the 128-band spectrum of one block of the computer's sound.
 struct SpectrumReport

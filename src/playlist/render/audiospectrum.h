@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#include <complex>
 #include <memory>
 #include <vector>
 
@@ -22,7 +21,6 @@ class AudioSpectrum
 {
 public:
     static constexpr int kFftSize = 2048;
-    static constexpr int kBins = kFftSize / 2 + 1;
     static constexpr int kBufferFrames = 4096;
     // The most frames read at once while skipping forward.
     static constexpr int kSkipFrames = 4096;
@@ -47,7 +45,6 @@ private:
     bool m_decoderOpen = false;
     std::unique_ptr<RealFft> m_fft;
     std::vector<float> m_fftInput;
-    std::vector<std::complex<float>> m_fftOutput;
     std::vector<float> m_pcmBuffer;
     quint64 m_readPosition = 0;
 };

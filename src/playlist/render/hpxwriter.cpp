@@ -15,14 +15,14 @@ namespace ilo::playlistrender {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PlaylistRenderer", text);
-}
+// The texts of this file, in the translation context "PlaylistRenderer".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlaylistRenderer)
+};
 
 QString writeFailed(const HpxOutput &output, const QFile *file)
 {
-    return tr("Writing to the file failed:\n%1\n%2")
+    return Texts::tr("Writing to the file failed:\n%1\n%2")
         .arg(output.partPath, file ? file->errorString() : QString());
 }
 
@@ -66,7 +66,7 @@ bool HpxWriter::openOutputs(const QStringList &finalPaths, QString &error)
         output.groupIndex = m_format.splitPerGroup ? i : -1;
         auto file = std::make_shared<QFile>(output.partPath);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            error = tr("Could not open the file for writing:\n%1\n%2")
+            error = Texts::tr("Could not open the file for writing:\n%1\n%2")
                         .arg(output.partPath, file->errorString());
             return false;
         }
@@ -145,7 +145,7 @@ bool HpxWriter::writeFrame(qint64 frame, const QList<UniverseBuffers> &buffers, 
             break;
     }
     if (frame == 0 && !anyRecord) {
-        error = tr(kNoData);
+        error = Texts::tr(kNoData);
         return false;
     }
     return true;
@@ -189,11 +189,11 @@ bool HpxWriter::verify(qint64 renderedFrames, const std::atomic_bool *cancel, QS
         const QString name = QFileInfo(output.finalPath).fileName();
         QFile file(output.partPath);
         if (!file.open(QIODevice::ReadOnly)) {
-            error = tr("Verification failed: %1 could not be read back.").arg(name);
+            error = Texts::tr("Verification failed: %1 could not be read back.").arg(name);
             return false;
         }
         if (file.size() != output.bytesWritten) {
-            error = tr("Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.")
+            error = Texts::tr("Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.")
                         .arg(name).arg(output.bytesWritten).arg(file.size());
             return false;
         }
@@ -201,12 +201,12 @@ bool HpxWriter::verify(qint64 renderedFrames, const std::atomic_bool *cancel, QS
         if (output.groupIndex >= 0) {
             const QByteArray header = file.read(RecordGroupHeader::Size);
             if (header != output.header) {
-                error = tr("Verification failed for %1: the GPS header does not match the written data.").arg(name);
+                error = Texts::tr("Verification failed for %1: the GPS header does not match the written data.").arg(name);
                 return false;
             }
             headerFrames = qFromLittleEndian<quint32>(header.constData() + RecordGroupHeader::OffsetFrameCount);
             if (qint64(headerFrames) != renderedFrames) {
-                error = tr("Verification failed for %1: the GPS header reports %2 frames instead of %3.")
+                error = Texts::tr("Verification failed for %1: the GPS header reports %2 frames instead of %3.")
                             .arg(name).arg(headerFrames).arg(renderedFrames);
                 return false;
             }
@@ -215,7 +215,7 @@ bool HpxWriter::verify(qint64 renderedFrames, const std::atomic_bool *cancel, QS
                 for (int size : output.packetSizes)
                     sum += size;
                 if (sum != qFromLittleEndian<qint64>(header.constData() + RecordGroupHeader::OffsetFrameBytes)) {
-                    error = tr("Verification failed for %1: the GPS header frame size does not match the records.").arg(name);
+                    error = Texts::tr("Verification failed for %1: the GPS header frame size does not match the records.").arg(name);
                     return false;
                 }
             }
@@ -229,7 +229,7 @@ bool HpxWriter::verify(qint64 renderedFrames, const std::atomic_bool *cancel, QS
                 const int size = output.packetSizes.at(j);
                 const QByteArray record = file.read(size);
                 if (record.size() < size) {
-                    error = tr("Verification failed for %1: the file ends early at frame %2.").arg(name).arg(i + 1);
+                    error = Texts::tr("Verification failed for %1: the file ends early at frame %2.").arg(name).arg(i + 1);
                     return false;
                 }
                 const auto *bytes = reinterpret_cast<const uchar *>(record.constData());
@@ -238,33 +238,33 @@ bool HpxWriter::verify(qint64 renderedFrames, const std::atomic_bool *cancel, QS
                     || std::memcmp(bytes + idOffset, artnet::kPacketId.data(), artnet::kIdSize) != 0
                     || qFromLittleEndian<quint16>(bytes + idOffset + 8) != opCode
                     || size != headerSize + length + 2) {
-                    error = tr("Verification failed for %1: packet %2 of frame %3 is malformed.")
+                    error = Texts::tr("Verification failed for %1: packet %2 of frame %3 is malformed.")
                                 .arg(name).arg(j + 1).arg(i + 1);
                     return false;
                 }
                 if (qFromLittleEndian<quint16>(bytes + size - 2) != t) {
-                    error = tr("Verification failed for %1: the time stamp of frame %2 is wrong.").arg(name).arg(i + 1);
+                    error = Texts::tr("Verification failed for %1: the time stamp of frame %2 is wrong.").arg(name).arg(i + 1);
                     return false;
                 }
                 digest.addData(record);
             }
         }
         if (!file.atEnd()) {
-            error = tr("Verification failed for %1: unexpected data after the last frame.").arg(name);
+            error = Texts::tr("Verification failed for %1: unexpected data after the last frame.").arg(name);
             return false;
         }
         if (!output.hash || digest.result() != output.hash->result()) {
-            error = tr("Verification failed for %1: the checksum of the file does not match the rendered data.").arg(name);
+            error = Texts::tr("Verification failed for %1: the checksum of the file does not match the rendered data.").arg(name);
             return false;
         }
         if (output.groupIndex >= 0) {
             const quint16 rate = qFromLittleEndian<quint16>(output.header.constData() + RecordGroupHeader::OffsetFrameRate);
             m_verificationLines.append(
-                tr("%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified")
+                Texts::tr("%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified")
                     .arg(name).arg(renderedFrames).arg(int(quint8(output.header.at(RecordGroupHeader::OffsetUniverseCount))))
                     .arg(rate).arg(humanSize(output.bytesWritten)));
         } else {
-            m_verificationLines.append(tr("%1: %2 frames x %3 packets, %4, checksum verified")
+            m_verificationLines.append(Texts::tr("%1: %2 frames x %3 packets, %4, checksum verified")
                                            .arg(name).arg(renderedFrames).arg(output.packetSizes.size())
                                            .arg(humanSize(output.bytesWritten)));
         }
@@ -279,7 +279,7 @@ bool HpxWriter::commit(QStringList &replaced, QString &error)
         // rename(2) replaces the final in one step; the old file is never deleted first.
         if (std::rename(QFile::encodeName(output.partPath).constData(),
                         QFile::encodeName(output.finalPath).constData()) != 0) {
-            error = tr("Could not replace %1 with the rendered file.").arg(output.finalPath);
+            error = Texts::tr("Could not replace %1 with the rendered file.").arg(output.finalPath);
             return false;
         }
         m_partFiles.removeAll(output.partPath);

@@ -28,10 +28,10 @@ const QColor kCellBorder(70, 70, 70);
 const QColor kLabelBar(0, 0, 0, 160);
 const QColor kLabelText(240, 130, 32);
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PlaylistRenderer", text);
-}
+// The texts of this file, in the translation context "PlaylistRenderer".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlaylistRenderer)
+};
 
 void drawCellFrame(QPainter &painter, const QRectF &cell, const QString &name)
 {
@@ -82,25 +82,25 @@ void Mp4Writer::collectLog()
 
 QString Mp4Writer::stoppedMessage()
 {
-    return tr("The video encoder stopped unexpectedly.\n%1").arg(logTail(m_encoderLog));
+    return Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(logTail(m_encoderLog));
 }
 
 bool Mp4Writer::open(QString &error)
 {
     m_ffmpegPath = locateMediaTool(QStringLiteral("ffmpeg"));
     if (m_ffmpegPath.isEmpty()) {
-        error = tr("ffmpeg.exe was not found next to the application:\n%1")
+        error = Texts::tr("ffmpeg.exe was not found next to the application:\n%1")
                     .arg(QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg"));
         return false;
     }
     const QSize size = m_job.videoSize;
     if (size.width() <= 1 || size.height() <= 1) {
-        error = tr("Invalid video size.");
+        error = Texts::tr("Invalid video size.");
         return false;
     }
     const QStringList outputs = m_job.outputFiles();
     if (outputs.isEmpty()) {
-        error = tr("Invalid video size.");
+        error = Texts::tr("Invalid video size.");
         return false;
     }
     // Absolute, so the name is always taken as a file (never as an option or a protocol).
@@ -125,7 +125,7 @@ bool Mp4Writer::open(QString &error)
     m_encoder->setStandardOutputFile(QProcess::nullDevice());
     m_encoder->start(m_ffmpegPath, arguments, QIODevice::ReadWrite);
     if (!m_encoder->waitForStarted(kStartTimeoutMs)) {
-        error = tr("The video encoder (ffmpeg) could not be started.");
+        error = Texts::tr("The video encoder (ffmpeg) could not be started.");
         m_encoder.reset();
         return false;
     }
@@ -200,7 +200,7 @@ bool Mp4Writer::writeFrame(const QList<QImage> &pictures, QString &error)
 bool Mp4Writer::finish(QString &error)
 {
     if (!m_encoder) {
-        error = tr("The video encoder stopped unexpectedly.\n%1").arg(QString());
+        error = Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(QString());
         return false;
     }
     while (m_encoder->bytesToWrite() > 0 && m_encoder->state() == QProcess::Running) {
@@ -220,7 +220,7 @@ bool Mp4Writer::finish(QString &error)
     m_encoder.reset();
     if (ok)
         return true;
-    error = tr("The video encoder reported an error:\n%1").arg(logTail(m_encoderLog));
+    error = Texts::tr("The video encoder reported an error:\n%1").arg(logTail(m_encoderLog));
     return false;
 }
 
@@ -229,7 +229,7 @@ bool Mp4Writer::verify(qint64 renderedFrames, QString &error)
     const QString fileName = QFileInfo(m_finalPath).fileName();
     const QFileInfo part(m_partPath);
     if (!part.exists() || part.size() < 1) {
-        error = tr("Verification failed: the video file %1 was not created.").arg(fileName);
+        error = Texts::tr("Verification failed: the video file %1 was not created.").arg(fileName);
         return false;
     }
     QProcess checker;
@@ -242,7 +242,7 @@ bool Mp4Writer::verify(qint64 renderedFrames, QString &error)
                    QStringLiteral("-nostats")},
                   QIODevice::ReadWrite);
     if (!checker.waitForStarted(kStartTimeoutMs)) {
-        error = tr("Verification failed: ffmpeg could not be started to check %1.").arg(fileName);
+        error = Texts::tr("Verification failed: ffmpeg could not be started to check %1.").arg(fileName);
         return false;
     }
     QByteArray output;
@@ -269,18 +269,18 @@ bool Mp4Writer::verify(qint64 renderedFrames, QString &error)
             frames = line.mid(6).toLongLong();
     }
     if (checker.exitStatus() != QProcess::NormalExit || checker.exitCode() != 0 || frames < 0) {
-        error = tr("Verification failed: %1 could not be read as a video.\n%2")
+        error = Texts::tr("Verification failed: %1 could not be read as a video.\n%2")
                     .arg(fileName, logTail(errors));
         return false;
     }
     if (frames != renderedFrames) {
-        error = tr("Verification failed for %1: the video contains %2 frames but %3 were rendered.")
+        error = Texts::tr("Verification failed for %1: the video contains %2 frames but %3 were rendered.")
                     .arg(fileName)
                     .arg(frames)
                     .arg(renderedFrames);
         return false;
     }
-    m_verificationLines.append(tr("%1: %2 frames verified (%3 x %4, %5 FPS), %6")
+    m_verificationLines.append(Texts::tr("%1: %2 frames verified (%3 x %4, %5 FPS), %6")
                                    .arg(fileName)
                                    .arg(frames)
                                    .arg(m_job.videoSize.width())
@@ -298,7 +298,7 @@ bool Mp4Writer::commit(QStringList &replaced, QString &error)
     // rename(2) replaces the final in one step; the old file is never deleted first.
     if (std::rename(QFile::encodeName(m_partPath).constData(),
                     QFile::encodeName(m_finalPath).constData()) != 0) {
-        error = tr("Could not replace %1 with the rendered file.").arg(m_finalPath);
+        error = Texts::tr("Could not replace %1 with the rendered file.").arg(m_finalPath);
         return false;
     }
     m_partFiles.removeAll(m_partPath);

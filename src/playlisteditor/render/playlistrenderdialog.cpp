@@ -125,18 +125,13 @@ void PlaylistRenderDialog::setupUi()
 
     layout->addSpacing(10);
     auto *previewRow = new QHBoxLayout;
-    durationLabel = new QLabel(central);
-    durationLabel->setObjectName(QStringLiteral("label_Duration"));
-    rateLabel = new QLabel(central);
-    rateLabel->setObjectName(QStringLiteral("label_Rate"));
+    durationLabel = infoLabel(central, "label_Duration");
+    rateLabel = infoLabel(central, "label_Rate");
     previewRow->addWidget(durationLabel);
     previewRow->addWidget(rateLabel);
     layout->addLayout(previewRow);
-    targetLabel = new QLabel(central);
-    targetLabel->setObjectName(QStringLiteral("label_Target"));
+    targetLabel = infoLabel(central, "label_Target");
     layout->addWidget(targetLabel);
-    for (QLabel *label : {durationLabel, rateLabel, targetLabel})
-        label->setAlignment(Qt::AlignCenter);
     layout->addSpacing(5);
 
     gpsBox = new QCheckBox(tr("GPS Sync Compatible Record (BALNO)"), central);
@@ -191,8 +186,6 @@ void PlaylistRenderDialog::applyStyles()
     for (QComboBox *list : {formatList, lengthModeList, channelModeList, videoContentList})
         list->setStyleSheet(QString::fromLatin1(kComboStyle));
     lengthValueBox->setStyleSheet(QString::fromLatin1(kSpinStyle));
-    for (QLabel *label : {durationLabel, rateLabel, targetLabel})
-        label->setStyleSheet(QString::fromLatin1(kLabelInfoStyle));
     for (QCheckBox *box : {gpsBox, tovBox})
         box->setStyleSheet(QString::fromLatin1(kCheckBoxStyle));
     startButton->setStyleSheet(QString::fromLatin1(kButtonStyle));

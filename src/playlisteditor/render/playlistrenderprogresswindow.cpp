@@ -53,10 +53,8 @@ PlaylistRenderProgressWindow::PlaylistRenderProgressWindow(QWidget *parent)
     m_status = label(this, "color: rgb(220, 220, 220); font-weight: bold; font-size: 13px;");
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setWordWrap(true);
-    m_frames = label(this, kLabelInfoStyle);
-    m_frames->setAlignment(Qt::AlignCenter);
-    m_times = label(this, kLabelInfoStyle);
-    m_times->setAlignment(Qt::AlignCenter);
+    m_frames = infoLabel(this, "label_Frames");
+    m_times = infoLabel(this, "label_Times");
     m_files = label(this, "color: rgb(170, 170, 170); font-size: 11px;");
     m_files->setWordWrap(true);
     m_files->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -95,8 +93,6 @@ PlaylistRenderProgressWindow::PlaylistRenderProgressWindow(QWidget *parent)
     m_percent->setObjectName(QStringLiteral("label_Percent"));
     m_bar->setObjectName(QStringLiteral("progressBar"));
     m_status->setObjectName(QStringLiteral("label_Status"));
-    m_frames->setObjectName(QStringLiteral("label_Frames"));
-    m_times->setObjectName(QStringLiteral("label_Times"));
     m_files->setObjectName(QStringLiteral("label_Files"));
     m_details->setObjectName(QStringLiteral("label_Details"));
     m_openFolder->setObjectName(QStringLiteral("btn_OpenFolder"));

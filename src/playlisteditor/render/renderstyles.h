@@ -1,7 +1,10 @@
 #pragma once
 
 // The dark look shared by the render dialog and the render progress window: style sheets with
-// the orange accent rgb(240, 130, 32).
+// the orange accent rgb(240, 130, 32), and the grey information lines both windows show.
+
+class QLabel;
+class QWidget;
 
 namespace PlaylistRenderStyle {
 
@@ -69,5 +72,9 @@ inline constexpr char kProgressStyle[] =
     "QProgressBar { background-color: rgb(30, 30, 30); border: 1px solid rgb(100, 100, 100); "
     "border-radius: 4px; height: 22px; text-align: center; color: white; font-weight: bold; } "
     "QProgressBar::chunk { background-color: rgb(240, 130, 32); border-radius: 3px; }";
+
+// A centred information line (frames, times, duration, rate) in kLabelInfoStyle, named
+// `objectName`, owned by `parent`.
+QLabel *infoLabel(QWidget *parent, const char *objectName);
 
 } // namespace PlaylistRenderStyle

@@ -1,6 +1,7 @@
 #include "shell/project/projectstate.h"
 
 #include "artnet/devicetablejson.h"
+#include "scheduling/schedulingfile.h"
 #include "shell/frameeditjson.h"
 
 #include <QMutexLocker>
@@ -13,8 +14,6 @@ namespace ilo::project {
 namespace {
 
 constexpr AnimationType kVideoType = 118;
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
 QString colorText(const QColor &color)
 {
@@ -321,29 +320,6 @@ int boundedGroupIndex(int value, int groupCount)
 
 QJsonObject schedulingToJson(const Scheduling_S &slot)
 {
-    const SchedulingSchedule &s = slot.schedule;
-    QJsonArray days;
-    for (bool day : s.activeDays)
-        days.append(day);
-    const auto date = [](const QDate &d) { return d.isValid() ? d.toString(kDateFormat) : QString(); };
-    const auto time = [](const QTime &t) { return t.isValid() ? t.toString(kTimeFormat) : QString(); };
-    const QJsonObject schedule{
-        {QStringLiteral("startDate"), date(s.startDate)},
-        {QStringLiteral("startSolstice"), int(s.startSolstice)},
-        {QStringLiteral("startOffsetMinutes"), s.startOffsetMinutes},
-        {QStringLiteral("manualStartTime"), time(s.manualStartTime)},
-        {QStringLiteral("endDate"), date(s.endDate)},
-        {QStringLiteral("endSolstice"), int(s.endSolstice)},
-        {QStringLiteral("endOffsetMinutes"), s.endOffsetMinutes},
-        {QStringLiteral("manualEndTime"), time(s.manualEndTime)},
-        {QStringLiteral("country"), s.country},
-        {QStringLiteral("state"), s.state},
-        {QStringLiteral("city"), s.city},
-        {QStringLiteral("latitude"), s.latitude},
-        {QStringLiteral("longitude"), s.longitude},
-        {QStringLiteral("timeZoneId"), QString::fromUtf8(s.timeZoneId)},
-        {QStringLiteral("playForever"), s.playForever},
-        {QStringLiteral("activeDays"), days}};
     return QJsonObject{{QStringLiteral("priority"), slot.priority},
                        {QStringLiteral("schedulingBlockColor"), colorText(slot.blockColor)},
                        {QStringLiteral("schedulingColor"), colorText(slot.color)},
@@ -351,7 +327,7 @@ QJsonObject schedulingToJson(const Scheduling_S &slot)
                        {QStringLiteral("playlistFilePath"), slot.playlistFilePath},
                        {QStringLiteral("targetGroupIndex"), slot.targetGroupIndex},
                        {QStringLiteral("schedulingActiveState"), slot.active},
-                       {QStringLiteral("schedule"), schedule}};
+                       {QStringLiteral("schedule"), scheduling::scheduleToJson(slot.schedule)}};
 }
 
 QJsonArray schedulingsToJson(const std::array<Scheduling_S, kSchedulingSlotCount> &table)
@@ -384,35 +360,7 @@ void restoreScheduling(Scheduling_S &slot, const QJsonObject &o, int index, int 
 
     if (!o.value(QStringLiteral("schedule")).isObject())
         return;
-    const QJsonObject s = o.value(QStringLiteral("schedule")).toObject();
-    SchedulingSchedule &schedule = slot.schedule;
-    const auto date = [&s](const char *key) {
-        return QDate::fromString(s.value(QLatin1String(key)).toString(), kDateFormat);
-    };
-    const auto time = [&s](const char *key) {
-        return QTime::fromString(s.value(QLatin1String(key)).toString(), kTimeFormat);
-    };
-    const auto solstice = [&s](const char *key) {
-        return SchedulingSchedule::SolsticeType(s.value(QLatin1String(key)).toInt(0));
-    };
-    schedule.startDate = date("startDate");
-    schedule.endDate = date("endDate");
-    schedule.manualStartTime = time("manualStartTime");
-    schedule.manualEndTime = time("manualEndTime");
-    schedule.startSolstice = solstice("startSolstice");
-    schedule.endSolstice = solstice("endSolstice");
-    schedule.startOffsetMinutes = s.value(QStringLiteral("startOffsetMinutes")).toInt(0);
-    schedule.endOffsetMinutes = s.value(QStringLiteral("endOffsetMinutes")).toInt(0);
-    schedule.country = s.value(QStringLiteral("country")).toString();
-    schedule.state = s.value(QStringLiteral("state")).toString();
-    schedule.city = s.value(QStringLiteral("city")).toString();
-    schedule.latitude = s.value(QStringLiteral("latitude")).toDouble(0);
-    schedule.longitude = s.value(QStringLiteral("longitude")).toDouble(0);
-    schedule.timeZoneId = s.value(QStringLiteral("timeZoneId")).toString().toUtf8();
-    schedule.playForever = s.value(QStringLiteral("playForever")).toBool(false);
-    const QJsonArray days = s.value(QStringLiteral("activeDays")).toArray();
-    for (int k = 0; k < 7 && k < days.size(); ++k)
-        schedule.activeDays[size_t(k)] = days.at(k).toBool(false);
+    scheduling::readScheduleJson(slot.schedule, o.value(QStringLiteral("schedule")).toObject());
 }
 
 int restoreSchedulings(std::array<Scheduling_S, kSchedulingSlotCount> &table,

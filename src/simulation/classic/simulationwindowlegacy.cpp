@@ -3,6 +3,7 @@
 #include "simulationglwidgetlegacy.h"
 #include "simulation/export/backgroundaudiowidget.h"
 #include "simulation/export/simulationexportsession.h"
+#include "simulation/feed/simviewgeometry.h"
 #include "simulation/nightcycle/nightcyclecontroller.h"
 
 #include <QAction>
@@ -81,11 +82,6 @@ QString labelText(Label label, int v, double value)
         return QString::number(value, 'g', 6) + QLatin1Char('K');
     }
     return {};
-}
-
-double sceneScale(const QRectF &sceneRect)
-{
-    return sceneRect.width() > 0 ? 1920.0 / sceneRect.width() : 1.0;
 }
 
 } // namespace
@@ -228,25 +224,8 @@ void SimulationWindowLegacy::onControlsChanged()
 void SimulationWindowLegacy::setLedGeometry(const QList<QPolygonF> &polygons,
                                             const QRectF &sceneRect)
 {
-    const double k = sceneScale(sceneRect);
-    const QPointF origin = sceneRect.topLeft();
-    QList<QPolygonF> mapped;
-    QList<QPointF> centres;
-    mapped.reserve(polygons.size());
-    centres.reserve(polygons.size());
-    for (const QPolygonF &polygon : polygons) {
-        QPolygonF out;
-        out.reserve(polygon.size());
-        QPointF sum;
-        for (const QPointF &p : polygon) {
-            const QPointF q = (p - origin) * k;
-            out.append(q);
-            sum += q;
-        }
-        centres.append(out.isEmpty() ? QPointF() : sum / double(out.size()));
-        mapped.append(out);
-    }
-    glView->setLedData(mapped, centres);
+    const SimViewLeds leds = mapLedsToSimView(polygons, sceneRect);
+    glView->setLedData(leds.polygons, leds.centres);
 }
 
 QImage SimulationWindowLegacy::composeBackgroundRaw(const QList<QImage> &images,
@@ -254,7 +233,7 @@ QImage SimulationWindowLegacy::composeBackgroundRaw(const QList<QImage> &images,
                                                     const QList<double> &rotations,
                                                     const QRectF &sceneRect)
 {
-    const double k = sceneScale(sceneRect);
+    const double k = simViewScale(sceneRect);
     const QSize size(int(std::lround(sceneRect.width() * k)),
                      int(std::lround(sceneRect.height() * k)));
     if (size.isEmpty())

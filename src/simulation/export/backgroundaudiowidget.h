@@ -13,6 +13,8 @@ class QPushButton;
 
 class BackgroundAudioWidget : public QGroupBox
 {
+    Q_OBJECT
+
 public:
     // Without a player the box makes its own (with an audio output) when it first plays.
     BackgroundAudioWidget(QWidget *parent, QMediaPlayer *player);

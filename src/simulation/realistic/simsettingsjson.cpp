@@ -1,5 +1,7 @@
 #include "simsettingsjson.h"
 
+#include "core/util/jsonfields.h"
+
 #include <QJsonValue>
 
 #include <algorithm>
@@ -8,42 +10,10 @@
 
 namespace SimSettingsJson {
 
-namespace {
-
-void readNumber(const QJsonObject &o, const char *key, double &field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble())
-        field = v.toDouble();
-}
-
-void readInt(const QJsonObject &o, const char *key, int &field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble())
-        return;
-    const double d = v.toDouble();
-    if (std::floor(d) != d || d < double(std::numeric_limits<int>::min())
-        || d > double(std::numeric_limits<int>::max()))
-        return;
-    field = int(d);
-}
-
-void readString(const QJsonObject &o, const char *key, QString &field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isString())
-        field = v.toString();
-}
-
-void readBool(const QJsonObject &o, const char *key, bool &field)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isBool())
-        field = v.toBool();
-}
-
-} // namespace
+using ilo::jsonfields::readBool;
+using ilo::jsonfields::readDouble;
+using ilo::jsonfields::readInt;
+using ilo::jsonfields::readString;
 
 QJsonObject toJson(const LedSimSettings &s)
 {
@@ -81,34 +51,34 @@ QJsonObject toJson(const LedSimSettings &s)
 LedSimSettings fromJson(const QJsonObject &o, const LedSimSettings &base, bool readFixture)
 {
     LedSimSettings s = base;
-    readNumber(o, "aimDirDeg", s.aimDirDeg);
+    readDouble(o, "aimDirDeg", s.aimDirDeg);
     readInt(o, "feedMode", s.feedMode);
-    readNumber(o, "ambientC", s.ambientC);
-    readNumber(o, "ageHours", s.ageHours);
-    readNumber(o, "cameraWbK", s.cameraWbK);
-    readNumber(o, "shutterMs", s.shutterMs);
+    readDouble(o, "ambientC", s.ambientC);
+    readDouble(o, "ageHours", s.ageHours);
+    readDouble(o, "cameraWbK", s.cameraWbK);
+    readDouble(o, "shutterMs", s.shutterMs);
     if (readFixture) {
         readBool(o, "linear", s.linear);
         readInt(o, "opticalMode", s.opticalMode);
-        readNumber(o, "washSmooth", s.washSmooth);
+        readDouble(o, "washSmooth", s.washSmooth);
         readString(o, "diffuser", s.diffuser);
-        readNumber(o, "diffuserTransmittance", s.diffuserTransmittance);
+        readDouble(o, "diffuserTransmittance", s.diffuserTransmittance);
         readInt(o, "ledsPerPixel", s.ledsPerPixel);
-        readNumber(o, "pixelPitchMm", s.pixelPitchMm);
-        readNumber(o, "luminanceNits", s.luminanceNits);
-        readNumber(o, "fluxLm", s.fluxLm);
-        readNumber(o, "beamH", s.beamH);
-        readNumber(o, "beamV", s.beamV);
-        readNumber(o, "edgeSoftness", s.edgeSoftness);
-        readNumber(o, "setbackMm", s.setbackMm);
-        readNumber(o, "aimTiltDeg", s.aimTiltDeg);
-        readNumber(o, "wCct", s.wCct);
-        readNumber(o, "cwCct", s.cwCct);
-        readNumber(o, "wwCct", s.wwCct);
+        readDouble(o, "pixelPitchMm", s.pixelPitchMm);
+        readDouble(o, "luminanceNits", s.luminanceNits);
+        readDouble(o, "fluxLm", s.fluxLm);
+        readDouble(o, "beamH", s.beamH);
+        readDouble(o, "beamV", s.beamV);
+        readDouble(o, "edgeSoftness", s.edgeSoftness);
+        readDouble(o, "setbackMm", s.setbackMm);
+        readDouble(o, "aimTiltDeg", s.aimTiltDeg);
+        readDouble(o, "wCct", s.wCct);
+        readDouble(o, "cwCct", s.cwCct);
+        readDouble(o, "wwCct", s.wwCct);
         readString(o, "internalWhite", s.internalWhite);
-        readNumber(o, "gamma", s.gamma);
+        readDouble(o, "gamma", s.gamma);
         readInt(o, "bitDepth", s.bitDepth);
-        readNumber(o, "binningPct", s.binningPct);
+        readDouble(o, "binningPct", s.binningPct);
     }
     s.washSmooth = std::clamp(s.washSmooth, 0.0, 1.0);
     return s;

@@ -4,6 +4,7 @@
 #include "simulationwindow.h"
 
 #include "simulation/export/simulationexportsession.h"
+#include "simulation/feed/simviewgeometry.h"
 
 #include "core/core.h"
 #include "fixtures/ledfixturelibrary.h"
@@ -28,11 +29,6 @@
 #include <cmath>
 
 namespace {
-
-double sceneScale(const QRectF &sceneRect)
-{
-    return sceneRect.width() > 0 ? 1920.0 / sceneRect.width() : 1.0;
-}
 
 QString opticalModeKey(int mode)
 {
@@ -66,25 +62,8 @@ void SimulationWindow::setLedChannelLayout(const QList<SimLedChannelInfo> &layou
 
 void SimulationWindow::setLedGeometry(const QList<QPolygonF> &polygons, const QRectF &sceneRect)
 {
-    const double s = sceneScale(sceneRect);
-    const QPointF origin = sceneRect.topLeft();
-    QList<QPolygonF> mapped;
-    QList<QPointF> centres;
-    mapped.reserve(polygons.size());
-    centres.reserve(polygons.size());
-    for (const QPolygonF &polygon : polygons) {
-        QPolygonF out;
-        out.reserve(polygon.size());
-        QPointF sum;
-        for (const QPointF &p : polygon) {
-            const QPointF q = (p - origin) * s;
-            out.append(q);
-            sum += q;
-        }
-        centres.append(out.isEmpty() ? QPointF() : sum / double(out.size()));
-        mapped.append(out);
-    }
-    glView->setLedData(mapped, centres);
+    const SimViewLeds leds = mapLedsToSimView(polygons, sceneRect);
+    glView->setLedData(leds.polygons, leds.centres);
     loadFixtureStateIfNeeded();
     refreshGroupRefDims();
     pushGroupSegmentsToGl();
@@ -103,7 +82,7 @@ QImage SimulationWindow::composeBackgroundRaw(const QList<QImage> &images, const
                                               const QList<double> &rotations,
                                               const QRectF &sceneRect) const
 {
-    const double s = sceneScale(sceneRect);
+    const double s = simViewScale(sceneRect);
     const QSize size(int(std::lround(sceneRect.width() * s)), int(std::lround(sceneRect.height() * s)));
     if (size.isEmpty())
         return QImage();

@@ -1,0 +1,28 @@
+#include "simviewgeometry.h"
+
+double simViewScale(const QRectF &sceneRect)
+{
+    return sceneRect.width() > 0 ? 1920.0 / sceneRect.width() : 1.0;
+}
+
+SimViewLeds mapLedsToSimView(const QList<QPolygonF> &polygons, const QRectF &sceneRect)
+{
+    const double scale = simViewScale(sceneRect);
+    const QPointF origin = sceneRect.topLeft();
+    SimViewLeds leds;
+    leds.polygons.reserve(polygons.size());
+    leds.centres.reserve(polygons.size());
+    for (const QPolygonF &polygon : polygons) {
+        QPolygonF out;
+        out.reserve(polygon.size());
+        QPointF sum;
+        for (const QPointF &p : polygon) {
+            const QPointF q = (p - origin) * scale;
+            out.append(q);
+            sum += q;
+        }
+        leds.centres.append(out.isEmpty() ? QPointF() : sum / double(out.size()));
+        leds.polygons.append(out);
+    }
+    return leds;
+}
