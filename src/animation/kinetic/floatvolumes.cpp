@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ilo {
@@ -334,6 +335,34 @@ void CrystallizeAnimation::render3DVolume(const QList<QVector3D> &positions,
 
 // ---- Ping Pong, Tsunami --------------------------------------------------------------------
 
+namespace {
+
+// What Ping Pong's per-LED value takes from the frame.
+struct PingPongFrame
+{
+    float glowBase = 0.0f;
+    float stripePhase = 0.0f;
+    float gain = 1.0f;
+};
+
+// The values of a chunk of LEDs from their distances to the band (gaps), their distances behind
+// it (lags, negative in front of it) and their w coordinates.
+ILO_VECTOR_CLONES
+void pingPongValues(const PingPongFrame &f, const float *gaps, const float *lags, const float *ws,
+                    float *values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const float dx = gaps[i];
+        const float core = expFast(-(dx * dx) * (1.0f / 0.0144f));
+        const float lag = lags[i];
+        const float trail = lag >= 0.0f ? 0.3f * expFast(-lag * (1.0f / 0.35f)) : 0.0f;
+        const float stripes = 0.5f + 0.5f * sinTurns(1.5f * ws[i] + f.stripePhase);
+        values[i] = unitClamp(f.gain * ((f.glowBase + stripes) * core + trail));
+    }
+}
+
+} // namespace
+
 void PingPongAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
                                        double time, const AudioFrameData &audio)
 {
@@ -346,9 +375,10 @@ void PingPongAnimation::render3DVolume(const QList<QVector3D> &positions, QList<
     const double bandAt = 2.0 * h - 1.0;
     const double sign = cycle < 0.5 ? 1.0 : -1.0;
     const double flash = std::max(0.0, (std::abs(bandAt) - 0.8) / 0.2);
-    const float glowBase = float(0.8 * flash * flash);
-    const float stripePhase = turnsOf(-6.0 * sign * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    PingPongFrame frame;
+    frame.glowBase = float(0.8 * flash * flash);
+    frame.stripePhase = turnsOf(-6.0 * sign * ft.t + ft.phase);
+    frame.gain = levelGain(m_settings.amplitude, ft);
     if (!kinetic::beginVolume(positions, colors))
         return;
     // The trail starts right behind the band with a jump of 0.3: the side of the band is taken
@@ -356,33 +386,23 @@ void PingPongAnimation::render3DVolume(const QList<QVector3D> &positions, QList<
     // lights as in the value function.
     const kinetic::FaceProjection projection(positions, int(m_settings.direction));
     QColor *result = colors.data();
-    const QVector3D *in = positions.constData();
-    parallelRows(int(positions.size()), [&](int begin, int end) {
-        float gaps[kinetic::kVolumeChunk];
-        float lags[kinetic::kVolumeChunk];
-        float ws[kinetic::kVolumeChunk];
-        for (int start = begin; start < end; start += kinetic::kVolumeChunk) {
-            const int count = std::min(kinetic::kVolumeChunk, end - start);
-            for (int i = 0; i < count; ++i) {
-                double u = 0.0;
-                double w = 0.0;
-                projection.project(in[start + i], u, w);
-                const double lag = (bandAt - u) * sign;
-                gaps[i] = float(u - bandAt);
-                lags[i] = lag > 0.0 ? float(lag) : -1.0f;
-                ws[i] = float(w);
-            }
-            for (int i = 0; i < count; ++i) {
-                const float dx = gaps[i];
-                const float core = expFast(-(dx * dx) * (1.0f / 0.0144f));
-                const float lag = lags[i];
-                const float trail = lag >= 0.0f ? 0.3f * expFast(-lag * (1.0f / 0.35f)) : 0.0f;
-                const float stripes = 0.5f + 0.5f * sinTurns(1.5f * ws[i] + stripePhase);
-                const float value = unitClamp(gain * ((glowBase + stripes) * core + trail));
-                result[start + i] = kinetic::greyOf(fastmath::levelFast(value, 255.0f));
-            }
-        }
-    });
+    volume::forEachProjectedChunk<3>(
+        positions,
+        [&](const QVector3D &position) {
+            double u = 0.0;
+            double w = 0.0;
+            projection.project(position, u, w);
+            const double lag = (bandAt - u) * sign;
+            return std::array<float, 3>{float(u - bandAt), lag > 0.0 ? float(lag) : -1.0f,
+                                        float(w)};
+        },
+        [&](const volume::ProjectedChunk<3> &chunk) {
+            float values[kinetic::kVolumeChunk];
+            pingPongValues(frame, chunk.column[0], chunk.column[1], chunk.column[2], values,
+                           chunk.count);
+            for (int i = 0; i < chunk.count; ++i)
+                result[chunk.start + i] = kinetic::greyOf(fastmath::levelFast(values[i], 255.0f));
+        });
 }
 
 void TsunamiAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
