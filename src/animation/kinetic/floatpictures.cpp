@@ -5,6 +5,7 @@
 
 #include "bandfields.h"
 #include "floatfieldframe.h"
+#include "floatfields.h"
 #include "formulafields.h"
 #include "gratingfields.h"
 #include "pointfields.h"
@@ -22,22 +23,10 @@ using fastmath::sinTurns;
 using fastmath::turnsOf;
 using kinetic::Coords;
 using kinetic::FieldTime;
+namespace floatfield = kinetic::floatfield;
 
-namespace {
-
-// v clamped to [0, 1]; not-a-number stays not-a-number (it becomes level 0).
-inline float unitClamp(float v)
-{
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
-// The level scale of a field: amplitude × audio gain.
-inline float levelGain(double amplitude, const FieldTime &ft)
-{
-    return float(amplitude * ft.gain);
-}
-
-} // namespace
+using floatfield::levelGain;
+using floatfield::unitClamp;
 
 namespace kinetic {
 
@@ -56,28 +45,13 @@ QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
                                           const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float ringTurns = float(6.0 * f / kTwoPi);
-    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float petalTurns = float(double(m_settings.symmetry) / kTwoPi);
-    const float petalPhase = turnsOf(1.5 * ft.t + 0.5 * ft.phase);
-    const float corePulse = float(0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase));
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::KaleidoFrame f = floatfield::kaleidoFrame(
+        m_settings.frequency, m_settings.symmetry, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            const float b = std::fabs(y);
-            for (int i = 0; i < width; ++i) {
-                const float a = std::fabs(xs[i]);
-                const float r2 = a * a + b * b;
-                const float r = std::sqrt(r2);
-                const float s1 = sinTurns(ringTurns * r + ringPhase);
-                const float s2 = sinTurns(petalTurns * atan2Fast(b, a) + petalPhase);
-                const float petals = (0.6f + 0.4f * s2) * (0.5f * s1 + 0.5f);
-                const float core = corePulse * expFast(-r2 * 10.0f);
-                const float h = (petals < core ? core : petals) * (1.1f - 0.5f * r);
-                out[i] = unitClamp(h * gain);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::kaleidoValue(f, xs[i], y);
         });
 }
 
@@ -87,31 +61,13 @@ QImage VortexAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float ringTurns = float(2.5 * f);
-    const float ringPhase = turnsOf(-1.5 * ft.t + ft.phase);
-    const float armPhase = turnsOf(0.75 * ft.phase);
-    // The arms wind by 3 ω t with ω = 3 f / (0.4 + r): in turns K / (0.4 + r), worked out per
-    // pixel in double because K grows with the scene time.
-    const double windTurns = 9.0 * f * ft.t / kTwoPi;
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::VortexFrame f
+        = floatfield::vortexFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            constexpr double kMagic = 6755399441055744.0; // 1.5 × 2^52
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const double rd = std::sqrt(double(x) * double(x) + double(y) * double(y)) + 0.001;
-                const double wind = windTurns / (0.4 + rd);
-                const float windFraction = float(wind - ((wind + kMagic) - kMagic));
-                const float r = float(rd);
-                const float rings = sinTurns(ringTurns * r + ringPhase);
-                const float arms = sinTurns(0.477464829275686f * atan2Fast(y, x) + armPhase
-                                            - windFraction);
-                out[i] = unitClamp(gain
-                                   * (0.5f + 0.3f * rings + 0.2f * arms
-                                      + 0.4f * expFast(-4.0f * r * r)));
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::vortexValue(f, xs[i], y);
         });
 }
 
@@ -121,21 +77,13 @@ QImage RadarAnimation::renderFrame(QSize size, double time, double scale,
                                    const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const float beam = float(std::fmod(2.0 * double(m_settings.frequency) * ft.t + ft.phase,
-                                       2.0 * M_PI)
-                             - M_PI);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::RadarFrame f
+        = floatfield::radarFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            constexpr float kPi = 3.141592653589793f;
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                float delta = std::fabs(atan2Fast(y, x) - beam);
-                delta = delta > kPi ? 2.0f * kPi - delta : delta;
-                out[i] = gain * (1.0f - 0.5f * std::sqrt(x * x + y * y))
-                         * expFast(-5.0f * delta);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::radarValue(f, xs[i], y);
         });
 }
 
@@ -145,19 +93,13 @@ QImage KineticSpiralRoseAnimation::renderFrame(QSize size, double time, double s
                                                const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const float radialTurns = float(m_settings.wavelength * 20.0 / kTwoPi);
-    const float angleTurns = float(m_settings.complexity / kTwoPi);
-    const float phase = turnsOf(ft.phase - ft.t);
-    const float gain = float(ft.gain * 0.5 * m_settings.amplitude);
+    const floatfield::SpiralRoseFrame f = floatfield::spiralRoseFrame(
+        m_settings.wavelength, 20.0, m_settings.complexity, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const float s = sinTurns(radialTurns * std::sqrt(x * x + y * y)
-                                         - angleTurns * atan2Fast(y, x) + phase);
-                out[i] = gain * (s + 1.0f);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::spiralRoseValue(f, xs[i], y);
         });
 }
 
@@ -186,13 +128,8 @@ QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const Au
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *, float y, float *out, int columns) {
-            for (int i = 0; i < columns; ++i) {
-                const float d1 = y - s1[i];
-                const float d2 = y - s2[i];
-                out[i] = gain
-                         * (expFast(-(d1 * d1) * inverseThickness)
-                            + expFast(-(d2 * d2) * inverseThickness));
-            }
+            for (int i = 0; i < columns; ++i)
+                out[i] = floatfield::dnaValue(y - s1[i], y - s2[i], inverseThickness, gain);
         });
 }
 
@@ -257,28 +194,13 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float cx = float(0.2 * std::sin(0.7 * ft.t + 0.08 * ft.phase));
-    const float cy = float(0.2 * std::cos(0.5 * ft.t + 0.06 * ft.phase));
-    const float sideTurns = float(3.0 * f);
-    const float centreTurns = float(2.25 * f);
-    const float phase1 = turnsOf(-4.0 * ft.t + ft.phase);
-    const float phase2 = turnsOf(-4.0 * ft.t + 0.8 + 0.85 * ft.phase);
-    const float phase3 = turnsOf(-3.2 * ft.t + 0.7 * ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::ShockWaveFrame f
+        = floatfield::shockWaveFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
-                const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
-                const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-                const float w1 = sinTurns(sideTurns * d1 + phase1);
-                const float w2 = sinTurns(sideTurns * d2 + phase2);
-                const float w3 = 0.5f * sinTurns(centreTurns * d3 + phase3);
-                out[i] = unitClamp((0.5f + (w1 + w2 + w3) * 0.2f) * gain);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::shockWaveValue(f, xs[i], y);
         });
 }
 
@@ -336,18 +258,14 @@ QImage PerlinAnimation::renderFrame(QSize size, double time, double scale,
         columnWave[size_t(x)] = float(std::sin(0.7 * bx + 1.3 * f * ft.t + ft.phase));
     }
     const float *w1 = columnWave.data();
-    const float mixTurns = float(5.0 / kTwoPi);
-    const float mixPhase = turnsOf(-1.7 * f * ft.t + 0.6 * ft.phase);
     const double rowPhase = 0.8 * f * ft.t + 1.1 + 0.8 * ft.phase;
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::PerlinFrame frame = floatfield::perlinFrame(f, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int columns) {
             const float w2 = float(std::sin(0.9 * 10.0 * double(y) + rowPhase));
-            for (int i = 0; i < columns; ++i) {
-                const float w3 = sinTurns(mixTurns * (xs[i] + y) + mixPhase);
-                out[i] = gain * (0.5f + 0.165f * (w1[i] + w2 + w3));
-            }
+            for (int i = 0; i < columns; ++i)
+                out[i] = floatfield::perlinValue(frame, w1[i], w2, xs[i], y);
         });
 }
 
@@ -372,9 +290,8 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
         seedX[i] = float(m_seedX[i]);
         seedY[i] = float(m_seedY[i]);
     }
-    const float ringTurns = float(4.0 * double(m_settings.frequency));
-    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::CrystallizeFrame frame
+        = floatfield::crystallizeFrame(m_settings.frequency, m_settings.amplitude, ft);
     const QSize working = kinetic::budgetedSize(size, qint64(seeds), kCrystallizeBudget);
     const float *sx = seedX.data();
     const float *sy = seedY.data();
@@ -395,22 +312,11 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
                 const float seedXk = sx[k];
                 for (int i = 0; i < width; ++i) {
                     const float dx = xs[i] - seedXk;
-                    const float d = dx * dx + dy2;
-                    const float nearest = out[i];
-                    const float larger = nearest > d ? nearest : d;
-                    second[i] = second[i] < larger ? second[i] : larger;
-                    out[i] = nearest < d ? nearest : d;
+                    floatfield::keepTwoNearest(dx * dx + dy2, out[i], second[i]);
                 }
             }
-            for (int i = 0; i < width; ++i) {
-                const float f1 = std::sqrt(out[i]);
-                const float f2 = std::sqrt(second[i]);
-                const float gap = f2 - f1;
-                const float edge = expFast(-(gap * gap) * 200.0f);
-                const float fall = 1.0f - f1 * (1.0f / 1.414f);
-                const float ring = 0.5f + 0.5f * sinTurns(ringTurns * f1 + ringPhase);
-                out[i] = unitClamp((0.2f * ring * fall + 0.6f * edge + 0.2f * fall) * gain);
-            }
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::crystallizeValue(frame, out[i], second[i]);
         });
     return kinetic::stretchTo(image, size);
 }
@@ -419,11 +325,7 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
 
 namespace {
 
-// A link between two nodes: its start, direction and 1 / squared length.
-struct PlexusLink
-{
-    float x, y, dx, dy, inverseLength2;
-};
+using floatfield::PlexusLink;
 
 // Everything a row of the Cyber Plexus picture needs.
 struct PlexusFrame
@@ -452,8 +354,7 @@ void plexusRow(const float *xs, float y, float *out, int width, const PlexusFram
         const float dy2 = dy * dy;
         const float x0 = f.nodeX[k];
         for (int i = 0; i < width; ++i) {
-            const float dx = xs[i] - x0;
-            const float q = (dx * dx + dy2) * 20.0f;
+            const float q = floatfield::plexusNodeExponent(xs[i] - x0, dy2);
             out[i] = out[i] < q ? out[i] : q;
         }
     }
@@ -484,19 +385,13 @@ void plexusRow(const float *xs, float y, float *out, int width, const PlexusFram
         const int first = std::max(0, int(std::floor((xLow + 0.5f) * float(width))) - 1);
         const int last = std::min(width, int(std::ceil((xHigh + 0.5f) * float(width))) + 2);
         for (int i = first; i < last; ++i) {
-            const float rx = xs[i] - l.x;
-            float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
-            s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
-            const float ex = rx - s * l.dx;
-            const float ey = ry - s * l.dy;
-            const float glow = expFast(-(ex * ex + ey * ey) * 50.0f);
-            const float pulse = 0.5f + 0.5f * sinTurns(f.pulseTurns * s + f.pulsePhase);
-            const float value = glow * pulse * 0.8f;
+            const float value
+                = floatfield::plexusLinkValue(l, xs[i] - l.x, ry, f.pulseTurns, f.pulsePhase);
             out[i] = out[i] < value ? value : out[i];
         }
     }
     for (int i = 0; i < width; ++i)
-        out[i] = unitClamp((out[i] + f.hum) * f.gain);
+        out[i] = floatfield::plexusValue(out[i], f.hum, f.gain);
 }
 
 } // namespace
@@ -513,18 +408,11 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
 
     std::vector<float> nodeX(n);
     std::vector<float> nodeY(n);
-    std::vector<PlexusLink> links;
-    links.reserve(n * (n - 1) / 2);
     for (size_t i = 0; i < n; ++i) {
         nodeX[i] = float(m_nodeX[i]);
         nodeY[i] = float(m_nodeY[i]);
-        for (size_t j = i + 1; j < n; ++j) {
-            const double dx = m_nodeX[j] - m_nodeX[i];
-            const double dy = m_nodeY[j] - m_nodeY[i];
-            links.push_back({float(m_nodeX[i]), float(m_nodeY[i]), float(dx), float(dy),
-                             float(1.0 / (dx * dx + dy * dy + 1e-9))});
-        }
     }
+    const std::vector<PlexusLink> links = floatfield::plexusLinks(m_nodeX, m_nodeY);
     PlexusFrame frame;
     frame.nodeX = nodeX.data();
     frame.nodeY = nodeY.data();
@@ -534,7 +422,7 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
     frame.pulseTurns = float(10.0 / kTwoPi);
     frame.pulsePhase = turnsOf(-8.0 * ft.t * double(m_settings.frequency) + ft.phase);
     frame.hum = float(frameHum);
-    frame.gain = levelGain(m_settings.amplitude, ft);
+    frame.gain = floatfield::levelGain(m_settings.amplitude, ft);
     const qint64 cost = std::max<qint64>(1, qint64(n) * qint64(n));
     const QSize working = kinetic::budgetedSize(size, cost, kCyberPlexusBudget);
     const QImage image = kinetic::renderFloatFieldFrame(

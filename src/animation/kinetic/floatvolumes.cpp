@@ -5,6 +5,7 @@
 // time loses nothing in the float arithmetic.
 
 #include "bandfields.h"
+#include "floatfields.h"
 #include "floatfieldvolume.h"
 #include "formulafields.h"
 #include "gratingfields.h"
@@ -25,21 +26,10 @@ using fastmath::kTwoPi;
 using fastmath::sinTurns;
 using fastmath::turnsOf;
 using kinetic::FieldTime;
+namespace floatfield = kinetic::floatfield;
 
-namespace {
-
-// v clamped to [0, 1]; not-a-number stays not-a-number (it becomes level 0).
-inline float unitClamp(float v)
-{
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
-inline float levelGain(double amplitude, const FieldTime &ft)
-{
-    return float(amplitude * ft.gain);
-}
-
-} // namespace
+using floatfield::levelGain;
+using floatfield::unitClamp;
 
 // ---- Kinetic Spiral Rose -----------------------------------------------------------------------
 
@@ -48,20 +38,13 @@ void KineticSpiralRoseAnimation::render3DVolume(const QList<QVector3D> &position
                                                 const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const float radialTurns = float(m_settings.wavelength * 15.0 / kTwoPi);
-    const float angleTurns = float(m_settings.complexity / kTwoPi);
-    const float phase = turnsOf(ft.phase - ft.t);
-    const float gain = float(ft.gain * 0.5 * m_settings.amplitude);
+    const floatfield::SpiralRoseFrame f = floatfield::spiralRoseFrame(
+        m_settings.wavelength, 15.0, m_settings.complexity, m_settings.amplitude, ft);
     kinetic::renderFloatFieldVolume(
         positions, colors, int(m_settings.direction),
-        [=](const float *us, const float *ws, float *out, int count) {
-            for (int i = 0; i < count; ++i) {
-                const float x = us[i];
-                const float y = ws[i];
-                const float s = sinTurns(radialTurns * std::sqrt(x * x + y * y)
-                                         - angleTurns * atan2Fast(y, x) + phase);
-                out[i] = gain * (s + 1.0f);
-            }
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::spiralRoseValue(f, us[i], ws[i]);
         });
 }
 
@@ -76,9 +59,7 @@ void PerlinAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QC
     const float columnPhase = turnsOf(1.3 * f * ft.t + ft.phase);
     const float rowTurns = float(9.0 / kTwoPi);
     const float rowPhase = turnsOf(0.8 * f * ft.t + 1.1 + 0.8 * ft.phase);
-    const float mixTurns = float(5.0 / kTwoPi);
-    const float mixPhase = turnsOf(-1.7 * f * ft.t + 0.6 * ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::PerlinFrame frame = floatfield::perlinFrame(f, m_settings.amplitude, ft);
     kinetic::renderFloatFieldVolume(
         positions, colors, int(m_settings.direction),
         [=](const float *us, const float *ws, float *out, int count) {
@@ -87,8 +68,7 @@ void PerlinAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QC
                 const float y = ws[i];
                 const float w1 = sinTurns(columnTurns * x + columnPhase);
                 const float w2 = sinTurns(rowTurns * y + rowPhase);
-                const float w3 = sinTurns(mixTurns * (x + y) + mixPhase);
-                out[i] = gain * (0.5f + 0.165f * (w1 + w2 + w3));
+                out[i] = floatfield::perlinValue(frame, w1, w2, x, y);
             }
         });
 }
@@ -109,11 +89,7 @@ void DNAAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColo
             for (int i = 0; i < count; ++i) {
                 // The second strand is half a turn behind: the opposite height.
                 const float s1 = 0.5f * sinTurns(strandTurns * us[i] + strandPhase);
-                const float d1 = ws[i] - s1;
-                const float d2 = ws[i] + s1;
-                out[i] = gain
-                         * (expFast(-(d1 * d1) * inverseThickness)
-                            + expFast(-(d2 * d2) * inverseThickness));
+                out[i] = floatfield::dnaValue(ws[i] - s1, ws[i] + s1, inverseThickness, gain);
             }
         });
 }
@@ -124,22 +100,13 @@ void RadarAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QCo
                                     double time, const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const float beam = float(std::fmod(2.0 * double(m_settings.frequency) * ft.t + ft.phase,
-                                       2.0 * M_PI)
-                             - M_PI);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::RadarFrame f
+        = floatfield::radarFrame(m_settings.frequency, m_settings.amplitude, ft);
     kinetic::renderFloatFieldVolume(
         positions, colors, int(m_settings.direction),
-        [=](const float *us, const float *ws, float *out, int count) {
-            constexpr float kPi = 3.141592653589793f;
-            for (int i = 0; i < count; ++i) {
-                const float x = us[i];
-                const float y = ws[i];
-                float delta = std::fabs(atan2Fast(y, x) - beam);
-                delta = delta > kPi ? 2.0f * kPi - delta : delta;
-                out[i] = gain * (1.0f - 0.5f * std::sqrt(x * x + y * y))
-                         * expFast(-5.0f * delta);
-            }
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::radarValue(f, us[i], ws[i]);
         });
 }
 
@@ -147,32 +114,13 @@ void VortexAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QC
                                      double time, const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float ringTurns = float(2.5 * f);
-    const float ringPhase = turnsOf(-1.5 * ft.t + ft.phase);
-    const float armPhase = turnsOf(0.75 * ft.phase);
-    // The arms wind by 3 ω t with ω = 3 f / (0.4 + r): in turns K / (0.4 + r), worked out per
-    // point in double because K grows with the scene time.
-    const double windTurns = 9.0 * f * ft.t / kTwoPi;
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::VortexFrame f
+        = floatfield::vortexFrame(m_settings.frequency, m_settings.amplitude, ft);
     kinetic::renderFloatFieldVolume(
         positions, colors, int(m_settings.direction),
-        [=](const float *us, const float *ws, float *out, int count) {
-            constexpr double kMagic = 6755399441055744.0; // 1.5 × 2^52
-            for (int i = 0; i < count; ++i) {
-                const float x = us[i];
-                const float y = ws[i];
-                const double rd = std::sqrt(double(x) * double(x) + double(y) * double(y)) + 0.001;
-                const double wind = windTurns / (0.4 + rd);
-                const float windFraction = float(wind - ((wind + kMagic) - kMagic));
-                const float r = float(rd);
-                const float rings = sinTurns(ringTurns * r + ringPhase);
-                const float arms = sinTurns(0.477464829275686f * atan2Fast(y, x) + armPhase
-                                            - windFraction);
-                out[i] = unitClamp(gain
-                                   * (0.5f + 0.3f * rings + 0.2f * arms
-                                      + 0.4f * expFast(-4.0f * r * r)));
-            }
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::vortexValue(f, us[i], ws[i]);
         });
 }
 
@@ -182,29 +130,13 @@ void ShockWaveAnimation::render3DVolume(const QList<QVector3D> &positions, QList
                                         double time, const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float cx = float(0.2 * std::sin(0.7 * ft.t + 0.08 * ft.phase));
-    const float cy = float(0.2 * std::cos(0.5 * ft.t + 0.06 * ft.phase));
-    const float sideTurns = float(3.0 * f);
-    const float centreTurns = float(2.25 * f);
-    const float phase1 = turnsOf(-4.0 * ft.t + ft.phase);
-    const float phase2 = turnsOf(-4.0 * ft.t + 0.8 + 0.85 * ft.phase);
-    const float phase3 = turnsOf(-3.2 * ft.t + 0.7 * ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::ShockWaveFrame f
+        = floatfield::shockWaveFrame(m_settings.frequency, m_settings.amplitude, ft);
     kinetic::renderFloatFieldVolume(
         positions, colors, int(m_settings.direction),
-        [=](const float *us, const float *ws, float *out, int count) {
-            for (int i = 0; i < count; ++i) {
-                const float x = us[i];
-                const float y = ws[i];
-                const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
-                const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
-                const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-                const float w1 = sinTurns(sideTurns * d1 + phase1);
-                const float w2 = sinTurns(sideTurns * d2 + phase2);
-                const float w3 = 0.5f * sinTurns(centreTurns * d3 + phase3);
-                out[i] = unitClamp((0.5f + (w1 + w2 + w3) * 0.2f) * gain);
-            }
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::shockWaveValue(f, us[i], ws[i]);
         });
 }
 
@@ -215,28 +147,13 @@ void KaleidoScopeAnimation::render3DVolume(const QList<QVector3D> &positions,
                                            const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float ringTurns = float(6.0 * f / kTwoPi);
-    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float petalTurns = float(double(m_settings.symmetry) / kTwoPi);
-    const float petalPhase = turnsOf(1.5 * ft.t + 0.5 * ft.phase);
-    const float corePulse = float(0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase));
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::KaleidoFrame f = floatfield::kaleidoFrame(
+        m_settings.frequency, m_settings.symmetry, m_settings.amplitude, ft);
     kinetic::renderFloatFieldVolume(
         positions, colors, int(m_settings.direction),
-        [=](const float *us, const float *ws, float *out, int count) {
-            for (int i = 0; i < count; ++i) {
-                const float a = std::fabs(us[i]);
-                const float b = std::fabs(ws[i]);
-                const float r2 = a * a + b * b;
-                const float r = std::sqrt(r2);
-                const float s1 = sinTurns(ringTurns * r + ringPhase);
-                const float s2 = sinTurns(petalTurns * atan2Fast(b, a) + petalPhase);
-                const float petals = (0.6f + 0.4f * s2) * (0.5f * s1 + 0.5f);
-                const float core = corePulse * expFast(-r2 * 10.0f);
-                const float h = (petals < core ? core : petals) * (1.1f - 0.5f * r);
-                out[i] = unitClamp(h * gain);
-            }
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::kaleidoValue(f, us[i], ws[i]);
         });
 }
 
@@ -296,9 +213,8 @@ void CrystallizeAnimation::render3DVolume(const QList<QVector3D> &positions,
         seedX[k] = float(m_seedX[k]);
         seedY[k] = float(m_seedY[k]);
     }
-    const float ringTurns = float(4.0 * double(m_settings.frequency));
-    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::CrystallizeFrame frame
+        = floatfield::crystallizeFrame(m_settings.frequency, m_settings.amplitude, ft);
     kinetic::renderFloatFieldVolume(
         positions, colors, int(m_settings.direction),
         [&](const float *us, const float *ws, float *out, int count) {
@@ -314,22 +230,11 @@ void CrystallizeAnimation::render3DVolume(const QList<QVector3D> &positions,
                 for (int i = 0; i < count; ++i) {
                     const float dx = us[i] - sx;
                     const float dy = ws[i] - sy;
-                    const float d = dx * dx + dy * dy;
-                    const float nearest = out[i];
-                    const float larger = nearest > d ? nearest : d;
-                    second[i] = second[i] < larger ? second[i] : larger;
-                    out[i] = nearest < d ? nearest : d;
+                    floatfield::keepTwoNearest(dx * dx + dy * dy, out[i], second[i]);
                 }
             }
-            for (int i = 0; i < count; ++i) {
-                const float f1 = std::sqrt(out[i]);
-                const float f2 = std::sqrt(second[i]);
-                const float gap = f2 - f1;
-                const float edge = expFast(-(gap * gap) * 200.0f);
-                const float fall = 1.0f - f1 * (1.0f / 1.414f);
-                const float ring = 0.5f + 0.5f * sinTurns(ringTurns * f1 + ringPhase);
-                out[i] = unitClamp((0.2f * ring * fall + 0.6f * edge + 0.2f * fall) * gain);
-            }
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::crystallizeValue(frame, out[i], second[i]);
         });
 }
 
@@ -442,24 +347,13 @@ void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
     computeNodes(ft.t);
     const size_t n = m_nodeX.size();
-    struct Link
-    {
-        float x, y, dx, dy, inverseLength2;
-    };
     std::vector<float> nodeX(n);
     std::vector<float> nodeY(n);
-    std::vector<Link> links;
-    links.reserve(n * (n - 1) / 2);
     for (size_t i = 0; i < n; ++i) {
         nodeX[i] = float(m_nodeX[i]);
         nodeY[i] = float(m_nodeY[i]);
-        for (size_t j = i + 1; j < n; ++j) {
-            const double dx = m_nodeX[j] - m_nodeX[i];
-            const double dy = m_nodeY[j] - m_nodeY[i];
-            links.push_back({float(m_nodeX[i]), float(m_nodeY[i]), float(dx), float(dy),
-                             float(1.0 / (dx * dx + dy * dy + 1e-9))});
-        }
     }
+    const std::vector<floatfield::PlexusLink> links = floatfield::plexusLinks(m_nodeX, m_nodeY);
     const float pulseTurns = float(10.0 / kTwoPi);
     const float pulsePhase = turnsOf(-8.0 * ft.t * double(m_settings.frequency) + ft.phase);
     const float frameHum = float(hum(ft.t, ft.phase));
@@ -475,30 +369,22 @@ void CyberPlexusAnimation::render3DVolume(const QList<QVector3D> &positions,
                 const float x0 = nodeX[k];
                 const float y0 = nodeY[k];
                 for (int i = 0; i < count; ++i) {
-                    const float dx = us[i] - x0;
                     const float dy = ws[i] - y0;
-                    const float q = (dx * dx + dy * dy) * 20.0f;
+                    const float q = floatfield::plexusNodeExponent(us[i] - x0, dy * dy);
                     out[i] = out[i] < q ? out[i] : q;
                 }
             }
             for (int i = 0; i < count; ++i)
                 out[i] = expFast(-out[i]);
-            for (const Link &l : links) {
+            for (const floatfield::PlexusLink &l : links) {
                 for (int i = 0; i < count; ++i) {
-                    const float rx = us[i] - l.x;
-                    const float ry = ws[i] - l.y;
-                    float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
-                    s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
-                    const float ex = rx - s * l.dx;
-                    const float ey = ry - s * l.dy;
-                    const float glow = expFast(-(ex * ex + ey * ey) * 50.0f);
-                    const float pulse = 0.5f + 0.5f * sinTurns(pulseTurns * s + pulsePhase);
-                    const float value = glow * pulse * 0.8f;
+                    const float value = floatfield::plexusLinkValue(l, us[i] - l.x, ws[i] - l.y,
+                                                                    pulseTurns, pulsePhase);
                     out[i] = out[i] < value ? value : out[i];
                 }
             }
             for (int i = 0; i < count; ++i)
-                out[i] = unitClamp((out[i] + frameHum) * gain);
+                out[i] = floatfield::plexusValue(out[i], frameHum, gain);
         });
 }
 
