@@ -138,6 +138,98 @@ inline float spiralRoseValue(const SpiralRoseFrame &f, float x, float y)
     return f.gain * (s + 1.0f);
 }
 
+// ---- Radial, Plane Wave -----------------------------------------------------------------------
+
+struct RadialFrame
+{
+    float ringTurns, phase, gain;
+};
+
+inline RadialFrame radialFrame(double frequency, double amplitude, const FieldTime &ft)
+{
+    return {float(2.0 * frequency), turnsOf(-3.0 * ft.t + ft.phase), levelGain(amplitude, ft)};
+}
+
+inline float radialValue(const RadialFrame &f, float x, float y)
+{
+    return f.gain * (0.5f + 0.5f * sinTurns(f.ringTurns * std::sqrt(x * x + y * y) + f.phase));
+}
+
+struct PlaneWaveFrame
+{
+    float across, down, phase, gain;
+};
+
+// Crests travel along (cos θ, sin θ), θ = waveAngle in degrees.
+inline PlaneWaveFrame planeWaveFrame(double waveAngle, double frequency, double amplitude,
+                                     const FieldTime &ft)
+{
+    const double theta = M_PI * waveAngle / 180.0;
+    const double waveTurns = 1.5 * frequency;
+    return {float(waveTurns * std::cos(theta)), float(waveTurns * std::sin(theta)),
+            turnsOf(-2.5 * ft.t + ft.phase), levelGain(amplitude, ft)};
+}
+
+inline float planeWaveValue(const PlaneWaveFrame &f, float x, float y)
+{
+    const float rowPart = f.down * y + f.phase;
+    return f.gain * (0.5f + 0.5f * sinTurns(f.across * x + rowPart));
+}
+
+// ---- Heartbeat ---------------------------------------------------------------------------------
+
+struct HeartbeatFrame
+{
+    float ringRadius, gain;
+};
+
+inline HeartbeatFrame heartbeatFrame(double frequency, double amplitude, const FieldTime &ft)
+{
+    const double beat = 0.5 + 0.5 * std::sin(frequency * ft.t + ft.phase);
+    return {float(1.5 * beat), float(ft.gain * amplitude * (1.0 - beat))};
+}
+
+inline float heartbeatValue(const HeartbeatFrame &f, float x, float y)
+{
+    const float d = std::sqrt(x * x + y * y) - f.ringRadius;
+    return f.gain * expFast(-(d * d) * 10.0f);
+}
+
+// ---- Ripple ------------------------------------------------------------------------------------
+
+// Three rings growing from drop points that jump to new places at every cycle.
+struct RippleFrame
+{
+    float dropX[3], dropY[3], ring, weight, gain;
+};
+
+inline RippleFrame rippleFrame(double frequency, double amplitude, const FieldTime &ft)
+{
+    RippleFrame f{};
+    const double cycle = std::floor(frequency * ft.t);
+    const double radius = std::fmod(frequency * ft.t + 0.12 * ft.phase, 1.0);
+    for (int k = 0; k < 3; ++k) {
+        f.dropX[k] = float(std::sin(143.5 * k + cycle));
+        f.dropY[k] = float(std::cos(234.1 * k + cycle));
+    }
+    f.ring = float(radius);
+    f.weight = float(1.0 - radius);
+    f.gain = levelGain(amplitude, ft);
+    return f;
+}
+
+inline float rippleValue(const RippleFrame &f, float x, float y)
+{
+    float sum = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float dx = x - f.dropX[k];
+        const float dy = y - f.dropY[k];
+        const float d = std::sqrt(dx * dx + dy * dy) - f.ring;
+        sum += expFast(-(d * d) * 50.0f);
+    }
+    return unitClamp(f.gain * f.weight * sum);
+}
+
 // ---- DNA ---------------------------------------------------------------------------------------
 
 // The glow of the two strands at heights d1 and d2 from them.

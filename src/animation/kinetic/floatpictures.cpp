@@ -139,17 +139,13 @@ QImage HeartbeatAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double beat = 0.5 + 0.5 * std::sin(double(m_settings.frequency) * ft.t + ft.phase);
-    const float ringRadius = float(1.5 * beat);
-    const float gain = float(ft.gain * double(m_settings.amplitude) * (1.0 - beat));
+    const floatfield::HeartbeatFrame f
+        = floatfield::heartbeatFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const float d = std::sqrt(x * x + y * y) - ringRadius;
-                out[i] = gain * expFast(-(d * d) * 10.0f);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::heartbeatValue(f, xs[i], y);
         });
 }
 
@@ -159,32 +155,13 @@ QImage RippleAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const double cycle = std::floor(f * ft.t);
-    const double radius = std::fmod(f * ft.t + 0.12 * ft.phase, 1.0);
-    float dropX[3];
-    float dropY[3];
-    for (int k = 0; k < 3; ++k) {
-        dropX[k] = float(std::sin(143.5 * k + cycle));
-        dropY[k] = float(std::cos(234.1 * k + cycle));
-    }
-    const float ring = float(radius);
-    const float weight = float(1.0 - radius);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::RippleFrame f
+        = floatfield::rippleFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                float sum = 0.0f;
-                for (int k = 0; k < 3; ++k) {
-                    const float dx = x - dropX[k];
-                    const float dy = y - dropY[k];
-                    const float d = std::sqrt(dx * dx + dy * dy) - ring;
-                    sum += expFast(-(d * d) * 50.0f);
-                }
-                out[i] = unitClamp(gain * weight * sum);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::rippleValue(f, xs[i], y);
         });
 }
 
@@ -210,17 +187,13 @@ QImage RadialAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const float ringTurns = float(2.0 * double(m_settings.frequency));
-    const float phase = turnsOf(-3.0 * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::RadialFrame f
+        = floatfield::radialFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                out[i] = gain
-                         * (0.5f + 0.5f * sinTurns(ringTurns * std::sqrt(x * x + y * y) + phase));
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::radialValue(f, xs[i], y);
         });
 }
 
@@ -228,18 +201,13 @@ QImage PlaneWaveAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double theta = M_PI * double(m_settings.waveAngle) / 180.0;
-    const double waveTurns = 1.5 * double(m_settings.frequency);
-    const float across = float(waveTurns * std::cos(theta));
-    const float down = float(waveTurns * std::sin(theta));
-    const float phase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::PlaneWaveFrame f = floatfield::planeWaveFrame(
+        m_settings.waveAngle, m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            const float rowPart = down * y + phase;
+        [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
-                out[i] = gain * (0.5f + 0.5f * sinTurns(across * xs[i] + rowPart));
+                out[i] = floatfield::planeWaveValue(f, xs[i], y);
         });
 }
 

@@ -1,7 +1,7 @@
 // LED volumes of the per-pixel kinetic fields, worked out in single precision with the
 // branch-free functions of animation/fastmath.h (this file is compiled for loop vectorisation).
-// The double-precision value functions next to each type stay the reference the unit test
-// compares against. The frame-wide phases are reduced to turns in double first, so a late scene
+// The double-precision value functions next to each type stay the reference the unit tests
+// compare against. The frame-wide phases are reduced to turns in double first, so a late scene
 // time loses nothing in the float arithmetic.
 
 #include "bandfields.h"
@@ -121,6 +121,64 @@ void VortexAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QC
         [f](const float *us, const float *ws, float *out, int count) {
             for (int i = 0; i < count; ++i)
                 out[i] = floatfield::vortexValue(f, us[i], ws[i]);
+        });
+}
+
+// ---- Radial, Plane Wave, Heartbeat, Ripple ----------------------------------------------------
+
+void RadialAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                     double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const floatfield::RadialFrame f
+        = floatfield::radialFrame(m_settings.frequency, m_settings.amplitude, ft);
+    kinetic::renderFloatFieldVolume(
+        positions, colors, int(m_settings.direction),
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::radialValue(f, us[i], ws[i]);
+        });
+}
+
+void PlaneWaveAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                        double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const floatfield::PlaneWaveFrame f = floatfield::planeWaveFrame(
+        m_settings.waveAngle, m_settings.frequency, m_settings.amplitude, ft);
+    kinetic::renderFloatFieldVolume(
+        positions, colors, int(m_settings.direction),
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::planeWaveValue(f, us[i], ws[i]);
+        });
+}
+
+void HeartbeatAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                        double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const floatfield::HeartbeatFrame f
+        = floatfield::heartbeatFrame(m_settings.frequency, m_settings.amplitude, ft);
+    kinetic::renderFloatFieldVolume(
+        positions, colors, int(m_settings.direction),
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::heartbeatValue(f, us[i], ws[i]);
+        });
+}
+
+void RippleAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                     double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const floatfield::RippleFrame f
+        = floatfield::rippleFrame(m_settings.frequency, m_settings.amplitude, ft);
+    kinetic::renderFloatFieldVolume(
+        positions, colors, int(m_settings.direction),
+        [f](const float *us, const float *ws, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = floatfield::rippleValue(f, us[i], ws[i]);
         });
 }
 

@@ -92,7 +92,7 @@ double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space)
     return heartbeatAt(double(m_settings.amplitude), ft,
                        heartbeatBeat(double(m_settings.frequency), ft), x, y);
 }
-ILO_KINETIC_FIELD_VOLUME(HeartbeatAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(HeartbeatAnimation)
 
 double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft,
                                          Space space) const
