@@ -1,11 +1,12 @@
 // The single-precision LED volumes of Radial, Plane Wave, Heartbeat and Ripple (the formulas their
-// pictures use) against their double-precision value functions at the face-projected positions:
+// pictures use) and of Domino, and Tiles against their double-precision value functions at the face-projected positions:
 // the greys must look the same (mean difference at most 2 levels, 99.5 % of the LEDs within 12
 // levels; these simple formulas keep every LED within 2 levels).
 
 #include <QtTest>
 
 #include "animation/kinetic/formulafields.h"
+#include "animation/kinetic/gratingfields.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/wavefields.h"
 #include "animation/parallelrows.h"
@@ -90,6 +91,11 @@ QList<WaveCase> cases()
         busy.frequency = 3.0;
         busy.amplitude = 2.0;
         list.append(waveCase<RippleAnimation>("ripple, busy", busy, direction));
+        list.append(waveCase<DominoAnimation>("domino", {}, direction));
+        DominoSettings quick;
+        quick.frequency = 6.0;
+        quick.amplitude = 0.6;
+        list.append(waveCase<DominoAnimation>("domino, quick", quick, direction));
     }
     return list;
 }
@@ -153,6 +159,43 @@ private slots:
         QVERIFY2(worstMean <= 2.0, qPrintable(QString::number(worstMean)));
         QVERIFY2(worstShare >= 0.995, qPrintable(QString::number(worstShare)));
         QVERIFY2(largest <= 2, qPrintable(QString::number(largest))); // in practice at most 1
+    }
+
+    // Tiles takes each LED's value from the three values of the frame: exactly the value
+    // function's.
+    void tilesEqualValueFunction_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<float>("frequency");
+        for (const int direction : {4, 0, 2})
+            for (const float frequency : {1.0f, 3.3f})
+                QTest::addRow("direction %d, frequency %g", direction, double(frequency))
+                    << direction << frequency;
+    }
+    void tilesEqualValueFunction()
+    {
+        QFETCH(int, direction);
+        QFETCH(float, frequency);
+        TilesSettings settings;
+        settings.direction = FaceDirection(direction);
+        settings.frequency = frequency;
+        TilesAnimation animation(settings);
+        const QList<QVector3D> positions = cloud(20000, 2000, 400, 12345u);
+        const kinetic::FaceProjection projection(positions, direction);
+        for (const double time : {0.0, 3.7, 12345.6}) {
+            const AudioFrameData audio = levels(0.4, 0.3, 0.2);
+            QList<QColor> colors;
+            animation.render3DVolume(positions, colors, time, audio);
+            const kinetic::FieldTime ft = kinetic::fieldTime(settings.speedFactor, time, audio);
+            for (qsizetype i = 0; i < positions.size(); ++i) {
+                double u = 0.0;
+                double w = 0.0;
+                projection.project(positions[i], u, w);
+                const int expected
+                    = kinetic::levelOf(animation.value(u, w, ft, kinetic::Space::Volume));
+                QCOMPARE(colors[i], kinetic::greyColor(expected));
+            }
+        }
     }
 };
 

@@ -182,6 +182,23 @@ void RippleAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QC
         });
 }
 
+// ---- Domino ------------------------------------------------------------------------------------
+
+void DominoAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                     double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    // 0.5 + 0.5 sin(2.5 f t + φ - 3π a) at a = (u + 1) / 2: in turns phase - 0.75 (u + 1).
+    const float phase = turnsOf(2.5 * double(m_settings.frequency) * ft.t + ft.phase);
+    const float gain = levelGain(m_settings.amplitude, ft);
+    kinetic::renderFloatFieldVolume(
+        positions, colors, int(m_settings.direction),
+        [=](const float *us, const float *, float *out, int count) {
+            for (int i = 0; i < count; ++i)
+                out[i] = gain * (0.5f + 0.5f * sinTurns(phase - 0.75f * (us[i] + 1.0f)));
+        });
+}
+
 // ---- Shock Wave --------------------------------------------------------------------------------
 
 void ShockWaveAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
