@@ -1,7 +1,8 @@
 // The single-precision LED volumes of Radial, Plane Wave, Heartbeat and Ripple (the formulas their
-// pictures use) and of Domino, and Tiles against their double-precision value functions at the face-projected positions:
-// the greys must look the same (mean difference at most 2 levels, 99.5 % of the LEDs within 12
-// levels; these simple formulas keep every LED within 2 levels).
+// pictures use) and of Domino against their double-precision value functions at the
+// face-projected positions: the greys must look the same (mean difference at most 2 levels,
+// 99.5 % of the LEDs within 12 levels; these simple formulas keep every LED within 2 levels).
+// Tiles, whose volume takes the frame's three values, must equal its value function.
 
 #include <QtTest>
 
