@@ -1,7 +1,8 @@
 // Pictures of the per-pixel kinetic fields, worked out in single precision with the branch-free
-// functions of animation/fastmath.h (this file is compiled for loop vectorisation). The LED
-// volumes keep the double-precision value functions next to each type. The frame-wide phases are
-// reduced to turns in double first, so a late scene time loses nothing in the float arithmetic.
+// functions of animation/fastmath.h (this file is compiled for loop vectorisation). The fields'
+// formulas live in floatfields.h, shared with the LED volumes (floatvolumes.cpp). The frame-wide
+// phases are reduced to turns in double first, so a late scene time loses nothing in the float
+// arithmetic.
 
 #include "bandfields.h"
 #include "floatfieldframe.h"
@@ -16,17 +17,12 @@
 
 namespace ilo {
 
-using fastmath::atan2Fast;
 using fastmath::expFast;
 using fastmath::kTwoPi;
-using fastmath::sinTurns;
 using fastmath::turnsOf;
 using kinetic::Coords;
 using kinetic::FieldTime;
 namespace floatfield = kinetic::floatfield;
-
-using floatfield::levelGain;
-using floatfield::unitClamp;
 
 namespace kinetic {
 
