@@ -2,9 +2,11 @@
 // summed, that is the cost on one core) of one render3DVolume call on 10 000 and on 100 000 LED
 // positions, in microseconds, one tab-separated line per type after a header line.
 //
-//   bench_volume [--frames N] [--threads N] [--picture]
+//   bench_volume [--frames N] [--threads N] [--picture] [--checksum]
 //
-// With --picture it measures renderFrame at 1280 x 720 instead (column us_1280x720).
+// With --picture it measures renderFrame at 1280 x 720 instead (column us_1280x720). With
+// --checksum it times nothing and prints per type a hash of the colours of 100 000 LEDs at three
+// times and three audio levels (column checksum), to show that a speed change keeps them.
 // The positions are a patch-like cloud: LEDs on whole-number coordinates of a 0..2000 box.
 
 #include "benchsupport.h"
@@ -80,6 +82,34 @@ double medianPictureUs(Core::AnimationType type, int frames)
     return bench::median(samples);
 }
 
+// FNV-1a over the RGBA bytes of the colours of every listed frame.
+quint64 volumeChecksum(Core::AnimationType type, const QList<QVector3D> &leds)
+{
+    quint64 hash = 14695981039346656037ull;
+    const auto mix = [&hash](int byte) {
+        hash ^= quint64(byte & 0xff);
+        hash *= 1099511628211ull;
+    };
+    const AudioFrameData audios[3] = {{0.0, 0.0, 0.0}, {0.3, 0.2, 0.1}, {1.0, 0.8, 0.7}};
+    for (const double time : {0.0, 3.7, 12345.6}) {
+        for (const AudioFrameData &audio : audios) {
+            Core::AnimationParams params;
+            params.type = type;
+            const auto animation = AnimationFactory::createAnimation(params);
+            if (!animation)
+                return 0;
+            QList<QColor> colors;
+            animation->render3DVolume(leds, colors, time, audio);
+            for (const QColor &color : colors) {
+                const QRgb rgba = color.rgba();
+                for (int shift = 0; shift < 32; shift += 8)
+                    mix(int(rgba >> shift));
+            }
+        }
+    }
+    return hash;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,6 +123,8 @@ int main(int argc, char *argv[])
     parser.addOption(framesOption);
     parser.addOption(threadsOption);
     parser.addOption(pictureOption);
+    const QCommandLineOption checksumOption("checksum", "Print a hash of the colours per type.");
+    parser.addOption(checksumOption);
     parser.process(app);
     const int frames = std::max(1, parser.value(framesOption).toInt());
     ilo::setParallelRowsMaxThreads(parser.value(threadsOption).toInt());
@@ -101,7 +133,8 @@ int main(int argc, char *argv[])
     const QList<QVector3D> large = positions(100000);
     QTextStream out(stdout);
     const bool picture = parser.isSet(pictureOption);
-    out << (picture ? "type\tname\tus_1280x720\n" : "type\tname\tus_10000\tus_100000\n");
+    const bool checksum = parser.isSet(checksumOption);
+    out << (checksum ? "type\tname\tchecksum\n" : picture ? "type\tname\tus_1280x720\n" : "type\tname\tus_10000\tus_100000\n");
     std::vector<Core::AnimationType> types;
     for (Core::AnimationType type = 78; type <= 85; ++type)
         types.push_back(type);
@@ -109,6 +142,11 @@ int main(int argc, char *argv[])
         types.push_back(type);
     for (const Core::AnimationType type : types) {
         out << type << '\t' << Core::animationNameFromType(type) << '\t';
+        if (checksum) {
+            out << QString::number(volumeChecksum(type, large), 16) << '\n';
+            out.flush();
+            continue;
+        }
         if (picture) {
             out << qRound64(medianPictureUs(type, frames)) << '\n';
             out.flush();

@@ -8,13 +8,24 @@
 #include "animation/fastmath.h"
 #include "kineticframe.h"
 
-#include <algorithm>
+#include "animation/volume/projectedchunks.h"
+
+#include <array>
 
 namespace ilo::kinetic {
 
 // pointValues(us, ws, values, count) writes values[0 .. count) for the face-projected points
 // (us[i], ws[i]); count is at most kVolumeChunk.
-constexpr int kVolumeChunk = 256;
+constexpr int kVolumeChunk = volume::kChunk;
+
+// One chunk through its point function, in a function that also gets an AVX2 version
+// (fastmath.h), into which the compiler inlines the point function.
+template <typename PointValues>
+ILO_VECTOR_CLONES void runPointValues(const PointValues &pointValues, const float *us,
+                                      const float *ws, float *values, int count)
+{
+    pointValues(us, ws, values, count);
+}
 
 template <typename PointValues>
 void renderFloatFieldVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
@@ -24,25 +35,20 @@ void renderFloatFieldVolume(const QList<QVector3D> &positions, QList<QColor> &co
         return;
     const FaceProjection projection(positions, direction);
     QColor *out = colors.data();
-    const QVector3D *in = positions.constData();
-    parallelRows(int(positions.size()), [&](int begin, int end) {
-        float us[kVolumeChunk];
-        float ws[kVolumeChunk];
-        float values[kVolumeChunk];
-        for (int start = begin; start < end; start += kVolumeChunk) {
-            const int count = std::min(kVolumeChunk, end - start);
-            for (int i = 0; i < count; ++i) {
-                double u = 0.0;
-                double w = 0.0;
-                projection.projectFast(in[start + i], u, w);
-                us[i] = float(u);
-                ws[i] = float(w);
-            }
-            pointValues(us, ws, values, count);
-            for (int i = 0; i < count; ++i)
-                out[start + i] = greyOf(fastmath::levelFast(values[i], 255.0f));
-        }
-    });
+    volume::forEachProjectedChunk<2>(
+        positions,
+        [&projection](const QVector3D &position) {
+            double u = 0.0;
+            double w = 0.0;
+            projection.projectFast(position, u, w);
+            return std::array<float, 2>{float(u), float(w)};
+        },
+        [&](const volume::ProjectedChunk<2> &chunk) {
+            float values[kVolumeChunk];
+            runPointValues(pointValues, chunk.column[0], chunk.column[1], values, chunk.count);
+            for (int i = 0; i < chunk.count; ++i)
+                out[chunk.start + i] = greyOf(fastmath::levelFast(values[i], 255.0f));
+        });
 }
 
 } // namespace ilo::kinetic

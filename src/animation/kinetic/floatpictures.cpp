@@ -1,10 +1,12 @@
 // Pictures of the per-pixel kinetic fields, worked out in single precision with the branch-free
-// functions of animation/fastmath.h (this file is compiled for loop vectorisation). The LED
-// volumes keep the double-precision value functions next to each type. The frame-wide phases are
-// reduced to turns in double first, so a late scene time loses nothing in the float arithmetic.
+// functions of animation/fastmath.h (this file is compiled for loop vectorisation). The fields'
+// formulas live in floatfields.h, shared with the LED volumes (floatvolumes.cpp). The frame-wide
+// phases are reduced to turns in double first, so a late scene time loses nothing in the float
+// arithmetic.
 
 #include "bandfields.h"
 #include "floatfieldframe.h"
+#include "floatfields.h"
 #include "formulafields.h"
 #include "gratingfields.h"
 #include "pointfields.h"
@@ -20,10 +22,8 @@
 
 namespace ilo {
 
-using fastmath::atan2Fast;
 using fastmath::expFast;
 using fastmath::kTwoPi;
-using fastmath::sinTurns;
 using fastmath::turnsOf;
 using kinetic::Coords;
 using kinetic::FieldTime;
@@ -118,6 +118,7 @@ inline float levelGain(double amplitude, const FieldTime &ft)
 }
 
 } // namespace
+namespace floatfield = kinetic::floatfield;
 
 namespace kinetic {
 
@@ -183,28 +184,13 @@ QImage KaleidoScopeAnimation::renderFrame(QSize size, double time, double scale,
                                           const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float ringTurns = float(6.0 * f / kTwoPi);
-    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float petalTurns = float(double(m_settings.symmetry) / kTwoPi);
-    const float petalPhase = turnsOf(1.5 * ft.t + 0.5 * ft.phase);
-    const float corePulse = float(0.5 + 0.5 * std::sin(4.0 * f * ft.t + ft.phase));
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::KaleidoFrame f = floatfield::kaleidoFrame(
+        m_settings.frequency, m_settings.symmetry, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            const float b = std::fabs(y);
-            for (int i = 0; i < width; ++i) {
-                const float a = std::fabs(xs[i]);
-                const float r2 = a * a + b * b;
-                const float r = std::sqrt(r2);
-                const float s1 = sinTurns(ringTurns * r + ringPhase);
-                const float s2 = sinTurns(petalTurns * atan2Fast(b, a) + petalPhase);
-                const float petals = (0.6f + 0.4f * s2) * (0.5f * s1 + 0.5f);
-                const float core = corePulse * expFast(-r2 * 10.0f);
-                const float h = (petals < core ? core : petals) * (1.1f - 0.5f * r);
-                out[i] = unitClamp(h * gain);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::kaleidoValue(f, xs[i], y);
         });
 }
 
@@ -214,31 +200,13 @@ QImage VortexAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float ringTurns = float(2.5 * f);
-    const float ringPhase = turnsOf(-1.5 * ft.t + ft.phase);
-    const float armPhase = turnsOf(0.75 * ft.phase);
-    // The arms wind by 3 ω t with ω = 3 f / (0.4 + r): in turns K / (0.4 + r), worked out per
-    // pixel in double because K grows with the scene time.
-    const double windTurns = 9.0 * f * ft.t / kTwoPi;
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::VortexFrame f
+        = floatfield::vortexFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            constexpr double kMagic = 6755399441055744.0; // 1.5 × 2^52
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const double rd = std::sqrt(double(x) * double(x) + double(y) * double(y)) + 0.001;
-                const double wind = windTurns / (0.4 + rd);
-                const float windFraction = float(wind - ((wind + kMagic) - kMagic));
-                const float r = float(rd);
-                const float rings = sinTurns(ringTurns * r + ringPhase);
-                const float arms = sinTurns(0.477464829275686f * atan2Fast(y, x) + armPhase
-                                            - windFraction);
-                out[i] = unitClamp(gain
-                                   * (0.5f + 0.3f * rings + 0.2f * arms
-                                      + 0.4f * expFast(-4.0f * r * r)));
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::vortexValue(f, xs[i], y);
         });
 }
 
@@ -410,13 +378,8 @@ QImage DNAAnimation::renderFrame(QSize size, double time, double scale, const Au
     return kinetic::renderShadedFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *, float y, float *out, int columns) {
-            for (int i = 0; i < columns; ++i) {
-                const float d1 = y - s1[i];
-                const float d2 = y - s2[i];
-                out[i] = gain
-                         * (expFast(-(d1 * d1) * inverseThickness)
-                            + expFast(-(d2 * d2) * inverseThickness));
-            }
+            for (int i = 0; i < columns; ++i)
+                out[i] = floatfield::dnaValue(y - s1[i], y - s2[i], inverseThickness, gain);
         });
 }
 
@@ -426,17 +389,13 @@ QImage HeartbeatAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double beat = 0.5 + 0.5 * std::sin(double(m_settings.frequency) * ft.t + ft.phase);
-    const float ringRadius = float(1.5 * beat);
-    const float gain = float(ft.gain * double(m_settings.amplitude) * (1.0 - beat));
+    const floatfield::HeartbeatFrame f
+        = floatfield::heartbeatFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const float d = std::sqrt(x * x + y * y) - ringRadius;
-                out[i] = gain * expFast(-(d * d) * 10.0f);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::heartbeatValue(f, xs[i], y);
         });
 }
 
@@ -446,32 +405,13 @@ QImage RippleAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const double cycle = std::floor(f * ft.t);
-    const double radius = std::fmod(f * ft.t + 0.12 * ft.phase, 1.0);
-    float dropX[3];
-    float dropY[3];
-    for (int k = 0; k < 3; ++k) {
-        dropX[k] = float(std::sin(143.5 * k + cycle));
-        dropY[k] = float(std::cos(234.1 * k + cycle));
-    }
-    const float ring = float(radius);
-    const float weight = float(1.0 - radius);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::RippleFrame f
+        = floatfield::rippleFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                float sum = 0.0f;
-                for (int k = 0; k < 3; ++k) {
-                    const float dx = x - dropX[k];
-                    const float dy = y - dropY[k];
-                    const float d = std::sqrt(dx * dx + dy * dy) - ring;
-                    sum += expFast(-(d * d) * 50.0f);
-                }
-                out[i] = unitClamp(gain * weight * sum);
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::rippleValue(f, xs[i], y);
         });
 }
 
@@ -550,17 +490,13 @@ QImage RadialAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const float ringTurns = float(2.0 * double(m_settings.frequency));
-    const float phase = turnsOf(-3.0 * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::RadialFrame f
+        = floatfield::radialFrame(m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                out[i] = gain
-                         * (0.5f + 0.5f * sinTurns(ringTurns * std::sqrt(x * x + y * y) + phase));
-            }
+        [f](const float *xs, float y, float *out, int width) {
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::radialValue(f, xs[i], y);
         });
 }
 
@@ -568,18 +504,13 @@ QImage PlaneWaveAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
     const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double theta = M_PI * double(m_settings.waveAngle) / 180.0;
-    const double waveTurns = 1.5 * double(m_settings.frequency);
-    const float across = float(waveTurns * std::cos(theta));
-    const float down = float(waveTurns * std::sin(theta));
-    const float phase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::PlaneWaveFrame f = floatfield::planeWaveFrame(
+        m_settings.waveAngle, m_settings.frequency, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](const float *xs, float y, float *out, int width) {
-            const float rowPart = down * y + phase;
+        [f](const float *xs, float y, float *out, int width) {
             for (int i = 0; i < width; ++i)
-                out[i] = gain * (0.5f + 0.5f * sinTurns(across * xs[i] + rowPart));
+                out[i] = floatfield::planeWaveValue(f, xs[i], y);
         });
 }
 
@@ -598,18 +529,14 @@ QImage PerlinAnimation::renderFrame(QSize size, double time, double scale,
         columnWave[size_t(x)] = float(std::sin(0.7 * bx + 1.3 * f * ft.t + ft.phase));
     }
     const float *w1 = columnWave.data();
-    const float mixTurns = float(5.0 / kTwoPi);
-    const float mixPhase = turnsOf(-1.7 * f * ft.t + 0.6 * ft.phase);
     const double rowPhase = 0.8 * f * ft.t + 1.1 + 0.8 * ft.phase;
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::PerlinFrame frame = floatfield::perlinFrame(f, m_settings.amplitude, ft);
     return kinetic::renderFloatFieldFrame(
         size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
         [=](const float *xs, float y, float *out, int columns) {
             const float w2 = float(std::sin(0.9 * 10.0 * double(y) + rowPhase));
-            for (int i = 0; i < columns; ++i) {
-                const float w3 = sinTurns(mixTurns * (xs[i] + y) + mixPhase);
-                out[i] = gain * (0.5f + 0.165f * (w1[i] + w2 + w3));
-            }
+            for (int i = 0; i < columns; ++i)
+                out[i] = floatfield::perlinValue(frame, w1[i], w2, xs[i], y);
         });
 }
 
@@ -634,9 +561,8 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
         seedX[i] = float(m_seedX[i]);
         seedY[i] = float(m_seedY[i]);
     }
-    const float ringTurns = float(4.0 * double(m_settings.frequency));
-    const float ringPhase = turnsOf(-2.5 * ft.t + ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
+    const floatfield::CrystallizeFrame frame
+        = floatfield::crystallizeFrame(m_settings.frequency, m_settings.amplitude, ft);
     const QSize working = kinetic::budgetedSize(size, qint64(seeds), kCrystallizeBudget);
     const float *sx = seedX.data();
     const float *sy = seedY.data();
@@ -657,22 +583,11 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
                 const float seedXk = sx[k];
                 for (int i = 0; i < width; ++i) {
                     const float dx = xs[i] - seedXk;
-                    const float d = dx * dx + dy2;
-                    const float nearest = out[i];
-                    const float larger = nearest > d ? nearest : d;
-                    second[i] = second[i] < larger ? second[i] : larger;
-                    out[i] = nearest < d ? nearest : d;
+                    floatfield::keepTwoNearest(dx * dx + dy2, out[i], second[i]);
                 }
             }
-            for (int i = 0; i < width; ++i) {
-                const float f1 = std::sqrt(out[i]);
-                const float f2 = std::sqrt(second[i]);
-                const float gap = f2 - f1;
-                const float edge = expFast(-(gap * gap) * 200.0f);
-                const float fall = 1.0f - f1 * (1.0f / 1.414f);
-                const float ring = 0.5f + 0.5f * sinTurns(ringTurns * f1 + ringPhase);
-                out[i] = unitClamp((0.2f * ring * fall + 0.6f * edge + 0.2f * fall) * gain);
-            }
+            for (int i = 0; i < width; ++i)
+                out[i] = floatfield::crystallizeValue(frame, out[i], second[i]);
         });
     return kinetic::stretchTo(image, size);
 }
@@ -681,11 +596,7 @@ QImage CrystallizeAnimation::renderFrame(QSize size, double time, double scale,
 
 namespace {
 
-// A link between two nodes: its start, direction and 1 / squared length.
-struct PlexusLink
-{
-    float x, y, dx, dy, inverseLength2;
-};
+using floatfield::PlexusLink;
 
 // Everything a row of the Cyber Plexus picture needs.
 struct PlexusFrame
@@ -714,8 +625,7 @@ void plexusRow(const float *xs, float y, float *out, int width, const PlexusFram
         const float dy2 = dy * dy;
         const float x0 = f.nodeX[k];
         for (int i = 0; i < width; ++i) {
-            const float dx = xs[i] - x0;
-            const float q = (dx * dx + dy2) * 20.0f;
+            const float q = floatfield::plexusNodeExponent(xs[i] - x0, dy2);
             out[i] = out[i] < q ? out[i] : q;
         }
     }
@@ -746,19 +656,13 @@ void plexusRow(const float *xs, float y, float *out, int width, const PlexusFram
         const int first = std::max(0, int(std::floor((xLow + 0.5f) * float(width))) - 1);
         const int last = std::min(width, int(std::ceil((xHigh + 0.5f) * float(width))) + 2);
         for (int i = first; i < last; ++i) {
-            const float rx = xs[i] - l.x;
-            float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
-            s = s > 0.0f ? (s < 1.0f ? s : 1.0f) : 0.0f;
-            const float ex = rx - s * l.dx;
-            const float ey = ry - s * l.dy;
-            const float glow = expFast(-(ex * ex + ey * ey) * 50.0f);
-            const float pulse = 0.5f + 0.5f * sinTurns(f.pulseTurns * s + f.pulsePhase);
-            const float value = glow * pulse * 0.8f;
+            const float value
+                = floatfield::plexusLinkValue(l, xs[i] - l.x, ry, f.pulseTurns, f.pulsePhase);
             out[i] = out[i] < value ? value : out[i];
         }
     }
     for (int i = 0; i < width; ++i)
-        out[i] = unitClamp((out[i] + f.hum) * f.gain);
+        out[i] = floatfield::plexusValue(out[i], f.hum, f.gain);
 }
 
 } // namespace
@@ -775,18 +679,11 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
 
     std::vector<float> nodeX(n);
     std::vector<float> nodeY(n);
-    std::vector<PlexusLink> links;
-    links.reserve(n * (n - 1) / 2);
     for (size_t i = 0; i < n; ++i) {
         nodeX[i] = float(m_nodeX[i]);
         nodeY[i] = float(m_nodeY[i]);
-        for (size_t j = i + 1; j < n; ++j) {
-            const double dx = m_nodeX[j] - m_nodeX[i];
-            const double dy = m_nodeY[j] - m_nodeY[i];
-            links.push_back({float(m_nodeX[i]), float(m_nodeY[i]), float(dx), float(dy),
-                             float(1.0 / (dx * dx + dy * dy + 1e-9))});
-        }
     }
+    const std::vector<PlexusLink> links = floatfield::plexusLinks(m_nodeX, m_nodeY);
     PlexusFrame frame;
     frame.nodeX = nodeX.data();
     frame.nodeY = nodeY.data();
@@ -796,7 +693,7 @@ QImage CyberPlexusAnimation::renderFrame(QSize size, double time, double scale,
     frame.pulseTurns = float(10.0 / kTwoPi);
     frame.pulsePhase = turnsOf(-8.0 * ft.t * double(m_settings.frequency) + ft.phase);
     frame.hum = float(frameHum);
-    frame.gain = levelGain(m_settings.amplitude, ft);
+    frame.gain = floatfield::levelGain(m_settings.amplitude, ft);
     const qint64 cost = std::max<qint64>(1, qint64(n) * qint64(n));
     const QSize working = kinetic::budgetedSize(size, cost, kCyberPlexusBudget);
     const QImage image = kinetic::renderFloatFieldFrame(

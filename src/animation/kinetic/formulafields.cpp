@@ -51,7 +51,8 @@ double DominoAnimation::value(double x, double, const FieldTime &ft, Space space
            * (0.5 + 0.5 * std::sin(2.5 * double(m_settings.frequency) * ft.t - 3.0 * M_PI * along
                                    + ft.phase));
 }
-ILO_KINETIC_FIELD_VOLUME(DominoAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(DominoAnimation)
+// The volume is worked out in floatvolumes.cpp.
 
 // The rows of the picture are all alike: the first is computed and copied.
 QImage DominoAnimation::renderFrame(QSize size, double time, double scale,
@@ -92,7 +93,7 @@ double HeartbeatAnimation::value(double x, double y, const FieldTime &ft, Space)
     return heartbeatAt(double(m_settings.amplitude), ft,
                        heartbeatBeat(double(m_settings.frequency), ft), x, y);
 }
-ILO_KINETIC_FIELD_VOLUME(HeartbeatAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(HeartbeatAnimation)
 
 double KineticSpiralRoseAnimation::value(double x, double y, const FieldTime &ft,
                                          Space space) const

@@ -96,7 +96,23 @@ double TilesAnimation::value(double x, double y, const FieldTime &ft, Space spac
     const double ty = space == Space::Picture ? y : (y + 1.0) * 0.5;
     return tileValue(tileParity(m_settings.frequency, tx, ty), m_settings.amplitude, ft);
 }
-ILO_KINETIC_FIELD_VOLUME(TilesAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(TilesAnimation)
+
+// Every tile has one of three values, worked out once per frame as in the picture.
+void TilesAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
+                                    double time, const AudioFrameData &audio)
+{
+    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
+    const double f = m_settings.frequency;
+    const double levels[3] = {tileValue(-1, m_settings.amplitude, ft),
+                              tileValue(0, m_settings.amplitude, ft),
+                              tileValue(1, m_settings.amplitude, ft)};
+    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
+                               [&](double u, double w) {
+                                   return levels[tileParity(f, (u + 1.0) * 0.5, (w + 1.0) * 0.5)
+                                                 + 1];
+                               });
+}
 
 // Every tile has one of three values (parity 0, 1 or -1), computed once per frame.
 QImage TilesAnimation::renderFrame(QSize size, double time, double scale,

@@ -1,5 +1,7 @@
 #include "kineticframe.h"
 
+#include "animation/volume/volumeframe.h"
+
 #include <array>
 #include <limits>
 
@@ -75,12 +77,15 @@ Box boundingBox(const QList<QVector3D> &positions)
     Box box;
     if (positions.isEmpty())
         return box;
-    box.min = box.max = positions.first();
-    for (const QVector3D &p : positions) {
-        box.min = QVector3D(std::min(box.min.x(), p.x()), std::min(box.min.y(), p.y()),
-                            std::min(box.min.z(), p.z()));
-        box.max = QVector3D(std::max(box.max.x(), p.x()), std::max(box.max.y(), p.y()),
-                            std::max(box.max.z(), p.z()));
+    volume::coordinateRange(positions.constData(), positions.size(), box.min, box.max);
+    // The box starts from the first position: an axis on which that one is not a number stays
+    // not a number.
+    const QVector3D &first = positions.first();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::isnan(first[axis])) {
+            box.min[axis] = first[axis];
+            box.max[axis] = first[axis];
+        }
     }
     return box;
 }

@@ -1,6 +1,7 @@
 #include "lissajousanimation.h"
 
 #include "animation/volume/cellgrid.h"
+#include "animation/volume/nearpoints.h"
 #include "animation/fastmath.h"
 
 #include <QtMath>
@@ -156,40 +157,6 @@ Phases phasesOf(const LissajousSettings &settings, double time, const AudioFrame
     p.b += 0.95 * phase;
     p.c += 0.88 * phase;
     return p;
-}
-
-// The smallest (qx - x)² + (qy - y)² + (qz - z)² over the points [begin, end) of the three
-// coordinate arrays, 1e9 for none, each term rounded as in dx * dx + dy * dy + dz * dz. All
-// values are finite and not negative, so the minimum does not depend on the order it is taken in.
-float nearestDistance2(float qx, float qy, float qz, const float *xs, const float *ys,
-                       const float *zs, int begin, int end)
-{
-    int e = begin;
-    float m = 1e9f;
-#ifdef __SSE2__
-    const __m128 px = _mm_set1_ps(qx);
-    const __m128 py = _mm_set1_ps(qy);
-    const __m128 pz = _mm_set1_ps(qz);
-    __m128 m4 = _mm_set1_ps(1e9f);
-    for (; e + 4 <= end; e += 4) {
-        const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + e));
-        const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + e));
-        const __m128 dz = _mm_sub_ps(pz, _mm_loadu_ps(zs + e));
-        const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)),
-                                     _mm_mul_ps(dz, dz));
-        m4 = _mm_min_ps(m4, d2);
-    }
-    float lanes[4];
-    _mm_storeu_ps(lanes, m4);
-    m = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
-#endif
-    for (; e < end; ++e) {
-        const float dx = qx - xs[e];
-        const float dy = qy - ys[e];
-        const float dz = qz - zs[e];
-        m = std::min(m, dx * dx + dy * dy + dz * dz);
-    }
-    return m;
 }
 
 } // namespace
@@ -364,27 +331,19 @@ void LissajousAnimation::render3DVolume(const QList<QVector3D> &positions, QList
             return d2 <= radius * radius;
         };
         if (grid.build(boxes, qint64(1) << 22, near)) {
-            // The listed points' coordinates, one array per axis in list order.
-            const std::vector<int> &entries = grid.entries();
-            std::vector<float> ex(entries.size());
-            std::vector<float> ey(entries.size());
-            std::vector<float> ez(entries.size());
-            for (size_t e = 0; e < entries.size(); ++e) {
-                const QVector3D &p = points[size_t(entries[e])].p;
-                ex[e] = p.x();
-                ey[e] = p.y();
-                ez[e] = p.z();
-            }
+            // The positions grouped by cell, each cell's LEDs taken against its points together.
+            std::vector<QVector3D> curve(points.size());
+            for (size_t i = 0; i < points.size(); ++i)
+                curve[i] = points[i].p;
+            volume::PointColumns listed;
+            listed.assign(curve.data(), grid.entries().data(), grid.entries().size());
+            const volume::CellGroups groups = volume::groupByCell(
+                &grid, positions, [&](const QVector3D &p) { return (p - centre) / half; });
+            std::vector<float> nearest(size_t(positions.size()));
+            volume::nearestInCells(&grid, listed, groups, 1e9f, nearest.data());
             const float floatCut = float(cut);
             kinetic::forEachIndex(positions.size(), [&](int p) {
-                const QVector3D q = (positions[p] - centre) / half;
-                const int cell = grid.cellOf(q);
-                const int end = grid.entryEnd(cell);
-                const float qx = q.x();
-                const float qy = q.y();
-                const float qz = q.z();
-                const float m = nearestDistance2(qx, qy, qz, ex.data(), ey.data(), ez.data(),
-                                                 grid.entryBegin(cell), end);
+                const float m = nearest[size_t(p)];
                 out[p] = kinetic::greyOf(m < floatCut ? glowLevel(m) : 0);
             });
             return;

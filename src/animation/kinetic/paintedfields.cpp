@@ -1,6 +1,7 @@
 #include "paintedfields.h"
 
 #include "animation/volume/cellgrid.h"
+#include "animation/volume/nearpoints.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -113,23 +114,23 @@ void FlowFieldAnimation::render3DVolume(const QList<QVector3D> &positions, QList
 
     // The strongest particle wins. (1 - d² / r²)² never grows with d² below r² (each rounding
     // keeps the order), so the nearest particle within the radius gives the strongest value.
-    const QVector3D *particleAt = particles.constData();
-    const auto strongest = [&](const QVector3D &position, const int *begin, const int *end) {
-        float nearest = radius2;
-        for (const int *item = begin; item != end; ++item) {
-            const float d2 = (position - particleAt[*item]).lengthSquared();
-            nearest = d2 < nearest ? d2 : nearest;
-        }
+    const std::unique_ptr<volume::CellGrid> grid
+        = volume::nearGrid(box.min, box.max, particles, std::sqrt(double(radius2)), positions);
+    const volume::CellGroups groups
+        = volume::groupByCell(grid.get(), positions, [](const QVector3D &p) { return p; });
+    std::vector<float> nearest(size_t(positions.size()));
+    volume::nearestInCells(grid.get(), volume::listedPoints(grid.get(), particles), groups,
+                           radius2, nearest.data());
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int i) {
         double best = 0.0;
-        if (nearest < radius2) {
-            const double k = 1.0 - double(nearest) / double(radius2);
+        if (nearest[size_t(i)] < radius2) {
+            const double k = 1.0 - double(nearest[size_t(i)]) / double(radius2);
             best = k * k;
         }
         const int grey = best > 0.001 ? kinetic::levelOf(std::min(1.0, ft.gain * best)) : 0;
-        return kinetic::greyOf(grey);
-    };
-    volume::renderNearObjects(positions, colors, box, particles, std::sqrt(double(radius2)),
-                              strongest);
+        out[i] = kinetic::greyOf(grey);
+    });
 }
 
 GravityWellsAnimation::GravityWellsAnimation(const GravityWellsSettings &settings)
@@ -203,19 +204,17 @@ void GravityWellsAnimation::render3DVolume(const QList<QVector3D> &positions,
     const float radius2 = radius * radius;
 
     // The saturating sum of the particles' levels does not depend on their order.
-    const QVector3D *particleAt = particles.constData();
-    const auto sum = [&](const QVector3D &position, const int *begin, const int *end) {
-        int grey = 0;
-        for (const int *item = begin; item != end; ++item) {
-            const float d2 = (position - particleAt[*item]).lengthSquared();
-            if (d2 < radius2) {
-                const double k = std::min(1.0, ft.gain * (1.0 - double(d2) / double(radius2)));
-                grey = std::min(255, grey + kinetic::levelOf(k));
-            }
-        }
-        return kinetic::greyOf(grey);
-    };
-    volume::renderNearObjects(positions, colors, box, particles, std::sqrt(double(radius2)), sum);
+    const std::unique_ptr<volume::CellGrid> grid
+        = volume::nearGrid(box.min, box.max, particles, std::sqrt(double(radius2)), positions);
+    const volume::CellGroups groups
+        = volume::groupByCell(grid.get(), positions, [](const QVector3D &p) { return p; });
+    std::vector<int> levels(size_t(positions.size()));
+    volume::fallOffLevelsInCells(grid.get(), volume::listedPoints(grid.get(), particles), groups,
+                                 radius2, ft.gain, levels.data());
+    QColor *out = colors.data();
+    kinetic::forEachIndex(positions.size(), [&](int i) {
+        out[i] = kinetic::greyOf(std::min(255, levels[size_t(i)]));
+    });
 }
 
 HarmonographAnimation::HarmonographAnimation(const HarmonographSettings &settings)

@@ -92,7 +92,7 @@ double PlaneWaveAnimation::value(double x, double y, const FieldTime &ft, Space)
     const double theta = planeWaveAngle(double(m_settings.waveAngle));
     return planeWaveValue(m_settings, ft, x * std::cos(theta) + y * std::sin(theta));
 }
-ILO_KINETIC_FIELD_VOLUME(PlaneWaveAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(PlaneWaveAnimation)
 
 // The picture is worked out in floatpictures.cpp.
 
@@ -103,7 +103,7 @@ double RadialAnimation::value(double x, double y, const FieldTime &ft, Space) co
            * (0.5 + 0.5 * std::sin(4.0 * M_PI * double(m_settings.frequency) * r - 3.0 * ft.t
                                    + ft.phase));
 }
-ILO_KINETIC_FIELD_VOLUME(RadialAnimation, value)
+ILO_KINETIC_FIELD_CONSTRUCTOR(RadialAnimation)
 
 // Three rings growing from drop points that jump to new places at every cycle.
 double RippleAnimation::value(double x, double y, const FieldTime &ft, Space) const
@@ -112,17 +112,6 @@ double RippleAnimation::value(double x, double y, const FieldTime &ft, Space) co
 }
 
 RippleAnimation::RippleAnimation(const Settings &settings) : m_settings(settings) {}
-
-void RippleAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QColor> &colors,
-                                     double time, const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const RippleDrops drops = rippleDrops(m_settings.frequency, ft);
-    kinetic::renderFieldVolume(positions, colors, int(m_settings.direction),
-                               [&](double u, double w) {
-                                   return rippleAt(u, w, drops, m_settings.amplitude, ft.gain);
-                               });
-}
 
 double ShockWaveAnimation::value(double x, double y, const FieldTime &ft, Space) const
 {

@@ -113,6 +113,42 @@ float widenedRadius(double radius, const QVector3D &centre)
     return float(radius * 1.01 + 1e-6 * (1.0 + largest));
 }
 
+std::unique_ptr<CellGrid> nearGrid(const QVector3D &lo, const QVector3D &hi,
+                                   const QList<QVector3D> &centres, double radius,
+                                   const QList<QVector3D> &positions)
+{
+    if (!std::isfinite(radius) || !allFinite(positions.constData(), positions.size()))
+        return nullptr;
+    // Cells of about half the radius (at most 64 along the longest axis): finer cells would list
+    // a large ball in very many cells.
+    const QVector3D extent = hi - lo;
+    const double largest = std::max({extent.x(), extent.y(), extent.z()});
+    const double along = radius > 0.0 ? std::ceil(2.0 * largest / radius) : 64.0;
+    auto grid = std::make_unique<CellGrid>(lo, hi, along < 64.0 ? std::max(1, int(along)) : 64);
+    std::vector<CellGrid::ItemBox> boxes;
+    boxes.reserve(size_t(centres.size()));
+    for (const QVector3D &centre : centres) {
+        const float reach = widenedRadius(radius, centre);
+        boxes.push_back(
+            {centre - QVector3D(reach, reach, reach), centre + QVector3D(reach, reach, reach)});
+    }
+    // A ball joins a cell only when the cell's box comes within its reach.
+    const auto near = [&](int item, const QVector3D &from, const QVector3D &to) {
+        const QVector3D &centre = centres[item];
+        const double reach = boxes[size_t(item)].hi.x() - double(centre.x());
+        double d2 = 0.0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double v = centre[axis];
+            const double gap = std::max({double(from[axis]) - v, 0.0, v - double(to[axis])});
+            d2 += gap * gap;
+        }
+        return d2 <= reach * reach * 1.0001;
+    };
+    if (!grid->build(boxes, qint64(1) << 22, near))
+        return nullptr;
+    return grid;
+}
+
 bool allFinite(const QVector3D *positions, qsizetype count)
 {
     bool finite = true;

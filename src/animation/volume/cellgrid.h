@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace ilo::volume {
@@ -131,6 +132,14 @@ float widenedRadius(double radius, const QVector3D &centre);
 // True when every coordinate of every position is finite.
 bool allFinite(const QVector3D *positions, qsizetype count);
 
+// The grid of balls of `radius` around `centres` over the box [lo, hi] of `positions`, each ball
+// listed in the cells whose box comes within its reach (cells of about half the radius, at most
+// 64 along the longest axis). Null when the grid cannot be used: a radius or a position that is
+// not finite, or too many entries; every object must then be tested.
+std::unique_ptr<CellGrid> nearGrid(const QVector3D &lo, const QVector3D &hi,
+                                   const QList<QVector3D> &centres, double radius,
+                                   const QList<QVector3D> &positions);
+
 // Each position's colour from the objects (balls of `radius` around `centres`) near it:
 // colorOf(position, begin, end) gets the increasing indices of a list that holds every object
 // whose ball can contain the position (the objects of the position's cell, or all of them when
@@ -143,41 +152,15 @@ void renderNearObjects(const QList<QVector3D> &positions, QList<QColor> &colors,
 {
     QColor *out = colors.data();
     const QVector3D *in = positions.constData();
-    if (std::isfinite(radius) && allFinite(in, positions.size())) {
-        // Cells of about half the radius (at most 64 along the longest axis): finer cells
-        // would list a large ball in very many cells.
-        const QVector3D extent = box.max - box.min;
-        const double largest = std::max({extent.x(), extent.y(), extent.z()});
-        const double along = radius > 0.0 ? std::ceil(2.0 * largest / radius) : 64.0;
-        CellGrid grid(box.min, box.max, along < 64.0 ? std::max(1, int(along)) : 64);
-        std::vector<CellGrid::ItemBox> boxes;
-        boxes.reserve(size_t(centres.size()));
-        for (const QVector3D &centre : centres) {
-            const float reach = widenedRadius(radius, centre);
-            boxes.push_back({centre - QVector3D(reach, reach, reach),
-                             centre + QVector3D(reach, reach, reach)});
-        }
-        // A ball joins a cell only when the cell's box comes within its reach.
-        const auto near = [&](int item, const QVector3D &from, const QVector3D &to) {
-            const QVector3D &centre = centres[item];
-            const double reach = boxes[size_t(item)].hi.x() - double(centre.x());
-            double d2 = 0.0;
-            for (int axis = 0; axis < 3; ++axis) {
-                const double v = centre[axis];
-                const double gap = std::max({double(from[axis]) - v, 0.0, v - double(to[axis])});
-                d2 += gap * gap;
+    if (const std::unique_ptr<CellGrid> grid
+        = nearGrid(box.min, box.max, centres, radius, positions)) {
+        parallelRows(int(positions.size()), [&](int begin, int end) {
+            for (int p = begin; p < end; ++p) {
+                const int cell = grid->cellOf(in[p]);
+                out[p] = colorOf(in[p], grid->itemsBegin(cell), grid->itemsEnd(cell));
             }
-            return d2 <= reach * reach * 1.0001;
-        };
-        if (grid.build(boxes, qint64(1) << 22, near)) {
-            parallelRows(int(positions.size()), [&](int begin, int end) {
-                for (int p = begin; p < end; ++p) {
-                    const int cell = grid.cellOf(in[p]);
-                    out[p] = colorOf(in[p], grid.itemsBegin(cell), grid.itemsEnd(cell));
-                }
-            });
-            return;
-        }
+        });
+        return;
     }
     std::vector<int> all(size_t(centres.size()));
     for (size_t i = 0; i < all.size(); ++i)

@@ -1,5 +1,6 @@
 #include "liquidmagmaanimation.h"
 
+#include "projectedchunks.h"
 #include "volumeframe.h"
 
 #include "animation/fastmath.h"
@@ -30,6 +31,43 @@ QColor cyclingHue(double hue)
     return QColor::fromHsv(int(volume::wrapHue(hue)), 255, 255, 255);
 }
 
+// What the column's surface takes from the frame: with k = 4π / L its three terms are
+// sin(y k + φ), cos(y k / 2 - 1.2 φ) and sin(2 y k + 2 φ), in turns 2y / L, y / L and 4y / L,
+// the phases reduced to turns in double.
+struct SurfaceFrame
+{
+    float inverseLength = 1.0f;
+    float phase1 = 0.0f;
+    float phase2 = 0.0f;
+    float phase3 = 0.0f;
+    float quarter = 0.0f; // 0.25 L
+    float fifth = 0.0f;   // 0.2 L
+    float tenth = 0.0f;   // 0.1 L
+};
+
+// The distance of a chunk of LEDs at basis coordinates (a, b, h) from the rippled surface of the
+// column, in single precision with the fast functions.
+ILO_VECTOR_CLONES
+void surfaceDistances(const SurfaceFrame &f, const float *as, const float *bs, const float *hs,
+                      float *deltas, int count)
+{
+    constexpr float kInverseTwoPi = 0.15915494309189535f;
+    for (int i = 0; i < count; ++i) {
+        const float a = as[i];
+        const float b = bs[i];
+        const float h = hs[i];
+        const float r = std::sqrt(a * a + b * b);
+        const float theta = fastmath::atan2Fast(b, a);
+        const float along = h * f.inverseLength;
+        const float column = std::fabs(f.quarter * fastmath::sinTurns(2.0f * along + f.phase1)
+                                       + f.fifth * fastmath::cosTurns(along + f.phase2)
+                                       + f.tenth * fastmath::sinTurns(4.0f * along + f.phase3));
+        const float ripple
+            = 1.5f * fastmath::sinTurns(kInverseTwoPi * (3.0f * theta + 0.5f * h));
+        deltas[i] = std::fabs(r - (column + ripple));
+    }
+}
+
 } // namespace
 
 LiquidMagmaAnimation::LiquidMagmaAnimation(const LiquidMagmaSettings &settings)
@@ -54,58 +92,61 @@ void LiquidMagmaAnimation::render3DVolume(const QList<QVector3D> &positions,
     const QColor cold = m_settings.coldColor;
     const QColor hot = m_settings.hotColor;
 
-    // The column's surface in single precision with the fast functions, the frame's phases
-    // reduced to turns in double first: with k = 4π / L the three terms are sin(y k + φ),
-    // cos(y k / 2 - 1.2 φ) and sin(2 y k + 2 φ), in turns 2y / L, y / L and 4y / L.
-    const float inverseLength = float(1.0 / length);
-    const float phase1 = fastmath::turnsOf(phase);
-    const float phase2 = fastmath::turnsOf(-1.2 * phase);
-    const float phase3 = fastmath::turnsOf(2.0 * phase);
-    const float quarter = float(0.25 * length);
-    const float fifth = float(0.2 * length);
-    const float tenth = float(0.1 * length);
+    // The surface distances a chunk at a time; colours only for the LEDs within the skin.
+    SurfaceFrame frame;
+    frame.inverseLength = float(1.0 / length);
+    frame.phase1 = fastmath::turnsOf(phase);
+    frame.phase2 = fastmath::turnsOf(-1.2 * phase);
+    frame.phase3 = fastmath::turnsOf(2.0 * phase);
+    frame.quarter = float(0.25 * length);
+    frame.fifth = float(0.2 * length);
+    frame.tenth = float(0.1 * length);
     const float skinWidth = float(skin);
     const float blendPhase = fastmath::turnsOf(phase);
     constexpr float kInverseTwoPi = 0.15915494309189535f;
-    QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int i) {
-        const QVector3D d = positions[i] - centre;
-        const float a = QVector3D::dotProduct(d, basis.u);
-        const float b = QVector3D::dotProduct(d, basis.v);
-        const float h = QVector3D::dotProduct(d, basis.axis);
-        const float r = std::sqrt(a * a + b * b);
-        const float theta = fastmath::atan2Fast(b, a);
-        const float along = h * inverseLength;
-        const float column = std::fabs(quarter * fastmath::sinTurns(2.0f * along + phase1)
-                                       + fifth * fastmath::cosTurns(along + phase2)
-                                       + tenth * fastmath::sinTurns(4.0f * along + phase3));
-        const float ripple
-            = 1.5f * fastmath::sinTurns(kInverseTwoPi * (3.0f * theta + 0.5f * h));
-        const float delta = std::fabs(r - (column + ripple));
-        if (!(delta < skinWidth))
-            return;
-        const double intensity = 1.0 - double(delta) / skin;
-        QColor color;
-        if (m_settings.useRandomColors) {
-            color = cyclingHue(20.0 * phase + 5.0 * double(h));
-            if (whiten && intensity > 0.8)
-                color = color.lighter(150);
-        } else {
-            double blend = 0.5 * (1.0 + double(fastmath::sinTurns(0.2f * kInverseTwoPi * h
-                                                                   + blendPhase)))
-                           + 0.5 * audio.low;
-            if (m_settings.heat > 2.0)
-                blend += 0.3;
-            const auto channel = [&](int c, int w) {
-                if (whiten && intensity > 0.8)
-                    return 255;
-                return kinetic::clampedInt(c * (1.0 - blend) + w * blend, 0, 255);
-            };
-            color = QColor(channel(cold.red(), hot.red()), channel(cold.green(), hot.green()),
-                           channel(cold.blue(), hot.blue()));
-        }
-        out[i] = volume::withAlphaF(color, intensity);
-    });
+    QColor *result = colors.data();
+    volume::forEachProjectedChunk<3>(
+        positions,
+        [&](const QVector3D &position) {
+            const QVector3D d = position - centre;
+            return std::array<float, 3>{QVector3D::dotProduct(d, basis.u),
+                                        QVector3D::dotProduct(d, basis.v),
+                                        QVector3D::dotProduct(d, basis.axis)};
+        },
+        [&](const volume::ProjectedChunk<3> &chunk) {
+            const float *hs = chunk.column[2];
+            float deltas[volume::kChunk];
+            surfaceDistances(frame, chunk.column[0], chunk.column[1], hs, deltas, chunk.count);
+            QColor *out = result + chunk.start;
+            for (int k = 0; k < chunk.count; ++k) {
+                const float delta = deltas[k];
+                if (!(delta < skinWidth))
+                    continue;
+                const float h = hs[k];
+                const double intensity = 1.0 - double(delta) / skin;
+                QColor color;
+                if (m_settings.useRandomColors) {
+                    color = cyclingHue(20.0 * phase + 5.0 * double(h));
+                    if (whiten && intensity > 0.8)
+                        color = color.lighter(150);
+                } else {
+                    double blend = 0.5 * (1.0 + double(fastmath::sinTurns(0.2f * kInverseTwoPi * h
+                                                                           + blendPhase)))
+                                   + 0.5 * audio.low;
+                    if (m_settings.heat > 2.0)
+                        blend += 0.3;
+                    const auto channel = [&](int c, int w) {
+                        if (whiten && intensity > 0.8)
+                            return 255;
+                        return kinetic::clampedInt(c * (1.0 - blend) + w * blend, 0, 255);
+                    };
+                    color = QColor(channel(cold.red(), hot.red()),
+                                   channel(cold.green(), hot.green()),
+                                   channel(cold.blue(), hot.blue()));
+                }
+                out[k] = volume::withAlphaF(color, intensity);
+            }
+        });
 }
 
 QImage LiquidMagmaAnimation::renderFrame(QSize size, double time, double scale,

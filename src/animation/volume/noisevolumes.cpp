@@ -1,5 +1,6 @@
 #include "noisevolumes.h"
 
+#include "projectedchunks.h"
 #include "volumeframe.h"
 
 #include "animation/fastmath.h"
@@ -11,6 +12,10 @@
 #include <QtMath>
 
 namespace ilo {
+
+using volume::forEachProjectedChunk;
+using volume::kChunk;
+using volume::ProjectedChunk;
 
 namespace {
 
@@ -46,9 +51,6 @@ int auroraHue(double intensity, double shift)
 {
     return int(volume::wrapHue(std::trunc(100.0 * intensity + shift)));
 }
-
-// LEDs worked out together in single precision.
-constexpr int kChunk = 256;
 
 // What the singularity's per-LED terms take from the frame: t = 0.1 ω and the phases in turns,
 // reduced in double.
@@ -168,29 +170,30 @@ void QuantumSingularityAnimation::render3DVolume(const QList<QVector3D> &positio
     frame.second = fastmath::turnsOf(0.5 * frame.t);
     frame.third = fastmath::turnsOf(2.2 * frame.t);
 
-    QColor *out = colors.data();
-    const QVector3D *in = positions.constData();
-    parallelRows(int(positions.size()), [&](int begin, int end) {
-        float as[kChunk];
-        float bs[kChunk];
-        float hs[kChunk];
-        float spirals[kChunk];
-        float noises[kChunk];
-        for (int start = begin; start < end; start += kChunk) {
-            const int count = std::min(kChunk, end - start);
-            for (int k = 0; k < count; ++k) {
-                const QVector3D d = in[start + k] - centre;
-                as[k] = QVector3D::dotProduct(d, basis.u);
-                bs[k] = QVector3D::dotProduct(d, basis.v);
-                hs[k] = QVector3D::dotProduct(d, basis.axis);
-            }
+    QColor *result = colors.data();
+    forEachProjectedChunk<3>(
+        positions,
+        [&](const QVector3D &position) {
+            const QVector3D d = position - centre;
+            return std::array<float, 3>{QVector3D::dotProduct(d, basis.u),
+                                        QVector3D::dotProduct(d, basis.v),
+                                        QVector3D::dotProduct(d, basis.axis)};
+        },
+        [&](const ProjectedChunk<3> &chunk) {
+            const float *as = chunk.column[0];
+            const float *bs = chunk.column[1];
+            const float *hs = chunk.column[2];
+            float spirals[kChunk];
+            float noises[kChunk];
+            const int count = chunk.count;
+            QColor *out = result + chunk.start;
             singularityValues(frame, as, bs, hs, spirals, noises, count);
             for (int k = 0; k < count; ++k) {
                 const double a = as[k];
                 const double b = bs[k];
                 const double h = hs[k];
                 const double r = std::sqrt(a * a + b * b);
-                QColor &led = out[start + k];
+                QColor &led = out[k];
                 if (r > horizon && r < 3.0 * horizon) {
                     const double q = spirals[k] / (r - horizon + 0.5);
                     if (q > 0.1) {
@@ -214,8 +217,7 @@ void QuantumSingularityAnimation::render3DVolume(const QList<QVector3D> &positio
                 if (audio.low > 0.6 && std::abs(h) < 0.1 * size && r < horizon)
                     led = QColor(255, 255, 255, 255);
             }
-        }
-    });
+        });
 }
 
 QImage QuantumSingularityAnimation::renderFrame(QSize size, double time, double scale,
@@ -336,23 +338,22 @@ void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
     frame.density = float(m_settings.density);
     frame.low = float(0.3 * audio.low);
 
-    QColor *out = colors.data();
-    const QVector3D *in = positions.constData();
-    parallelRows(int(positions.size()), [&](int begin, int end) {
-        float as[kChunk];
-        float bs[kChunk];
-        float hs[kChunk];
-        float intensities[kChunk];
-        float blends[kChunk];
-        for (int start = begin; start < end; start += kChunk) {
-            const int count = std::min(kChunk, end - start);
-            for (int k = 0; k < count; ++k) {
-                const QVector3D d = in[start + k] - centre;
-                as[k] = QVector3D::dotProduct(d, basis.u) * inverseHalf;
-                bs[k] = QVector3D::dotProduct(d, basis.v) * inverseHalf;
-                hs[k] = QVector3D::dotProduct(d, basis.axis) * inverseHalf;
-            }
-            auroraValues(frame, as, bs, hs, intensities, blends, count);
+    QColor *result = colors.data();
+    forEachProjectedChunk<3>(
+        positions,
+        [&](const QVector3D &position) {
+            const QVector3D d = position - centre;
+            return std::array<float, 3>{QVector3D::dotProduct(d, basis.u) * inverseHalf,
+                                        QVector3D::dotProduct(d, basis.v) * inverseHalf,
+                                        QVector3D::dotProduct(d, basis.axis) * inverseHalf};
+        },
+        [&](const ProjectedChunk<3> &chunk) {
+            float intensities[kChunk];
+            float blends[kChunk];
+            const int count = chunk.count;
+            QColor *out = result + chunk.start;
+            auroraValues(frame, chunk.column[0], chunk.column[1], chunk.column[2], intensities,
+                         blends, count);
             for (int k = 0; k < count; ++k) {
                 const double intensity = intensities[k];
                 if (!(intensity > 0.1))
@@ -373,10 +374,9 @@ void EtherealAuroraAnimation::render3DVolume(const QList<QVector3D> &positions,
                 if (audio.high > 0.4 && intensity > 0.8)
                     for (int &channel : rgb)
                         channel = std::min(255, channel + 150);
-                out[start + k] = volume::withAlphaF(QColor(rgb[0], rgb[1], rgb[2]), intensity);
+                out[k] = volume::withAlphaF(QColor(rgb[0], rgb[1], rgb[2]), intensity);
             }
-        }
-    });
+        });
 }
 
 QImage EtherealAuroraAnimation::renderFrame(QSize size, double time, double scale,

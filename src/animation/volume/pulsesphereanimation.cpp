@@ -1,10 +1,10 @@
 #include "pulsesphereanimation.h"
 
+#include "projectedchunks.h"
 #include "volumeframe.h"
 
 #include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
-#include "animation/parallelrows.h"
 
 #include <QtMath>
 
@@ -21,9 +21,6 @@ double pulsePhase(const PulseSphereSettings &s, double time, const AudioFrameDat
 {
     return 0.5 * (2.0 * audio.low) + s.speedFactor * time * 4.8;
 }
-
-// LEDs worked out together in single precision.
-constexpr int kChunk = 256;
 
 // What the per-LED value takes from the frame: the phases of pseudoNoise's three factors and of
 // the wave in turns, reduced in double.
@@ -108,24 +105,23 @@ void PulseSphereAnimation::render3DVolume(const QList<QVector3D> &positions,
     frame.waveNumber = float(waveNumber);
     frame.gain = float((1.0 + 0.3 * treble) * 1.5);
 
-    QColor *out = colors.data();
-    const QVector3D *in = positions.constData();
-    parallelRows(int(positions.size()), [&](int begin, int end) {
-        float as[kChunk];
-        float bs[kChunk];
-        float cs[kChunk];
-        float rs[kChunk];
-        float values[kChunk];
-        for (int start = begin; start < end; start += kChunk) {
-            const int count = std::min(kChunk, end - start);
-            for (int k = 0; k < count; ++k) {
-                const QVector3D d = in[start + k] - centre;
-                as[k] = QVector3D::dotProduct(d, basis.u) * inverseHalf;
-                bs[k] = QVector3D::dotProduct(d, basis.v) * inverseHalf;
-                cs[k] = QVector3D::dotProduct(d, basis.axis) * inverseHalf;
-                rs[k] = d.length();
-            }
-            pulseValues(frame, as, bs, cs, rs, values, count);
+    QColor *result = colors.data();
+    volume::forEachProjectedChunk<4>(
+        positions,
+        [&](const QVector3D &position) {
+            const QVector3D d = position - centre;
+            return std::array<float, 4>{QVector3D::dotProduct(d, basis.u) * inverseHalf,
+                                        QVector3D::dotProduct(d, basis.v) * inverseHalf,
+                                        QVector3D::dotProduct(d, basis.axis) * inverseHalf,
+                                        d.length()};
+        },
+        [&](const volume::ProjectedChunk<4> &chunk) {
+            const float *rs = chunk.column[3];
+            float values[volume::kChunk];
+            const int count = chunk.count;
+            QColor *out = result + chunk.start;
+            pulseValues(frame, chunk.column[0], chunk.column[1], chunk.column[2], rs, values,
+                        count);
             for (int k = 0; k < count; ++k) {
                 const double r = rs[k];
                 const double value = values[k];
@@ -137,11 +133,10 @@ void PulseSphereAnimation::render3DVolume(const QList<QVector3D> &positions,
                     return std::clamp(int(edgeRgb[c] * mix + coreRgb[c] * (1.0 - mix)) + boost, 0,
                                       255);
                 };
-                out[start + k] = QColor(channel(0), channel(1), channel(2),
-                                        kinetic::byteOf(255.0 * opacity * swell));
+                out[k] = QColor(channel(0), channel(1), channel(2),
+                                kinetic::byteOf(255.0 * opacity * swell));
             }
-        }
-    });
+        });
 }
 
 QImage PulseSphereAnimation::renderFrame(QSize size, double time, double scale,

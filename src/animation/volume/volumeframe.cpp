@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ilo::volume {
 
@@ -12,15 +17,66 @@ bool beginVolume(const QList<QVector3D> &positions, QList<QColor> &colors, const
     return !positions.isEmpty();
 }
 
+void coordinateRange(const QVector3D *positions, qsizetype count, QVector3D &lo, QVector3D &hi)
+{
+    static_assert(sizeof(QVector3D) == 3 * sizeof(float), "positions are packed float triples");
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    float low[3] = {kInfinity, kInfinity, kInfinity};
+    float high[3] = {-kInfinity, -kInfinity, -kInfinity};
+    // v < m ? v : m leaves out a v that is not a number, as min_ps(v, m) does per lane.
+    const auto fold = [&](int axis, float l, float h) {
+        low[axis] = l < low[axis] ? l : low[axis];
+        high[axis] = h > high[axis] ? h : high[axis];
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Four positions are three loads with the axes x y z x | y z x y | z x y z.
+    const float *f = reinterpret_cast<const float *>(positions);
+    __m128 l0 = _mm_set1_ps(kInfinity);
+    __m128 l1 = l0;
+    __m128 l2 = l0;
+    __m128 h0 = _mm_set1_ps(-kInfinity);
+    __m128 h1 = h0;
+    __m128 h2 = h0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128 a = _mm_loadu_ps(f + 3 * i);
+        const __m128 b = _mm_loadu_ps(f + 3 * i + 4);
+        const __m128 c = _mm_loadu_ps(f + 3 * i + 8);
+        l0 = _mm_min_ps(a, l0);
+        l1 = _mm_min_ps(b, l1);
+        l2 = _mm_min_ps(c, l2);
+        h0 = _mm_max_ps(a, h0);
+        h1 = _mm_max_ps(b, h1);
+        h2 = _mm_max_ps(c, h2);
+    }
+    float lows[12];
+    float highs[12];
+    _mm_storeu_ps(lows, l0);
+    _mm_storeu_ps(lows + 4, l1);
+    _mm_storeu_ps(lows + 8, l2);
+    _mm_storeu_ps(highs, h0);
+    _mm_storeu_ps(highs + 4, h1);
+    _mm_storeu_ps(highs + 8, h2);
+    for (int lane = 0; lane < 12; ++lane)
+        fold(lane % 3, lows[lane], highs[lane]);
+#endif
+    for (; i < count; ++i)
+        for (int axis = 0; axis < 3; ++axis)
+            fold(axis, positions[i][axis], positions[i][axis]);
+    lo = QVector3D(low[0], low[1], low[2]);
+    hi = QVector3D(high[0], high[1], high[2]);
+}
+
 Box Box::of(const QList<QVector3D> &positions)
 {
     constexpr float kLargest = 3.4028235e38f;
+    QVector3D lo;
+    QVector3D hi;
+    coordinateRange(positions.constData(), positions.size(), lo, hi);
     Box box{QVector3D(kLargest, kLargest, kLargest), QVector3D(-kLargest, -kLargest, -kLargest)};
-    for (const QVector3D &p : positions) {
-        box.min = QVector3D(std::min(box.min.x(), p.x()), std::min(box.min.y(), p.y()),
-                            std::min(box.min.z(), p.z()));
-        box.max = QVector3D(std::max(box.max.x(), p.x()), std::max(box.max.y(), p.y()),
-                            std::max(box.max.z(), p.z()));
+    for (int axis = 0; axis < 3; ++axis) {
+        box.min[axis] = std::min(box.min[axis], lo[axis]);
+        box.max[axis] = std::max(box.max[axis], hi[axis]);
     }
     return box;
 }

@@ -13,6 +13,10 @@ namespace ilo::volume {
 // then leaves `colors` empty.
 bool beginVolume(const QList<QVector3D> &positions, QList<QColor> &colors, const QColor &fill);
 
+// The smallest and the largest coordinate of each axis over `count` positions; coordinates that
+// are not a number are left out (+infinity and -infinity for an axis without any).
+void coordinateRange(const QVector3D *positions, qsizetype count, QVector3D &lo, QVector3D &hi);
+
 // Bounding box of the positions in single precision, with the three extent rules.
 struct Box
 {

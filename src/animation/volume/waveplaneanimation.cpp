@@ -1,5 +1,6 @@
 #include "waveplaneanimation.h"
 
+#include "projectedchunks.h"
 #include "volumeframe.h"
 
 #include "animation/fastmath.h"
@@ -28,6 +29,36 @@ WavePhases phasesOf(const WavePlaneSettings &s, double time, const AudioFrameDat
 double sheetHeight(double r, double theta, double height, double waveNumber, const WavePhases &p)
 {
     return height * std::sin(r * waveNumber - p.outward + 2.0 * theta + p.drift);
+}
+
+// What the sheet's per-LED terms take from the frame.
+struct SheetFrame
+{
+    float radialTurns = 0.0f;
+    float sheetPhase = 0.0f;
+    float blendPhase = 0.0f;
+    float crestHeight = 0.0f;
+};
+
+// For a chunk of LEDs at basis coordinates (a, b, h): the distance from the sheet along the axis
+// and the colour blend before the mid-band shift.
+ILO_VECTOR_CLONES
+void sheetValues(const SheetFrame &f, const float *as, const float *bs, const float *hs,
+                 float *deltas, float *blends, int count)
+{
+    constexpr float kInverseTwoPi = 0.15915494309189535f;
+    for (int i = 0; i < count; ++i) {
+        const float a = as[i];
+        const float b = bs[i];
+        const float r = std::sqrt(a * a + b * b);
+        const float theta = fastmath::atan2Fast(b, a);
+        const float sheet = f.crestHeight
+                            * fastmath::sinTurns(f.radialTurns * r + 2.0f * kInverseTwoPi * theta
+                                                 + f.sheetPhase);
+        deltas[i] = std::fabs(hs[i] - sheet);
+        blends[i]
+            = 0.5f * (1.0f + fastmath::sinTurns(3.0f * kInverseTwoPi * theta + f.blendPhase));
+    }
 }
 
 } // namespace
@@ -64,42 +95,48 @@ void WavePlaneAnimation::render3DVolume(const QList<QVector3D> &positions, QList
 
     // Worked out in single precision with the fast functions; the frame's phases are reduced
     // to turns in double first. sin(r k - outward + 2 θ + drift) and sin(3 θ + outward) in turns.
-    const float radialTurns = float(waveNumber / fastmath::kTwoPi);
-    const float sheetPhase = fastmath::turnsOf(phases.drift - phases.outward);
-    const float blendPhase = fastmath::turnsOf(phases.outward);
-    const float crestHeight = float(height);
     const float halfThickness = float(half);
     const float shift = float(0.3 * mid2);
     const bool shifted = mid2 > 0.1;
     const float alphaScale = float(255.0 * (1.0 + 0.5 * bass));
-    constexpr float kInverseTwoPi = 0.15915494309189535f;
     const float peakRgb[3] = {float(peak.red()), float(peak.green()), float(peak.blue())};
     const float valleyRgb[3] = {float(valley.red()), float(valley.green()), float(valley.blue())};
-    QColor *out = colors.data();
-    kinetic::forEachIndex(positions.size(), [&](int i) {
-        const QVector3D d = positions[i] - centre;
-        const float h = QVector3D::dotProduct(d, basis.axis);
-        const float a = QVector3D::dotProduct(d, basis.u);
-        const float b = QVector3D::dotProduct(d, basis.v);
-        const float r = std::sqrt(a * a + b * b);
-        const float theta = fastmath::atan2Fast(b, a);
-        const float sheet = crestHeight
-                            * fastmath::sinTurns(radialTurns * r + 2.0f * kInverseTwoPi * theta
-                                                 + sheetPhase);
-        const float delta = std::fabs(h - sheet);
-        if (!(delta < halfThickness))
-            return;
-        const float intensity = 1.0f - delta / halfThickness;
-        float blend = 0.5f * (1.0f + fastmath::sinTurns(3.0f * kInverseTwoPi * theta + blendPhase));
-        if (shifted)
-            blend = std::fmod(blend + shift, 1.0f);
-        int rgb[3];
-        for (int c = 0; c < 3; ++c) {
-            const float mixed = peakRgb[c] * blend + valleyRgb[c] * (1.0f - blend);
-            rgb[c] = std::clamp(kinetic::clampedInt(mixed, -1000, 1000) + boost, 0, 255);
-        }
-        out[i] = QColor(rgb[0], rgb[1], rgb[2], fastmath::levelFast(intensity, alphaScale));
-    });
+    SheetFrame frame;
+    frame.radialTurns = float(waveNumber / fastmath::kTwoPi);
+    frame.sheetPhase = fastmath::turnsOf(phases.drift - phases.outward);
+    frame.blendPhase = fastmath::turnsOf(phases.outward);
+    frame.crestHeight = float(height);
+    QColor *result = colors.data();
+    volume::forEachProjectedChunk<3>(
+        positions,
+        [&](const QVector3D &position) {
+            const QVector3D d = position - centre;
+            return std::array<float, 3>{QVector3D::dotProduct(d, basis.u),
+                                        QVector3D::dotProduct(d, basis.v),
+                                        QVector3D::dotProduct(d, basis.axis)};
+        },
+        [&](const volume::ProjectedChunk<3> &chunk) {
+            float deltas[volume::kChunk];
+            float blends[volume::kChunk];
+            sheetValues(frame, chunk.column[0], chunk.column[1], chunk.column[2], deltas, blends,
+                        chunk.count);
+            QColor *out = result + chunk.start;
+            for (int k = 0; k < chunk.count; ++k) {
+                const float delta = deltas[k];
+                if (!(delta < halfThickness))
+                    continue;
+                const float intensity = 1.0f - delta / halfThickness;
+                float blend = blends[k];
+                if (shifted)
+                    blend = std::fmod(blend + shift, 1.0f);
+                int rgb[3];
+                for (int c = 0; c < 3; ++c) {
+                    const float mixed = peakRgb[c] * blend + valleyRgb[c] * (1.0f - blend);
+                    rgb[c] = std::clamp(kinetic::clampedInt(mixed, -1000, 1000) + boost, 0, 255);
+                }
+                out[k] = QColor(rgb[0], rgb[1], rgb[2], fastmath::levelFast(intensity, alphaScale));
+            }
+        });
 }
 
 QImage WavePlaneAnimation::renderFrame(QSize size, double time, double scale,
