@@ -1,0 +1,379 @@
+#include "areafill.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo {
+
+namespace {
+
+constexpr double kCurveThreshold = 0.25; // the raster engine's flattening tolerance
+constexpr double kKappa = 0.5522847498;  // QPainterPath's quarter-circle control length
+
+// Qt's x × a / 255 on the four channels, rounded as Qt does.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Qt's (x × a + y × b) / 255 on the four channels.
+inline quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
+{
+    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+inline quint32 plusSaturated(quint32 d, quint32 s)
+{
+    quint32 result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        result |= std::min<quint32>(((d >> shift) & 0xff) + ((s >> shift) & 0xff), 255u) << shift;
+    return result;
+}
+
+inline int div255(int x)
+{
+    return (x + (x >> 8) + 0x80) >> 8;
+}
+
+inline quint32 difference(quint32 d, quint32 s)
+{
+    const int sa = int(qAlpha(s));
+    const int da = int(qAlpha(d));
+    const auto op = [sa, da](int dst, int src) {
+        return src + dst - div255(2 * std::min(src * da, dst * sa));
+    };
+    const int r = op(qRed(d), qRed(s));
+    const int g = op(qGreen(d), qGreen(s));
+    const int b = op(qBlue(d), qBlue(s));
+    const int a = 255 - div255((255 - sa) * (255 - da));
+    return qRgba(r, g, b, a);
+}
+
+struct Bezier {
+    QPointF p[4];
+
+    void split(Bezier &first, Bezier &second) const
+    {
+        const auto mid = [](QPointF a, QPointF b) { return QPointF(0.5 * (a.x() + b.x()),
+                                                                   0.5 * (a.y() + b.y())); };
+        const QPointF a = mid(p[0], p[1]), b = mid(p[1], p[2]), c = mid(p[2], p[3]);
+        const QPointF d = mid(a, b), e = mid(b, c), m = mid(d, e);
+        const QPointF start = p[0], end = p[3];
+        first = {{start, a, d, m}};
+        second = {{m, e, c, end}};
+    }
+};
+
+} // namespace
+
+AreaFill::AreaFill(QImage &image)
+    : m_bits(image.bits())
+    , m_stride(image.bytesPerLine())
+    , m_width(image.width())
+    , m_height(image.height())
+{
+}
+
+QRgb AreaFill::premultipliedOf(const QColor &colour)
+{
+    return qPremultiply(colour.rgba());
+}
+
+bool AreaFill::begin(const QRectF &bounds)
+{
+    m_open = false;
+    if (!(bounds.left() <= bounds.right()) || !(bounds.top() <= bounds.bottom()))
+        return false;
+    const double left = std::max(std::floor(bounds.left()) - 1.0, 0.0);
+    const double right = std::min(std::ceil(bounds.right()) + 1.0, double(m_width));
+    const double top = std::max(std::floor(bounds.top()) - 1.0, 0.0);
+    const double bottom = std::min(std::ceil(bounds.bottom()) + 1.0, double(m_height));
+    if (!(left < right) || !(top < bottom))
+        return false;
+    m_left = int(left);
+    m_right = int(right);
+    m_top = int(top);
+    m_bottom = int(bottom);
+    m_span = m_right - m_left + 2;
+    const size_t rows = size_t(m_bottom - m_top);
+    if (m_area.size() < rows * size_t(m_span))
+        m_area.resize(rows * size_t(m_span), 0.0f);
+    m_rowLow.assign(rows, m_span);
+    m_rowHigh.assign(rows, -1);
+    m_start = m_current = QPointF();
+    m_open = true;
+    return true;
+}
+
+void AreaFill::moveTo(QPointF p)
+{
+    if (m_current != m_start)
+        close();
+    m_start = m_current = p;
+}
+
+void AreaFill::lineTo(QPointF p)
+{
+    edge(m_current.x(), m_current.y(), p.x(), p.y());
+    m_current = p;
+}
+
+void AreaFill::cubicTo(QPointF c1, QPointF c2, QPointF end, double scale)
+{
+    m_flat.clear();
+    flattenCubic(m_current, c1, c2, end, scale, m_flat);
+    for (const QPointF &p : m_flat)
+        lineTo(p);
+}
+
+void AreaFill::close()
+{
+    lineTo(m_start);
+}
+
+void AreaFill::flattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF end, double scale,
+                            std::vector<QPointF> &points)
+{
+    const double threshold = scale > 0.0 ? kCurveThreshold / scale : kCurveThreshold;
+    Bezier stack[10];
+    int levels[10];
+    stack[0] = {{p0, c1, c2, end}};
+    levels[0] = 9;
+    int top = 0;
+    while (top >= 0) {
+        const Bezier &b = stack[top];
+        const double y41 = b.p[3].y() - b.p[0].y();
+        const double x41 = b.p[3].x() - b.p[0].x();
+        double l = std::abs(x41) + std::abs(y41);
+        double d;
+        if (l > 1.0) {
+            d = std::abs(x41 * (b.p[0].y() - b.p[1].y()) - y41 * (b.p[0].x() - b.p[1].x()))
+                + std::abs(x41 * (b.p[0].y() - b.p[2].y()) - y41 * (b.p[0].x() - b.p[2].x()));
+        } else {
+            d = std::abs(b.p[0].x() - b.p[1].x()) + std::abs(b.p[0].y() - b.p[1].y())
+                + std::abs(b.p[0].x() - b.p[2].x()) + std::abs(b.p[0].y() - b.p[2].y());
+            l = 1.0;
+        }
+        if (d < threshold * l || levels[top] == 0) {
+            points.push_back(b.p[3]);
+            --top;
+        } else {
+            Bezier first, second;
+            b.split(first, second);
+            stack[top] = second;
+            stack[top + 1] = first;
+            levels[top + 1] = --levels[top];
+            ++top;
+        }
+    }
+}
+
+bool AreaFill::addEllipse(const QRectF &rect)
+{
+    if (!begin(rect))
+        return false;
+    const double x = rect.x(), y = rect.y();
+    const double w = rect.width(), w2 = w / 2.0, w2k = w2 * kKappa;
+    const double h = rect.height(), h2 = h / 2.0, h2k = h2 * kKappa;
+    const QPointF points[13] = {
+        {x + w, y + h2},
+        {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
+        {x + w2 - w2k, y + h}, {x, y + h2 + h2k}, {x, y + h2},
+        {x, y + h2 - h2k}, {x + w2 - w2k, y}, {x + w2, y},
+        {x + w2 + w2k, y}, {x + w, y + h2 - h2k}, {x + w, y + h2},
+    };
+    moveTo(points[0]);
+    for (int i = 1; i < 13; i += 3)
+        cubicTo(points[i], points[i + 1], points[i + 2]);
+    close();
+    return true;
+}
+
+// Cuts the edge to the window's rows, and lays the parts left or right of the window onto its
+// sides (what lies left of a pixel adds its whole height to the pixel's row sum).
+void AreaFill::edge(double x0, double y0, double x1, double y1)
+{
+    if (!m_open || y0 == y1 || !std::isfinite(x0 + y0 + x1 + y1))
+        return;
+    const double top = m_top, bottom = m_bottom;
+    if ((y0 <= top && y1 <= top) || (y0 >= bottom && y1 >= bottom))
+        return;
+    const double slope = (x1 - x0) / (y1 - y0);
+    const auto cutY = [&](double &x, double &y, double at) {
+        x = x0 + (at - y0) * slope;
+        y = at;
+    };
+    double ax = x0, ay = y0, bx = x1, by = y1;
+    if (ay < top)
+        cutY(ax, ay, top);
+    else if (ay > bottom)
+        cutY(ax, ay, bottom);
+    if (by < top)
+        cutY(bx, by, top);
+    else if (by > bottom)
+        cutY(bx, by, bottom);
+    ax -= m_left;
+    bx -= m_left;
+    ay -= m_top;
+    by -= m_top;
+    const double right = m_right - m_left;
+    // Split where the edge crosses the window's sides.
+    double xs[4] = {ax, 0.0, 0.0, bx};
+    double ys[4] = {ay, 0.0, 0.0, by};
+    int n = 1;
+    double cuts[2];
+    int cutCount = 0;
+    if (ax != bx) {
+        for (const double side : {0.0, right}) {
+            const double t = (side - ax) / (bx - ax);
+            if (t > 0.0 && t < 1.0)
+                cuts[cutCount++] = t;
+        }
+    }
+    if (cutCount == 2 && cuts[0] > cuts[1])
+        std::swap(cuts[0], cuts[1]);
+    for (int i = 0; i < cutCount; ++i, ++n) {
+        xs[n] = ax + cuts[i] * (bx - ax);
+        ys[n] = ay + cuts[i] * (by - ay);
+    }
+    xs[n] = bx;
+    ys[n] = by;
+    for (int i = 0; i < n; ++i) {
+        const double mid = 0.5 * (xs[i] + xs[i + 1]);
+        const double px0 = mid <= 0.0 ? 0.0 : (mid >= right ? right : xs[i]);
+        const double px1 = mid <= 0.0 ? 0.0 : (mid >= right ? right : xs[i + 1]);
+        edgeInside(std::clamp(px0, 0.0, right), ys[i], std::clamp(px1, 0.0, right), ys[i + 1]);
+    }
+}
+
+// The signed area the edge adds to each pixel it crosses, window coordinates.
+void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
+{
+    if (y0 == y1)
+        return;
+    float dir = 1.0f;
+    if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+        dir = -1.0f;
+    }
+    const double dxdy = (x1 - x0) / (y1 - y0);
+    double x = x0;
+    const int rowFirst = std::max(int(std::floor(y0)), 0);
+    const int rowEnd = std::min(int(std::ceil(y1)), m_bottom - m_top);
+    const int lastEntry = m_span - 1;
+    for (int row = rowFirst; row < rowEnd; ++row) {
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        const double dy = std::min(double(row + 1), y1) - std::max(double(row), y0);
+        const double xnext = x + dxdy * dy;
+        const float d = float(dy) * dir;
+        const double lo = std::min(x, xnext);
+        const double hi = std::max(x, xnext);
+        const double loFloor = std::floor(lo);
+        const int x0i = int(loFloor);
+        const double hiCeil = std::ceil(hi);
+        const int x1i = int(hiCeil);
+        if (x1i <= x0i + 1) {
+            const float xmf = float(0.5 * (x + xnext) - loFloor);
+            line[x0i] += d - d * xmf;
+            line[std::min(x0i + 1, lastEntry)] += d * xmf;
+            m_rowLow[size_t(row)] = std::min(m_rowLow[size_t(row)], x0i);
+            m_rowHigh[size_t(row)] = std::max(m_rowHigh[size_t(row)], x0i + 1);
+        } else {
+            const double s = 1.0 / (hi - lo);
+            const double x0f = lo - loFloor;
+            const double a0 = 0.5 * s * (1.0 - x0f) * (1.0 - x0f);
+            const double x1f = hi - hiCeil + 1.0;
+            const double am = 0.5 * s * x1f * x1f;
+            line[x0i] += float(d * a0);
+            if (x1i == x0i + 2) {
+                line[x0i + 1] += float(d * (1.0 - a0 - am));
+            } else {
+                const double a1 = s * (1.5 - x0f);
+                line[x0i + 1] += float(d * (a1 - a0));
+                const float ds = float(d * s);
+                for (int xi = x0i + 2; xi < x1i - 1; ++xi)
+                    line[xi] += ds;
+                const double a2 = a1 + (x1i - x0i - 3) * s;
+                line[x1i - 1] += float(d * (1.0 - a2 - am));
+            }
+            line[std::min(x1i, lastEntry)] += float(d * am);
+            m_rowLow[size_t(row)] = std::min(m_rowLow[size_t(row)], x0i);
+            m_rowHigh[size_t(row)] = std::max(m_rowHigh[size_t(row)], x1i);
+        }
+        x = xnext;
+    }
+}
+
+void AreaFill::blend(QRgb premultiplied, Mode mode)
+{
+    if (!m_open)
+        return;
+    if (m_current != m_start)
+        close();
+    m_open = false;
+    const int columns = m_right - m_left;
+    const quint32 colour = premultiplied;
+    const quint32 alpha = qAlpha(colour);
+    for (int row = 0; row < m_bottom - m_top; ++row) {
+        const int low = m_rowLow[size_t(row)];
+        const int high = m_rowHigh[size_t(row)];
+        if (high < low)
+            continue;
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride) + m_left;
+        float sum = 0.0f;
+        const int end = std::min(high + 1, columns);
+        for (int i = low; i < end; ++i) {
+            sum += line[i];
+            line[i] = 0.0f;
+            const int coverage = std::min(int(std::abs(sum) * 256.0f), 255);
+            if (coverage <= 0)
+                continue;
+            quint32 &d = pixels[i];
+            switch (mode) {
+            case Mode::SourceOver: {
+                if (coverage == 255 && alpha == 255) {
+                    d = colour;
+                } else {
+                    const quint32 c = coverage == 255 ? colour : byteMul(colour, quint32(coverage));
+                    d = c + byteMul(d, 255u - qAlpha(c));
+                }
+                break;
+            }
+            case Mode::Plus: {
+                const quint32 result = plusSaturated(d, colour);
+                d = coverage == 255 ? result
+                                    : interpolate255(result, quint32(coverage), d,
+                                                     255u - quint32(coverage));
+                break;
+            }
+            case Mode::Difference: {
+                const quint32 result = difference(d, colour);
+                d = coverage == 255 ? result
+                                    : interpolate255(result, quint32(coverage), d,
+                                                     255u - quint32(coverage));
+                break;
+            }
+            }
+        }
+        for (int i = std::max(end, low); i <= high; ++i)
+            line[i] = 0.0f;
+    }
+}
+
+} // namespace ilo
