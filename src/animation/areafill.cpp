@@ -36,12 +36,16 @@ inline quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
     return x | t;
 }
 
+// Qt's per-channel saturating sum.
 inline quint32 plusSaturated(quint32 d, quint32 s)
 {
-    quint32 result = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        result |= std::min<quint32>(((d >> shift) & 0xff) + ((s >> shift) & 0xff), 255u) << shift;
-    return result;
+    const quint32 low = (d & 0x00ff00ff) + (s & 0x00ff00ff);
+    const quint32 high = ((d >> 8) & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
+    // A channel sum above 255 sets its ninth bit: spread it over the channel.
+    const quint32 lowSat = (low | ((low & 0x01000100) - ((low & 0x01000100) >> 8))) & 0x00ff00ff;
+    const quint32 highSat = (high | ((high & 0x01000100) - ((high & 0x01000100) >> 8)))
+        & 0x00ff00ff;
+    return lowSat | (highSat << 8);
 }
 
 inline int div255(int x)
@@ -90,7 +94,7 @@ AreaFill::AreaFill(QImage &image)
 
 QRgb AreaFill::premultipliedOf(const QColor &colour)
 {
-    return qPremultiply(colour.rgba());
+    return qPremultiply(colour.rgba64()).toArgb32();
 }
 
 bool AreaFill::begin(const QRectF &bounds)
@@ -231,6 +235,10 @@ void AreaFill::edge(double x0, double y0, double x1, double y1)
     ay -= m_top;
     by -= m_top;
     const double right = m_right - m_left;
+    if (ax >= 0.0 && bx >= 0.0 && ax <= right && bx <= right) {
+        edgeInside(ax, ay, bx, by);
+        return;
+    }
     // Split where the edge crosses the window's sides.
     double xs[4] = {ax, 0.0, 0.0, bx};
     double ys[4] = {ay, 0.0, 0.0, by};
@@ -326,8 +334,23 @@ void AreaFill::blend(QRgb premultiplied, Mode mode)
     if (m_current != m_start)
         close();
     m_open = false;
+    switch (mode) {
+    case Mode::SourceOver:
+        blendRows<Mode::SourceOver>(premultiplied);
+        break;
+    case Mode::Plus:
+        blendRows<Mode::Plus>(premultiplied);
+        break;
+    case Mode::Difference:
+        blendRows<Mode::Difference>(premultiplied);
+        break;
+    }
+}
+
+template<AreaFill::Mode mode>
+void AreaFill::blendRows(quint32 colour)
+{
     const int columns = m_right - m_left;
-    const quint32 colour = premultiplied;
     const quint32 alpha = qAlpha(colour);
     for (int row = 0; row < m_bottom - m_top; ++row) {
         const int low = m_rowLow[size_t(row)];
@@ -345,30 +368,19 @@ void AreaFill::blend(QRgb premultiplied, Mode mode)
             if (coverage <= 0)
                 continue;
             quint32 &d = pixels[i];
-            switch (mode) {
-            case Mode::SourceOver: {
+            if constexpr (mode == Mode::SourceOver) {
                 if (coverage == 255 && alpha == 255) {
                     d = colour;
                 } else {
                     const quint32 c = coverage == 255 ? colour : byteMul(colour, quint32(coverage));
                     d = c + byteMul(d, 255u - qAlpha(c));
                 }
-                break;
-            }
-            case Mode::Plus: {
-                const quint32 result = plusSaturated(d, colour);
+            } else {
+                const quint32 result = mode == Mode::Plus ? plusSaturated(d, colour)
+                                                          : difference(d, colour);
                 d = coverage == 255 ? result
                                     : interpolate255(result, quint32(coverage), d,
                                                      255u - quint32(coverage));
-                break;
-            }
-            case Mode::Difference: {
-                const quint32 result = difference(d, colour);
-                d = coverage == 255 ? result
-                                    : interpolate255(result, quint32(coverage), d,
-                                                     255u - quint32(coverage));
-                break;
-            }
             }
         }
         for (int i = std::max(end, low); i <= high; ++i)

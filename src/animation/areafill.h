@@ -56,6 +56,8 @@ public:
 private:
     void edge(double x0, double y0, double x1, double y1);
     void edgeInside(double x0, double y0, double x1, double y1);
+    template<Mode mode>
+    void blendRows(quint32 colour);
 
     uchar *m_bits = nullptr;
     qsizetype m_stride = 0;

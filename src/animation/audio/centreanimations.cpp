@@ -1,12 +1,17 @@
 #include "centreanimations.h"
 
+#include "animation/areafill.h"
 #include "audiocommon.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 using namespace ilo::audio;
 
@@ -21,6 +26,35 @@ QColor mixColors(const QColor &a, const QColor &b, double t)
                   channel(a.blue(), b.blue()), 255);
 }
 
+// A Cosmic Vortex particle's draws from its own seeded generator.
+struct VortexParticle {
+    double g[5] = {};
+    bool flash = false; // may turn white on loud highs
+};
+
+// The first `count` (or more) particles' draws, shared by every frame and instance.
+std::shared_ptr<const std::vector<VortexParticle>> vortexParticles(int count)
+{
+    static QMutex mutex;
+    static std::shared_ptr<const std::vector<VortexParticle>> table;
+    QMutexLocker locker(&mutex);
+    if (!table || int(table->size()) < count) {
+        auto particles = std::make_shared<std::vector<VortexParticle>>(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            QRandomGenerator generator(seedOf(qint64(i) * 12345));
+            VortexParticle &p = (*particles)[size_t(i)];
+            for (double &g : p.g)
+                g = generator.generateDouble();
+            p.flash = generator.bounded(100) <= 4;
+        }
+        table = std::move(particles);
+    }
+    return table;
+}
+
+// Particle discs of a smaller radius (device pixels) are left to QPainter.
+constexpr double kSpeckRadius = 0.25;
+
 } // namespace
 
 CosmicVortexAnimation::CosmicVortexAnimation(const ilo::CosmicVortexSettings &settings)
@@ -34,9 +68,6 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
     const double w = image.width();
     const double h = image.height();
     const QPointF centre(w / 2.0, h / 2.0);
@@ -52,16 +83,22 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
     const double rMax = m / 1.5;
     const double span = rMax - rc;
 
-    painter.setPen(Qt::NoPen);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    // The particles are added straight into the pixels (as QPainter's antialiased Plus fill of
+    // each disc), one after another. Discs under half a pixel across stay with QPainter, whose
+    // fixed-point outlines give specks of that size a coverage of their own.
+    ilo::AreaFill fill(image);
+    std::optional<QPainter> specks;
     const int count = std::clamp(m_settings.particleCount, 0, kMaxElements);
+    // Each particle's draws from its own seeded generator are the same in every frame; seeding a
+    // generator costs more than drawing the disc, so they are kept.
+    const std::shared_ptr<const std::vector<VortexParticle>> particles = vortexParticles(count);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator generator(seedOf(qint64(i) * 12345));
-        const double g1 = generator.generateDouble();
-        const double g2 = generator.generateDouble();
-        const double g3 = generator.generateDouble();
-        const double g4 = generator.generateDouble();
-        const double g5 = generator.generateDouble();
+        const VortexParticle &particle = (*particles)[size_t(i)];
+        const double g1 = particle.g[0];
+        const double g2 = particle.g[1];
+        const double g3 = particle.g[2];
+        const double g4 = particle.g[3];
+        const double g5 = particle.g[4];
         const double a0 = 2.0 * M_PI * g1;
         const double z = 2.0 * g3 + 1.0;
         const double v = (1.0 - 0.5 * g2) * (2.0 * g4 + 1.0);
@@ -74,13 +111,28 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
             continue;
         const double t = clampReal((rMax - r) / span, 0.0, 1.0);
         QColor colour = mixColors(m_settings.outerColor, m_settings.centerColor, t);
-        if (H > 10.0 && generator.bounded(100) <= 4)
+        if (H > 10.0 && particle.flash)
             colour = Qt::white;
         const double radius = (0.5 + 2.0 * t) * z * s;
-        painter.setBrush(withAlpha(colour, (0.4 + 0.6 * t) * opacity));
-        painter.drawEllipse(position, radius, radius);
+        const QColor fillColour = withAlpha(colour, (0.4 + 0.6 * t) * opacity);
+        if (radius < kSpeckRadius) {
+            if (!specks) {
+                specks.emplace(&image);
+                specks->setRenderHint(QPainter::Antialiasing);
+                specks->setPen(Qt::NoPen);
+                specks->setCompositionMode(QPainter::CompositionMode_Plus);
+            }
+            specks->setBrush(fillColour);
+            specks->drawEllipse(position, radius, radius);
+            continue;
+        }
+        if (!std::isfinite(radius)
+            || !fill.addEllipse(QRectF(position.x() - radius, position.y() - radius,
+                                       2.0 * radius, 2.0 * radius)))
+            continue;
+        fill.blend(ilo::AreaFill::premultipliedOf(fillColour), ilo::AreaFill::Mode::Plus);
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    specks.reset();
 
     if (std::isfinite(rc) && rc > 0.0) {
         QRadialGradient core(centre, 2.0 * rc);
@@ -89,6 +141,9 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
         core.setColorAt(0.4, black);
         core.setColorAt(0.5, withAlpha(m_settings.centerColor, opacity));
         core.setColorAt(1.0, Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(core);
         painter.drawEllipse(centre, 2.0 * rc, 2.0 * rc);
     }
