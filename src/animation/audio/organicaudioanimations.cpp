@@ -1,14 +1,15 @@
 #include "organicaudioanimations.h"
 
-#include "animation/parallelpaint.h"
+#include "animation/areafill.h"
 #include "audiocommon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -76,54 +77,71 @@ QImage MysticMandalaAnimation::renderFrame(QSize size, double time, double scale
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull() || m_settings.layers < 1)
         return image;
-    ilo::parallelPaint(image, [&](QPainter &painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
 
-        const double A = 30.0 * audio.low;
-        const double B = 40.0 * audio.mid;
-        const double t = m_settings.speedFactor * time;
-        const double rho = 15.0 * t + 0.1 * B * std::sin(2.0 * t);
-        const double zoom = 1.0 + 0.015 * A;
-        if (!std::isfinite(rho) || !std::isfinite(zoom))
-            return;
-        const double opacity = clampReal(scale, 0.0, 1.0);
-        const int cx = image.width() / 2;
-        const int cy = image.height() / 2;
-        const double R = std::min(cx, cy);
-        const int layers = std::min(m_settings.layers, kMaxRings);
-        const int petals = std::min(m_settings.petals, kMaxPetals);
-        const int hueShift = smallInt(2.0 * A) % 360;
+    const double A = 30.0 * audio.low;
+    const double B = 40.0 * audio.mid;
+    const double t = m_settings.speedFactor * time;
+    const double rho = 15.0 * t + 0.1 * B * std::sin(2.0 * t);
+    const double zoom = 1.0 + 0.015 * A;
+    if (!std::isfinite(rho) || !std::isfinite(zoom))
+        return image;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const int cx = image.width() / 2;
+    const int cy = image.height() / 2;
+    const double R = std::min(cx, cy);
+    const int layers = std::min(m_settings.layers, kMaxRings);
+    const int petals = std::min(m_settings.petals, kMaxPetals);
+    const int hueShift = smallInt(2.0 * A) % 360;
 
-        painter.translate(cx, cy);
-        painter.scale(zoom, zoom);
-        for (int L = layers; L >= 1; --L) {
-            const int P = 2 * L + petals;
-            if (P < 1)
-                continue;
-            painter.save();
-            const double r = R * L / layers;
-            const double direction = L % 2 == 0 ? 1.0 : -1.0;
-            painter.rotate(direction * (layers - L + 1) * rho);
-            const QColor &base = L % 2 == 0 ? m_settings.primaryColor : m_settings.secondaryColor;
-            QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift), base.hsvSaturation(),
-                                            base.value());
-            colour = withAlpha(colour, std::clamp(10 * L + 150, 0, 255) / 255.0 * opacity);
-            painter.setBrush(colour);
-            painter.setCompositionMode(L % 3 == 0 ? QPainter::CompositionMode_Difference
-                                                  : QPainter::CompositionMode_SourceOver);
-            QPainterPath petal;
-            petal.moveTo(0.0, 0.0);
-            petal.cubicTo(0.5 * r, 0.2 * r, 0.8 * r, 0.1 * r, r, 0.0);
-            petal.cubicTo(0.8 * r, -0.1 * r, 0.5 * r, -0.2 * r, 0.0, 0.0);
-            const double step = 360.0 / P;
-            for (int k = 0; k < P; ++k) {
-                painter.rotate(step);
-                painter.drawPath(petal);
+    // Each petal's outline, flattened in the petal's own frame as the raster engine flattens it
+    // under the painter's transform, is filled straight into the pixels, ring after ring and
+    // petal after petal in QPainter's order.
+    ilo::AreaFill fill(image);
+    QTransform centred;
+    centred.translate(cx, cy);
+    centred.scale(zoom, zoom);
+    std::vector<QPointF> outline;
+    std::vector<QPointF> mapped;
+    for (int L = layers; L >= 1; --L) {
+        const int P = 2 * L + petals;
+        if (P < 1)
+            continue;
+        const double r = R * L / layers;
+        const double direction = L % 2 == 0 ? 1.0 : -1.0;
+        QTransform transform = centred;
+        transform.rotate(direction * (layers - L + 1) * rho);
+        const QColor &base = L % 2 == 0 ? m_settings.primaryColor : m_settings.secondaryColor;
+        QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift), base.hsvSaturation(),
+                                        base.value());
+        colour = withAlpha(colour, std::clamp(10 * L + 150, 0, 255) / 255.0 * opacity);
+        const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
+        const ilo::AreaFill::Mode mode = L % 3 == 0 ? ilo::AreaFill::Mode::Difference
+                                                    : ilo::AreaFill::Mode::SourceOver;
+        outline.assign(1, QPointF(0.0, 0.0));
+        ilo::AreaFill::flattenCubic(QPointF(0.0, 0.0), QPointF(0.5 * r, 0.2 * r),
+                                    QPointF(0.8 * r, 0.1 * r), QPointF(r, 0.0), zoom, outline);
+        ilo::AreaFill::flattenCubic(QPointF(r, 0.0), QPointF(0.8 * r, -0.1 * r),
+                                    QPointF(0.5 * r, -0.2 * r), QPointF(0.0, 0.0), zoom, outline);
+        mapped.resize(outline.size());
+        const double step = 360.0 / P;
+        for (int k = 0; k < P; ++k) {
+            transform.rotate(step);
+            double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+            for (size_t j = 0; j < outline.size(); ++j) {
+                mapped[j] = transform.map(outline[j]);
+                left = std::min(left, mapped[j].x());
+                right = std::max(right, mapped[j].x());
+                top = std::min(top, mapped[j].y());
+                bottom = std::max(bottom, mapped[j].y());
             }
-            painter.restore();
+            if (!fill.begin(QRectF(QPointF(left, top), QPointF(right, bottom))))
+                continue;
+            fill.moveTo(mapped[0]);
+            for (size_t j = 1; j < mapped.size(); ++j)
+                fill.lineTo(mapped[j]);
+            fill.blend(premultiplied, mode);
         }
-    });
+    }
     return image;
 }
 
