@@ -12,61 +12,6 @@ namespace {
 constexpr double kCurveThreshold = 0.25; // the raster engine's flattening tolerance
 constexpr double kKappa = 0.5522847498;  // QPainterPath's quarter-circle control length
 
-// Qt's x × a / 255 on the four channels, rounded as Qt does.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-// Qt's (x × a + y × b) / 255 on the four channels.
-inline quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
-{
-    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-// Qt's per-channel saturating sum.
-inline quint32 plusSaturated(quint32 d, quint32 s)
-{
-    const quint32 low = (d & 0x00ff00ff) + (s & 0x00ff00ff);
-    const quint32 high = ((d >> 8) & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
-    // A channel sum above 255 sets its ninth bit: spread it over the channel.
-    const quint32 lowSat = (low | ((low & 0x01000100) - ((low & 0x01000100) >> 8))) & 0x00ff00ff;
-    const quint32 highSat = (high | ((high & 0x01000100) - ((high & 0x01000100) >> 8)))
-        & 0x00ff00ff;
-    return lowSat | (highSat << 8);
-}
-
-inline int div255(int x)
-{
-    return (x + (x >> 8) + 0x80) >> 8;
-}
-
-inline quint32 difference(quint32 d, quint32 s)
-{
-    const int sa = int(qAlpha(s));
-    const int da = int(qAlpha(d));
-    const auto op = [sa, da](int dst, int src) {
-        return src + dst - div255(2 * std::min(src * da, dst * sa));
-    };
-    const int r = op(qRed(d), qRed(s));
-    const int g = op(qGreen(d), qGreen(s));
-    const int b = op(qBlue(d), qBlue(s));
-    const int a = 255 - div255((255 - sa) * (255 - da));
-    return qRgba(r, g, b, a);
-}
-
 struct Bezier {
     QPointF p[4];
 
@@ -331,9 +276,6 @@ void AreaFill::blend(QRgb premultiplied, Mode mode)
 {
     if (!m_open)
         return;
-    if (m_current != m_start)
-        close();
-    m_open = false;
     switch (mode) {
     case Mode::SourceOver:
         blendRows<Mode::SourceOver>(premultiplied);
@@ -350,42 +292,24 @@ void AreaFill::blend(QRgb premultiplied, Mode mode)
 template<AreaFill::Mode mode>
 void AreaFill::blendRows(quint32 colour)
 {
-    const int columns = m_right - m_left;
     const quint32 alpha = qAlpha(colour);
-    for (int row = 0; row < m_bottom - m_top; ++row) {
-        const int low = m_rowLow[size_t(row)];
-        const int high = m_rowHigh[size_t(row)];
-        if (high < low)
-            continue;
-        float *line = m_area.data() + size_t(row) * size_t(m_span);
-        auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride) + m_left;
-        float sum = 0.0f;
-        const int end = std::min(high + 1, columns);
-        for (int i = low; i < end; ++i) {
-            sum += line[i];
-            line[i] = 0.0f;
-            const int coverage = std::min(int(std::abs(sum) * 256.0f), 255);
-            if (coverage <= 0)
-                continue;
-            quint32 &d = pixels[i];
-            if constexpr (mode == Mode::SourceOver) {
-                if (coverage == 255 && alpha == 255) {
-                    d = colour;
-                } else {
-                    const quint32 c = coverage == 255 ? colour : byteMul(colour, quint32(coverage));
-                    d = c + byteMul(d, 255u - qAlpha(c));
-                }
+    blendEach([colour, alpha](quint32 &d, int, int, int coverage) {
+        if constexpr (mode == Mode::SourceOver) {
+            if (coverage == 255 && alpha == 255) {
+                d = colour;
             } else {
-                const quint32 result = mode == Mode::Plus ? plusSaturated(d, colour)
-                                                          : difference(d, colour);
-                d = coverage == 255 ? result
-                                    : interpolate255(result, quint32(coverage), d,
-                                                     255u - quint32(coverage));
+                const quint32 c = coverage == 255 ? colour : byteMul(colour, quint32(coverage));
+                d = c + byteMul(d, 255u - qAlpha(c));
             }
+        } else if constexpr (mode == Mode::Plus) {
+            d = plusPixel(d, colour, coverage);
+        } else {
+            const quint32 result = difference(d, colour);
+            d = coverage == 255 ? result
+                                : interpolate255(result, quint32(coverage), d,
+                                                 255u - quint32(coverage));
         }
-        for (int i = std::max(end, low); i <= high; ++i)
-            line[i] = 0.0f;
-    }
+    });
 }
 
 } // namespace ilo

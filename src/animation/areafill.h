@@ -16,6 +16,8 @@
 #include <QRgb>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace ilo {
@@ -45,6 +47,19 @@ public:
     // Blends `premultiplied` over the shape's coverage and clears it for the next shape.
     void blend(QRgb premultiplied, Mode mode);
 
+    // Calls blendPixel(quint32 &pixel, int x, int y, int coverage) for each pixel of the shape
+    // with a coverage of 1 to 255 (as the raster engine rounds it), row by row from the left,
+    // and clears the shape for the next one.
+    template<typename F>
+    void blendEach(F &&blendPixel);
+
+    // Qt's arithmetic for a premultiplied source pixel at a coverage of 0 to 255.
+    static quint32 byteMul(quint32 x, quint32 a);
+    static quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b);
+    static quint32 plusSaturated(quint32 d, quint32 s);
+    static quint32 plusPixel(quint32 d, quint32 s, int coverage);
+    static quint32 difference(quint32 d, quint32 s);
+
     // A QColor as the 32-bit premultiplied pixel QPainter fills with.
     static QRgb premultipliedOf(const QColor &colour);
 
@@ -72,5 +87,95 @@ private:
     bool m_open = false;
     std::vector<QPointF> m_flat;
 };
+
+// Qt's x × a / 255 on the four channels, rounded as Qt does.
+inline quint32 AreaFill::byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Qt's (x × a + y × b) / 255 on the four channels.
+inline quint32 AreaFill::interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
+{
+    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Qt's per-channel saturating sum.
+inline quint32 AreaFill::plusSaturated(quint32 d, quint32 s)
+{
+    const quint32 low = (d & 0x00ff00ff) + (s & 0x00ff00ff);
+    const quint32 high = ((d >> 8) & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
+    // A channel sum above 255 sets its ninth bit: spread it over the channel.
+    const quint32 lowSat = (low | ((low & 0x01000100) - ((low & 0x01000100) >> 8))) & 0x00ff00ff;
+    const quint32 highSat = (high | ((high & 0x01000100) - ((high & 0x01000100) >> 8)))
+        & 0x00ff00ff;
+    return lowSat | (highSat << 8);
+}
+
+// Plus composition of `s` over `d` at `coverage`.
+inline quint32 AreaFill::plusPixel(quint32 d, quint32 s, int coverage)
+{
+    const quint32 result = plusSaturated(d, s);
+    return coverage == 255 ? result
+                           : interpolate255(result, quint32(coverage), d, 255u - quint32(coverage));
+}
+
+// Difference composition of `s` over `d` (whole coverage).
+inline quint32 AreaFill::difference(quint32 d, quint32 s)
+{
+    const auto div255 = [](int x) { return (x + (x >> 8) + 0x80) >> 8; };
+    const int sa = int(qAlpha(s));
+    const int da = int(qAlpha(d));
+    const auto op = [sa, da, div255](int dst, int src) {
+        return src + dst - div255(2 * std::min(src * da, dst * sa));
+    };
+    const int r = op(qRed(d), qRed(s));
+    const int g = op(qGreen(d), qGreen(s));
+    const int b = op(qBlue(d), qBlue(s));
+    const int a = 255 - div255((255 - sa) * (255 - da));
+    return qRgba(r, g, b, a);
+}
+
+template<typename F>
+void AreaFill::blendEach(F &&blendPixel)
+{
+    if (!m_open)
+        return;
+    if (m_current != m_start)
+        close();
+    m_open = false;
+    const int columns = m_right - m_left;
+    for (int row = 0; row < m_bottom - m_top; ++row) {
+        const int low = m_rowLow[size_t(row)];
+        const int high = m_rowHigh[size_t(row)];
+        if (high < low)
+            continue;
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride) + m_left;
+        float sum = 0.0f;
+        const int end = std::min(high + 1, columns);
+        for (int i = low; i < end; ++i) {
+            sum += line[i];
+            line[i] = 0.0f;
+            const int coverage = std::min(int(std::abs(sum) * 256.0f), 255);
+            if (coverage > 0)
+                blendPixel(pixels[i], m_left + i, m_top + row, coverage);
+        }
+        for (int i = std::max(end, low); i <= high; ++i)
+            line[i] = 0.0f;
+    }
+}
 
 } // namespace ilo
