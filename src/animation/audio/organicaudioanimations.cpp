@@ -4,11 +4,15 @@
 #include "audiocommon.h"
 
 #include <QPainter>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRadialGradient>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace ilo::audio;
@@ -21,6 +25,92 @@ constexpr int kMaxRings = 100;
 constexpr int kMaxPetals = 2000;
 // Every pair of nodes is compared, so the node count is bounded more tightly.
 constexpr int kMaxNodes = 3000;
+
+// A Neuro Pulse node's draws from its own seeded generator.
+struct NeuronDraws {
+    double fx, fy, gx, gy, px, py, fz;
+    bool spark; // lights up on loud lows
+};
+
+// The first `count` (or more) nodes' draws, shared by every frame and instance (seeding a
+// generator costs more than drawing the node).
+std::shared_ptr<const std::vector<NeuronDraws>> neuronDraws(int count)
+{
+    static QMutex mutex;
+    static std::shared_ptr<const std::vector<NeuronDraws>> table;
+    QMutexLocker locker(&mutex);
+    if (!table || int(table->size()) < count) {
+        auto draws = std::make_shared<std::vector<NeuronDraws>>(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            QRandomGenerator generator(seedOf(qint64(i) * 7777));
+            NeuronDraws &d = (*draws)[size_t(i)];
+            d.fx = 0.2 + 0.5 * generator.generateDouble();
+            d.fy = 0.2 + 0.5 * generator.generateDouble();
+            d.gx = 0.1 + 0.3 * generator.generateDouble();
+            d.gy = 0.1 + 0.3 * generator.generateDouble();
+            d.px = 2.0 * M_PI * generator.generateDouble();
+            d.py = 2.0 * M_PI * generator.generateDouble();
+            d.fz = 1.0 + 2.0 * generator.generateDouble();
+            d.spark = generator.bounded(100) <= 9;
+        }
+        table = std::move(draws);
+    }
+    return table;
+}
+
+// Entries of a gradient's colour table in Qt's raster engine.
+constexpr int kFadeEntries = 1024;
+
+// The colour table of a radial gradient from `colour` at its centre to transparent at its
+// rim, premultiplied and interpolated as Qt interpolates two stops (16 bits a channel).
+void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
+{
+    const QRgba64 c = qPremultiply(colour.rgba64());
+    const int channels[4] = {c.red(), c.green(), c.blue(), c.alpha()};
+    qint64 value[4];
+    qint64 delta[4];
+    for (int k = 0; k < 4; ++k) {
+        value[k] = qint64(channels[k]) << 16;
+        delta[k] = -value[k] / (kFadeEntries - 1);
+    }
+    table.resize(size_t(kFadeEntries));
+    table[0] = c.toArgb32();
+    for (int i = 1; i < kFadeEntries - 1; ++i) {
+        for (int k = 0; k < 4; ++k)
+            value[k] += delta[k];
+        table[size_t(i)] = QRgba64::fromRgba64(quint16(value[0] >> 16), quint16(value[1] >> 16),
+                                               quint16(value[2] >> 16), quint16(value[3] >> 16))
+                               .toArgb32();
+    }
+    table[size_t(kFadeEntries - 1)] = 0;
+}
+
+// The outline of a line from a to b (`length` apart) of the given pen width with square caps,
+// as QPainter's rasteriser fills it; a line of no length is a square.
+void lineBox(ilo::AreaFill &fill, QPointF a, QPointF b, double length, double width)
+{
+    double ux = 1.0, uy = 0.0;
+    if (length > 0.0) {
+        ux = (b.x() - a.x()) / length;
+        uy = (b.y() - a.y()) / length;
+    }
+    const double h = 0.5 * width;
+    const QPointF along(ux * h, uy * h);
+    const QPointF across(-uy * h, ux * h);
+    const QPointF p0 = a - along + across, p1 = b + along + across;
+    const QPointF p2 = b + along - across, p3 = a - along - across;
+    const QRectF bounds(QPointF(std::min({p0.x(), p1.x(), p2.x(), p3.x()}),
+                                std::min({p0.y(), p1.y(), p2.y(), p3.y()})),
+                        QPointF(std::max({p0.x(), p1.x(), p2.x(), p3.x()}),
+                                std::max({p0.y(), p1.y(), p2.y(), p3.y()})));
+    if (!fill.begin(bounds))
+        return;
+    fill.moveTo(p0);
+    fill.lineTo(p1);
+    fill.lineTo(p2);
+    fill.lineTo(p3);
+    fill.close();
+}
 
 } // namespace
 
@@ -195,9 +285,6 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
 
     const double W = image.width();
     const double H = image.height();
@@ -211,44 +298,59 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const double opacity = clampReal(scale, 0.0, 1.0);
     const int count = std::clamp(m_settings.nodeCount, 0, kMaxNodes);
 
+    const std::shared_ptr<const std::vector<NeuronDraws>> draws = neuronDraws(count);
     QList<NeuronNode> nodes;
     nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator generator(seedOf(qint64(i) * 7777));
-        const double fx = 0.2 + 0.5 * generator.generateDouble();
-        const double fy = 0.2 + 0.5 * generator.generateDouble();
-        const double gx = 0.1 + 0.3 * generator.generateDouble();
-        const double gy = 0.1 + 0.3 * generator.generateDouble();
-        const double px = 2.0 * M_PI * generator.generateDouble();
-        const double py = 2.0 * M_PI * generator.generateDouble();
-        const double ox = std::sin(t * fx + px) * std::cos(t * gx);
-        const double oy = std::cos(t * fy + py) * std::sin(t * gy);
-        const double fz = 1.0 + 2.0 * generator.generateDouble();
-        double a = std::max(0.0, std::sin(t * fz + px));
-        if (A > 30.0 && generator.bounded(100) <= 9)
+        const NeuronDraws &g = (*draws)[size_t(i)];
+        const double ox = std::sin(t * g.fx + g.px) * std::cos(t * g.gx);
+        const double oy = std::cos(t * g.fy + g.py) * std::sin(t * g.gy);
+        double a = std::max(0.0, std::sin(t * g.fz + g.px));
+        if (A > 30.0 && g.spark)
             a += 1.0;
         nodes.append({QPointF(cx + 0.9 * cx * ox, cy + 0.9 * cy * oy), clampReal(a, 0.0, 1.0)});
     }
 
+    // Everything is added straight into the pixels as QPainter's antialiased Plus fills and
+    // lines would add it, in the same order. Lines one device pixel wide are drawn by QPainter,
+    // as hairlines of its own kind.
+    ilo::AreaFill fill(image);
+    std::optional<QPainter> hairlines;
+    const auto disc = [&fill](QPointF centre, double radius, QRgb premultiplied) {
+        if (fill.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius,
+                                   2.0 * radius)))
+            fill.blend(premultiplied, ilo::AreaFill::Mode::Plus);
+    };
     const double range = m_settings.connectionDistance * u;
     const QColor white(Qt::white);
+    const QRgb whitePremultiplied = ilo::AreaFill::premultipliedOf(withAlpha(white, opacity));
+    std::vector<quint32> glowTable;
     for (int i = 0; i < count; ++i) {
         const NeuronNode &node = nodes[i];
         if (!finitePoint(node.position))
             continue;
         const double ai = node.activation;
         const double r = (0.1 * B + 8.0 * ai + 3.0) * u;
-        painter.setPen(Qt::NoPen);
         if (ai > 0.1) {
             const QColor lit = m_settings.nodeColor.lighter(toInt(100.0 * ai) + 100);
-            QRadialGradient glow(node.position, 2.0 * r);
-            glow.setColorAt(0.0, withAlpha(lit, opacity));
-            glow.setColorAt(1.0, Qt::transparent);
-            painter.setBrush(glow);
-            painter.drawEllipse(node.position, 2.0 * r, 2.0 * r);
+            const double R = 2.0 * r;
+            if (fill.addEllipse(QRectF(node.position.x() - R, node.position.y() - R, 2.0 * R,
+                                       2.0 * R))) {
+                radialFadeTable(withAlpha(lit, opacity), glowTable);
+                const double gx = node.position.x() - 0.5;
+                const double gy = node.position.y() - 0.5;
+                const double inverse = 1.0 / R;
+                const quint32 *table = glowTable.data();
+                fill.blendEach([=](quint32 &d, int x, int y, int coverage) {
+                    const double dx = x - gx, dy = y - gy;
+                    const double f = std::sqrt(dx * dx + dy * dy) * inverse;
+                    const int index = std::min(int(f * (kFadeEntries - 1) + 0.5), kFadeEntries - 1);
+                    d = ilo::AreaFill::plusPixel(d, table[index], coverage);
+                });
+            }
         } else {
-            painter.setBrush(withAlpha(m_settings.nodeColor, opacity));
-            painter.drawEllipse(node.position, r, r);
+            disc(node.position, r, ilo::AreaFill::premultipliedOf(
+                                       withAlpha(m_settings.nodeColor, opacity)));
         }
 
         for (int j = i + 1; j < count; ++j) {
@@ -269,17 +371,25 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
                 colour = white;
                 weight = 0.9 * s;
             }
-            painter.setPen(QPen(withAlpha(colour, weight * opacity),
-                                2.0 * (ai + other.activation) + 1.0));
-            painter.drawLine(node.position, other.position);
+            const QColor penColour = withAlpha(colour, weight * opacity);
+            const double penWidth = 2.0 * (ai + other.activation) + 1.0;
+            if (penWidth > 1.0) {
+                lineBox(fill, node.position, other.position, distance, penWidth);
+                fill.blend(ilo::AreaFill::premultipliedOf(penColour), ilo::AreaFill::Mode::Plus);
+            } else {
+                if (!hairlines) {
+                    hairlines.emplace(&image);
+                    hairlines->setRenderHint(QPainter::Antialiasing);
+                    hairlines->setCompositionMode(QPainter::CompositionMode_Plus);
+                }
+                hairlines->setPen(QPen(penColour, penWidth));
+                hairlines->drawLine(node.position, other.position);
+            }
 
             if (m_settings.pulseEnabled && active) {
                 const double q = std::fmod(2.0 * t + 0.1 * i + 0.1 * j, 1.0);
-                if (q < 0.3) {
-                    painter.setPen(Qt::NoPen);
-                    painter.setBrush(withAlpha(white, opacity));
-                    painter.drawEllipse(node.position + delta * (q / 0.3), 3.0 * u, 3.0 * u);
-                }
+                if (q < 0.3)
+                    disc(node.position + delta * (q / 0.3), 3.0 * u, whitePremultiplied);
             }
         }
     }
