@@ -1,6 +1,7 @@
 #include "organicaudioanimations.h"
 
 #include "animation/areafill.h"
+#include "animation/hairline.h"
 #include "audiocommon.h"
 
 #include <QPainter>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 using namespace ilo::audio;
@@ -312,10 +312,12 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     }
 
     // Everything is added straight into the pixels as QPainter's antialiased Plus fills and
-    // lines would add it, in the same order. Lines one device pixel wide are drawn by QPainter,
-    // as hairlines of its own kind.
+    // lines would add it, in the same order; lines one device pixel wide as its hairlines.
     ilo::AreaFill fill(image);
-    std::optional<QPainter> hairlines;
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width();
+    const int height = image.height();
     const auto disc = [&fill](QPointF centre, double radius, QRgb premultiplied) {
         if (fill.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius,
                                    2.0 * radius)))
@@ -377,13 +379,15 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
                 lineBox(fill, node.position, other.position, distance, penWidth);
                 fill.blend(ilo::AreaFill::premultipliedOf(penColour), ilo::AreaFill::Mode::Plus);
             } else {
-                if (!hairlines) {
-                    hairlines.emplace(&image);
-                    hairlines->setRenderHint(QPainter::Antialiasing);
-                    hairlines->setCompositionMode(QPainter::CompositionMode_Plus);
-                }
-                hairlines->setPen(QPen(penColour, penWidth));
-                hairlines->drawLine(node.position, other.position);
+                const QRgb premultiplied = ilo::AreaFill::premultipliedOf(penColour);
+                ilo::traceHairline(node.position.x(), node.position.y(), other.position.x(),
+                                   other.position.y(), width, height, true,
+                                   [=](int x, int y, int coverage) {
+                                       auto *pixel = reinterpret_cast<quint32 *>(bits + y * stride)
+                                           + x;
+                                       *pixel = ilo::AreaFill::plusPixel(*pixel, premultiplied,
+                                                                         coverage);
+                                   });
             }
 
             if (m_settings.pulseEnabled && active) {
