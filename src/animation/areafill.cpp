@@ -152,6 +152,35 @@ bool AreaFill::addEllipse(const QRectF &rect)
     return true;
 }
 
+bool AreaFill::addLine(QPointF a, QPointF b, double width)
+{
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    double ux = 1.0, uy = 0.0;
+    if (length > 0.0) {
+        ux = (b.x() - a.x()) / length;
+        uy = (b.y() - a.y()) / length;
+    }
+    const double h = 0.5 * width;
+    const QPointF along(ux * h, uy * h);
+    const QPointF across(-uy * h, ux * h);
+    const QPointF corners[4] = {a - along + across, b + along + across, b + along - across,
+                                a - along - across};
+    double left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+    for (const QPointF &c : corners) {
+        left = std::min(left, c.x());
+        right = std::max(right, c.x());
+        top = std::min(top, c.y());
+        bottom = std::max(bottom, c.y());
+    }
+    if (!begin(QRectF(QPointF(left, top), QPointF(right, bottom))))
+        return false;
+    moveTo(corners[0]);
+    for (int i = 1; i < 4; ++i)
+        lineTo(corners[i]);
+    close();
+    return true;
+}
+
 // Cuts the edge to the window's rows, and lays the parts left or right of the window onto its
 // sides (what lies left of a pixel adds its whole height to the pixel's row sum).
 void AreaFill::edge(double x0, double y0, double x1, double y1)
@@ -295,12 +324,7 @@ void AreaFill::blendRows(quint32 colour)
     const quint32 alpha = qAlpha(colour);
     blendEach([colour, alpha](quint32 &d, int, int, int coverage) {
         if constexpr (mode == Mode::SourceOver) {
-            if (coverage == 255 && alpha == 255) {
-                d = colour;
-            } else {
-                const quint32 c = coverage == 255 ? colour : byteMul(colour, quint32(coverage));
-                d = c + byteMul(d, 255u - qAlpha(c));
-            }
+            d = coverage == 255 && alpha == 255 ? colour : sourceOverPixel(d, colour, coverage);
         } else if constexpr (mode == Mode::Plus) {
             d = plusPixel(d, colour, coverage);
         } else {

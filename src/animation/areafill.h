@@ -44,6 +44,11 @@ public:
     // o'clock), with `begin` done here. Returns false when nothing shows.
     bool addEllipse(const QRectF &rect);
 
+    // The outline QPainter's rasteriser fills for a line from a to b drawn with a pen of `width`
+    // device pixels (over one) and square caps; a line of no length is a square. With `begin`
+    // done here; returns false when nothing shows.
+    bool addLine(QPointF a, QPointF b, double width);
+
     // Blends `premultiplied` over the shape's coverage and clears it for the next shape.
     void blend(QRgb premultiplied, Mode mode);
 
@@ -58,6 +63,7 @@ public:
     static quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b);
     static quint32 plusSaturated(quint32 d, quint32 s);
     static quint32 plusPixel(quint32 d, quint32 s, int coverage);
+    static quint32 sourceOverPixel(quint32 d, quint32 s, int coverage);
     static quint32 difference(quint32 d, quint32 s);
 
     // A QColor as the 32-bit premultiplied pixel QPainter fills with.
@@ -130,6 +136,13 @@ inline quint32 AreaFill::plusPixel(quint32 d, quint32 s, int coverage)
     const quint32 result = plusSaturated(d, s);
     return coverage == 255 ? result
                            : interpolate255(result, quint32(coverage), d, 255u - quint32(coverage));
+}
+
+// Source-over composition of `s` onto `d` at `coverage`.
+inline quint32 AreaFill::sourceOverPixel(quint32 d, quint32 s, int coverage)
+{
+    const quint32 c = coverage == 255 ? s : byteMul(s, quint32(coverage));
+    return c + byteMul(d, 255u - qAlpha(c));
 }
 
 // Difference composition of `s` over `d` (whole coverage).

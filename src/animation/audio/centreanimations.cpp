@@ -1,12 +1,14 @@
 #include "centreanimations.h"
 
 #include "animation/areafill.h"
+#include "animation/hairline.h"
 #include "audiocommon.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,21 @@ std::shared_ptr<const std::vector<VortexParticle>> vortexParticles(int count)
         table = std::move(particles);
     }
     return table;
+}
+
+// The pen scale QPainter's raster engine takes from a rotating transform: the square root of
+// the larger squared length of its columns or rows, whichever pair differs more.
+double transformScale(const QTransform &m)
+{
+    if (m.type() <= QTransform::TxTranslate)
+        return 1.0;
+    const double columns1 = m.m11() * m.m11() + m.m21() * m.m21();
+    const double columns2 = m.m12() * m.m12() + m.m22() * m.m22();
+    const double rows1 = m.m11() * m.m11() + m.m12() * m.m12();
+    const double rows2 = m.m21() * m.m21() + m.m22() * m.m22();
+    if (std::abs(columns1 - columns2) > std::abs(rows1 - rows2))
+        return std::sqrt(std::max(columns1, columns2));
+    return std::sqrt(std::max(rows1, rows2));
 }
 
 // Particle discs of a smaller radius (device pixels) are left to QPainter.
@@ -162,8 +179,6 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
     image.fill(m_settings.bgColor);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = image.width();
     const double h = image.height();
@@ -182,26 +197,49 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
     if (!std::isfinite(irisTurn) || !std::isfinite(hudTurn) || !std::isfinite(rp))
         return image;
 
-    painter.save();
-    painter.translate(centre);
-    painter.rotate(irisTurn);
-    const int n = boundedCount(m_settings.fiberCount, 1);
-    const double step = 360.0 / n;
-    QRandomGenerator generator(42);
-    const int fibreAlpha = toInt(std::clamp(smallInt(5.0 * M) + 100, 0, 255) * opacity);
-    for (int i = 0; i < n; ++i) {
-        const double f = 0.5 + 0.5 * generator.generateDouble();
-        const double k = 0.02 * M * f;
-        const double outer = 20.0 * k + (0.6 + 0.4 * f) * ri;
-        QColor colour = (H > 20.0 && i % 15 == 0) ? QColor(Qt::white) : m_settings.irisColor;
-        colour.setAlpha(std::clamp(fibreAlpha, 0, 255));
-        painter.setPen(QPen(colour, 1.0 + k));
-        painter.rotate(step);
-        if (std::isfinite(outer))
-            painter.drawLine(QPointF(0.6 * rp, 0.0), QPointF(outer, 0.0));
+    // The iris fibres go straight into the pixels, each as QPainter draws a line under the
+    // painter's turning transform: pens of at most one device pixel as its hairlines, wider ones
+    // as their filled outline.
+    {
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(irisTurn);
+        const int n = boundedCount(m_settings.fiberCount, 1);
+        const double step = 360.0 / n;
+        QRandomGenerator generator(42);
+        const int fibreAlpha = toInt(std::clamp(smallInt(5.0 * M) + 100, 0, 255) * opacity);
+        ilo::AreaFill fill(image);
+        uchar *const bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        for (int i = 0; i < n; ++i) {
+            const double f = 0.5 + 0.5 * generator.generateDouble();
+            const double k = 0.02 * M * f;
+            const double outer = 20.0 * k + (0.6 + 0.4 * f) * ri;
+            QColor colour = (H > 20.0 && i % 15 == 0) ? QColor(Qt::white) : m_settings.irisColor;
+            colour.setAlpha(std::clamp(fibreAlpha, 0, 255));
+            turn.rotate(step);
+            if (!std::isfinite(outer))
+                continue;
+            const QPointF a = turn.map(QPointF(0.6 * rp, 0.0));
+            const QPointF b = turn.map(QPointF(outer, 0.0));
+            const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
+            const double width = (1.0 + k) * transformScale(turn);
+            if (width <= 1.0) {
+                ilo::traceHairline(a.x(), a.y(), b.x(), b.y(), image.width(), image.height(),
+                                   true, [=](int x, int y, int coverage) {
+                                       auto *pixel = reinterpret_cast<quint32 *>(bits + y * stride)
+                                           + x;
+                                       *pixel = ilo::AreaFill::sourceOverPixel(
+                                           *pixel, premultiplied, coverage);
+                                   });
+            } else if (fill.addLine(a, b, width)) {
+                fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+            }
+        }
     }
-    painter.restore();
 
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
     painter.translate(centre);
     if (rp > 0.0) {

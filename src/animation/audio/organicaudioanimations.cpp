@@ -85,33 +85,6 @@ void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
     table[size_t(kFadeEntries - 1)] = 0;
 }
 
-// The outline of a line from a to b (`length` apart) of the given pen width with square caps,
-// as QPainter's rasteriser fills it; a line of no length is a square.
-void lineBox(ilo::AreaFill &fill, QPointF a, QPointF b, double length, double width)
-{
-    double ux = 1.0, uy = 0.0;
-    if (length > 0.0) {
-        ux = (b.x() - a.x()) / length;
-        uy = (b.y() - a.y()) / length;
-    }
-    const double h = 0.5 * width;
-    const QPointF along(ux * h, uy * h);
-    const QPointF across(-uy * h, ux * h);
-    const QPointF p0 = a - along + across, p1 = b + along + across;
-    const QPointF p2 = b + along - across, p3 = a - along - across;
-    const QRectF bounds(QPointF(std::min({p0.x(), p1.x(), p2.x(), p3.x()}),
-                                std::min({p0.y(), p1.y(), p2.y(), p3.y()})),
-                        QPointF(std::max({p0.x(), p1.x(), p2.x(), p3.x()}),
-                                std::max({p0.y(), p1.y(), p2.y(), p3.y()})));
-    if (!fill.begin(bounds))
-        return;
-    fill.moveTo(p0);
-    fill.lineTo(p1);
-    fill.lineTo(p2);
-    fill.lineTo(p3);
-    fill.close();
-}
-
 } // namespace
 
 MetaballsAnimation::MetaballsAnimation(const ilo::MetaballsSettings &settings)
@@ -376,8 +349,9 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
             const QColor penColour = withAlpha(colour, weight * opacity);
             const double penWidth = 2.0 * (ai + other.activation) + 1.0;
             if (penWidth > 1.0) {
-                lineBox(fill, node.position, other.position, distance, penWidth);
-                fill.blend(ilo::AreaFill::premultipliedOf(penColour), ilo::AreaFill::Mode::Plus);
+                if (fill.addLine(node.position, other.position, penWidth))
+                    fill.blend(ilo::AreaFill::premultipliedOf(penColour),
+                               ilo::AreaFill::Mode::Plus);
             } else {
                 const QRgb premultiplied = ilo::AreaFill::premultipliedOf(penColour);
                 ilo::traceHairline(node.position.x(), node.position.y(), other.position.x(),
