@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ilo {
 
 namespace {
@@ -318,22 +322,119 @@ void AreaFill::blend(QRgb premultiplied, Mode mode)
     }
 }
 
+namespace {
+
+// Runs of whole coverage: the colour over every pixel, four at a time where SSE2 is there,
+// with the same arithmetic as the single pixels.
+void sourceOverRun(quint32 *d, int count, quint32 colour)
+{
+    const quint32 inverse = 255u - qAlpha(colour);
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(short(inverse));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i source = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factor);
+        __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factor);
+        low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), half), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), half),
+                              8);
+        const __m128i result = _mm_add_epi8(_mm_packus_epi16(low, high), source);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), result);
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = colour + AreaFill::byteMul(d[i], inverse);
+}
+
+void plusRun(quint32 *d, int count, quint32 colour)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i source = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(pixels, source));
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = AreaFill::plusSaturated(d[i], colour);
+}
+
+} // namespace
+
 template<AreaFill::Mode mode>
 void AreaFill::blendRows(quint32 colour)
 {
-    const quint32 alpha = qAlpha(colour);
-    blendEach([colour, alpha](quint32 &d, int, int, int coverage) {
-        if constexpr (mode == Mode::SourceOver) {
-            d = coverage == 255 && alpha == 255 ? colour : sourceOverPixel(d, colour, coverage);
-        } else if constexpr (mode == Mode::Plus) {
-            d = plusPixel(d, colour, coverage);
-        } else {
-            const quint32 result = difference(d, colour);
-            d = coverage == 255 ? result
-                                : interpolate255(result, quint32(coverage), d,
-                                                 255u - quint32(coverage));
+    if (m_current != m_start)
+        close();
+    m_open = false;
+    const int columns = m_right - m_left;
+    if (m_coverage.size() < size_t(m_span))
+        m_coverage.resize(size_t(m_span));
+    uchar *coverage = m_coverage.data();
+    // Difference onto opaque pixels: each channel's result depends on that channel alone.
+    uchar table[3][256];
+    if constexpr (mode == Mode::Difference) {
+        const int sa = int(qAlpha(colour));
+        const int source[3] = {int(qRed(colour)), int(qGreen(colour)), int(qBlue(colour))};
+        for (int k = 0; k < 3; ++k) {
+            for (int v = 0; v < 256; ++v) {
+                const int m = std::min(source[k] * 255, v * sa);
+                table[k][v] = uchar(source[k] + v - ((2 * m + ((2 * m) >> 8) + 0x80) >> 8));
+            }
         }
-    });
+    }
+    for (int row = 0; row < m_bottom - m_top; ++row) {
+        const int low = m_rowLow[size_t(row)];
+        const int high = m_rowHigh[size_t(row)];
+        if (high < low)
+            continue;
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride) + m_left;
+        const int end = std::min(high + 1, columns);
+        float sum = 0.0f;
+        for (int i = low; i < end; ++i) {
+            sum += line[i];
+            line[i] = 0.0f;
+            coverage[i] = uchar(std::min(int(std::abs(sum) * 256.0f), 255));
+        }
+        for (int i = std::max(end, low); i <= high; ++i)
+            line[i] = 0.0f;
+        for (int i = low; i < end;) {
+            const int c = coverage[i];
+            if (c == 255 && mode != Mode::Difference) {
+                int j = i + 1;
+                while (j < end && coverage[j] == 255)
+                    ++j;
+                if constexpr (mode == Mode::SourceOver)
+                    sourceOverRun(pixels + i, j - i, colour);
+                else
+                    plusRun(pixels + i, j - i, colour);
+                i = j;
+                continue;
+            }
+            if (c > 0) {
+                quint32 &d = pixels[i];
+                if constexpr (mode == Mode::SourceOver) {
+                    d = sourceOverPixel(d, colour, c);
+                } else if constexpr (mode == Mode::Plus) {
+                    d = plusPixel(d, colour, c);
+                } else {
+                    const quint32 result = qAlpha(d) == 255
+                        ? 0xff000000u | (quint32(table[0][qRed(d)]) << 16)
+                            | (quint32(table[1][qGreen(d)]) << 8) | table[2][qBlue(d)]
+                        : difference(d, colour);
+                    d = c == 255 ? result
+                                 : interpolate255(result, quint32(c), d, 255u - quint32(c));
+                }
+            }
+            ++i;
+        }
+    }
 }
 
 } // namespace ilo
