@@ -373,9 +373,6 @@ void AreaFill::blendRows(quint32 colour)
         close();
     m_open = false;
     const int columns = m_right - m_left;
-    if (m_coverage.size() < size_t(m_span))
-        m_coverage.resize(size_t(m_span));
-    uchar *coverage = m_coverage.data();
     // Difference onto opaque pixels: each channel's result depends on that channel alone.
     uchar table[3][256];
     if constexpr (mode == Mode::Difference) {
@@ -388,6 +385,20 @@ void AreaFill::blendRows(quint32 colour)
             }
         }
     }
+    const auto pixel = [&](quint32 &d, int c) {
+        if constexpr (mode == Mode::SourceOver) {
+            d = sourceOverPixel(d, colour, c);
+        } else if constexpr (mode == Mode::Plus) {
+            d = plusPixel(d, colour, c);
+        } else {
+            const quint32 result = qAlpha(d) == 255
+                ? 0xff000000u | (quint32(table[0][qRed(d)]) << 16)
+                    | (quint32(table[1][qGreen(d)]) << 8) | table[2][qBlue(d)]
+                : difference(d, colour);
+            d = c == 255 ? result : interpolate255(result, quint32(c), d, 255u - quint32(c));
+        }
+    };
+    const auto coverageOf = [](float sum) { return std::min(int(std::abs(sum) * 256.0f), 255); };
     for (int row = 0; row < m_bottom - m_top; ++row) {
         const int low = m_rowLow[size_t(row)];
         const int high = m_rowHigh[size_t(row)];
@@ -397,43 +408,55 @@ void AreaFill::blendRows(quint32 colour)
         auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride) + m_left;
         const int end = std::min(high + 1, columns);
         float sum = 0.0f;
-        for (int i = low; i < end; ++i) {
-            sum += line[i];
-            line[i] = 0.0f;
-            coverage[i] = uchar(std::min(int(std::abs(sum) * 256.0f), 255));
-        }
-        for (int i = std::max(end, low); i <= high; ++i)
-            line[i] = 0.0f;
-        for (int i = low; i < end;) {
-            const int c = coverage[i];
-            if (c == 255 && mode != Mode::Difference) {
-                int j = i + 1;
-                while (j < end && coverage[j] == 255)
-                    ++j;
+        int i = low;
+#ifdef __SSE2__
+        // Four pixels at a time: the running sums, then the whole block at once when it is
+        // wholly covered or empty.
+        const __m128 scale = _mm_set1_ps(256.0f);
+        const __m128 signMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128i full = _mm_set1_epi32(255);
+        __m128 carry = _mm_setzero_ps();
+        for (; i + 4 <= end; i += 4) {
+            __m128 x = _mm_loadu_ps(line + i);
+            _mm_storeu_ps(line + i, _mm_setzero_ps());
+            x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 4)));
+            x = _mm_add_ps(x, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(x), 8)));
+            x = _mm_add_ps(x, carry);
+            carry = _mm_shuffle_ps(x, x, _MM_SHUFFLE(3, 3, 3, 3));
+            __m128i c = _mm_cvttps_epi32(_mm_mul_ps(_mm_and_ps(x, signMask), scale));
+            // min(c, 255) without SSE4.1
+            const __m128i over = _mm_cmpgt_epi32(c, full);
+            c = _mm_or_si128(_mm_and_si128(over, full), _mm_andnot_si128(over, c));
+            const int wholeMask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(c, full)));
+            if (wholeMask == 0xf && mode != Mode::Difference) {
                 if constexpr (mode == Mode::SourceOver)
-                    sourceOverRun(pixels + i, j - i, colour);
+                    sourceOverRun(pixels + i, 4, colour);
                 else
-                    plusRun(pixels + i, j - i, colour);
-                i = j;
+                    plusRun(pixels + i, 4, colour);
                 continue;
             }
-            if (c > 0) {
-                quint32 &d = pixels[i];
-                if constexpr (mode == Mode::SourceOver) {
-                    d = sourceOverPixel(d, colour, c);
-                } else if constexpr (mode == Mode::Plus) {
-                    d = plusPixel(d, colour, c);
-                } else {
-                    const quint32 result = qAlpha(d) == 255
-                        ? 0xff000000u | (quint32(table[0][qRed(d)]) << 16)
-                            | (quint32(table[1][qGreen(d)]) << 8) | table[2][qBlue(d)]
-                        : difference(d, colour);
-                    d = c == 255 ? result
-                                 : interpolate255(result, quint32(c), d, 255u - quint32(c));
-                }
+            const int emptyMask = _mm_movemask_ps(
+                _mm_castsi128_ps(_mm_cmpeq_epi32(c, _mm_setzero_si128())));
+            if (emptyMask == 0xf)
+                continue;
+            alignas(16) int values[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(values), c);
+            for (int k = 0; k < 4; ++k) {
+                if (values[k] > 0)
+                    pixel(pixels[i + k], values[k]);
             }
-            ++i;
         }
+        sum = _mm_cvtss_f32(carry);
+#endif
+        for (; i < end; ++i) {
+            sum += line[i];
+            line[i] = 0.0f;
+            const int c = coverageOf(sum);
+            if (c > 0)
+                pixel(pixels[i], c);
+        }
+        for (i = std::max(end, low); i <= high; ++i)
+            line[i] = 0.0f;
     }
 }
 

@@ -89,7 +89,6 @@ private:
     int m_span = 0; // accumulation entries per row (window width + 2)
     std::vector<float> m_area;
     std::vector<int> m_rowLow, m_rowHigh; // entries touched per row
-    std::vector<uchar> m_coverage;        // one row's coverage while blending
     QPointF m_start, m_current;
     bool m_open = false;
     std::vector<QPointF> m_flat;
