@@ -259,8 +259,11 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
     }
     const double dxdy = (x1 - x0) / (y1 - y0);
     double x = x0;
-    const int rowFirst = std::max(int(std::floor(y0)), 0);
-    const int rowEnd = std::min(int(std::ceil(y1)), m_bottom - m_top);
+    const int rowFirst = std::max(int(y0), 0); // y0 >= 0 here
+    int rowEnd = int(y1);
+    if (double(rowEnd) < y1)
+        ++rowEnd;
+    rowEnd = std::min(rowEnd, m_bottom - m_top);
     const int lastEntry = m_span - 1;
     for (int row = rowFirst; row < rowEnd; ++row) {
         float *line = m_area.data() + size_t(row) * size_t(m_span);
@@ -269,10 +272,13 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
         const float d = float(dy) * dir;
         const double lo = std::min(x, xnext);
         const double hi = std::max(x, xnext);
-        const double loFloor = std::floor(lo);
-        const int x0i = int(loFloor);
-        const double hiCeil = std::ceil(hi);
-        const int x1i = int(hiCeil);
+        // Window coordinates are never negative, so truncation floors (no library calls).
+        const int x0i = int(lo);
+        const double loFloor = double(x0i);
+        int x1i = int(hi);
+        if (double(x1i) < hi)
+            ++x1i;
+        const double hiCeil = double(x1i);
         if (x1i <= x0i + 1) {
             const float xmf = float(0.5 * (x + xnext) - loFloor);
             line[x0i] += d - d * xmf;
