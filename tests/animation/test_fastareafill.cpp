@@ -27,6 +27,7 @@
 
 using ilo::AreaFill;
 using ilo::AudioFrameData;
+using ilo::BiometricEyeSettings;
 using ilo::CosmicVortexSettings;
 using ilo::MysticMandalaSettings;
 using ilo::NeuroPulseSettings;
@@ -338,6 +339,82 @@ QImage neuroPulse(const NeuroPulseSettings &settings, QSize size, double time, d
     return image;
 }
 
+QImage biometricEye(const BiometricEyeSettings &settings, QSize size, double time, double scale,
+                    const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(settings.bgColor);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * settings.speedFactor;
+    const double L = 50.0 * audio.low;
+    const double M = 30.0 * audio.mid;
+    const double H = 30.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double m = std::min(w, h);
+
+    const double irisTurn = 5.0 * M + 20.0 * T;
+    const double hudTurn = 10.0 * H + 150.0 * T;
+    const double rp = 1.5 * L + 0.12 * m;
+    const double ri = 0.42 * m;
+    if (!std::isfinite(irisTurn) || !std::isfinite(hudTurn) || !std::isfinite(rp))
+        return image;
+
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(irisTurn);
+    const int n = boundedCount(settings.fiberCount, 1);
+    const double step = 360.0 / n;
+    QRandomGenerator generator(42);
+    const int fibreAlpha = toInt(std::clamp(smallInt(5.0 * M) + 100, 0, 255) * opacity);
+    for (int i = 0; i < n; ++i) {
+        const double f = 0.5 + 0.5 * generator.generateDouble();
+        const double k = 0.02 * M * f;
+        const double outer = 20.0 * k + (0.6 + 0.4 * f) * ri;
+        QColor colour = (H > 20.0 && i % 15 == 0) ? QColor(Qt::white) : settings.irisColor;
+        colour.setAlpha(std::clamp(fibreAlpha, 0, 255));
+        painter.setPen(QPen(colour, 1.0 + k));
+        painter.rotate(step);
+        if (std::isfinite(outer))
+            painter.drawLine(QPointF(0.6 * rp, 0.0), QPointF(outer, 0.0));
+    }
+    painter.restore();
+
+    painter.save();
+    painter.translate(centre);
+    if (rp > 0.0) {
+        QRadialGradient pupil(QPointF(0.0, 0.0), rp);
+        pupil.setColorAt(0.0, Qt::black);
+        pupil.setColorAt(0.7, settings.pupilColor);
+        pupil.setColorAt(1.0, settings.pupilColor.darker(200));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pupil);
+        painter.drawEllipse(QPointF(0.0, 0.0), rp, rp);
+    }
+    painter.restore();
+
+    if (settings.showHUD) {
+        painter.save();
+        painter.translate(centre);
+        painter.setPen(QPen(withAlpha(settings.rimColor, 0.6 * opacity), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        const double rh = 0.5 * L + 1.1 * ri;
+        painter.drawEllipse(QPointF(0.0, 0.0), rh, rh);
+        painter.rotate(-hudTurn);
+        const QRectF square(-1.2 * rh, -1.2 * rh, 2.4 * rh, 2.4 * rh);
+        for (int j = 0; j < 4; ++j)
+            painter.drawArc(square, j * 90 * 16, 60 * 16);
+        painter.restore();
+    }
+    return image;
+}
+
 } // namespace audio
 
 namespace geometric {
@@ -443,6 +520,11 @@ Pair mandala(const MysticMandalaSettings &settings)
     return pairOf<MysticMandalaAnimation>(settings, &before::audio::mandala);
 }
 
+Pair biometricEye(const BiometricEyeSettings &settings)
+{
+    return pairOf<BiometricEyeAnimation>(settings, &before::audio::biometricEye);
+}
+
 Pair neuroPulse(const NeuroPulseSettings &settings)
 {
     return pairOf<NeuroPulseAnimation>(settings, &before::audio::neuroPulse);
@@ -481,6 +563,17 @@ MysticMandalaSettings richMandala()
     settings.primaryColor = QColor(30, 255, 160);
     settings.secondaryColor = QColor(250, 40, 90);
     settings.bgColor = QColor(40, 30, 10);
+    return settings;
+}
+
+// Dense fibres in other colours, no HUD, over a coloured ground.
+BiometricEyeSettings denseEye()
+{
+    BiometricEyeSettings settings;
+    settings.fiberCount = 700;
+    settings.irisColor = QColor(255, 120, 30);
+    settings.bgColor = QColor(10, 40, 30);
+    settings.showHUD = false;
     return settings;
 }
 
@@ -541,6 +634,8 @@ void TestFastAreaFill::looksAsBefore_data()
         {"mandala rich", mandala(richMandala()), {0.9, 4.4, 222.0, 8000.5}},
         {"neuro pulse", neuroPulse(NeuroPulseSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"neuro pulse dense", neuroPulse(denseNetwork()), {2.5, 7.3, 555.0, 6000.0}},
+        {"eye", biometricEye(BiometricEyeSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"eye dense", biometricEye(denseEye()), {0.6, 2.9, 808.0, 4321.0}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
@@ -582,7 +677,8 @@ void TestFastAreaFill::comparisonTellsDifferentFrames()
     const QSize size(640, 481);
     const Pair pairs[] = {polygonWave(PsychedelicPolygonWaveSettings()),
                           cosmicVortex(CosmicVortexSettings()), mandala(MysticMandalaSettings()),
-                          neuroPulse(NeuroPulseSettings())};
+                          neuroPulse(NeuroPulseSettings()),
+                          biometricEye(BiometricEyeSettings())};
     for (const Pair &pair : pairs) {
         QVERIFY(!looksAlike(likeness(pair.now(size, 2.0, 1.0, {}), pair.before(size, 2.5, 1.0, {}))));
         QVERIFY(looksAlike(likeness(pair.now(size, 2.0, 1.0, {}), pair.before(size, 2.0, 1.0, {}))));
