@@ -46,9 +46,21 @@ QRgb AreaFill::premultipliedOf(const QColor &colour)
     return qPremultiply(colour.rgba64()).toArgb32();
 }
 
+// Clears the sums of a shape begun and not blended.
+void AreaFill::discard()
+{
+    for (int row = 0; row < m_bottom - m_top; ++row) {
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        for (int i = m_rowLow[size_t(row)]; i <= m_rowHigh[size_t(row)]; ++i)
+            line[i] = 0.0f;
+    }
+    m_open = false;
+}
+
 bool AreaFill::begin(const QRectF &bounds)
 {
-    m_open = false;
+    if (m_open)
+        discard();
     if (!(bounds.left() <= bounds.right()) || !(bounds.top() <= bounds.bottom()))
         return false;
     const double left = std::max(std::floor(bounds.left()) - 1.0, 0.0);

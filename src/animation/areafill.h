@@ -14,7 +14,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
-#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +30,8 @@ public:
     explicit AreaFill(QImage &image);
 
     // Starts a shape whose outline stays inside `bounds` (device pixels; parts outside the
-    // picture are cut off). Returns false when nothing of it can show.
+    // picture are cut off), dropping a shape begun and not blended. Returns false when nothing
+    // of it can show.
     bool begin(const QRectF &bounds);
 
     void moveTo(QPointF p);
@@ -77,6 +77,7 @@ public:
 private:
     void edge(double x0, double y0, double x1, double y1);
     void edgeInside(double x0, double y0, double x1, double y1);
+    void discard();
     template<Mode mode>
     void blendRows(quint32 colour);
 

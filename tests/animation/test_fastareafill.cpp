@@ -610,6 +610,7 @@ private slots:
     void hairlinesTraceAsQPainter_data();
     void hairlinesTraceAsQPainter();
     void shapesOutsideThePictureAreCut();
+    void unblendedShapeIsDropped();
 };
 
 void TestFastAreaFill::looksAsBefore_data()
@@ -882,6 +883,24 @@ void TestFastAreaFill::shapesOutsideThePictureAreCut()
     QVERIFY(!fill.begin(QRectF(-100.0, -100.0, 30.0, 30.0)));
     const Likeness l = likeness(actual, expected);
     QVERIFY2(l.largest <= 4, figures(l).constData());
+}
+
+// A shape begun and never blended leaves nothing behind for the next one.
+void TestFastAreaFill::unblendedShapeIsDropped()
+{
+    QImage expected(80, 60, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(10, 20, 30));
+    QImage actual = expected.copy();
+    const QRgb colour = AreaFill::premultipliedOf(QColor(200, 100, 50));
+    AreaFill fill(actual);
+    QVERIFY(fill.addEllipse(QRectF(5.3, 4.1, 50.0, 40.0))); // dropped
+    QVERIFY(fill.addEllipse(QRectF(20.6, 10.2, 30.0, 30.0)));
+    fill.blend(colour, AreaFill::Mode::SourceOver);
+
+    AreaFill reference(expected);
+    QVERIFY(reference.addEllipse(QRectF(20.6, 10.2, 30.0, 30.0)));
+    reference.blend(colour, AreaFill::Mode::SourceOver);
+    QCOMPARE(actual, expected);
 }
 
 QTEST_MAIN(TestFastAreaFill)
