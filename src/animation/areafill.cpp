@@ -34,10 +34,17 @@ struct Bezier {
 } // namespace
 
 AreaFill::AreaFill(QImage &image)
+    : AreaFill(image, 0, image.height())
+{
+}
+
+AreaFill::AreaFill(QImage &image, int firstRow, int endRow)
     : m_bits(image.bits())
     , m_stride(image.bytesPerLine())
     , m_width(image.width())
     , m_height(image.height())
+    , m_firstRow(std::clamp(firstRow, 0, image.height()))
+    , m_endRow(std::clamp(endRow, 0, image.height()))
 {
 }
 
@@ -65,8 +72,8 @@ bool AreaFill::begin(const QRectF &bounds)
         return false;
     const double left = std::max(std::floor(bounds.left()) - 1.0, 0.0);
     const double right = std::min(std::ceil(bounds.right()) + 1.0, double(m_width));
-    const double top = std::max(std::floor(bounds.top()) - 1.0, 0.0);
-    const double bottom = std::min(std::ceil(bounds.bottom()) + 1.0, double(m_height));
+    const double top = std::max(std::floor(bounds.top()) - 1.0, double(m_firstRow));
+    const double bottom = std::min(std::ceil(bounds.bottom()) + 1.0, double(m_endRow));
     if (!(left < right) || !(top < bottom))
         return false;
     m_left = int(left);
@@ -197,8 +204,9 @@ bool AreaFill::addLine(QPointF a, QPointF b, double width)
     return true;
 }
 
-// Cuts the edge to the window's rows, and lays the parts left or right of the window onto its
-// sides (what lies left of a pixel adds its whole height to the pixel's row sum).
+// Splits the edge where it crosses the window's sides and lays the parts left or right of the
+// window onto those sides (what lies left of a pixel adds its whole height to the pixel's row
+// sum). Rows stay in picture coordinates, so a band of rows sums exactly as the whole picture.
 void AreaFill::edge(double x0, double y0, double x1, double y1)
 {
     if (!m_open || y0 == y1 || !std::isfinite(x0 + y0 + x1 + y1))
@@ -206,32 +214,14 @@ void AreaFill::edge(double x0, double y0, double x1, double y1)
     const double top = m_top, bottom = m_bottom;
     if ((y0 <= top && y1 <= top) || (y0 >= bottom && y1 >= bottom))
         return;
-    const double slope = (x1 - x0) / (y1 - y0);
-    const auto cutY = [&](double &x, double &y, double at) {
-        x = x0 + (at - y0) * slope;
-        y = at;
-    };
-    double ax = x0, ay = y0, bx = x1, by = y1;
-    if (ay < top)
-        cutY(ax, ay, top);
-    else if (ay > bottom)
-        cutY(ax, ay, bottom);
-    if (by < top)
-        cutY(bx, by, top);
-    else if (by > bottom)
-        cutY(bx, by, bottom);
-    ax -= m_left;
-    bx -= m_left;
-    ay -= m_top;
-    by -= m_top;
+    const double ax = x0 - m_left, bx = x1 - m_left;
     const double right = m_right - m_left;
     if (ax >= 0.0 && bx >= 0.0 && ax <= right && bx <= right) {
-        edgeInside(ax, ay, bx, by);
+        edgeInside(ax, y0, bx, y1);
         return;
     }
-    // Split where the edge crosses the window's sides.
     double xs[4] = {ax, 0.0, 0.0, bx};
-    double ys[4] = {ay, 0.0, 0.0, by};
+    double ys[4] = {y0, 0.0, 0.0, y1};
     int n = 1;
     double cuts[2];
     int cutCount = 0;
@@ -246,10 +236,10 @@ void AreaFill::edge(double x0, double y0, double x1, double y1)
         std::swap(cuts[0], cuts[1]);
     for (int i = 0; i < cutCount; ++i, ++n) {
         xs[n] = ax + cuts[i] * (bx - ax);
-        ys[n] = ay + cuts[i] * (by - ay);
+        ys[n] = y0 + cuts[i] * (y1 - y0);
     }
     xs[n] = bx;
-    ys[n] = by;
+    ys[n] = y1;
     for (int i = 0; i < n; ++i) {
         const double mid = 0.5 * (xs[i] + xs[i + 1]);
         const double px0 = mid <= 0.0 ? 0.0 : (mid >= right ? right : xs[i]);
@@ -258,7 +248,9 @@ void AreaFill::edge(double x0, double y0, double x1, double y1)
     }
 }
 
-// The signed area the edge adds to each pixel it crosses, window coordinates.
+// The signed area the edge adds to each pixel it crosses: x in window columns, y in picture
+// rows. Each row's crossing is worked out from the edge's start, never stepped, so it does not
+// depend on which rows the window holds.
 void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
 {
     if (y0 == y1)
@@ -270,21 +262,23 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
         dir = -1.0f;
     }
     const double dxdy = (x1 - x0) / (y1 - y0);
-    double x = x0;
-    const int rowFirst = std::max(int(y0), 0); // y0 >= 0 here
-    int rowEnd = int(y1);
-    if (double(rowEnd) < y1)
-        ++rowEnd;
-    rowEnd = std::min(rowEnd, m_bottom - m_top);
+    const int rowFirst = std::max(int(std::floor(y0)), m_top);
+    const int rowEnd = std::min(int(std::ceil(y1)), m_bottom);
+    if (rowFirst >= rowEnd)
+        return;
     const int lastEntry = m_span - 1;
+    double x = x0 + (std::max(double(rowFirst), y0) - y0) * dxdy;
     for (int row = rowFirst; row < rowEnd; ++row) {
-        float *line = m_area.data() + size_t(row) * size_t(m_span);
-        const double dy = std::min(double(row + 1), y1) - std::max(double(row), y0);
-        const double xnext = x + dxdy * dy;
+        const size_t local = size_t(row - m_top);
+        float *line = m_area.data() + local * size_t(m_span);
+        const double ytop = std::max(double(row), y0);
+        const double ybot = std::min(double(row + 1), y1);
+        const double dy = ybot - ytop;
+        const double xnext = x0 + (ybot - y0) * dxdy;
         const float d = float(dy) * dir;
-        const double lo = std::min(x, xnext);
+        const double lo = std::max(std::min(x, xnext), 0.0);
         const double hi = std::max(x, xnext);
-        // Window coordinates are never negative, so truncation floors (no library calls).
+        // Window columns are never negative, so truncation floors (no library calls).
         const int x0i = int(lo);
         const double loFloor = double(x0i);
         int x1i = int(hi);
@@ -295,8 +289,8 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
             const float xmf = float(0.5 * (x + xnext) - loFloor);
             line[x0i] += d - d * xmf;
             line[std::min(x0i + 1, lastEntry)] += d * xmf;
-            m_rowLow[size_t(row)] = std::min(m_rowLow[size_t(row)], x0i);
-            m_rowHigh[size_t(row)] = std::max(m_rowHigh[size_t(row)], x0i + 1);
+            m_rowLow[local] = std::min(m_rowLow[local], x0i);
+            m_rowHigh[local] = std::max(m_rowHigh[local], x0i + 1);
         } else {
             const double s = 1.0 / (hi - lo);
             const double x0f = lo - loFloor;
@@ -316,8 +310,8 @@ void AreaFill::edgeInside(double x0, double y0, double x1, double y1)
                 line[x1i - 1] += float(d * (1.0 - a2 - am));
             }
             line[std::min(x1i, lastEntry)] += float(d * am);
-            m_rowLow[size_t(row)] = std::min(m_rowLow[size_t(row)], x0i);
-            m_rowHigh[size_t(row)] = std::max(m_rowHigh[size_t(row)], x1i);
+            m_rowLow[local] = std::min(m_rowLow[local], x0i);
+            m_rowHigh[local] = std::max(m_rowHigh[local], x1i);
         }
         x = xnext;
     }

@@ -28,6 +28,9 @@ public:
 
     // `image` must be Format_ARGB32_Premultiplied; its pixels are taken once here.
     explicit AreaFill(QImage &image);
+    // Draws only rows [firstRow, endRow): bands of one picture can be drawn side by side, each
+    // giving exactly the rows the whole picture would get.
+    AreaFill(QImage &image, int firstRow, int endRow);
 
     // Starts a shape whose outline stays inside `bounds` (device pixels; parts outside the
     // picture are cut off), dropping a shape begun and not blended. Returns false when nothing
@@ -85,6 +88,7 @@ private:
     qsizetype m_stride = 0;
     int m_width = 0;
     int m_height = 0;
+    int m_firstRow = 0, m_endRow = 0; // the band drawn
     // The shape's window of pixels: columns [m_left, m_right), rows [m_top, m_bottom).
     int m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
     int m_span = 0; // accumulation entries per row (window width + 2)
