@@ -2,6 +2,7 @@
 
 #include "animation/areafill.h"
 #include "animation/hairline.h"
+#include "animation/parallelrows.h"
 #include "audiocommon.h"
 
 #include <QPainter>
@@ -158,53 +159,58 @@ QImage MysticMandalaAnimation::renderFrame(QSize size, double time, double scale
 
     // Each petal's outline, flattened in the petal's own frame as the raster engine flattens it
     // under the painter's transform, is filled straight into the pixels, ring after ring and
-    // petal after petal in QPainter's order.
-    ilo::AreaFill fill(image);
-    QTransform centred;
-    centred.translate(cx, cy);
-    centred.scale(zoom, zoom);
-    std::vector<QPointF> outline;
-    std::vector<QPointF> mapped;
-    for (int L = layers; L >= 1; --L) {
-        const int P = 2 * L + petals;
-        if (P < 1)
-            continue;
-        const double r = R * L / layers;
-        const double direction = L % 2 == 0 ? 1.0 : -1.0;
-        QTransform transform = centred;
-        transform.rotate(direction * (layers - L + 1) * rho);
-        const QColor &base = L % 2 == 0 ? m_settings.primaryColor : m_settings.secondaryColor;
-        QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift), base.hsvSaturation(),
-                                        base.value());
-        colour = withAlpha(colour, std::clamp(10 * L + 150, 0, 255) / 255.0 * opacity);
-        const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
-        const ilo::AreaFill::Mode mode = L % 3 == 0 ? ilo::AreaFill::Mode::Difference
-                                                    : ilo::AreaFill::Mode::SourceOver;
-        outline.assign(1, QPointF(0.0, 0.0));
-        ilo::AreaFill::flattenCubic(QPointF(0.0, 0.0), QPointF(0.5 * r, 0.2 * r),
-                                    QPointF(0.8 * r, 0.1 * r), QPointF(r, 0.0), zoom, outline);
-        ilo::AreaFill::flattenCubic(QPointF(r, 0.0), QPointF(0.8 * r, -0.1 * r),
-                                    QPointF(0.5 * r, -0.2 * r), QPointF(0.0, 0.0), zoom, outline);
-        mapped.resize(outline.size());
-        const double step = 360.0 / P;
-        for (int k = 0; k < P; ++k) {
-            transform.rotate(step);
-            double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
-            for (size_t j = 0; j < outline.size(); ++j) {
-                mapped[j] = transform.map(outline[j]);
-                left = std::min(left, mapped[j].x());
-                right = std::max(right, mapped[j].x());
-                top = std::min(top, mapped[j].y());
-                bottom = std::max(bottom, mapped[j].y());
-            }
-            if (!fill.begin(QRectF(QPointF(left, top), QPointF(right, bottom))))
+    // petal after petal in QPainter's order; bands of rows side by side on the row workers.
+    ilo::parallelRows(image.height(), [&](int firstRow, int endRow) {
+        ilo::AreaFill fill(image, firstRow, endRow);
+        QTransform centred;
+        centred.translate(cx, cy);
+        centred.scale(zoom, zoom);
+        std::vector<QPointF> outline;
+        std::vector<QPointF> mapped;
+        for (int L = layers; L >= 1; --L) {
+            const int P = 2 * L + petals;
+            if (P < 1)
                 continue;
-            fill.moveTo(mapped[0]);
-            for (size_t j = 1; j < mapped.size(); ++j)
-                fill.lineTo(mapped[j]);
-            fill.blend(premultiplied, mode);
+            const double r = R * L / layers;
+            const double direction = L % 2 == 0 ? 1.0 : -1.0;
+            QTransform transform = centred;
+            transform.rotate(direction * (layers - L + 1) * rho);
+            const QColor &base = L % 2 == 0 ? m_settings.primaryColor
+                                            : m_settings.secondaryColor;
+            QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift),
+                                            base.hsvSaturation(), base.value());
+            colour = withAlpha(colour, std::clamp(10 * L + 150, 0, 255) / 255.0 * opacity);
+            const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
+            const ilo::AreaFill::Mode mode = L % 3 == 0 ? ilo::AreaFill::Mode::Difference
+                                                        : ilo::AreaFill::Mode::SourceOver;
+            outline.assign(1, QPointF(0.0, 0.0));
+            ilo::AreaFill::flattenCubic(QPointF(0.0, 0.0), QPointF(0.5 * r, 0.2 * r),
+                                        QPointF(0.8 * r, 0.1 * r), QPointF(r, 0.0), zoom,
+                                        outline);
+            ilo::AreaFill::flattenCubic(QPointF(r, 0.0), QPointF(0.8 * r, -0.1 * r),
+                                        QPointF(0.5 * r, -0.2 * r), QPointF(0.0, 0.0), zoom,
+                                        outline);
+            mapped.resize(outline.size());
+            const double step = 360.0 / P;
+            for (int k = 0; k < P; ++k) {
+                transform.rotate(step);
+                double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+                for (size_t j = 0; j < outline.size(); ++j) {
+                    mapped[j] = transform.map(outline[j]);
+                    left = std::min(left, mapped[j].x());
+                    right = std::max(right, mapped[j].x());
+                    top = std::min(top, mapped[j].y());
+                    bottom = std::max(bottom, mapped[j].y());
+                }
+                if (!fill.begin(QRectF(QPointF(left, top), QPointF(right, bottom))))
+                    continue;
+                fill.moveTo(mapped[0]);
+                for (size_t j = 1; j < mapped.size(); ++j)
+                    fill.lineTo(mapped[j]);
+                fill.blend(premultiplied, mode);
+            }
         }
-    }
+    });
     return image;
 }
 
