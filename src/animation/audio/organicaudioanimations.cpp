@@ -304,6 +304,7 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     };
     const double range = m_settings.connectionDistance * u;
     const QColor white(Qt::white);
+    const QColor litConnection = m_settings.connectionColor.lighter(150);
     const QRgb whitePremultiplied = ilo::AreaFill::premultipliedOf(withAlpha(white, opacity));
     std::vector<quint32> glowTable;
     for (int i = 0; i < count; ++i) {
@@ -345,7 +346,7 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
             QColor colour = m_settings.connectionColor;
             double weight = 0.3 * s;
             if (active) {
-                colour = colour.lighter(150);
+                colour = litConnection;
                 weight = 0.8 * s;
             }
             if (C > 20.0) {
