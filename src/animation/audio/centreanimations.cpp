@@ -1,12 +1,19 @@
 #include "centreanimations.h"
 
+#include "animation/areafill.h"
+#include "animation/hairline.h"
 #include "audiocommon.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 using namespace ilo::audio;
 
@@ -21,6 +28,50 @@ QColor mixColors(const QColor &a, const QColor &b, double t)
                   channel(a.blue(), b.blue()), 255);
 }
 
+// A Cosmic Vortex particle's draws from its own seeded generator.
+struct VortexParticle {
+    double g[5] = {};
+    bool flash = false; // may turn white on loud highs
+};
+
+// The first `count` (or more) particles' draws, shared by every frame and instance.
+std::shared_ptr<const std::vector<VortexParticle>> vortexParticles(int count)
+{
+    static QMutex mutex;
+    static std::shared_ptr<const std::vector<VortexParticle>> table;
+    QMutexLocker locker(&mutex);
+    if (!table || int(table->size()) < count) {
+        auto particles = std::make_shared<std::vector<VortexParticle>>(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            QRandomGenerator generator(seedOf(qint64(i) * 12345));
+            VortexParticle &p = (*particles)[size_t(i)];
+            for (double &g : p.g)
+                g = generator.generateDouble();
+            p.flash = generator.bounded(100) <= 4;
+        }
+        table = std::move(particles);
+    }
+    return table;
+}
+
+// The pen scale QPainter's raster engine takes from a rotating transform: the square root of
+// the larger squared length of its columns or rows, whichever pair differs more.
+double transformScale(const QTransform &m)
+{
+    if (m.type() <= QTransform::TxTranslate)
+        return 1.0;
+    const double columns1 = m.m11() * m.m11() + m.m21() * m.m21();
+    const double columns2 = m.m12() * m.m12() + m.m22() * m.m22();
+    const double rows1 = m.m11() * m.m11() + m.m12() * m.m12();
+    const double rows2 = m.m21() * m.m21() + m.m22() * m.m22();
+    if (std::abs(columns1 - columns2) > std::abs(rows1 - rows2))
+        return std::sqrt(std::max(columns1, columns2));
+    return std::sqrt(std::max(rows1, rows2));
+}
+
+// Particle discs of a smaller radius (device pixels) are left to QPainter.
+constexpr double kSpeckRadius = 0.25;
+
 } // namespace
 
 CosmicVortexAnimation::CosmicVortexAnimation(const ilo::CosmicVortexSettings &settings)
@@ -34,9 +85,6 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
     const double w = image.width();
     const double h = image.height();
     const QPointF centre(w / 2.0, h / 2.0);
@@ -52,16 +100,22 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
     const double rMax = m / 1.5;
     const double span = rMax - rc;
 
-    painter.setPen(Qt::NoPen);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    // The particles are added straight into the pixels (as QPainter's antialiased Plus fill of
+    // each disc), one after another. Discs under half a pixel across stay with QPainter, whose
+    // fixed-point outlines give specks of that size a coverage of their own.
+    ilo::AreaFill fill(image);
+    std::optional<QPainter> specks;
     const int count = std::clamp(m_settings.particleCount, 0, kMaxElements);
+    // Each particle's draws from its own seeded generator are the same in every frame; seeding a
+    // generator costs more than drawing the disc, so they are kept.
+    const std::shared_ptr<const std::vector<VortexParticle>> particles = vortexParticles(count);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator generator(seedOf(qint64(i) * 12345));
-        const double g1 = generator.generateDouble();
-        const double g2 = generator.generateDouble();
-        const double g3 = generator.generateDouble();
-        const double g4 = generator.generateDouble();
-        const double g5 = generator.generateDouble();
+        const VortexParticle &particle = (*particles)[size_t(i)];
+        const double g1 = particle.g[0];
+        const double g2 = particle.g[1];
+        const double g3 = particle.g[2];
+        const double g4 = particle.g[3];
+        const double g5 = particle.g[4];
         const double a0 = 2.0 * M_PI * g1;
         const double z = 2.0 * g3 + 1.0;
         const double v = (1.0 - 0.5 * g2) * (2.0 * g4 + 1.0);
@@ -74,13 +128,28 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
             continue;
         const double t = clampReal((rMax - r) / span, 0.0, 1.0);
         QColor colour = mixColors(m_settings.outerColor, m_settings.centerColor, t);
-        if (H > 10.0 && generator.bounded(100) <= 4)
+        if (H > 10.0 && particle.flash)
             colour = Qt::white;
         const double radius = (0.5 + 2.0 * t) * z * s;
-        painter.setBrush(withAlpha(colour, (0.4 + 0.6 * t) * opacity));
-        painter.drawEllipse(position, radius, radius);
+        const QColor fillColour = withAlpha(colour, (0.4 + 0.6 * t) * opacity);
+        if (radius < kSpeckRadius) {
+            if (!specks) {
+                specks.emplace(&image);
+                specks->setRenderHint(QPainter::Antialiasing);
+                specks->setPen(Qt::NoPen);
+                specks->setCompositionMode(QPainter::CompositionMode_Plus);
+            }
+            specks->setBrush(fillColour);
+            specks->drawEllipse(position, radius, radius);
+            continue;
+        }
+        if (!std::isfinite(radius)
+            || !fill.addEllipse(QRectF(position.x() - radius, position.y() - radius,
+                                       2.0 * radius, 2.0 * radius)))
+            continue;
+        fill.blend(ilo::AreaFill::premultipliedOf(fillColour), ilo::AreaFill::Mode::Plus);
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    specks.reset();
 
     if (std::isfinite(rc) && rc > 0.0) {
         QRadialGradient core(centre, 2.0 * rc);
@@ -89,6 +158,9 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
         core.setColorAt(0.4, black);
         core.setColorAt(0.5, withAlpha(m_settings.centerColor, opacity));
         core.setColorAt(1.0, Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(core);
         painter.drawEllipse(centre, 2.0 * rc, 2.0 * rc);
     }
@@ -107,8 +179,6 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
     image.fill(m_settings.bgColor);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = image.width();
     const double h = image.height();
@@ -127,26 +197,49 @@ QImage BiometricEyeAnimation::renderFrame(QSize size, double time, double scale,
     if (!std::isfinite(irisTurn) || !std::isfinite(hudTurn) || !std::isfinite(rp))
         return image;
 
-    painter.save();
-    painter.translate(centre);
-    painter.rotate(irisTurn);
-    const int n = boundedCount(m_settings.fiberCount, 1);
-    const double step = 360.0 / n;
-    QRandomGenerator generator(42);
-    const int fibreAlpha = toInt(std::clamp(smallInt(5.0 * M) + 100, 0, 255) * opacity);
-    for (int i = 0; i < n; ++i) {
-        const double f = 0.5 + 0.5 * generator.generateDouble();
-        const double k = 0.02 * M * f;
-        const double outer = 20.0 * k + (0.6 + 0.4 * f) * ri;
-        QColor colour = (H > 20.0 && i % 15 == 0) ? QColor(Qt::white) : m_settings.irisColor;
-        colour.setAlpha(std::clamp(fibreAlpha, 0, 255));
-        painter.setPen(QPen(colour, 1.0 + k));
-        painter.rotate(step);
-        if (std::isfinite(outer))
-            painter.drawLine(QPointF(0.6 * rp, 0.0), QPointF(outer, 0.0));
+    // The iris fibres go straight into the pixels, each as QPainter draws a line under the
+    // painter's turning transform: pens of at most one device pixel as its hairlines, wider ones
+    // as their filled outline.
+    {
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(irisTurn);
+        const int n = boundedCount(m_settings.fiberCount, 1);
+        const double step = 360.0 / n;
+        QRandomGenerator generator(42);
+        const int fibreAlpha = toInt(std::clamp(smallInt(5.0 * M) + 100, 0, 255) * opacity);
+        ilo::AreaFill fill(image);
+        uchar *const bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        for (int i = 0; i < n; ++i) {
+            const double f = 0.5 + 0.5 * generator.generateDouble();
+            const double k = 0.02 * M * f;
+            const double outer = 20.0 * k + (0.6 + 0.4 * f) * ri;
+            QColor colour = (H > 20.0 && i % 15 == 0) ? QColor(Qt::white) : m_settings.irisColor;
+            colour.setAlpha(std::clamp(fibreAlpha, 0, 255));
+            turn.rotate(step);
+            if (!std::isfinite(outer))
+                continue;
+            const QPointF a = turn.map(QPointF(0.6 * rp, 0.0));
+            const QPointF b = turn.map(QPointF(outer, 0.0));
+            const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
+            const double width = (1.0 + k) * transformScale(turn);
+            if (width <= 1.0) {
+                ilo::traceHairline(a.x(), a.y(), b.x(), b.y(), image.width(), image.height(),
+                                   true, [=](int x, int y, int coverage) {
+                                       auto *pixel = reinterpret_cast<quint32 *>(bits + y * stride)
+                                           + x;
+                                       *pixel = ilo::AreaFill::sourceOverPixel(
+                                           *pixel, premultiplied, coverage);
+                                   });
+            } else if (fill.addLine(a, b, width)) {
+                fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+            }
+        }
     }
-    painter.restore();
 
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
     painter.translate(centre);
     if (rp > 0.0) {

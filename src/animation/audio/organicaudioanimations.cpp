@@ -1,14 +1,20 @@
 #include "organicaudioanimations.h"
 
-#include "animation/parallelpaint.h"
+#include "animation/areafill.h"
+#include "animation/hairline.h"
+#include "animation/parallelrows.h"
 #include "audiocommon.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -20,6 +26,65 @@ constexpr int kMaxRings = 100;
 constexpr int kMaxPetals = 2000;
 // Every pair of nodes is compared, so the node count is bounded more tightly.
 constexpr int kMaxNodes = 3000;
+
+// A Neuro Pulse node's draws from its own seeded generator.
+struct NeuronDraws {
+    double fx, fy, gx, gy, px, py, fz;
+    bool spark; // lights up on loud lows
+};
+
+// The first `count` (or more) nodes' draws, shared by every frame and instance (seeding a
+// generator costs more than drawing the node).
+std::shared_ptr<const std::vector<NeuronDraws>> neuronDraws(int count)
+{
+    static QMutex mutex;
+    static std::shared_ptr<const std::vector<NeuronDraws>> table;
+    QMutexLocker locker(&mutex);
+    if (!table || int(table->size()) < count) {
+        auto draws = std::make_shared<std::vector<NeuronDraws>>(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            QRandomGenerator generator(seedOf(qint64(i) * 7777));
+            NeuronDraws &d = (*draws)[size_t(i)];
+            d.fx = 0.2 + 0.5 * generator.generateDouble();
+            d.fy = 0.2 + 0.5 * generator.generateDouble();
+            d.gx = 0.1 + 0.3 * generator.generateDouble();
+            d.gy = 0.1 + 0.3 * generator.generateDouble();
+            d.px = 2.0 * M_PI * generator.generateDouble();
+            d.py = 2.0 * M_PI * generator.generateDouble();
+            d.fz = 1.0 + 2.0 * generator.generateDouble();
+            d.spark = generator.bounded(100) <= 9;
+        }
+        table = std::move(draws);
+    }
+    return table;
+}
+
+// Entries of a gradient's colour table in Qt's raster engine.
+constexpr int kFadeEntries = 1024;
+
+// The colour table of a radial gradient from `colour` at its centre to transparent at its
+// rim, premultiplied and interpolated as Qt interpolates two stops (16 bits a channel).
+void radialFadeTable(const QColor &colour, std::vector<quint32> &table)
+{
+    const QRgba64 c = qPremultiply(colour.rgba64());
+    const int channels[4] = {c.red(), c.green(), c.blue(), c.alpha()};
+    qint64 value[4];
+    qint64 delta[4];
+    for (int k = 0; k < 4; ++k) {
+        value[k] = qint64(channels[k]) << 16;
+        delta[k] = -value[k] / (kFadeEntries - 1);
+    }
+    table.resize(size_t(kFadeEntries));
+    table[0] = c.toArgb32();
+    for (int i = 1; i < kFadeEntries - 1; ++i) {
+        for (int k = 0; k < 4; ++k)
+            value[k] += delta[k];
+        table[size_t(i)] = QRgba64::fromRgba64(quint16(value[0] >> 16), quint16(value[1] >> 16),
+                                               quint16(value[2] >> 16), quint16(value[3] >> 16))
+                               .toArgb32();
+    }
+    table[size_t(kFadeEntries - 1)] = 0;
+}
 
 } // namespace
 
@@ -76,52 +141,74 @@ QImage MysticMandalaAnimation::renderFrame(QSize size, double time, double scale
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull() || m_settings.layers < 1)
         return image;
-    ilo::parallelPaint(image, [&](QPainter &painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
 
-        const double A = 30.0 * audio.low;
-        const double B = 40.0 * audio.mid;
-        const double t = m_settings.speedFactor * time;
-        const double rho = 15.0 * t + 0.1 * B * std::sin(2.0 * t);
-        const double zoom = 1.0 + 0.015 * A;
-        if (!std::isfinite(rho) || !std::isfinite(zoom))
-            return;
-        const double opacity = clampReal(scale, 0.0, 1.0);
-        const int cx = image.width() / 2;
-        const int cy = image.height() / 2;
-        const double R = std::min(cx, cy);
-        const int layers = std::min(m_settings.layers, kMaxRings);
-        const int petals = std::min(m_settings.petals, kMaxPetals);
-        const int hueShift = smallInt(2.0 * A) % 360;
+    const double A = 30.0 * audio.low;
+    const double B = 40.0 * audio.mid;
+    const double t = m_settings.speedFactor * time;
+    const double rho = 15.0 * t + 0.1 * B * std::sin(2.0 * t);
+    const double zoom = 1.0 + 0.015 * A;
+    if (!std::isfinite(rho) || !std::isfinite(zoom))
+        return image;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const int cx = image.width() / 2;
+    const int cy = image.height() / 2;
+    const double R = std::min(cx, cy);
+    const int layers = std::min(m_settings.layers, kMaxRings);
+    const int petals = std::min(m_settings.petals, kMaxPetals);
+    const int hueShift = smallInt(2.0 * A) % 360;
 
-        painter.translate(cx, cy);
-        painter.scale(zoom, zoom);
+    // Each petal's outline, flattened in the petal's own frame as the raster engine flattens it
+    // under the painter's transform, is filled straight into the pixels, ring after ring and
+    // petal after petal in QPainter's order; bands of rows side by side on the row workers.
+    ilo::parallelRows(image.height(), [&](int firstRow, int endRow) {
+        ilo::AreaFill fill(image, firstRow, endRow);
+        QTransform centred;
+        centred.translate(cx, cy);
+        centred.scale(zoom, zoom);
+        std::vector<QPointF> outline;
+        std::vector<QPointF> mapped;
         for (int L = layers; L >= 1; --L) {
             const int P = 2 * L + petals;
             if (P < 1)
                 continue;
-            painter.save();
             const double r = R * L / layers;
             const double direction = L % 2 == 0 ? 1.0 : -1.0;
-            painter.rotate(direction * (layers - L + 1) * rho);
-            const QColor &base = L % 2 == 0 ? m_settings.primaryColor : m_settings.secondaryColor;
-            QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift), base.hsvSaturation(),
-                                            base.value());
+            QTransform transform = centred;
+            transform.rotate(direction * (layers - L + 1) * rho);
+            const QColor &base = L % 2 == 0 ? m_settings.primaryColor
+                                            : m_settings.secondaryColor;
+            QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift),
+                                            base.hsvSaturation(), base.value());
             colour = withAlpha(colour, std::clamp(10 * L + 150, 0, 255) / 255.0 * opacity);
-            painter.setBrush(colour);
-            painter.setCompositionMode(L % 3 == 0 ? QPainter::CompositionMode_Difference
-                                                  : QPainter::CompositionMode_SourceOver);
-            QPainterPath petal;
-            petal.moveTo(0.0, 0.0);
-            petal.cubicTo(0.5 * r, 0.2 * r, 0.8 * r, 0.1 * r, r, 0.0);
-            petal.cubicTo(0.8 * r, -0.1 * r, 0.5 * r, -0.2 * r, 0.0, 0.0);
+            const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
+            const ilo::AreaFill::Mode mode = L % 3 == 0 ? ilo::AreaFill::Mode::Difference
+                                                        : ilo::AreaFill::Mode::SourceOver;
+            outline.assign(1, QPointF(0.0, 0.0));
+            ilo::AreaFill::flattenCubic(QPointF(0.0, 0.0), QPointF(0.5 * r, 0.2 * r),
+                                        QPointF(0.8 * r, 0.1 * r), QPointF(r, 0.0), zoom,
+                                        outline);
+            ilo::AreaFill::flattenCubic(QPointF(r, 0.0), QPointF(0.8 * r, -0.1 * r),
+                                        QPointF(0.5 * r, -0.2 * r), QPointF(0.0, 0.0), zoom,
+                                        outline);
+            mapped.resize(outline.size());
             const double step = 360.0 / P;
             for (int k = 0; k < P; ++k) {
-                painter.rotate(step);
-                painter.drawPath(petal);
+                transform.rotate(step);
+                double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+                for (size_t j = 0; j < outline.size(); ++j) {
+                    mapped[j] = transform.map(outline[j]);
+                    left = std::min(left, mapped[j].x());
+                    right = std::max(right, mapped[j].x());
+                    top = std::min(top, mapped[j].y());
+                    bottom = std::max(bottom, mapped[j].y());
+                }
+                if (!fill.begin(QRectF(QPointF(left, top), QPointF(right, bottom))))
+                    continue;
+                fill.moveTo(mapped[0]);
+                for (size_t j = 1; j < mapped.size(); ++j)
+                    fill.lineTo(mapped[j]);
+                fill.blend(premultiplied, mode);
             }
-            painter.restore();
         }
     });
     return image;
@@ -177,9 +264,6 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
 
     const double W = image.width();
     const double H = image.height();
@@ -193,44 +277,62 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const double opacity = clampReal(scale, 0.0, 1.0);
     const int count = std::clamp(m_settings.nodeCount, 0, kMaxNodes);
 
+    const std::shared_ptr<const std::vector<NeuronDraws>> draws = neuronDraws(count);
     QList<NeuronNode> nodes;
     nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator generator(seedOf(qint64(i) * 7777));
-        const double fx = 0.2 + 0.5 * generator.generateDouble();
-        const double fy = 0.2 + 0.5 * generator.generateDouble();
-        const double gx = 0.1 + 0.3 * generator.generateDouble();
-        const double gy = 0.1 + 0.3 * generator.generateDouble();
-        const double px = 2.0 * M_PI * generator.generateDouble();
-        const double py = 2.0 * M_PI * generator.generateDouble();
-        const double ox = std::sin(t * fx + px) * std::cos(t * gx);
-        const double oy = std::cos(t * fy + py) * std::sin(t * gy);
-        const double fz = 1.0 + 2.0 * generator.generateDouble();
-        double a = std::max(0.0, std::sin(t * fz + px));
-        if (A > 30.0 && generator.bounded(100) <= 9)
+        const NeuronDraws &g = (*draws)[size_t(i)];
+        const double ox = std::sin(t * g.fx + g.px) * std::cos(t * g.gx);
+        const double oy = std::cos(t * g.fy + g.py) * std::sin(t * g.gy);
+        double a = std::max(0.0, std::sin(t * g.fz + g.px));
+        if (A > 30.0 && g.spark)
             a += 1.0;
         nodes.append({QPointF(cx + 0.9 * cx * ox, cy + 0.9 * cy * oy), clampReal(a, 0.0, 1.0)});
     }
 
+    // Everything is added straight into the pixels as QPainter's antialiased Plus fills and
+    // lines would add it, in the same order; lines one device pixel wide as its hairlines.
+    ilo::AreaFill fill(image);
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width();
+    const int height = image.height();
+    const auto disc = [&fill](QPointF centre, double radius, QRgb premultiplied) {
+        if (fill.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius,
+                                   2.0 * radius)))
+            fill.blend(premultiplied, ilo::AreaFill::Mode::Plus);
+    };
     const double range = m_settings.connectionDistance * u;
     const QColor white(Qt::white);
+    const QColor litConnection = m_settings.connectionColor.lighter(150);
+    const QRgb whitePremultiplied = ilo::AreaFill::premultipliedOf(withAlpha(white, opacity));
+    std::vector<quint32> glowTable;
     for (int i = 0; i < count; ++i) {
         const NeuronNode &node = nodes[i];
         if (!finitePoint(node.position))
             continue;
         const double ai = node.activation;
         const double r = (0.1 * B + 8.0 * ai + 3.0) * u;
-        painter.setPen(Qt::NoPen);
         if (ai > 0.1) {
             const QColor lit = m_settings.nodeColor.lighter(toInt(100.0 * ai) + 100);
-            QRadialGradient glow(node.position, 2.0 * r);
-            glow.setColorAt(0.0, withAlpha(lit, opacity));
-            glow.setColorAt(1.0, Qt::transparent);
-            painter.setBrush(glow);
-            painter.drawEllipse(node.position, 2.0 * r, 2.0 * r);
+            const double R = 2.0 * r;
+            if (fill.addEllipse(QRectF(node.position.x() - R, node.position.y() - R, 2.0 * R,
+                                       2.0 * R))) {
+                radialFadeTable(withAlpha(lit, opacity), glowTable);
+                const double gx = node.position.x() - 0.5;
+                const double gy = node.position.y() - 0.5;
+                const double inverse = 1.0 / R;
+                const quint32 *table = glowTable.data();
+                fill.blendEach([=](quint32 &d, int x, int y, int coverage) {
+                    const double dx = x - gx, dy = y - gy;
+                    const double f = std::sqrt(dx * dx + dy * dy) * inverse;
+                    const int index = std::min(int(f * (kFadeEntries - 1) + 0.5), kFadeEntries - 1);
+                    d = ilo::AreaFill::plusPixel(d, table[index], coverage);
+                });
+            }
         } else {
-            painter.setBrush(withAlpha(m_settings.nodeColor, opacity));
-            painter.drawEllipse(node.position, r, r);
+            disc(node.position, r, ilo::AreaFill::premultipliedOf(
+                                       withAlpha(m_settings.nodeColor, opacity)));
         }
 
         for (int j = i + 1; j < count; ++j) {
@@ -244,24 +346,35 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
             QColor colour = m_settings.connectionColor;
             double weight = 0.3 * s;
             if (active) {
-                colour = colour.lighter(150);
+                colour = litConnection;
                 weight = 0.8 * s;
             }
             if (C > 20.0) {
                 colour = white;
                 weight = 0.9 * s;
             }
-            painter.setPen(QPen(withAlpha(colour, weight * opacity),
-                                2.0 * (ai + other.activation) + 1.0));
-            painter.drawLine(node.position, other.position);
+            const QColor penColour = withAlpha(colour, weight * opacity);
+            const double penWidth = 2.0 * (ai + other.activation) + 1.0;
+            if (penWidth > 1.0) {
+                if (fill.addLine(node.position, other.position, penWidth))
+                    fill.blend(ilo::AreaFill::premultipliedOf(penColour),
+                               ilo::AreaFill::Mode::Plus);
+            } else {
+                const QRgb premultiplied = ilo::AreaFill::premultipliedOf(penColour);
+                ilo::traceHairline(node.position.x(), node.position.y(), other.position.x(),
+                                   other.position.y(), width, height, true,
+                                   [=](int x, int y, int coverage) {
+                                       auto *pixel = reinterpret_cast<quint32 *>(bits + y * stride)
+                                           + x;
+                                       *pixel = ilo::AreaFill::plusPixel(*pixel, premultiplied,
+                                                                         coverage);
+                                   });
+            }
 
             if (m_settings.pulseEnabled && active) {
                 const double q = std::fmod(2.0 * t + 0.1 * i + 0.1 * j, 1.0);
-                if (q < 0.3) {
-                    painter.setPen(Qt::NoPen);
-                    painter.setBrush(withAlpha(white, opacity));
-                    painter.drawEllipse(node.position + delta * (q / 0.3), 3.0 * u, 3.0 * u);
-                }
+                if (q < 0.3)
+                    disc(node.position + delta * (q / 0.3), 3.0 * u, whitePremultiplied);
             }
         }
     }

@@ -1,8 +1,11 @@
 #include "psychedelicpolygonwaveanimation.h"
 
 #include "animationcolour.h"
+#include "animation/areafill.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 
 #include <cmath>
@@ -47,27 +50,69 @@ QImage PsychedelicPolygonWaveAnimation::renderFrame(QSize size, double rawTime, 
     applyAudioTint(colour, time, audio.mid, audio.high);
     fadeByScale(colour, scale);
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(colour);
-    pen.setWidthF(std::isfinite(penWidth) ? penWidth : 0.0);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-
     const double width = image.width();
     const double height = image.height();
-    QPolygonF line;
-    for (double y = 0.0; y < height; y += rowStep) {
-        line.clear();
+    const auto waveRow = [&](double y, auto &&point) {
         for (double x = 0.0; x <= width; x += pointStep) {
             double offset = std::sin(x / xDivisor + T + y / yDivisor) * amplitude;
             if (!std::isfinite(offset))
                 offset = 0.0;
-            line.append(QPointF(x, y + offset));
+            point(QPointF(x, y + offset));
         }
-        painter.drawPolyline(line);
+    };
+
+    // Pens of at most one device pixel are drawn by QPainter as hairlines of its own kind.
+    if (!(penWidth > 1.0) || !std::isfinite(penWidth)) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(colour);
+        pen.setWidthF(std::isfinite(penWidth) ? penWidth : 0.0);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        QPolygonF line;
+        for (double y = 0.0; y < height; y += rowStep) {
+            line.clear();
+            waveRow(y, [&line](QPointF p) { line.append(p); });
+            painter.drawPolyline(line);
+        }
+        return image;
+    }
+
+    // Wider pens: the outline QPainter fills for the stroke (the same stroker), filled straight
+    // into the pixels.
+    QPainterPathStroker stroker;
+    stroker.setWidth(penWidth);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    ilo::AreaFill fill(image);
+    const QRgb premultiplied = ilo::AreaFill::premultipliedOf(colour);
+    for (double y = 0.0; y < height; y += rowStep) {
+        QPainterPath line;
+        waveRow(y, [&line](QPointF p) {
+            if (line.elementCount() == 0)
+                line.moveTo(p);
+            else
+                line.lineTo(p);
+        });
+        if (line.elementCount() < 2)
+            continue;
+        const QPainterPath outline = stroker.createStroke(line);
+        if (!fill.begin(outline.controlPointRect()))
+            continue;
+        for (int i = 0; i < outline.elementCount(); ++i) {
+            const QPainterPath::Element e = outline.elementAt(i);
+            if (e.isMoveTo()) {
+                fill.moveTo(e);
+            } else if (e.isLineTo()) {
+                fill.lineTo(e);
+            } else if (e.isCurveTo() && i + 2 < outline.elementCount()) {
+                fill.cubicTo(e, outline.elementAt(i + 1), outline.elementAt(i + 2));
+                i += 2;
+            }
+        }
+        fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
     }
     return image;
 }

@@ -1,0 +1,199 @@
+#pragma once
+
+// Antialiased filled shapes drawn straight into the pixels of a premultiplied ARGB32 picture,
+// looking as QPainter's antialiased fills of the same outlines look. As the raster engine does,
+// each edge adds the signed area it sweeps to the pixels it crosses, a row's sums run from left
+// to right, and the non-zero rule takes the magnitude capped at a whole pixel; curves are
+// flattened with the engine's tolerance. The coverage is blended with Qt's own arithmetic for a
+// solid colour (source-over, plus or difference), so a shape costs its outline and the pixels of
+// its box, and never waits on Qt's span workers.
+//
+// One shape at a time: begin(), then moveTo/lineTo/cubicTo/close (or addEllipse), then blend().
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QRgb>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ilo {
+
+class AreaFill
+{
+public:
+    enum class Mode { SourceOver, Plus, Difference };
+
+    // `image` must be Format_ARGB32_Premultiplied; its pixels are taken once here.
+    explicit AreaFill(QImage &image);
+    // Draws only rows [firstRow, endRow): bands of one picture can be drawn side by side, each
+    // giving exactly the rows the whole picture would get.
+    AreaFill(QImage &image, int firstRow, int endRow);
+
+    // Starts a shape whose outline stays inside `bounds` (device pixels; parts outside the
+    // picture are cut off), dropping a shape begun and not blended. Returns false when nothing
+    // of it can show.
+    bool begin(const QRectF &bounds);
+
+    void moveTo(QPointF p);
+    void lineTo(QPointF p);
+    // Flattened as the raster engine flattens a cubic under a painter whose scale is `scale`.
+    void cubicTo(QPointF c1, QPointF c2, QPointF end, double scale = 1.0);
+    void close();
+
+    // The outline QPainter::drawEllipse fills for this rectangle (four cubics from three
+    // o'clock), with `begin` done here. Returns false when nothing shows.
+    bool addEllipse(const QRectF &rect);
+
+    // The outline QPainter's rasteriser fills for a line from a to b drawn with a pen of `width`
+    // device pixels (over one) and square caps; a line of no length is a square. With `begin`
+    // done here; returns false when nothing shows.
+    bool addLine(QPointF a, QPointF b, double width);
+
+    // Blends `premultiplied` over the shape's coverage and clears it for the next shape.
+    void blend(QRgb premultiplied, Mode mode);
+
+    // Calls blendPixel(quint32 &pixel, int x, int y, int coverage) for each pixel of the shape
+    // with a coverage of 1 to 255 (as the raster engine rounds it), row by row from the left,
+    // and clears the shape for the next one.
+    template<typename F>
+    void blendEach(F &&blendPixel);
+
+    // Qt's arithmetic for a premultiplied source pixel at a coverage of 0 to 255.
+    static quint32 byteMul(quint32 x, quint32 a);
+    static quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b);
+    static quint32 plusSaturated(quint32 d, quint32 s);
+    static quint32 plusPixel(quint32 d, quint32 s, int coverage);
+    static quint32 sourceOverPixel(quint32 d, quint32 s, int coverage);
+    static quint32 difference(quint32 d, quint32 s);
+
+    // A QColor as the 32-bit premultiplied pixel QPainter fills with.
+    static QRgb premultipliedOf(const QColor &colour);
+
+    // The end points of the lines the raster engine flattens a cubic into (its start point left
+    // out), for a painter scale of `scale`.
+    static void flattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF end, double scale,
+                             std::vector<QPointF> &points);
+
+private:
+    void edge(double x0, double y0, double x1, double y1);
+    void edgeInside(double x0, double y0, double x1, double y1);
+    void discard();
+    template<Mode mode>
+    void blendRows(quint32 colour);
+
+    uchar *m_bits = nullptr;
+    qsizetype m_stride = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_firstRow = 0, m_endRow = 0; // the band drawn
+    // The shape's window of pixels: columns [m_left, m_right), rows [m_top, m_bottom).
+    int m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
+    int m_span = 0; // accumulation entries per row (window width + 2)
+    std::vector<float> m_area;
+    std::vector<int> m_rowLow, m_rowHigh; // entries touched per row
+    QPointF m_start, m_current;
+    bool m_open = false;
+    std::vector<QPointF> m_flat;
+};
+
+// Qt's x × a / 255 on the four channels, rounded as Qt does.
+inline quint32 AreaFill::byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Qt's (x × a + y × b) / 255 on the four channels.
+inline quint32 AreaFill::interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
+{
+    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Qt's per-channel saturating sum.
+inline quint32 AreaFill::plusSaturated(quint32 d, quint32 s)
+{
+    const quint32 low = (d & 0x00ff00ff) + (s & 0x00ff00ff);
+    const quint32 high = ((d >> 8) & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
+    // A channel sum above 255 sets its ninth bit: spread it over the channel.
+    const quint32 lowSat = (low | ((low & 0x01000100) - ((low & 0x01000100) >> 8))) & 0x00ff00ff;
+    const quint32 highSat = (high | ((high & 0x01000100) - ((high & 0x01000100) >> 8)))
+        & 0x00ff00ff;
+    return lowSat | (highSat << 8);
+}
+
+// Plus composition of `s` over `d` at `coverage`.
+inline quint32 AreaFill::plusPixel(quint32 d, quint32 s, int coverage)
+{
+    const quint32 result = plusSaturated(d, s);
+    return coverage == 255 ? result
+                           : interpolate255(result, quint32(coverage), d, 255u - quint32(coverage));
+}
+
+// Source-over composition of `s` onto `d` at `coverage`.
+inline quint32 AreaFill::sourceOverPixel(quint32 d, quint32 s, int coverage)
+{
+    const quint32 c = coverage == 255 ? s : byteMul(s, quint32(coverage));
+    return c + byteMul(d, 255u - qAlpha(c));
+}
+
+// Difference composition of `s` over `d` (whole coverage).
+inline quint32 AreaFill::difference(quint32 d, quint32 s)
+{
+    const auto div255 = [](int x) { return (x + (x >> 8) + 0x80) >> 8; };
+    const int sa = int(qAlpha(s));
+    const int da = int(qAlpha(d));
+    const auto op = [sa, da, div255](int dst, int src) {
+        return src + dst - div255(2 * std::min(src * da, dst * sa));
+    };
+    const int r = op(qRed(d), qRed(s));
+    const int g = op(qGreen(d), qGreen(s));
+    const int b = op(qBlue(d), qBlue(s));
+    const int a = 255 - div255((255 - sa) * (255 - da));
+    return qRgba(r, g, b, a);
+}
+
+template<typename F>
+void AreaFill::blendEach(F &&blendPixel)
+{
+    if (!m_open)
+        return;
+    if (m_current != m_start)
+        close();
+    m_open = false;
+    const int columns = m_right - m_left;
+    for (int row = 0; row < m_bottom - m_top; ++row) {
+        const int low = m_rowLow[size_t(row)];
+        const int high = m_rowHigh[size_t(row)];
+        if (high < low)
+            continue;
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride) + m_left;
+        float sum = 0.0f;
+        const int end = std::min(high + 1, columns);
+        for (int i = low; i < end; ++i) {
+            sum += line[i];
+            line[i] = 0.0f;
+            const int coverage = std::min(int(std::abs(sum) * 256.0f), 255);
+            if (coverage > 0)
+                blendPixel(pixels[i], m_left + i, m_top + row, coverage);
+        }
+        for (int i = std::max(end, low); i <= high; ++i)
+            line[i] = 0.0f;
+    }
+}
+
+} // namespace ilo

@@ -1,0 +1,907 @@
+// Painted types whose shapes are now filled straight into the pixels (the area-coverage fill
+// and the hairline tracer), against the QPainter drawing they replace, kept here as the
+// reference: a viewer must not tell them apart. Per frame the mean absolute difference per
+// channel stays within 2 levels and at least 99.5 % of the pixels are within 12 levels on every
+// channel, at two sizes, several times, with and without audio levels. The fill and the tracer
+// are also checked shape by shape against QPainter.
+
+#include <QtTest>
+
+#include "animation/areafill.h"
+#include "animation/audio/audiocommon.h"
+#include "animation/audio/centreanimations.h"
+#include "animation/audio/organicaudioanimations.h"
+#include "animation/geometric/animationcolour.h"
+#include "animation/geometric/psychedelicpolygonwaveanimation.h"
+#include "animation/hairline.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using ilo::AreaFill;
+using ilo::AudioFrameData;
+using ilo::BiometricEyeSettings;
+using ilo::CosmicVortexSettings;
+using ilo::MysticMandalaSettings;
+using ilo::NeuroPulseSettings;
+using ilo::PsychedelicPolygonWaveSettings;
+using ilo::traceHairline;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+    int largest = 0;             // levels, any channel
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Likeness result;
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0, 255};
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            const int most = std::max({d[0], d[1], d[2], d[3]});
+            result.largest = std::max(result.largest, most);
+            if (most <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    result.meanDifference = double(total) / (4.0 * pixels);
+    result.shareWithin12 = double(within) / pixels;
+    return result;
+}
+
+bool looksAlike(const Likeness &l)
+{
+    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
+}
+
+QByteArray figures(const Likeness &l)
+{
+    return QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3) + ", within 12: "
+            + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %, largest "
+            + QByteArray::number(l.largest);
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The former drawing, every shape through QPainter.
+
+namespace before {
+
+namespace audio {
+
+using namespace ilo::audio;
+
+constexpr int kMaxRings = 100;
+constexpr int kMaxPetals = 2000;
+constexpr int kMaxNodes = 3000;
+
+QColor mixColors(const QColor &a, const QColor &b, double t)
+{
+    const float f = float(clampReal(t, 0.0, 1.0));
+    const auto channel = [f](int x, int y) { return int(float(x) + f * float(y - x)); };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()), 255);
+}
+
+QImage cosmicVortex(const CosmicVortexSettings &settings, QSize size, double time, double scale,
+                    const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * settings.speedFactor;
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double H = 30.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+
+    const double m = std::max(w, h);
+    const double s = m / 600.0 > 0.0 ? m / 600.0 : 1.0;
+    const double rc = 40.0 * s + 0.5 * L * s;
+    const double rMax = m / 1.5;
+    const double span = rMax - rc;
+
+    painter.setPen(Qt::NoPen);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const int count = std::clamp(settings.particleCount, 0, kMaxElements);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator generator(seedOf(qint64(i) * 12345));
+        const double g1 = generator.generateDouble();
+        const double g2 = generator.generateDouble();
+        const double g3 = generator.generateDouble();
+        const double g4 = generator.generateDouble();
+        const double g5 = generator.generateDouble();
+        const double a0 = 2.0 * M_PI * g1;
+        const double z = 2.0 * g3 + 1.0;
+        const double v = (1.0 - 0.5 * g2) * (2.0 * g4 + 1.0);
+        const double q = std::fmod(0.1 * v * T + g5, 1.0);
+        const double r = rMax - q * q * span;
+        const double alpha = 0.002 * M + 0.05 * T * (2000.0 / std::max(1.0, r)) + a0;
+        const QPointF position(centre.x() + r * std::cos(alpha),
+                               centre.y() + 0.6 * r * std::sin(alpha));
+        if (!finitePoint(position))
+            continue;
+        const double t = clampReal((rMax - r) / span, 0.0, 1.0);
+        QColor colour = mixColors(settings.outerColor, settings.centerColor, t);
+        if (H > 10.0 && generator.bounded(100) <= 4)
+            colour = Qt::white;
+        const double radius = (0.5 + 2.0 * t) * z * s;
+        painter.setBrush(withAlpha(colour, (0.4 + 0.6 * t) * opacity));
+        painter.drawEllipse(position, radius, radius);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (std::isfinite(rc) && rc > 0.0) {
+        QRadialGradient core(centre, 2.0 * rc);
+        const QColor black(0, 0, 0, std::clamp(toInt(255.0 * opacity), 0, 255));
+        core.setColorAt(0.0, black);
+        core.setColorAt(0.4, black);
+        core.setColorAt(0.5, withAlpha(settings.centerColor, opacity));
+        core.setColorAt(1.0, Qt::transparent);
+        painter.setBrush(core);
+        painter.drawEllipse(centre, 2.0 * rc, 2.0 * rc);
+    }
+    return image;
+}
+
+QImage mandala(const MysticMandalaSettings &settings, QSize size, double time, double scale,
+               const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, settings.bgColor, scale);
+    if (image.isNull() || settings.layers < 1)
+        return image;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+
+        const double A = 30.0 * audio.low;
+        const double B = 40.0 * audio.mid;
+        const double t = settings.speedFactor * time;
+        const double rho = 15.0 * t + 0.1 * B * std::sin(2.0 * t);
+        const double zoom = 1.0 + 0.015 * A;
+        if (!std::isfinite(rho) || !std::isfinite(zoom))
+            return image;
+        const double opacity = clampReal(scale, 0.0, 1.0);
+        const int cx = image.width() / 2;
+        const int cy = image.height() / 2;
+        const double R = std::min(cx, cy);
+        const int layers = std::min(settings.layers, kMaxRings);
+        const int petals = std::min(settings.petals, kMaxPetals);
+        const int hueShift = smallInt(2.0 * A) % 360;
+
+        painter.translate(cx, cy);
+        painter.scale(zoom, zoom);
+        for (int L = layers; L >= 1; --L) {
+            const int P = 2 * L + petals;
+            if (P < 1)
+                continue;
+            painter.save();
+            const double r = R * L / layers;
+            const double direction = L % 2 == 0 ? 1.0 : -1.0;
+            painter.rotate(direction * (layers - L + 1) * rho);
+            const QColor &base = L % 2 == 0 ? settings.primaryColor : settings.secondaryColor;
+            QColor colour = QColor::fromHsv(wrapHue(base.hsvHue() + hueShift), base.hsvSaturation(),
+                                            base.value());
+            colour = withAlpha(colour, std::clamp(10 * L + 150, 0, 255) / 255.0 * opacity);
+            painter.setBrush(colour);
+            painter.setCompositionMode(L % 3 == 0 ? QPainter::CompositionMode_Difference
+                                                  : QPainter::CompositionMode_SourceOver);
+            QPainterPath petal;
+            petal.moveTo(0.0, 0.0);
+            petal.cubicTo(0.5 * r, 0.2 * r, 0.8 * r, 0.1 * r, r, 0.0);
+            petal.cubicTo(0.8 * r, -0.1 * r, 0.5 * r, -0.2 * r, 0.0, 0.0);
+            const double step = 360.0 / P;
+            for (int k = 0; k < P; ++k) {
+                painter.rotate(step);
+                painter.drawPath(petal);
+            }
+            painter.restore();
+        }
+    }
+    return image;
+}
+
+QImage neuroPulse(const NeuroPulseSettings &settings, QSize size, double time, double scale,
+                  const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double u = unitScale(image.size());
+    const double A = 50.0 * audio.low;
+    const double B = 30.0 * audio.mid;
+    const double C = 30.0 * audio.high;
+    const double cx = W / 2.0;
+    const double cy = H / 2.0;
+    const double t = (1.0 + 0.01 * B) * settings.speedFactor * time;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const int count = std::clamp(settings.nodeCount, 0, kMaxNodes);
+
+    QList<NeuronNode> nodes;
+    nodes.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QRandomGenerator generator(seedOf(qint64(i) * 7777));
+        const double fx = 0.2 + 0.5 * generator.generateDouble();
+        const double fy = 0.2 + 0.5 * generator.generateDouble();
+        const double gx = 0.1 + 0.3 * generator.generateDouble();
+        const double gy = 0.1 + 0.3 * generator.generateDouble();
+        const double px = 2.0 * M_PI * generator.generateDouble();
+        const double py = 2.0 * M_PI * generator.generateDouble();
+        const double ox = std::sin(t * fx + px) * std::cos(t * gx);
+        const double oy = std::cos(t * fy + py) * std::sin(t * gy);
+        const double fz = 1.0 + 2.0 * generator.generateDouble();
+        double a = std::max(0.0, std::sin(t * fz + px));
+        if (A > 30.0 && generator.bounded(100) <= 9)
+            a += 1.0;
+        nodes.append({QPointF(cx + 0.9 * cx * ox, cy + 0.9 * cy * oy), clampReal(a, 0.0, 1.0)});
+    }
+
+    const double range = settings.connectionDistance * u;
+    const QColor white(Qt::white);
+    for (int i = 0; i < count; ++i) {
+        const NeuronNode &node = nodes[i];
+        if (!finitePoint(node.position))
+            continue;
+        const double ai = node.activation;
+        const double r = (0.1 * B + 8.0 * ai + 3.0) * u;
+        painter.setPen(Qt::NoPen);
+        if (ai > 0.1) {
+            const QColor lit = settings.nodeColor.lighter(toInt(100.0 * ai) + 100);
+            QRadialGradient glow(node.position, 2.0 * r);
+            glow.setColorAt(0.0, withAlpha(lit, opacity));
+            glow.setColorAt(1.0, Qt::transparent);
+            painter.setBrush(glow);
+            painter.drawEllipse(node.position, 2.0 * r, 2.0 * r);
+        } else {
+            painter.setBrush(withAlpha(settings.nodeColor, opacity));
+            painter.drawEllipse(node.position, r, r);
+        }
+
+        for (int j = i + 1; j < count; ++j) {
+            const NeuronNode &other = nodes[j];
+            const QPointF delta = other.position - node.position;
+            const double distance = std::hypot(delta.x(), delta.y());
+            if (!(distance < range))
+                continue;
+            const double s = 1.0 - distance / range;
+            const bool active = ai > 0.1 || other.activation > 0.1;
+            QColor colour = settings.connectionColor;
+            double weight = 0.3 * s;
+            if (active) {
+                colour = colour.lighter(150);
+                weight = 0.8 * s;
+            }
+            if (C > 20.0) {
+                colour = white;
+                weight = 0.9 * s;
+            }
+            painter.setPen(QPen(withAlpha(colour, weight * opacity),
+                                2.0 * (ai + other.activation) + 1.0));
+            painter.drawLine(node.position, other.position);
+
+            if (settings.pulseEnabled && active) {
+                const double q = std::fmod(2.0 * t + 0.1 * i + 0.1 * j, 1.0);
+                if (q < 0.3) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(withAlpha(white, opacity));
+                    painter.drawEllipse(node.position + delta * (q / 0.3), 3.0 * u, 3.0 * u);
+                }
+            }
+        }
+    }
+    return image;
+}
+
+QImage biometricEye(const BiometricEyeSettings &settings, QSize size, double time, double scale,
+                    const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(settings.bgColor);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * settings.speedFactor;
+    const double L = 50.0 * audio.low;
+    const double M = 30.0 * audio.mid;
+    const double H = 30.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double m = std::min(w, h);
+
+    const double irisTurn = 5.0 * M + 20.0 * T;
+    const double hudTurn = 10.0 * H + 150.0 * T;
+    const double rp = 1.5 * L + 0.12 * m;
+    const double ri = 0.42 * m;
+    if (!std::isfinite(irisTurn) || !std::isfinite(hudTurn) || !std::isfinite(rp))
+        return image;
+
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(irisTurn);
+    const int n = boundedCount(settings.fiberCount, 1);
+    const double step = 360.0 / n;
+    QRandomGenerator generator(42);
+    const int fibreAlpha = toInt(std::clamp(smallInt(5.0 * M) + 100, 0, 255) * opacity);
+    for (int i = 0; i < n; ++i) {
+        const double f = 0.5 + 0.5 * generator.generateDouble();
+        const double k = 0.02 * M * f;
+        const double outer = 20.0 * k + (0.6 + 0.4 * f) * ri;
+        QColor colour = (H > 20.0 && i % 15 == 0) ? QColor(Qt::white) : settings.irisColor;
+        colour.setAlpha(std::clamp(fibreAlpha, 0, 255));
+        painter.setPen(QPen(colour, 1.0 + k));
+        painter.rotate(step);
+        if (std::isfinite(outer))
+            painter.drawLine(QPointF(0.6 * rp, 0.0), QPointF(outer, 0.0));
+    }
+    painter.restore();
+
+    painter.save();
+    painter.translate(centre);
+    if (rp > 0.0) {
+        QRadialGradient pupil(QPointF(0.0, 0.0), rp);
+        pupil.setColorAt(0.0, Qt::black);
+        pupil.setColorAt(0.7, settings.pupilColor);
+        pupil.setColorAt(1.0, settings.pupilColor.darker(200));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pupil);
+        painter.drawEllipse(QPointF(0.0, 0.0), rp, rp);
+    }
+    painter.restore();
+
+    if (settings.showHUD) {
+        painter.save();
+        painter.translate(centre);
+        painter.setPen(QPen(withAlpha(settings.rimColor, 0.6 * opacity), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        const double rh = 0.5 * L + 1.1 * ri;
+        painter.drawEllipse(QPointF(0.0, 0.0), rh, rh);
+        painter.rotate(-hudTurn);
+        const QRectF square(-1.2 * rh, -1.2 * rh, 2.4 * rh, 2.4 * rh);
+        for (int j = 0; j < 4; ++j)
+            painter.drawArc(square, j * 90 * 16, 60 * 16);
+        painter.restore();
+    }
+    return image;
+}
+
+} // namespace audio
+
+namespace geometric {
+
+using namespace ilo::anim;
+
+QImage polygonWave(const PsychedelicPolygonWaveSettings &settings, QSize size, double rawTime,
+                   double scale, const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    image.fill(settings.bgColor);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double time = saneTime(rawTime);
+
+    const double k = heightUnit(image.height(), 500.0);
+    const double T = settings.animationSpeed * time;
+    // NaN settings count as the smallest step.
+    auto atLeastOne = [](double value) { return value >= 1.0 ? value : 1.0; };
+    const double xDivisor = atLeastOne(settings.x_freq * k);
+    const double yDivisor = atLeastOne(settings.y_freq * k);
+    const double rowStep = atLeastOne(settings.y_step * k);
+    const double pointStep = atLeastOne(settings.segment_length * k);
+    const double amplitude = settings.amplitude * (1.0 + 2.0 * audio.low) * k;
+    const double penWidth = settings.penWidth * (1.0 + 1.5 * audio.low) * k;
+
+    QColor colour = settings.waveColor;
+    if (!settings.useFixedColor) {
+        float hue = float(std::fmod(settings.hueSpeed * T + 100.0, 360.0));
+        if (hue < 0.0f)
+            hue += 360.0f;
+        colour = QColor::fromHsvF(std::isfinite(hue) ? std::min(hue / 360.0f, 0.99999f) : 0.0f,
+                                  1.0f, 1.0f, 1.0f);
+    }
+    applyAudioTint(colour, time, audio.mid, audio.high);
+    fadeByScale(colour, scale);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(colour);
+    pen.setWidthF(std::isfinite(penWidth) ? penWidth : 0.0);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    const double width = image.width();
+    const double height = image.height();
+    QPolygonF line;
+    for (double y = 0.0; y < height; y += rowStep) {
+        line.clear();
+        for (double x = 0.0; x <= width; x += pointStep) {
+            double offset = std::sin(x / xDivisor + T + y / yDivisor) * amplitude;
+            if (!std::isfinite(offset))
+                offset = 0.0;
+            line.append(QPointF(x, y + offset));
+        }
+        painter.drawPolyline(line);
+    }
+    return image;
+}
+
+} // namespace geometric
+
+} // namespace before
+
+// ---------------------------------------------------------------------------------------------
+
+using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+
+struct Pair {
+    Renderer now;
+    Renderer before;
+};
+
+template<typename Animation, typename Settings>
+Pair pairOf(const Settings &settings,
+            QImage (*former)(const Settings &, QSize, double, double, const AudioFrameData &))
+{
+    auto animation = std::make_shared<Animation>(settings);
+    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return animation->renderFrame(size, time, scale, audio);
+            },
+            [settings, former](QSize size, double time, double scale,
+                               const AudioFrameData &audio) {
+                return former(settings, size, time, scale, audio);
+            }};
+}
+
+Pair polygonWave(const PsychedelicPolygonWaveSettings &settings)
+{
+    return pairOf<PsychedelicPolygonWaveAnimation>(settings, &before::geometric::polygonWave);
+}
+
+Pair cosmicVortex(const CosmicVortexSettings &settings)
+{
+    return pairOf<CosmicVortexAnimation>(settings, &before::audio::cosmicVortex);
+}
+
+Pair mandala(const MysticMandalaSettings &settings)
+{
+    return pairOf<MysticMandalaAnimation>(settings, &before::audio::mandala);
+}
+
+Pair biometricEye(const BiometricEyeSettings &settings)
+{
+    return pairOf<BiometricEyeAnimation>(settings, &before::audio::biometricEye);
+}
+
+Pair neuroPulse(const NeuroPulseSettings &settings)
+{
+    return pairOf<NeuroPulseAnimation>(settings, &before::audio::neuroPulse);
+}
+
+// Wide pen, fixed translucent colour, dense rows and short segments.
+PsychedelicPolygonWaveSettings widePolygonWave()
+{
+    PsychedelicPolygonWaveSettings settings;
+    settings.penWidth = 9;
+    settings.useFixedColor = true;
+    settings.waveColor = QColor(40, 220, 90, 160);
+    settings.y_step = 12;
+    settings.segment_length = 4;
+    settings.amplitude = 45.0;
+    return settings;
+}
+
+// Many particles, bright colours over a coloured ground.
+CosmicVortexSettings denseVortex()
+{
+    CosmicVortexSettings settings;
+    settings.particleCount = 4000;
+    settings.outerColor = QColor(90, 200, 255);
+    settings.centerColor = QColor(255, 60, 20);
+    settings.bgColor = QColor(20, 10, 40);
+    return settings;
+}
+
+// More rings and petals, more of them in difference mode, a coloured ground.
+MysticMandalaSettings richMandala()
+{
+    MysticMandalaSettings settings;
+    settings.layers = 13;
+    settings.petals = 11;
+    settings.primaryColor = QColor(30, 255, 160);
+    settings.secondaryColor = QColor(250, 40, 90);
+    settings.bgColor = QColor(40, 30, 10);
+    return settings;
+}
+
+// Dense fibres in other colours, no HUD, over a coloured ground.
+BiometricEyeSettings denseEye()
+{
+    BiometricEyeSettings settings;
+    settings.fiberCount = 700;
+    settings.irisColor = QColor(255, 120, 30);
+    settings.bgColor = QColor(10, 40, 30);
+    settings.showHUD = false;
+    return settings;
+}
+
+// More nodes within reach of each other, pulses off, other colours.
+NeuroPulseSettings denseNetwork()
+{
+    NeuroPulseSettings settings;
+    settings.nodeCount = 110;
+    settings.connectionDistance = 220.0;
+    settings.nodeColor = QColor(255, 140, 20);
+    settings.connectionColor = QColor(200, 40, 255);
+    settings.pulseEnabled = false;
+    settings.bgColor = QColor(10, 20, 30);
+    return settings;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pair)
+Q_DECLARE_METATYPE(AudioFrameData)
+
+class TestFastAreaFill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsBefore_data();
+    void looksAsBefore();
+    void comparisonTellsDifferentFrames();
+    void ellipsesFillAsQPainter_data();
+    void ellipsesFillAsQPainter();
+    void pathsFillAsQPainter_data();
+    void pathsFillAsQPainter();
+    void hairlinesTraceAsQPainter_data();
+    void hairlinesTraceAsQPainter();
+    void shapesOutsideThePictureAreCut();
+    void unblendedShapeIsDropped();
+};
+
+void TestFastAreaFill::looksAsBefore_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<AudioFrameData>("audio");
+
+    struct Kind {
+        const char *name;
+        Pair pair;
+        std::vector<double> times;
+    };
+    const std::vector<Kind> kinds = {
+        {"polygon wave", polygonWave(PsychedelicPolygonWaveSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"polygon wave wide", polygonWave(widePolygonWave()), {0.4, 8.2, 640.0, 9000.0}},
+        {"vortex", cosmicVortex(CosmicVortexSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"vortex dense", cosmicVortex(denseVortex()), {1.1, 6.6, 450.0, 7777.7}},
+        {"mandala", mandala(MysticMandalaSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"mandala rich", mandala(richMandala()), {0.9, 4.4, 222.0, 8000.5}},
+        {"neuro pulse", neuroPulse(NeuroPulseSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"neuro pulse dense", neuroPulse(denseNetwork()), {2.5, 7.3, 555.0, 6000.0}},
+        {"eye", biometricEye(BiometricEyeSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"eye dense", biometricEye(denseEye()), {0.6, 2.9, 808.0, 4321.0}},
+    };
+    const QSize sizes[] = {{1280, 720}, {640, 481}};
+    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
+                                     levels(1.0, 0.9, 1.0)};
+    for (const Kind &kind : kinds) {
+        for (const QSize size : sizes) {
+            int index = 0;
+            for (const double time : kind.times) {
+                // Each time with one of the audio levels, in turn; the last one faded.
+                const AudioFrameData &audio = audios[index % 3];
+                const double scale = index == 3 ? 0.6 : 1.0;
+                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
+                              time, index % 3)
+                        << kind.pair << size << time << scale << audio;
+                ++index;
+            }
+        }
+    }
+}
+
+void TestFastAreaFill::looksAsBefore()
+{
+    QFETCH(Pair, pair);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    QFETCH(double, scale);
+    QFETCH(AudioFrameData, audio);
+
+    const QImage before = pair.before(size, time, scale, audio);
+    const QImage now = pair.now(size, time, scale, audio);
+    QCOMPARE(now.size(), before.size());
+    const Likeness l = likeness(now, before);
+    QVERIFY2(looksAlike(l), figures(l).constData());
+}
+
+// The comparison notices a picture that moved on.
+void TestFastAreaFill::comparisonTellsDifferentFrames()
+{
+    const QSize size(640, 481);
+    const Pair pairs[] = {polygonWave(PsychedelicPolygonWaveSettings()),
+                          cosmicVortex(CosmicVortexSettings()), mandala(MysticMandalaSettings()),
+                          neuroPulse(NeuroPulseSettings()),
+                          biometricEye(BiometricEyeSettings())};
+    for (const Pair &pair : pairs) {
+        QVERIFY(!looksAlike(likeness(pair.now(size, 2.0, 1.0, {}), pair.before(size, 2.5, 1.0, {}))));
+        QVERIFY(looksAlike(likeness(pair.now(size, 2.0, 1.0, {}), pair.before(size, 2.0, 1.0, {}))));
+    }
+}
+
+void TestFastAreaFill::ellipsesFillAsQPainter_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QColor>("colour");
+    const double radii[] = {0.6, 1.3, 2.7, 7.45, 31.2, 150.9};
+    for (const double radius : radii) {
+        QTest::addRow("radius %g source-over", radius)
+                << radius << int(AreaFill::Mode::SourceOver) << QColor(250, 180, 20, 170);
+        QTest::addRow("radius %g plus", radius)
+                << radius << int(AreaFill::Mode::Plus) << QColor(90, 255, 200, 220);
+        QTest::addRow("radius %g difference", radius)
+                << radius << int(AreaFill::Mode::Difference) << QColor(255, 215, 0, 230);
+    }
+}
+
+// A row of discs at different sub-pixel positions, filled one after another onto a coloured
+// ground (overlapping, so the blending of each on the last counts).
+void TestFastAreaFill::ellipsesFillAsQPainter()
+{
+    QFETCH(double, radius);
+    QFETCH(int, mode);
+    QFETCH(QColor, colour);
+
+    QImage expected(420, 330, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(60, 20, 90));
+    const QImage ground = expected.copy();
+    QImage actual = expected.copy();
+    const QPainter::CompositionMode modes[] = {QPainter::CompositionMode_SourceOver,
+                                               QPainter::CompositionMode_Plus,
+                                               QPainter::CompositionMode_Difference};
+    std::vector<QRectF> rects;
+    for (int i = 0; i < 9; ++i) {
+        const QPointF centre(60.0 + 37.3 * i + 0.13 * i, 150.0 + 0.37 * i + 11.0 * (i % 3));
+        rects.emplace_back(centre.x() - radius, centre.y() - radius * 0.9, 2.0 * radius,
+                           1.8 * radius);
+    }
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.setCompositionMode(modes[mode]);
+        for (const QRectF &rect : rects)
+            painter.drawEllipse(rect);
+    }
+    AreaFill fill(actual);
+    for (const QRectF &rect : rects) {
+        if (fill.addEllipse(rect))
+            fill.blend(AreaFill::premultipliedOf(colour), AreaFill::Mode(mode));
+    }
+    const Likeness l = likeness(actual, expected);
+    QVERIFY2(l.largest <= 4, figures(l).constData());
+    QVERIFY(actual != ground);
+}
+
+void TestFastAreaFill::pathsFillAsQPainter_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QPainterPath star;
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2.0 * M_PI * (2 * i) / 5.0 + 0.3;
+        const QPointF p(200.4 + 130.0 * std::cos(a), 160.2 + 130.0 * std::sin(a));
+        if (i == 0)
+            star.moveTo(p);
+        else
+            star.lineTo(p);
+    }
+    star.closeSubpath();
+    star.setFillRule(Qt::WindingFill); // the centre is wound twice
+    QTest::newRow("self-crossing star") << star;
+
+    QPainterPath petal;
+    petal.moveTo(40.0, 160.0);
+    petal.cubicTo(150.0, 90.0, 260.0, 120.0, 370.5, 161.3);
+    petal.cubicTo(260.0, 210.0, 150.0, 230.0, 40.0, 160.0);
+    QTest::newRow("petal of two cubics") << petal;
+
+    QPainterPath wave;
+    wave.moveTo(-30.0, 100.0);
+    for (int i = 0; i <= 60; ++i)
+        wave.lineTo(-30.0 + 8.3 * i, 160.0 + 50.0 * std::sin(0.21 * i));
+    QPainterPathStroker stroker;
+    stroker.setWidth(3.7);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    QTest::newRow("stroked wave leaving the picture") << stroker.createStroke(wave);
+
+    QPainterPath discs;
+    discs.addEllipse(QPointF(150.2, 160.7), 90.0, 70.0);
+    discs.addEllipse(QPointF(230.6, 150.1), 80.0, 95.0);
+    discs.setFillRule(Qt::WindingFill); // the overlap is wound twice
+    QTest::newRow("overlapping discs") << discs;
+}
+
+// Outlines of lines and cubics (non-zero rule), filled against QPainter's fillPath.
+void TestFastAreaFill::pathsFillAsQPainter()
+{
+    QFETCH(QPainterPath, path);
+    const QColor colour(40, 200, 255, 190);
+    QImage expected(400, 320, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(90, 60, 20));
+    QImage actual = expected.copy();
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(path, colour);
+    }
+    AreaFill fill(actual);
+    QVERIFY(fill.begin(path.controlPointRect()));
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            fill.moveTo(e);
+        } else if (e.isLineTo()) {
+            fill.lineTo(e);
+        } else if (e.isCurveTo()) {
+            fill.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    fill.blend(AreaFill::premultipliedOf(colour), AreaFill::Mode::SourceOver);
+    const Likeness l = likeness(actual, expected);
+    QVERIFY2(l.largest <= 4, figures(l).constData());
+}
+
+void TestFastAreaFill::hairlinesTraceAsQPainter_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<bool>("capped");
+    const double angles[] = {0.0, 7.0, 30.0, 45.0, 62.0, 90.0, 133.0, 181.0, 260.0, 333.0};
+    for (const double degrees : angles) {
+        const double a = degrees * M_PI / 180.0;
+        const QPointF centre(150.37, 110.81);
+        const QPointF half(90.0 * std::cos(a), 90.0 * std::sin(a));
+        QTest::addRow("%g degrees", degrees) << QLineF(centre - half, centre + half) << true;
+        QTest::addRow("%g degrees flat", degrees) << QLineF(centre - half, centre + half) << false;
+    }
+    QTest::newRow("short") << QLineF(20.2, 30.7, 20.9, 31.1) << true;
+    QTest::newRow("a point") << QLineF(40.4, 50.6, 40.4, 50.6) << true;
+    QTest::newRow("leaving the picture") << QLineF(-40.0, 20.3, 350.2, 260.7) << true;
+}
+
+// A one-pixel pen in Plus composition: the tracer's pixels against QPainter's hairline.
+void TestFastAreaFill::hairlinesTraceAsQPainter()
+{
+    QFETCH(QLineF, line);
+    QFETCH(bool, capped);
+    const QColor colour(60, 140, 255, 150);
+    QImage expected(300, 220, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(20, 60, 10));
+    const QImage ground = expected.copy();
+    QImage actual = expected.copy();
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        painter.setPen(QPen(colour, 1.0, Qt::SolidLine, capped ? Qt::SquareCap : Qt::FlatCap));
+        painter.drawLine(line);
+    }
+    const QRgb premultiplied = AreaFill::premultipliedOf(colour);
+    traceHairline(line.x1(), line.y1(), line.x2(), line.y2(), actual.width(), actual.height(),
+                  capped, [&](int x, int y, int coverage) {
+                      auto *pixel = reinterpret_cast<quint32 *>(actual.scanLine(y)) + x;
+                      *pixel = AreaFill::plusPixel(*pixel, premultiplied, coverage);
+                  });
+    const Likeness l = likeness(actual, expected);
+    QVERIFY2(l.largest <= 1, figures(l).constData());
+    QVERIFY(actual != ground);
+}
+
+// Shapes reaching past every side, or wholly outside, leave the pixels outside them alone and
+// fill the inside as QPainter does.
+void TestFastAreaFill::shapesOutsideThePictureAreCut()
+{
+    QImage expected(64, 48, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(10, 20, 30));
+    QImage actual = expected.copy();
+    const QRectF rects[] = {{-30.5, -20.2, 60.0, 50.0}, {40.3, 30.1, 80.0, 70.0},
+                            {-100.0, -100.0, 30.0, 30.0}, {-10.0, -10.0, 90.0, 70.0}};
+    const QColor colour(200, 100, 50, 120);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (const QRectF &rect : rects)
+            painter.drawEllipse(rect);
+    }
+    AreaFill fill(actual);
+    for (const QRectF &rect : rects) {
+        if (fill.addEllipse(rect))
+            fill.blend(AreaFill::premultipliedOf(colour), AreaFill::Mode::SourceOver);
+    }
+    QVERIFY(!fill.begin(QRectF(-100.0, -100.0, 30.0, 30.0)));
+    const Likeness l = likeness(actual, expected);
+    QVERIFY2(l.largest <= 4, figures(l).constData());
+}
+
+// A shape begun and never blended leaves nothing behind for the next one.
+void TestFastAreaFill::unblendedShapeIsDropped()
+{
+    QImage expected(80, 60, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(10, 20, 30));
+    QImage actual = expected.copy();
+    const QRgb colour = AreaFill::premultipliedOf(QColor(200, 100, 50));
+    AreaFill fill(actual);
+    QVERIFY(fill.addEllipse(QRectF(5.3, 4.1, 50.0, 40.0))); // dropped
+    QVERIFY(fill.addEllipse(QRectF(20.6, 10.2, 30.0, 30.0)));
+    fill.blend(colour, AreaFill::Mode::SourceOver);
+
+    AreaFill reference(expected);
+    QVERIFY(reference.addEllipse(QRectF(20.6, 10.2, 30.0, 30.0)));
+    reference.blend(colour, AreaFill::Mode::SourceOver);
+    QCOMPARE(actual, expected);
+}
+
+QTEST_MAIN(TestFastAreaFill)
+#include "test_fastareafill.moc"
