@@ -1,4 +1,5 @@
 #include "dialogseam_widgets.h"
+#include "platform/framememory.h"
 
 #include "shell/startup/programwindows.h"
 #include "shell/startup/startuparguments.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    ilo::platform::keepFrameMemoryForReuse();
+
     // Video playback uses Qt's FFmpeg media backend; the GStreamer one is not used here.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");

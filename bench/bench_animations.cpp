@@ -14,6 +14,7 @@
 #include "animation/animationfactory.h"
 #include "animation/parallelrows.h"
 #include "core/core.h"
+#include "platform/framememory.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -83,6 +84,7 @@ double benchType(Core::AnimationType type, QSize size, const BenchOptions &optio
 
 int main(int argc, char *argv[])
 {
+    ilo::platform::keepFrameMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

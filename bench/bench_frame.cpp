@@ -5,11 +5,13 @@
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
+#include "platform/framememory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QUdpSocket>
 
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -18,14 +20,30 @@ namespace {
 
 constexpr int kLedsPerUniverse = 170; // 510 channels
 
+// The pictures are made once per size and each frame gets a copy of one of them (a fresh
+// picture, as from an animation, at the cost of a memory copy), so the pass is measured rather
+// than the benchmark's own drawing (a per-pixel loop here was over 95 % of a 1-universe pass).
+// 64 shifts of the gradient keep the picture moving from frame to frame.
 class GradientAnimation : public IAnimation
 {
 public:
     explicit GradientAnimation(double t) : m_t(t) {}
     QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
     {
+        static QSize cachedSize;
+        static std::array<QImage, 64> frames;
+        if (cachedSize != size) {
+            cachedSize = size;
+            for (int shift = 0; shift < int(frames.size()); ++shift)
+                frames[size_t(shift)] = gradient(size, shift * 4);
+        }
+        return frames[size_t(int(m_t * 60) & 63)].copy();
+    }
+
+private:
+    static QImage gradient(QSize size, int shift)
+    {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        const int shift = int(m_t * 60) & 0xFF;
         for (int y = 0; y < size.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < size.width(); ++x)
@@ -34,7 +52,6 @@ public:
         return image;
     }
 
-private:
     double m_t;
 };
 
@@ -147,6 +164,7 @@ void runSize(int universes)
 
 int main(int argc, char **argv)
 {
+    ilo::platform::keepFrameMemoryForReuse(); // as the program does
     QCoreApplication app(argc, argv);
     std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\t"
                 "cpu_us_per_frame\n");

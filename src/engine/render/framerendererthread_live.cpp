@@ -5,6 +5,7 @@
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "core/params/animationparamscopy.h"
+#include "engine/transitions/opaquemix.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -227,7 +228,7 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
     if (!picture.isNull()) {
         // A neutral filter maps every value to itself: only its format conversion is left.
         picture = m_skipInvisibleWork && IAnimation::filterIsNeutral(data.filterParams)
-            ? picture.convertToFormat(QImage::Format_ARGB32)
+            ? ilo::opaquemix::toStraightArgb(std::move(picture))
             : IAnimation::applyFilter(picture, data.filterParams);
     }
     return m_hooks.frameEdit(picture, m_renderSize, data.frameEditParams);

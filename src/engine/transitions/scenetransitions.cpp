@@ -1,6 +1,7 @@
 #include "scenetransitions.h"
 
 #include "core/model/fadeeffect.h"
+#include "opaquemix.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -267,7 +268,9 @@ QImage circleExpand(const QImage &a, const QImage &b, double wA, double wB)
     });
 }
 
-QImage crossfade(const QImage &a, const QImage &b, double wA, double wB)
+namespace {
+
+QImage paintedCrossfade(const QImage &a, const QImage &b, double wA, double wB)
 {
     QImage canvas = transparentCanvas(a);
     QPainter painter(&canvas);
@@ -277,6 +280,14 @@ QImage crossfade(const QImage &a, const QImage &b, double wA, double wB)
     painter.drawImage(0, 0, b);
     painter.end();
     return canvas;
+}
+
+} // namespace
+
+QImage crossfade(const QImage &a, const QImage &b, double wA, double wB)
+{
+    QImage mixed = opaquemix::crossfadeOpaque(a, b, wA, wB, paintedCrossfade);
+    return mixed.isNull() ? paintedCrossfade(a, b, wA, wB) : mixed;
 }
 
 QImage diamondWipe(const QImage &a, const QImage &b, double wA, double wB)

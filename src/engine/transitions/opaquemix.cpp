@@ -1,0 +1,147 @@
+#include "opaquemix.h"
+
+#include <QMutex>
+
+#include <array>
+#include <deque>
+#include <memory>
+
+namespace ilo::opaquemix {
+
+namespace {
+
+bool isArgb32(const QImage &picture)
+{
+    return picture.format() == QImage::Format_ARGB32
+        || picture.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// One pair of weights: the result channel for every pair of input channels, and the alpha.
+struct MixTable
+{
+    double wA = 0.0;
+    double wB = 0.0;
+    bool usable = false; // false when the painter's result did not have the expected shape
+    QRgb alpha = 0;
+    std::array<uchar, 256 * 256> value{};
+};
+
+std::shared_ptr<const MixTable> makeTable(double wA, double wB, const Mixer &painted)
+{
+    auto table = std::make_shared<MixTable>();
+    table->wA = wA;
+    table->wB = wB;
+    QImage a(256, 256, QImage::Format_ARGB32);
+    QImage b(256, 256, QImage::Format_ARGB32);
+    for (int y = 0; y < 256; ++y) {
+        auto *rowA = reinterpret_cast<QRgb *>(a.scanLine(y));
+        auto *rowB = reinterpret_cast<QRgb *>(b.scanLine(y));
+        for (int x = 0; x < 256; ++x) {
+            rowA[x] = qRgba(x, x, x, 255);
+            rowB[x] = qRgba(y, y, y, 255);
+        }
+    }
+    const QImage mixed = painted(a, b, wA, wB);
+    if (mixed.size() != a.size() || mixed.format() != QImage::Format_ARGB32)
+        return table;
+    table->alpha = qAlpha(reinterpret_cast<const QRgb *>(mixed.constScanLine(0))[0]);
+    for (int y = 0; y < 256; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(mixed.constScanLine(y));
+        for (int x = 0; x < 256; ++x) {
+            const QRgb p = row[x];
+            // Every channel must come out alike and the alpha the same everywhere, or the
+            // table cannot stand for the painter.
+            if (qRed(p) != qGreen(p) || qRed(p) != qBlue(p) || QRgb(qAlpha(p)) != table->alpha)
+                return table;
+            table->value[size_t(x) * 256 + size_t(y)] = uchar(qRed(p));
+        }
+    }
+    table->usable = true;
+    return table;
+}
+
+// The tables of the last few weights: a still fader asks for the same one every frame, a moving
+// one for a new one now and then (filling one costs about as much as painting a small picture).
+// Null when no table is kept for the weights and `painted` is null.
+std::shared_ptr<const MixTable> tableFor(double wA, double wB, const Mixer *painted)
+{
+    static QMutex mutex;
+    static std::deque<std::shared_ptr<const MixTable>> recent;
+    constexpr size_t kKept = 4;
+    {
+        QMutexLocker lock(&mutex);
+        for (const auto &table : recent) {
+            if (table->wA == wA && table->wB == wB)
+                return table;
+        }
+    }
+    if (!painted)
+        return nullptr;
+    auto table = makeTable(wA, wB, *painted);
+    QMutexLocker lock(&mutex);
+    recent.push_front(table);
+    if (recent.size() > kKept)
+        recent.pop_back();
+    return table;
+}
+
+} // namespace
+
+bool isOpaque(const QImage &picture)
+{
+    if (!isArgb32(picture))
+        return false;
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        QRgb all = 0xff000000u;
+        for (int x = 0; x < width; ++x)
+            all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u)
+            return false;
+    }
+    return true;
+}
+
+QImage toStraightArgb(QImage picture)
+{
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)
+        && picture.reinterpretAsFormat(QImage::Format_ARGB32))
+        return picture;
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
+                       const Mixer &painted)
+{
+    if (a.isNull() || a.size() != b.size() || a.format() != QImage::Format_ARGB32
+        || b.format() != QImage::Format_ARGB32 || !isOpaque(a) || !isOpaque(b))
+        return QImage();
+    // Filling a table paints 65 536 pixels: for smaller pictures only a kept one pays.
+    const bool worthATable = qint64(a.width()) * a.height() >= 2 * 65536;
+    const std::shared_ptr<const MixTable> table = tableFor(wA, wB, worthATable ? &painted : nullptr);
+    if (!table || !table->usable)
+        return QImage();
+    QImage out(a.size(), QImage::Format_ARGB32);
+    if (out.isNull())
+        return QImage();
+    const uchar *value = table->value.data();
+    const QRgb alpha = table->alpha << 24;
+    const int width = a.width();
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        auto *rowOut = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pa = rowA[x];
+            const QRgb pb = rowB[x];
+            const QRgb r = value[((pa >> 8) & 0xff00u) | ((pb >> 16) & 0xffu)];
+            const QRgb g = value[(pa & 0xff00u) | ((pb >> 8) & 0xffu)];
+            const QRgb bl = value[((pa << 8) & 0xff00u) | (pb & 0xffu)];
+            rowOut[x] = alpha | (r << 16) | (g << 8) | bl;
+        }
+    }
+    return out;
+}
+
+} // namespace ilo::opaquemix

@@ -1,0 +1,34 @@
+#pragma once
+
+// Fast paths for the live pass's pictures when every pixel is opaque, the usual case: the
+// format change after a neutral filter and the cross-fade. Both give exactly the bytes of the
+// general route (QImage's conversion, the painter's cross-fade).
+
+#include <QImage>
+
+#include <functional>
+
+namespace ilo::opaquemix {
+
+// True when the picture is 32-bit ARGB (straight or premultiplied) and every alpha is 255.
+bool isOpaque(const QImage &picture);
+
+// The picture as Format_ARGB32, equal to picture.convertToFormat(Format_ARGB32). An opaque
+// premultiplied picture keeps its pixels and only changes its format (opaque pixels read the
+// same in both), which spares the per-pixel conversion.
+QImage toStraightArgb(QImage picture);
+
+// The general cross-fade: a's picture at weight wA with b's at weight wB on a transparent
+// canvas, as the painter draws them.
+using Mixer = std::function<QImage(const QImage &, const QImage &, double, double)>;
+
+// The same cross-fade for two opaque Format_ARGB32 pictures of one size, or a null picture
+// when they are not (the caller then paints). With opaque inputs each channel of the result
+// depends only on the two input values of that channel, and the alpha on nothing but the
+// weights, so `painted` fills a 256 x 256 table once per pair of weights (kept for the next
+// frames) and the pixels are looked up. Pictures under 131 072 pixels use a table only when
+// one is kept already.
+QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
+                       const Mixer &painted);
+
+} // namespace ilo::opaquemix

@@ -1,0 +1,182 @@
+// The live pass's opaque fast paths against the general route, byte for byte: the cross-fade
+// through the painter's own tables against the painter, the format change after a neutral
+// filter against QImage's conversion.
+
+#include "engine/transitions/opaquemix.h"
+#include "engine/transitions/scenetransitions.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace ilo;
+
+namespace {
+
+// The cross-fade as the painter draws it (what the live pass did before the tables).
+QImage paintedReference(const QImage &a, const QImage &b, double wA, double wB)
+{
+    QImage canvas(a.size(), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setOpacity(wA);
+    painter.drawImage(0, 0, a);
+    painter.setOpacity(wB);
+    painter.drawImage(0, 0, b);
+    painter.end();
+    return canvas;
+}
+
+QImage noise(QSize size, quint32 seed, QImage::Format format = QImage::Format_ARGB32,
+             bool opaque = true)
+{
+    QRandomGenerator random(seed);
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const quint32 bits = random.generate();
+            if (opaque) {
+                row[x] = 0xff000000u | bits;
+            } else {
+                const int alpha = int(bits >> 24);
+                const QRgb straight = qRgba(int(bits) & 0xff, int(bits >> 8) & 0xff,
+                                            int(bits >> 16) & 0xff, alpha);
+                row[x] = format == QImage::Format_ARGB32_Premultiplied ? qPremultiply(straight)
+                                                                        : straight;
+            }
+        }
+    }
+    return image;
+}
+
+int differingPixels(const QImage &x, const QImage &y)
+{
+    if (x.size() != y.size() || x.format() != y.format())
+        return -1;
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *px = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *py = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            count += px[col] != py[col];
+    }
+    return count;
+}
+
+} // namespace
+
+class TestOpaqueMix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void crossfadeIsThePaintersToTheByte_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("wB");
+        QTest::addColumn<bool>("translucentPixel");
+        // The live pass gives wA = 1 - v, wB = v with v = fader / 100 in single precision.
+        const auto fader = [](int value) { return double(float(value) / 100.0f); };
+        QTest::newRow("640x480 fader 50") << QSize(640, 480) << fader(50) << false;
+        QTest::newRow("640x480 fader 1") << QSize(640, 480) << fader(1) << false;
+        QTest::newRow("640x480 fader 99") << QSize(640, 480) << fader(99) << false;
+        QTest::newRow("640x480 fader 37") << QSize(640, 480) << fader(37) << false;
+        QTest::newRow("odd width 643x211 fader 63") << QSize(643, 211) << fader(63) << false;
+        QTest::newRow("one column 1x140000") << QSize(1, 140000) << fader(22) << false;
+        QTest::newRow("auto-shift progress 0.123456") << QSize(512, 300) << 0.123456 << false;
+        QTest::newRow("small picture") << QSize(33, 17) << 0.654321 << false;
+        QTest::newRow("one translucent pixel: painted") << QSize(640, 480) << fader(50) << true;
+    }
+
+    void crossfadeIsThePaintersToTheByte()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, wB);
+        QFETCH(bool, translucentPixel);
+        const double wA = 1.0 - wB;
+        const QImage a = noise(size, 7);
+        QImage b = noise(size, 11);
+        if (translucentPixel)
+            b.setPixel(size.width() / 2, size.height() / 2, qRgba(10, 20, 30, 40));
+        const QImage expected = paintedReference(a, b, wA, wB);
+        // Twice: the second call finds the table the first one kept.
+        for (int round = 0; round < 2; ++round) {
+            const QImage mixed = transitions::crossfade(a, b, wA, wB);
+            QCOMPARE(mixed.format(), QImage::Format_ARGB32);
+            QCOMPARE(differingPixels(mixed, expected), 0);
+        }
+    }
+
+    void smallPicturesUseOnlyAKeptTable()
+    {
+        const double wB = 0.4242;
+        const QImage smallA = noise(QSize(33, 17), 1);
+        const QImage smallB = noise(QSize(33, 17), 2);
+        QVERIFY(opaquemix::crossfadeOpaque(smallA, smallB, 1.0 - wB, wB, paintedReference).isNull());
+        const QImage large = noise(QSize(640, 480), 3);
+        QVERIFY(!opaquemix::crossfadeOpaque(large, large, 1.0 - wB, wB, paintedReference).isNull());
+        const QImage mixed = opaquemix::crossfadeOpaque(smallA, smallB, 1.0 - wB, wB, paintedReference);
+        QVERIFY(!mixed.isNull());
+        QCOMPARE(differingPixels(mixed, paintedReference(smallA, smallB, 1.0 - wB, wB)), 0);
+        QImage translucent = large;
+        translucent.setPixel(0, 0, qRgba(1, 2, 3, 4));
+        QVERIFY(opaquemix::crossfadeOpaque(large, translucent, 1.0 - wB, wB, paintedReference).isNull());
+    }
+
+    void crossfadeKeepsEveryChannelApart()
+    {
+        // Channels of extreme and neighbouring values in each position of the word.
+        QImage a(256, 512, QImage::Format_ARGB32);
+        QImage b(256, 512, QImage::Format_ARGB32);
+        for (int y = 0; y < 512; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                a.setPixel(x, y, qRgba(x, 255 - x, (x * 7) & 0xff, 255));
+                b.setPixel(x, y, qRgba(y & 0xff, (y * 3) & 0xff, 255 - (y & 0xff), 255));
+            }
+        }
+        for (const double wB : {0.25, 0.5, 0.875}) {
+            QCOMPARE(differingPixels(transitions::crossfade(a, b, 1.0 - wB, wB),
+                                     paintedReference(a, b, 1.0 - wB, wB)),
+                     0);
+        }
+    }
+
+    void straightFormatIsTheConversions_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("opaque premultiplied") << int(QImage::Format_ARGB32_Premultiplied) << true;
+        QTest::newRow("translucent premultiplied")
+            << int(QImage::Format_ARGB32_Premultiplied) << false;
+        QTest::newRow("straight already") << int(QImage::Format_ARGB32) << false;
+        QTest::newRow("RGB32") << int(QImage::Format_RGB32) << true;
+    }
+
+    void straightFormatIsTheConversions()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, opaque);
+        const QImage picture = noise(QSize(320, 200), 3, QImage::Format(format), opaque);
+        const QImage kept = picture; // shared: the fast path must not change it
+        const QImage expected = picture.convertToFormat(QImage::Format_ARGB32);
+        const QImage straight = opaquemix::toStraightArgb(picture);
+        QCOMPARE(straight.format(), QImage::Format_ARGB32);
+        QCOMPARE(differingPixels(straight, expected), 0);
+        QCOMPARE(kept.format(), QImage::Format(format));
+        QCOMPARE(differingPixels(kept, picture), 0);
+    }
+
+    void opaqueMeansEveryAlpha()
+    {
+        QImage picture = noise(QSize(100, 50), 5, QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(opaquemix::isOpaque(picture));
+        picture.setPixel(99, 49, qRgba(0, 0, 0, 254));
+        QVERIFY(!opaquemix::isOpaque(picture));
+        QVERIFY(!opaquemix::isOpaque(QImage()));
+        QVERIFY(!opaquemix::isOpaque(noise(QSize(8, 8), 1, QImage::Format_RGB32)));
+    }
+};
+
+QTEST_MAIN(TestOpaqueMix)
+#include "test_opaquemix.moc"
