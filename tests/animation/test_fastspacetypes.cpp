@@ -18,7 +18,7 @@
 #include "animation/geometric/vibrantcloudspaceanimation.h"
 #include "animation/gradienttables.h"
 #include "animation/parallelrows.h"
-#include "animation/seededwords.h"
+#include "animation/seededrandom.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -768,7 +768,7 @@ void TestFastSpaceTypes::drawsAreTheGenerators()
 {
     for (quint32 seed : {0u, 7u, 123456u, 4000000000u}) {
         const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 12);
-        ilo::SeededDraws draws(seed, words.data(), 12);
+        ilo::SeededRandom draws(seed, words.data(), 12);
         QRandomGenerator generator(seed);
         QCOMPARE(draws.generateDouble(), generator.generateDouble());
         QCOMPARE(draws.bounded(-640, 640), generator.bounded(-640, 640));
@@ -786,7 +786,7 @@ void TestFastSpaceTypes::drawsPastTheWordsFallBack()
 {
     const quint32 seed = 987654u;
     const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 2);
-    ilo::SeededDraws draws(seed, words.data(), 2);
+    ilo::SeededRandom draws(seed, words.data(), 2);
     QRandomGenerator generator(seed);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(draws.generate(), generator.generate());
