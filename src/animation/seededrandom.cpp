@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace ilo {
@@ -169,16 +170,17 @@ public:
     }
 
 private:
+    // Plain data, so the table starts as zeroed memory.
     struct Slot {
-        quint32 seed = 0;
-        bool filled = false;
-        quint32 words[kWords] = {};
+        quint32 seed;
+        bool filled;
+        quint32 words[kWords];
     };
 
     static size_t slotOf(quint32 seed) { return size_t((seed * 0x9e3779b1u) >> (32 - kSlotBits)); }
 
     std::mutex m_mutex;
-    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << kSlotBits);
+    const std::unique_ptr<Slot[]> m_slots{new Slot[size_t(1) << kSlotBits]()};
 };
 
 std::atomic<int> g_seedings{0};
@@ -226,7 +228,10 @@ SeededRandom::SeededRandom(quint32 seed)
     WordMemo &memo = WordMemo::instance();
     if (memo.lookUp(seed, m_remembered))
         return;
-    computeWords(&seed, 1, kRemembered, m_remembered);
+    // One seed alone: the generator's own seeding is cheaper than sixteen lanes of one seed.
+    QRandomGenerator generator(seed);
+    for (quint32 &word : m_remembered)
+        word = generator.generate();
     g_seedings.fetch_add(1, std::memory_order_relaxed);
     memo.store(&seed, 1, m_remembered);
 }
