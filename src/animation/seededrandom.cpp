@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace ilo {
 
@@ -133,6 +135,12 @@ public:
         return memo;
     }
 
+    WordMemo()
+    {
+        if (!m_slots)
+            throw std::bad_alloc();
+    }
+
     // Copies the words of the seeds it has into words (perSeed apart); lists the others.
     void lookUp(const quint32 *seeds, int count, int perSeed, quint32 *words,
                 std::vector<int> &missing)
@@ -170,7 +178,8 @@ public:
     }
 
 private:
-    // Plain data, so the table starts as zeroed memory.
+    // Plain data: the table is zeroed memory from calloc, whose pages the system hands out
+    // zeroed as they are first touched, so an unused memo costs neither time nor memory.
     struct Slot {
         quint32 seed;
         bool filled;
@@ -180,7 +189,12 @@ private:
     static size_t slotOf(quint32 seed) { return size_t((seed * 0x9e3779b1u) >> (32 - kSlotBits)); }
 
     std::mutex m_mutex;
-    const std::unique_ptr<Slot[]> m_slots{new Slot[size_t(1) << kSlotBits]()};
+    struct Free {
+        void operator()(Slot *slots) const { std::free(slots); }
+    };
+
+    const std::unique_ptr<Slot[], Free> m_slots{
+        static_cast<Slot *>(std::calloc(size_t(1) << kSlotBits, sizeof(Slot)))};
 };
 
 std::atomic<int> g_seedings{0};
