@@ -188,11 +188,11 @@ private:
 
     static size_t slotOf(quint32 seed) { return size_t((seed * 0x9e3779b1u) >> (32 - kSlotBits)); }
 
-    std::mutex m_mutex;
     struct Free {
         void operator()(Slot *slots) const { std::free(slots); }
     };
 
+    std::mutex m_mutex;
     const std::unique_ptr<Slot[], Free> m_slots{
         static_cast<Slot *>(std::calloc(size_t(1) << kSlotBits, sizeof(Slot)))};
 };
