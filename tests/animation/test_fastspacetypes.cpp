@@ -721,6 +721,7 @@ private slots:
     void wordsAreTheGenerators();
     void drawsAreTheGenerators();
     void drawsPastTheWordsFallBack();
+    void manySeedsAndOneSeedShareTheMemo();
     void picturesLookTheSame_data();
     void picturesLookTheSame();
     void gradientTableIsQtsOwn();
@@ -791,6 +792,29 @@ void TestFastSpaceTypes::drawsPastTheWordsFallBack()
     for (int i = 0; i < 9; ++i)
         QCOMPARE(draws.generate(), generator.generate());
     QCOMPARE(draws.generateDouble(), generator.generateDouble());
+}
+
+// Words worked out for many seeds serve a generator of one of those seeds, and the other way
+// round, without working the seed out again.
+void TestFastSpaceTypes::manySeedsAndOneSeedShareTheMemo()
+{
+    const quint32 many = 3141592653u;
+    const quint32 one = 2718281828u;
+    ilo::seedWords(std::vector<quint32>{many, 17u}, 6);
+    {
+        ilo::SeededRandom first(one);
+        QCOMPARE(first.generate(), QRandomGenerator(one).generate());
+    }
+    const int before = ilo::SeededRandom::seedings();
+    ilo::SeededRandom fromMany(many);
+    QRandomGenerator generator(many);
+    for (int i = 0; i < ilo::SeededRandom::kRemembered; ++i)
+        QCOMPARE(fromMany.generate(), generator.generate());
+    const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{one}, 16);
+    QRandomGenerator oneGenerator(one);
+    for (const quint32 word : words)
+        QCOMPARE(word, oneGenerator.generate());
+    QCOMPARE(ilo::SeededRandom::seedings(), before);
 }
 
 void TestFastSpaceTypes::picturesLookTheSame_data()
