@@ -10,7 +10,6 @@
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/bubblesanimation.h"
 #include "animation/geometric/depthstars.h"
-#include "animation/geometric/seededrandom.h"
 #include "animation/geometric/spacebeamsanimation.h"
 #include "animation/kinetic/bandfields.h"
 #include "animation/kinetic/floatfieldframe.h"
@@ -20,6 +19,7 @@
 #include "animation/kinetic/wavefields.h"
 #include "animation/organic/huecolourids.h"
 #include "animation/organic/organiccolor.h"
+#include "animation/seededrandom.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -650,7 +650,7 @@ void TestFastFields::seededRandomGivesTheGeneratorsNumbers()
     // takes the remembered ones.
     for (int round = 0; round < 2; ++round) {
         QRandomGenerator expected(seed);
-        anim::SeededRandom random(seed);
+        ilo::SeededRandom random(seed);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(random.generateDouble(), expected.generateDouble());
             QCOMPARE(random.bounded(360), expected.bounded(360));
@@ -669,20 +669,20 @@ void TestFastFields::seededRandomRemembersSeeds()
 {
     const quint32 seed = 987654321u;
     {
-        anim::SeededRandom first(seed);
+        ilo::SeededRandom first(seed);
         first.generate();
     }
-    const int before = anim::SeededRandom::seedings();
+    const int before = ilo::SeededRandom::seedings();
     for (int i = 0; i < 5; ++i) {
-        anim::SeededRandom again(seed);
+        ilo::SeededRandom again(seed);
         QCOMPARE(again.generate(), QRandomGenerator(seed).generate());
     }
-    QCOMPARE(anim::SeededRandom::seedings(), before);
+    QCOMPARE(ilo::SeededRandom::seedings(), before);
     // Drawing past the remembered numbers seeds a generator, once.
-    anim::SeededRandom longer(seed);
-    for (int i = 0; i < anim::SeededRandom::kRemembered + 3; ++i)
+    ilo::SeededRandom longer(seed);
+    for (int i = 0; i < ilo::SeededRandom::kRemembered + 3; ++i)
         longer.generate();
-    QCOMPARE(anim::SeededRandom::seedings(), before + 1);
+    QCOMPARE(ilo::SeededRandom::seedings(), before + 1);
 }
 
 void TestFastFields::hueColourIdsNameEveryEntrysColour()

@@ -18,7 +18,7 @@
 #include "animation/geometric/vibrantcloudspaceanimation.h"
 #include "animation/gradienttables.h"
 #include "animation/parallelrows.h"
-#include "animation/seededwords.h"
+#include "animation/seededrandom.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -721,6 +721,7 @@ private slots:
     void wordsAreTheGenerators();
     void drawsAreTheGenerators();
     void drawsPastTheWordsFallBack();
+    void manySeedsAndOneSeedShareTheMemo();
     void picturesLookTheSame_data();
     void picturesLookTheSame();
     void gradientTableIsQtsOwn();
@@ -768,7 +769,7 @@ void TestFastSpaceTypes::drawsAreTheGenerators()
 {
     for (quint32 seed : {0u, 7u, 123456u, 4000000000u}) {
         const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 12);
-        ilo::SeededDraws draws(seed, words.data(), 12);
+        ilo::SeededRandom draws(seed, words.data(), 12);
         QRandomGenerator generator(seed);
         QCOMPARE(draws.generateDouble(), generator.generateDouble());
         QCOMPARE(draws.bounded(-640, 640), generator.bounded(-640, 640));
@@ -786,11 +787,34 @@ void TestFastSpaceTypes::drawsPastTheWordsFallBack()
 {
     const quint32 seed = 987654u;
     const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 2);
-    ilo::SeededDraws draws(seed, words.data(), 2);
+    ilo::SeededRandom draws(seed, words.data(), 2);
     QRandomGenerator generator(seed);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(draws.generate(), generator.generate());
     QCOMPARE(draws.generateDouble(), generator.generateDouble());
+}
+
+// Words worked out for many seeds serve a generator of one of those seeds, and the other way
+// round, without working the seed out again.
+void TestFastSpaceTypes::manySeedsAndOneSeedShareTheMemo()
+{
+    const quint32 many = 3141592653u;
+    const quint32 one = 2718281828u;
+    ilo::seedWords(std::vector<quint32>{many, 17u}, 6);
+    {
+        ilo::SeededRandom first(one);
+        QCOMPARE(first.generate(), QRandomGenerator(one).generate());
+    }
+    const int before = ilo::SeededRandom::seedings();
+    ilo::SeededRandom fromMany(many);
+    QRandomGenerator generator(many);
+    for (int i = 0; i < ilo::SeededRandom::kRemembered; ++i)
+        QCOMPARE(fromMany.generate(), generator.generate());
+    const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{one}, 16);
+    QRandomGenerator oneGenerator(one);
+    for (const quint32 word : words)
+        QCOMPARE(word, oneGenerator.generate());
+    QCOMPARE(ilo::SeededRandom::seedings(), before);
 }
 
 void TestFastSpaceTypes::picturesLookTheSame_data()

@@ -1,7 +1,7 @@
 #include "flightanimations.h"
 
 #include "audiocommon.h"
-#include "animation/seededwords.h"
+#include "animation/seededrandom.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -59,8 +59,8 @@ QImage HyperspaceTunnelAnimation::renderFrame(QSize size, double time, double sc
     const std::vector<quint32> firstWords = ilo::seedWords(seeds, kFirstWords);
     std::vector<double> depths(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        ilo::SeededDraws first(seeds[size_t(i)], firstWords.data() + size_t(i) * kFirstWords,
-                               kFirstWords);
+        ilo::SeededRandom first(seeds[size_t(i)], firstWords.data() + size_t(i) * kFirstWords,
+                                kFirstWords);
         depths[size_t(i)] = 1.0 + 999.0 * first.generateDouble();
         const double v = (1000.0 - depths[size_t(i)]) + flight;
         seeds[size_t(i)] = seedOf(qint64(i) * 1000, floorInt(v / 999.0));
@@ -73,8 +73,8 @@ QImage HyperspaceTunnelAnimation::renderFrame(QSize size, double time, double sc
         const double z = 1000.0 - std::fmod(v, 999.0);
         if (!(z > 1.0))
             continue;
-        ilo::SeededDraws second(seeds[size_t(i)], secondWords.data() + size_t(i) * kSecondWords,
-                                kSecondWords);
+        ilo::SeededRandom second(seeds[size_t(i)],
+                                 secondWords.data() + size_t(i) * kSecondWords, kSecondWords);
         const double sx = W * (second.generateDouble() - 0.5);
         const double sy = H * (second.generateDouble() - 0.5);
         const double k = m_settings.fov / z;

@@ -1,7 +1,7 @@
 #include "particleanimations.h"
 
 #include "audiocommon.h"
-#include "animation/seededwords.h"
+#include "animation/seededrandom.h"
 
 #include "animation/seededdraws.h"
 
@@ -168,9 +168,9 @@ QImage ParticlesAnimation::renderFrame(QSize size, double time, double scale,
         const double tau = std::fmod(u, P);
         if (!std::isfinite(tau))
             continue;
-        ilo::SeededDraws generator(seeds[size_t(i)],
-                                   words.data() + size_t(i) * kWordsPerParticle,
-                                   kWordsPerParticle);
+        ilo::SeededRandom generator(seeds[size_t(i)],
+                                    words.data() + size_t(i) * kWordsPerParticle,
+                                    kWordsPerParticle);
         const double alpha = 2.0 * M_PI * generator.generateDouble();
         const double rho = generator.generateDouble() * limit;
         const QPointF start(W / 2.0 + rho * std::cos(alpha), H / 2.0 + rho * std::sin(alpha));

@@ -1,7 +1,8 @@
 #include "bubblesanimation.h"
 
 #include "animationcolour.h"
-#include "seededrandom.h"
+
+#include "animation/seededrandom.h"
 
 #include <QPainter>
 
@@ -43,7 +44,7 @@ QImage BubblesAnimation::renderFrame(QSize size, double rawTime, double scale,
     painter.setPen(Qt::NoPen);
     const int count = objectCount(m_settings.numBubbles);
     for (int i = 0; i < count; ++i) {
-        SeededRandom motion(seedOf(i, 13579u));
+        ilo::SeededRandom motion(seedOf(i, 13579u));
         double speed = 20.0 * (vLo + motion.generateDouble() * (vHi - vLo));
         if (speed < 10.0 * k)
             speed = 10.0 * k;
@@ -52,7 +53,7 @@ QImage BubblesAnimation::renderFrame(QSize size, double rawTime, double scale,
         const int cycle = toInt(travel / period);
         const double y = H + rHi - std::fmod(travel, period);
 
-        SeededRandom look(quint32(i) * 100u + quint32(cycle) * 999u);
+        ilo::SeededRandom look(quint32(i) * 100u + quint32(cycle) * 999u);
         const int x = look.bounded(image.width());
         const double r = rLo + look.generateDouble() * (rHi - rLo);
         QColor colour = m_settings.bubbleColor;

@@ -1,8 +1,9 @@
 #include "spacebeamsanimation.h"
 
 #include "animationcolour.h"
-#include "seededrandom.h"
 #include "depthstars.h"
+
+#include "animation/seededrandom.h"
 
 #include <QPainter>
 
@@ -39,7 +40,7 @@ QImage SpaceBeamsAnimation::renderFrame(QSize size, double rawTime, double scale
     const double T = m_settings.animationSpeed * t;
     const int count = objectCount(m_settings.numBeams);
     for (int i = 0; i < count; ++i) {
-        SeededRandom start(seedOf(i, 9999u));
+        ilo::SeededRandom start(seedOf(i, 9999u));
         const double factor = 2.0 + 3.0 * start.generateDouble();
         const double z0 = m_settings.minZ + start.generateDouble() * range;
         const DepthFlight flight = depthFlight(m_settings.minZ, m_settings.maxZ, z0,
@@ -49,7 +50,7 @@ QImage SpaceBeamsAnimation::renderFrame(QSize size, double rawTime, double scale
             continue;
         const double z = flight.z;
 
-        SeededRandom look(quint32(i) * 1000u + quint32(flight.pass));
+        ilo::SeededRandom look(quint32(i) * 1000u + quint32(flight.pass));
         const double x = (look.generateDouble() - 0.5) * W * 1.5;
         const double y = (look.generateDouble() - 0.5) * H * 1.5;
         const int length = boundedInclusive(look, m_settings.minLength, m_settings.maxLength);

@@ -3,7 +3,7 @@
 #include "animationcolour.h"
 #include "animation/fastmath.h"
 #include "animation/gradienttables.h"
-#include "animation/seededwords.h"
+#include "animation/seededrandom.h"
 
 
 #include <algorithm>
@@ -283,8 +283,8 @@ QImage StarfieldsTunnelAnimation::renderFrame(QSize size, double rawTime, double
         seeds[size_t(i)] = seedOf(i, 4444u);
     const std::vector<quint32> words = ilo::seedWords(seeds, kWordsPerStar);
     for (int i = 0; i < count; ++i) {
-        ilo::SeededDraws random(seeds[size_t(i)], words.data() + size_t(i) * kWordsPerStar,
-                                kWordsPerStar);
+        ilo::SeededRandom random(seeds[size_t(i)], words.data() + size_t(i) * kWordsPerStar,
+                                 kWordsPerStar);
         const int sx = random.bounded(-width, width);
         const int sy = random.bounded(-height, height);
         const double factor = 1.0 + random.generateDouble();

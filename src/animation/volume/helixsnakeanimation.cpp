@@ -3,8 +3,8 @@
 #include "cellgrid.h"
 #include "volumeframe.h"
 
-#include "animation/geometric/seededrandom.h"
 #include "animation/kinetic/kineticframe.h"
+#include "animation/seededrandom.h"
 
 #include <QtMath>
 
@@ -107,7 +107,7 @@ HelixModel buildModel(const HelixSnakeSettings &s, const volume::Box &box, doubl
         const int count = std::clamp(s.snowCount, 0, kMaxFlakes);
         model.flakes.reserve(count);
         for (int j = 0; j < count; ++j) {
-            anim::SeededRandom random(quint32(j) * 1024u);
+            ilo::SeededRandom random(quint32(j) * 1024u);
             const double r1 = random.generateDouble();
             const double r2 = random.generateDouble();
             const double r3 = random.generateDouble();

@@ -1,12 +1,16 @@
-#include "seededwords.h"
+#include "seededrandom.h"
 
 #include "fastmath.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 
 namespace ilo {
 
@@ -112,15 +116,18 @@ void computeWords(const quint32 *seeds, int count, int perSeed, quint32 *words)
     }
 }
 
-// The words of recently used seeds, for the whole process. Particles keep their seeds for many
-// frames (a seed changes when a particle starts a new life) and every frame is drawn by a fresh
-// animation, so most seeds of a frame were worked out for the frame before. Direct-mapped: a
-// seed has one slot, and a newer seed that maps there replaces it.
+// The first words of recently used seeds, for the whole process. Objects keep their seeds for
+// many frames (a particle's seed changes when it starts a new life) and every frame is drawn by a
+// fresh animation, so most seeds of a frame were worked out for the frame before. Direct-mapped:
+// a seed has one slot, and a newer seed that maps there replaces it. Every slot holds
+// SeededRandom::kRemembered words, whoever asked first.
 class WordMemo
 {
 public:
-    static constexpr int kWords = 16; // seeds asking for more are not kept
-    static constexpr int kSlotBits = 13;
+    static constexpr int kWords = SeededRandom::kRemembered; // seeds asking for more are not kept
+    // Room for every object of the busiest of these animations (Helix Snake's 10 000 flakes),
+    // 72 bytes a slot.
+    static constexpr int kSlotBits = 16;
 
     static WordMemo &instance()
     {
@@ -128,43 +135,69 @@ public:
         return memo;
     }
 
+    WordMemo()
+    {
+        if (!m_slots)
+            throw std::bad_alloc();
+    }
+
+    // Copies the words of the seeds it has into words (perSeed apart); lists the others.
     void lookUp(const quint32 *seeds, int count, int perSeed, quint32 *words,
                 std::vector<int> &missing)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = 0; i < count; ++i) {
             const Slot &slot = m_slots[slotOf(seeds[i])];
-            if (slot.count >= perSeed && slot.seed == seeds[i])
+            if (slot.filled && slot.seed == seeds[i])
                 std::copy_n(slot.words, perSeed, words + size_t(i) * size_t(perSeed));
             else
                 missing.push_back(i);
         }
     }
 
-    void store(const quint32 *seeds, const int *which, int count, int perSeed,
-               const quint32 *words)
+    bool lookUp(quint32 seed, quint32 *words)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const Slot &slot = m_slots[slotOf(seed)];
+        if (!slot.filled || slot.seed != seed)
+            return false;
+        std::copy_n(slot.words, kWords, words);
+        return true;
+    }
+
+    // words holds kWords words for each seed.
+    void store(const quint32 *seeds, int count, const quint32 *words)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = 0; i < count; ++i) {
-            Slot &slot = m_slots[slotOf(seeds[which[i]])];
-            slot.seed = seeds[which[i]];
-            slot.count = perSeed;
-            std::copy_n(words + size_t(i) * size_t(perSeed), perSeed, slot.words);
+            Slot &slot = m_slots[slotOf(seeds[i])];
+            slot.seed = seeds[i];
+            slot.filled = true;
+            std::copy_n(words + size_t(i) * kWords, kWords, slot.words);
         }
     }
 
 private:
+    // Plain data: the table is zeroed memory from calloc, whose pages the system hands out
+    // zeroed as they are first touched, so an unused memo costs neither time nor memory.
     struct Slot {
-        quint32 seed = 0;
-        int count = 0;
-        quint32 words[kWords] = {};
+        quint32 seed;
+        bool filled;
+        quint32 words[kWords];
     };
 
     static size_t slotOf(quint32 seed) { return size_t((seed * 0x9e3779b1u) >> (32 - kSlotBits)); }
 
+    struct Free {
+        void operator()(Slot *slots) const { std::free(slots); }
+    };
+
     std::mutex m_mutex;
-    std::vector<Slot> m_slots = std::vector<Slot>(size_t(1) << kSlotBits);
+    const std::unique_ptr<Slot[], Free> m_slots{
+        static_cast<Slot *>(std::calloc(size_t(1) << kSlotBits, sizeof(Slot)))};
 };
+
+std::atomic<int> g_seedings{0};
 
 } // namespace
 
@@ -175,6 +208,7 @@ void seedWords(const quint32 *seeds, int count, int perSeed, quint32 *words)
         return;
     if (perSeed > WordMemo::kWords) {
         computeWords(seeds, count, perSeed, words);
+        g_seedings.fetch_add(count, std::memory_order_relaxed);
         return;
     }
     std::vector<int> missing;
@@ -184,12 +218,14 @@ void seedWords(const quint32 *seeds, int count, int perSeed, quint32 *words)
     std::vector<quint32> missingSeeds(missing.size());
     for (size_t i = 0; i < missing.size(); ++i)
         missingSeeds[i] = seeds[missing[i]];
-    std::vector<quint32> fresh(missing.size() * size_t(perSeed));
-    computeWords(missingSeeds.data(), int(missing.size()), perSeed, fresh.data());
+    constexpr int kWords = WordMemo::kWords;
+    std::vector<quint32> fresh(missing.size() * size_t(kWords));
+    computeWords(missingSeeds.data(), int(missing.size()), kWords, fresh.data());
+    g_seedings.fetch_add(int(missing.size()), std::memory_order_relaxed);
     for (size_t i = 0; i < missing.size(); ++i)
-        std::copy_n(fresh.data() + i * size_t(perSeed), perSeed,
+        std::copy_n(fresh.data() + i * size_t(kWords), perSeed,
                     words + size_t(missing[i]) * size_t(perSeed));
-    WordMemo::instance().store(seeds, missing.data(), int(missing.size()), perSeed, fresh.data());
+    WordMemo::instance().store(missingSeeds.data(), int(missingSeeds.size()), fresh.data());
 }
 
 std::vector<quint32> seedWords(const std::vector<quint32> &seeds, int perSeed)
@@ -200,12 +236,33 @@ std::vector<quint32> seedWords(const std::vector<quint32> &seeds, int perSeed)
     return words;
 }
 
-quint32 SeededDraws::fallback()
+SeededRandom::SeededRandom(quint32 seed)
+    : m_seed(seed), m_words(m_remembered), m_count(kRemembered)
 {
-    QRandomGenerator generator(m_seed);
-    generator.discard(quint64(m_used));
-    ++m_used;
-    return generator.generate();
+    WordMemo &memo = WordMemo::instance();
+    if (memo.lookUp(seed, m_remembered))
+        return;
+    // One seed alone: the generator's own seeding is cheaper than sixteen lanes of one seed.
+    QRandomGenerator generator(seed);
+    for (quint32 &word : m_remembered)
+        word = generator.generate();
+    g_seedings.fetch_add(1, std::memory_order_relaxed);
+    memo.store(&seed, 1, m_remembered);
+}
+
+quint32 SeededRandom::fallback()
+{
+    if (!m_fallback) {
+        m_fallback = std::make_unique<QRandomGenerator>(m_seed);
+        g_seedings.fetch_add(1, std::memory_order_relaxed);
+        m_fallback->discard(quint64(m_count));
+    }
+    return m_fallback->generate();
+}
+
+int SeededRandom::seedings()
+{
+    return g_seedings.load();
 }
 
 } // namespace ilo
