@@ -1,6 +1,7 @@
 // Pictures of the per-pixel kinetic fields, worked out in single precision with the branch-free
 // functions of animation/fastmath.h (this file is compiled for loop vectorisation). The fields'
-// formulas live in floatfields.h, shared with the LED volumes (floatvolumes.cpp). The frame-wide
+// formulas live in floatfields.h, shared with the LED volumes (floatvolumes.cpp), except where a
+// picture keeps per-size tables (Radar, Kinetic Spiral Rose, Shock Wave). The frame-wide
 // phases are reduced to turns in double first, so a late scene time loses nothing in the float
 // arithmetic.
 
@@ -22,8 +23,10 @@
 
 namespace ilo {
 
+using fastmath::atan2Fast;
 using fastmath::expFast;
 using fastmath::kTwoPi;
+using fastmath::sinTurns;
 using fastmath::turnsOf;
 using kinetic::Coords;
 using kinetic::FieldTime;
