@@ -22,8 +22,10 @@
 
 namespace ilo {
 
+using fastmath::atan2Fast;
 using fastmath::expFast;
 using fastmath::kTwoPi;
+using fastmath::sinTurns;
 using fastmath::turnsOf;
 using kinetic::Coords;
 using kinetic::FieldTime;
