@@ -250,6 +250,98 @@ SeededRandom::SeededRandom(quint32 seed)
     memo.store(&seed, 1, m_remembered);
 }
 
+SeededRandom::SeededRandom(quint32 seed, const Words &words)
+    : m_seed(seed), m_words(m_remembered), m_count(kRemembered)
+{
+    std::copy(words.begin(), words.end(), m_remembered);
+}
+
+SeededRandom::SeededRandom(const SeededRandom &other)
+    : m_seed(other.m_seed), m_words(other.m_words), m_count(other.m_count)
+{
+    assign(other);
+}
+
+SeededRandom &SeededRandom::operator=(const SeededRandom &other)
+{
+    if (this != &other)
+        assign(other);
+    return *this;
+}
+
+SeededRandom::SeededRandom(SeededRandom &&other) noexcept
+    : m_seed(other.m_seed), m_words(other.m_words), m_count(other.m_count), m_used(other.m_used),
+      m_fallback(std::move(other.m_fallback))
+{
+    if (other.ownsWords()) {
+        std::copy_n(other.m_remembered, kRemembered, m_remembered);
+        m_words = m_remembered;
+    }
+}
+
+SeededRandom &SeededRandom::operator=(SeededRandom &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    m_seed = other.m_seed;
+    m_count = other.m_count;
+    m_used = other.m_used;
+    m_fallback = std::move(other.m_fallback);
+    if (other.ownsWords()) {
+        std::copy_n(other.m_remembered, kRemembered, m_remembered);
+        m_words = m_remembered;
+    } else {
+        m_words = other.m_words;
+    }
+    return *this;
+}
+
+SeededRandom::~SeededRandom() = default;
+
+void SeededRandom::assign(const SeededRandom &other)
+{
+    m_seed = other.m_seed;
+    m_count = other.m_count;
+    m_used = other.m_used;
+    if (other.ownsWords()) {
+        std::copy_n(other.m_remembered, kRemembered, m_remembered);
+        m_words = m_remembered;
+    } else {
+        m_words = other.m_words;
+    }
+    m_fallback = other.m_fallback ? std::make_unique<QRandomGenerator>(*other.m_fallback) : nullptr;
+}
+
+std::vector<SeededRandom> SeededRandom::of(const std::vector<quint32> &seeds)
+{
+    std::vector<Words> words;
+    of(seeds.data(), int(seeds.size()), words);
+    std::vector<SeededRandom> result;
+    result.reserve(seeds.size());
+    for (size_t i = 0; i < seeds.size(); ++i)
+        result.push_back(SeededRandom(seeds[i], words[i]));
+    return result;
+}
+
+void SeededRandom::of(const quint32 *seeds, int count, std::vector<Words> &out)
+{
+    count = std::max(count, 0);
+    std::vector<quint32> flat(size_t(count) * kRemembered);
+    seedWords(seeds, count, kRemembered, flat.data());
+    out.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        std::copy_n(flat.data() + size_t(i) * kRemembered, kRemembered, out[size_t(i)].begin());
+}
+
+SeededRandom::Words SeededRandom::wordsOf(quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    Words words;
+    for (quint32 &word : words)
+        word = generator.generate();
+    return words;
+}
+
 quint32 SeededRandom::fallback()
 {
     if (!m_fallback) {
