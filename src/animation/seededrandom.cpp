@@ -118,9 +118,11 @@ void computeWords(const quint32 *seeds, int count, int perSeed, quint32 *words)
 
 // The first words of recently used seeds, for the whole process. Objects keep their seeds for
 // many frames (a particle's seed changes when it starts a new life) and every frame is drawn by a
-// fresh animation, so most seeds of a frame were worked out for the frame before. Direct-mapped:
-// a seed has one slot, and a newer seed that maps there replaces it. Every slot holds
-// SeededRandom::kRemembered words, whoever asked first.
+// fresh animation, so most seeds of a frame were worked out for the frame before. A seed has two
+// slots, its own and the one next to it: a seed whose own slot holds another seed takes the
+// neighbour if that is free, else replaces the seed in its own slot (so two seeds of a frame that
+// map to one slot do not keep replacing each other). Every slot holds SeededRandom::kRemembered
+// words, whoever asked first.
 class WordMemo
 {
 public:
@@ -147,9 +149,8 @@ public:
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = 0; i < count; ++i) {
-            const Slot &slot = m_slots[slotOf(seeds[i])];
-            if (slot.filled && slot.seed == seeds[i])
-                std::copy_n(slot.words, perSeed, words + size_t(i) * size_t(perSeed));
+            if (const Slot *slot = find(seeds[i]))
+                std::copy_n(slot->words, perSeed, words + size_t(i) * size_t(perSeed));
             else
                 missing.push_back(i);
         }
@@ -158,10 +159,10 @@ public:
     bool lookUp(quint32 seed, quint32 *words)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        const Slot &slot = m_slots[slotOf(seed)];
-        if (!slot.filled || slot.seed != seed)
+        const Slot *slot = find(seed);
+        if (!slot)
             return false;
-        std::copy_n(slot.words, kWords, words);
+        std::copy_n(slot->words, kWords, words);
         return true;
     }
 
@@ -170,7 +171,14 @@ public:
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = 0; i < count; ++i) {
-            Slot &slot = m_slots[slotOf(seeds[i])];
+            const size_t own = slotOf(seeds[i]);
+            Slot *target = &m_slots[own];
+            if (target->filled && target->seed != seeds[i]) {
+                Slot &next = m_slots[own ^ 1];
+                if (!next.filled || next.seed == seeds[i])
+                    target = &next;
+            }
+            Slot &slot = *target;
             slot.seed = seeds[i];
             slot.filled = true;
             std::copy_n(words + size_t(i) * kWords, kWords, slot.words);
@@ -187,6 +195,18 @@ private:
     };
 
     static size_t slotOf(quint32 seed) { return size_t((seed * 0x9e3779b1u) >> (32 - kSlotBits)); }
+
+    // Called with the mutex held.
+    const Slot *find(quint32 seed) const
+    {
+        const size_t own = slotOf(seed);
+        for (const size_t index : {own, own ^ 1}) {
+            const Slot &slot = m_slots[index];
+            if (slot.filled && slot.seed == seed)
+                return &slot;
+        }
+        return nullptr;
+    }
 
     struct Free {
         void operator()(Slot *slots) const { std::free(slots); }
