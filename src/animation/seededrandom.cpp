@@ -118,9 +118,11 @@ void computeWords(const quint32 *seeds, int count, int perSeed, quint32 *words)
 
 // The first words of recently used seeds, for the whole process. Objects keep their seeds for
 // many frames (a particle's seed changes when it starts a new life) and every frame is drawn by a
-// fresh animation, so most seeds of a frame were worked out for the frame before. Direct-mapped:
-// a seed has one slot, and a newer seed that maps there replaces it. Every slot holds
-// SeededRandom::kRemembered words, whoever asked first.
+// fresh animation, so most seeds of a frame were worked out for the frame before. A seed has two
+// slots, its own and the one next to it: a seed whose own slot holds another seed takes the
+// neighbour if that is free, else replaces the seed in its own slot (so two seeds of a frame that
+// map to one slot do not keep replacing each other). Every slot holds SeededRandom::kRemembered
+// words, whoever asked first.
 class WordMemo
 {
 public:
@@ -147,9 +149,8 @@ public:
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = 0; i < count; ++i) {
-            const Slot &slot = m_slots[slotOf(seeds[i])];
-            if (slot.filled && slot.seed == seeds[i])
-                std::copy_n(slot.words, perSeed, words + size_t(i) * size_t(perSeed));
+            if (const Slot *slot = find(seeds[i]))
+                std::copy_n(slot->words, perSeed, words + size_t(i) * size_t(perSeed));
             else
                 missing.push_back(i);
         }
@@ -158,10 +159,10 @@ public:
     bool lookUp(quint32 seed, quint32 *words)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        const Slot &slot = m_slots[slotOf(seed)];
-        if (!slot.filled || slot.seed != seed)
+        const Slot *slot = find(seed);
+        if (!slot)
             return false;
-        std::copy_n(slot.words, kWords, words);
+        std::copy_n(slot->words, kWords, words);
         return true;
     }
 
@@ -170,7 +171,14 @@ public:
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = 0; i < count; ++i) {
-            Slot &slot = m_slots[slotOf(seeds[i])];
+            const size_t own = slotOf(seeds[i]);
+            Slot *target = &m_slots[own];
+            if (target->filled && target->seed != seeds[i]) {
+                Slot &next = m_slots[own ^ 1];
+                if (!next.filled || next.seed == seeds[i])
+                    target = &next;
+            }
+            Slot &slot = *target;
             slot.seed = seeds[i];
             slot.filled = true;
             std::copy_n(words + size_t(i) * kWords, kWords, slot.words);
@@ -187,6 +195,18 @@ private:
     };
 
     static size_t slotOf(quint32 seed) { return size_t((seed * 0x9e3779b1u) >> (32 - kSlotBits)); }
+
+    // Called with the mutex held.
+    const Slot *find(quint32 seed) const
+    {
+        const size_t own = slotOf(seed);
+        for (const size_t index : {own, own ^ 1}) {
+            const Slot &slot = m_slots[index];
+            if (slot.filled && slot.seed == seed)
+                return &slot;
+        }
+        return nullptr;
+    }
 
     struct Free {
         void operator()(Slot *slots) const { std::free(slots); }
@@ -248,6 +268,98 @@ SeededRandom::SeededRandom(quint32 seed)
         word = generator.generate();
     g_seedings.fetch_add(1, std::memory_order_relaxed);
     memo.store(&seed, 1, m_remembered);
+}
+
+SeededRandom::SeededRandom(quint32 seed, const Words &words)
+    : m_seed(seed), m_words(m_remembered), m_count(kRemembered)
+{
+    std::copy(words.begin(), words.end(), m_remembered);
+}
+
+SeededRandom::SeededRandom(const SeededRandom &other)
+    : m_seed(other.m_seed), m_words(other.m_words), m_count(other.m_count)
+{
+    assign(other);
+}
+
+SeededRandom &SeededRandom::operator=(const SeededRandom &other)
+{
+    if (this != &other)
+        assign(other);
+    return *this;
+}
+
+SeededRandom::SeededRandom(SeededRandom &&other) noexcept
+    : m_seed(other.m_seed), m_words(other.m_words), m_count(other.m_count), m_used(other.m_used),
+      m_fallback(std::move(other.m_fallback))
+{
+    if (other.ownsWords()) {
+        std::copy_n(other.m_remembered, kRemembered, m_remembered);
+        m_words = m_remembered;
+    }
+}
+
+SeededRandom &SeededRandom::operator=(SeededRandom &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    m_seed = other.m_seed;
+    m_count = other.m_count;
+    m_used = other.m_used;
+    m_fallback = std::move(other.m_fallback);
+    if (other.ownsWords()) {
+        std::copy_n(other.m_remembered, kRemembered, m_remembered);
+        m_words = m_remembered;
+    } else {
+        m_words = other.m_words;
+    }
+    return *this;
+}
+
+SeededRandom::~SeededRandom() = default;
+
+void SeededRandom::assign(const SeededRandom &other)
+{
+    m_seed = other.m_seed;
+    m_count = other.m_count;
+    m_used = other.m_used;
+    if (other.ownsWords()) {
+        std::copy_n(other.m_remembered, kRemembered, m_remembered);
+        m_words = m_remembered;
+    } else {
+        m_words = other.m_words;
+    }
+    m_fallback = other.m_fallback ? std::make_unique<QRandomGenerator>(*other.m_fallback) : nullptr;
+}
+
+std::vector<SeededRandom> SeededRandom::of(const std::vector<quint32> &seeds)
+{
+    std::vector<Words> words;
+    of(seeds.data(), int(seeds.size()), words);
+    std::vector<SeededRandom> result;
+    result.reserve(seeds.size());
+    for (size_t i = 0; i < seeds.size(); ++i)
+        result.push_back(SeededRandom(seeds[i], words[i]));
+    return result;
+}
+
+void SeededRandom::of(const quint32 *seeds, int count, std::vector<Words> &out)
+{
+    count = std::max(count, 0);
+    std::vector<quint32> flat(size_t(count) * kRemembered);
+    seedWords(seeds, count, kRemembered, flat.data());
+    out.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        std::copy_n(flat.data() + size_t(i) * kRemembered, kRemembered, out[size_t(i)].begin());
+}
+
+SeededRandom::Words SeededRandom::wordsOf(quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    Words words;
+    for (quint32 &word : words)
+        word = generator.generate();
+    return words;
 }
 
 quint32 SeededRandom::fallback()

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -36,19 +37,34 @@ std::vector<quint32> seedWords(const std::vector<quint32> &seeds, int perSeed);
 // Hands out one seed's words as QRandomGenerator(seed) would: the same calls give the same values
 // in the same order. Either its first kRemembered words (from the process-wide memo), or words
 // the caller worked out with seedWords() for many seeds at once (they must outlive it).
+// Copies go on from where the original was.
 class SeededRandom
 {
 public:
     // How many words of each seed the memo keeps.
     static constexpr int kRemembered = 16;
+    using Words = std::array<quint32, kRemembered>;
 
     explicit SeededRandom(quint32 seed);
     SeededRandom(quint32 seed, const quint32 *words, int count)
         : m_seed(seed), m_words(words), m_count(std::max(count, 0))
     {
     }
-    SeededRandom(const SeededRandom &) = delete;
-    SeededRandom &operator=(const SeededRandom &) = delete;
+    SeededRandom(const SeededRandom &other);
+    SeededRandom &operator=(const SeededRandom &other);
+    SeededRandom(SeededRandom &&other) noexcept;
+    SeededRandom &operator=(SeededRandom &&other) noexcept;
+    ~SeededRandom();
+
+    // One handle for each seed, in order, holding its first kRemembered words (worked out
+    // together and remembered, as seedWords()).
+    static std::vector<SeededRandom> of(const std::vector<quint32> &seeds);
+
+    // The first kRemembered words of each seed, in order. Safe from any thread.
+    static void of(const quint32 *seeds, int count, std::vector<Words> &out);
+
+    // The first kRemembered words QRandomGenerator(seed) gives.
+    static Words wordsOf(quint32 seed);
 
     quint32 generate() { return m_used < m_count ? m_words[m_used++] : fallback(); }
 
@@ -89,6 +105,9 @@ public:
     static int seedings();
 
 private:
+    SeededRandom(quint32 seed, const Words &words);
+    bool ownsWords() const { return m_words == m_remembered; }
+    void assign(const SeededRandom &other);
     quint32 fallback();
 
     quint32 m_seed;

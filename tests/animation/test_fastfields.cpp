@@ -535,6 +535,7 @@ private slots:
     void seededRandomGivesTheGeneratorsNumbers_data();
     void seededRandomGivesTheGeneratorsNumbers();
     void seededRandomRemembersSeeds();
+    void seededRandomRemembersTwoSeedsOfOneSlot();
     void hueColourIdsNameEveryEntrysColour();
     void picturesEqualTheFormerDrawing_data();
     void picturesEqualTheFormerDrawing();
@@ -683,6 +684,26 @@ void TestFastFields::seededRandomRemembersSeeds()
     for (int i = 0; i < ilo::SeededRandom::kRemembered + 3; ++i)
         longer.generate();
     QCOMPARE(ilo::SeededRandom::seedings(), before + 1);
+}
+
+// Two seeds that the memo files under the same slot are both kept, so a frame that uses both does
+// not work them out again and again.
+void TestFastFields::seededRandomRemembersTwoSeedsOfOneSlot()
+{
+    const quint32 first = 3000000000u;
+    const quint32 second = 3000050549u; // same slot as first
+    {
+        ilo::SeededRandom a(first);
+        ilo::SeededRandom b(second);
+    }
+    const int before = ilo::SeededRandom::seedings();
+    for (int i = 0; i < 3; ++i) {
+        ilo::SeededRandom a(first);
+        ilo::SeededRandom b(second);
+        QCOMPARE(a.generate(), QRandomGenerator(first).generate());
+        QCOMPARE(b.generate(), QRandomGenerator(second).generate());
+    }
+    QCOMPARE(ilo::SeededRandom::seedings(), before);
 }
 
 void TestFastFields::hueColourIdsNameEveryEntrysColour()

@@ -19,7 +19,7 @@
 #include "animation/geometric/depthstars.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/lissajousanimation.h"
-#include "animation/seededdraws.h"
+#include "animation/seededrandom.h"
 #include "animation/volume/noisevolumes.h"
 #include "animation/volume/volumeframe.h"
 
@@ -706,10 +706,10 @@ void TestFastParticles::seedDrawsAsTheGenerator()
 {
     QFETCH(quint32, seed);
     QRandomGenerator generator(seed);
-    SeedDraws draws(seed);
-    const std::vector<SeedDraws> stored = SeedDraws::of({seed, seed ^ 1u, seed});
-    SeedDraws first = stored[0];
-    SeedDraws again = stored[2];
+    SeededRandom draws(seed);
+    const std::vector<SeededRandom> stored = SeededRandom::of({seed, seed ^ 1u, seed});
+    SeededRandom first = stored[0];
+    SeededRandom again = stored[2];
     for (int step = 0; step < 30; ++step) {
         switch (step % 5) {
         case 0: {
@@ -749,11 +749,11 @@ void TestFastParticles::seedDrawsAsTheGenerator()
         }
         }
     }
-    SeedDraws other = stored[1];
+    SeededRandom other = stored[1];
     QRandomGenerator otherGenerator(seed ^ 1u);
     QCOMPARE(other.generate(), otherGenerator.generate());
     // A copy taken past the kept words goes on from where the original was.
-    SeedDraws copy = draws;
+    SeededRandom copy = draws;
     QRandomGenerator copied = generator;
     for (int step = 0; step < 5; ++step) {
         QCOMPARE(copy.generate(), copied.generate());
@@ -768,14 +768,14 @@ void TestFastParticles::seedDrawsFromSeveralThreads()
 {
     constexpr int kThreads = 4;
     constexpr int kSeeds = 300;
-    std::vector<std::vector<SeedDraws::Words>> results(kThreads);
+    std::vector<std::vector<SeededRandom::Words>> results(kThreads);
     std::vector<std::vector<quint32>> seeds(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         for (int i = 0; i < kSeeds; ++i)
             seeds[size_t(t)].push_back(quint32(500000 + i * (t + 1)));
         threads.emplace_back([&, t] {
-            SeedDraws::of(seeds[size_t(t)].data(), kSeeds, results[size_t(t)]);
+            SeededRandom::of(seeds[size_t(t)].data(), kSeeds, results[size_t(t)]);
         });
     }
     for (std::thread &thread : threads)
@@ -783,7 +783,7 @@ void TestFastParticles::seedDrawsFromSeveralThreads()
     for (int t = 0; t < kThreads; ++t) {
         QCOMPARE(int(results[size_t(t)].size()), kSeeds);
         for (int i = 0; i < kSeeds; i += 7)
-            QCOMPARE(results[size_t(t)][size_t(i)], SeedDraws::wordsOf(seeds[size_t(t)][size_t(i)]));
+            QCOMPARE(results[size_t(t)][size_t(i)], SeededRandom::wordsOf(seeds[size_t(t)][size_t(i)]));
     }
 }
 

@@ -2,18 +2,17 @@
 
 #include "animation/areafill.h"
 #include "animation/hairline.h"
+#include "animation/seededrandom.h"
 #include "audiocommon.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace ilo::audio;
 
@@ -34,24 +33,22 @@ struct VortexParticle {
     bool flash = false; // may turn white on loud highs
 };
 
-// The first `count` (or more) particles' draws, shared by every frame and instance.
-std::shared_ptr<const std::vector<VortexParticle>> vortexParticles(int count)
+// The first `count` particles' draws (their seeds' words are remembered process-wide).
+std::vector<VortexParticle> vortexParticles(int count)
 {
-    static QMutex mutex;
-    static std::shared_ptr<const std::vector<VortexParticle>> table;
-    QMutexLocker locker(&mutex);
-    if (!table || int(table->size()) < count) {
-        auto particles = std::make_shared<std::vector<VortexParticle>>(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            QRandomGenerator generator(seedOf(qint64(i) * 12345));
-            VortexParticle &p = (*particles)[size_t(i)];
-            for (double &g : p.g)
-                g = generator.generateDouble();
-            p.flash = generator.bounded(100) <= 4;
-        }
-        table = std::move(particles);
+    std::vector<quint32> seeds(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        seeds[size_t(i)] = seedOf(qint64(i) * 12345);
+    std::vector<ilo::SeededRandom> draws = ilo::SeededRandom::of(seeds);
+    std::vector<VortexParticle> particles(seeds.size());
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        ilo::SeededRandom &generator = draws[i];
+        VortexParticle &p = particles[i];
+        for (double &g : p.g)
+            g = generator.generateDouble();
+        p.flash = generator.bounded(100) <= 4;
     }
-    return table;
+    return particles;
 }
 
 // The pen scale QPainter's raster engine takes from a rotating transform: the square root of
@@ -106,11 +103,10 @@ QImage CosmicVortexAnimation::renderFrame(QSize size, double time, double scale,
     ilo::AreaFill fill(image);
     std::optional<QPainter> specks;
     const int count = std::clamp(m_settings.particleCount, 0, kMaxElements);
-    // Each particle's draws from its own seeded generator are the same in every frame; seeding a
-    // generator costs more than drawing the disc, so they are kept.
-    const std::shared_ptr<const std::vector<VortexParticle>> particles = vortexParticles(count);
+    // Each particle's draws from its own seeded generator are the same in every frame.
+    const std::vector<VortexParticle> particles = vortexParticles(count);
     for (int i = 0; i < count; ++i) {
-        const VortexParticle &particle = (*particles)[size_t(i)];
+        const VortexParticle &particle = particles[size_t(i)];
         const double g1 = particle.g[0];
         const double g2 = particle.g[1];
         const double g3 = particle.g[2];

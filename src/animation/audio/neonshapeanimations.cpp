@@ -3,7 +3,7 @@
 #include "audiocommon.h"
 
 #include "animation/discpainter.h"
-#include "animation/seededdraws.h"
+#include "animation/seededrandom.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -52,12 +52,12 @@ QImage NeonHeartAnimation::renderFrame(QSize size, double time, double scale,
     const int n = boundedCount(m_settings.count, 1);
     const float rho = (1.0f + float(energy)) * m_settings.particleSize;
     const bool dotVisible = std::isfinite(rho) && rho > 0.0f;
-    std::vector<ilo::SeedDraws> draws;
+    std::vector<ilo::SeededRandom> draws;
     if (m_settings.randomColor && dotVisible) {
         std::vector<quint32> seeds(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             seeds[size_t(i)] = seedOf(qint64(cycleNumber) * 10000, i);
-        draws = ilo::SeedDraws::of(seeds);
+        draws = ilo::SeededRandom::of(seeds);
     }
     for (int i = 0; i < n && dotVisible; ++i) {
         QColor colour = m_settings.heartColor;

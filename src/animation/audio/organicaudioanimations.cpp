@@ -3,17 +3,15 @@
 #include "animation/areafill.h"
 #include "animation/hairline.h"
 #include "animation/parallelrows.h"
+#include "animation/seededrandom.h"
 #include "audiocommon.h"
 
 #include <QPainter>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRadialGradient>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 using namespace ilo::audio;
@@ -33,30 +31,27 @@ struct NeuronDraws {
     bool spark; // lights up on loud lows
 };
 
-// The first `count` (or more) nodes' draws, shared by every frame and instance (seeding a
-// generator costs more than drawing the node).
-std::shared_ptr<const std::vector<NeuronDraws>> neuronDraws(int count)
+// The first `count` nodes' draws (their seeds' words are remembered process-wide).
+std::vector<NeuronDraws> neuronDraws(int count)
 {
-    static QMutex mutex;
-    static std::shared_ptr<const std::vector<NeuronDraws>> table;
-    QMutexLocker locker(&mutex);
-    if (!table || int(table->size()) < count) {
-        auto draws = std::make_shared<std::vector<NeuronDraws>>(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            QRandomGenerator generator(seedOf(qint64(i) * 7777));
-            NeuronDraws &d = (*draws)[size_t(i)];
-            d.fx = 0.2 + 0.5 * generator.generateDouble();
-            d.fy = 0.2 + 0.5 * generator.generateDouble();
-            d.gx = 0.1 + 0.3 * generator.generateDouble();
-            d.gy = 0.1 + 0.3 * generator.generateDouble();
-            d.px = 2.0 * M_PI * generator.generateDouble();
-            d.py = 2.0 * M_PI * generator.generateDouble();
-            d.fz = 1.0 + 2.0 * generator.generateDouble();
-            d.spark = generator.bounded(100) <= 9;
-        }
-        table = std::move(draws);
+    std::vector<quint32> seeds(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        seeds[size_t(i)] = seedOf(qint64(i) * 7777);
+    std::vector<ilo::SeededRandom> generators = ilo::SeededRandom::of(seeds);
+    std::vector<NeuronDraws> draws(seeds.size());
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        ilo::SeededRandom &generator = generators[i];
+        NeuronDraws &d = draws[i];
+        d.fx = 0.2 + 0.5 * generator.generateDouble();
+        d.fy = 0.2 + 0.5 * generator.generateDouble();
+        d.gx = 0.1 + 0.3 * generator.generateDouble();
+        d.gy = 0.1 + 0.3 * generator.generateDouble();
+        d.px = 2.0 * M_PI * generator.generateDouble();
+        d.py = 2.0 * M_PI * generator.generateDouble();
+        d.fz = 1.0 + 2.0 * generator.generateDouble();
+        d.spark = generator.bounded(100) <= 9;
     }
-    return table;
+    return draws;
 }
 
 // Entries of a gradient's colour table in Qt's raster engine.
@@ -277,11 +272,11 @@ QImage NeuroPulseAnimation::renderFrame(QSize size, double time, double scale,
     const double opacity = clampReal(scale, 0.0, 1.0);
     const int count = std::clamp(m_settings.nodeCount, 0, kMaxNodes);
 
-    const std::shared_ptr<const std::vector<NeuronDraws>> draws = neuronDraws(count);
+    const std::vector<NeuronDraws> draws = neuronDraws(count);
     QList<NeuronNode> nodes;
     nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const NeuronDraws &g = (*draws)[size_t(i)];
+        const NeuronDraws &g = draws[size_t(i)];
         const double ox = std::sin(t * g.fx + g.px) * std::cos(t * g.gx);
         const double oy = std::cos(t * g.fy + g.py) * std::sin(t * g.gy);
         double a = std::max(0.0, std::sin(t * g.fz + g.px));

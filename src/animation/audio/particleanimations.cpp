@@ -3,7 +3,7 @@
 #include "audiocommon.h"
 #include "animation/seededrandom.h"
 
-#include "animation/seededdraws.h"
+#include "animation/seededrandom.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -231,9 +231,9 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
     std::vector<quint32> seeds(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         seeds[size_t(i)] = seedOf(qint64(i) * 12345);
-    std::vector<ilo::SeedDraws> draws = ilo::SeedDraws::of(seeds);
+    std::vector<ilo::SeededRandom> draws = ilo::SeededRandom::of(seeds);
     for (int i = 0; i < count; ++i) {
-        ilo::SeedDraws &generator = draws[size_t(i)];
+        ilo::SeededRandom &generator = draws[size_t(i)];
         const double d1 = generator.generateDouble();
         const double r = 0.8 * std::min(W, H) * d1 * d1;
         double theta = 2.0 * M_PI * generator.generateDouble();

@@ -2,7 +2,7 @@
 
 #include "audiocommon.h"
 
-#include "animation/seededdraws.h"
+#include "animation/seededrandom.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -49,7 +49,7 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     std::vector<quint32> seeds(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         seeds[size_t(i)] = seedOf(qint64(i) * 1024);
-    std::vector<ilo::SeedDraws> draws = ilo::SeedDraws::of(seeds);
+    std::vector<ilo::SeededRandom> draws = ilo::SeededRandom::of(seeds);
     for (int i = 0; i < n; ++i) {
         const double theta = 2.0 * M_PI * i / n;
         const double jitter = 5.0 * draws[size_t(i)].generateDouble();

@@ -3,7 +3,7 @@
 #include "animationcolour.h"
 #include "depthstars.h"
 
-#include "animation/seededdraws.h"
+#include "animation/seededrandom.h"
 
 #include <QPainter>
 
@@ -11,19 +11,6 @@
 #include <vector>
 
 using namespace ilo::anim;
-
-namespace {
-
-// boundedInclusive for stored draws: a whole number from a to b, both included.
-int boundedInclusiveDraw(ilo::SeedDraws &random, int a, int b)
-{
-    constexpr int kLimit = 1 << 30;
-    const int lo = std::clamp(std::min(a, b), -kLimit, kLimit);
-    const int hi = std::clamp(std::max(a, b), -kLimit, kLimit);
-    return random.bounded(lo, hi + 1);
-}
-
-} // namespace
 
 ColorfulStarsAnimation::ColorfulStarsAnimation(const ilo::ColorfulStarsSettings &settings)
     : m_settings(settings)
@@ -56,12 +43,12 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
     std::vector<quint32> seeds(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         seeds[size_t(i)] = seedOf(i, 9999u);
-    std::vector<ilo::SeedDraws> starts = ilo::SeedDraws::of(seeds);
+    std::vector<ilo::SeededRandom> starts = ilo::SeededRandom::of(seeds);
     std::vector<DepthFlight> flights;
     std::vector<int> visible;
     seeds.clear();
     for (int i = 0; i < count; ++i) {
-        ilo::SeedDraws &start = starts[size_t(i)];
+        ilo::SeededRandom &start = starts[size_t(i)];
         const double factor = 2.0 * start.generateDouble() + 1.0;
         const double z0 = m_settings.minZ + start.generateDouble() * range;
         const DepthFlight flight = depthFlight(m_settings.minZ, m_settings.maxZ, z0,
@@ -73,15 +60,15 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
         visible.push_back(i);
         seeds.push_back(quint32(i) * 1000u + quint32(flight.pass));
     }
-    std::vector<ilo::SeedDraws> looks = ilo::SeedDraws::of(seeds);
+    std::vector<ilo::SeededRandom> looks = ilo::SeededRandom::of(seeds);
 
     for (size_t star = 0; star < visible.size(); ++star) {
         const DepthFlight &flight = flights[star];
-        ilo::SeedDraws &look = looks[star];
+        ilo::SeededRandom &look = looks[star];
         const double x = (look.generateDouble() - 0.5) * W * 1.5;
         const double y = (look.generateDouble() - 0.5) * H * 1.5;
         const int starSize = m_settings.useRandomStarSize
-            ? boundedInclusiveDraw(look, m_settings.minStarSize, m_settings.maxStarSize)
+            ? boundedInclusive(look, m_settings.minStarSize, m_settings.maxStarSize)
             : m_settings.starSize;
         QColor colour = m_settings.useDynamicStarColor
             ? QColor::fromHsv(look.bounded(360), 200, 255, 255)

@@ -6,7 +6,7 @@
 #include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/parallelrows.h"
-#include "animation/seededdraws.h"
+#include "animation/seededrandom.h"
 
 #include <QRandomGenerator>
 #include <QtMath>
@@ -286,7 +286,7 @@ const std::vector<QPointF> &auroraPlaces()
             for (int j = 0; j < kAuroraDots; ++j)
                 seeds.push_back(quint32(i) * 1000u + quint32(j));
         std::vector<QPointF> result;
-        for (SeedDraws &random : SeedDraws::of(seeds)) {
+        for (SeededRandom &random : SeededRandom::of(seeds)) {
             const double x = 0.6 * (2.0 * random.generateDouble() - 1.0);
             const double y = 0.6 * (2.0 * random.generateDouble() - 1.0);
             result.emplace_back(x, y);
