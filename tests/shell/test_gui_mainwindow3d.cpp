@@ -31,13 +31,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The number of connections to one of an object's signals.
+// The number of connections to one of an object's signals. QObject::receivers is protected:
+// its address, taken through a derived class, is a pointer to QObject's member and applies to
+// any QObject (casting the sender to the derived class instead would be undefined behaviour).
 class ConnectionCount : public QObject
 {
 public:
     static int of(const QObject *sender, const char *signal)
     {
-        return static_cast<const ConnectionCount *>(sender)->receivers(signal);
+        constexpr int (QObject::*receivers)(const char *) const = &ConnectionCount::receivers;
+        return (sender->*receivers)(signal);
     }
 };
 
