@@ -3,8 +3,6 @@
 #include "audiocommon.h"
 #include "animation/seededrandom.h"
 
-#include "animation/seededrandom.h"
-
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -47,7 +45,7 @@ QImage FireworksAnimation::renderFrame(QSize size, double time, double scale,
         const double u = f + 40.0 * k;
         const int cycle = floorInt(u / 240.0);
         const double tau = std::fmod(u, 240.0);
-        QRandomGenerator rocket(seedOf(qint64(k) * 1000, cycle));
+        ilo::SeededRandom rocket(seedOf(qint64(k) * 1000, cycle));
         const double x0 = rocket.bounded(image.width());
         const double y0 = H;
         const double vx = 3.0 * (rocket.generateDouble() - 0.5);
@@ -86,7 +84,7 @@ QImage FireworksAnimation::renderFrame(QSize size, double time, double scale,
         const QPointF burst = path(apex);
         const auto travelled = [](double s) { return (1.0 - std::pow(0.96, s)) / 0.04; };
         for (int j = 0; j < sparks; ++j) {
-            QRandomGenerator spark(seedOf(qint64(k) * 1000 + qint64(cycle) * 100, j));
+            ilo::SeededRandom spark(seedOf(qint64(k) * 1000 + qint64(cycle) * 100, j));
             const double phi = 2.0 * M_PI * spark.generateDouble();
             const double v = speed * (1.0 + 4.0 * spark.generateDouble()) * bass * treble;
             const double decay = (0.01 + 0.02 * spark.generateDouble())

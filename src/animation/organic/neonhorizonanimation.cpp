@@ -2,9 +2,10 @@
 
 #include "organiccolor.h"
 
+#include "animation/seededrandom.h"
+
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -106,7 +107,8 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
     const double halfW = width / 2.0;
     const double halfH = height / 2.0;
     for (int i = 0; i < kParticleCount; ++i) {
-        QRandomGenerator generator(quint32(i) * 54321u);
+        // The generator's own numbers for the seed, remembered from frame to frame.
+        SeededRandom generator(quint32(i) * 54321u);
         const double g1 = generator.generateDouble();
         const double g2 = generator.generateDouble();
         const double g3 = generator.generateDouble();
