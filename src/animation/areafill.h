@@ -10,6 +10,8 @@
 //
 // One shape at a time: begin(), then moveTo/lineTo/cubicTo/close (or addEllipse), then blend().
 
+#include "qtblend.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -99,28 +101,15 @@ private:
     std::vector<QPointF> m_flat;
 };
 
-// Qt's x × a / 255 on the four channels, rounded as Qt does.
+// Qt's x × a / 255 and (x × a + y × b) / 255 on the four channels (qtblend.h).
 inline quint32 AreaFill::byteMul(quint32 x, quint32 a)
 {
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
+    return qtblend::byteMul(x, a);
 }
 
-// Qt's (x × a + y × b) / 255 on the four channels.
 inline quint32 AreaFill::interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
 {
-    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
+    return qtblend::interpolate255(x, a, y, b);
 }
 
 // Qt's per-channel saturating sum.

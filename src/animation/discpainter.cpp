@@ -1,6 +1,7 @@
 #include "discpainter.h"
 
 #include "fastmath.h"
+#include "qtblend.h"
 
 #include <QColor>
 
@@ -14,33 +15,14 @@ namespace ilo {
 
 namespace {
 
+using qtblend::addSaturated;
+using qtblend::interpolate255;
+
 constexpr double kKappa = 0.5522847498;     // QPainterPath's quarter-circle control distance
 constexpr double kCurveThreshold = 0.25;    // the raster engine's flattening tolerance
 constexpr double kTwoPi = 6.283185307179586;
 constexpr int kMaxCrossing = 8;             // sides clipped against one pixel at most
 constexpr int kExactCorners = 16;           // outlines of at most this many corners are clipped
-
-// Qt's (x × a + y × b) / 255 on the four channels of two pixels at once, rounded as Qt does.
-inline quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
-{
-    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-inline quint32 addSaturated(quint32 d, quint32 s)
-{
-    quint32 r = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const quint32 sum = ((d >> shift) & 0xff) + ((s >> shift) & 0xff);
-        r |= std::min<quint32>(sum, 255) << shift;
-    }
-    return r;
-}
 
 inline void plus(quint32 &pixel, quint32 colour, quint32 alpha)
 {

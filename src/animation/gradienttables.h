@@ -3,6 +3,8 @@
 // Gradient colours and blending as Qt's raster engine computes them, for types that fill
 // gradients straight into the pixels instead of through QPainter.
 
+#include "qtblend.h"
+
 #include <QGradient>
 #include <QRgb>
 
@@ -20,14 +22,7 @@ std::vector<QRgb> gradientTable(const QGradientStops &stops);
 // Qt's premultiplied source-over of src on dst (QPainter's default composition).
 inline QRgb sourceOverPixel(QRgb src, QRgb dst)
 {
-    const uint a = 255u - qAlpha(src);
-    uint t = (dst & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    uint x = ((dst >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return src + (x | t);
+    return src + qtblend::byteMul(dst, 255u - qAlpha(src));
 }
 
 } // namespace ilo

@@ -1,6 +1,7 @@
 #include "arcpainter.h"
 
 #include "animation/fastmath.h"
+#include "animation/qtblend.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -17,21 +18,11 @@ namespace ilo::organic {
 
 namespace {
 
+using qtblend::byteMul;
+
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kCurveThreshold = 0.25; // the raster engine's flattening tolerance
 constexpr double kTableStep = kPi / 360.0; // half a degree between tabulated edge radii
-
-// Qt's x × a / 255 on the four channels, rounded as Qt does.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
 
 // The share of a unit pixel, centred on the origin, where n · q <= u, for a unit normal n whose
 // larger component (absolute) is `a` and smaller `b`: the pixel's extent along n is a box of

@@ -1,5 +1,7 @@
 #include "plusstroker.h"
 
+#include "animation/qtblend.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -8,6 +10,9 @@
 namespace ilo::organic {
 
 namespace {
+
+using qtblend::addSaturated;
+using qtblend::interpolate255;
 
 // The part of segment a-b inside the box (Liang-Barsky); false when none is.
 bool clipToBox(double &ax, double &ay, double &bx, double &by, double x0, double y0, double x1,
@@ -43,28 +48,6 @@ bool clipToBox(double &ax, double &ay, double &bx, double &by, double x0, double
     bx = sx + t1 * dx;
     by = sy + t1 * dy;
     return true;
-}
-
-// Qt's (x × a + y × b) / 255 on the four channels of two pixels at once, rounded as Qt does.
-inline quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
-{
-    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-inline quint32 addSaturated(quint32 d, quint32 s)
-{
-    quint32 r = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const quint32 sum = ((d >> shift) & 0xff) + ((s >> shift) & 0xff);
-        r |= std::min<quint32>(sum, 255) << shift;
-    }
-    return r;
 }
 
 // The share of a unit pixel, centred on the origin, where n · q <= u, for a unit normal n whose
