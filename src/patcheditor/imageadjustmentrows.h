@@ -6,6 +6,8 @@
 
 #include "patch/patchdocument.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 class QSlider;
@@ -13,21 +15,29 @@ class QSlider;
 namespace ImageAdjustmentRows {
 
 struct Row {
-    const char *label; // also names the slider "slider_<label>"
+    const char *label; // also names the slider "slider_<label>"; translated by label()
     int minimum;
     int maximum;
     int initial;
 };
 
-inline constexpr std::array<Row, 9> kRows{{{"Brightness", -100, 100, 0},
-                                           {"Contrast", -100, 100, 0},
-                                           {"Saturation", -100, 100, 0},
-                                           {"Temperature", -100, 100, 0},
-                                           {"Tint", -100, 100, 0},
-                                           {"Highlights", -100, 100, 0},
-                                           {"Shadows", -100, 100, 0},
-                                           {"Vibrance", -100, 100, 0},
-                                           {"Gamma", 10, 300, 100}}};
+inline constexpr std::array<Row, 9> kRows{{
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Brightness"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Contrast"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Saturation"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Temperature"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Tint"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Highlights"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Shadows"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Vibrance"), -100, 100, 0},
+    {QT_TRANSLATE_NOOP("ImageAdjustmentRows", "Gamma"), 10, 300, 100},
+}};
+
+// The row's label in the user's language.
+inline QString label(const Row &row)
+{
+    return QCoreApplication::translate("ImageAdjustmentRows", row.label);
+}
 
 using Values = std::array<int, kRows.size()>;
 

@@ -124,7 +124,7 @@ void ImageUpdateDialog::setupUI()
         auto *value = new QLabel(QString::number(row.initial), this);
         value->setMinimumWidth(38);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(new QLabel(tr(row.label), this), int(i), 0);
+        grid->addWidget(new QLabel(ImageAdjustmentRows::label(row), this), int(i), 0);
         grid->addWidget(slider, int(i), 1);
         grid->addWidget(value, int(i), 2);
         sliders[i] = slider;

@@ -80,7 +80,7 @@ void NightConverterDialog::setupUI()
     for (size_t i = 0; i < kRows.size(); ++i) {
         const ImageAdjustmentRows::Row &row = kRows[i];
         auto *line = new QHBoxLayout;
-        auto *name = new QLabel(tr(row.label), group);
+        auto *name = new QLabel(ImageAdjustmentRows::label(row), group);
         name->setFixedWidth(90);
         auto *slider = new QSlider(Qt::Horizontal, group);
         slider->setObjectName(QStringLiteral("slider_%1").arg(QLatin1String(row.label)));
