@@ -7,8 +7,11 @@
 #include "../simulation/videoprobe.h"
 
 #include "animation/ianimation.h"
+#include "engine/frameedit/frameprocessor.h"
 
 #include <QMutex>
+#include <QSet>
+#include <QOffscreenSurface>
 #include <QProcess>
 
 #include <QDir>
@@ -140,12 +143,14 @@ public:
     {
         QMutexLocker lock(&mutex);
         seen.append({time, audio});
+        threads.insert(QThread::currentThread());
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::gray);
         return image;
     }
     QMutex mutex;
     QList<QPair<double, AudioFrameData>> seen;
+    QSet<QThread *> threads;
 };
 
 QString sineWav(const QTemporaryDir &dir, const QString &name, int hz)
@@ -304,9 +309,13 @@ private slots:
         highBlock.trimStart = 0.0;
         highBlock.audioPath = high;
         job.blocks = {animation, lowBlock, highBlock};
-        PlaylistRenderer renderer(job);
+        const long owners = probe.use_count();
+        PlaylistRenderer renderer(job); // its copy shares the animation
         const Run run = runToEnd(renderer);
         QVERIFY2(run.result.ok, qPrintable(run.result.error));
+        // Made here (the GUI thread), drawn only on the renderer thread, dropped by it at the end.
+        QCOMPARE(probe->threads, QSet<QThread *>{&renderer});
+        QCOMPARE(probe.use_count(), owners);
         QCOMPARE(probe->seen.size(), 10);
         for (const auto &[time, levels] : probe->seen) {
             const int frame = qRound(time * 10);
@@ -526,6 +535,43 @@ private slots:
         QTRY_VERIFY(phases.size() >= 2);
         renderer.reset(); // returns once the thread has finished
         QCOMPARE(filesIn(dir.path()), QStringList());
+    }
+
+    // Frame edits run on the renderer thread through an offscreen surface that the renderer
+    // made on the GUI thread: such a surface may be created and destroyed only there.
+    void frameEditsDrawThroughASurfaceOfTheGuiThread()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QOffscreenSurface|gui thread")));
+        QTemporaryDir dir;
+        const QString red = solidImage(dir, QStringLiteral("red.png"), QColor(255, 0, 0));
+        Job job = hpxJob(dir.path(), 3);
+        job.groups = {ledGroup(0, QStringLiteral("Front"))};
+        job.blocks = {imageBlock(0, red, 0.0, 1.0)};
+        job.blocks[0].frameEdit.viewOption = 2; // inverted colours
+        PlaylistRenderer renderer(job);
+        const QOffscreenSurface *surface = renderer.offscreenSurface();
+        QVERIFY(surface && surface->isValid());
+        QCOMPARE(surface->thread(), thread());
+
+        const QThread *processorThread = nullptr;
+        const QOffscreenSurface *used = nullptr;
+        bool accelerated = false;
+        renderer.setAfterCommit([&] {
+            if (const ilo::FrameProcessor *processor = renderer.frameProcessor()) {
+                processorThread = processor->thread();
+                used = processor->surface();
+                accelerated = processor->isAccelerated();
+            }
+        });
+        const Run run = runToEnd(renderer);
+        QVERIFY2(run.result.ok, qPrintable(run.result.error));
+        QCOMPARE(processorThread, static_cast<const QThread *>(&renderer));
+        QCOMPARE(used, surface);
+        // The edit reached the recording: red inverted is cyan (red on the plain-scaling
+        // fallback of a machine without OpenGL 3.3).
+        const QColor edited = accelerated ? QColor(0, 255, 255) : QColor(255, 0, 0);
+        QCOMPARE(firstLedPerFrame(dir.filePath(QStringLiteral("show.hpx")), 43),
+                 QList<QColor>(3, edited));
     }
 };
 
