@@ -338,6 +338,57 @@ private slots:
         }
     }
 
+    // Video blocks are decoded by a reader the renderer thread makes, uses and destroys; the
+    // block's trim skips into the file and the last frame holds after the file's end.
+    void videoBlocks()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("thread")));
+        QTemporaryDir dir;
+        // Red for half a second, then blue, at 10 frames per second.
+        const QString video = dir.filePath(QStringLiteral("two.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(locateMediaTool(QStringLiteral("ffmpeg")),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=c=red:s=32x32:r=10:d=1,"
+                                     "drawbox=c=blue:t=fill:enable='gte(t,0.5)'"),
+                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), video});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+
+        Job job = hpxJob(dir.path(), 10);
+        job.groups = {ledGroup(0, QStringLiteral("Plain"), 0),
+                      ledGroup(1, QStringLiteral("Trimmed"), 1)};
+        BlockOut plain = imageBlock(0, video, 0.0, 1.0);
+        plain.kind = 2;
+        BlockOut trimmed = imageBlock(1, video, 0.0, 1.0);
+        trimmed.kind = 2;
+        trimmed.trimStart = 0.5;
+        job.blocks = {plain, trimmed};
+        PlaylistRenderer renderer(job);
+        const Run run = runToEnd(renderer);
+        QVERIFY2(run.result.ok, qPrintable(run.result.error));
+
+        // Two records a frame (universes 0 and 1), 43 bytes each.
+        const QList<QColor> leds = firstLedPerFrame(dir.filePath(QStringLiteral("show.hpx")), 43);
+        QCOMPARE(leds.size(), 20);
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
+                   && std::abs(a.blue() - b.blue()) <= 16;
+        };
+        for (int n = 0; n < 10; ++n) {
+            const QColor plainLed = leds.at(2 * n);
+            const QColor trimmedLed = leds.at(2 * n + 1);
+            const QString where = QStringLiteral("frame %1: %2 %3")
+                                      .arg(n)
+                                      .arg(plainLed.name(), trimmedLed.name());
+            if (n <= 3)
+                QVERIFY2(near(plainLed, Qt::red), qPrintable(where));
+            if (n >= 6)
+                QVERIFY2(near(plainLed, Qt::blue), qPrintable(where));
+            QVERIFY2(near(trimmedLed, Qt::blue), qPrintable(where));
+        }
+    }
+
     void refusedJobs_data()
     {
         QTest::addColumn<int>("fps");
