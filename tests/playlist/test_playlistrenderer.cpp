@@ -540,6 +540,8 @@ private slots:
 
     void mp4Render()
     {
+        // The encoder and the verifying ffmpeg are made, driven and ended on the renderer thread.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("thread")));
         QTemporaryDir dir;
         const QString red = solidImage(dir, QStringLiteral("red.png"), QColor(255, 0, 0));
         Job job = hpxJob(dir.path(), 15);
