@@ -344,6 +344,9 @@ void PlaylistWindow::startAudioExtraction(const QUuid &presetId, const QString &
         const ilo::sources::ExtractedAudio result = ilo::sources::extractAndAnalyse(
             videoPath, presetId, durationSec, timeoutMs, &extractionsCancelled);
         if (extractionsCancelled.load()) {
+            // An extraction that finished just before the stop is dropped like a killed one:
+            // no sound track is left behind for a preset that never learns of it.
+            QFile::remove(result.path);
             --extractionsRunning;
             return;
         }

@@ -1,6 +1,7 @@
 #include "engine/frameedit/frameprocessor.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QThread>
 #include <QtTest>
 
@@ -272,6 +273,45 @@ private slots:
         QVERIFY(worker->wait(60000));
         QVERIFY(accelerated);
         QCOMPARE(onWorker, onGuiThread);
+    }
+
+    // A processor for another thread draws through a surface made (and destroyed) here, on the
+    // GUI thread; without one it scales the picture unedited.
+    void handedSurfaceServesAWorkerThread()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QOffscreenSurface|gui thread")));
+        const QImage source = gradient();
+        FrameEditParams params;
+        params.posX = 1.0;
+        const QImage onGuiThread = process(source, params);
+        std::unique_ptr<QOffscreenSurface> surface = FrameProcessor::createSurface();
+        QVERIFY(surface && surface->isValid());
+        QImage handed;
+        QImage none;
+        bool accelerated = false;
+        bool fallbackAccelerated = true;
+        QOffscreenSurface *used = nullptr;
+        bool madeOnWorker = true;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            madeOnWorker = FrameProcessor::createSurface() != nullptr;
+            const auto processor = FrameProcessor::onSurface(surface.get());
+            handed = processor->processFrame(source, QSize(kW, kH), params);
+            accelerated = processor->isAccelerated();
+            used = processor->surface();
+            const auto without = FrameProcessor::onSurface(nullptr);
+            none = without->processFrame(source, QSize(kW, kH), params);
+            fallbackAccelerated = without->isAccelerated();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(60000));
+        QVERIFY(!madeOnWorker); // never away from the GUI thread
+        QVERIFY(accelerated);
+        QCOMPARE(used, surface.get());
+        QCOMPARE(handed, onGuiThread);
+        QVERIFY(!fallbackAccelerated);
+        QCOMPARE(none, source.scaled(kW, kH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(surface->isValid()); // the surface stays with its owner
     }
 
     void calculateSourceSize_data()

@@ -192,6 +192,102 @@ private slots:
         QVERIFY(!QFile::exists(final + QStringLiteral(".part")));
     }
 
+    // Per-group files: the header of a group with 70 universes describes the first 64 while
+    // every frame holds all 70; a group without universes gets the header alone; device 1 puts
+    // the patch's recommended rate into the header while the time values keep the job's rate.
+    void perGroupHeaders_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("targetFps");
+        QTest::addColumn<int>("universes"); // of the first group; the second has none
+        QTest::addColumn<int>("headerFps");
+        QTest::newRow("70 universes") << 0 << 0 << 70 << 33;
+        QTest::newRow("TOV6S at its recommended 40") << 1 << 40 << 2 << 40;
+        QTest::newRow("TOV6S, no recommendation") << 1 << 0 << 2 << 33;
+    }
+    void perGroupHeaders()
+    {
+        QFETCH(int, device);
+        QFETCH(int, targetFps);
+        QFETCH(int, universes);
+        QFETCH(int, headerFps);
+        QTemporaryDir dir;
+        HpxFormat f = format(device, true);
+        f.targetFps = targetFps;
+        HpxWriter writer(f);
+        const QStringList finals{dir.filePath(QStringLiteral("Show_Busy.hpx")),
+                                 dir.filePath(QStringLiteral("Show_Idle.hpx"))};
+        QString error;
+        QVERIFY(writer.openOutputs(finals, error));
+        const int frames = 32;
+        for (qint64 n = 0; n < frames; ++n) {
+            UniverseBuffers busy;
+            for (int u = 0; u < universes; ++u) {
+                UniverseBuffer buffer = ledBuffer(quint8(n));
+                buffer.net = 0;
+                buffer.subNet = quint8(u / 16);
+                buffer.universe = quint8(u % 16);
+                busy.insert(universeKey({10, 0, 0, 5}, 0, buffer.subNet, buffer.universe), buffer);
+            }
+            QVERIFY2(writer.writeFrame(n, {busy, UniverseBuffers()}, error), qPrintable(error));
+        }
+        QVERIFY2(writer.finishOutputs(frames, error), qPrintable(error));
+        QVERIFY2(writer.verify(frames, nullptr, error), qPrintable(error));
+
+        const int record = device == 1 ? 46 : 34; // used length 13, raised to 14
+        const QByteArray busy = readAll(finals.at(0) + QStringLiteral(".part"));
+        QCOMPARE(busy.size(), 143 + frames * universes * record);
+        const int described = std::min(universes, 64);
+        QCOMPARE(qFromLittleEndian<qint64>(busy.constData()), qint64(described) * record);
+        QCOMPARE(qFromLittleEndian<quint32>(busy.constData() + 8), quint32(frames));
+        QCOMPARE(int(quint8(busy.at(12))), described);
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(int(le16(busy, 13 + 2 * i)), i < described ? record : 0);
+        QCOMPARE(int(le16(busy, 141)), headerFps);
+        // Frame 31 at the job's 33 fps carries 1, whatever rate the header names.
+        QCOMPARE(le16(busy, 143 + 31 * universes * record + record - 2), quint16(1));
+
+        const QByteArray idle = readAll(finals.at(1) + QStringLiteral(".part"));
+        QCOMPARE(idle.size(), 143);
+        QCOMPARE(int(quint8(idle.at(12))), 0);
+        QCOMPARE(qFromLittleEndian<qint64>(idle.constData()), qint64(0));
+        QCOMPARE(writer.verificationLines().value(1),
+                 QStringLiteral("Show_Idle.hpx: GPS header OK (32 frames, 0 universes, %1 FPS), "
+                                "143.00 B, checksum verified")
+                     .arg(headerFps));
+        // The live recorder describes the same universes with the same header.
+        QList<RecordUniverse> live;
+        for (int u = 0; u < universes; ++u)
+            live.append(liveUniverse(ledBuffer()));
+        RecordGroupHeader expected = HpxRecorder::groupHeader(live, device, 0, headerFps);
+        expected.frameCount = quint32(frames);
+        QCOMPARE(busy.left(143), expected.toBytes());
+        writer.discard();
+    }
+
+    // A fixed channel mode trims longer data and pads shorter data with zeros.
+    void channelModeLengths_data()
+    {
+        QTest::addColumn<int>("used");
+        QTest::newRow("600 trimmed to 512") << 600;
+        QTest::newRow("3 padded to 512") << 3;
+    }
+    void channelModeLengths()
+    {
+        QFETCH(int, used);
+        HpxFormat f = format(0, false);
+        f.channelMode = 1;
+        const HpxWriter writer(f);
+        UniverseBuffer buffer = ledBuffer();
+        for (int i = 0; i < 4096; ++i)
+            buffer.data[i] = i < used ? char(1 + i % 200) : '\0';
+        buffer.usedLength = quint16(used);
+        const QByteArray record = writer.buildRecord(buffer, false, 0);
+        QCOMPARE(record.size(), 18 + 512 + 2);
+        QCOMPARE(int(uchar(record.at(16))) * 256 + int(uchar(record.at(17))), 512);
+        QCOMPARE(record.mid(18, 512), buffer.data.left(512));
+    }
+
     void damagedFilesAreCaught_data()
     {
         QTest::addColumn<QString>("damage");

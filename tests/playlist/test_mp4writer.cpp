@@ -118,6 +118,12 @@ private slots:
         QCOMPARE(videoprobe::videoSize(final), size);
         QCOMPARE(videoprobe::frameCount(final), frames);
         QCOMPARE(videoprobe::streamTypes(final), QStringList{QStringLiteral("video")});
+        // The index (moov) comes before the media data (mdat), so players start at once.
+        QFile written(final);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray file = written.readAll();
+        QVERIFY(file.indexOf("moov") > 0 && file.indexOf("mdat") > 0);
+        QVERIFY(file.indexOf("moov") < file.indexOf("mdat"));
 
         const QByteArray rgb = videoprobe::decodeRgb(final);
         const QColor left = videoprobe::pixel(rgb, size, 0, size.width() / 4, size.height() / 2);
@@ -125,6 +131,16 @@ private slots:
             videoprobe::pixel(rgb, size, 0, 3 * size.width() / 4, size.height() / 2);
         QVERIFY2(near(left, QColor(200, 40, 40), 12), qPrintable(left.name()));
         QVERIFY2(near(right, Qt::black, 12), qPrintable(right.name()));
+    }
+
+    void encoderArguments()
+    {
+        QCOMPARE(Mp4Writer::encoderArguments(QSize(96, 48), 33, QStringLiteral("/out/a.mp4.part")),
+                 (QStringList{"-y", "-hide_banner", "-loglevel", "error", "-f", "rawvideo",
+                              "-vcodec", "rawvideo", "-pix_fmt", "bgra", "-s", "96x48", "-r",
+                              "33", "-i", "-", "-an", "-c:v", "libx264", "-preset", "fast",
+                              "-crf", "23", "-pix_fmt", "yuv420p", "-movflags", "+faststart",
+                              "-f", "mp4", "/out/a.mp4.part"}));
     }
 
     void composition()

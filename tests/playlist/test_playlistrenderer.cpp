@@ -7,8 +7,11 @@
 #include "../simulation/videoprobe.h"
 
 #include "animation/ianimation.h"
+#include "engine/frameedit/frameprocessor.h"
 
 #include <QMutex>
+#include <QSet>
+#include <QOffscreenSurface>
 #include <QProcess>
 
 #include <QDir>
@@ -140,12 +143,14 @@ public:
     {
         QMutexLocker lock(&mutex);
         seen.append({time, audio});
+        threads.insert(QThread::currentThread());
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::gray);
         return image;
     }
     QMutex mutex;
     QList<QPair<double, AudioFrameData>> seen;
+    QSet<QThread *> threads;
 };
 
 QString sineWav(const QTemporaryDir &dir, const QString &name, int hz)
@@ -304,9 +309,13 @@ private slots:
         highBlock.trimStart = 0.0;
         highBlock.audioPath = high;
         job.blocks = {animation, lowBlock, highBlock};
-        PlaylistRenderer renderer(job);
+        const long owners = probe.use_count();
+        PlaylistRenderer renderer(job); // its copy shares the animation
         const Run run = runToEnd(renderer);
         QVERIFY2(run.result.ok, qPrintable(run.result.error));
+        // Made here (the GUI thread), drawn only on the renderer thread, dropped by it at the end.
+        QCOMPARE(probe->threads, QSet<QThread *>{&renderer});
+        QCOMPARE(probe.use_count(), owners);
         QCOMPARE(probe->seen.size(), 10);
         for (const auto &[time, levels] : probe->seen) {
             const int frame = qRound(time * 10);
@@ -326,6 +335,57 @@ private slots:
             // into the other bands.
             QVERIFY2(lowSounds ? levels.low > 0.05 : levels.low < 0.01, qPrintable(where));
             QVERIFY2(highSounds ? levels.high > 0.002 : levels.high < 0.001, qPrintable(where));
+        }
+    }
+
+    // Video blocks are decoded by a reader the renderer thread makes, uses and destroys; the
+    // block's trim skips into the file and the last frame holds after the file's end.
+    void videoBlocks()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("thread")));
+        QTemporaryDir dir;
+        // Red for half a second, then blue, at 10 frames per second.
+        const QString video = dir.filePath(QStringLiteral("two.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(locateMediaTool(QStringLiteral("ffmpeg")),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=c=red:s=32x32:r=10:d=1,"
+                                     "drawbox=c=blue:t=fill:enable='gte(t,0.5)'"),
+                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), video});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+
+        Job job = hpxJob(dir.path(), 10);
+        job.groups = {ledGroup(0, QStringLiteral("Plain"), 0),
+                      ledGroup(1, QStringLiteral("Trimmed"), 1)};
+        BlockOut plain = imageBlock(0, video, 0.0, 1.0);
+        plain.kind = 2;
+        BlockOut trimmed = imageBlock(1, video, 0.0, 1.0);
+        trimmed.kind = 2;
+        trimmed.trimStart = 0.5;
+        job.blocks = {plain, trimmed};
+        PlaylistRenderer renderer(job);
+        const Run run = runToEnd(renderer);
+        QVERIFY2(run.result.ok, qPrintable(run.result.error));
+
+        // Two records a frame (universes 0 and 1), 43 bytes each.
+        const QList<QColor> leds = firstLedPerFrame(dir.filePath(QStringLiteral("show.hpx")), 43);
+        QCOMPARE(leds.size(), 20);
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16
+                   && std::abs(a.blue() - b.blue()) <= 16;
+        };
+        for (int n = 0; n < 10; ++n) {
+            const QColor plainLed = leds.at(2 * n);
+            const QColor trimmedLed = leds.at(2 * n + 1);
+            const QString where = QStringLiteral("frame %1: %2 %3")
+                                      .arg(n)
+                                      .arg(plainLed.name(), trimmedLed.name());
+            if (n <= 3)
+                QVERIFY2(near(plainLed, Qt::red), qPrintable(where));
+            if (n >= 6)
+                QVERIFY2(near(plainLed, Qt::blue), qPrintable(where));
+            QVERIFY2(near(trimmedLed, Qt::blue), qPrintable(where));
         }
     }
 
@@ -480,6 +540,8 @@ private slots:
 
     void mp4Render()
     {
+        // The encoder and the verifying ffmpeg are made, driven and ended on the renderer thread.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("thread")));
         QTemporaryDir dir;
         const QString red = solidImage(dir, QStringLiteral("red.png"), QColor(255, 0, 0));
         Job job = hpxJob(dir.path(), 15);
@@ -526,6 +588,43 @@ private slots:
         QTRY_VERIFY(phases.size() >= 2);
         renderer.reset(); // returns once the thread has finished
         QCOMPARE(filesIn(dir.path()), QStringList());
+    }
+
+    // Frame edits run on the renderer thread through an offscreen surface that the renderer
+    // made on the GUI thread: such a surface may be created and destroyed only there.
+    void frameEditsDrawThroughASurfaceOfTheGuiThread()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QOffscreenSurface|gui thread")));
+        QTemporaryDir dir;
+        const QString red = solidImage(dir, QStringLiteral("red.png"), QColor(255, 0, 0));
+        Job job = hpxJob(dir.path(), 3);
+        job.groups = {ledGroup(0, QStringLiteral("Front"))};
+        job.blocks = {imageBlock(0, red, 0.0, 1.0)};
+        job.blocks[0].frameEdit.viewOption = 2; // inverted colours
+        PlaylistRenderer renderer(job);
+        const QOffscreenSurface *surface = renderer.offscreenSurface();
+        QVERIFY(surface && surface->isValid());
+        QCOMPARE(surface->thread(), thread());
+
+        const QThread *processorThread = nullptr;
+        const QOffscreenSurface *used = nullptr;
+        bool accelerated = false;
+        renderer.setAfterCommit([&] {
+            if (const ilo::FrameProcessor *processor = renderer.frameProcessor()) {
+                processorThread = processor->thread();
+                used = processor->surface();
+                accelerated = processor->isAccelerated();
+            }
+        });
+        const Run run = runToEnd(renderer);
+        QVERIFY2(run.result.ok, qPrintable(run.result.error));
+        QCOMPARE(processorThread, static_cast<const QThread *>(&renderer));
+        QCOMPARE(used, surface);
+        // The edit reached the recording: red inverted is cyan (red on the plain-scaling
+        // fallback of a machine without OpenGL 3.3).
+        const QColor edited = accelerated ? QColor(0, 255, 255) : QColor(255, 0, 0);
+        QCOMPARE(firstLedPerFrame(dir.filePath(QStringLiteral("show.hpx")), 43),
+                 QList<QColor>(3, edited));
     }
 };
 

@@ -1,6 +1,7 @@
 // Rendering a playlist as a user does, under Xvfb: a playlist of a two-group patch is opened in
-// the editor with its preview detached, Ctrl+R opens the render dialog, a short recording is
-// started and read back from disk, the editor returns with its preview window; Ctrl+Shift+R
+// the editor with its preview detached and the scheduling windows open, Ctrl+R opens the render
+// dialog, a short recording is started and read back from disk, the editor returns with its
+// preview and scheduling windows; Ctrl+Shift+R
 // renders the same playlist as an MP4 that ffprobe checks. Also the render commands that are
 // refused before any dialog appears.
 
@@ -16,6 +17,8 @@
 #include "live/groupsceneitem.h"
 #include "platform/scripteddialogseam.h"
 #include "playlist/render/playlistrenderer.h"
+#include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingsettingswindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -200,6 +204,12 @@ void TestPlaylistRenderWalk::recordingAndVideoFromTheMenu()
     // The preview in its own window: it goes away during the render and comes back after.
     QTest::mouseClick(w->findChild<QPushButton *>("btn_expandScene"), Qt::LeftButton);
     QVERIFY(w->detachedPreview() && w->detachedPreview()->isVisible());
+    // The schedules overview and one schedule's time settings are open as well.
+    SchedulingInfoWindow overview(&e.core);
+    overview.show();
+    overview.settingsWindow()->openForScheduling(0);
+    const QPointer<SchedulingSettingsWindow> times = overview.settingsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&overview) && QTest::qWaitForWindowExposed(times));
 
     // Ctrl+R: the dialog proposes the playlist's name; five frames into the temporary folder.
     QVERIFY(e.press(Qt::ControlModifier));
@@ -229,6 +239,7 @@ void TestPlaylistRenderWalk::recordingAndVideoFromTheMenu()
     QVERIFY(w->activeRenderer());
     QVERIFY(!w->isVisible());
     QVERIFY(!w->detachedPreview()->isVisible());
+    QVERIFY(!overview.isVisible() && !times->isVisible());
     QVERIFY(!e.renderAction(0)->isEnabled() && !e.renderAction(1)->isEnabled());
     QVERIFY(w->renderProgress()->isVisible());
     QCOMPARE(e.waitForResult(), QStringLiteral("Render completed"));
@@ -253,6 +264,7 @@ void TestPlaylistRenderWalk::recordingAndVideoFromTheMenu()
     QVERIFY(!w->renderProgress());
     QVERIFY(w->isVisible());
     QVERIFY(w->detachedPreview()->isVisible());
+    QVERIFY(overview.isVisible() && times->isVisible());
     QVERIFY(!dialog->isVisible());
     QVERIFY(e.renderAction(0)->isEnabled() && e.renderAction(1)->isEnabled());
 

@@ -14,6 +14,15 @@
 
 namespace ilo {
 
+bool RecordGroupHeader::describeRecord(int recordSize)
+{
+    if (universeCount >= kMaxUniverses)
+        return false;
+    packetLengths[universeCount++] = quint16(recordSize);
+    frameBytes += recordSize;
+    return true;
+}
+
 QByteArray RecordGroupHeader::toBytes() const
 {
     QByteArray bytes(Size, '\0');

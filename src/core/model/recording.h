@@ -28,6 +28,11 @@ struct RecordGroupHeader {
     std::array<quint16, kMaxUniverses> packetLengths{};
     quint16 frameRate = 0;
 
+    // Describes the next record of a frame by its size (time value included): its entry and
+    // the frame bytes. False, changing nothing, once 64 records are described. The live
+    // recorder and the playlist writer both build their headers through this.
+    bool describeRecord(int recordSize);
+
     // The 143 bytes as written to the file; the universe count is limited to 64 and the
     // lengths beyond the count are written as 0.
     QByteArray toBytes() const;

@@ -1,6 +1,8 @@
 #include "frameprocessor.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMutexLocker>
 #include <QOffscreenSurface>
 #include <QOpenGLBuffer>
@@ -9,6 +11,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <QSurfaceFormat>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -71,6 +74,33 @@ FrameProcessor::FrameProcessor(const QByteArray &fragmentShader, QObject *parent
 {
 }
 
+std::unique_ptr<FrameProcessor> FrameProcessor::onSurface(QOffscreenSurface *surface)
+{
+    auto processor = std::make_unique<FrameProcessor>();
+    processor->m_surfaceHanded = true;
+    processor->m_surface = surface;
+    return processor;
+}
+
+std::unique_ptr<QOffscreenSurface> FrameProcessor::createSurface()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!qobject_cast<const QGuiApplication *>(app) || QThread::currentThread() != app->thread())
+        return nullptr;
+    auto surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(coreFormat());
+    surface->create();
+    if (!surface->isValid())
+        return nullptr;
+    return surface;
+}
+
+QOffscreenSurface *FrameProcessor::surface() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_surface;
+}
+
 FrameProcessor::~FrameProcessor()
 {
     QMutexLocker lock(&m_mutex);
@@ -108,7 +138,7 @@ QImage FrameProcessor::processFrame(const QImage &image, const QSize &target,
     if (m_failed)
         return unedited(image, target);
 
-    CurrentContext current(m_context.get(), m_surface.get());
+    CurrentContext current(m_context.get(), m_surface);
     if (!current.ok()) {
         qWarning() << "[FrameProcessor] could not make the context current; frames pass unedited";
         return unedited(image, target);
@@ -122,9 +152,17 @@ QImage FrameProcessor::processFrame(const QImage &image, const QSize &target,
 bool FrameProcessor::initOpenGL()
 {
     m_failed = true; // until everything below worked
-    m_surface = std::make_unique<QOffscreenSurface>();
-    m_surface->setFormat(coreFormat());
-    m_surface->create();
+    if (m_surfaceHanded) {
+        if (!m_surface || !m_surface->isValid()) {
+            m_surface = nullptr;
+            return false; // no surface was made on the GUI thread: plain scaling
+        }
+    } else {
+        m_ownSurface = std::make_unique<QOffscreenSurface>();
+        m_ownSurface->setFormat(coreFormat());
+        m_ownSurface->create();
+        m_surface = m_ownSurface.get();
+    }
     m_context = std::make_unique<QOpenGLContext>();
     m_context->setFormat(coreFormat());
     m_context->setShareContext(QOpenGLContext::globalShareContext());
@@ -140,7 +178,7 @@ bool FrameProcessor::initOpenGL()
         cleanupOpenGL();
         return false;
     }
-    CurrentContext current(m_context.get(), m_surface.get());
+    CurrentContext current(m_context.get(), m_surface);
     if (!current.ok()) {
         qWarning() << "[FrameProcessor] could not make the context current; frames pass unedited";
         return false;
@@ -178,7 +216,7 @@ bool FrameProcessor::initOpenGL()
 
 void FrameProcessor::cleanupOpenGL()
 {
-    if (m_context && m_surface && m_context->makeCurrent(m_surface.get())) {
+    if (m_context && m_surface && m_context->makeCurrent(m_surface)) {
         m_fbo.reset();
         if (m_texture) {
             glDeleteTextures(1, &m_texture);
@@ -198,7 +236,10 @@ void FrameProcessor::cleanupOpenGL()
     m_texture = 0;
     m_textureSize = QSize();
     m_context.reset();
-    m_surface.reset();
+    // A handed surface stays with its owner; only the processor's own one goes.
+    if (!m_surfaceHanded)
+        m_surface = nullptr;
+    m_ownSurface.reset();
     m_initialised = false;
 }
 

@@ -7,7 +7,8 @@
 // the target size instead, so a frame is never lost to a missing GPU.
 //
 // One processor belongs to one thread at a time; every public operation holds its mutex and
-// makes the context current only for its own duration.
+// makes the context current only for its own duration. A processor made for another thread can
+// be handed a surface that its owner created on the GUI thread (see onSurface).
 
 #include "core/params/frameeditparams.h"
 
@@ -39,6 +40,18 @@ public:
     FrameProcessor(const QByteArray &fragmentShader, QObject *parent);
     ~FrameProcessor() override;
 
+    // A processor that draws through `surface` instead of making a surface of its own, for use
+    // on a thread other than the GUI thread: the owner creates the surface on the GUI thread
+    // with createSurface, keeps it alive until this processor is gone and destroys it there
+    // too. A null or invalid surface gives the plain-scaling fallback (never a GPU context).
+    static std::unique_ptr<FrameProcessor> onSurface(QOffscreenSurface *surface);
+    // A created surface in the processor's format; null without a GUI application or when
+    // called away from the GUI thread. Call on the GUI thread.
+    static std::unique_ptr<QOffscreenSurface> createSurface();
+    // The surface the processor draws through: the handed one, or its own once made; null
+    // when it has none.
+    QOffscreenSurface *surface() const;
+
     // The edited picture of exactly `target` size, premultiplied ARGB32. A null picture or an
     // empty target gives a null picture.
     QImage processFrame(const QImage &image, const QSize &target, const FrameEditParams &params);
@@ -65,7 +78,9 @@ private:
 
     QByteArray m_fragmentShader;
     mutable QMutex m_mutex;
-    std::unique_ptr<QOffscreenSurface> m_surface;
+    std::unique_ptr<QOffscreenSurface> m_ownSurface;
+    QOffscreenSurface *m_surface = nullptr; // m_ownSurface or the handed one
+    bool m_surfaceHanded = false;
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::unique_ptr<QOpenGLVertexArrayObject> m_vao;

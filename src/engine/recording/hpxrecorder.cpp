@@ -86,12 +86,8 @@ RecordGroupHeader HpxRecorder::groupHeader(const QList<RecordUniverse> &universe
     for (const RecordUniverse &universe : universes) {
         if (universe.maxChannel <= 0)
             continue;
-        if (header.universeCount >= RecordGroupHeader::kMaxUniverses)
+        if (!header.describeRecord(recordSize(dialect, recordLength(universe, channelMode))))
             break;
-        const int entry = recordSize(dialect, recordLength(universe, channelMode));
-        header.packetLengths[header.universeCount] = quint16(entry);
-        header.frameBytes += entry;
-        ++header.universeCount;
     }
     return header;
 }

@@ -115,13 +115,10 @@ bool HpxWriter::writeFrame(qint64 frame, const QList<UniverseBuffers> &buffers, 
             for (const UniverseBuffer &buffer : map) {
                 if (buffer.usedLength == 0)
                     continue;
-                if (header.universeCount >= RecordGroupHeader::kMaxUniverses)
-                    break;
                 const int length = recordDataLength(buffer.usedLength, true, m_format.channelMode,
                                                     int(buffer.data.size()));
-                const int size = recordSize(dialect, length);
-                header.packetLengths[header.universeCount++] = quint16(size);
-                header.frameBytes += size;
+                if (!header.describeRecord(recordSize(dialect, length)))
+                    break;
             }
             output.header = header.toBytes();
             if (output.file->write(output.header) != output.header.size()) {

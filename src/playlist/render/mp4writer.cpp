@@ -85,6 +85,25 @@ QString Mp4Writer::stoppedMessage()
     return Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(logTail(m_encoderLog));
 }
 
+QStringList Mp4Writer::encoderArguments(const QSize &size, int fps, const QString &output)
+{
+    return {QStringLiteral("-y"),        QStringLiteral("-hide_banner"),
+            QStringLiteral("-loglevel"), QStringLiteral("error"),
+            QStringLiteral("-f"),        QStringLiteral("rawvideo"),
+            QStringLiteral("-vcodec"),   QStringLiteral("rawvideo"),
+            QStringLiteral("-pix_fmt"),  QStringLiteral("bgra"),
+            QStringLiteral("-s"),        QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+            QStringLiteral("-r"),        QString::number(fps),
+            QStringLiteral("-i"),        QStringLiteral("-"),
+            QStringLiteral("-an"),       QStringLiteral("-c:v"),
+            QStringLiteral("libx264"),   QStringLiteral("-preset"),
+            QStringLiteral("fast"),      QStringLiteral("-crf"),
+            QStringLiteral("23"),        QStringLiteral("-pix_fmt"),
+            QStringLiteral("yuv420p"),   QStringLiteral("-movflags"),
+            QStringLiteral("+faststart"), QStringLiteral("-f"),
+            QStringLiteral("mp4"),       output};
+}
+
 bool Mp4Writer::open(QString &error)
 {
     m_ffmpegPath = locateMediaTool(QStringLiteral("ffmpeg"));
@@ -108,18 +127,7 @@ bool Mp4Writer::open(QString &error)
     m_partPath = m_finalPath + QStringLiteral(".part");
     QFile::remove(m_partPath);
 
-    const QStringList arguments = {
-        QStringLiteral("-y"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-        QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-        QStringLiteral("-vcodec"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-        QStringLiteral("bgra"), QStringLiteral("-s"),
-        QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QStringLiteral("-r"),
-        QString::number(m_job.fps), QStringLiteral("-i"), QStringLiteral("-"),
-        QStringLiteral("-an"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-        QStringLiteral("-preset"), QStringLiteral("fast"), QStringLiteral("-crf"),
-        QStringLiteral("23"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-        QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("-f"),
-        QStringLiteral("mp4"), m_partPath};
+    const QStringList arguments = encoderArguments(size, m_job.fps, m_partPath);
 
     m_encoder = std::make_unique<QProcess>();
     m_encoder->setStandardOutputFile(QProcess::nullDevice());

@@ -35,6 +35,9 @@ public:
 
     // The last 600 characters of a process's messages, trimmed.
     static QString logTail(const QByteArray &log);
+    // The encoder's arguments: raw BGRA frames of `size` at `fps` from standard input to an
+    // H.264 "yuv420p" MP4 at `output`, index at the front, no audio.
+    static QStringList encoderArguments(const QSize &size, int fps, const QString &output);
 
     // Starts the encoder on "<first output file>.part".
     bool open(QString &error);

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QPainter>
 #include <QSet>
 
@@ -47,6 +48,9 @@ HpxFormat hpxFormat(const PlaylistRender::Job &job)
 PlaylistRenderer::PlaylistRenderer(const PlaylistRender::Job &job, QObject *parent)
     : QThread(parent), m_job(job), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
+    // An offscreen surface may only be created (and destroyed) on the GUI thread; the renderer
+    // thread's frame processor borrows this one.
+    m_surface = ilo::FrameProcessor::createSurface();
 }
 
 PlaylistRenderer::~PlaylistRenderer()
@@ -192,8 +196,9 @@ bool PlaylistRenderer::prepare(QString &error)
         return false;
     }
     // The GPU path needs a GUI application; without one the edits fall back to plain scaling.
+    // The processor draws through the surface made on the GUI thread (plain scaling without).
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        m_frameProcessor = std::make_unique<ilo::FrameProcessor>();
+        m_frameProcessor = ilo::FrameProcessor::onSurface(m_surface.get());
     m_timings = blockTimings();
     if (m_job.audioConnection) {
         for (const PlaylistRender::BlockOut &block : std::as_const(m_job.blocks)) {

@@ -7,7 +7,9 @@
 // GUI thread collects once the thread has finished.
 //
 // The thread reads nothing but its own copy of the job. The caches, the video readers, the
-// audio analysers, the encoder and the frame processor are made, used and destroyed on it.
+// audio analysers, the encoder and the frame processor are made, used and destroyed on it; the
+// one GUI-thread object it uses is the frame processor's offscreen surface, which the
+// constructor makes (on the GUI thread) and the destructor destroys there after the thread.
 
 #include "audiospectrum.h"
 #include "renderjob.h"
@@ -29,6 +31,8 @@ namespace ilo {
 class ExportVideoReader;
 class FrameProcessor;
 } // namespace ilo
+
+class QOffscreenSurface;
 
 namespace ilo::playlistrender {
 
@@ -72,6 +76,12 @@ public:
     // groups), as prepare() makes them.
     QList<BlockEffects::BlockTiming> blockTimings() const;
     int imageLoads() const { return m_imageLoads; }
+    // The surface handed to the frame processor; null without a GUI application or when the
+    // renderer was made away from the GUI thread (frame edits then fall back to plain scaling).
+    const QOffscreenSurface *offscreenSurface() const { return m_surface.get(); }
+    // The frame processor of the running render (renderer thread, from prepare until the
+    // clean-up; null otherwise).
+    const ilo::FrameProcessor *frameProcessor() const { return m_frameProcessor.get(); }
 
 signals:
     void progressChanged(qint64 framesDone, qint64 totalFrames);
@@ -94,6 +104,7 @@ private:
     std::atomic_bool m_cancelRequested{false};
     mutable QMutex m_resultMutex;
     PlaylistRender::Result m_storedResult;
+    std::unique_ptr<QOffscreenSurface> m_surface; // made and destroyed on the GUI thread
     std::unique_ptr<ilo::FrameProcessor> m_frameProcessor;
     QList<BlockEffects::BlockTiming> m_timings;
     QHash<QString, QImage> m_imageCache;
