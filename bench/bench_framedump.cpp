@@ -6,7 +6,10 @@
 //
 // Each type is rendered at several sizes (odd ones included; or only WIDTH x HEIGHT), times and
 // audio levels, two frames from the same animation each. ILO_THREADS sets the band workers
-// (setParallelRowsMaxThreads); ILO_ROWS=1 also lists the differing pixels.
+// (setParallelRowsMaxThreads); ILO_ROWS=1 also lists the differing pixels. ILO_SET=KEY=VALUE[,...]
+// sets on/off, whole-number and real settings of that name in every listed type before rendering
+// (KEY randomDir sets it in every Color Wipe layer), so branches that the defaults leave out, such
+// as random colours, are dumped and compared too; keys a type lacks are ignored.
 //
 // compare also prints, per differing frame and per type, how far a faster method strays from the
 // stored pictures: the mean absolute difference per channel over the frame (levels) and the share
@@ -20,12 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -72,6 +77,46 @@ int channelDiff(QRgb a, QRgb b)
                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
+// Sets the fields named in `assignments` (KEY=VALUE, comma-separated) in the type's settings.
+void applySettings(Core::AnimationParams &params, const QString &assignments)
+{
+    QHash<QString, QString> values;
+    for (const QString &item : assignments.split(',', Qt::SkipEmptyParts)) {
+        const qsizetype at = item.indexOf('=');
+        if (at > 0)
+            values.insert(item.left(at).trimmed(), item.mid(at + 1).trimmed());
+    }
+    const auto set = [&values](const char *key, auto &value, unsigned) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, ilo::ColorWipeLayerList>) {
+            if (values.contains(QStringLiteral("randomDir")))
+                for (ilo::ColorWipeLayer &layer : value)
+                    layer.randomDir = values.value(QStringLiteral("randomDir")).toInt() != 0;
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int>
+                             || std::is_same_v<T, double>) {
+            const auto it = values.constFind(QLatin1String(key));
+            if (it == values.constEnd())
+                return;
+            if constexpr (std::is_same_v<T, bool>)
+                value = it->toInt() != 0;
+            else if constexpr (std::is_same_v<T, int>)
+                value = it->toInt();
+            else
+                value = it->toDouble();
+        }
+    };
+    switch (params.type) {
+#define ILO_FRAMEDUMP_SET_CASE(type, Stem, member)                                                 \
+    case type:                                                                                     \
+        params.member.forEachField(set);                                                           \
+        break;
+        ILO_FOR_EACH_SETTINGS(ILO_FRAMEDUMP_SET_CASE)
+#undef ILO_FRAMEDUMP_SET_CASE
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -104,6 +149,7 @@ int main(int argc, char *argv[])
     for (const QString &typeText : args[3].split(',', Qt::SkipEmptyParts)) {
         Core::AnimationParams params;
         params.type = typeText.toInt();
+        applySettings(params, qEnvironmentVariable("ILO_SET"));
         int typeFrames = 0;
         int typeDiffering = 0;
         double worstMean = 0.0;

@@ -112,7 +112,7 @@ QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
         return X <= side ? X : 2.0 * side - X;
     };
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator generator(seedOf(qint64(i) * 12345));
+        ilo::SeededRandom generator(seedOf(qint64(i) * 12345));
         const double r0 = (40.0 + generator.bounded(40.0)) * u;
         const double p = 2.0 * M_PI * generator.generateDouble();
         const double vx = 2.0 * (generator.generateDouble() - 0.5);

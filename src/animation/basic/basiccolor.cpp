@@ -41,14 +41,14 @@ double safeFmod(double x, double m)
     return fmodSafe(x, m);
 }
 
-QRandomGenerator seededGenerator(int n, quint32 multiplier)
+SeededRandom seededGenerator(int n, quint32 multiplier)
 {
-    return QRandomGenerator(static_cast<quint32>(n) * multiplier);
+    return SeededRandom(static_cast<quint32>(n) * multiplier);
 }
 
 int seededHue(int n, quint32 multiplier)
 {
-    QRandomGenerator generator = seededGenerator(n, multiplier);
+    SeededRandom generator = seededGenerator(n, multiplier);
     return static_cast<int>(generator.bounded(360u));
 }
 

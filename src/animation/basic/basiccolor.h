@@ -4,8 +4,9 @@
 // to an integer goes through truncToInt(), so a NaN or an infinite value coming from a degenerate
 // setting (a zero period, an fmod by zero) never reaches an int conversion.
 
+#include "animation/seededrandom.h"
+
 #include <QColor>
-#include <QRandomGenerator>
 
 namespace ilo::basic {
 
@@ -24,8 +25,9 @@ double clampReal(double x, double lo, double hi);
 // fmod(x, m) or 0 when the remainder is not a finite number (m = 0, infinite x).
 double safeFmod(double x, double m);
 
-// A generator seeded with n × multiplier in 32-bit arithmetic that wraps modulo 2^32.
-QRandomGenerator seededGenerator(int n, quint32 multiplier);
+// The numbers of QRandomGenerator seeded with n × multiplier in 32-bit arithmetic that wraps
+// modulo 2^32.
+SeededRandom seededGenerator(int n, quint32 multiplier);
 
 // The first draw bounded by 360 of seededGenerator(n, multiplier).
 int seededHue(int n, quint32 multiplier);

@@ -38,7 +38,7 @@ QLineF wipeLine(int direction, double w, double h)
 
 QColor randomWipeColor(quint32 seed)
 {
-    QRandomGenerator generator(seed);
+    ilo::SeededRandom generator(seed);
     return QColor::fromHsv(static_cast<int>(generator.bounded(360u)), 200, 255, 255);
 }
 
@@ -101,8 +101,8 @@ WipeState multiLayerState(const ilo::ColorWipeSettings &settings, double time, d
     state.progress = progress;
     state.direction = layers[active].direction;
     if (layers[active].randomDir) {
-        QRandomGenerator generator(static_cast<quint32>(cycleIndex) * 1000u
-                                   + static_cast<quint32>(active));
+        ilo::SeededRandom generator(static_cast<quint32>(cycleIndex) * 1000u
+                                    + static_cast<quint32>(active));
         state.direction = static_cast<int>(generator.bounded(8u));
     }
     return state;

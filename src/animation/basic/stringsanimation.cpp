@@ -101,7 +101,7 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
 
     // Frame numbers in 64 bits: now - life must not wrap for a time near the int range.
     for (qint64 f = std::max<qint64>(0, qint64(now) - life); f <= now; ++f) {
-        QRandomGenerator generator(static_cast<quint32>(f) * 1234567u);
+        ilo::SeededRandom generator(static_cast<quint32>(f) * 1234567u);
         if (static_cast<int>(generator.bounded(100u)) >= m_settings.spawn_chance_percent)
             continue;
         const double x = w * generator.generateDouble();

@@ -163,7 +163,7 @@ QImage TwoSwingsAnimation::renderFrame(QSize size, double time, double scale,
     const double angle = time * 3.0 * m_settings.speedFactor;
     QColor c = m_settings.swingColor;
     if (m_settings.randomize) {
-        QRandomGenerator generator = seededGenerator(floorToInt(time / 0.25), 111u);
+        ilo::SeededRandom generator = seededGenerator(floorToInt(time / 0.25), 111u);
         const int first = static_cast<int>(generator.bounded(256u));
         const int second = static_cast<int>(generator.bounded(256u));
         const int third = static_cast<int>(generator.bounded(256u));

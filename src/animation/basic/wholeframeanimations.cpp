@@ -148,7 +148,7 @@ QImage ColorBreathAnimation::renderFrame(QSize size, double time, double scale,
 
     QColor c = m_settings.color;
     if (m_settings.changeColor) {
-        QRandomGenerator generator = seededGenerator(floorToInt(angle / (2.0 * M_PI)), 987654u);
+        ilo::SeededRandom generator = seededGenerator(floorToInt(angle / (2.0 * M_PI)), 987654u);
         const int r = static_cast<int>(generator.bounded(256u));
         const int g = static_cast<int>(generator.bounded(256u));
         const int b = static_cast<int>(generator.bounded(256u));

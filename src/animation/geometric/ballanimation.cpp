@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ QImage BallAnimation::renderFrame(QSize size, double rawTime, double scale,
     painter.setPen(Qt::NoPen);
     const int count = objectCount(m_settings.numb_Balls);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(seedOf(i, 192837u));
+        ilo::SeededRandom random(seedOf(i, 192837u));
         const double r = m_settings.randomSize ? rLo + random.generateDouble() * (rHi - rLo) : rFix;
         double vx = vLo + random.generateDouble() * (vHi - vLo);
         double vy = vLo + random.generateDouble() * (vHi - vLo);

@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ QImage BouncingThingsAnimation::renderFrame(QSize size, double rawTime, double s
     painter.setPen(Qt::NoPen);
     const int count = objectCount(m_settings.objectCount);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(seedOf(i, 54321u));
+        ilo::SeededRandom random(seedOf(i, 54321u));
         const double r1 = random.generateDouble();
         const double r2 = random.generateDouble();
         const double r3 = random.generateDouble();

@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ QImage CrossLineAnimation::renderFrame(QSize size, double rawTime, double scale,
         const int n = int(quint32(firstLine) + quint32(i));
         QColor colour = m_settings.lnColor;
         if (m_settings.changeColorState) {
-            QRandomGenerator random(seedOf(n, 456789u));
+            ilo::SeededRandom random(seedOf(n, 456789u));
             colour = QColor::fromHsv(random.bounded(360), 200, 255, 255);
         }
         if (audio.mid > 0.05) {

@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ QImage DrizzlingAnimation::renderFrame(QSize size, double rawTime, double scale,
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int count = objectCount(m_settings.numClouds);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(seedOf(i, 33333u));
+        ilo::SeededRandom random(seedOf(i, 33333u));
         const double x0 = 2.0 * W * random.generateDouble();
         const double y0 = 2.0 * H * random.generateDouble();
         const double vx = m_settings.cloudSpeed * (random.generateDouble() - 0.5) * 200.0 * k;

@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ QImage EnhancedSpaceAnimation::renderFrame(QSize size, double rawTime, double sc
 
     QColor lineColour = m_settings.lineColor;
     if (m_settings.randomLineColors) {
-        QRandomGenerator random(quint32(floorToInt(growth / R)));
+        ilo::SeededRandom random(quint32(floorToInt(growth / R)));
         lineColour = QColor::fromHsv(random.bounded(360), 220, 255, 255);
     }
     if (audio.mid > 0.05) {
@@ -77,7 +78,7 @@ QImage EnhancedSpaceAnimation::renderFrame(QSize size, double rawTime, double sc
     const double range = maxZ - minZ;
     const int stars = range > 0.0 ? objectCount(m_settings.numStars) : 0;
     for (int j = 0; j < stars; ++j) {
-        QRandomGenerator start(seedOf(j, 9999u));
+        ilo::SeededRandom start(seedOf(j, 9999u));
         const double factor = 2.0 * start.generateDouble() + 1.0;
         const double z0 = minZ + start.generateDouble() * range;
         const double travel = T * factor * m_settings.starSpeed * 50.0;
@@ -86,7 +87,7 @@ QImage EnhancedSpaceAnimation::renderFrame(QSize size, double rawTime, double sc
             continue;
         const int pass = floorToInt(offset / range);
 
-        QRandomGenerator place(quint32(j) * 1000u + quint32(pass));
+        ilo::SeededRandom place(quint32(j) * 1000u + quint32(pass));
         const double x = W * (place.generateDouble() - 0.5);
         const double y = H * (place.generateDouble() - 0.5);
         const double z = maxZ - std::fmod(offset, range) - 15.0 * audio.high;

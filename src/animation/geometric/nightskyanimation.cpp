@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ QImage NightSkyAnimation::renderFrame(QSize size, double rawTime, double scale,
     painter.setPen(Qt::NoPen);
     const int count = objectCount(m_settings.starNumber);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator timing(seedOf(i, 55555u));
+        ilo::SeededRandom timing(seedOf(i, 55555u));
         const double onTime =
             boundedInclusive(timing, m_settings.lowerOnTime, m_settings.upperOnTime) / 1000.0;
         const double offTime = 0.5 + timing.generateDouble();
@@ -58,7 +59,7 @@ QImage NightSkyAnimation::renderFrame(QSize size, double rawTime, double scale,
         if (!(envelope > 0.001))
             continue;
 
-        QRandomGenerator place(quint32(i) * 1000u + quint32(appearance));
+        ilo::SeededRandom place(quint32(i) * 1000u + quint32(appearance));
         const int x = place.bounded(image.width());
         const int y = place.bounded(image.height());
         const int radius =

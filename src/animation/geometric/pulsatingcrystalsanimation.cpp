@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 #include <limits>
@@ -42,7 +43,7 @@ QImage PulsatingCrystalsAnimation::renderFrame(QSize size, double rawTime, doubl
     painter.setPen(Qt::NoPen);
     const int count = objectCount(m_settings.numCrystals);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(seedOf(i, 8888u));
+        ilo::SeededRandom random(seedOf(i, 8888u));
         const double x = width * random.generateDouble();
         const double y = height * random.generateDouble();
         const double base = random.bounded(lowest, highest + 1) * k;

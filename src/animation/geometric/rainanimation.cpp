@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ QImage RainAnimation::renderFrame(QSize size, double rawTime, double scale,
     pen.setWidthF(std::max(1.0, strokeWidth * (1.0 + 2.0 * audio.low)));
     const int count = objectCount(m_settings.rainfall_intensity);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(seedOf(i, 67890u));
+        ilo::SeededRandom random(seedOf(i, 67890u));
         const double x = W * random.generateDouble();
         const double length = (10 + random.bounded(75)) * k;
         const double v = vLo + random.generateDouble() * (vHi - vLo);

@@ -2,8 +2,9 @@
 
 #include "animationcolour.h"
 
+#include "animation/seededrandom.h"
+
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ QImage SlidingLineAnimation::renderFrame(QSize size, double rawTime, double scal
         QColor highEdge = m_settings.edgeColorRight;
         QColor bodyColour(Qt::white);
         if (m_settings.randomColors) {
-            QRandomGenerator random(seedOf(j, 55555u));
+            ilo::SeededRandom random(seedOf(j, 55555u));
             const double u1 = random.generateDouble();
             const double u2 = random.generateDouble();
             const double u3 = random.generateDouble();

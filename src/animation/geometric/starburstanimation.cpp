@@ -4,9 +4,9 @@
 
 #include "animation/fastmath.h"
 #include "animation/gradienttables.h"
+#include "animation/seededrandom.h"
 
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <cmath>
 #include <map>
@@ -82,7 +82,7 @@ QImage StarburstAnimation::renderFrame(QSize size, double time, double scale,
     QColor colour = m_settings.color1;
     if (m_settings.randomize) {
         const int turn = floorToInt(rotation / 360.0);
-        QRandomGenerator random(seedOf(turn, 2654u));
+        ilo::SeededRandom random(seedOf(turn, 2654u));
         const int value = random.bounded(180, 256);
         const int saturation = random.bounded(180, 256);
         const int hue = random.bounded(360);

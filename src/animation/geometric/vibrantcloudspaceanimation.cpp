@@ -4,10 +4,10 @@
 
 #include "animation/fastmath.h"
 #include "animation/gradienttables.h"
+#include "animation/seededrandom.h"
 
 #include <QPainter>
 #include <QRadialGradient>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +149,7 @@ QImage VibrantCloudSpaceAnimation::renderFrame(QSize size, double rawTime, doubl
     const double range = farEnd - nearEnd;
     const int clouds = range > 0.0 ? objectCount(m_settings.numClouds) : 0;
     for (int i = 0; i < clouds; ++i) {
-        QRandomGenerator motion(seedOf(i, 7777u));
+        ilo::SeededRandom motion(seedOf(i, 7777u));
         const double factor = 100.0 + 50.0 * motion.generateDouble();
         const double travel =
             m_settings.cloudSpeed * T * factor * (1.0 + 4.0 * audio.high) * 1.5;
@@ -159,7 +159,7 @@ QImage VibrantCloudSpaceAnimation::renderFrame(QSize size, double rawTime, doubl
         const int pass = floorToInt((travel + offset) / range);
         const double z = farEnd - std::fmod(travel + offset, range);
 
-        QRandomGenerator look(quint32(i) * 123u + quint32(pass) * 999u);
+        ilo::SeededRandom look(quint32(i) * 123u + quint32(pass) * 999u);
         const double x = m_settings.cloud_y_min
             + look.generateDouble() * (m_settings.cloud_y_max - m_settings.cloud_y_min);
         const double y = m_settings.cloud_z_min

@@ -3,6 +3,7 @@
 
 #include "animation/fastmath.h"
 #include "animation/parallelrows.h"
+#include "animation/seededrandom.h"
 #include "organiccolor.h"
 
 #include <QMutex>
@@ -103,7 +104,7 @@ QImage CandleFireAnimation::renderFrame(QSize size, double time, double scale,
     QColor ramp3 = s.dynamicColor3;
     if (s.randomColors) {
         const quint32 seed = quint32(toIntSafe(std::floor(double(T)))) * 2654435761u;
-        QRandomGenerator generator(seed);
+        SeededRandom generator(seed);
         auto draw = [&generator] {
             const int hue = generator.bounded(0, 61);
             const int sat = generator.bounded(180, 256);

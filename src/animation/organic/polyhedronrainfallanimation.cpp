@@ -2,10 +2,11 @@
 
 #include "organiccolor.h"
 
+#include "animation/seededrandom.h"
+
 #include <QMatrix4x4>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRandomGenerator>
 #include <QVector3D>
 
 #include <algorithm>
@@ -88,7 +89,7 @@ QImage PolyhedronRainfallAnimation::renderFrame(QSize size, double time, double 
     std::vector<std::pair<float, int>> order;
     QPolygonF polygon;
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator constants(quint32(i) * 12345u);
+        SeededRandom constants(quint32(i) * 12345u);
         const double d1 = constants.generateDouble();
         const double d2 = constants.generateDouble();
         const double d3 = constants.generateDouble();
@@ -100,7 +101,7 @@ QImage PolyhedronRainfallAnimation::renderFrame(QSize size, double time, double 
         const int cycle = toIntSafe(std::floor(p / Y));
         const double y = p >= 0.0 ? yMin + fmodSafe(std::abs(p), Y) : yMax - fmodSafe(std::abs(p), Y);
 
-        QRandomGenerator look(quint32(i) * 1000u + quint32(cycle));
+        SeededRandom look(quint32(i) * 1000u + quint32(cycle));
         const int kind = int(look.bounded(3));
         const double x = w * (look.generateDouble() - 0.5);
         const double z = 300.0 + 300.0 * look.generateDouble();

@@ -3,8 +3,8 @@
 #include "volumeframe.h"
 
 #include "animation/kinetic/kineticframe.h"
+#include "animation/seededrandom.h"
 
-#include <QRandomGenerator>
 #include <QtMath>
 
 namespace ilo {
@@ -59,7 +59,7 @@ std::vector<QVector3D> BioNeuralAnimation::calculateNodes(double t, const QVecto
     std::vector<QVector3D> nodes;
     nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(quint32(i) * 7777u);
+        SeededRandom random(quint32(i) * 7777u);
         const double r1 = random.generateDouble();
         const double r2 = random.generateDouble();
         const double r3 = random.generateDouble();

@@ -4,9 +4,9 @@
 #include "volumeframe.h"
 
 #include "animation/kinetic/kineticframe.h"
+#include "animation/seededrandom.h"
 
 #include <QLinearGradient>
-#include <QRandomGenerator>
 
 #include <vector>
 
@@ -36,7 +36,7 @@ std::vector<Drop> buildDrops(const CyberRainSettings &s, double e1, double e2, d
     std::vector<Drop> drops;
     drops.reserve(count);
     for (int i = 0; i < count; ++i) {
-        QRandomGenerator random(quint32(i) * 1024u);
+        SeededRandom random(quint32(i) * 1024u);
         const double r1 = random.generateDouble();
         const double r2 = random.generateDouble();
         const double r3 = random.generateDouble();
@@ -47,7 +47,7 @@ std::vector<Drop> buildDrops(const CyberRainSettings &s, double e1, double e2, d
         const double start = (r3 - 0.5) * depth;
         const double speed = 0.3 + 0.7 * r4;
         if (audio.high > 0.6) {
-            QRandomGenerator glitch(quint32(i) * 1024u + tick);
+            SeededRandom glitch(quint32(i) * 1024u + tick);
             drop.glitch = glitch.generateDouble() < 0.05;
         }
         const double fall = s.speedFactor * time * speed * 60.0 * boost;

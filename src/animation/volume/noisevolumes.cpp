@@ -8,7 +8,6 @@
 #include "animation/parallelrows.h"
 #include "animation/seededrandom.h"
 
-#include <QRandomGenerator>
 #include <QtMath>
 
 namespace ilo {
@@ -257,7 +256,7 @@ QImage QuantumSingularityAnimation::renderFrame(QSize size, double time, double 
     painter.setBrush(volume::withAlphaF(m_settings.particleColor, scale));
     const int dots = std::clamp(2 * std::clamp(m_settings.particleCount, 0, kMaxDots), 0, kMaxDots);
     for (int j = 0; j < dots; ++j) {
-        QRandomGenerator random(quint32(j) * 1024u);
+        SeededRandom random(quint32(j) * 1024u);
         const double rho = 5.0 * random.generateDouble() + horizon;
         const double gamma = 360.0 * random.generateDouble();
         const double z = (2.0 * random.generateDouble() - 1.0) * 36.0;
