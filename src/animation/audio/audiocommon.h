@@ -65,8 +65,7 @@ QColor withAlpha255(const QColor &color, int alpha);
 // QColor::fromHsv with the hue wrapped into 0..359 and the other parts bounded to 0..255.
 QColor hsv(int hue, int saturation, int value, int alpha = 255);
 
-// Generator seeded with a value computed in wrapping 32-bit arithmetic.
-inline QRandomGenerator seeded(quint32 seed) { return QRandomGenerator(seed); }
+// A seed computed in wrapping 32-bit arithmetic.
 inline quint32 seedOf(qint64 a, qint64 b = 0) { return quint32(quint64(a) + quint64(b)); }
 
 // True when every coordinate is a finite number.
