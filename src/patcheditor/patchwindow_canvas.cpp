@@ -11,6 +11,8 @@
 #include "leditem.h"
 #include "ui_patchwindow.h"
 
+#include "patch/channelaccounting.h"
+
 #include <QGraphicsScene>
 #include <QSignalBlocker>
 #include <QLoggingCategory>
@@ -136,10 +138,16 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
 
 void PatchWindow::rebuildLayersList()
 {
+    if (!fixtureLayersList)
+        return;
     fixtureLayersList->clear();
     for (const LedItemS &entry : ledItems) {
+        // The row shows what the tree shows: the name and the number of devices.
         const Core::Fixture *fixture = fixtureAt(entry.grpIndex, entry.corvIndex, entry.fixIndex);
-        auto *row = new QListWidgetItem(fixture ? fixture->fixtureName : QString());
+        if (!fixture)
+            continue;
+        auto *row = new QListWidgetItem(formatFixtureTreeText(
+            fixture->fixtureName, ilo::calculateTotalDeviceCount(*fixture)));
         row->setData(Qt::UserRole, QVariantMap{{QStringLiteral("grpIndex"), entry.grpIndex},
                                                {QStringLiteral("corvIndex"), entry.corvIndex},
                                                {QStringLiteral("fixIndex"), entry.fixIndex}});

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
 
@@ -412,7 +413,23 @@ void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
     const int g = data.value(QStringLiteral("grpIndex")).toInt();
     const int c = data.value(QStringLiteral("corvIndex")).toInt();
     const int f = data.value(QStringLiteral("fixIndex")).toInt();
+    if (QTreeWidgetItem *fixtureRow = groupsTree->itemAt(g, c, f)) {
+        groupsTree->setCurrentItem(fixtureRow);
+        ui->lbl_ClckdCorvane->setText(fixtureRow->text(0));
+    }
     onCorvaneItemClicked(g, c, f);
+    // The row's fixture becomes the canvas selection, as a click on the item itself does.
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (!entry.item)
+            continue;
+        if (entry.grpIndex == g && entry.corvIndex == c && entry.fixIndex == f) {
+            onMousePressedLedItemLed(entry.item, -1, -1);
+            entry.item->setSelectedItemState(true);
+            updateWidthHeightFromSelection();
+        } else {
+            entry.item->setSelectedItemState(false);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- view options

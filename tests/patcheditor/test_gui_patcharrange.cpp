@@ -11,13 +11,17 @@
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 
+#include "artnet/universeconfigwindow.h"
 #include "platform/scripteddialogseam.h"
 
 #include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -141,7 +145,7 @@ private slots:
         const auto rows = [layers] {
             QStringList out;
             for (int i = 0; i < layers->count(); ++i)
-                out << layers->item(i)->text();
+                out << layers->item(i)->text().section(QLatin1Char(' '), 0, 0);
             return out;
         };
         QCOMPARE(order(), (QStringList{"A", "B", "C"}));
@@ -159,6 +163,70 @@ private slots:
                                      m_window->getLedItems()[1].item};
         const QList<QGraphicsItem *> stacked = items[0]->scene()->items(Qt::DescendingOrder);
         QVERIFY(stacked.indexOf(items[0]) < stacked.indexOf(items[1]));
+    }
+
+    // A layer row reads like the fixture's row in the tree: its name without copy suffixes and
+    // its number of devices; rows come from loading and from every rebuild (here a paste).
+    void layerRowsShowTheTreeText()
+    {
+        ilo::PatchDocument document = oneCorvane({"Strip (copy) (3)", "B"});
+        document.groups[0].corvanes[0]->fixtures[1]->kinetics.resize(2);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *layers = namedChild<LayersList>(*m_window, "fixtureLayersList");
+        QTreeWidgetItem *corvane = m_window->groupsTreeWidget()->itemAt(0, 0);
+        const auto rows = [layers] {
+            QStringList out;
+            for (int i = 0; i < layers->count(); ++i)
+                out << layers->item(i)->text();
+            return out;
+        };
+        const auto treeRows = [corvane] {
+            QStringList out;
+            for (int i = 0; i < corvane->childCount(); ++i)
+                out << corvane->child(i)->text(0);
+            return out;
+        };
+        QCOMPARE(rows(), (QStringList{"Strip (3)", "B (5)"}));
+        QCOMPARE(rows(), treeRows());
+
+        m_window->handleCopyRequest(m_window->getLedItems().first().item);
+        m_window->handlePasteRequestAt(QPointF(300, 300));
+        QCOMPARE(rows(), (QStringList{"Strip (3)", "B (5)", "Strip (3)"}));
+        QCOMPARE(rows(), treeRows());
+    }
+
+    // Clicking a layer row picks its fixture everywhere: the tree's current row and label, the
+    // canvas selection and mark, and the size boxes.
+    void layerRowClickPicksItsFixture()
+    {
+        ilo::PatchDocument document = oneCorvane({"A", "B", "C"});
+        document.ledItems[1].rect = QRectF(0, 0, 70, 40);
+        document.ledItems[1].corners = QPolygonF({{0, 0}, {70, 0}, {70, 40}, {0, 40}});
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QList<LedItem *> items;
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+            items << entry.item;
+        items[0]->setSelected(true);
+        items[2]->setSelected(true);
+        QTRY_VERIFY(items[0]->getSelectedItemState());
+
+        auto *layers = namedChild<LayersList>(*m_window, "fixtureLayersList");
+        QListWidgetItem *row = layers->item(1);
+        QTest::mouseClick(layers->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          layers->visualItemRect(row).center());
+
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *fixtureRow = tree->itemAt(0, 0, 1);
+        QCOMPARE(tree->currentItem(), fixtureRow);
+        QCOMPARE(namedChild<QLabel>(*m_window, "lbl_ClckdCorvane")->text(), fixtureRow->text(0));
+        QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{items[1]});
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(items[i]->isSelected(), i == 1);
+            QCOMPARE(items[i]->getSelectedItemState(), i == 1);
+        }
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Width")->value(), 70.0);
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Height")->value(), 40.0);
+        QCOMPARE(m_window->undoStack()->count(), 0);
     }
 
     void canvasPastesAreStaggered()
