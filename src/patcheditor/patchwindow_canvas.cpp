@@ -164,5 +164,13 @@ QList<LedItem *> PatchWindow::getSelectedLedItems() const
         if (auto *led = dynamic_cast<LedItem *>(item))
             out.append(led);
     }
+    if (!out.isEmpty())
+        return out;
+    // A fixture picked in a panel (tree, LED list) is marked on its item before, or without,
+    // the scene selecting it; the tools act on it until the next full refresh clears the mark.
+    for (const LedItemS &entry : ledItems) {
+        if (entry.item && entry.item->getSelectedItemState())
+            out.append(entry.item);
+    }
     return out;
 }

@@ -229,6 +229,41 @@ private slots:
         QCOMPARE(m_window->undoStack()->count(), 0);
     }
 
+    // A fixture marked from a panel while the canvas selects nothing is what the tools act on,
+    // until the next change of the canvas selection replaces the mark.
+    void panelMarkIsTheSelectionForTheTools()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B"}))));
+        LedItem *a = m_window->getLedItems()[0].item;
+        LedItem *b = m_window->getLedItems()[1].item;
+        auto *grid = namedChild<QAbstractButton>(*m_window, "btn_ShowGrid");
+        if (grid->isChecked())
+            QTest::mouseClick(grid, Qt::LeftButton);
+        namedChild<QDoubleSpinBox>(*m_window, "spin_MoveStep")->setValue(5);
+
+        // The LED list of B, then one of its LEDs picked there.
+        m_window->onCorvaneItemClicked(0, 0, 1);
+        auto *leds = namedChild<QListWidget>(*m_window, "ledList");
+        QVERIFY(leds->count() > 0);
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QVERIFY(m_window->getLedItems().first().item->scene()->selectedItems().isEmpty());
+        QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{b});
+
+        const QPointF aBefore = a->pos();
+        const QPointF bBefore = b->pos();
+        QTest::mouseClick(namedChild<QAbstractButton>(*m_window, "btn_MoveRight"), Qt::LeftButton);
+        QCOMPARE(b->pos(), bBefore + QPointF(5, 0));
+        QCOMPARE(a->pos(), aBefore);
+        QVERIFY(m_seam->messages().isEmpty());
+        QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->count() - 1),
+                 QStringLiteral("Move Items"));
+
+        a->setSelected(true);
+        QTRY_VERIFY(!b->getSelectedItemState());
+        QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{a});
+    }
+
     void canvasPastesAreStaggered()
     {
         QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"Strip (copy) (3)", "B"}))));
