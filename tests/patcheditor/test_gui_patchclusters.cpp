@@ -94,10 +94,16 @@ private slots:
     void clusteringTakesWholeClustersAndUnclusterDissolves()
     {
         const QUuid old = QUuid::createUuid();
-        QVERIFY(m_window->loadPatchDocument(json(row(5, 4, old))));
+        ilo::PatchDocument document = row(5, 4, old);
+        for (int i = 0; i < 4; ++i) {
+            document.ledItems[i].groupKeepAspect = true;
+            document.ledItems[i].keepAspect = true;
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
         QList<LedItem *> items;
         for (const auto &entry : m_window->getLedItems())
             items << entry.item;
+        QVERIFY(items[0]->getGroupKeepAspectRatio());
         m_seam->textAnswers.enqueue(QStringLiteral("Front"));
         m_seam->colorAnswers.enqueue(QColor(10, 200, 30));
         m_window->onGroupRequested({items[4], items[0]});
@@ -109,7 +115,10 @@ private slots:
             QCOMPARE(item->groupId(), fresh);
             QCOMPARE(item->groupName(), QStringLiteral("Front"));
             QCOMPARE(item->groupColor(), QColor(10, 200, 30));
+            QVERIFY(!item->getGroupKeepAspectRatio());
         }
+        // The items' own keep-aspect setting is not the cluster's.
+        QVERIFY(items[0]->getKeepAspectRatio());
         QVERIFY(!m_window->clusterFrameItems().contains(old));
         QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->count() - 1),
                  QStringLiteral("Cluster Fixtures"));
