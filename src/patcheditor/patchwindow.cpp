@@ -92,10 +92,8 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
             &PatchWindow::handlePasteRequestAt);
     connect(ui->graphicsView, &LedGraphView::editFixtureRequested, this,
             &PatchWindow::onEditFixtureRequestedFromScene);
-    connect(ui->graphicsView, &LedGraphView::lockFixtureRequested, this, [this](LedItem *item) {
-        if (item && item->onLockToggled)
-            item->onLockToggled(item);
-    });
+    connect(ui->graphicsView, &LedGraphView::lockFixtureRequested, this,
+            &PatchWindow::handleFixtureLockToggled);
     connect(ui->graphicsView, &LedGraphView::offsetResizeRequested, this,
             &PatchWindow::openOffsetResizeDialog);
     connect(ui->graphicsView, &LedGraphView::zoomToRectFinished, this, [this] {

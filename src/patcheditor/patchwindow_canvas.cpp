@@ -102,12 +102,7 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
     item->onDuplicateFinished = [this](LedItem *, LedItem *) {
         commitUndoStep(QStringLiteral("Duplicate Fixture"));
     };
-    item->onLockToggled = [this](LedItem *target) {
-        const bool wasLocked = target->isLocked();
-        ilo::PatchUndoScope scope(m_history.get(), wasLocked ? QStringLiteral("Unlock Fixture")
-                                                             : QStringLiteral("Lock Fixture"));
-        target->setLocked(!wasLocked);
-    };
+    item->onLockToggled = [this](LedItem *target) { handleFixtureLockToggled(target); };
     item->onSizeChanged = [this](LedItem *target, double width, double height) {
         if (!getSelectedLedItems().contains(target))
             return;
