@@ -264,6 +264,24 @@ private slots:
         QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{a});
     }
 
+    // The Corvane panel switches to several outputs from the event loop, after the tree has
+    // finished changing its selection, never from inside that change.
+    void severalCorvanesSwitchThePanelAfterTheTreeSettles()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(3))));
+        auto *panel = namedChild<UniverseConfigWindow>(*m_window, "universeConfigWindow");
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->clearSelection();
+        QTest::qWait(0);
+        QVERIFY(!panel->isMultiIpMode());
+        tree->itemAt(0, 0)->setSelected(true);
+        tree->itemAt(0, 2)->setSelected(true);
+        QVERIFY(!panel->isMultiIpMode()); // not yet: the handler is queued
+        QTRY_VERIFY(panel->isMultiIpMode());
+        tree->itemAt(0, 2)->setSelected(false);
+        QTRY_VERIFY(!panel->isMultiIpMode());
+    }
+
     void canvasPastesAreStaggered()
     {
         QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"Strip (copy) (3)", "B"}))));
