@@ -476,7 +476,7 @@ private:
     ImageOverlayItem *createOverlayItem(const ilo::PatchOverlayItem &record, const QImage &image,
                                         const QByteArray &png);
     void restoreTreeSelection();
-    void rebuildLayersList();
+    void rebuildFixtureLayerList();
     Core::Fixture *fixtureAt(int group, int corvane, int fixture) const;
     int ledItemIndex(const LedItem *item) const;
     LedItem *duplicateFixtureForCtrlDrag(LedItem *item);

@@ -131,7 +131,7 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
     };
 }
 
-void PatchWindow::rebuildLayersList()
+void PatchWindow::rebuildFixtureLayerList()
 {
     if (!fixtureLayersList)
         return;

@@ -172,7 +172,7 @@ void PatchWindow::onFixtureRenamed(int group, int corvane, int fixture, const QS
         return;
     }
     target->fixtureName = name;
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     updateTreeWidgetTexts();
 }
 
