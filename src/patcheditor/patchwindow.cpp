@@ -232,10 +232,7 @@ void PatchWindow::connectTreeSignals()
             &PatchWindow::onFixtureEditRequested);
     connect(groupsTree, &GroupsTreeWidget::fixtureRemoveRequested, this,
             &PatchWindow::onFixtureRemoveRequested);
-    connect(groupsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int) {
-        const auto [g, c, f] = GroupsTreeWidget::positionOf(item);
-        onCorvaneItemClicked(g, c, f);
-    });
+    connect(groupsTree, &QTreeWidget::itemClicked, this, &PatchWindow::onGroupsTreeItemClicked);
 }
 
 std::pair<QComboBox *, QComboBox *> PatchWindow::getTargetIpCboxes()

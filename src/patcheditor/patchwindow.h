@@ -312,6 +312,9 @@ public slots:
     void onFixtureRenamed(int group, int corvane, int fixture, const QString &name);
     void onFixLayerItemClicked(QListWidgetItem *item);
     void onFixLayerItemDropped(int oldIndex, int newIndex);
+    // A click in the groups tree: fills the panels and selects the clicked group's, Corvane's
+    // or fixture's items on the canvas (Ctrl toggles them).
+    void onGroupsTreeItemClicked(QTreeWidgetItem *item, int column);
 
     // ---- structure edits of fixtures and LEDs (each one undo step inside one render pause) ----
     void onAddEvent_triggered(Core::Fixture fixture);

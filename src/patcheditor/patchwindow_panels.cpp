@@ -405,6 +405,43 @@ void PatchWindow::on_list_ZLayers_currentTextChanged(const QString &text)
     }
 }
 
+void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)
+{
+    if (!clicked || !scene || !groupsTree)
+        return;
+    const bool toggle = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    // Groups, Corvanes and fixtures are the tree's three levels; nothing lies below them.
+    if (GroupsTreeWidget::isFixtureItem(clicked) && clicked->parent()->parent()->parent())
+        return;
+    const auto [g, c, f] = GroupsTreeWidget::positionOf(clicked);
+    if (g < 0)
+        return;
+    onCorvaneItemClicked(g, c, f);
+
+    // A group click takes all its fixtures, a Corvane click those of the Corvane.
+    QList<LedItem *> matches;
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (entry.item && entry.grpIndex == g && (c == -1 || entry.corvIndex == c)
+            && (f == -1 || entry.fixIndex == f))
+            matches.append(entry.item);
+    }
+    if (!toggle) {
+        scene->clearSelection();
+        for (LedItem *item : std::as_const(matches))
+            item->setSelected(true);
+    } else if (!matches.isEmpty()) {
+        const bool allSelected = std::all_of(matches.cbegin(), matches.cend(),
+                                             [](const LedItem *item) { return item->isSelected(); });
+        for (LedItem *item : std::as_const(matches))
+            item->setSelected(!allSelected);
+    }
+    if (toggle && clicked->childCount() > 0 && !clicked->isSelected())
+        groupsTree->deselectDescendants(clicked);
+    if (f != -1)
+        updateWidthHeightFromSelection();
+    ui->lbl_ClckdCorvane->setText(clicked->text(0));
+}
+
 void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
 {
     if (!row)

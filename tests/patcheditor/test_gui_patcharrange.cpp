@@ -264,6 +264,72 @@ private slots:
         QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{a});
     }
 
+    // A tree click selects on the canvas what the clicked row holds: a group all its fixtures,
+    // a Corvane those of the Corvane, a fixture itself; Ctrl toggles them as a whole.
+    void treeClicksSelectOnTheCanvas()
+    {
+        ilo::PatchDocument document = stageDocument(2);
+        document.groups[0].corvanes[1]->fixtures.push_back(ledBar(QStringLiteral("Extra"), 2));
+        ilo::Group side = document.groups[0];
+        side.id = QUuid::createUuid();
+        side.name = QStringLiteral("Side");
+        document.groups.append(side);
+        const QList<std::tuple<int, int, int>> places{{0, 0, 0}, {0, 1, 0}, {0, 1, 1},
+                                                     {1, 0, 0}, {1, 1, 0}, {1, 1, 1}};
+        for (int i = 0; i < places.size(); ++i) {
+            const auto [g, c, f] = places.at(i);
+            ilo::PatchCanvasItem item = itemAt(c, QPointF(150 * i, 0));
+            item.grpIndex = g;
+            item.fixIndex = f;
+            if (i == 2) {
+                item.rect = QRectF(0, 0, 70, 40);
+                item.corners = QPolygonF({{0, 0}, {70, 0}, {70, 40}, {0, 40}});
+            }
+            document.ledItems << item;
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        const auto click = [tree](QTreeWidgetItem *row, Qt::KeyboardModifiers modifiers) {
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers,
+                              tree->visualItemRect(row).center());
+        };
+        const auto selectedPlaces = [this] {
+            QList<std::tuple<int, int, int>> out;
+            for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
+                if (entry.item->isSelected())
+                    out.append({entry.grpIndex, entry.corvIndex, entry.fixIndex});
+            }
+            return out;
+        };
+        auto *label = namedChild<QLabel>(*m_window, "lbl_ClckdCorvane");
+
+        click(tree->itemAt(0), Qt::NoModifier);
+        QCOMPARE(selectedPlaces(), places.mid(0, 3));
+        QCOMPARE(label->text(), tree->itemAt(0)->text(0));
+
+        click(tree->itemAt(0, 1, 1), Qt::NoModifier);
+        QCOMPARE(selectedPlaces(), places.mid(2, 1));
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Width")->value(), 70.0);
+        QCOMPARE(label->text(), tree->itemAt(0, 1, 1)->text(0));
+
+        // Ctrl on a Corvane: not all of its fixtures selected, so all become selected; then all
+        // are, so all are deselected; then selected again.
+        QTreeWidgetItem *corvane = tree->itemAt(0, 1);
+        click(corvane, Qt::ControlModifier);
+        QCOMPARE(selectedPlaces(), places.mid(1, 2));
+        click(corvane, Qt::ControlModifier);
+        QVERIFY(selectedPlaces().isEmpty());
+        click(corvane, Qt::ControlModifier);
+        QCOMPARE(selectedPlaces(), places.mid(1, 2));
+
+        // A plain click on the other group takes exactly its fixtures.
+        click(tree->itemAt(1), Qt::NoModifier);
+        QCOMPARE(selectedPlaces(), places.mid(3, 3));
+        QCOMPARE(m_window->undoStack()->count(), 0);
+    }
+
     // The Corvane panel switches to several outputs from the event loop, after the tree has
     // finished changing its selection, never from inside that change.
     void severalCorvanesSwitchThePanelAfterTheTreeSettles()
