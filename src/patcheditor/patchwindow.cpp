@@ -110,9 +110,8 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     ui->scrArea_CorvaneSettings->setWidget(universeConfigWindow);
     updateCorvaneSettingsAccess();
     connect(universeConfigWindow, &UniverseConfigWindow::UniverseNameChanged, this,
-            [this](int, int, int) { updateTreeWidgetTexts(); });
+            &PatchWindow::showCorvaneSettingsInTree);
     connect(universeConfigWindow, &UniverseConfigWindow::settingsChanged, this, [this] {
-        updateTreeWidgetTexts();
         commitUndoStep(QStringLiteral("Corvane Settings"), QStringLiteral("corvane.settings"),
                        900);
     });

@@ -315,6 +315,9 @@ public slots:
     // A click in the groups tree: fills the panels and selects the clicked group's, Corvane's
     // or fixture's items on the canvas (Ctrl toggles them).
     void onGroupsTreeItemClicked(QTreeWidgetItem *item, int column);
+    // The Corvane's tree row after its name or address changed in the settings panel: name,
+    // number of devices (kinetic items of kinetic fixtures, LEDs of LED fixtures) and port.
+    void showCorvaneSettingsInTree(int group, int, int corvane);
 
     // ---- structure edits of fixtures and LEDs (each one undo step inside one render pause) ----
     void onAddEvent_triggered(Core::Fixture fixture);

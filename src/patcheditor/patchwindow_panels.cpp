@@ -405,6 +405,23 @@ void PatchWindow::on_list_ZLayers_currentTextChanged(const QString &text)
     }
 }
 
+void PatchWindow::showCorvaneSettingsInTree(int g, int, int c)
+{
+    if (!core || !groupsTree || g < 0 || g >= core->groups.size())
+        return;
+    const Core::Group &group = core->groups.at(g);
+    if (c < 0 || c >= int(group.corvanes.size()) || !group.corvanes[size_t(c)])
+        return;
+    const Core::Corvane &corvane = *group.corvanes[size_t(c)];
+    int count = 0;
+    for (const auto &fixture : corvane.fixtures) {
+        if (fixture)
+            count += int(fixture->fixtureType != 0 ? fixture->kinetics.size() : fixture->leds.size());
+    }
+    groupsTree->updateCorvaneName(
+        g, c, QStringLiteral("%1 (%2) | P: %3").arg(corvane.name).arg(count).arg(corvane.PortNo));
+}
+
 void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)
 {
     if (!clicked || !scene || !groupsTree)

@@ -22,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -328,6 +329,34 @@ private slots:
         click(tree->itemAt(1), Qt::NoModifier);
         QCOMPARE(selectedPlaces(), places.mid(3, 3));
         QCOMPARE(m_window->undoStack()->count(), 0);
+    }
+
+    // A name typed into the Corvane panel reaches the Corvane's tree row with the number of its
+    // devices (LEDs of LED fixtures, kinetic items of kinetic ones) and its port address.
+    void corvaneNameEditShowsCountAndPort()
+    {
+        ilo::PatchDocument document = stageDocument(1);
+        ilo::Corvane &corvane = *document.groups[0].corvanes[0];
+        corvane.fixtures.clear();
+        corvane.fixtures.push_back(ledBar(QStringLiteral("A"), 10));
+        corvane.fixtures.push_back(ledBar(QStringLiteral("B"), 10));
+        corvane.fixtures.push_back(ledBar(QStringLiteral("K"), 3, 4));
+        corvane.universe = 1;
+        corvane.subNet = 1;
+        corvane.PortNo = ilo::corvanePortAddress(corvane);
+        QCOMPARE(int(corvane.PortNo), 17);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *row = tree->itemAt(0, 0);
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        auto *panel = namedChild<UniverseConfigWindow>(*m_window, "universeConfigWindow");
+        auto *name = namedChild<QLineEdit>(*panel, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Front"));
+        QCOMPARE(m_core->groups[0].corvanes[0]->name, QStringLiteral("Front"));
+        QCOMPARE(row->text(0), QStringLiteral("Front (24) | P: 17"));
     }
 
     // The Corvane panel switches to several outputs from the event loop, after the tree has
