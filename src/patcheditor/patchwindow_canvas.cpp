@@ -83,10 +83,15 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
 {
     if (!item)
         return;
-    item->onMoveFinished = [this](LedItem *, const QPointF &, const QPointF &) {
+    // A finished drag shows its frames where the items now stand before the step is recorded.
+    item->onMoveFinished = [this](LedItem *target, const QPointF &from, const QPointF &to) {
+        if (!target || from == to)
+            return;
+        updateSelectionBoundingFrame();
         commitUndoStep(QStringLiteral("Move Fixture"));
     };
     item->onGroupMoveFinished = [this](LedItem *, const QList<std::pair<LedItem *, QPointF>> &) {
+        updateSelectionBoundingFrame();
         commitUndoStep(QStringLiteral("Move Fixtures"));
     };
     item->onResizeFinished = [this](LedItem *, const QRectF &, const QRectF &) {
@@ -100,6 +105,7 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
         return duplicateFixtureForCtrlDrag(source);
     };
     item->onDuplicateFinished = [this](LedItem *, LedItem *) {
+        updateSelectionBoundingFrame();
         commitUndoStep(QStringLiteral("Duplicate Fixture"));
     };
     item->onLockToggled = [this](LedItem *target) { handleFixtureLockToggled(target); };
