@@ -92,10 +92,8 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
             &PatchWindow::handlePasteRequestAt);
     connect(ui->graphicsView, &LedGraphView::editFixtureRequested, this,
             &PatchWindow::onEditFixtureRequestedFromScene);
-    connect(ui->graphicsView, &LedGraphView::lockFixtureRequested, this, [this](LedItem *item) {
-        if (item && item->onLockToggled)
-            item->onLockToggled(item);
-    });
+    connect(ui->graphicsView, &LedGraphView::lockFixtureRequested, this,
+            &PatchWindow::handleFixtureLockToggled);
     connect(ui->graphicsView, &LedGraphView::offsetResizeRequested, this,
             &PatchWindow::openOffsetResizeDialog);
     connect(ui->graphicsView, &LedGraphView::zoomToRectFinished, this, [this] {
@@ -112,9 +110,8 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     ui->scrArea_CorvaneSettings->setWidget(universeConfigWindow);
     updateCorvaneSettingsAccess();
     connect(universeConfigWindow, &UniverseConfigWindow::UniverseNameChanged, this,
-            [this](int, int, int) { updateTreeWidgetTexts(); });
+            &PatchWindow::showCorvaneSettingsInTree);
     connect(universeConfigWindow, &UniverseConfigWindow::settingsChanged, this, [this] {
-        updateTreeWidgetTexts();
         commitUndoStep(QStringLiteral("Corvane Settings"), QStringLiteral("corvane.settings"),
                        900);
     });
@@ -234,10 +231,7 @@ void PatchWindow::connectTreeSignals()
             &PatchWindow::onFixtureEditRequested);
     connect(groupsTree, &GroupsTreeWidget::fixtureRemoveRequested, this,
             &PatchWindow::onFixtureRemoveRequested);
-    connect(groupsTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int) {
-        const auto [g, c, f] = GroupsTreeWidget::positionOf(item);
-        onCorvaneItemClicked(g, c, f);
-    });
+    connect(groupsTree, &QTreeWidget::itemClicked, this, &PatchWindow::onGroupsTreeItemClicked);
 }
 
 std::pair<QComboBox *, QComboBox *> PatchWindow::getTargetIpCboxes()

@@ -312,6 +312,12 @@ public slots:
     void onFixtureRenamed(int group, int corvane, int fixture, const QString &name);
     void onFixLayerItemClicked(QListWidgetItem *item);
     void onFixLayerItemDropped(int oldIndex, int newIndex);
+    // A click in the groups tree: fills the panels and selects the clicked group's, Corvane's
+    // or fixture's items on the canvas (Ctrl toggles them).
+    void onGroupsTreeItemClicked(QTreeWidgetItem *item, int column);
+    // The Corvane's tree row after its name or address changed in the settings panel: name,
+    // number of devices (kinetic items of kinetic fixtures, LEDs of LED fixtures) and port.
+    void showCorvaneSettingsInTree(int group, int, int corvane);
 
     // ---- structure edits of fixtures and LEDs (each one undo step inside one render pause) ----
     void onAddEvent_triggered(Core::Fixture fixture);
@@ -476,7 +482,7 @@ private:
     ImageOverlayItem *createOverlayItem(const ilo::PatchOverlayItem &record, const QImage &image,
                                         const QByteArray &png);
     void restoreTreeSelection();
-    void rebuildLayersList();
+    void rebuildFixtureLayerList();
     Core::Fixture *fixtureAt(int group, int corvane, int fixture) const;
     int ledItemIndex(const LedItem *item) const;
     LedItem *duplicateFixtureForCtrlDrag(LedItem *item);

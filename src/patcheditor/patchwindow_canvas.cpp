@@ -11,6 +11,8 @@
 #include "leditem.h"
 #include "ui_patchwindow.h"
 
+#include "patch/channelaccounting.h"
+
 #include <QGraphicsScene>
 #include <QSignalBlocker>
 #include <QLoggingCategory>
@@ -81,10 +83,15 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
 {
     if (!item)
         return;
-    item->onMoveFinished = [this](LedItem *, const QPointF &, const QPointF &) {
+    // A finished drag shows its frames where the items now stand before the step is recorded.
+    item->onMoveFinished = [this](LedItem *target, const QPointF &from, const QPointF &to) {
+        if (!target || from == to)
+            return;
+        updateSelectionBoundingFrame();
         commitUndoStep(QStringLiteral("Move Fixture"));
     };
     item->onGroupMoveFinished = [this](LedItem *, const QList<std::pair<LedItem *, QPointF>> &) {
+        updateSelectionBoundingFrame();
         commitUndoStep(QStringLiteral("Move Fixtures"));
     };
     item->onResizeFinished = [this](LedItem *, const QRectF &, const QRectF &) {
@@ -98,14 +105,10 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
         return duplicateFixtureForCtrlDrag(source);
     };
     item->onDuplicateFinished = [this](LedItem *, LedItem *) {
+        updateSelectionBoundingFrame();
         commitUndoStep(QStringLiteral("Duplicate Fixture"));
     };
-    item->onLockToggled = [this](LedItem *target) {
-        const bool wasLocked = target->isLocked();
-        ilo::PatchUndoScope scope(m_history.get(), wasLocked ? QStringLiteral("Unlock Fixture")
-                                                             : QStringLiteral("Lock Fixture"));
-        target->setLocked(!wasLocked);
-    };
+    item->onLockToggled = [this](LedItem *target) { handleFixtureLockToggled(target); };
     item->onSizeChanged = [this](LedItem *target, double width, double height) {
         if (!getSelectedLedItems().contains(target))
             return;
@@ -134,12 +137,18 @@ void PatchWindow::registerLedItemCallbacks(LedItem *item)
     };
 }
 
-void PatchWindow::rebuildLayersList()
+void PatchWindow::rebuildFixtureLayerList()
 {
+    if (!fixtureLayersList)
+        return;
     fixtureLayersList->clear();
     for (const LedItemS &entry : ledItems) {
+        // The row shows what the tree shows: the name and the number of devices.
         const Core::Fixture *fixture = fixtureAt(entry.grpIndex, entry.corvIndex, entry.fixIndex);
-        auto *row = new QListWidgetItem(fixture ? fixture->fixtureName : QString());
+        if (!fixture)
+            continue;
+        auto *row = new QListWidgetItem(formatFixtureTreeText(
+            fixture->fixtureName, ilo::calculateTotalDeviceCount(*fixture)));
         row->setData(Qt::UserRole, QVariantMap{{QStringLiteral("grpIndex"), entry.grpIndex},
                                                {QStringLiteral("corvIndex"), entry.corvIndex},
                                                {QStringLiteral("fixIndex"), entry.fixIndex}});
@@ -155,6 +164,14 @@ QList<LedItem *> PatchWindow::getSelectedLedItems() const
     for (QGraphicsItem *item : scene->selectedItems()) {
         if (auto *led = dynamic_cast<LedItem *>(item))
             out.append(led);
+    }
+    if (!out.isEmpty())
+        return out;
+    // A fixture picked in a panel (tree, LED list) is marked on its item before, or without,
+    // the scene selecting it; the tools act on it until the next full refresh clears the mark.
+    for (const LedItemS &entry : ledItems) {
+        if (entry.item && entry.item->getSelectedItemState())
+            out.append(entry.item);
     }
     return out;
 }

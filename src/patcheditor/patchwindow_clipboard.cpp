@@ -270,7 +270,7 @@ void PatchWindow::pasteCanvasClipboardAt(const QPointF &point)
                                         int(fixture->leds.size() + fixture->kinetics.size())));
         lastSize = entry.rect.size();
     }
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     updateTreeWidgetTexts();
     if (lastSize.width() > 0 && lastSize.height() > 0) {
         const QSignalBlocker width(ui->spin_Width);
@@ -548,7 +548,7 @@ void PatchWindow::onTreePasteSelection()
 void PatchWindow::afterClipboardChange()
 {
     updateTreeWidgetTexts();
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     refreshTargetCombos();
     updateCorvaneSettingsAccess();
     updateSelectionBoundingFrame();
@@ -647,7 +647,7 @@ LedItem *PatchWindow::duplicateFixtureForCtrlDrag(LedItem *source)
     if (!copy)
         return nullptr;
     updateTreeWidgetTexts();
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     refreshTargetCombos();
     scene->clearSelection();
     copy->setSelected(true);

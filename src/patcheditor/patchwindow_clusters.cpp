@@ -383,8 +383,10 @@ void PatchWindow::onGroupRequested(const QList<LedItem *> &requested)
     if (!color || !color->isValid())
         return;
     applyFixtureGrouping(expanded, QUuid::createUuid(), *name, *color);
+    // A new cluster starts free in its proportions, whatever the old clusters kept; each
+    // item's own keep-aspect setting is not the cluster's and stays.
     for (LedItem *item : expanded)
-        item->setKeepAspectRatio(false);
+        item->setGroupKeepAspectRatio(false);
 }
 
 void PatchWindow::onUngroupRequested(const QList<QGraphicsItem *> &items)

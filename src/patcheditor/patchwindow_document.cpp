@@ -11,6 +11,7 @@
 #include "ledlistwidget.h"
 #include "ui_patchwindow.h"
 
+#include "patch/channelaccounting.h"
 #include "patch/patchcodec.h"
 #include "patch/patchfile.h"
 #include "platform/dialogseam.h"
@@ -266,7 +267,8 @@ void PatchWindow::loadPatchFromJsonObj(const QJsonObject &object)
                 item->setZValue(*record.zValue);
             ledItems.append({item, record.grpIndex, record.corvIndex, record.fixIndex});
             updateCorvaneSettingsAccess();
-            auto *row = new QListWidgetItem(fixture->fixtureName);
+            auto *row = new QListWidgetItem(formatFixtureTreeText(
+                fixture->fixtureName, ilo::calculateTotalDeviceCount(*fixture)));
             row->setData(kLayerDataRole, layerData(record.grpIndex, record.corvIndex,
                                                    record.fixIndex));
             fixtureLayersList->addItem(row);

@@ -58,7 +58,7 @@ void PatchWindow::afterStructureRemoval(int group, int corvane)
         onCorvaneItemClicked(group, corvane, -1);
     refreshTargetCombos();
     updateCorvaneSettingsAccess();
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     updateTreeWidgetTexts();
     if (refresh3DPreview)
         refresh3DPreview();

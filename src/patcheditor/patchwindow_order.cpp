@@ -134,7 +134,7 @@ void PatchWindow::moveTreeFixtures(QList<QTreeWidgetItem *> items, QTreeWidgetIt
         currentFixtureIndex = insertIndex;
 
         updateTreeWidgetTexts();
-        rebuildLayersList();
+        rebuildFixtureLayerList();
         refreshTargetCombos();
         ledList->clear();
         ledSettingsWindow->setClickedLedIndexes(-1, -1, -1, -1);

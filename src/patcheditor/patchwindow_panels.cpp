@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
 
@@ -171,7 +172,7 @@ void PatchWindow::onFixtureRenamed(int group, int corvane, int fixture, const QS
         return;
     }
     target->fixtureName = name;
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     updateTreeWidgetTexts();
 }
 
@@ -404,6 +405,60 @@ void PatchWindow::on_list_ZLayers_currentTextChanged(const QString &text)
     }
 }
 
+void PatchWindow::showCorvaneSettingsInTree(int g, int, int c)
+{
+    if (!core || !groupsTree || g < 0 || g >= core->groups.size())
+        return;
+    const Core::Group &group = core->groups.at(g);
+    if (c < 0 || c >= int(group.corvanes.size()) || !group.corvanes[size_t(c)])
+        return;
+    const Core::Corvane &corvane = *group.corvanes[size_t(c)];
+    int count = 0;
+    for (const auto &fixture : corvane.fixtures) {
+        if (fixture)
+            count += int(fixture->fixtureType != 0 ? fixture->kinetics.size() : fixture->leds.size());
+    }
+    groupsTree->updateCorvaneName(
+        g, c, QStringLiteral("%1 (%2) | P: %3").arg(corvane.name).arg(count).arg(corvane.PortNo));
+}
+
+void PatchWindow::onGroupsTreeItemClicked(QTreeWidgetItem *clicked, int)
+{
+    if (!clicked || !scene || !groupsTree)
+        return;
+    const bool toggle = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    // Groups, Corvanes and fixtures are the tree's three levels; nothing lies below them.
+    if (GroupsTreeWidget::isFixtureItem(clicked) && clicked->parent()->parent()->parent())
+        return;
+    const auto [g, c, f] = GroupsTreeWidget::positionOf(clicked);
+    if (g < 0)
+        return;
+    onCorvaneItemClicked(g, c, f);
+
+    // A group click takes all its fixtures, a Corvane click those of the Corvane.
+    QList<LedItem *> matches;
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (entry.item && entry.grpIndex == g && (c == -1 || entry.corvIndex == c)
+            && (f == -1 || entry.fixIndex == f))
+            matches.append(entry.item);
+    }
+    if (!toggle) {
+        scene->clearSelection();
+        for (LedItem *item : std::as_const(matches))
+            item->setSelected(true);
+    } else if (!matches.isEmpty()) {
+        const bool allSelected = std::all_of(matches.cbegin(), matches.cend(),
+                                             [](const LedItem *item) { return item->isSelected(); });
+        for (LedItem *item : std::as_const(matches))
+            item->setSelected(!allSelected);
+    }
+    if (toggle && clicked->childCount() > 0 && !clicked->isSelected())
+        groupsTree->deselectDescendants(clicked);
+    if (f != -1)
+        updateWidthHeightFromSelection();
+    ui->lbl_ClckdCorvane->setText(clicked->text(0));
+}
+
 void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
 {
     if (!row)
@@ -412,7 +467,23 @@ void PatchWindow::onFixLayerItemClicked(QListWidgetItem *row)
     const int g = data.value(QStringLiteral("grpIndex")).toInt();
     const int c = data.value(QStringLiteral("corvIndex")).toInt();
     const int f = data.value(QStringLiteral("fixIndex")).toInt();
+    if (QTreeWidgetItem *fixtureRow = groupsTree->itemAt(g, c, f)) {
+        groupsTree->setCurrentItem(fixtureRow);
+        ui->lbl_ClckdCorvane->setText(fixtureRow->text(0));
+    }
     onCorvaneItemClicked(g, c, f);
+    // The row's fixture becomes the canvas selection, as a click on the item itself does.
+    for (const LedItemS &entry : std::as_const(ledItems)) {
+        if (!entry.item)
+            continue;
+        if (entry.grpIndex == g && entry.corvIndex == c && entry.fixIndex == f) {
+            onMousePressedLedItemLed(entry.item, -1, -1);
+            entry.item->setSelectedItemState(true);
+            updateWidthHeightFromSelection();
+        } else {
+            entry.item->setSelectedItemState(false);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- view options

@@ -240,7 +240,7 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
 
     ledItems.append({item, g, corvaneIndex, f});
     updateCorvaneSettingsAccess();
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     onCorvaneItemClicked(g, corvaneIndex, f);
     {
         const QSignalBlocker bw(ui->spin_Width);
@@ -294,7 +294,7 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
         break;
     }
     updateTreeWidgetTexts();
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     if (refresh3DPreview)
         refresh3DPreview();
 }
@@ -332,7 +332,7 @@ void PatchWindow::removeFixtureNow(int g, int c, int f)
     onCorvaneItemClicked(g, c, -1);
     updateCorvaneSettingsAccess();
     // Every removal rebuilds the layer list: rows must not keep stale positions.
-    rebuildLayersList();
+    rebuildFixtureLayerList();
     if (refresh3DPreview)
         refresh3DPreview();
     refreshClusterFrames();

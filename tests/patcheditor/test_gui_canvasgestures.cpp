@@ -9,6 +9,7 @@
 #include "patcheditor/ledgraphview.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
+#include "patcheditor/selectionframeitem.h"
 
 #include "../common/editorfixture.h"
 
@@ -42,6 +43,7 @@ private slots:
     void init();
     void cleanup();
     void snappedMoveLandsOnTheGrid();
+    void clusterDragMovesItsFrameAtRelease();
     void keepAspectResizeKeepsTheOppositeCorner_data();
     void keepAspectResizeKeepsTheOppositeCorner();
     void rotationWrapsPast360();
@@ -176,6 +178,34 @@ void TestGuiCanvasGestures::snappedMoveLandsOnTheGrid()
     QCOMPARE(item(0)->getTargetFixture()->topLeft, QPointF(40, 0));
     checkOneUndoStep(QStringLiteral("Move Fixture"), before, beforeWithImages);
     QCOMPARE(item(0)->pos(), QPointF(40, 0));
+}
+
+// Dragging one member moves its cluster; the cluster's frame stands around the members' new
+// places when the button goes up, not only after the next turn of the event loop.
+void TestGuiCanvasGestures::clusterDragMovesItsFrameAtRelease()
+{
+    ilo::PatchDocument document = stageDocument(2);
+    const QUuid cluster = QUuid::createUuid();
+    for (int i = 0; i < 2; ++i) {
+        ilo::PatchCanvasItem record = itemAt(i, QPointF(200 * i, 0));
+        record.groupId = cluster;
+        record.groupName = QStringLiteral("Pair");
+        document.ledItems << record;
+    }
+    open(json(document), QPointF(160, 40));
+    SelectionFrameItem *frame = m_window->clusterFrameItems().value(cluster);
+    QVERIFY(frame);
+    QCOMPARE(frame->rect(), QRectF(0, 0, 320, 80));
+    const QByteArray before = m_window->currentPatchSnapshot();
+    const QByteArray beforeWithImages = compact(m_window->buildPatchJson(true));
+
+    press(QPointF(60, 40));
+    moveTo(QPointF(90, 40));
+    moveTo(QPointF(120, 50));
+    release(QPointF(120, 50));
+    QCOMPARE(item(1)->pos(), QPointF(260, 10));
+    QCOMPARE(frame->rect(), QRectF(60, 10, 320, 80));
+    checkOneUndoStep(QStringLiteral("Move Fixtures"), before, beforeWithImages);
 }
 
 void TestGuiCanvasGestures::keepAspectResizeKeepsTheOppositeCorner_data()

@@ -11,13 +11,18 @@
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 
+#include "artnet/universeconfigwindow.h"
 #include "platform/scripteddialogseam.h"
 
 #include "../common/editorfixture.h"
 #include "../common/namedchild.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -141,7 +146,7 @@ private slots:
         const auto rows = [layers] {
             QStringList out;
             for (int i = 0; i < layers->count(); ++i)
-                out << layers->item(i)->text();
+                out << layers->item(i)->text().section(QLatin1Char(' '), 0, 0);
             return out;
         };
         QCOMPARE(order(), (QStringList{"A", "B", "C"}));
@@ -159,6 +164,217 @@ private slots:
                                      m_window->getLedItems()[1].item};
         const QList<QGraphicsItem *> stacked = items[0]->scene()->items(Qt::DescendingOrder);
         QVERIFY(stacked.indexOf(items[0]) < stacked.indexOf(items[1]));
+    }
+
+    // A layer row reads like the fixture's row in the tree: its name without copy suffixes and
+    // its number of devices; rows come from loading and from every rebuild (here a paste).
+    void layerRowsShowTheTreeText()
+    {
+        ilo::PatchDocument document = oneCorvane({"Strip (copy) (3)", "B"});
+        document.groups[0].corvanes[0]->fixtures[1]->kinetics.resize(2);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        auto *layers = namedChild<LayersList>(*m_window, "fixtureLayersList");
+        QTreeWidgetItem *corvane = m_window->groupsTreeWidget()->itemAt(0, 0);
+        const auto rows = [layers] {
+            QStringList out;
+            for (int i = 0; i < layers->count(); ++i)
+                out << layers->item(i)->text();
+            return out;
+        };
+        const auto treeRows = [corvane] {
+            QStringList out;
+            for (int i = 0; i < corvane->childCount(); ++i)
+                out << corvane->child(i)->text(0);
+            return out;
+        };
+        QCOMPARE(rows(), (QStringList{"Strip (3)", "B (5)"}));
+        QCOMPARE(rows(), treeRows());
+
+        m_window->handleCopyRequest(m_window->getLedItems().first().item);
+        m_window->handlePasteRequestAt(QPointF(300, 300));
+        QCOMPARE(rows(), (QStringList{"Strip (3)", "B (5)", "Strip (3)"}));
+        QCOMPARE(rows(), treeRows());
+    }
+
+    // Clicking a layer row picks its fixture everywhere: the tree's current row and label, the
+    // canvas selection and mark, and the size boxes.
+    void layerRowClickPicksItsFixture()
+    {
+        ilo::PatchDocument document = oneCorvane({"A", "B", "C"});
+        document.ledItems[1].rect = QRectF(0, 0, 70, 40);
+        document.ledItems[1].corners = QPolygonF({{0, 0}, {70, 0}, {70, 40}, {0, 40}});
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        QList<LedItem *> items;
+        for (const PatchWindow::LedItemS &entry : m_window->getLedItems())
+            items << entry.item;
+        items[0]->setSelected(true);
+        items[2]->setSelected(true);
+        QTRY_VERIFY(items[0]->getSelectedItemState());
+
+        auto *layers = namedChild<LayersList>(*m_window, "fixtureLayersList");
+        QListWidgetItem *row = layers->item(1);
+        QTest::mouseClick(layers->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          layers->visualItemRect(row).center());
+
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *fixtureRow = tree->itemAt(0, 0, 1);
+        QCOMPARE(tree->currentItem(), fixtureRow);
+        QCOMPARE(namedChild<QLabel>(*m_window, "lbl_ClckdCorvane")->text(), fixtureRow->text(0));
+        QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{items[1]});
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(items[i]->isSelected(), i == 1);
+            QCOMPARE(items[i]->getSelectedItemState(), i == 1);
+        }
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Width")->value(), 70.0);
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Height")->value(), 40.0);
+        QCOMPARE(m_window->undoStack()->count(), 0);
+    }
+
+    // A fixture marked from a panel while the canvas selects nothing is what the tools act on,
+    // until the next change of the canvas selection replaces the mark.
+    void panelMarkIsTheSelectionForTheTools()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(oneCorvane({"A", "B"}))));
+        LedItem *a = m_window->getLedItems()[0].item;
+        LedItem *b = m_window->getLedItems()[1].item;
+        auto *grid = namedChild<QAbstractButton>(*m_window, "btn_ShowGrid");
+        if (grid->isChecked())
+            QTest::mouseClick(grid, Qt::LeftButton);
+        namedChild<QDoubleSpinBox>(*m_window, "spin_MoveStep")->setValue(5);
+
+        // The LED list of B, then one of its LEDs picked there.
+        m_window->onCorvaneItemClicked(0, 0, 1);
+        auto *leds = namedChild<QListWidget>(*m_window, "ledList");
+        QVERIFY(leds->count() > 0);
+        QTest::mouseClick(leds->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          leds->visualItemRect(leds->item(0)).center());
+        QVERIFY(m_window->getLedItems().first().item->scene()->selectedItems().isEmpty());
+        QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{b});
+
+        const QPointF aBefore = a->pos();
+        const QPointF bBefore = b->pos();
+        QTest::mouseClick(namedChild<QAbstractButton>(*m_window, "btn_MoveRight"), Qt::LeftButton);
+        QCOMPARE(b->pos(), bBefore + QPointF(5, 0));
+        QCOMPARE(a->pos(), aBefore);
+        QVERIFY(m_seam->messages().isEmpty());
+        QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->count() - 1),
+                 QStringLiteral("Move Items"));
+
+        a->setSelected(true);
+        QTRY_VERIFY(!b->getSelectedItemState());
+        QCOMPARE(m_window->getSelectedLedItems(), QList<LedItem *>{a});
+    }
+
+    // A tree click selects on the canvas what the clicked row holds: a group all its fixtures,
+    // a Corvane those of the Corvane, a fixture itself; Ctrl toggles them as a whole.
+    void treeClicksSelectOnTheCanvas()
+    {
+        ilo::PatchDocument document = stageDocument(2);
+        document.groups[0].corvanes[1]->fixtures.push_back(ledBar(QStringLiteral("Extra"), 2));
+        ilo::Group side = document.groups[0];
+        side.id = QUuid::createUuid();
+        side.name = QStringLiteral("Side");
+        document.groups.append(side);
+        const QList<std::tuple<int, int, int>> places{{0, 0, 0}, {0, 1, 0}, {0, 1, 1},
+                                                     {1, 0, 0}, {1, 1, 0}, {1, 1, 1}};
+        for (int i = 0; i < places.size(); ++i) {
+            const auto [g, c, f] = places.at(i);
+            ilo::PatchCanvasItem item = itemAt(c, QPointF(150 * i, 0));
+            item.grpIndex = g;
+            item.fixIndex = f;
+            if (i == 2) {
+                item.rect = QRectF(0, 0, 70, 40);
+                item.corners = QPolygonF({{0, 0}, {70, 0}, {70, 40}, {0, 40}});
+            }
+            document.ledItems << item;
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->expandAll();
+        const auto click = [tree](QTreeWidgetItem *row, Qt::KeyboardModifiers modifiers) {
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers,
+                              tree->visualItemRect(row).center());
+        };
+        const auto selectedPlaces = [this] {
+            QList<std::tuple<int, int, int>> out;
+            for (const PatchWindow::LedItemS &entry : m_window->getLedItems()) {
+                if (entry.item->isSelected())
+                    out.append({entry.grpIndex, entry.corvIndex, entry.fixIndex});
+            }
+            return out;
+        };
+        auto *label = namedChild<QLabel>(*m_window, "lbl_ClckdCorvane");
+
+        click(tree->itemAt(0), Qt::NoModifier);
+        QCOMPARE(selectedPlaces(), places.mid(0, 3));
+        QCOMPARE(label->text(), tree->itemAt(0)->text(0));
+
+        click(tree->itemAt(0, 1, 1), Qt::NoModifier);
+        QCOMPARE(selectedPlaces(), places.mid(2, 1));
+        QCOMPARE(namedChild<QDoubleSpinBox>(*m_window, "spin_Width")->value(), 70.0);
+        QCOMPARE(label->text(), tree->itemAt(0, 1, 1)->text(0));
+
+        // Ctrl on a Corvane: not all of its fixtures selected, so all become selected; then all
+        // are, so all are deselected; then selected again.
+        QTreeWidgetItem *corvane = tree->itemAt(0, 1);
+        click(corvane, Qt::ControlModifier);
+        QCOMPARE(selectedPlaces(), places.mid(1, 2));
+        click(corvane, Qt::ControlModifier);
+        QVERIFY(selectedPlaces().isEmpty());
+        click(corvane, Qt::ControlModifier);
+        QCOMPARE(selectedPlaces(), places.mid(1, 2));
+
+        // A plain click on the other group takes exactly its fixtures.
+        click(tree->itemAt(1), Qt::NoModifier);
+        QCOMPARE(selectedPlaces(), places.mid(3, 3));
+        QCOMPARE(m_window->undoStack()->count(), 0);
+    }
+
+    // A name typed into the Corvane panel reaches the Corvane's tree row with the number of its
+    // devices (LEDs of LED fixtures, kinetic items of kinetic ones) and its port address.
+    void corvaneNameEditShowsCountAndPort()
+    {
+        ilo::PatchDocument document = stageDocument(1);
+        ilo::Corvane &corvane = *document.groups[0].corvanes[0];
+        corvane.fixtures.clear();
+        corvane.fixtures.push_back(ledBar(QStringLiteral("A"), 10));
+        corvane.fixtures.push_back(ledBar(QStringLiteral("B"), 10));
+        corvane.fixtures.push_back(ledBar(QStringLiteral("K"), 3, 4));
+        corvane.universe = 1;
+        corvane.subNet = 1;
+        corvane.PortNo = ilo::corvanePortAddress(corvane);
+        QCOMPARE(int(corvane.PortNo), 17);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        QTreeWidgetItem *row = tree->itemAt(0, 0);
+        tree->expandAll();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).center());
+        auto *panel = namedChild<UniverseConfigWindow>(*m_window, "universeConfigWindow");
+        auto *name = namedChild<QLineEdit>(*panel, "txt_CorvaneName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Front"));
+        QCOMPARE(m_core->groups[0].corvanes[0]->name, QStringLiteral("Front"));
+        QCOMPARE(row->text(0), QStringLiteral("Front (24) | P: 17"));
+    }
+
+    // The Corvane panel switches to several outputs from the event loop, after the tree has
+    // finished changing its selection, never from inside that change.
+    void severalCorvanesSwitchThePanelAfterTheTreeSettles()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(3))));
+        auto *panel = namedChild<UniverseConfigWindow>(*m_window, "universeConfigWindow");
+        GroupsTreeWidget *tree = m_window->groupsTreeWidget();
+        tree->clearSelection();
+        QTest::qWait(0);
+        QVERIFY(!panel->isMultiIpMode());
+        tree->itemAt(0, 0)->setSelected(true);
+        tree->itemAt(0, 2)->setSelected(true);
+        QVERIFY(!panel->isMultiIpMode()); // not yet: the handler is queued
+        QTRY_VERIFY(panel->isMultiIpMode());
+        tree->itemAt(0, 2)->setSelected(false);
+        QTRY_VERIFY(!panel->isMultiIpMode());
     }
 
     void canvasPastesAreStaggered()

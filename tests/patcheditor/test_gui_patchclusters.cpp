@@ -94,10 +94,16 @@ private slots:
     void clusteringTakesWholeClustersAndUnclusterDissolves()
     {
         const QUuid old = QUuid::createUuid();
-        QVERIFY(m_window->loadPatchDocument(json(row(5, 4, old))));
+        ilo::PatchDocument document = row(5, 4, old);
+        for (int i = 0; i < 4; ++i) {
+            document.ledItems[i].groupKeepAspect = true;
+            document.ledItems[i].keepAspect = true;
+        }
+        QVERIFY(m_window->loadPatchDocument(json(document)));
         QList<LedItem *> items;
         for (const auto &entry : m_window->getLedItems())
             items << entry.item;
+        QVERIFY(items[0]->getGroupKeepAspectRatio());
         m_seam->textAnswers.enqueue(QStringLiteral("Front"));
         m_seam->colorAnswers.enqueue(QColor(10, 200, 30));
         m_window->onGroupRequested({items[4], items[0]});
@@ -109,7 +115,10 @@ private slots:
             QCOMPARE(item->groupId(), fresh);
             QCOMPARE(item->groupName(), QStringLiteral("Front"));
             QCOMPARE(item->groupColor(), QColor(10, 200, 30));
+            QVERIFY(!item->getGroupKeepAspectRatio());
         }
+        // The items' own keep-aspect setting is not the cluster's.
+        QVERIFY(items[0]->getKeepAspectRatio());
         QVERIFY(!m_window->clusterFrameItems().contains(old));
         QCOMPARE(m_window->undoStack()->text(m_window->undoStack()->count() - 1),
                  QStringLiteral("Cluster Fixtures"));
@@ -219,6 +228,23 @@ private slots:
                  QStringLiteral("Rotate Cluster"));
     }
 
+    // A selection burst queues one refresh for the next turn of the event loop; a window that
+    // goes before that turn takes the queued refresh with it.
+    void selectionRefreshWaitsForTheLoopAndDiesWithTheWindow()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(row(3, 0, QUuid()))));
+        QTest::qWait(0);
+        for (const auto &entry : m_window->getLedItems())
+            entry.item->setSelected(true);
+        QVERIFY(!m_window->selectionFrameItem()->isVisible());
+        QTRY_VERIFY(m_window->selectionFrameItem()->isVisible());
+
+        m_window->getLedItems().first().item->setSelected(false);
+        closeEditor(); // the refresh just queued must not outlive the window
+        QTest::qWait(10);
+        QVERIFY(openEditor(QSize(1280, 720)));
+    }
+
     void moveStepCountsGridCells()
     {
         QVERIFY(m_window->loadPatchDocument(json(row(1, 0, QUuid()))));
@@ -293,8 +319,12 @@ private slots:
         // Within one cluster only: one unit, the message, nothing moves.
         c->setSelected(false);
         b->setSelected(true);
+        QVERIFY(m_seam->messages().isEmpty());
         QTest::mouseClick(right, Qt::LeftButton);
         QCOMPARE(a->pos(), QPointF(400, 0));
+        QCOMPARE(m_seam->messages().size(), 1);
+        QCOMPARE(m_seam->messages().first().text,
+                 QStringLiteral("Hizalama için en az 2 öğe (ya da küme) seçmelisiniz!"));
     }
 
     void rotationBoxTurnsAClusterTheShortWay()

@@ -110,8 +110,9 @@ private slots:
             QCOMPARE(int(placed.leds.front().address), 0);
             QVERIFY(ilo::corvaneChannelUsage(&corvane) <= 512);
         }
+        // The settings panel shows the last new Corvane; its row carries the device count.
         QCOMPARE(m_window->groupsTreeWidget()->topLevelItem(0)->child(2)->text(0),
-                 QStringLiteral("N - overflow - overflow | P: 2"));
+                 QStringLiteral("N - overflow - overflow (60) | P: 2"));
         QCOMPARE(m_window->getLedItems().size(), 3); // the document's empty fixture has no item
         QCOMPARE(m_window->undoStack()->count(), 1);
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Add Fixture"));

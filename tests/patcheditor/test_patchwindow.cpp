@@ -189,7 +189,11 @@ void TestPatchWindow::corpusFillsEveryPanel()
                  core.groups[entry.grpIndex].corvanes[size_t(entry.corvIndex)]
                      ->fixtures[size_t(entry.fixIndex)]
                      .get());
-        QCOMPARE(layers->item(i)->text(), entry.item->getTargetFixture()->fixtureName);
+        // A layer row reads like the fixture's row in the tree.
+        const Core::Fixture *fixture = entry.item->getTargetFixture();
+        QCOMPARE(layers->item(i)->text(),
+                 PatchWindow::formatFixtureTreeText(
+                     fixture->fixtureName, int(fixture->leds.size() + fixture->kinetics.size())));
     }
     // Clicking the first group lists every LED and kinetic item of it.
     tree->setCurrentItem(tree->topLevelItem(0));
@@ -227,7 +231,8 @@ void TestPatchWindow::badCanvasEntriesAreSkipped()
     QCOMPARE(window.getLedItems().at(1).corvIndex, 1);
     QCOMPARE(window.getLedItems().at(1).item->pos(), QPointF(200, 0));
     auto *layers = window.findChild<LayersList *>(QStringLiteral("fixtureLayersList"));
-    QCOMPARE(listTexts(layers), (QStringList{QStringLiteral("Bar 1"), QStringLiteral("Bar 2")}));
+    QCOMPARE(listTexts(layers),
+             (QStringList{QStringLiteral("Bar 1 (3)"), QStringLiteral("Bar 2 (3)")}));
 }
 
 void TestPatchWindow::ledListListsKineticRowsFirst()

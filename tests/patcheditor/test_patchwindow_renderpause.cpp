@@ -13,6 +13,7 @@
 #include "platform/scripteddialogseam.h"
 
 #include <QPushButton>
+#include <QGraphicsScene>
 #include <QTest>
 #include <QThread>
 #include <QUndoStack>
@@ -347,6 +348,26 @@ void TestPatchWindowRenderPause::arrangeEditsRunWhileParked()
     QCOMPARE(m_window->currentPatchSnapshot(), before);
     QCOMPARE(m_window->undoStack()->count(), steps);
     QVERIFY(!m_thread->isPaused());
+
+    // Moving items on the canvas writes only the fixtures' canvas mirror, which the render
+    // thread does not read: no pause is asked for, and the stuck renderer does not stop it.
+    parks = m_parks;
+    LedItem *second = m_window->getLedItems().at(1).item;
+    first->scene()->clearSelection();
+    first->setSelected(true);
+    second->setSelected(true);
+    const QPointF firstAt = first->pos();
+    m_window->onMoveStepRequested(7, 0);
+    QCOMPARE(first->pos(), firstAt + QPointF(7, 0));
+    m_window->onAlignRequested(QStringLiteral("left"));
+    QCOMPARE(second->mapToScene(second->getRect().topLeft()).x(),
+             first->mapToScene(first->getRect().topLeft()).x());
+    QCOMPARE(first->getTargetFixture()->topLeft, first->mapToScene(first->getRect().topLeft()));
+    QCOMPARE(second->getTargetFixture()->topLeft,
+             second->mapToScene(second->getRect().topLeft()));
+    QCOMPARE(m_parks, parks);
+    QCOMPARE(m_refused, 3);
+    QCOMPARE(m_window->undoStack()->count(), steps + 2);
     m_stall = false;
 }
 
