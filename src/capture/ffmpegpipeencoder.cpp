@@ -33,6 +33,13 @@ FfmpegPipeEncoder::~FfmpegPipeEncoder()
 
 QStringList FfmpegPipeEncoder::arguments(const QSize &frameSize, int fps, const QString &partPath)
 {
+    return rawBgraToMp4Arguments(frameSize, fps, QStringLiteral("veryfast"), 20, partPath);
+}
+
+QStringList FfmpegPipeEncoder::rawBgraToMp4Arguments(const QSize &frameSize, int fps,
+                                                     const QString &preset, int crf,
+                                                     const QString &output)
+{
     return {
         QStringLiteral("-y"),
         QStringLiteral("-hide_banner"),
@@ -45,12 +52,12 @@ QStringList FfmpegPipeEncoder::arguments(const QSize &frameSize, int fps, const 
         QStringLiteral("-i"), QStringLiteral("-"),
         QStringLiteral("-an"),
         QStringLiteral("-c:v"), QStringLiteral("libx264"),
-        QStringLiteral("-preset"), QStringLiteral("veryfast"),
-        QStringLiteral("-crf"), QStringLiteral("20"),
+        QStringLiteral("-preset"), preset,
+        QStringLiteral("-crf"), QString::number(crf),
         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
         QStringLiteral("-movflags"), QStringLiteral("+faststart"),
         QStringLiteral("-f"), QStringLiteral("mp4"),
-        partPath,
+        output,
     };
 }
 

@@ -57,6 +57,11 @@ public:
 
     // The argument list given to ffmpeg.
     static QStringList arguments(const QSize &frameSize, int fps, const QString &partPath);
+    // ffmpeg's arguments for raw BGRA frames of frameSize at fps read from standard input and
+    // written as an H.264 MP4 (yuv420p, index at the front, no audio) to output, with the x264
+    // preset and quality given.
+    static QStringList rawBgraToMp4Arguments(const QSize &frameSize, int fps, const QString &preset,
+                                             int crf, const QString &output);
 
 private:
     void collectStdErr();

@@ -2,6 +2,7 @@
 
 #include "hpxwriter.h"
 
+#include "capture/ffmpegpipeencoder.h"
 #include "engine/audio/ffmpeglocator.h"
 
 #include <QCoreApplication>
@@ -87,21 +88,8 @@ QString Mp4Writer::stoppedMessage()
 
 QStringList Mp4Writer::encoderArguments(const QSize &size, int fps, const QString &output)
 {
-    return {QStringLiteral("-y"),        QStringLiteral("-hide_banner"),
-            QStringLiteral("-loglevel"), QStringLiteral("error"),
-            QStringLiteral("-f"),        QStringLiteral("rawvideo"),
-            QStringLiteral("-vcodec"),   QStringLiteral("rawvideo"),
-            QStringLiteral("-pix_fmt"),  QStringLiteral("bgra"),
-            QStringLiteral("-s"),        QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-            QStringLiteral("-r"),        QString::number(fps),
-            QStringLiteral("-i"),        QStringLiteral("-"),
-            QStringLiteral("-an"),       QStringLiteral("-c:v"),
-            QStringLiteral("libx264"),   QStringLiteral("-preset"),
-            QStringLiteral("fast"),      QStringLiteral("-crf"),
-            QStringLiteral("23"),        QStringLiteral("-pix_fmt"),
-            QStringLiteral("yuv420p"),   QStringLiteral("-movflags"),
-            QStringLiteral("+faststart"), QStringLiteral("-f"),
-            QStringLiteral("mp4"),       output};
+    return ilo::FfmpegPipeEncoder::rawBgraToMp4Arguments(size, fps, QStringLiteral("fast"), 23,
+                                                         output);
 }
 
 bool Mp4Writer::open(QString &error)
