@@ -41,7 +41,8 @@ public:
 
     void moveTo(QPointF p);
     void lineTo(QPointF p);
-    // Flattened as the raster engine flattens a cubic under a painter whose scale is `scale`.
+    // Flattened as the raster engine flattens a cubic under a painter whose scale is `scale`
+    // (ilo::flattenCubic, cubicflatten.h).
     void cubicTo(QPointF c1, QPointF c2, QPointF end, double scale = 1.0);
     void close();
 
@@ -73,11 +74,6 @@ public:
 
     // A QColor as the 32-bit premultiplied pixel QPainter fills with.
     static QRgb premultipliedOf(const QColor &colour);
-
-    // The end points of the lines the raster engine flattens a cubic into (its start point left
-    // out), for a painter scale of `scale`.
-    static void flattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF end, double scale,
-                             std::vector<QPointF> &points);
 
 private:
     void edge(double x0, double y0, double x1, double y1);

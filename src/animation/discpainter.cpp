@@ -1,5 +1,6 @@
 #include "discpainter.h"
 
+#include "cubicflatten.h"
 #include "fastmath.h"
 #include "qtblend.h"
 
@@ -19,7 +20,6 @@ using qtblend::addSaturated;
 using qtblend::interpolate255;
 
 constexpr double kKappa = 0.5522847498;     // QPainterPath's quarter-circle control distance
-constexpr double kCurveThreshold = 0.25;    // the raster engine's flattening tolerance
 constexpr double kTwoPi = 6.283185307179586;
 constexpr int kMaxCrossing = 8;             // sides clipped against one pixel at most
 constexpr int kExactCorners = 16;           // outlines of at most this many corners are clipped
@@ -107,53 +107,6 @@ struct Pt {
     double x = 0.0, y = 0.0;
 };
 
-inline Pt mix(Pt a, Pt b, double t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-// The end points of the lines the raster engine flattens a cubic into (the start left out).
-void flatten(const Pt (&curve)[4], std::vector<double> &out)
-{
-    struct Cubic {
-        Pt p[4];
-    };
-    Cubic stack[10];
-    int levels[10];
-    stack[0] = {{curve[0], curve[1], curve[2], curve[3]}};
-    levels[0] = 9;
-    int top = 0;
-    while (top >= 0) {
-        const Cubic &b = stack[top];
-        const double y41 = b.p[3].y - b.p[0].y;
-        const double x41 = b.p[3].x - b.p[0].x;
-        double l = std::abs(x41) + std::abs(y41);
-        double d;
-        if (l > 1.0) {
-            d = std::abs(x41 * (b.p[0].y - b.p[1].y) - y41 * (b.p[0].x - b.p[1].x))
-                + std::abs(x41 * (b.p[0].y - b.p[2].y) - y41 * (b.p[0].x - b.p[2].x));
-        } else {
-            d = std::abs(b.p[0].x - b.p[1].x) + std::abs(b.p[0].y - b.p[1].y)
-                + std::abs(b.p[0].x - b.p[2].x) + std::abs(b.p[0].y - b.p[2].y);
-            l = 1.0;
-        }
-        if (d < kCurveThreshold * l || levels[top] == 0) {
-            out.push_back(b.p[3].x);
-            out.push_back(b.p[3].y);
-            --top;
-        } else {
-            const Pt a = mix(b.p[0], b.p[1], 0.5), c = mix(b.p[1], b.p[2], 0.5);
-            const Pt e = mix(b.p[2], b.p[3], 0.5);
-            const Pt f = mix(a, c, 0.5), g = mix(c, e, 0.5), m = mix(f, g, 0.5);
-            const Pt start = b.p[0], end = b.p[3];
-            stack[top] = {{m, g, e, end}};
-            stack[top + 1] = {{start, a, f, m}};
-            levels[top + 1] = --levels[top];
-            ++top;
-        }
-    }
-}
-
 // A whole number v within lo..hi as an int (for coordinates of any size).
 inline int clampedIndex(double v, int lo, int hi)
 {
@@ -193,8 +146,9 @@ void DiscPainter::addDisc(double cx, double cy, double radius, QRgb premultiplie
     // The first quarter (x right, y down), flattened; the others are its mirror images.
     m_quarter.clear();
     const double k = kKappa * radius;
-    flatten({{radius, 0.0}, {radius, k}, {k, radius}, {0.0, radius}}, m_quarter);
-    const int perQuarter = int(m_quarter.size() / 2);
+    flattenCubic({radius, 0.0}, {radius, k}, {k, radius}, {0.0, radius}, 1.0, m_quarter,
+                 CubicMidpoint::Step);
+    const int perQuarter = int(m_quarter.size());
     const int corners = 4 * perQuarter;
     // Corners counter-clockwise in angle order starting at 0 (screen: y down, so the angle
     // grows towards +y), absolute and on the grid, then back relative to the centre.
@@ -209,8 +163,8 @@ void DiscPainter::addDisc(double cx, double cy, double radius, QRgb premultiplie
             x = 0.0;
             y = radius;
         } else {
-            x = m_quarter[size_t(2 * i)];
-            y = m_quarter[size_t(2 * i + 1)];
+            x = m_quarter[size_t(i)].x();
+            y = m_quarter[size_t(i)].y();
         }
         // Rotate the first quarter's (x, y) by q quarter turns.
         double rx = x, ry = y;

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QColor>
+#include <QPointF>
 #include <QRgb>
 
 #include <vector>
@@ -44,7 +45,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Side> m_sides;      // of the current circle, in order of angle
-    std::vector<double> m_quarter;  // flattened quarter: x, y pairs
+    std::vector<QPointF> m_quarter; // flattened quarter
 };
 
 } // namespace ilo

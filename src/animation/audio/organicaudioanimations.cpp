@@ -1,6 +1,7 @@
 #include "organicaudioanimations.h"
 
 #include "animation/areafill.h"
+#include "animation/cubicflatten.h"
 #include "animation/hairline.h"
 #include "animation/parallelrows.h"
 #include "animation/seededrandom.h"
@@ -179,12 +180,10 @@ QImage MysticMandalaAnimation::renderFrame(QSize size, double time, double scale
             const ilo::AreaFill::Mode mode = L % 3 == 0 ? ilo::AreaFill::Mode::Difference
                                                         : ilo::AreaFill::Mode::SourceOver;
             outline.assign(1, QPointF(0.0, 0.0));
-            ilo::AreaFill::flattenCubic(QPointF(0.0, 0.0), QPointF(0.5 * r, 0.2 * r),
-                                        QPointF(0.8 * r, 0.1 * r), QPointF(r, 0.0), zoom,
-                                        outline);
-            ilo::AreaFill::flattenCubic(QPointF(r, 0.0), QPointF(0.8 * r, -0.1 * r),
-                                        QPointF(0.5 * r, -0.2 * r), QPointF(0.0, 0.0), zoom,
-                                        outline);
+            ilo::flattenCubic(QPointF(0.0, 0.0), QPointF(0.5 * r, 0.2 * r),
+                              QPointF(0.8 * r, 0.1 * r), QPointF(r, 0.0), zoom, outline);
+            ilo::flattenCubic(QPointF(r, 0.0), QPointF(0.8 * r, -0.1 * r),
+                              QPointF(0.5 * r, -0.2 * r), QPointF(0.0, 0.0), zoom, outline);
             mapped.resize(outline.size());
             const double step = 360.0 / P;
             for (int k = 0; k < P; ++k) {

@@ -1,6 +1,7 @@
 #include "starfieldstunnelanimation.h"
 
 #include "animationcolour.h"
+#include "animation/cubicflatten.h"
 #include "animation/fastmath.h"
 #include "animation/gradienttables.h"
 #include "animation/seededrandom.h"
@@ -36,68 +37,8 @@ void blendRun(QRgb colour, QRgb *pixels, int count)
 }
 
 // QPainter fills an antialiased circle as the polygon its raster engine flattens the circle's four
-// cubic curves into (QBezier's subdivision with the raster engine's tolerance of 0.25), each
-// pixel covered by the polygon's exact share of it, in 1/256. The same polygon is built here.
-struct Cubic {
-    double x1, y1, x2, y2, x3, y3, x4, y4;
-};
-
-void halve(const Cubic &b, Cubic *first, Cubic *second)
-{
-    const Cubic s = b;
-    double c = (s.x2 + s.x3) * 0.5;
-    first->x2 = (s.x1 + s.x2) * 0.5;
-    second->x3 = (s.x3 + s.x4) * 0.5;
-    first->x1 = s.x1;
-    second->x4 = s.x4;
-    first->x3 = (first->x2 + c) * 0.5;
-    second->x2 = (second->x3 + c) * 0.5;
-    first->x4 = second->x1 = (first->x3 + second->x2) * 0.5;
-    c = (s.y2 + s.y3) * 0.5;
-    first->y2 = (s.y1 + s.y2) * 0.5;
-    second->y3 = (s.y3 + s.y4) * 0.5;
-    first->y1 = s.y1;
-    second->y4 = s.y4;
-    first->y3 = (first->y2 + c) * 0.5;
-    second->y2 = (second->y3 + c) * 0.5;
-    first->y4 = second->y1 = (first->y3 + second->y2) * 0.5;
-}
-
-void flatten(const Cubic &curve, std::vector<QPointF> &points)
-{
-    constexpr double kTolerance = 0.25;
-    Cubic stack[10];
-    int levels[10];
-    stack[0] = curve;
-    levels[0] = 9;
-    int top = 0;
-    while (top >= 0) {
-        Cubic *b = &stack[top];
-        const double dy = b->y4 - b->y1;
-        const double dx = b->x4 - b->x1;
-        double length = std::fabs(dx) + std::fabs(dy);
-        double deviation;
-        if (length > 1.0) {
-            deviation = std::fabs(dx * (b->y1 - b->y2) - dy * (b->x1 - b->x2))
-                + std::fabs(dx * (b->y1 - b->y3) - dy * (b->x1 - b->x3));
-        } else {
-            deviation = std::fabs(b->x1 - b->x2) + std::fabs(b->y1 - b->y2)
-                + std::fabs(b->x1 - b->x3) + std::fabs(b->y1 - b->y3);
-            length = 1.0;
-        }
-        if (deviation < kTolerance * length || levels[top] == 0) {
-            points.push_back(QPointF(b->x4, b->y4));
-            --top;
-        } else {
-            const Cubic whole = *b;
-            halve(whole, b + 1, b);
-            levels[top + 1] = --levels[top];
-            ++top;
-        }
-    }
-}
-
-// The closed outline of the circle, first point repeated at the end.
+// cubic curves into (ilo::flattenCubic), each pixel covered by the polygon's exact share of it, in
+// 1/256. The same polygon is built here: the closed outline, first point repeated at the end.
 void circleOutline(QPointF centre, double radius, std::vector<QPointF> &points)
 {
     constexpr double kKappa = 0.5522847498;
@@ -114,11 +55,8 @@ void circleOutline(QPointF centre, double radius, std::vector<QPointF> &points)
                            {x + d, y + radius}};
     points.clear();
     points.push_back(p[0]);
-    for (int i = 0; i < 4; ++i) {
-        flatten({p[3 * i].x(), p[3 * i].y(), p[3 * i + 1].x(), p[3 * i + 1].y(),
-                 p[3 * i + 2].x(), p[3 * i + 2].y(), p[3 * i + 3].x(), p[3 * i + 3].y()},
-                points);
-    }
+    for (int i = 0; i < 4; ++i)
+        ilo::flattenCubic(p[3 * i], p[3 * i + 1], p[3 * i + 2], p[3 * i + 3], 1.0, points);
 }
 
 // An antialiased disc of a premultiplied colour blended over the pixels with source-over, as

@@ -1,5 +1,6 @@
 #include "arcpainter.h"
 
+#include "animation/cubicflatten.h"
 #include "animation/fastmath.h"
 #include "animation/qtblend.h"
 
@@ -21,7 +22,6 @@ namespace {
 using qtblend::byteMul;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kCurveThreshold = 0.25; // the raster engine's flattening tolerance
 constexpr double kTableStep = kPi / 360.0; // half a degree between tabulated edge radii
 
 // The share of a unit pixel, centred on the origin, where n · q <= u, for a unit normal n whose
@@ -62,61 +62,6 @@ inline float discArea(float x, float y, float radius)
 struct Pt {
     double x = 0.0, y = 0.0;
 };
-
-inline Pt mix(Pt a, Pt b, double t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-struct Cubic {
-    Pt p[4];
-
-    // The halves at t = 1/2.
-    void split(Cubic &first, Cubic &second) const
-    {
-        const Pt a = mix(p[0], p[1], 0.5), b = mix(p[1], p[2], 0.5), c = mix(p[2], p[3], 0.5);
-        const Pt d = mix(a, b, 0.5), e = mix(b, c, 0.5), m = mix(d, e, 0.5);
-        const Pt start = p[0], end = p[3];
-        first = {{start, a, d, m}};
-        second = {{m, e, c, end}};
-    }
-};
-
-// The end points of the lines QPainter flattens a cubic into (its start point left out).
-void flatten(const Cubic &curve, std::vector<Pt> &points)
-{
-    Cubic stack[10];
-    int levels[10];
-    stack[0] = curve;
-    levels[0] = 9;
-    int top = 0;
-    while (top >= 0) {
-        const Cubic &b = stack[top];
-        const double y41 = b.p[3].y - b.p[0].y;
-        const double x41 = b.p[3].x - b.p[0].x;
-        double l = std::abs(x41) + std::abs(y41);
-        double d;
-        if (l > 1.0) {
-            d = std::abs(x41 * (b.p[0].y - b.p[1].y) - y41 * (b.p[0].x - b.p[1].x))
-                + std::abs(x41 * (b.p[0].y - b.p[2].y) - y41 * (b.p[0].x - b.p[2].x));
-        } else {
-            d = std::abs(b.p[0].x - b.p[1].x) + std::abs(b.p[0].y - b.p[1].y)
-                + std::abs(b.p[0].x - b.p[2].x) + std::abs(b.p[0].y - b.p[2].y);
-            l = 1.0;
-        }
-        if (d < kCurveThreshold * l || levels[top] == 0) {
-            points.push_back(b.p[3]);
-            --top;
-        } else {
-            Cubic first, second;
-            b.split(first, second);
-            stack[top] = second;
-            stack[top + 1] = first;
-            levels[top + 1] = --levels[top];
-            ++top;
-        }
-    }
-}
 
 } // namespace
 
@@ -209,14 +154,15 @@ Prepared prepare(const ArcStroke &s, int width)
     stroker.setWidth(s.width);
     stroker.setCapStyle(Qt::RoundCap);
     const QPainterPath outline = stroker.createStroke(arc);
-    std::vector<Pt> flat;
-    Pt last;
+    std::vector<QPointF> flat;
+    QPointF last;
     for (int i = 0; i < outline.elementCount(); ++i) {
         const QPainterPath::Element e = outline.elementAt(i);
         if (e.isCurveTo() && i + 2 < outline.elementCount()) {
             const QPainterPath::Element c2 = outline.elementAt(i + 1);
             const QPainterPath::Element end = outline.elementAt(i + 2);
-            flatten(Cubic{{last, {e.x, -e.y}, {c2.x, -c2.y}, {end.x, -end.y}}}, flat);
+            flattenCubic(last, {e.x, -e.y}, {c2.x, -c2.y}, {end.x, -end.y}, 1.0, flat,
+                         CubicMidpoint::Step);
             last = {end.x, -end.y};
             i += 2;
         } else {
@@ -227,7 +173,8 @@ Prepared prepare(const ArcStroke &s, int width)
     // Edge points by side, at angles within the arc (the caps lie beyond its ends).
     std::vector<std::pair<double, Pt>> innerPoints, outerPoints;
     const double slack = 1e-6;
-    for (const Pt &point : flat) {
+    for (const QPointF &corner : flat) {
+        const Pt point{corner.x(), corner.y()};
         double a = std::atan2(point.y, point.x) - start;
         a -= 2.0 * kPi * std::floor((a - p.low) / (2.0 * kPi));
         if (a < -slack || a > span + slack)
