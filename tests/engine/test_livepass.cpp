@@ -236,6 +236,9 @@ private slots:
             QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
             thread.renderOnePass();
             Pass pass;
+            // A kept side frame counts as fresh for 1.5 s: read it before anything else waits.
+            pass.kept[0] = thread.lastPanelFrame(true, {});
+            pass.kept[1] = thread.lastPanelFrame(false, {});
             while (pass.datagrams.size() < 2) {
                 const auto dmx = receiveDmx(device);
                 if (!dmx)
@@ -244,8 +247,6 @@ private slots:
             }
             if (frames.count() == 1)
                 pass.shown = frames.first().first().value<QImage>();
-            pass.kept[0] = thread.lastPanelFrame(true, {});
-            pass.kept[1] = thread.lastPanelFrame(false, {});
             return pass;
         };
         const Pass full = run(false);
