@@ -546,11 +546,6 @@ int cellIndex2(double v, int n)
     return cell >= n - 1 ? n - 1 : int(cell);
 }
 
-int cellIndexNorm(float v, int n)
-{
-    return cellIndex2(double(v), n);
-}
-
 int neighbourLayers2(int n)
 {
     return std::clamp(int(std::ceil(1.0954451150103321 / (2.0 / n))) + 1, 2, n);
