@@ -67,7 +67,9 @@ function(ilo_add_tests area)
       ilo_precompile_headers(${_target})
       set(_pch_owner ${_target})
     endif()
-    add_test(NAME ${_target} COMMAND ${_target})
+    # Each test program gets a network namespace of its own: the Art-Net port is bound by many.
+    add_test(NAME ${_target}
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/common/in-own-network.sh $<TARGET_FILE:${_target}>)
     if(_name MATCHES "^test_gui_")
       set_tests_properties(${_target} PROPERTIES LABELS "gui;${area}" TIMEOUT ${_timeout})
     else()

@@ -120,12 +120,23 @@ QByteArray channels(int a, int b, int c)
     return bytes;
 }
 
+// Makes the window active, as a user does before typing into it. Other test programs share the
+// X display and may take the focus in between: ask again a few times before giving up.
+bool activate(QWidget *window)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 2000))
+            return true;
+    }
+    return false;
+}
+
 // Steps a closed combo box with the arrow keys until it shows `text`.
 void choose(QComboBox *box, const QString &text)
 {
     // Keys go to the active window, as for a user who works in that window.
-    box->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(box->window()));
+    QVERIFY(activate(box->window()));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < box->count() && box->currentText() != text; ++i)
@@ -135,8 +146,7 @@ void choose(QComboBox *box, const QString &text)
 
 void typeInto(QSpinBox *box, int value)
 {
-    box->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(box->window()));
+    QVERIFY(activate(box->window()));
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QString::number(value));

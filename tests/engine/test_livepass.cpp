@@ -229,14 +229,17 @@ private slots:
         };
         const auto run = [&](bool skip) {
             FrameRendererThread thread(&core);
-            thread.setHooks(gradientHooks());
+            ilo::RenderHooks hooks = gradientHooks();
+            // The kept side frames stay fresh however slow a pass is on a loaded machine (a
+            // swirl at 640x480 takes a good part of the 1.5 s on its own).
+            hooks.wallClockMs = [] { return qint64(0); };
+            thread.setHooks(hooks);
             thread.setSkipInvisibleWork(skip);
             for (const ilo::Group &group : core.groups)
                 thread.ledTargets().setTarget(group.id, std::make_shared<RecordingTarget>(at));
             QSignalSpy frames(&thread, &FrameRendererThread::frameReady);
             thread.renderOnePass();
             Pass pass;
-            // A kept side frame counts as fresh for 1.5 s: read it before anything else waits.
             pass.kept[0] = thread.lastPanelFrame(true, {});
             pass.kept[1] = thread.lastPanelFrame(false, {});
             while (pass.datagrams.size() < 2) {

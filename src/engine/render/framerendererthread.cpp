@@ -5,7 +5,6 @@
 #include "engine/recording/hpxframerecorder.h"
 #include "engine/video/exportvideoreader.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -202,7 +201,7 @@ QImage FrameRendererThread::lastPanelFrame(bool left, const QUuid &presetId) con
         return {};
     if (!presetId.isNull() && presetId != m_lastPreset[side])
         return {};
-    if (QDateTime::currentMSecsSinceEpoch() - m_lastTimeMs[side] > 1500)
+    if (m_hooks.wallClockMs() - m_lastTimeMs[side] > 1500)
         return {};
     return m_lastPicture[side];
 }

@@ -7,7 +7,6 @@
 #include "core/params/animationparamscopy.h"
 #include "engine/transitions/opaquemix.h"
 
-#include <QDateTime>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QTime>
@@ -261,7 +260,7 @@ FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
     const QImage right = renderPanelImage(scene.right, rightKey, false, positions, rightColors,
                                           !skipHidden || fader != 0);
     if (storeLast) {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = m_hooks.wallClockMs();
         QMutexLocker lock(&m_lastMutex);
         m_lastPicture[0] = left;
         m_lastPicture[1] = right;

@@ -3,6 +3,7 @@
 #include "animation/animationfactory.h"
 #include "engine/transitions/scenetransitions.h"
 
+#include <QDateTime>
 #include <QTime>
 
 #include <algorithm>
@@ -84,6 +85,8 @@ void RenderHooks::fillDefaults()
         exportEnded = [] {};
     if (!clock)
         clock = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+    if (!wallClockMs)
+        wallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
 }
 
 } // namespace ilo

@@ -35,6 +35,9 @@ struct RenderHooks {
     // The time in seconds of procedural sources outside an export; defaults to the seconds since
     // local midnight.
     std::function<double()> clock;
+    // The wall-clock time in ms with which the kept side pictures of the shown group are stamped
+    // and judged fresh; defaults to QDateTime::currentMSecsSinceEpoch.
+    std::function<qint64()> wallClockMs;
     // Called on the render thread when a lock-step export ends and when the loop ends, so that
     // export readers can be dropped. Defaults to nothing.
     std::function<void()> exportEnded;
