@@ -2,6 +2,7 @@
 
 #include "core/model/fadeeffect.h"
 #include "opaquemix.h"
+#include "swirlmap.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -170,28 +171,6 @@ bool inArc(double angle, double start, double end)
 double degreesFrom(double cx, double cy, double x, double y)
 {
     return normalizeAngle360(std::atan2(y - cy, x - cx) * 180.0 / kPi);
-}
-
-QImage swirlSingle(const QImage &picture, double amount)
-{
-    const QImage source = asArgb32(picture);
-    QImage out = transparentCanvas(source);
-    const int w = source.width();
-    const int h = source.height();
-    for (int y = 0; y < h; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double dx = x - w / 2;
-            const double dy = y - h / 2;
-            const double r = std::sqrt(dx * dx + dy * dy);
-            const double theta = std::atan2(dy, dx) + (r / (0.5 * w)) * 2.0 * kPi * amount;
-            const int sx = int(std::cos(theta) * r + w / 2);
-            const int sy = int(std::sin(theta) * r + h / 2);
-            if (sx >= 0 && sx < w && sy >= 0 && sy < h)
-                row[x] = reinterpret_cast<const QRgb *>(source.constScanLine(sy))[sx];
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -439,8 +418,8 @@ QImage swirl(const QImage &a, const QImage &b, double wA, double wB)
 {
     const double sA = 0.5 - 0.5 * std::cos(kPi * wA);
     const double sB = 0.5 - 0.5 * std::cos(kPi * wB);
-    const QImage swirledB = swirlSingle(b, sB);
-    return mixWhere(swirlSingle(a, sA), swirledB, wA, wB, [](int, int) { return true; });
+    const QImage swirledB = swirlmap::swirled(b, sB);
+    return mixWhere(swirlmap::swirled(a, sA), swirledB, wA, wB, [](int, int) { return true; });
 }
 
 QImage wipe(const QImage &a, const QImage &b, double /*wA*/, double wB)
