@@ -1,6 +1,7 @@
 #include "scenetransitions.h"
 
 #include "core/model/fadeeffect.h"
+#include "curlmask.h"
 #include "opaquemix.h"
 #include "swirlmap.h"
 
@@ -146,31 +147,6 @@ const std::array<double, 96> &tileAngles()
             angle = QRandomGenerator::global()->generateDouble() * 360.0;
     });
     return angles;
-}
-
-double normalizeAngle360(double angle)
-{
-    double r = std::fmod(angle, 360.0);
-    if (r < 0)
-        r += 360.0;
-    return r;
-}
-
-bool inArc(double angle, double start, double end)
-{
-    angle = normalizeAngle360(angle);
-    start = normalizeAngle360(start);
-    end = normalizeAngle360(end);
-    if (angle < start)
-        angle += 360.0;
-    if (start > end)
-        end += 360.0;
-    return start <= angle && angle <= end;
-}
-
-double degreesFrom(double cx, double cy, double x, double y)
-{
-    return normalizeAngle360(std::atan2(y - cy, x - cx) * 180.0 / kPi);
 }
 
 } // namespace
@@ -320,35 +296,7 @@ QImage horizontalStrips(const QImage &a, const QImage &b, double wA, double wB)
 
 QImage pageCurl(const QImage &a, const QImage &b, double /*wA*/, double wB)
 {
-    const QImage pa = asArgb32(a);
-    const QImage pb = asArgb32(b);
-    const int w = pa.width();
-    const int h = pa.height();
-    const double sweep = 90.0 * wB;
-    const double cx = w / 2.0;
-    const double cy = h / 2.0;
-    std::array<double, 4> corners{degreesFrom(cx, cy, 0, 0), degreesFrom(cx, cy, w - 1, 0),
-                                  degreesFrom(cx, cy, w - 1, h - 1), degreesFrom(cx, cy, 0, h - 1)};
-    std::sort(corners.begin(), corners.end());
-    QImage out = transparentCanvas(pa);
-    std::vector<int> rows(static_cast<size_t>(h));
-    std::iota(rows.begin(), rows.end(), 0);
-    // Each task reads a and b and writes only its own row.
-    uchar *outBits = out.bits();
-    const qsizetype outStride = out.bytesPerLine();
-    QtConcurrent::blockingMap(rows, [&](int y) {
-        const QRgb *ra = reinterpret_cast<const QRgb *>(pa.constScanLine(y));
-        const QRgb *rb = reinterpret_cast<const QRgb *>(pb.constScanLine(y));
-        QRgb *ro = reinterpret_cast<QRgb *>(outBits + y * outStride);
-        for (int x = 0; x < w; ++x) {
-            const double phi = degreesFrom(cx, cy, x, y);
-            bool showB = false;
-            for (double corner : corners)
-                showB = showB || inArc(phi, corner - sweep, corner);
-            ro[x] = showB ? rb[x] : ra[x];
-        }
-    });
-    return out;
+    return curlmask::curled(a, b, wB);
 }
 
 QImage pixelate(const QImage &a, const QImage &b, double wA, double wB)
