@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ilo::blurfade {
 
 namespace {
@@ -44,10 +48,40 @@ int windowLength(int i, int length, int radius)
     return std::min(length - 1, i + radius) - std::max(0, i - radius) + 1;
 }
 
+#if defined(__SSE2__)
+// The four channels of a word as 32-bit lanes.
+inline __m128i channels(QRgb p)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p)), zero), zero);
+}
+#endif
+
 // One row: running sums of the four channels of every word.
 void blurRow(QRgb *row, QRgb *source, int w, int radius, const Mean &mean)
 {
     std::copy(row, row + w, source);
+#if defined(__SSE2__)
+    if (mean.usesFloat()) {
+        // All four channels side by side in one register; the mean as (sum + 0.5) / n.
+        __m128i sums = _mm_setzero_si128();
+        for (int i = 0; i < std::min(w, radius); ++i)
+            sums = _mm_add_epi32(sums, channels(source[i]));
+        const __m128 half = _mm_set1_ps(0.5f);
+        for (int i = 0; i < w; ++i) {
+            if (i + radius < w)
+                sums = _mm_add_epi32(sums, channels(source[i + radius]));
+            if (i - radius - 1 >= 0)
+                sums = _mm_sub_epi32(sums, channels(source[i - radius - 1]));
+            const __m128 inverse = _mm_set1_ps(mean.inverse(windowLength(i, w, radius)));
+            const __m128i means = _mm_cvttps_epi32(
+                _mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(sums), half), inverse));
+            const __m128i words = _mm_packs_epi32(means, means);
+            row[i] = QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+        }
+        return;
+    }
+#endif
     int sums[4] = {0, 0, 0, 0};
     auto add = [&sums](QRgb p) {
         sums[0] += int(p & 0xFF);
