@@ -1,5 +1,6 @@
 #include "scenetransitions.h"
 
+#include "blurfade.h"
 #include "core/model/fadeeffect.h"
 #include "curlmask.h"
 #include "opaquemix.h"
@@ -85,8 +86,10 @@ QImage mixWhere(const QImage &a, const QImage &b, double wA, double wB, Inside i
     });
 }
 
-// Blur radius and fade factor of one side of the blur transition.
-QImage blurSide(const QImage &picture, double weight)
+// One side of the blur transition drawn over the canvas: up to half weight the side is blurred
+// by 20 pixels and faded out entirely; from there to full weight the radius shrinks to 0 as
+// the picture fades in.
+void drawBlurSide(QImage &canvas, const QImage &picture, double weight)
 {
     double t = 0.0;
     int radius = 20;
@@ -94,47 +97,9 @@ QImage blurSide(const QImage &picture, double weight)
         t = (weight - 0.5) / 0.5;
         radius = int((1.0 - t) * 20);
     }
-    QImage treated = asArgb32(fastBoxBlur(picture, radius));
-    for (int y = 0; y < treated.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(treated.scanLine(y));
-        for (int x = 0; x < treated.width(); ++x) {
-            const QRgb p = row[x];
-            row[x] = qRgba(int(qRed(p) * t), int(qGreen(p) * t), int(qBlue(p) * t),
-                           int(qAlpha(p) * t));
-        }
-    }
-    return treated;
-}
-
-// One pass of the box blur over `count` lines of `length` pixels; `at(line, i)` addresses a
-// pixel. Running sums per channel keep the cost independent of the radius.
-template <typename At>
-void boxPass(int lines, int length, int radius, At at)
-{
-    std::vector<QRgb> source(static_cast<size_t>(length));
-    for (int line = 0; line < lines; ++line) {
-        for (int i = 0; i < length; ++i)
-            source[size_t(i)] = *at(line, i);
-        std::array<qint64, 4> sum{};
-        auto add = [&](QRgb p, int sign) {
-            sum[0] += sign * qAlpha(p);
-            sum[1] += sign * qRed(p);
-            sum[2] += sign * qGreen(p);
-            sum[3] += sign * qBlue(p);
-        };
-        int lo = 0;  // first pixel in the window
-        int hi = -1; // last pixel in the window
-        for (int i = 0; i < length; ++i) {
-            const int wantHi = std::min(length - 1, i + radius);
-            const int wantLo = std::max(0, i - radius);
-            while (hi < wantHi)
-                add(source[size_t(++hi)], 1);
-            while (lo < wantLo)
-                add(source[size_t(lo++)], -1);
-            const qint64 n = hi - lo + 1;
-            *at(line, i) = qRgba(int(sum[1] / n), int(sum[2] / n), int(sum[3] / n), int(sum[0] / n));
-        }
-    }
+    if (!(t > 0.0))
+        return; // faded out: nothing to blur or draw
+    blurfade::drawFadedOver(canvas, opaquemix::toStraightArgb(fastBoxBlur(picture, radius)), t);
 }
 
 // Directions of the 96 checkerboard tiles in degrees, drawn once per process.
@@ -160,22 +125,15 @@ QImage fastBoxBlur(const QImage &picture, int radius)
                      ? picture.copy()
                      : picture.convertToFormat(QImage::Format_ARGB32);
     radius = std::min(radius, std::min(out.width(), out.height()) / 2);
-    if (radius <= 0)
-        return out;
-    const int w = out.width();
-    const int h = out.height();
-    boxPass(h, w, radius, [&](int y, int x) { return reinterpret_cast<QRgb *>(out.scanLine(y)) + x; });
-    boxPass(w, h, radius, [&](int x, int y) { return reinterpret_cast<QRgb *>(out.scanLine(y)) + x; });
+    blurfade::boxBlurInPlace(out, radius);
     return out;
 }
 
 QImage blur(const QImage &a, const QImage &b, double wA, double wB)
 {
     QImage canvas = blackCanvas(a);
-    QPainter painter(&canvas);
-    painter.drawImage(0, 0, blurSide(a, wA));
-    painter.drawImage(0, 0, blurSide(b, wB));
-    painter.end();
+    drawBlurSide(canvas, a, wA);
+    drawBlurSide(canvas, b, wB);
     return canvas;
 }
 
