@@ -2,15 +2,12 @@
 
 #include "animation/fastmath.h"
 #include "animation/parallelrows.h"
+#include "animation/recentsizetables.h"
 #include "animationcolour.h"
-
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <deque>
 
 using namespace ilo::anim;
 
@@ -18,9 +15,6 @@ namespace {
 
 using PolarTables = MandalaAnimation::PolarTables;
 
-constexpr size_t kCachedTables = 4;
-QMutex g_cacheMutex;
-std::deque<std::shared_ptr<const PolarTables>> g_cache;
 std::atomic<int> g_builds{0};
 
 std::shared_ptr<const PolarTables> buildTables(QSize size)
@@ -51,20 +45,8 @@ std::shared_ptr<const PolarTables> buildTables(QSize size)
 
 std::shared_ptr<const PolarTables> sharedTables(QSize size)
 {
-    QMutexLocker locker(&g_cacheMutex);
-    for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
-        if ((*it)->size == size) {
-            auto found = *it;
-            g_cache.erase(it);
-            g_cache.push_front(found);
-            return found;
-        }
-    }
-    auto built = buildTables(size);
-    g_cache.push_front(built);
-    if (g_cache.size() > kCachedTables)
-        g_cache.pop_back();
-    return built;
+    static ilo::RecentSizeTables<PolarTables> tables;
+    return tables.get(size, buildTables);
 }
 
 // The colour of every point of the hue wheel at full saturation and value, indexed by the hue

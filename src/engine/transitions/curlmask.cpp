@@ -1,14 +1,11 @@
 #include "curlmask.h"
 
 #include "animation/fastmath.h"
-
-#include <QMutex>
-#include <QMutexLocker>
+#include "animation/recentsizetables.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -39,8 +36,6 @@ struct AngleTable {
     std::array<double, 4> corners{};
 };
 
-constexpr size_t kCachedTables = 4;
-
 std::shared_ptr<const AngleTable> buildTable(QSize size)
 {
     auto table = std::make_shared<AngleTable>();
@@ -63,22 +58,8 @@ std::shared_ptr<const AngleTable> buildTable(QSize size)
 // The table of a size, from the cache of the most recently used sizes.
 std::shared_ptr<const AngleTable> sharedTable(QSize size)
 {
-    static QMutex mutex;
-    static std::deque<std::shared_ptr<const AngleTable>> cache;
-    QMutexLocker locker(&mutex);
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if ((*it)->size == size) {
-            auto found = *it;
-            cache.erase(it);
-            cache.push_front(found);
-            return found;
-        }
-    }
-    auto built = buildTable(size);
-    cache.push_front(built);
-    if (cache.size() > kCachedTables)
-        cache.pop_back();
-    return built;
+    static ilo::RecentSizeTables<AngleTable> tables;
+    return tables.get(size, buildTable);
 }
 
 // Closed angle ranges [low, high] in which b shows; unused ones are empty (low > high). Each

@@ -1,12 +1,9 @@
 #include "swirlmap.h"
 
 #include "animation/fastmath.h"
-
-#include <QMutex>
-#include <QMutexLocker>
+#include "animation/recentsizetables.h"
 
 #include <cmath>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -19,8 +16,6 @@ struct DistanceTable {
     QSize size;
     std::vector<float> radius;
 };
-
-constexpr size_t kCachedTables = 4;
 
 std::shared_ptr<const DistanceTable> buildTable(QSize size)
 {
@@ -42,22 +37,8 @@ std::shared_ptr<const DistanceTable> buildTable(QSize size)
 // The table of a size, from the cache of the most recently used sizes.
 std::shared_ptr<const DistanceTable> sharedTable(QSize size)
 {
-    static QMutex mutex;
-    static std::deque<std::shared_ptr<const DistanceTable>> cache;
-    QMutexLocker locker(&mutex);
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if ((*it)->size == size) {
-            auto found = *it;
-            cache.erase(it);
-            cache.push_front(found);
-            return found;
-        }
-    }
-    auto built = buildTable(size);
-    cache.push_front(built);
-    if (cache.size() > kCachedTables)
-        cache.pop_back();
-    return built;
+    static ilo::RecentSizeTables<DistanceTable> tables;
+    return tables.get(size, buildTable);
 }
 
 // Source column and row of every pixel of one row (-1 outside the picture). The angle of a
