@@ -5,6 +5,7 @@
 
 #include "core/model/fadeeffect.h"
 #include "engine/transitions/scenetransitions.h"
+#include "lookalike.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace ilo;
+using namespace lookalike;
 
 namespace {
 
@@ -100,31 +102,6 @@ QImage referenceBlur(const QImage &a, const QImage &b, double wA, double wB)
 
 enum class Kind { Smooth, Detailed, Translucent };
 
-// Smooth gradients with soft waves, as most animations look.
-QImage smoothPicture(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(),
-                           int(127.5 + 127.0 * std::sin(x / 9.0) * std::cos(y / 7.0)));
-    }
-    return image;
-}
-
-// Detail down to single pixels.
-QImage detailedPicture(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb((x + 97) & 0xFF, (y * 3) & 0xFF, (x ^ y) & 0xFF);
-    }
-    return image;
-}
-
 // Straight colours under an alpha that varies from pixel to pixel, fully transparent included.
 QImage translucentPicture(QSize size)
 {
@@ -149,37 +126,6 @@ QImage picture(Kind kind, QSize size)
         break;
     }
     return translucentPicture(size);
-}
-
-struct Difference {
-    double meanLevels = 0.0;    // mean absolute difference per channel
-    double shareWithin12 = 0.0; // pixels whose every channel is within 12 levels
-    int largest = 0;
-};
-
-Difference compare(const QImage &actual, const QImage &expected)
-{
-    Difference d;
-    qint64 sum = 0;
-    qint64 within = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        const QRgb *ra = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
-        const QRgb *re = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-        for (int x = 0; x < expected.width(); ++x) {
-            const int diffs[4] = {std::abs(qRed(ra[x]) - qRed(re[x])),
-                                  std::abs(qGreen(ra[x]) - qGreen(re[x])),
-                                  std::abs(qBlue(ra[x]) - qBlue(re[x])),
-                                  std::abs(qAlpha(ra[x]) - qAlpha(re[x]))};
-            const int worst = *std::max_element(std::begin(diffs), std::end(diffs));
-            sum += diffs[0] + diffs[1] + diffs[2] + diffs[3];
-            within += worst <= 12 ? 1 : 0;
-            d.largest = std::max(d.largest, worst);
-        }
-    }
-    const double pixels = double(expected.width()) * expected.height();
-    d.meanLevels = double(sum) / (4.0 * pixels);
-    d.shareWithin12 = double(within) / pixels;
-    return d;
 }
 
 } // namespace
@@ -231,10 +177,8 @@ private slots:
         QCOMPARE(actual.size(), expected.size());
         QCOMPARE(actual.format(), QImage::Format_ARGB32);
         const Difference d = compare(actual, expected);
-        qInfo("mean %.4f levels, within 12 levels %.4f %%, largest %d", d.meanLevels,
-              100.0 * d.shareWithin12, d.largest);
-        QVERIFY2(d.meanLevels <= 2.0, qPrintable(QString::number(d.meanLevels)));
-        QVERIFY2(d.shareWithin12 >= 0.995, qPrintable(QString::number(d.shareWithin12)));
+        qInfo("%s", describe(d).constData());
+        QVERIFY2(looksAlike(d), describe(d).constData());
     }
 
     // The box blur alone gives the former bytes, for every format it keeps or converts and for
