@@ -3,5 +3,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"
-bash "$root/scripts/build.sh" halvora-ilo
+bash "$root/scripts/build.sh" --target halvora-ilo
 exec "${ILO_BUILD_DIR:-$root/build}/app/halvora-ilo" "$@"
