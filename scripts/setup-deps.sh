@@ -11,6 +11,7 @@ PACKAGES=(
   libkissfft-dev libzip-dev libpcap-dev libpulse-dev
   ffmpeg
   xvfb xauth fonts-dejavu-core
+  openbox wmctrl xdotool
   pulseaudio
   iproute2 util-linux
   tshark wireshark-common
