@@ -1747,6 +1747,45 @@ IloAIService.exe hâlâ çalışıyor olabilir. Kapatın (veya bilgisayarı yeni
     </message>
 </context>
 <context>
+    <name>ImageAdjustmentRows</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Açık Tonlar</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Gölgeler</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Canlılık</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -4972,11 +5011,11 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Intro</source>
-        <translation>Giriş</translation>
+        <translation>İntro</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation>Çıkış</translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Transition</source>
