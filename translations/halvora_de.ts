@@ -3196,7 +3196,7 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     </message>
     <message>
         <source>Recent Projects</source>
-        <translation>Zuletzt verwendete Projekte</translation>
+        <translation>Letzte Projekte</translation>
     </message>
     <message>
         <source>Preparing for update...</source>
