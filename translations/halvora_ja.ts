@@ -1329,7 +1329,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Speed</source>
-        <translation>スピード</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -2406,7 +2406,7 @@ IloAIService.exe がまだ実行中の可能性があります。終了して (�
     </message>
     <message>
         <source>Save As </source>
-        <translation>名前を付けて保存 </translation>
+        <translation>別名保存 </translation>
     </message>
     <message>
         <source>Remove 
@@ -2464,7 +2464,7 @@ IloAIService.exe がまだ実行中の可能性があります。終了して (�
     </message>
     <message>
         <source>Effect</source>
-        <translation>エフェクト</translation>
+        <translation>効果</translation>
     </message>
     <message>
         <source>Fade</source>
@@ -2480,7 +2480,7 @@ IloAIService.exe がまだ実行中の可能性があります。終了して (�
     </message>
     <message>
         <source>Speed</source>
-        <translation>スピード</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Scheduling</source>
@@ -4979,7 +4979,7 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Effect</source>
-        <translation>エフェクト</translation>
+        <translation>効果</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
@@ -6279,7 +6279,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation>スピード</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>QCheckBox {
