@@ -1,7 +1,8 @@
 // The four interface languages as a user meets them: switching through Tools > Languages answers
 // in the new language, and a main window opened afterwards shows translated menus, a translated
 // patch editor and Qt's own translated buttons. The catalogues themselves are read as files: no
-// entry may be unfinished, empty or lose one of its %1 arguments.
+// entry may be unfinished, empty or lose one of its %1 arguments, and none of the sources' texts
+// may be missing from them.
 
 #include "patcheditor/patchwindow.h"
 #include "shell/appoptions.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -245,6 +247,38 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
         // Style sheets, numbers and names stay as they are; the texts do not.
         QVERIFY2(translated > entries.size() * 2 / 3, qPrintable(QString::number(translated)));
+    }
+
+    // The catalogues hold every text of the sources: lupdate, run on copies, neither warns nor
+    // adds an entry (a new text would arrive unfinished).
+    void cataloguesCoverTheSources_data() { cataloguesAreComplete_data(); }
+
+    void cataloguesCoverTheSources()
+    {
+        QFETCH(QString, code);
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("halvora_%1.ts").arg(code));
+        QVERIFY(QFile::copy(QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(ILO_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                       QStringLiteral("none"), QStringLiteral(ILO_SOURCE_DIR "/src"),
+                       QStringLiteral(ILO_SOURCE_DIR "/app"), QStringLiteral("-ts"), copy});
+        QVERIFY(lupdate.waitForFinished(60000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const QString warnings = QString::fromLocal8Bit(lupdate.readAllStandardError()).trimmed();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+        QString language;
+        QString error;
+        QStringList fresh;
+        for (const CatalogueEntry &entry : readCatalogue(copy, &language, &error)) {
+            if (!entry.type.isEmpty())
+                fresh << entry.context + QLatin1String(": ") + entry.source.left(60);
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("run tools/update-translations.sh and fill:\n")
+                                             + fresh.mid(0, 20).join(QLatin1Char('\n'))));
     }
 };
 
