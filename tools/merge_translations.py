@@ -14,6 +14,7 @@ Tables live in translations/tables/:
 In every field "\\n", "\\t" and "\\\\" stand for a line break, a tab and a backslash. Leading and
 trailing blanks of a source text are kept on its translation, so tables need not repeat them.
 
+Rows no catalogue entry uses yet are kept (texts expected after a source change) and ignored.
 Every catalogue entry found in the tables gets its translation and loses its "unfinished" mark.
 A translation must keep the source's %1..%99 arguments, its number of &-accelerators and its HTML
 tags; a row that does not is refused. Entries no table covers are listed; with --strict they make
