@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-translations-l10n
   qt6-multimedia-dev qt6-declarative-dev libqt6opengl6-dev libqt6openglwidgets6
   libgl-dev libegl-dev libglx-mesa0 libgl1-mesa-dri mesa-utils
   libkissfft-dev libzip-dev libpcap-dev libpulse-dev

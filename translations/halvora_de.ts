@@ -5,182 +5,182 @@
     <name>AboutWindow</name>
     <message>
         <source>Version: v%1rv%2</source>
-        <translation type="unfinished">Version: v%1rv%2</translation>
+        <translation>Version: v%1rv%2</translation>
     </message>
     <message>
         <source>Halvora ILO About </source>
-        <translation type="unfinished">Halvora ILO About </translation>
+        <translation>Über Halvora ILO </translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">color: rgb(255, 255, 255);</translation>
+        <translation>color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>info@halvora.example</source>
-        <translation type="unfinished">info@halvora.example</translation>
+        <translation>info@halvora.example</translation>
     </message>
     <message>
         <source>www.halvora.example</source>
-        <translation type="unfinished">www.halvora.example</translation>
+        <translation>www.halvora.example</translation>
     </message>
     <message>
         <source>Open Web Page</source>
-        <translation type="unfinished">Open Web Page</translation>
+        <translation>Webseite öffnen</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation type="unfinished">Türkiye</translation>
+        <translation>Türkei</translation>
     </message>
     <message>
         <source>Teknopark Cad. No: 12</source>
-        <translation type="unfinished">Teknopark Cad. No: 12</translation>
+        <translation>Teknopark Cad. No: 12</translation>
     </message>
     <message>
         <source>34906 Pendik / Istanbul</source>
-        <translation type="unfinished">34906 Pendik / Istanbul</translation>
+        <translation>34906 Pendik / Istanbul</translation>
     </message>
     <message>
         <source>Tel: +90 216 000 00 00</source>
-        <translation type="unfinished">Tel: +90 216 000 00 00</translation>
+        <translation>Tel.: +90 216 000 00 00</translation>
     </message>
     <message>
         <source>Fax: +90 216 000 00 01</source>
-        <translation type="unfinished">Fax: +90 216 000 00 01</translation>
+        <translation>Fax: +90 216 000 00 01</translation>
     </message>
     <message>
         <source>Support: support@halvora.example</source>
-        <translation type="unfinished">Support: support@halvora.example</translation>
+        <translation>Support: support@halvora.example</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished">Germany</translation>
+        <translation>Deutschland</translation>
     </message>
     <message>
         <source>Tel: +49 30 0000 0000</source>
-        <translation type="unfinished">Tel: +49 30 0000 0000</translation>
+        <translation>Tel.: +49 30 0000 0000</translation>
     </message>
     <message>
         <source>Tel: +49 30 0000 0001</source>
-        <translation type="unfinished">Tel: +49 30 0000 0001</translation>
+        <translation>Tel.: +49 30 0000 0001</translation>
     </message>
     <message>
         <source>Lichtstrasse 7</source>
-        <translation type="unfinished">Lichtstrasse 7</translation>
+        <translation>Lichtstrasse 7</translation>
     </message>
     <message>
         <source>10115 Berlin</source>
-        <translation type="unfinished">10115 Berlin</translation>
+        <translation>10115 Berlin</translation>
     </message>
     <message>
         <source>Support: support-de@halvora.example</source>
-        <translation type="unfinished">Support: support-de@halvora.example</translation>
+        <translation>Support: support-de@halvora.example</translation>
     </message>
     <message>
         <source>color: rgb(255, 141, 0);</source>
-        <translation type="unfinished">color: rgb(255, 141, 0);</translation>
+        <translation>color: rgb(255, 141, 0);</translation>
     </message>
     <message>
         <source>Halvora Lighting Systems</source>
-        <translation type="unfinished">Halvora Lighting Systems</translation>
+        <translation>Halvora Lighting Systems</translation>
     </message>
 </context>
 <context>
     <name>AddDeviceWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">Device Name</translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Enter device name...</source>
-        <translation type="unfinished">Enter device name...</translation>
+        <translation>Gerätename eingeben …</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>192.168.1.234</source>
-        <translation type="unfinished">192.168.1.234</translation>
+        <translation>192.168.1.234</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Universe Number</source>
-        <translation type="unfinished">Universe Number</translation>
+        <translation>Universe-Nummer</translation>
     </message>
     <message>
         <source>Bind Index</source>
-        <translation type="unfinished">Bind Index</translation>
+        <translation>Bind-Index</translation>
     </message>
     <message>
         <source>0x</source>
-        <translation type="unfinished">0x</translation>
+        <translation>0x</translation>
     </message>
     <message>
         <source>I/O Type</source>
-        <translation type="unfinished">I/O Type</translation>
+        <translation>E/A-Typ</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Input</translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished">Output</translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>AnimationImportDialog</name>
     <message>
         <source>Import Animations</source>
-        <translation type="unfinished">Import Animations</translation>
+        <translation>Animationen importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished">Import Selected</translation>
+        <translation>Auswahl importieren</translation>
     </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
     <message>
         <source>Art-Net</source>
-        <translation type="unfinished">Art-Net</translation>
+        <translation>Art-Net</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 0);
   color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 0);
+        <translation>background-color: rgba(255, 255, 255, 0);
   color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Halvora Node Name:</source>
-        <translation type="unfinished">Halvora Node Name:</translation>
+        <translation>Halvora-Node-Name:</translation>
     </message>
     <message>
         <source>QLineEdit {
@@ -191,7 +191,7 @@
    border-radius: 3px;
    padding: 2px;
   }</source>
-        <translation type="unfinished">QLineEdit {
+        <translation>QLineEdit {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Halvora-</source>
-        <translation type="unfinished">Halvora-</translation>
+        <translation>Halvora-</translation>
     </message>
     <message>
         <source>QPushButton {
@@ -220,7 +220,7 @@
   QPushButton:pressed {
    background-color: rgba(240, 130, 32, 100);
   }</source>
-        <translation type="unfinished">QPushButton {
+        <translation>QPushButton {
    background-color: rgb(0, 26, 30);
    color: white;
    border: 1px solid rgb(240, 130, 32);
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>⟲</source>
-        <translation type="unfinished">⟲</translation>
+        <translation>⟲</translation>
     </message>
     <message>
         <source>QComboBox {
@@ -268,7 +268,7 @@
    width: 10px;
    height: 10px;
   }</source>
-        <translation type="unfinished">QComboBox {
+        <translation>QComboBox {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Network Adapter:</source>
-        <translation type="unfinished">Network Adapter:</translation>
+        <translation>Netzwerkadapter:</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -319,7 +319,7 @@
   QCheckBox::indicator:unchecked {
    background-color: rgb(0, 26, 30);
   }</source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
    background-color: transparent;
    color: white;
    spacing: 5px;
@@ -340,11 +340,11 @@
     </message>
     <message>
         <source>Enable Art-Net</source>
-        <translation type="unfinished">Enable Art-Net</translation>
+        <translation>Art-Net aktivieren</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished">FPS:</translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>QSpinBox {
@@ -381,7 +381,7 @@
    width: 10px;
    height: 10px;
   }</source>
-        <translation type="unfinished">QSpinBox {
+        <translation>QSpinBox {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -418,77 +418,77 @@
     </message>
     <message>
         <source>Save and Close</source>
-        <translation type="unfinished">Save and Close</translation>
+        <translation>Speichern und schließen</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>Dynamischer Kanalmodus</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>512-Kanal-Modus</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>1024-Kanal-Modus</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>2048-Kanal-Modus</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>4096-Kanal-Modus</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>Kanalmodus:</translation>
     </message>
 </context>
 <context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>Kanalmodus:</translation>
     </message>
     <message>
         <source>GPS Sync Compatible Record (BALNO)</source>
-        <translation type="unfinished">GPS Sync Compatible Record (BALNO)</translation>
+        <translation>GPS-Sync-kompatible Aufnahme (BALNO)</translation>
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation type="unfinished">TOV6S Sync Compatible Record (Wired)</translation>
+        <translation>TOV6S-Sync-kompatible Aufnahme (Kabel)</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>Dynamischer Kanalmodus</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>512-Kanal-Modus</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>1024-Kanal-Modus</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>2048-Kanal-Modus</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>4096-Kanal-Modus</translation>
     </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
     <message>
         <source>AudioReactionWindow</source>
-        <translation type="unfinished">AudioReactionWindow</translation>
+        <translation>AudioReactionWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QSlider { background-color: rgba(0, 0, 0, 0); }
@@ -497,7 +497,7 @@ QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
 QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
@@ -507,20 +507,20 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Low Freq. Int.</source>
-        <translation type="unfinished">Low Freq. Int.</translation>
+        <translation>Tiefen-Int.</translation>
     </message>
     <message>
         <source>Mid Freq. Int.</source>
-        <translation type="unfinished">Mid Freq. Int.</translation>
+        <translation>Mitten-Int.</translation>
     </message>
     <message>
         <source>High Freq. Int.</source>
-        <translation type="unfinished">High Freq. Int.</translation>
+        <translation>Höhen-Int.</translation>
     </message>
     <message>
         <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
@@ -530,7 +530,7 @@ QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bo
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
 QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
@@ -540,412 +540,412 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Reset</translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
     <message>
         <source>Background MP3 (optional)</source>
-        <translation type="unfinished">Background MP3 (optional)</translation>
+        <translation>Hintergrund-MP3 (optional)</translation>
     </message>
     <message>
         <source>No background music</source>
-        <translation type="unfinished">No background music</translation>
+        <translation>Keine Hintergrundmusik</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Browse...</translation>
+        <translation>Durchsuchen …</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished">Play / Pause</translation>
+        <translation>Wiedergabe / Pause</translation>
     </message>
     <message>
         <source>Select background music</source>
-        <translation type="unfinished">Select background music</translation>
+        <translation>Hintergrundmusik auswählen</translation>
     </message>
     <message>
         <source>MP3 audio (*.mp3)</source>
-        <translation type="unfinished">MP3 audio (*.mp3)</translation>
+        <translation>MP3-Audio (*.mp3)</translation>
     </message>
 </context>
 <context>
     <name>CorvaneWindow</name>
     <message>
         <source>Corvane Window</source>
-        <translation type="unfinished">Corvane Window</translation>
+        <translation>Corvane-Fenster</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</source>
-        <translation type="unfinished">QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
+        <translation>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
     </message>
     <message>
         <source>Corvane Settings</source>
-        <translation type="unfinished">Corvane Settings</translation>
+        <translation>Corvane-Einstellungen</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); background-color: transparent;</translation>
+        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>New Corvane</source>
-        <translation type="unfinished">New Corvane</translation>
+        <translation>Neue Corvane</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>Zielgruppe</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Target IP</source>
-        <translation type="unfinished">Target IP</translation>
+        <translation>Ziel-IP</translation>
     </message>
     <message>
         <source>Target IP:</source>
-        <translation type="unfinished">Target IP:</translation>
+        <translation>Ziel-IP:</translation>
     </message>
     <message>
         <source>BroadCast</source>
-        <translation type="unfinished">BroadCast</translation>
+        <translation>Broadcast</translation>
     </message>
     <message>
         <source>Manual IP</source>
-        <translation type="unfinished">Manual IP</translation>
+        <translation>Manuelle IP</translation>
     </message>
     <message>
         <source>-----------------</source>
-        <translation type="unfinished">-----------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Manual IP:</source>
-        <translation type="unfinished">Manual IP:</translation>
+        <translation>Manuelle IP:</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
     </message>
     <message>
         <source>255.255.255.255</source>
-        <translation type="unfinished">255.255.255.255</translation>
+        <translation>255.255.255.255</translation>
     </message>
     <message>
         <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation type="unfinished">QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
+        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>Single Addition</source>
-        <translation type="unfinished">Single Addition</translation>
+        <translation>Einzeln hinzufügen</translation>
     </message>
     <message>
         <source>Multiple Addition</source>
-        <translation type="unfinished">Multiple Addition</translation>
+        <translation>Mehrfach hinzufügen</translation>
     </message>
     <message>
         <source>Sinlge Universe</source>
-        <translation type="unfinished">Sinlge Universe</translation>
+        <translation>Einzelnes Universe</translation>
     </message>
     <message>
         <source>Universe</source>
-        <translation type="unfinished">Universe</translation>
+        <translation>Universe</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished">Subnet</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished">Net</translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>Multiple Universe</source>
-        <translation type="unfinished">Multiple Universe</translation>
+        <translation>Mehrere Universes</translation>
     </message>
     <message>
         <source>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</source>
-        <translation type="unfinished">color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
+        <translation>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
     </message>
     <message>
         <source>Universe Start Address</source>
-        <translation type="unfinished">Universe Start Address</translation>
+        <translation>Start-Universe</translation>
     </message>
     <message>
         <source>Universe End Address</source>
-        <translation type="unfinished">Universe End Address</translation>
+        <translation>End-Universe</translation>
     </message>
     <message>
         <source>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</source>
-        <translation type="unfinished">QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
+        <translation>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
     </message>
     <message>
         <source>Add and Close</source>
-        <translation type="unfinished">Add and Close</translation>
+        <translation>Hinzufügen und schließen</translation>
     </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished">Device List</translation>
+        <translation>Geräteliste</translation>
     </message>
     <message>
         <source>Search device name or IP...</source>
-        <translation type="unfinished">Search device name or IP...</translation>
+        <translation>Gerätename oder IP suchen …</translation>
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation type="unfinished">Sort by IP</translation>
+        <translation>Nach IP sortieren</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation type="unfinished">Sort by Universe</translation>
+        <translation>Nach Universe sortieren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Select All</translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Select Lenght</source>
-        <translation type="unfinished">Select Lenght</translation>
+        <translation>Länge wählen</translation>
     </message>
     <message>
         <source>512</source>
-        <translation type="unfinished">512</translation>
+        <translation>512</translation>
     </message>
     <message>
         <source>1024</source>
-        <translation type="unfinished">1024</translation>
+        <translation>1024</translation>
     </message>
     <message>
         <source>2048</source>
-        <translation type="unfinished">2048</translation>
+        <translation>2048</translation>
     </message>
     <message>
         <source>4096</source>
-        <translation type="unfinished">4096</translation>
+        <translation>4096</translation>
     </message>
     <message>
         <source>Custom Channel</source>
-        <translation type="unfinished">Custom Channel</translation>
+        <translation>Eigene Kanalzahl</translation>
     </message>
     <message>
         <source>Set All Devices Length:</source>
-        <translation type="unfinished">Set All Devices Length:</translation>
+        <translation>Länge für alle Geräte:</translation>
     </message>
     <message>
         <source>Added Devices</source>
-        <translation type="unfinished">Added Devices</translation>
+        <translation>Hinzugefügte Geräte</translation>
     </message>
     <message>
         <source>Add New Device</source>
-        <translation type="unfinished">Add New Device</translation>
+        <translation>Neues Gerät hinzufügen</translation>
     </message>
     <message>
         <source>Art-Net</source>
-        <translation type="unfinished">Art-Net</translation>
+        <translation>Art-Net</translation>
     </message>
     <message>
         <source>⟲</source>
-        <translation type="unfinished">⟲</translation>
+        <translation>⟲</translation>
     </message>
     <message>
         <source>Network Adapter:</source>
-        <translation type="unfinished">Network Adapter:</translation>
+        <translation>Netzwerkadapter:</translation>
     </message>
     <message>
         <source>Address Counting</source>
-        <translation type="unfinished">Address Counting</translation>
+        <translation>Adresszählung</translation>
     </message>
     <message>
         <source>Simple Color</source>
-        <translation type="unfinished">Simple Color</translation>
+        <translation>Einfache Farbe</translation>
     </message>
     <message>
         <source>Test Type:</source>
-        <translation type="unfinished">Test Type:</translation>
+        <translation>Testart:</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished">First</translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">End</translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>500</source>
-        <translation type="unfinished">500</translation>
+        <translation>500</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Counting Now...</source>
-        <translation type="unfinished">Counting Now...</translation>
+        <translation>Zählung läuft …</translation>
     </message>
     <message>
         <source>000.000.000.000</source>
-        <translation type="unfinished">000.000.000.000</translation>
+        <translation>000.000.000.000</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Kaltweiß</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Warmweiß</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished">Channel Count</translation>
+        <translation>Kanalanzahl</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">Device Name</translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Universe </source>
-        <translation type="unfinished">Universe </translation>
+        <translation>Universe </translation>
     </message>
     <message>
         <source>0x</source>
-        <translation type="unfinished">0x</translation>
+        <translation>0x</translation>
     </message>
     <message>
         <source>Bind Index</source>
-        <translation type="unfinished">Bind Index</translation>
+        <translation>Bind-Index</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Enable Art-Net</source>
-        <translation type="unfinished">Enable Art-Net</translation>
+        <translation>Art-Net aktivieren</translation>
     </message>
     <message>
         <source>Enable Test Mode</source>
-        <translation type="unfinished">Enable Test Mode</translation>
+        <translation>Testmodus aktivieren</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished">Color Channel</translation>
+        <translation>Farbkanal</translation>
     </message>
 </context>
 <context>
     <name>DistributeSpacingDialog</name>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished">Distribute Horizontally</translation>
+        <translation>Horizontal verteilen</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished">Distribute Vertically</translation>
+        <translation>Vertikal verteilen</translation>
     </message>
     <message>
         <source>Spacing between items:</source>
-        <translation type="unfinished">Spacing between items:</translation>
+        <translation>Abstand zwischen Elementen:</translation>
     </message>
 </context>
 <context>
     <name>EnhancementWindow</name>
     <message>
         <source>EnhancementWindow</source>
-        <translation type="unfinished">EnhancementWindow</translation>
+        <translation>EnhancementWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Cont.</source>
-        <translation type="unfinished">Cont.</translation>
+        <translation>Kontr.</translation>
     </message>
     <message>
         <source>QSlider { background-color: rgba(0, 0, 0, 0); }
@@ -954,7 +954,7 @@ QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
 QSlider::add-page:vertical { background: rgb(240, 130, 32); }
 QSlider::handle:vertical { width: 48px; height: 24px; margin-left: -24px; margin-right: -24px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:vertical { width: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
 QSlider::add-page:vertical { background: rgb(240, 130, 32); }
@@ -963,527 +963,527 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Bright.</source>
-        <translation type="unfinished">Bright.</translation>
+        <translation>Hellig.</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished">1.0</translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished">Gamma</translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Grün</translation>
     </message>
 </context>
 <context>
     <name>FeedBackWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
 </context>
 <context>
     <name>FixtureWindow</name>
     <message>
         <source>Fixture</source>
-        <translation type="unfinished">Fixture</translation>
+        <translation>Fixture</translation>
     </message>
     <message>
         <source>background-color: rgb(40,40,40);</source>
-        <translation type="unfinished">background-color: rgb(40,40,40);</translation>
+        <translation>background-color: rgb(40,40,40);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
     </message>
     <message>
         <source>Layout Map</source>
-        <translation type="unfinished">Layout Map</translation>
+        <translation>Layout-Karte</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</source>
-        <translation type="unfinished">color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
+        <translation>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
     </message>
     <message>
         <source>Count X:</source>
-        <translation type="unfinished">Count X:</translation>
+        <translation>Anzahl X:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Count Y:</source>
-        <translation type="unfinished">Count Y:</translation>
+        <translation>Anzahl Y:</translation>
     </message>
     <message>
         <source>Count Z:</source>
-        <translation type="unfinished">Count Z:</translation>
+        <translation>Anzahl Z:</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished">Offset X:</translation>
+        <translation>Versatz X:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished">Offset Y:</translation>
+        <translation>Versatz Y:</translation>
     </message>
     <message>
         <source>Offset Z:</source>
-        <translation type="unfinished">Offset Z:</translation>
+        <translation>Versatz Z:</translation>
     </message>
     <message>
         <source>Start Distance of Z:</source>
-        <translation type="unfinished">Start Distance of Z:</translation>
+        <translation>Startabstand Z:</translation>
     </message>
     <message>
         <source>Address Configuration</source>
-        <translation type="unfinished">Address Configuration</translation>
+        <translation>Adresskonfiguration</translation>
     </message>
     <message>
         <source>X-Y Pattern:</source>
-        <translation type="unfinished">X-Y Pattern:</translation>
+        <translation>X-Y-Muster:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
+        <translation>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
     </message>
     <message>
         <source>Bottom Left to Bottom Right</source>
-        <translation type="unfinished">Bottom Left to Bottom Right</translation>
+        <translation>Unten links nach unten rechts</translation>
     </message>
     <message>
         <source>Bottom Left to Top Left</source>
-        <translation type="unfinished">Bottom Left to Top Left</translation>
+        <translation>Unten links nach oben links</translation>
     </message>
     <message>
         <source>Bottom Right to Bottom Left</source>
-        <translation type="unfinished">Bottom Right to Bottom Left</translation>
+        <translation>Unten rechts nach unten links</translation>
     </message>
     <message>
         <source>Bottom Right to Top Right</source>
-        <translation type="unfinished">Bottom Right to Top Right</translation>
+        <translation>Unten rechts nach oben rechts</translation>
     </message>
     <message>
         <source>Top Left to Bottom Left</source>
-        <translation type="unfinished">Top Left to Bottom Left</translation>
+        <translation>Oben links nach unten links</translation>
     </message>
     <message>
         <source>Top Left to Top Right</source>
-        <translation type="unfinished">Top Left to Top Right</translation>
+        <translation>Oben links nach oben rechts</translation>
     </message>
     <message>
         <source>Top Right to Bottom Right</source>
-        <translation type="unfinished">Top Right to Bottom Right</translation>
+        <translation>Oben rechts nach unten rechts</translation>
     </message>
     <message>
         <source>Top Right to Top Left</source>
-        <translation type="unfinished">Top Right to Top Left</translation>
+        <translation>Oben rechts nach oben links</translation>
     </message>
     <message>
         <source>Z Pattern:</source>
-        <translation type="unfinished">Z Pattern:</translation>
+        <translation>Z-Muster:</translation>
     </message>
     <message>
         <source>Front to Back</source>
-        <translation type="unfinished">Front to Back</translation>
+        <translation>Vorne nach hinten</translation>
     </message>
     <message>
         <source>Back to Front</source>
-        <translation type="unfinished">Back to Front</translation>
+        <translation>Hinten nach vorne</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255);</source>
-        <translation type="unfinished">color: rgb(255,255,255);</translation>
+        <translation>color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>With Serpentine</source>
-        <translation type="unfinished">With Serpentine</translation>
+        <translation>Mit Serpentine</translation>
     </message>
     <message>
         <source>Channel Start Address:</source>
-        <translation type="unfinished">Channel Start Address:</translation>
+        <translation>Startadresse Kanal:</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Add and Close</source>
-        <translation type="unfinished">Add and Close</translation>
+        <translation>Hinzufügen und schließen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Fixture Settings</source>
-        <translation type="unfinished">Fixture Settings</translation>
+        <translation>Fixture-Einstellungen</translation>
     </message>
     <message>
         <source>Fixture Name</source>
-        <translation type="unfinished">Fixture Name</translation>
+        <translation>Fixture-Name</translation>
     </message>
     <message>
         <source>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</source>
-        <translation type="unfinished">background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
+        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
     </message>
     <message>
         <source>New Fixture</source>
-        <translation type="unfinished">New Fixture</translation>
+        <translation>Neues Fixture</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Laoyut</source>
-        <translation type="unfinished">Laoyut</translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>Zielgruppe</translation>
     </message>
     <message>
         <source>Target Corvane</source>
-        <translation type="unfinished">Target Corvane</translation>
+        <translation>Ziel-Corvane</translation>
     </message>
     <message>
         <source>Shape Type</source>
-        <translation type="unfinished">Shape Type</translation>
+        <translation>Formtyp</translation>
     </message>
     <message>
         <source>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</source>
-        <translation type="unfinished">QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
+        <translation>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished">Arc</translation>
+        <translation>Bogen</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
+        <translation>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Preview</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished">Start Angle</translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>End Angle</source>
-        <translation type="unfinished">End Angle</translation>
+        <translation>Endwinkel</translation>
     </message>
     <message>
         <source>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
+        <translation>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Lighting</translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>LED Channel:</source>
-        <translation type="unfinished">LED Channel:</translation>
+        <translation>LED-Kanal:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Ch. 1:</source>
-        <translation type="unfinished">Ch. 1:</translation>
+        <translation>K. 1:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Kaltweiß</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Warmweiß</translation>
     </message>
     <message>
         <source>Ch. 2:</source>
-        <translation type="unfinished">Ch. 2:</translation>
+        <translation>K. 2:</translation>
     </message>
     <message>
         <source>Ch. 3:</source>
-        <translation type="unfinished">Ch. 3:</translation>
+        <translation>K. 3:</translation>
     </message>
     <message>
         <source>Ch. 4:</source>
-        <translation type="unfinished">Ch. 4:</translation>
+        <translation>K. 4:</translation>
     </message>
     <message>
         <source>Ch. 5:</source>
-        <translation type="unfinished">Ch. 5:</translation>
+        <translation>K. 5:</translation>
     </message>
     <message>
         <source>Ch. 6:</source>
-        <translation type="unfinished">Ch. 6:</translation>
+        <translation>K. 6:</translation>
     </message>
     <message>
         <source>Kinetic</source>
-        <translation type="unfinished">Kinetic</translation>
+        <translation>Kinetik</translation>
     </message>
     <message>
         <source>Kinetic Channel</source>
-        <translation type="unfinished">Kinetic Channel</translation>
+        <translation>Kinetik-Kanal</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished">8</translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished">Channel 1</translation>
+        <translation>Kanal 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished">Channel 2</translation>
+        <translation>Kanal 2</translation>
     </message>
     <message>
         <source>Kinetic Role</source>
-        <translation type="unfinished">Kinetic Role</translation>
+        <translation>Kinetik-Funktion</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished">Pan</translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished">Tilt</translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">Direction</translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Pump Power</source>
-        <translation type="unfinished">Pump Power</translation>
+        <translation>Pumpenleistung</translation>
     </message>
     <message>
         <source>Channel Function</source>
-        <translation type="unfinished">Channel Function</translation>
+        <translation>Kanalfunktion</translation>
     </message>
     <message>
         <source>R Channel</source>
-        <translation type="unfinished">R Channel</translation>
+        <translation>R-Kanal</translation>
     </message>
     <message>
         <source>G Channel</source>
-        <translation type="unfinished">G Channel</translation>
+        <translation>G-Kanal</translation>
     </message>
     <message>
         <source>B Channel</source>
-        <translation type="unfinished">B Channel</translation>
+        <translation>B-Kanal</translation>
     </message>
     <message>
         <source>Mean R-G Channels</source>
-        <translation type="unfinished">Mean R-G Channels</translation>
+        <translation>Mittel R-G-Kanäle</translation>
     </message>
     <message>
         <source>Mean R-B Channels</source>
-        <translation type="unfinished">Mean R-B Channels</translation>
+        <translation>Mittel R-B-Kanäle</translation>
     </message>
     <message>
         <source>Mean G-B Channels</source>
-        <translation type="unfinished">Mean G-B Channels</translation>
+        <translation>Mittel G-B-Kanäle</translation>
     </message>
     <message>
         <source>Mean R-G-B Channels</source>
-        <translation type="unfinished">Mean R-G-B Channels</translation>
+        <translation>Mittel R-G-B-Kanäle</translation>
     </message>
     <message>
         <source>Minimum Channel Value</source>
-        <translation type="unfinished">Minimum Channel Value</translation>
+        <translation>Minimaler Kanalwert</translation>
     </message>
     <message>
         <source>Median Channel Value</source>
-        <translation type="unfinished">Median Channel Value</translation>
+        <translation>Median-Kanalwert</translation>
     </message>
     <message>
         <source>Maximum Channel Value</source>
-        <translation type="unfinished">Maximum Channel Value</translation>
+        <translation>Maximaler Kanalwert</translation>
     </message>
     <message>
         <source>Animation Related</source>
-        <translation type="unfinished">Animation Related</translation>
+        <translation>Animationsbezogen</translation>
     </message>
     <message>
         <source>Bit Resolution</source>
-        <translation type="unfinished">Bit Resolution</translation>
+        <translation>Bit-Auflösung</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished">8 bit</translation>
+        <translation>8 Bit</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished">16 bit</translation>
+        <translation>16 Bit</translation>
     </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
     <message>
         <source>FrameEditWindow</source>
-        <translation type="unfinished">FrameEditWindow</translation>
+        <translation>FrameEditWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished">Position Y</translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished">Position X</translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>X Repeater</source>
-        <translation type="unfinished">X Repeater</translation>
+        <translation>X-Wiederholung</translation>
     </message>
     <message>
         <source>Y Repeater</source>
-        <translation type="unfinished">Y Repeater</translation>
+        <translation>Y-Wiederholung</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished">Reset All</translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>View Options</source>
-        <translation type="unfinished">View Options</translation>
+        <translation>Ansichtsoptionen</translation>
     </message>
     <message>
         <source>Effect Color</source>
-        <translation type="unfinished">Effect Color</translation>
+        <translation>Effektfarbe</translation>
     </message>
     <message>
         <source>Neon Effect</source>
-        <translation type="unfinished">Neon Effect</translation>
+        <translation>Neon-Effekt</translation>
     </message>
     <message>
         <source>Select Effect Color</source>
-        <translation type="unfinished">Select Effect Color</translation>
+        <translation>Effektfarbe wählen</translation>
     </message>
 </context>
 <context>
     <name>GroupsTreeWidget</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished">Rename Group</translation>
+        <translation>Gruppe umbenennen</translation>
     </message>
     <message>
         <source>Change Group Color</source>
-        <translation type="unfinished">Change Group Color</translation>
+        <translation>Gruppenfarbe ändern</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1492,24 +1492,24 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>The installed AI service is outdated and does not support this version of the application.
 
 It will be reinstalled.</source>
-        <translation type="unfinished">The installed AI service is outdated and does not support this version of the application.
+        <translation>Der installierte KI-Dienst ist veraltet und unterstützt diese Programmversion nicht.
 
-It will be reinstalled.</translation>
+Er wird neu installiert.</translation>
     </message>
     <message>
         <source>Service exited unexpectedly (code %1).</source>
-        <translation type="unfinished">Service exited unexpectedly (code %1).</translation>
+        <translation>Der Dienst wurde unerwartet beendet (Code %1).</translation>
     </message>
     <message>
         <source>Port %1 is in use by a program of another user; it was not used as the AI service.</source>
-        <translation type="unfinished">Port %1 is in use by a program of another user; it was not used as the AI service.</translation>
+        <translation>Port %1 wird von einem Programm eines anderen Benutzers belegt; er wurde nicht als KI-Dienst verwendet.</translation>
     </message>
 </context>
 <context>
     <name>IloServiceInstaller</name>
     <message>
         <source>An installation is already in progress...</source>
-        <translation type="unfinished">An installation is already in progress...</translation>
+        <translation>Eine Installation läuft bereits …</translation>
     </message>
     <message>
         <source>Permission denied: no writable folder was found for the AI service.
@@ -1517,35 +1517,35 @@ It will be reinstalled.</translation>
 The folder
 %1
 could not be created or written to. Check that your user profile folder is accessible and not full, then try again.</source>
-        <translation type="unfinished">Permission denied: no writable folder was found for the AI service.
+        <translation>Zugriff verweigert: Für den KI-Dienst wurde kein beschreibbarer Ordner gefunden.
 
-The folder
+Der Ordner
 %1
-could not be created or written to. Check that your user profile folder is accessible and not full, then try again.</translation>
+konnte nicht angelegt oder beschrieben werden. Prüfen Sie, ob Ihr Benutzerprofilordner erreichbar und nicht voll ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Permission denied: the download folder is not writable:
 %1
 
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Permission denied: the download folder is not writable:
+        <translation>Zugriff verweigert: Der Download-Ordner ist nicht beschreibbar:
 %1
 
-The installation was cancelled; nothing was changed.</translation>
+Die Installation wurde abgebrochen; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Not enough free disk space. About %1 GB is required on:
 %2</source>
-        <translation type="unfinished">Not enough free disk space. About %1 GB is required on:
+        <translation>Nicht genug freier Speicherplatz. Benötigt werden etwa %1 GB auf:
 %2</translation>
     </message>
     <message>
         <source>AI service not set up.
 
 No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</source>
-        <translation type="unfinished">AI service not set up.
+        <translation>KI-Dienst nicht eingerichtet.
 
-No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</translation>
+Für den KI-Dienst ist kein Download-Server eingestellt (Einstellung „%1“), daher kann er weder installiert noch aktualisiert werden.</translation>
     </message>
     <message>
         <source>The download did not start.
@@ -1554,11 +1554,11 @@ The server could not be reached, or a security product is blocking the connectio
 
 Address:
 %1</source>
-        <translation type="unfinished">The download did not start.
+        <translation>Der Download hat nicht begonnen.
 
-The server could not be reached, or a security product is blocking the connection.
+Der Server war nicht erreichbar, oder ein Sicherheitsprogramm blockiert die Verbindung.
 
-Address:
+Adresse:
 %1</translation>
     </message>
     <message>
@@ -1567,11 +1567,11 @@ Address:
 
 Windows did not allow writing to this folder (%2).
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Permission denied: could not create the download file:
+        <translation>Zugriff verweigert: Die Download-Datei konnte nicht angelegt werden:
 %1
 
-Windows did not allow writing to this folder (%2).
-The installation was cancelled; nothing was changed.</translation>
+Das System hat das Schreiben in diesen Ordner nicht erlaubt (%2).
+Die Installation wurde abgebrochen; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Could not create the download file:
@@ -1580,24 +1580,24 @@ The installation was cancelled; nothing was changed.</translation>
 Reason: %2
 
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Could not create the download file:
+        <translation>Die Download-Datei konnte nicht angelegt werden:
 %1
 
-Reason: %2
+Grund: %2
 
-The installation was cancelled; nothing was changed.</translation>
+Die Installation wurde abgebrochen; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Checking package information...</source>
-        <translation type="unfinished">Checking package information...</translation>
+        <translation>Paketinformationen werden geprüft …</translation>
     </message>
     <message>
         <source>Connecting to the download server...</source>
-        <translation type="unfinished">Connecting to the download server...</translation>
+        <translation>Verbindung zum Download-Server wird hergestellt …</translation>
     </message>
     <message>
         <source>Resuming download at %1 MB...</source>
-        <translation type="unfinished">Resuming download at %1 MB...</translation>
+        <translation>Download wird bei %1 MB fortgesetzt …</translation>
     </message>
     <message>
         <source>Failed to write the downloaded data to disk:
@@ -1605,41 +1605,41 @@ The installation was cancelled; nothing was changed.</translation>
 
 Reason: %2
 The disk may be full.</source>
-        <translation type="unfinished">Failed to write the downloaded data to disk:
+        <translation>Die heruntergeladenen Daten konnten nicht auf die Festplatte geschrieben werden:
 %1
 
-Reason: %2
-The disk may be full.</translation>
+Grund: %2
+Die Festplatte ist möglicherweise voll.</translation>
     </message>
     <message>
         <source>Downloading AI service: %1 MB</source>
-        <translation type="unfinished">Downloading AI service: %1 MB</translation>
+        <translation>KI-Dienst wird heruntergeladen: %1 MB</translation>
     </message>
     <message>
         <source>Downloading AI service: %1%  (%2 / %3 MB)</source>
-        <translation type="unfinished">Downloading AI service: %1%  (%2 / %3 MB)</translation>
+        <translation>KI-Dienst wird heruntergeladen: %1 %  (%2 / %3 MB)</translation>
     </message>
     <message>
         <source>Connection problem (%1). Retrying in %2 s... (%3/%4)</source>
-        <translation type="unfinished">Connection problem (%1). Retrying in %2 s... (%3/%4)</translation>
+        <translation>Verbindungsproblem (%1). Neuer Versuch in %2 s … (%3/%4)</translation>
     </message>
     <message>
         <source>Failed to write the downloaded data to disk:
 %1
 
 The disk may be full.</source>
-        <translation type="unfinished">Failed to write the downloaded data to disk:
+        <translation>Die heruntergeladenen Daten konnten nicht auf die Festplatte geschrieben werden:
 %1
 
-The disk may be full.</translation>
+Die Festplatte ist möglicherweise voll.</translation>
     </message>
     <message>
         <source>The download could not be resumed. Please try again.</source>
-        <translation type="unfinished">The download could not be resumed. Please try again.</translation>
+        <translation>Der Download konnte nicht fortgesetzt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The download could not be completed. Please try again.</source>
-        <translation type="unfinished">The download could not be completed. Please try again.</translation>
+        <translation>Der Download konnte nicht abgeschlossen werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The download server returned an error (HTTP %1).
@@ -1648,32 +1648,32 @@ The AI service package could not be downloaded. Please try again later.
 
 Address:
 %2</source>
-        <translation type="unfinished">The download server returned an error (HTTP %1).
+        <translation>Der Download-Server hat einen Fehler gemeldet (HTTP %1).
 
-The AI service package could not be downloaded. Please try again later.
+Das KI-Dienstpaket konnte nicht heruntergeladen werden. Bitte versuchen Sie es später erneut.
 
-Address:
+Adresse:
 %2</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished">Download failed: %1</translation>
+        <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The download server sent an invalid response.</source>
-        <translation type="unfinished">The download server sent an invalid response.</translation>
+        <translation>Der Download-Server hat eine ungültige Antwort gesendet.</translation>
     </message>
     <message>
         <source>The download is incomplete (%1 of %2 MB). Please try again.</source>
-        <translation type="unfinished">The download is incomplete (%1 of %2 MB). Please try again.</translation>
+        <translation>Der Download ist unvollständig (%1 von %2 MB). Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The downloaded package has an unexpected size and was deleted. Please try again.</source>
-        <translation type="unfinished">The downloaded package has an unexpected size and was deleted. Please try again.</translation>
+        <translation>Das heruntergeladene Paket hat eine unerwartete Größe und wurde gelöscht. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The download did not complete; no data was received.</source>
-        <translation type="unfinished">The download did not complete; no data was received.</translation>
+        <translation>Der Download wurde nicht abgeschlossen; es wurden keine Daten empfangen.</translation>
     </message>
     <message>
         <source>The downloaded AI service package is damaged or incomplete, so it was not installed.
@@ -1681,23 +1681,23 @@ Address:
 Details: %1
 
 The damaged file has been deleted. Please try again; the package will be downloaded again.</source>
-        <translation type="unfinished">The downloaded AI service package is damaged or incomplete, so it was not installed.
+        <translation>Das heruntergeladene KI-Dienstpaket ist beschädigt oder unvollständig und wurde daher nicht installiert.
 
 Details: %1
 
-The damaged file has been deleted. Please try again; the package will be downloaded again.</translation>
+Die beschädigte Datei wurde gelöscht. Bitte versuchen Sie es erneut; das Paket wird neu heruntergeladen.</translation>
     </message>
     <message>
         <source>Verifying the downloaded package: %1%</source>
-        <translation type="unfinished">Verifying the downloaded package: %1%</translation>
+        <translation>Heruntergeladenes Paket wird geprüft: %1 %</translation>
     </message>
     <message>
         <source>Extracting %1%  -  %2</source>
-        <translation type="unfinished">Extracting %1%  -  %2</translation>
+        <translation>Entpacken %1 %  -  %2</translation>
     </message>
     <message>
         <source>Verifying the downloaded package...</source>
-        <translation type="unfinished">Verifying the downloaded package...</translation>
+        <translation>Heruntergeladenes Paket wird geprüft …</translation>
     </message>
     <message>
         <source>The AI service package could not be extracted.
@@ -1705,1308 +1705,1347 @@ The damaged file has been deleted. Please try again; the package will be downloa
 Details: %1
 
 The downloaded file has been deleted. Check that there is enough free disk space and try again.</source>
-        <translation type="unfinished">The AI service package could not be extracted.
+        <translation>Das KI-Dienstpaket konnte nicht entpackt werden.
 
 Details: %1
 
-The downloaded file has been deleted. Check that there is enough free disk space and try again.</translation>
+Die heruntergeladene Datei wurde gelöscht. Prüfen Sie, ob genug freier Speicherplatz vorhanden ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The archive was extracted but the package is incomplete (IloAIService.exe or its _internal folder is missing).
 
 The downloaded file has been deleted. Please try again.</source>
-        <translation type="unfinished">The archive was extracted but the package is incomplete (IloAIService.exe or its _internal folder is missing).
+        <translation>Das Archiv wurde entpackt, aber das Paket ist unvollständig (IloAIService.exe oder sein Ordner _internal fehlt).
 
-The downloaded file has been deleted. Please try again.</translation>
+Die heruntergeladene Datei wurde gelöscht. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The previous AI service files could not be replaced:
 %1
 
 IloAIService.exe may still be running. Close it (or restart the computer) and try again.</source>
-        <translation type="unfinished">The previous AI service files could not be replaced:
+        <translation>Die bisherigen Dateien des KI-Dienstes konnten nicht ersetzt werden:
 %1
 
-IloAIService.exe may still be running. Close it (or restart the computer) and try again.</translation>
+IloAIService.exe läuft möglicherweise noch. Beenden Sie ihn (oder starten Sie den Computer neu) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Could not move the AI service into place:
 %1</source>
-        <translation type="unfinished">Could not move the AI service into place:
+        <translation>Der KI-Dienst konnte nicht an seinen Platz verschoben werden:
 %1</translation>
     </message>
     <message>
         <source>The AI service was extracted but could not be registered:
 %1</source>
-        <translation type="unfinished">The AI service was extracted but could not be registered:
+        <translation>Der KI-Dienst wurde entpackt, konnte aber nicht registriert werden:
 %1</translation>
     </message>
     <message>
         <source>AI service installed.</source>
-        <translation type="unfinished">AI service installed.</translation>
+        <translation>KI-Dienst installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAdjustmentRows</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tönung</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
-        <translation type="unfinished">Update Image</translation>
+        <translation>Bild aktualisieren</translation>
     </message>
     <message>
         <source>Images in patch</source>
-        <translation type="unfinished">Images in patch</translation>
+        <translation>Bilder im Patch</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished">Source:</translation>
+        <translation>Quelle:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Browse...</translation>
+        <translation>Durchsuchen …</translation>
     </message>
     <message>
         <source>Reset Adjustments</source>
-        <translation type="unfinished">Reset Adjustments</translation>
+        <translation>Anpassungen zurücksetzen</translation>
     </message>
     <message>
         <source>Image %1</source>
-        <translation type="unfinished">Image %1</translation>
+        <translation>Bild %1</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished">No preview</translation>
+        <translation>Keine Vorschau</translation>
     </message>
     <message>
         <source>Item box: %1 x %2  (%3)      Source: %4 x %5  (%6)</source>
-        <translation type="unfinished">Item box: %1 x %2  (%3)      Source: %4 x %5  (%6)</translation>
+        <translation>Elementrahmen: %1 x %2  (%3)      Quelle: %4 x %5  (%6)</translation>
     </message>
     <message>
         <source>      [source replaced]</source>
-        <translation type="unfinished">      [source replaced]</translation>
+        <translation>      [Quelle ersetzt]</translation>
     </message>
     <message>
         <source>      [no source file - use Browse]</source>
-        <translation type="unfinished">      [no source file - use Browse]</translation>
+        <translation>      [keine Quelldatei – „Durchsuchen“ verwenden]</translation>
     </message>
     <message>
         <source>Select Replacement Image</source>
-        <translation type="unfinished">Select Replacement Image</translation>
+        <translation>Ersatzbild auswählen</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;All Files (*)</source>
-        <translation type="unfinished">Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;All Files (*)</translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not read the selected file.</source>
-        <translation type="unfinished">Could not read the selected file.</translation>
+        <translation>Die ausgewählte Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
-        <translation type="unfinished">Dot / Pixel</translation>
+        <translation>Punkt / Pixel</translation>
     </message>
     <message>
         <source>Linear / Bar / Tube</source>
-        <translation type="unfinished">Linear / Bar / Tube</translation>
+        <translation>Linear / Leiste / Röhre</translation>
     </message>
     <message>
         <source>Strip &amp; Neon (flexible)</source>
-        <translation type="unfinished">Strip &amp; Neon (flexible)</translation>
+        <translation>Streifen &amp; Neon (flexibel)</translation>
     </message>
     <message>
         <source>Wall Washer &amp; Grazer</source>
-        <translation type="unfinished">Wall Washer &amp; Grazer</translation>
+        <translation>Wallwasher &amp; Grazer</translation>
     </message>
     <message>
         <source>Floodlight</source>
-        <translation type="unfinished">Floodlight</translation>
+        <translation>Fluter</translation>
     </message>
     <message>
         <source>Panel / Blinder</source>
-        <translation type="unfinished">Panel / Blinder</translation>
+        <translation>Panel / Blinder</translation>
     </message>
     <message>
         <source>My Fixtures</source>
-        <translation type="unfinished">My Fixtures</translation>
+        <translation>Meine Fixtures</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Other</translation>
+        <translation>Sonstige</translation>
     </message>
     <message>
         <source>Dynamic White</source>
-        <translation type="unfinished">Dynamic White</translation>
+        <translation>Dynamisches Weiß</translation>
     </message>
     <message>
         <source>Mono %1</source>
-        <translation type="unfinished">Mono %1</translation>
+        <translation>Mono %1</translation>
     </message>
     <message>
         <source> (linear)</source>
-        <translation type="unfinished"> (linear)</translation>
+        <translation> (linear)</translation>
     </message>
     <message>
         <source> (point)</source>
-        <translation type="unfinished"> (point)</translation>
+        <translation> (Punkt)</translation>
     </message>
     <message>
         <source>Direct view (emissive)</source>
-        <translation type="unfinished">Direct view (emissive)</translation>
+        <translation>Direktsicht (emittierend)</translation>
     </message>
     <message>
         <source>Indirect wash / graze</source>
-        <translation type="unfinished">Indirect wash / graze</translation>
+        <translation>Indirekt: Wash / Grazing</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished">Hybrid</translation>
+        <translation>Hybrid</translation>
     </message>
     <message>
         <source>%1 lm / pixel</source>
-        <translation type="unfinished">%1 lm / pixel</translation>
+        <translation>%1 lm / Pixel</translation>
     </message>
     <message>
         <source>%1 K (calibrated)</source>
-        <translation type="unfinished">%1 K (calibrated)</translation>
+        <translation>%1 K (kalibriert)</translation>
     </message>
     <message>
         <source>up to ×%1 on single colours</source>
-        <translation type="unfinished">up to ×%1 on single colours</translation>
+        <translation>bis zu ×%1 bei Einzelfarben</translation>
     </message>
     <message>
         <source>%1-bit (%2 steps)</source>
-        <translation type="unfinished">%1-bit (%2 steps)</translation>
+        <translation>%1 Bit (%2 Stufen)</translation>
     </message>
     <message>
         <source>DC (flicker-free)</source>
-        <translation type="unfinished">DC (flicker-free)</translation>
+        <translation>DC (flimmerfrei)</translation>
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation type="unfinished">%1 kbps · %2 µs reset</translation>
+        <translation>%1 kbit/s · %2 µs Reset</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
-        <translation type="unfinished"> (regulated, no drop)</translation>
+        <translation> (geregelt, kein Spannungsabfall)</translation>
     </message>
     <message>
         <source> (constant voltage)</source>
-        <translation type="unfinished"> (constant voltage)</translation>
+        <translation> (Konstantspannung)</translation>
     </message>
 </context>
 <context>
     <name>LedGraphView</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished">Unlock</translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">Lock</translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished">Cluster</translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>Uncluster</source>
-        <translation type="unfinished">Uncluster</translation>
+        <translation>Cluster auflösen</translation>
     </message>
     <message>
         <source>Rename Cluster</source>
-        <translation type="unfinished">Rename Cluster</translation>
+        <translation>Cluster umbenennen</translation>
     </message>
     <message>
         <source>Cluster Color</source>
-        <translation type="unfinished">Cluster Color</translation>
+        <translation>Cluster-Farbe</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished">Keep Aspect Ratio</translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
 </context>
 <context>
     <name>LedLibraryData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished">Generic</translation>
+        <translation>Generisch</translation>
     </message>
     <message>
         <source>Pixel strips &amp; dots (by driver IC)</source>
-        <translation type="unfinished">Pixel strips &amp; dots (by driver IC)</translation>
+        <translation>Pixelstreifen &amp; -punkte (nach Treiber-IC)</translation>
     </message>
     <message>
         <source>Türkiye &amp; regional</source>
-        <translation type="unfinished">Türkiye &amp; regional</translation>
+        <translation>Türkei &amp; Region</translation>
     </message>
     <message>
         <source>Global architectural &amp; media</source>
-        <translation type="unfinished">Global architectural &amp; media</translation>
+        <translation>Weltweit: Architektur &amp; Medien</translation>
     </message>
     <message>
         <source>User Library</source>
-        <translation type="unfinished">User Library</translation>
+        <translation>Benutzerbibliothek</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Application / optic</source>
-        <translation type="unfinished">Application / optic</translation>
+        <translation>Anwendung / Optik</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished">Beam</translation>
+        <translation>Abstrahlwinkel</translation>
     </message>
     <message>
         <source>Colour engine</source>
-        <translation type="unfinished">Colour engine</translation>
+        <translation>Farbmischung</translation>
     </message>
     <message>
         <source>Colour temperature</source>
-        <translation type="unfinished">Colour temperature</translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished">Cover</translation>
+        <translation>Abdeckung</translation>
     </message>
     <message>
         <source>Cover / profile</source>
-        <translation type="unfinished">Cover / profile</translation>
+        <translation>Abdeckung / Profil</translation>
     </message>
     <message>
         <source>DMX pixel engine</source>
-        <translation type="unfinished">DMX pixel engine</translation>
+        <translation>DMX-Pixel-Engine</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Density</translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Driver IC</source>
-        <translation type="unfinished">Driver IC</translation>
+        <translation>Treiber-IC</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Bauform</translation>
     </message>
     <message>
         <source>LED density</source>
-        <translation type="unfinished">LED density</translation>
+        <translation>LED-Dichte</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>Linse</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">Model</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Model / optic</source>
-        <translation type="unfinished">Model / optic</translation>
+        <translation>Modell / Optik</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished">Modules</translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Node spacing</source>
-        <translation type="unfinished">Node spacing</translation>
+        <translation>Knotenabstand</translation>
     </message>
     <message>
         <source>Optic</source>
-        <translation type="unfinished">Optic</translation>
+        <translation>Optik</translation>
     </message>
     <message>
         <source>Pixel layout</source>
-        <translation type="unfinished">Pixel layout</translation>
+        <translation>Pixelanordnung</translation>
     </message>
     <message>
         <source>Pixel pitch</source>
-        <translation type="unfinished">Pixel pitch</translation>
+        <translation>Pixelabstand</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Profile</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Shape</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Supply</source>
-        <translation type="unfinished">Supply</translation>
+        <translation>Versorgung</translation>
     </message>
     <message>
         <source>Supply / density</source>
-        <translation type="unfinished">Supply / density</translation>
+        <translation>Versorgung / Dichte</translation>
     </message>
     <message>
         <source>White chip</source>
-        <translation type="unfinished">White chip</translation>
+        <translation>Weiß-Chip</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
     <message>
         <source>LED Fixture Library</source>
-        <translation type="unfinished">LED Fixture Library</translation>
+        <translation>LED-Fixture-Bibliothek</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished">Group by</translation>
+        <translation>Gruppieren nach</translation>
     </message>
     <message>
         <source>Fixture type</source>
-        <translation type="unfinished">Fixture type</translation>
+        <translation>Fixture-Typ</translation>
     </message>
     <message>
         <source>Brand &amp; supply</source>
-        <translation type="unfinished">Brand &amp; supply</translation>
+        <translation>Marke &amp; Versorgung</translation>
     </message>
     <message>
         <source>Fixture type: groups the library by the shape of the fixture (dot, linear, strip, wall washer...).</source>
-        <translation type="unfinished">Fixture type: groups the library by the shape of the fixture (dot, linear, strip, wall washer...).</translation>
+        <translation>Fixture-Typ: gruppiert die Bibliothek nach der Bauform des Fixtures (Punkt, linear, Streifen, Wallwasher …).</translation>
     </message>
     <message>
         <source>Brand &amp; supply: the classic category -&gt; brand -&gt; series list.</source>
-        <translation type="unfinished">Brand &amp; supply: the classic category -&gt; brand -&gt; series list.</translation>
+        <translation>Marke &amp; Versorgung: die klassische Liste Kategorie -&gt; Marke -&gt; Serie.</translation>
     </message>
     <message>
         <source>Search brand, series, IC, optic… (e.g. Sword, WS2814, 10x60)</source>
-        <translation type="unfinished">Search brand, series, IC, optic… (e.g. Sword, WS2814, 10x60)</translation>
+        <translation>Marke, Serie, IC, Optik suchen … (z. B. Sword, WS2814, 10x60)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished">Parameter</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>● drives the simulation    ≈ estimated (not in the datasheet)</source>
-        <translation type="unfinished">● drives the simulation    ≈ estimated (not in the datasheet)</translation>
+        <translation>● steuert die Simulation    ≈ geschätzt (nicht im Datenblatt)</translation>
     </message>
     <message>
         <source>Delete custom fixture</source>
-        <translation type="unfinished">Delete custom fixture</translation>
+        <translation>Eigenes Fixture löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Use this fixture</source>
-        <translation type="unfinished">Use this fixture</translation>
+        <translation>Dieses Fixture verwenden</translation>
     </message>
     <message>
         <source>Estimated: not taken from a datasheet. Adjust it in the simulation panel if you know the real value.</source>
-        <translation type="unfinished">Estimated: not taken from a datasheet. Adjust it in the simulation panel if you know the real value.</translation>
+        <translation>Geschätzt: nicht aus einem Datenblatt. Passen Sie den Wert im Simulationsbereich an, wenn Sie den echten Wert kennen.</translation>
     </message>
     <message>
         <source>Delete "%1" from your fixture library?</source>
-        <translation type="unfinished">Delete "%1" from your fixture library?</translation>
+        <translation>„%1“ aus Ihrer Fixture-Bibliothek löschen?</translation>
     </message>
 </context>
 <context>
     <name>LedSettingsWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(50,50,50);</source>
-        <translation type="unfinished">background-color: rgb(50,50,50);</translation>
+        <translation>background-color: rgb(50,50,50);</translation>
     </message>
     <message>
         <source>QGroupBox { border: 2px solid rgba(150,150,150,150); }</source>
-        <translation type="unfinished">QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
+        <translation>QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
     </message>
     <message>
         <source>color: rgb(255,90,10);</source>
-        <translation type="unfinished">color: rgb(255,90,10);</translation>
+        <translation>color: rgb(255,90,10);</translation>
     </message>
     <message>
         <source>LED:</source>
-        <translation type="unfinished">LED:</translation>
+        <translation>LED:</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255);</source>
-        <translation type="unfinished">color: rgb(255,255,255);</translation>
+        <translation>color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</source>
-        <translation type="unfinished">QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
+        <translation>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Position X:</source>
-        <translation type="unfinished">Position X:</translation>
+        <translation>Position X:</translation>
     </message>
     <message>
         <source>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</source>
-        <translation type="unfinished">background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
+        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
     </message>
     <message>
         <source>Position Y:</source>
-        <translation type="unfinished">Position Y:</translation>
+        <translation>Position Y:</translation>
     </message>
     <message>
         <source>Position Z:</source>
-        <translation type="unfinished">Position Z:</translation>
+        <translation>Position Z:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>LED Channel:</source>
-        <translation type="unfinished">LED Channel:</translation>
+        <translation>LED-Kanal:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Ch. 1:</source>
-        <translation type="unfinished">Ch. 1:</translation>
+        <translation>K. 1:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Kaltweiß</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Warmweiß</translation>
     </message>
     <message>
         <source>Ch. 2:</source>
-        <translation type="unfinished">Ch. 2:</translation>
+        <translation>K. 2:</translation>
     </message>
     <message>
         <source>Ch. 3:</source>
-        <translation type="unfinished">Ch. 3:</translation>
+        <translation>K. 3:</translation>
     </message>
     <message>
         <source>Ch. 4:</source>
-        <translation type="unfinished">Ch. 4:</translation>
+        <translation>K. 4:</translation>
     </message>
     <message>
         <source>Ch. 5:</source>
-        <translation type="unfinished">Ch. 5:</translation>
+        <translation>K. 5:</translation>
     </message>
     <message>
         <source>Ch. 6:</source>
-        <translation type="unfinished">Ch. 6:</translation>
+        <translation>K. 6:</translation>
     </message>
     <message>
         <source>Current Group:</source>
-        <translation type="unfinished">Current Group:</translation>
+        <translation>Aktuelle Gruppe:</translation>
     </message>
     <message>
         <source>Current Fixture:</source>
-        <translation type="unfinished">Current Fixture:</translation>
+        <translation>Aktuelles Fixture:</translation>
     </message>
     <message>
         <source>Current Corvane:</source>
-        <translation type="unfinished">Current Corvane:</translation>
+        <translation>Aktuelle Corvane:</translation>
     </message>
     <message>
         <source>Current Address:</source>
-        <translation type="unfinished">Current Address:</translation>
+        <translation>Aktuelle Adresse:</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Remove LED</source>
-        <translation type="unfinished">Remove LED</translation>
+        <translation>LED entfernen</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>LedSimEngine</name>
     <message>
         <source>%1 patch LEDs send a %2 channel, but the selected fixture has no %2 emitter. On site the channel count would not match its DMX personality.</source>
-        <translation type="unfinished">%1 patch LEDs send a %2 channel, but the selected fixture has no %2 emitter. On site the channel count would not match its DMX personality.</translation>
+        <translation>%1 Patch-LEDs senden einen %2-Kanal, aber das gewählte Fixture hat keinen %2-Emitter. Vor Ort würde die Kanalzahl nicht zu seinem DMX-Modus passen.</translation>
     </message>
     <message>
         <source>The selected fixture has no RGB emitters; the patch's R/G/B channels drive nothing.</source>
-        <translation type="unfinished">The selected fixture has no RGB emitters; the patch's R/G/B channels drive nothing.</translation>
+        <translation>Das gewählte Fixture hat keine RGB-Emitter; die R/G/B-Kanäle des Patches steuern nichts.</translation>
     </message>
     <message>
         <source>%1 LEDs are patched RGB-only: the fixture's W chips stay dark (3-ch personality without Smart White).</source>
-        <translation type="unfinished">%1 LEDs are patched RGB-only: the fixture's W chips stay dark (3-ch personality without Smart White).</translation>
+        <translation>%1 LEDs sind nur als RGB gepatcht: die W-Chips des Fixtures bleiben dunkel (3-Kanal-Modus ohne Smart White).</translation>
     </message>
     <message>
         <source>%1 LEDs are patched RGB-only: the fixture derives W internally (%2).</source>
-        <translation type="unfinished">%1 LEDs are patched RGB-only: the fixture derives W internally (%2).</translation>
+        <translation>%1 LEDs sind nur als RGB gepatcht: das Fixture leitet W intern ab (%2).</translation>
     </message>
     <message>
         <source>Longest run is %1 m per feed, above the %2 m single-feed limit: blue and green fade first and the far end shifts towards red. Inject power.</source>
-        <translation type="unfinished">Longest run is %1 m per feed, above the %2 m single-feed limit: blue and green fade first and the far end shifts towards red. Inject power.</translation>
+        <translation>Der längste Strang ist %1 m pro Einspeisung, mehr als die Grenze von %2 m für eine Einspeisung: Blau und Grün werden zuerst schwächer, und das ferne Ende verschiebt sich ins Rote. Speisen Sie zusätzlich ein.</translation>
     </message>
     <message>
         <source>Longest data line has %1 px: the IC chain refreshes at only %2 fps.</source>
-        <translation type="unfinished">Longest data line has %1 px: the IC chain refreshes at only %2 fps.</translation>
+        <translation>Die längste Datenleitung hat %1 px: die IC-Kette aktualisiert nur mit %2 fps.</translation>
     </message>
     <message>
         <source>A fixture run has %1 px; the manufacturer allows %2 px per line / power supply.</source>
-        <translation type="unfinished">A fixture run has %1 px; the manufacturer allows %2 px per line / power supply.</translation>
+        <translation>Ein Fixture-Strang hat %1 px; der Hersteller erlaubt %2 px pro Leitung / Netzteil.</translation>
     </message>
     <message>
         <source>Ambient %1 °C is above the fixture's %2 °C rating: thermal derating is active.</source>
-        <translation type="unfinished">Ambient %1 °C is above the fixture's %2 °C rating: thermal derating is active.</translation>
+        <translation>Umgebungstemperatur %1 °C liegt über der Nenntemperatur des Fixtures von %2 °C: thermische Leistungsreduzierung ist aktiv.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>(◕‿◕) Halvora Ilo - V2.1 (beta)</source>
-        <translation type="unfinished">(◕‿◕) Halvora Ilo - V2.1 (beta)</translation>
+        <translation>(◕‿◕) Halvora Ilo - V2.1 (beta)</translation>
     </message>
     <message>
         <source>Group 1</source>
-        <translation type="unfinished">Group 1</translation>
+        <translation>Gruppe 1</translation>
     </message>
     <message>
         <source>Tab 2</source>
-        <translation type="unfinished">Tab 2</translation>
+        <translation>Tab 2</translation>
     </message>
     <message>
         <source>Add to List</source>
-        <translation type="unfinished">Add to List</translation>
+        <translation>Zur Liste hinzufügen</translation>
     </message>
     <message>
         <source>Save </source>
-        <translation type="unfinished">Save </translation>
+        <translation>Speichern </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save As </source>
-        <translation type="unfinished">Save As </translation>
+        <translation>Speichern unter </translation>
     </message>
     <message>
         <source>Remove 
  from List</source>
-        <translation type="unfinished">Remove 
- from List</translation>
+        <translation>Aus Liste
+entfernen</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished">Blur</translation>
+        <translation>Weichzeichnen</translation>
     </message>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished">Checkerboard</translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <source>Circle Expand</source>
-        <translation type="unfinished">Circle Expand</translation>
+        <translation>Kreis aufziehen</translation>
     </message>
     <message>
         <source>Crossfade</source>
-        <translation type="unfinished">Crossfade</translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <source>Diamond Wipe</source>
-        <translation type="unfinished">Diamond Wipe</translation>
+        <translation>Rauten-Wischen</translation>
     </message>
     <message>
         <source>Dissolve</source>
-        <translation type="unfinished">Dissolve</translation>
+        <translation>Auflösen</translation>
     </message>
     <message>
         <source>Horizontal Strips</source>
-        <translation type="unfinished">Horizontal Strips</translation>
+        <translation>Horizontale Streifen</translation>
     </message>
     <message>
         <source>Page Curl</source>
-        <translation type="unfinished">Page Curl</translation>
+        <translation>Seite umblättern</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished">Pixelate</translation>
+        <translation>Verpixeln</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Slide</translation>
+        <translation>Schieben</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished">Spin</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished">Swirl</translation>
+        <translation>Strudel</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished">Fade</translation>
+        <translation>Fade</translation>
     </message>
     <message>
         <source>Color Palette</source>
-        <translation type="unfinished">Color Palette</translation>
+        <translation>Farbpalette</translation>
     </message>
     <message>
         <source>Enhancement</source>
-        <translation type="unfinished">Enhancement</translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Resolution</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Patch</source>
-        <translation type="unfinished">Patch</translation>
+        <translation>Patch</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished">Media</translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Configuration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Patch Editor</source>
-        <translation type="unfinished">Patch Editor</translation>
+        <translation>Patch-Editor</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>Neuer Patch</translation>
     </message>
     <message>
         <source>Add Video</source>
-        <translation type="unfinished">Add Video</translation>
+        <translation>Video hinzufügen</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished">Add Image</translation>
+        <translation>Bild hinzufügen</translation>
     </message>
     <message>
         <source>Add Animation</source>
-        <translation type="unfinished">Add Animation</translation>
+        <translation>Animation hinzufügen</translation>
     </message>
     <message>
         <source>Open Patch</source>
-        <translation type="unfinished">Open Patch</translation>
+        <translation>Patch öffnen</translation>
     </message>
     <message>
         <source>Save Patch</source>
-        <translation type="unfinished">Save Patch</translation>
+        <translation>Patch speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">Save As</translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished">Website</translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished">Release Notes</translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">About</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Art-Net Configuration</source>
-        <translation type="unfinished">Art-Net Configuration</translation>
+        <translation>Art-Net-Konfiguration</translation>
     </message>
     <message>
         <source>Device Manager</source>
-        <translation type="unfinished">Device Manager</translation>
+        <translation>Geräte-Manager</translation>
     </message>
     <message>
         <source>Network Log</source>
-        <translation type="unfinished">Network Log</translation>
+        <translation>Netzwerkprotokoll</translation>
     </message>
     <message>
         <source>Inspect Art-Net traffic and see why packets were not sent</source>
-        <translation type="unfinished">Inspect Art-Net traffic and see why packets were not sent</translation>
+        <translation>Art-Net-Verkehr untersuchen und sehen, warum Pakete nicht gesendet wurden</translation>
     </message>
     <message>
         <source>Enable Auto Start</source>
-        <translation type="unfinished">Enable Auto Start</translation>
+        <translation>Autostart aktivieren</translation>
     </message>
     <message>
         <source>Disable Auto Start</source>
-        <translation type="unfinished">Disable Auto Start</translation>
+        <translation>Autostart deaktivieren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Project Manager</source>
-        <translation type="unfinished">Project Manager</translation>
+        <translation>Projektverwaltung</translation>
     </message>
     <message>
         <source>Open the welcome screen to create, open or switch projects</source>
-        <translation type="unfinished">Open the welcome screen to create, open or switch projects</translation>
+        <translation>Startbildschirm öffnen, um Projekte anzulegen, zu öffnen oder zu wechseln</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished">Languages</translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Frame Edit</source>
-        <translation type="unfinished">Frame Edit</translation>
+        <translation>Frame bearbeiten</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>White Conf.</source>
-        <translation type="unfinished">White Conf.</translation>
+        <translation>Weiß-Konf.</translation>
     </message>
     <message>
         <source>The language files for %1 are missing from this build.</source>
-        <translation type="unfinished">The language files for %1 are missing from this build.</translation>
+        <translation>Die Sprachdateien für %1 fehlen in diesem Build.</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished">Language changed</translation>
+        <translation>Sprache geändert</translation>
     </message>
     <message>
         <source>The language has been set to %1.
 
 Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</source>
-        <translation type="unfinished">The language has been set to %1.
+        <translation>Die Sprache wurde auf %1 eingestellt.
 
-Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</translation>
+Bereits geöffnete Fenster behalten ihren Text, bis sie neu geöffnet werden; starten Sie Halvora ILO neu, um alle Texte auf einmal zu ändern.</translation>
     </message>
     <message>
         <source>Screen recording failed.
 %1</source>
-        <translation type="unfinished">Screen recording failed.
+        <translation>Bildschirmaufnahme fehlgeschlagen.
 %1</translation>
     </message>
     <message>
         <source>Live Screen</source>
-        <translation type="unfinished">Live Screen</translation>
+        <translation>Live Screen</translation>
     </message>
     <message>
         <source>Live Screen yayını açık
 Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</source>
-        <translation type="unfinished">Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
+        <translation>Live-Screen-Übertragung läuft
+Zum Beenden klicken (das rote Quadrat im Rahmen beendet sie ebenfalls).</translation>
     </message>
     <message>
         <source>Live Screen
 Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
 sahnenin sol paneline canlı olarak yansıtır.</source>
-        <translation type="unfinished">Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</translation>
+        <translation>Live Screen
+Öffnet einen grünen Rahmen auf dem Bildschirm und spiegelt dessen Inhalt
+live auf das linke Feld der gewählten Szene.</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation type="unfinished">Stop Live Screen</translation>
+        <translation>Live Screen beenden</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
-        <translation type="unfinished">Please select a Group and a Scene first.</translation>
+        <translation>Bitte zuerst eine Gruppe und eine Szene auswählen.</translation>
     </message>
     <message>
         <source>The recorded file could not be found:
 %1</source>
-        <translation type="unfinished">The recorded file could not be found:
+        <translation>Die aufgenommene Datei wurde nicht gefunden:
 %1</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; nothing was changed. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; nothing was changed. Please try again.</translation>
+        <translation>Die Ausgabe ist belegt und hat nicht rechtzeitig pausiert; es wurde nichts geändert. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Select Image Source</source>
-        <translation type="unfinished">Select Image Source</translation>
+        <translation>Bildquelle auswählen</translation>
     </message>
     <message>
         <source>Select Video Source</source>
-        <translation type="unfinished">Select Video Source</translation>
+        <translation>Videoquelle auswählen</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished">Image Files (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation type="unfinished">Video Files (*.mp4 *.avi *.mov *.mkv)</translation>
+        <translation>Videodateien (*.mp4 *.avi *.mov *.mkv)</translation>
     </message>
     <message>
         <source>Source '%1' added successfully.</source>
-        <translation type="unfinished">Source '%1' added successfully.</translation>
+        <translation>Quelle „%1“ wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Save Patch As</source>
-        <translation type="unfinished">Save Patch As</translation>
+        <translation>Patch speichern unter</translation>
     </message>
     <message>
         <source>HPatch Files (*.hpatch)</source>
-        <translation type="unfinished">HPatch Files (*.hpatch)</translation>
+        <translation>HPatch-Dateien (*.hpatch)</translation>
     </message>
     <message>
         <source>New Patch Project</source>
-        <translation type="unfinished">New Patch Project</translation>
+        <translation>Neues Patch-Projekt</translation>
     </message>
     <message>
         <source> (Auto-saved)</source>
-        <translation type="unfinished"> (Auto-saved)</translation>
+        <translation> (automatisch gespeichert)</translation>
     </message>
     <message>
         <source>Open Animation</source>
-        <translation type="unfinished">Open Animation</translation>
+        <translation>Animation öffnen</translation>
     </message>
     <message>
         <source>Halvora Ilo Animation (*.hnm *.hanim)</source>
-        <translation type="unfinished">Halvora Ilo Animation (*.hnm *.hanim)</translation>
+        <translation>Halvora-Ilo-Animation (*.hnm *.hanim)</translation>
     </message>
     <message>
         <source>Save Animation As</source>
-        <translation type="unfinished">Save Animation As</translation>
+        <translation>Animation speichern unter</translation>
     </message>
     <message>
         <source>Halvora Ilo Animation (*.hnm)</source>
-        <translation type="unfinished">Halvora Ilo Animation (*.hnm)</translation>
+        <translation>Halvora-Ilo-Animation (*.hnm)</translation>
     </message>
     <message>
         <source>Add Source</source>
-        <translation type="unfinished">Add Source</translation>
+        <translation>Quelle hinzufügen</translation>
     </message>
     <message>
         <source>Open Media Source</source>
-        <translation type="unfinished">Open Media Source</translation>
+        <translation>Medienquelle öffnen</translation>
     </message>
     <message>
         <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation type="unfinished">All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</translation>
+        <translation>Alle Mediendateien (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Bilddateien (*.png *.jpg *.jpeg *.bmp);;Videodateien (*.mp4 *.avi *.mov *.mkv)</translation>
     </message>
     <message>
         <source>Unsupported file format: .%1</source>
-        <translation type="unfinished">Unsupported file format: .%1</translation>
+        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
-        <translation type="unfinished">Select Project Location</translation>
+        <translation>Projektort auswählen</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished">Project Name</translation>
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>Enter a name for the new project:</source>
-        <translation type="unfinished">Enter a name for the new project:</translation>
+        <translation>Name für das neue Projekt eingeben:</translation>
     </message>
     <message>
         <source>Invalid project name: %1</source>
-        <translation type="unfinished">Invalid project name: %1</translation>
+        <translation>Ungültiger Projektname: %1</translation>
     </message>
     <message>
         <source>Could not create the project folder %1.</source>
-        <translation type="unfinished">Could not create the project folder %1.</translation>
+        <translation>Der Projektordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished">Open Project</translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Halvora Project (*.hproj)</source>
-        <translation type="unfinished">Halvora Project (*.hproj)</translation>
+        <translation>Halvora-Projekt (*.hproj)</translation>
     </message>
     <message>
         <source>Folder / file base name:</source>
-        <translation type="unfinished">Folder / file base name:</translation>
+        <translation>Basisname für Ordner / Datei:</translation>
     </message>
     <message>
         <source>Could not open the project folder %1.</source>
-        <translation type="unfinished">Could not open the project folder %1.</translation>
+        <translation>Der Projektordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to save patch.</source>
-        <translation type="unfinished">Failed to save patch.</translation>
+        <translation>Der Patch konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Failed to write .hproj file.</source>
-        <translation type="unfinished">Failed to write .hproj file.</translation>
+        <translation>Die .hproj-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>These presets could not be saved: %1</source>
-        <translation type="unfinished">These presets could not be saved: %1</translation>
+        <translation>Diese Presets konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current project?</source>
-        <translation type="unfinished">Do you want to save changes to the current project?</translation>
+        <translation>Möchten Sie die Änderungen am aktuellen Projekt speichern?</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished">New Project</translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with a new, empty project?</source>
-        <translation type="unfinished">The folder %1 already holds a project named %2. Replace it with a new, empty project?</translation>
+        <translation>Der Ordner %1 enthält bereits ein Projekt namens %2. Durch ein neues, leeres Projekt ersetzen?</translation>
     </message>
     <message>
         <source>Failed to open .hproj</source>
-        <translation type="unfinished">Failed to open .hproj</translation>
+        <translation>.hproj konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
     <message>
         <source>Night Cycle Conversion</source>
-        <translation type="unfinished">Night Cycle Conversion</translation>
+        <translation>Nachtzyklus-Umwandlung</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Fast  -  matches the simulation background (recommended)</source>
-        <translation type="unfinished">Fast  -  matches the simulation background (recommended)</translation>
+        <translation>Schnell  -  passt zum Simulationshintergrund (empfohlen)</translation>
     </message>
     <message>
         <source>Native  -  full source resolution, archival quality (slower)</source>
-        <translation type="unfinished">Native  -  full source resolution, archival quality (slower)</translation>
+        <translation>Nativ  -  volle Quellauflösung, Archivqualität (langsamer)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished">Starting...</translation>
+        <translation>Wird gestartet …</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelling, please wait...</source>
-        <translation type="unfinished">Cancelling, please wait...</translation>
+        <translation>Wird abgebrochen, bitte warten …</translation>
     </message>
     <message>
         <source>Generate a 12-hour night cycle for:
 %1</source>
-        <translation type="unfinished">Generate a 12-hour night cycle for:
+        <translation>12-Stunden-Nachtzyklus erzeugen für:
 %1</translation>
     </message>
     <message>
         <source>First-time setup: about %1 of AI models will be downloaded.
 This happens only once and requires an internet connection.</source>
-        <translation type="unfinished">First-time setup: about %1 of AI models will be downloaded.
-This happens only once and requires an internet connection.</translation>
+        <translation>Ersteinrichtung: Es werden etwa %1 an KI-Modellen heruntergeladen.
+Dies geschieht nur einmal und erfordert eine Internetverbindung.</translation>
     </message>
     <message>
         <source>Download &amp;&amp; Start</source>
-        <translation type="unfinished">Download &amp;&amp; Start</translation>
+        <translation>Herunterladen &amp;&amp; starten</translation>
     </message>
     <message>
         <source>Estimated time: %1</source>
-        <translation type="unfinished">Estimated time: %1</translation>
+        <translation>Geschätzte Dauer: %1</translation>
     </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
     <message>
         <source>Image Adjuster</source>
-        <translation type="unfinished">Image Adjuster</translation>
+        <translation>Bildanpassung</translation>
     </message>
     <message>
         <source>Image Path:</source>
-        <translation type="unfinished">Image Path:</translation>
+        <translation>Bildpfad:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Image Adjustments</source>
-        <translation type="unfinished">Image Adjustments</translation>
+        <translation>Bildanpassungen</translation>
     </message>
     <message>
         <source>Please select an image.</source>
-        <translation type="unfinished">Please select an image.</translation>
+        <translation>Bitte ein Bild auswählen.</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished">Export Image</translation>
+        <translation>Bild exportieren</translation>
     </message>
     <message>
         <source>Use This Image</source>
-        <translation type="unfinished">Use This Image</translation>
+        <translation>Dieses Bild verwenden</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished">Hata</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Resim yüklenemedi.</source>
-        <translation type="unfinished">Resim yüklenemedi.</translation>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished">Select Image</translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished">Image Files (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Kaydedilecek işlenmiş bir resim bulunamadı.</source>
-        <translation type="unfinished">Kaydedilecek işlenmiş bir resim bulunamadı.</translation>
+        <translation>Es gibt kein bearbeitetes Bild zum Speichern.</translation>
     </message>
     <message>
         <source>İşlenmiş son resim kaydedilemedi:</source>
-        <translation type="unfinished">İşlenmiş son resim kaydedilemedi:</translation>
+        <translation>Das zuletzt bearbeitete Bild konnte nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</source>
-        <translation type="unfinished">Dışarı aktarılacak işlenmiş bir resim bulunamadı.</translation>
+        <translation>Es gibt kein bearbeitetes Bild zum Exportieren.</translation>
     </message>
     <message>
         <source>Görüntüyü Orijinal Ölçekte Kaydet</source>
-        <translation type="unfinished">Görüntüyü Orijinal Ölçekte Kaydet</translation>
+        <translation>Bild in Originalgröße speichern</translation>
     </message>
     <message>
         <source>Resim Dosyası (*.%1)</source>
-        <translation type="unfinished">Resim Dosyası (*.%1)</translation>
+        <translation>Bilddatei (*.%1)</translation>
     </message>
     <message>
         <source>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</source>
-        <translation type="unfinished">Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
         <source>Başarılı</source>
-        <translation type="unfinished">Başarılı</translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Görüntü başarıyla dışarı aktarıldı:</source>
-        <translation type="unfinished">Görüntü başarıyla dışarı aktarıldı:</translation>
+        <translation>Das Bild wurde exportiert:</translation>
     </message>
 </context>
 <context>
     <name>NightCycleController</name>
     <message>
         <source>Night Cycle (AI)</source>
-        <translation type="unfinished">Night Cycle (AI)</translation>
+        <translation>Nachtzyklus (KI)</translation>
     </message>
     <message>
         <source>Internal error: no core.</source>
-        <translation type="unfinished">Internal error: no core.</translation>
+        <translation>Interner Fehler: kein Core.</translation>
     </message>
     <message>
         <source>Please save or open a project first.
 Converted frames are stored in the project's Patch folder.</source>
-        <translation type="unfinished">Please save or open a project first.
-Converted frames are stored in the project's Patch folder.</translation>
+        <translation>Bitte zuerst ein Projekt speichern oder öffnen.
+Umgewandelte Frames werden im Patch-Ordner des Projekts gespeichert.</translation>
     </message>
     <message>
         <source>No background image in the simulation.</source>
-        <translation type="unfinished">No background image in the simulation.</translation>
+        <translation>Kein Hintergrundbild in der Simulation.</translation>
     </message>
     <message>
         <source>The night cycle currently supports a single background image.
 This patch contains %1 images.</source>
-        <translation type="unfinished">The night cycle currently supports a single background image.
-This patch contains %1 images.</translation>
+        <translation>Der Nachtzyklus unterstützt derzeit ein einziges Hintergrundbild.
+Dieser Patch enthält %1 Bilder.</translation>
     </message>
     <message>
         <source>No patch image has been confirmed yet.
 Use "Add Image" in the Patch window first.</source>
-        <translation type="unfinished">No patch image has been confirmed yet.
-Use "Add Image" in the Patch window first.</translation>
+        <translation>Es wurde noch kein Patch-Bild bestätigt.
+Verwenden Sie zuerst „Bild hinzufügen“ im Patch-Fenster.</translation>
     </message>
     <message>
         <source>The patch image no longer exists:
 %1</source>
-        <translation type="unfinished">The patch image no longer exists:
+        <translation>Das Patch-Bild existiert nicht mehr:
 %1</translation>
     </message>
     <message>
         <source>Night Cycle</source>
-        <translation type="unfinished">Night Cycle</translation>
+        <translation>Nachtzyklus</translation>
     </message>
     <message>
         <source>Night Cycle - Update available</source>
-        <translation type="unfinished">Night Cycle - Update available</translation>
+        <translation>Nachtzyklus – Update verfügbar</translation>
     </message>
     <message>
         <source>A newer version of the AI service is available (%1).
 
 Update now? Choosing "No" keeps using the installed version.</source>
-        <translation type="unfinished">A newer version of the AI service is available (%1).
+        <translation>Eine neuere Version des KI-Dienstes ist verfügbar (%1).
 
-Update now? Choosing "No" keeps using the installed version.</translation>
+Jetzt aktualisieren? Mit „Nein“ wird die installierte Version weiter verwendet.</translation>
     </message>
     <message>
         <source>&lt;b&gt;AI night conversion needs to be installed.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The AI service is not bundled with the installer because of its size. It will be downloaded once and reused afterwards.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Download size:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Disk space after install:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Install folder:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;The AI models themselves (about 1.4-5.7 GB) are downloaded separately on first conversion.&lt;br&gt;&lt;br&gt;Do you want to download it now?</source>
-        <translation type="unfinished">&lt;b&gt;AI night conversion needs to be installed.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The AI service is not bundled with the installer because of its size. It will be downloaded once and reused afterwards.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Download size:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Disk space after install:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Install folder:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;The AI models themselves (about 1.4-5.7 GB) are downloaded separately on first conversion.&lt;br&gt;&lt;br&gt;Do you want to download it now?</translation>
+        <translation>&lt;b&gt;Die KI-Nachtumwandlung muss installiert werden.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der KI-Dienst ist wegen seiner Größe nicht im Installationsprogramm enthalten. Er wird einmal heruntergeladen und danach wiederverwendet.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Downloadgröße:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Speicherbedarf nach der Installation:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Installationsordner:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;Die KI-Modelle selbst (etwa 1,4–5,7 GB) werden bei der ersten Umwandlung separat heruntergeladen.&lt;br&gt;&lt;br&gt;Möchten Sie ihn jetzt herunterladen?</translation>
     </message>
     <message>
         <source>Night Cycle - Install AI Service</source>
-        <translation type="unfinished">Night Cycle - Install AI Service</translation>
+        <translation>Nachtzyklus – KI-Dienst installieren</translation>
     </message>
     <message>
         <source>Preparing download...</source>
-        <translation type="unfinished">Preparing download...</translation>
+        <translation>Download wird vorbereitet …</translation>
     </message>
     <message>
         <source>AI service installed.</source>
-        <translation type="unfinished">AI service installed.</translation>
+        <translation>KI-Dienst installiert.</translation>
     </message>
     <message>
         <source>Night Cycle - Install failed</source>
-        <translation type="unfinished">Night Cycle - Install failed</translation>
+        <translation>Nachtzyklus – Installation fehlgeschlagen</translation>
     </message>
     <message>
         <source>Night Cycle - Update failed</source>
-        <translation type="unfinished">Night Cycle - Update failed</translation>
+        <translation>Nachtzyklus – Update fehlgeschlagen</translation>
     </message>
     <message>
         <source>The installed AI service could not be removed, so the update was not applied and the previous version is still in use:
 %1
 
 A file in that folder is still in use. Close the application, delete the folder manually, and start the conversion again.</source>
-        <translation type="unfinished">The installed AI service could not be removed, so the update was not applied and the previous version is still in use:
+        <translation>Der installierte KI-Dienst konnte nicht entfernt werden; das Update wurde daher nicht angewendet, und die bisherige Version bleibt in Gebrauch:
 %1
 
-A file in that folder is still in use. Close the application, delete the folder manually, and start the conversion again.</translation>
+Eine Datei in diesem Ordner wird noch verwendet. Schließen Sie das Programm, löschen Sie den Ordner von Hand und starten Sie die Umwandlung erneut.</translation>
     </message>
     <message>
         <source>Night Cycle - Reinstall AI Service</source>
-        <translation type="unfinished">Night Cycle - Reinstall AI Service</translation>
+        <translation>Nachtzyklus – KI-Dienst neu installieren</translation>
     </message>
     <message>
         <source>The existing AI service files must be removed before the new version can be installed.
@@ -3017,415 +3056,415 @@ Folder to be deleted:
 %2 files  -  %3 MB
 
 This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation type="unfinished">The existing AI service files must be removed before the new version can be installed.
+        <translation>Die vorhandenen Dateien des KI-Dienstes müssen entfernt werden, bevor die neue Version installiert werden kann.
 
-Folder to be deleted:
+Zu löschender Ordner:
 %1
 
-%2 files  -  %3 MB
+%2 Dateien  -  %3 MB
 
-This cannot be undone. The new package (%4) will then be downloaded.</translation>
+Dies kann nicht rückgängig gemacht werden. Anschließend wird das neue Paket (%4) heruntergeladen.</translation>
     </message>
     <message>
         <source>Delete and reinstall</source>
-        <translation type="unfinished">Delete and reinstall</translation>
+        <translation>Löschen und neu installieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The folder could not be removed:
 %1
 
 It may still be in use. Close the application, delete the folder manually, and try again.</source>
-        <translation type="unfinished">The folder could not be removed:
+        <translation>Der Ordner konnte nicht entfernt werden:
 %1
 
-It may still be in use. Close the application, delete the folder manually, and try again.</translation>
+Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Sie den Ordner von Hand und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Starting AI service...</source>
-        <translation type="unfinished">Starting AI service...</translation>
+        <translation>KI-Dienst wird gestartet …</translation>
     </message>
     <message>
         <source>Could not reach the conversion service:
 %1</source>
-        <translation type="unfinished">Could not reach the conversion service:
+        <translation>Der Umwandlungsdienst ist nicht erreichbar:
 %1</translation>
     </message>
     <message>
         <source>Preparing conversion service...</source>
-        <translation type="unfinished">Preparing conversion service...</translation>
+        <translation>Umwandlungsdienst wird vorbereitet …</translation>
     </message>
     <message>
         <source>Could not start: %1</source>
-        <translation type="unfinished">Could not start: %1</translation>
+        <translation>Start nicht möglich: %1</translation>
     </message>
     <message>
         <source>Downloading %1  -  %2%  (%3 / %4 MB)</source>
-        <translation type="unfinished">Downloading %1  -  %2%  (%3 / %4 MB)</translation>
+        <translation>%1 wird heruntergeladen  -  %2 %  (%3 / %4 MB)</translation>
     </message>
     <message>
         <source>Downloading %1  -  %2%</source>
-        <translation type="unfinished">Downloading %1  -  %2%</translation>
+        <translation>%1 wird heruntergeladen  -  %2 %</translation>
     </message>
     <message>
         <source>Time slot %1 done  (%2 / %3)  -  %4% overall</source>
-        <translation type="unfinished">Time slot %1 done  (%2 / %3)  -  %4% overall</translation>
+        <translation>Zeitabschnitt %1 fertig  (%2 / %3)  -  %4 % insgesamt</translation>
     </message>
     <message>
         <source>Processing time slot %1  (%2 / %3)  -  %4% overall</source>
-        <translation type="unfinished">Processing time slot %1  (%2 / %3)  -  %4% overall</translation>
+        <translation>Zeitabschnitt %1 wird verarbeitet  (%2 / %3)  -  %4 % insgesamt</translation>
     </message>
     <message>
         <source>Conversion failed: %1</source>
-        <translation type="unfinished">Conversion failed: %1</translation>
+        <translation>Umwandlung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Saving frames to the project...</source>
-        <translation type="unfinished">Saving frames to the project...</translation>
+        <translation>Frames werden im Projekt gespeichert …</translation>
     </message>
     <message>
         <source>Frames were saved but could not be loaded from:
 %1</source>
-        <translation type="unfinished">Frames were saved but could not be loaded from:
+        <translation>Die Frames wurden gespeichert, konnten aber nicht geladen werden aus:
 %1</translation>
     </message>
     <message>
         <source>Could not save frames: %1</source>
-        <translation type="unfinished">Could not save frames: %1</translation>
+        <translation>Frames konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Running for %1</source>
-        <translation type="unfinished">Running for %1</translation>
+        <translation>Läuft seit %1</translation>
     </message>
     <message>
         <source>  -  no update from the AI service for %1. It may still be working; press Cancel to stop it.</source>
-        <translation type="unfinished">  -  no update from the AI service for %1. It may still be working; press Cancel to stop it.</translation>
+        <translation>  -  seit %1 keine Rückmeldung vom KI-Dienst. Er arbeitet möglicherweise noch; mit „Abbrechen“ beenden Sie ihn.</translation>
     </message>
     <message>
         <source>  -  no update from the AI service for %1</source>
-        <translation type="unfinished">  -  no update from the AI service for %1</translation>
+        <translation>  -  seit %1 keine Rückmeldung vom KI-Dienst</translation>
     </message>
     <message>
         <source>Night cycle is ready. 12 frames loaded.</source>
-        <translation type="unfinished">Night cycle is ready. 12 frames loaded.</translation>
+        <translation>Der Nachtzyklus ist fertig. 12 Frames geladen.</translation>
     </message>
 </context>
 <context>
     <name>OpenWindow</name>
     <message>
         <source>version: %1</source>
-        <translation type="unfinished">version: %1</translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>Welcome to Halvora ILO</source>
-        <translation type="unfinished">Welcome to Halvora ILO</translation>
+        <translation>Willkommen bei Halvora ILO</translation>
     </message>
     <message>
         <source>HALVORA ILO</source>
-        <translation type="unfinished">HALVORA ILO</translation>
+        <translation>HALVORA ILO</translation>
     </message>
     <message>
         <source>   New</source>
-        <translation type="unfinished">   New</translation>
+        <translation>   Neu</translation>
     </message>
     <message>
         <source>  Open</source>
-        <translation type="unfinished">  Open</translation>
+        <translation>  Öffnen</translation>
     </message>
     <message>
         <source>Project Name:</source>
-        <translation type="unfinished">Project Name:</translation>
+        <translation>Projektname:</translation>
     </message>
     <message>
         <source>Project Folder:  </source>
-        <translation type="unfinished">Project Folder:  </translation>
+        <translation>Projektordner:  </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>.hproj</source>
-        <translation type="unfinished">.hproj</translation>
+        <translation>.hproj</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Recent Projects</source>
-        <translation type="unfinished">Recent Projects</translation>
+        <translation>Letzte Projekte</translation>
     </message>
     <message>
         <source>Preparing for update...</source>
-        <translation type="unfinished">Preparing for update...</translation>
+        <translation>Update wird vorbereitet …</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>✔ Disable Auto Start</source>
-        <translation type="unfinished">✔ Disable Auto Start</translation>
+        <translation>✔ Autostart deaktivieren</translation>
     </message>
     <message>
         <source>Enable Auto Start</source>
-        <translation type="unfinished">Enable Auto Start</translation>
+        <translation>Autostart aktivieren</translation>
     </message>
     <message>
         <source>Project Not Found</source>
-        <translation type="unfinished">Project Not Found</translation>
+        <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <source>The selected project file could not be found or has been moved.</source>
-        <translation type="unfinished">The selected project file could not be found or has been moved.</translation>
+        <translation>Die ausgewählte Projektdatei wurde nicht gefunden oder verschoben.</translation>
     </message>
     <message>
         <source>Should this entry be removed from the recent projects list?</source>
-        <translation type="unfinished">Should this entry be removed from the recent projects list?</translation>
+        <translation>Soll dieser Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</translation>
     </message>
     <message>
         <source>Open Halvora Project File</source>
-        <translation type="unfinished">Open Halvora Project File</translation>
+        <translation>Halvora-Projektdatei öffnen</translation>
     </message>
     <message>
         <source>Halvora Files (*.hproj)</source>
-        <translation type="unfinished">Halvora Files (*.hproj)</translation>
+        <translation>Halvora-Dateien (*.hproj)</translation>
     </message>
     <message>
         <source>Project Directory</source>
-        <translation type="unfinished">Project Directory</translation>
+        <translation>Projektordner</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Could not create project directory: </source>
-        <translation type="unfinished">Could not create project directory: </translation>
+        <translation>Der Projektordner konnte nicht angelegt werden: </translation>
     </message>
     <message>
         <source>✔ Enable Auto Start</source>
-        <translation type="unfinished">✔ Enable Auto Start</translation>
+        <translation>✔ Autostart aktivieren</translation>
     </message>
     <message>
         <source>Disable Auto Start</source>
-        <translation type="unfinished">Disable Auto Start</translation>
+        <translation>Autostart deaktivieren</translation>
     </message>
     <message>
         <source>Invalid Project Name!</source>
-        <translation type="unfinished">Invalid Project Name!</translation>
+        <translation>Ungültiger Projektname!</translation>
     </message>
     <message>
         <source>Empty Directory!</source>
-        <translation type="unfinished">Empty Directory!</translation>
+        <translation>Leerer Ordner!</translation>
     </message>
     <message>
         <source>Directory is not found!</source>
-        <translation type="unfinished">Directory is not found!</translation>
+        <translation>Ordner nicht gefunden!</translation>
     </message>
     <message>
         <source>Halvora ILO Update</source>
-        <translation type="unfinished">Halvora ILO Update</translation>
+        <translation>Halvora-ILO-Update</translation>
     </message>
     <message>
         <source>Details are written to:</source>
-        <translation type="unfinished">Details are written to:</translation>
+        <translation>Details werden geschrieben nach:</translation>
     </message>
     <message>
         <source>There is a new available version! Do you want to update?</source>
-        <translation type="unfinished">There is a new available version! Do you want to update?</translation>
+        <translation>Eine neue Version ist verfügbar! Möchten Sie aktualisieren?</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished">Check for Updates...</translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>Installed version: %1</source>
-        <translation type="unfinished">Installed version: %1</translation>
+        <translation>Installierte Version: %1</translation>
     </message>
     <message>
         <source>Published version: %1</source>
-        <translation type="unfinished">Published version: %1</translation>
+        <translation>Veröffentlichte Version: %1</translation>
     </message>
     <message>
         <source>Halvora ILO is up to date.</source>
-        <translation type="unfinished">Halvora ILO is up to date.</translation>
+        <translation>Halvora ILO ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>This build is newer than the published version.</source>
-        <translation type="unfinished">This build is newer than the published version.</translation>
+        <translation>Dieser Build ist neuer als die veröffentlichte Version.</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
-        <translation type="unfinished">The update server could not be reached.</translation>
+        <translation>Der Update-Server war nicht erreichbar.</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished">Reason: %1</translation>
+        <translation>Grund: %1</translation>
     </message>
     <message>
         <source>A new version of Halvora ILO is available.</source>
-        <translation type="unfinished">A new version of Halvora ILO is available.</translation>
+        <translation>Eine neue Version von Halvora ILO ist verfügbar.</translation>
     </message>
     <message>
         <source>Available version: %1</source>
-        <translation type="unfinished">Available version: %1</translation>
+        <translation>Verfügbare Version: %1</translation>
     </message>
     <message>
         <source>Do you want to update?</source>
-        <translation type="unfinished">Do you want to update?</translation>
+        <translation>Möchten Sie aktualisieren?</translation>
     </message>
     <message>
         <source>Your show keeps running. Nothing changes until you choose to update.</source>
-        <translation type="unfinished">Your show keeps running. Nothing changes until you choose to update.</translation>
+        <translation>Ihre Show läuft weiter. Nichts ändert sich, bis Sie das Update wählen.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">Later</translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Update...</source>
-        <translation type="unfinished">Update...</translation>
+        <translation>Aktualisieren …</translation>
     </message>
     <message>
         <source>Halvora ILO will close to install the update.</source>
-        <translation type="unfinished">Halvora ILO will close to install the update.</translation>
+        <translation>Halvora ILO wird zum Installieren des Updates beendet.</translation>
     </message>
     <message>
         <source>Auto Start project</source>
-        <translation type="unfinished">Auto Start project</translation>
+        <translation>Autostart-Projekt</translation>
     </message>
     <message>
         <source>Untitled project</source>
-        <translation type="unfinished">Untitled project</translation>
+        <translation>Unbenanntes Projekt</translation>
     </message>
     <message>
         <source>The open project %1 will be saved first. Then Halvora ILO closes and the updater starts.</source>
-        <translation type="unfinished">The open project %1 will be saved first. Then Halvora ILO closes and the updater starts.</translation>
+        <translation>Das geöffnete Projekt %1 wird zuerst gespeichert. Danach wird Halvora ILO beendet und das Update-Programm startet.</translation>
     </message>
     <message>
         <source>Output (Art-Net, playback, schedules) stops until Halvora ILO starts again.</source>
-        <translation type="unfinished">Output (Art-Net, playback, schedules) stops until Halvora ILO starts again.</translation>
+        <translation>Die Ausgabe (Art-Net, Wiedergabe, Zeitpläne) stoppt, bis Halvora ILO wieder gestartet wird.</translation>
     </message>
     <message>
         <source>Do you want to save the project and update now?</source>
-        <translation type="unfinished">Do you want to save the project and update now?</translation>
+        <translation>Möchten Sie das Projekt speichern und jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>Save and Update</source>
-        <translation type="unfinished">Save and Update</translation>
+        <translation>Speichern und aktualisieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Halvora ILO closes and the updater starts.</source>
-        <translation type="unfinished">Halvora ILO closes and the updater starts.</translation>
+        <translation>Halvora ILO wird beendet und das Update-Programm startet.</translation>
     </message>
     <message>
         <source>Do you want to update now?</source>
-        <translation type="unfinished">Do you want to update now?</translation>
+        <translation>Möchten Sie jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>Close and Update</source>
-        <translation type="unfinished">Close and Update</translation>
+        <translation>Beenden und aktualisieren</translation>
     </message>
     <message>
         <source>The project could not be saved, so the update was cancelled. Nothing was closed.</source>
-        <translation type="unfinished">The project could not be saved, so the update was cancelled. Nothing was closed.</translation>
+        <translation>Das Projekt konnte nicht gespeichert werden, daher wurde das Update abgebrochen. Es wurde nichts geschlossen.</translation>
     </message>
     <message>
         <source>Internet connection could not be established! Please check your connection and try again.</source>
-        <translation type="unfinished">Internet connection could not be established! Please check your connection and try again.</translation>
+        <translation>Es konnte keine Internetverbindung hergestellt werden! Bitte prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Administrator confirmation required</source>
-        <translation type="unfinished">Administrator confirmation required</translation>
+        <translation>Administratorbestätigung erforderlich</translation>
     </message>
     <message>
         <source>Halvora ILO is installed in a protected folder.</source>
-        <translation type="unfinished">Halvora ILO is installed in a protected folder.</translation>
+        <translation>Halvora ILO ist in einem geschützten Ordner installiert.</translation>
     </message>
     <message>
         <source>Installing this update will ask Windows for a one-time administrator confirmation. Halvora ILO itself does not need to run as administrator otherwise.
 
 Continue?</source>
-        <translation type="unfinished">Installing this update will ask Windows for a one-time administrator confirmation. Halvora ILO itself does not need to run as administrator otherwise.
+        <translation>Für die Installation dieses Updates fragt das System einmalig nach einer Administratorbestätigung. Halvora ILO selbst muss sonst nicht als Administrator laufen.
 
-Continue?</translation>
+Fortfahren?</translation>
     </message>
     <message>
         <source>The update could not be started. Check the internet connection and try again.</source>
-        <translation type="unfinished">The update could not be started. Check the internet connection and try again.</translation>
+        <translation>Das Update konnte nicht gestartet werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Patch AutoSave</source>
-        <translation type="unfinished">Patch AutoSave</translation>
+        <translation>Patch-AutoSave</translation>
     </message>
     <message>
         <source>Automatically save a recovery checkpoint</source>
-        <translation type="unfinished">Automatically save a recovery checkpoint</translation>
+        <translation>Automatisch einen Wiederherstellungspunkt speichern</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"> min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Load Last AutoSaved Patch</source>
-        <translation type="unfinished">Load Last AutoSaved Patch</translation>
+        <translation>Zuletzt automatisch gespeicherten Patch laden</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished">Interval:</translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <source>The checkpoint is only offered automatically after an unexpected shutdown. When you close the patch editor yourself, nothing is restored unless you load it from here.</source>
-        <translation type="unfinished">The checkpoint is only offered automatically after an unexpected shutdown. When you close the patch editor yourself, nothing is restored unless you load it from here.</translation>
+        <translation>Der Wiederherstellungspunkt wird nur nach einem unerwarteten Beenden automatisch angeboten. Wenn Sie den Patch-Editor selbst schließen, wird nichts wiederhergestellt, außer Sie laden ihn hier.</translation>
     </message>
     <message>
         <source>Patch</source>
-        <translation type="unfinished">Patch</translation>
+        <translation>Patch</translation>
     </message>
     <message>
         <source>Corvane Channel Limit</source>
-        <translation type="unfinished">Corvane Channel Limit</translation>
+        <translation>Corvane-Kanalgrenze</translation>
     </message>
     <message>
         <source> channels</source>
-        <translation type="unfinished"> channels</translation>
+        <translation> Kanäle</translation>
     </message>
     <message>
         <source>Warn above</source>
-        <translation type="unfinished">Warn above</translation>
+        <translation>Warnen ab</translation>
     </message>
     <message>
         <source>When a fixture would push a corvane past this many channels, Halvora ILO asks what to do before creating it. You can add it anyway, move the overflow into a new corvane automatically, or cancel and choose a target yourself.
 
 This is a warning threshold, not a hard limit.</source>
-        <translation type="unfinished">When a fixture would push a corvane past this many channels, Halvora ILO asks what to do before creating it. You can add it anyway, move the overflow into a new corvane automatically, or cancel and choose a target yourself.
+        <translation>Wenn ein Fixture eine Corvane über diese Kanalzahl hinaus füllen würde, fragt Halvora ILO vor dem Anlegen nach. Sie können es trotzdem hinzufügen, den Überlauf automatisch in eine neue Corvane verschieben oder abbrechen und selbst ein Ziel wählen.
 
-This is a warning threshold, not a hard limit.</translation>
+Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     </message>
     <message>
         <source>No autosaved patch is available.</source>
-        <translation type="unfinished">No autosaved patch is available.</translation>
+        <translation>Kein automatisch gespeicherter Patch vorhanden.</translation>
     </message>
     <message>
         <source>Last autosave: %1
 %2</source>
-        <translation type="unfinished">Last autosave: %1
+        <translation>Letzte automatische Speicherung: %1
 %2</translation>
     </message>
 </context>
@@ -3433,50 +3472,50 @@ This is a warning threshold, not a hard limit.</translation>
     <name>PacketLog::PacketJournal</name>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
-        <translation type="unfinished">Packet journal buffer could not be allocated.</translation>
+        <translation>Der Puffer des Paketjournals konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>PatchFile</name>
     <message>
         <source>The patch holds no valid group list ("corePatchData" is not a list).</source>
-        <translation type="unfinished">The patch holds no valid group list ("corePatchData" is not a list).</translation>
+        <translation>Der Patch enthält keine gültige Gruppenliste („corePatchData“ ist keine Liste).</translation>
     </message>
     <message>
         <source>The patch is nested too deeply to be a patch file.</source>
-        <translation type="unfinished">The patch is nested too deeply to be a patch file.</translation>
+        <translation>Der Patch ist zu tief verschachtelt, um eine Patch-Datei zu sein.</translation>
     </message>
     <message>
         <source>The list "%1" holds %2 entries; at most %3 are supported.</source>
-        <translation type="unfinished">The list "%1" holds %2 entries; at most %3 are supported.</translation>
+        <translation>Die Liste „%1“ enthält %2 Einträge; unterstützt werden höchstens %3.</translation>
     </message>
     <message>
         <source>The patch holds more than %1 LEDs and kinetic items.</source>
-        <translation type="unfinished">The patch holds more than %1 LEDs and kinetic items.</translation>
+        <translation>Der Patch enthält mehr als %1 LEDs und kinetische Elemente.</translation>
     </message>
     <message>
         <source>The patch file is too large (%1 bytes; at most %2).</source>
-        <translation type="unfinished">The patch file is too large (%1 bytes; at most %2).</translation>
+        <translation>Die Patch-Datei ist zu groß (%1 Bytes; höchstens %2).</translation>
     </message>
     <message>
         <source>The patch file is not valid JSON: %1 (at byte %2).</source>
-        <translation type="unfinished">The patch file is not valid JSON: %1 (at byte %2).</translation>
+        <translation>Die Patch-Datei ist kein gültiges JSON: %1 (bei Byte %2).</translation>
     </message>
     <message>
         <source>The patch file does not hold a patch (its content is not a JSON object).</source>
-        <translation type="unfinished">The patch file does not hold a patch (its content is not a JSON object).</translation>
+        <translation>Die Patch-Datei enthält keinen Patch (ihr Inhalt ist kein JSON-Objekt).</translation>
     </message>
     <message>
         <source>The patch file "%1" could not be opened: %2</source>
-        <translation type="unfinished">The patch file "%1" could not be opened: %2</translation>
+        <translation>Die Patch-Datei „%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The patch file "%1" could not be read: %2</source>
-        <translation type="unfinished">The patch file "%1" could not be read: %2</translation>
+        <translation>Die Patch-Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The patch could not be saved to "%1": %2</source>
-        <translation type="unfinished">The patch could not be saved to "%1": %2</translation>
+        <translation>Der Patch konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -3484,119 +3523,119 @@ This is a warning threshold, not a hard limit.</translation>
     <message>
         <source>background-color: rgb(40, 40, 40);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);
+        <translation>background-color: rgb(40, 40, 40);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>New Patch Project</source>
-        <translation type="unfinished">New Patch Project</translation>
+        <translation>Neues Patch-Projekt</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 5);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 5);
+        <translation>background-color: rgba(255, 255, 255, 5);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protocol:</translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>DMX</source>
-        <translation type="unfinished">DMX</translation>
+        <translation>DMX</translation>
     </message>
     <message>
         <source>DVI</source>
-        <translation type="unfinished">DVI</translation>
+        <translation>DVI</translation>
     </message>
     <message>
         <source>ART-NET</source>
-        <translation type="unfinished">ART-NET</translation>
+        <translation>ART-NET</translation>
     </message>
     <message>
         <source>TOV6S</source>
-        <translation type="unfinished">TOV6S</translation>
+        <translation>TOV6S</translation>
     </message>
     <message>
         <source>TOV8</source>
-        <translation type="unfinished">TOV8</translation>
+        <translation>TOV8</translation>
     </message>
     <message>
         <source>IVRA</source>
-        <translation type="unfinished">IVRA</translation>
+        <translation>IVRA</translation>
     </message>
     <message>
         <source>CADOR</source>
-        <translation type="unfinished">CADOR</translation>
+        <translation>CADOR</translation>
     </message>
     <message>
         <source>PELOR</source>
-        <translation type="unfinished">PELOR</translation>
+        <translation>PELOR</translation>
     </message>
     <message>
         <source>DRAVO</source>
-        <translation type="unfinished">DRAVO</translation>
+        <translation>DRAVO</translation>
     </message>
     <message>
         <source>BALNO</source>
-        <translation type="unfinished">BALNO</translation>
+        <translation>BALNO</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished">Device:</translation>
+        <translation>Gerät:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>Neuer Patch</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>Anlegen</translation>
     </message>
 </context>
 <context>
     <name>PatchWindow</name>
     <message>
         <source>Patch Window</source>
-        <translation type="unfinished">Patch Window</translation>
+        <translation>Patch-Fenster</translation>
     </message>
     <message>
         <source>background-color: rgb(50,50,50);</source>
-        <translation type="unfinished">background-color: rgb(50,50,50);</translation>
+        <translation>background-color: rgb(50,50,50);</translation>
     </message>
     <message>
         <source>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation type="unfinished">QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
+        <translation>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
     </message>
     <message>
         <source>QScrollArea { border: 1px solid gray; border-radius: 4px; }
@@ -3605,7 +3644,7 @@ QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border:
 QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
 QScrollBar::handle:vertical:pressed { background-color: rgba(240,130,42,200); }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; height: 16px; subcontrol-origin: margin; border-radius: 2px; }</source>
-        <translation type="unfinished">QScrollArea { border: 1px solid gray; border-radius: 4px; }
+        <translation>QScrollArea { border: 1px solid gray; border-radius: 4px; }
 QScrollBar { background-color: rgb(30,30,30); border: 1px solid rgba(160,160,160,150); border-radius: 4px; }
 QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
 QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
@@ -3614,145 +3653,145 @@ QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: trans
     </message>
     <message>
         <source>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</source>
-        <translation type="unfinished">background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
+        <translation>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished">Target: </translation>
+        <translation>Ziel: </translation>
     </message>
     <message>
         <source>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
 QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
 QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation type="unfinished">By Insertion Order</translation>
+        <translation>Nach Einfügereihenfolge</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation type="unfinished">By Channel Number</translation>
+        <translation>Nach Kanalnummer</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation type="unfinished">By Universe Number</translation>
+        <translation>Nach Universe-Nummer</translation>
     </message>
     <message>
         <source>Sorting Method:</source>
-        <translation type="unfinished">Sorting Method:</translation>
+        <translation>Sortierung:</translation>
     </message>
     <message>
         <source>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</source>
-        <translation type="unfinished">background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
+        <translation>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>ART-NET</source>
-        <translation type="unfinished">ART-NET</translation>
+        <translation>ART-NET</translation>
     </message>
     <message>
         <source>TOV6S</source>
-        <translation type="unfinished">TOV6S</translation>
+        <translation>TOV6S</translation>
     </message>
     <message>
         <source>TOV8</source>
-        <translation type="unfinished">TOV8</translation>
+        <translation>TOV8</translation>
     </message>
     <message>
         <source>IVRA</source>
-        <translation type="unfinished">IVRA</translation>
+        <translation>IVRA</translation>
     </message>
     <message>
         <source>CADOR</source>
-        <translation type="unfinished">CADOR</translation>
+        <translation>CADOR</translation>
     </message>
     <message>
         <source>PELOR</source>
-        <translation type="unfinished">PELOR</translation>
+        <translation>PELOR</translation>
     </message>
     <message>
         <source>DRAVO</source>
-        <translation type="unfinished">DRAVO</translation>
+        <translation>DRAVO</translation>
     </message>
     <message>
         <source>BALNO</source>
-        <translation type="unfinished">BALNO</translation>
+        <translation>BALNO</translation>
     </message>
     <message>
         <source>Apply the selected device type to this patch</source>
-        <translation type="unfinished">Apply the selected device type to this patch</translation>
+        <translation>Den gewählten Gerätetyp auf diesen Patch anwenden</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,50); }
 QPushButton:pressed { background: rgba(240,130,32,100); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
+        <translation>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,50); }
 QPushButton:pressed { background: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">View</translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background-color: rgb(225,70,16); }
 QPushButton:pressed { background-color: rgb(20,20,20); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background-color: rgb(225,70,16); }
 QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
     </message>
     <message>
         <source>Text Content:</source>
-        <translation type="unfinished">Text Content:</translation>
+        <translation>Textinhalt:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>No Text</source>
-        <translation type="unfinished">No Text</translation>
+        <translation>Kein Text</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>3D Preview</source>
-        <translation type="unfinished">3D Preview</translation>
+        <translation>3D-Vorschau</translation>
     </message>
     <message>
         <source>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
     </message>
@@ -3764,7 +3803,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: rgb(225,110,10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background: rgb(0,0,0); border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }
@@ -3776,7 +3815,7 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
         <source>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
     </message>
@@ -3785,103 +3824,103 @@ QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
 QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
 QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
 QListWidget::item:hover { background-color: rgba(240,130,32,30); }</source>
-        <translation type="unfinished">QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
+        <translation>QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
 QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
 QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
 QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
-        <translation type="unfinished">Z Layers (Depth)</translation>
+        <translation>Z-Ebenen (Tiefe)</translation>
     </message>
     <message>
         <source>Fixture Layers</source>
-        <translation type="unfinished">Fixture Layers</translation>
+        <translation>Fixture-Ebenen</translation>
     </message>
     <message>
         <source>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation type="unfinished">QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
+        <translation>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
     </message>
     <message>
         <source>Background Images</source>
-        <translation type="unfinished">Background Images</translation>
+        <translation>Hintergrundbilder</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Selecte Image Path:</source>
-        <translation type="unfinished">Selecte Image Path:</translation>
+        <translation>Bildpfad wählen:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Create
 Patch</source>
-        <translation type="unfinished">Create
-Patch</translation>
+        <translation>Patch
+erstellen</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">Tools</translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</source>
-        <translation type="unfinished">background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
+        <translation>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
 QPushButton:hover { background: rgba(255,170,80,0.95); }
 QPushButton:pressed { background: rgba(220,110,20,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
+        <translation>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
 QPushButton:hover { background: rgba(255,170,80,0.95); }
 QPushButton:pressed { background: rgba(220,110,20,0.95); }</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished">Step</translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
 QToolButton:hover { background: rgb(255,170,80); }
 QToolButton:pressed { background: rgb(220,110,20); }
 QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</source>
-        <translation type="unfinished">QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
+        <translation>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
 QToolButton:hover { background: rgb(255,170,80); }
 QToolButton:pressed { background: rgb(220,110,20); }
 QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</translation>
@@ -3895,7 +3934,7 @@ QDoubleSpinBox::up-button { subcontrol-position: top right; right: 1px; top: 1px
 QDoubleSpinBox::down-button { subcontrol-position: bottom right; right: 1px; bottom: 1px; }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background-color: transparent; color: rgb(255,255,255); padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: rgb(0,0,0); border: none; width: 15px; border-radius: 2px; subcontrol-origin: border; }
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background: rgb(255,150,50); }
@@ -3906,135 +3945,135 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished">Y</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Align Middle</source>
-        <translation type="unfinished">Align Middle</translation>
+        <translation>Mittig ausrichten</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished">Align Top</translation>
+        <translation>Oben ausrichten</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished">Flip X</translation>
+        <translation>X spiegeln</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished">Flip Y</translation>
+        <translation>Y spiegeln</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished">Align Left</translation>
+        <translation>Links ausrichten</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">H</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished">Align Bottom</translation>
+        <translation>Unten ausrichten</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished">Align Center</translation>
+        <translation>Zentriert ausrichten</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished">Align Right</translation>
+        <translation>Rechts ausrichten</translation>
     </message>
     <message>
         <source>Item Box</source>
-        <translation type="unfinished">Item Box</translation>
+        <translation>Elementrahmen</translation>
     </message>
     <message>
         <source>Add  Fixture</source>
-        <translation type="unfinished">Add  Fixture</translation>
+        <translation>Fixture hinzufügen</translation>
     </message>
     <message>
         <source>Remove Fixture</source>
-        <translation type="unfinished">Remove Fixture</translation>
+        <translation>Fixture entfernen</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished">Add Group</translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished">Remove Group</translation>
+        <translation>Gruppe entfernen</translation>
     </message>
     <message>
         <source>Add Corvane</source>
-        <translation type="unfinished">Add Corvane</translation>
+        <translation>Corvane hinzufügen</translation>
     </message>
     <message>
         <source>Remove Corvane</source>
-        <translation type="unfinished">Remove Corvane</translation>
+        <translation>Corvane entfernen</translation>
     </message>
     <message>
         <source>Select a corvane in the tree to edit its settings.</source>
-        <translation type="unfinished">Select a corvane in the tree to edit its settings.</translation>
+        <translation>Wählen Sie eine Corvane im Baum aus, um ihre Einstellungen zu bearbeiten.</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>Neuer Patch</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The patch could not be opened: the output did not pause.</source>
-        <translation type="unfinished">The patch could not be opened: the output did not pause.</translation>
+        <translation>Der Patch konnte nicht geöffnet werden: die Ausgabe hat nicht pausiert.</translation>
     </message>
     <message>
         <source>Open Patch File</source>
-        <translation type="unfinished">Open Patch File</translation>
+        <translation>Patch-Datei öffnen</translation>
     </message>
     <message>
         <source>HPatch Files (*.hpatch)</source>
-        <translation type="unfinished">HPatch Files (*.hpatch)</translation>
+        <translation>HPatch-Dateien (*.hpatch)</translation>
     </message>
     <message>
         <source>Save Patch As</source>
-        <translation type="unfinished">Save Patch As</translation>
+        <translation>Patch speichern unter</translation>
     </message>
     <message>
         <source>The group could not be added: the output did not pause.</source>
-        <translation type="unfinished">The group could not be added: the output did not pause.</translation>
+        <translation>Die Gruppe konnte nicht hinzugefügt werden: die Ausgabe hat nicht pausiert.</translation>
     </message>
     <message>
         <source>The patch already uses %1.</source>
-        <translation type="unfinished">The patch already uses %1.</translation>
+        <translation>Der Patch verwendet bereits %1.</translation>
     </message>
     <message>
         <source>Change Device</source>
-        <translation type="unfinished">Change Device</translation>
+        <translation>Gerät ändern</translation>
     </message>
     <message>
         <source>Change the device type of this patch from %1 to %2?
 
 This changes the Art-Net packet dialect used for broadcast and recording. Save the patch to make it permanent.</source>
-        <translation type="unfinished">Change the device type of this patch from %1 to %2?
+        <translation>Den Gerätetyp dieses Patches von %1 auf %2 ändern?
 
-This changes the Art-Net packet dialect used for broadcast and recording. Save the patch to make it permanent.</translation>
+Dies ändert den Art-Net-Paketdialekt für Broadcast und Aufnahme. Speichern Sie den Patch, um die Änderung dauerhaft zu machen.</translation>
     </message>
     <message>
         <source>Patch yeni mimariye dönüştürüldü.
@@ -4044,143 +4083,143 @@ Corvane: %2  (eski dosyada %3 corvane kaydı)
 Fikstür: %4  (eski dosyada %5)
 Piksel: %6 LED + %7 kinetik
 Sahne nesnesi: %8</source>
-        <translation type="unfinished">Patch yeni mimariye dönüştürüldü.
+        <translation>Der Patch wurde in die neue Architektur umgewandelt.
 
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</translation>
+Gruppen: %1
+Corvanes: %2  (%3 Corvane-Einträge in der alten Datei)
+Fixtures: %4  (in der alten Datei %5)
+Pixel: %6 LEDs + %7 kinetisch
+Szenenobjekte: %8</translation>
     </message>
     <message>
         <source>
 
 %1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</source>
-        <translation type="unfinished">
+        <translation>
 
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</translation>
+%1 Fixtures wurden aufgeteilt, weil sie sich über mehr als ein Universe erstreckten (in der neuen Architektur gehört jedes Fixture zu genau einer Corvane).</translation>
     </message>
     <message>
         <source>
 
 %1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</source>
-        <translation type="unfinished">
+        <translation>
 
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</translation>
+%1 Corvane-Einträge wurden unter einer Corvane zusammengeführt, weil sie dieselbe Art-Net-Adresse (IP + Net + Subnet + Universe) teilen.</translation>
     </message>
     <message>
         <source>
 
 Özgün dosyanın yedeği:
 %1</source>
-        <translation type="unfinished">
+        <translation>
 
-Özgün dosyanın yedeği:
+Sicherung der Originaldatei:
 %1</translation>
     </message>
     <message>
         <source>
 
 Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</source>
-        <translation type="unfinished">
+        <translation>
 
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</translation>
+Der umgewandelte Patch ist noch nicht gespeichert; beim Speichern wird nach einem neuen Namen gefragt, damit die alte Datei nicht überschrieben wird.</translation>
     </message>
     <message>
         <source>
 
 DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</source>
-        <translation type="unfinished">
+        <translation>
 
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</translation>
+ACHTUNG: Die Pixelanzahl wurde nicht beibehalten. Prüfen Sie den Patch, bevor Sie ihn live nehmen.</translation>
     </message>
     <message>
         <source>Dönüşüm tamamlandı (uyarılarla)</source>
-        <translation type="unfinished">Dönüşüm tamamlandı (uyarılarla)</translation>
+        <translation>Umwandlung abgeschlossen (mit Warnungen)</translation>
     </message>
     <message>
         <source>Dönüşüm tamamlandı</source>
-        <translation type="unfinished">Dönüşüm tamamlandı</translation>
+        <translation>Umwandlung abgeschlossen</translation>
     </message>
     <message>
         <source>The autosaved patch could not be opened.</source>
-        <translation type="unfinished">The autosaved patch could not be opened.</translation>
+        <translation>Der automatisch gespeicherte Patch konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The autosaved patch file is damaged and cannot be read.</source>
-        <translation type="unfinished">The autosaved patch file is damaged and cannot be read.</translation>
+        <translation>Die automatisch gespeicherte Patch-Datei ist beschädigt und kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Recover AutoSaved Patch</source>
-        <translation type="unfinished">Recover AutoSaved Patch</translation>
+        <translation>Automatisch gespeicherten Patch wiederherstellen</translation>
     </message>
     <message>
         <source>Halvora ILO did not shut down properly last time.
 
 An autosaved patch from %1 was found.
 Do you want to load it?</source>
-        <translation type="unfinished">Halvora ILO did not shut down properly last time.
+        <translation>Halvora ILO wurde beim letzten Mal nicht ordnungsgemäß beendet.
 
-An autosaved patch from %1 was found.
-Do you want to load it?</translation>
+Ein automatisch gespeicherter Patch vom %1 wurde gefunden.
+Möchten Sie ihn laden?</translation>
     </message>
     <message>
         <source>Fixtures added to cluster</source>
-        <translation type="unfinished">Fixtures added to cluster</translation>
+        <translation>Fixtures zum Cluster hinzugefügt</translation>
     </message>
     <message>
         <source>One or more of the selected fixtures already belong to an existing cluster. That cluster's remaining members have been added automatically, so the new cluster will contain the whole of it.</source>
-        <translation type="unfinished">One or more of the selected fixtures already belong to an existing cluster. That cluster's remaining members have been added automatically, so the new cluster will contain the whole of it.</translation>
+        <translation>Eines oder mehrere der gewählten Fixtures gehören bereits zu einem Cluster. Die übrigen Mitglieder dieses Clusters wurden automatisch hinzugefügt, sodass der neue Cluster ihn vollständig enthält.</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished">New Cluster</translation>
+        <translation>Neuer Cluster</translation>
     </message>
     <message>
         <source>Cluster Name:</source>
-        <translation type="unfinished">Cluster Name:</translation>
+        <translation>Cluster-Name:</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished">Cluster</translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>Select Cluster Color</source>
-        <translation type="unfinished">Select Cluster Color</translation>
+        <translation>Cluster-Farbe wählen</translation>
     </message>
     <message>
         <source>Rename Cluster</source>
-        <translation type="unfinished">Rename Cluster</translation>
+        <translation>Cluster umbenennen</translation>
     </message>
     <message>
         <source>Change Cluster Color</source>
-        <translation type="unfinished">Change Cluster Color</translation>
+        <translation>Cluster-Farbe ändern</translation>
     </message>
     <message>
         <source>Hata: Patch dosyası okunamadı.</source>
-        <translation type="unfinished">Hata: Patch dosyası okunamadı.</translation>
+        <translation>Fehler: Die Patch-Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Hata: Geçersiz JSON formatı.</source>
-        <translation type="unfinished">Hata: Geçersiz JSON formatı.</translation>
+        <translation>Fehler: Ungültiges JSON-Format.</translation>
     </message>
     <message>
         <source>Legacy Project Format Detected</source>
-        <translation type="unfinished">Legacy Project Format Detected</translation>
+        <translation>Altes Projektformat erkannt</translation>
     </message>
     <message>
         <source>This project was saved in an older version of Halvora Ilo. To ensure correct operation, the file needs to be converted to the new patch architecture.
 
 Do you want to automatically convert and open this project?
 (A backup of your original project file will be preserved.)</source>
-        <translation type="unfinished">This project was saved in an older version of Halvora Ilo. To ensure correct operation, the file needs to be converted to the new patch architecture.
+        <translation>Dieses Projekt wurde mit einer älteren Version von Halvora Ilo gespeichert. Damit alles richtig funktioniert, muss die Datei in die neue Patch-Architektur umgewandelt werden.
 
-Do you want to automatically convert and open this project?
-(A backup of your original project file will be preserved.)</translation>
+Möchten Sie dieses Projekt automatisch umwandeln und öffnen?
+(Eine Sicherung Ihrer ursprünglichen Projektdatei bleibt erhalten.)</translation>
     </message>
     <message>
         <source>Dönüşüm başarısız</source>
-        <translation type="unfinished">Dönüşüm başarısız</translation>
+        <translation>Umwandlung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Patch yeni mimariye dönüştürülemedi.
@@ -4188,215 +4227,215 @@ Do you want to automatically convert and open this project?
 %1
 
 Özgün dosyanız değiştirilmedi.</source>
-        <translation type="unfinished">Patch yeni mimariye dönüştürülemedi.
+        <translation>Der Patch konnte nicht in die neue Architektur umgewandelt werden.
 
 %1
 
-Özgün dosyanız değiştirilmedi.</translation>
+Ihre Originaldatei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Bilinmeyen bir veri hatası oluştu.</source>
-        <translation type="unfinished">Bilinmeyen bir veri hatası oluştu.</translation>
+        <translation>Ein unbekannter Datenfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Hata: Patch dosyası kaydedilemedi.</source>
-        <translation type="unfinished">Hata: Patch dosyası kaydedilemedi.</translation>
+        <translation>Fehler: Die Patch-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>This image has no content to export.</source>
-        <translation type="unfinished">This image has no content to export.</translation>
+        <translation>Dieses Bild hat keinen Inhalt zum Exportieren.</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished">PNG Image (*.png)</translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>JPEG Image (*.jpeg)</source>
-        <translation type="unfinished">JPEG Image (*.jpeg)</translation>
+        <translation>JPEG-Bild (*.jpeg)</translation>
     </message>
     <message>
         <source>JPG Image (*.jpg)</source>
-        <translation type="unfinished">JPG Image (*.jpg)</translation>
+        <translation>JPG-Bild (*.jpg)</translation>
     </message>
     <message>
         <source>Save Image As</source>
-        <translation type="unfinished">Save Image As</translation>
+        <translation>Bild speichern unter</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished">Save Image</translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Image Saved</source>
-        <translation type="unfinished">Image Saved</translation>
+        <translation>Bild gespeichert</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished">Save Failed</translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>The image was saved successfully.</source>
-        <translation type="unfinished">The image was saved successfully.</translation>
+        <translation>Das Bild wurde gespeichert.</translation>
     </message>
     <message>
         <source>The image could not be saved.</source>
-        <translation type="unfinished">The image could not be saved.</translation>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Folder</translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>%3 x %4 px</source>
-        <translation type="unfinished">%3 x %4 px</translation>
+        <translation>%3 x %4 px</translation>
     </message>
     <message>
         <source>There is no image in the patch to update.</source>
-        <translation type="unfinished">There is no image in the patch to update.</translation>
+        <translation>Im Patch gibt es kein Bild zum Aktualisieren.</translation>
     </message>
     <message>
         <source>Aspect Ratio Mismatch</source>
-        <translation type="unfinished">Aspect Ratio Mismatch</translation>
+        <translation>Abweichendes Seitenverhältnis</translation>
     </message>
     <message>
         <source>The new image has a different aspect ratio</source>
-        <translation type="unfinished">The new image has a different aspect ratio</translation>
+        <translation>Das neue Bild hat ein anderes Seitenverhältnis</translation>
     </message>
     <message>
         <source>Choose how the replacement should fit into the existing image box.</source>
-        <translation type="unfinished">Choose how the replacement should fit into the existing image box.</translation>
+        <translation>Wählen Sie, wie das Ersatzbild in den vorhandenen Bildrahmen passen soll.</translation>
     </message>
     <message>
         <source>Current box</source>
-        <translation type="unfinished">Current box</translation>
+        <translation>Aktueller Rahmen</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 x %2&lt;/b&gt;</source>
-        <translation type="unfinished">&lt;b&gt;%1 x %2&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;%1 x %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>New image</source>
-        <translation type="unfinished">New image</translation>
+        <translation>Neues Bild</translation>
     </message>
     <message>
         <source>&lt;b&gt;%4 x %5&lt;/b&gt;</source>
-        <translation type="unfinished">&lt;b&gt;%4 x %5&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;%4 x %5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Keep current box (%1 x %2)</source>
-        <translation type="unfinished">Keep current box (%1 x %2)</translation>
+        <translation>Aktuellen Rahmen behalten (%1 x %2)</translation>
     </message>
     <message>
         <source>Use new size (%1 x %2)</source>
-        <translation type="unfinished">Use new size (%1 x %2)</translation>
+        <translation>Neue Größe verwenden (%1 x %2)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The patch was not changed: the output did not pause in time.</source>
-        <translation type="unfinished">The patch was not changed: the output did not pause in time.</translation>
+        <translation>Der Patch wurde nicht geändert: die Ausgabe hat nicht rechtzeitig pausiert.</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
-        <translation type="unfinished">Playlist Live Preview</translation>
+        <translation>Playlist-Live-Vorschau</translation>
     </message>
 </context>
 <context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
-        <translation type="unfinished">Render Playlist</translation>
+        <translation>Playlist rendern</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">Format:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>HPX (Art-Net Record)</source>
-        <translation type="unfinished">HPX (Art-Net Record)</translation>
+        <translation>HPX (Art-Net-Aufnahme)</translation>
     </message>
     <message>
         <source>MP4 (Video)</source>
-        <translation type="unfinished">MP4 (Video)</translation>
+        <translation>MP4 (Video)</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished">File Name:</translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">File Name</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Save Location:</source>
-        <translation type="unfinished">Save Location:</translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Select Record Location</source>
-        <translation type="unfinished">Select Record Location</translation>
+        <translation>Aufnahmeort wählen</translation>
     </message>
     <message>
         <source>Record Length:</source>
-        <translation type="unfinished">Record Length:</translation>
+        <translation>Aufnahmelänge:</translation>
     </message>
     <message>
         <source>Full Timeline</source>
-        <translation type="unfinished">Full Timeline</translation>
+        <translation>Ganze Timeline</translation>
     </message>
     <message>
         <source>Duration (Seconds)</source>
-        <translation type="unfinished">Duration (Seconds)</translation>
+        <translation>Dauer (Sekunden)</translation>
     </message>
     <message>
         <source>Period Count</source>
-        <translation type="unfinished">Period Count</translation>
+        <translation>Anzahl Perioden</translation>
     </message>
     <message>
         <source>Frame Count</source>
-        <translation type="unfinished">Frame Count</translation>
+        <translation>Anzahl Frames</translation>
     </message>
     <message>
         <source>Full Timeline: renders the timeline once, from the start to the end of the last block.
 Duration: renders exactly seconds x FPS frames; the timeline loops if it is shorter.
 Period Count: one period is one full pass of the timeline; renders N seamless loops.
 Frame Count: renders exactly N frames.</source>
-        <translation type="unfinished">Full Timeline: renders the timeline once, from the start to the end of the last block.
-Duration: renders exactly seconds x FPS frames; the timeline loops if it is shorter.
-Period Count: one period is one full pass of the timeline; renders N seamless loops.
-Frame Count: renders exactly N frames.</translation>
+        <translation>Ganze Timeline: rendert die Timeline einmal, vom Anfang bis zum Ende des letzten Blocks.
+Dauer: rendert genau Sekunden x FPS Frames; ist die Timeline kürzer, wird sie wiederholt.
+Anzahl Perioden: eine Periode ist ein voller Durchlauf der Timeline; rendert N nahtlose Schleifen.
+Anzahl Frames: rendert genau N Frames.</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>Kanalmodus:</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>Dynamischer Kanalmodus</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>512-Kanal-Modus</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>1024-Kanal-Modus</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>2048-Kanal-Modus</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>4096-Kanal-Modus</translation>
     </message>
     <message>
         <source>Dynamic: every universe is recorded up to the highest
@@ -4408,29 +4447,29 @@ Frame Count: renders exactly N frames.</translation>
 
 This applies to the recording only; broadcasting has its
   own selector in the Art-Net window.</source>
-        <translation type="unfinished">Dynamic: every universe is recorded up to the highest
-  channel it actually uses.
-512 / 1024 / 2048 / 4096: every universe is recorded at
-  exactly that length. Longer data is trimmed, shorter
-  data is padded with zeros, and the length field of the
-  packet is set accordingly.
+        <translation>Dynamisch: Jedes Universe wird bis zum höchsten tatsächlich
+  genutzten Kanal aufgenommen.
+512 / 1024 / 2048 / 4096: Jedes Universe wird mit genau
+  dieser Länge aufgenommen. Längere Daten werden gekürzt,
+  kürzere mit Nullen aufgefüllt, und das Längenfeld des
+  Pakets wird entsprechend gesetzt.
 
-This applies to the recording only; broadcasting has its
-  own selector in the Art-Net window.</translation>
+Dies gilt nur für die Aufnahme; für das Senden gibt es
+  eine eigene Auswahl im Art-Net-Fenster.</translation>
     </message>
     <message>
         <source>Video Content:</source>
-        <translation type="unfinished">Video Content:</translation>
+        <translation>Videoinhalt:</translation>
     </message>
     <message>
         <source>All Groups: every group is placed in its own cell, as in the playlist monitor.
 A single group: only that group's frame is rendered, as in its own preview.</source>
-        <translation type="unfinished">All Groups: every group is placed in its own cell, as in the playlist monitor.
-A single group: only that group's frame is rendered, as in its own preview.</translation>
+        <translation>Alle Gruppen: Jede Gruppe erhält eine eigene Zelle, wie im Playlist-Monitor.
+Eine einzelne Gruppe: Nur der Frame dieser Gruppe wird gerendert, wie in ihrer eigenen Vorschau.</translation>
     </message>
     <message>
         <source>GPS Sync Compatible Record (BALNO)</source>
-        <translation type="unfinished">GPS Sync Compatible Record (BALNO)</translation>
+        <translation>GPS-Sync-kompatible Aufnahme (BALNO)</translation>
     </message>
     <message>
         <source>BALNO: the devices synchronize themselves over GPS.
@@ -4441,18 +4480,18 @@ The recording is split into one file per group and every
 
 TOV6S units are synchronized over the cable, not over GPS;
   for them use the TOV6S box below.</source>
-        <translation type="unfinished">BALNO: the devices synchronize themselves over GPS.
+        <translation>BALNO: Die Geräte synchronisieren sich selbst über GPS.
 
-The recording is split into one file per group and every
-  file starts with the GPS-Sync metadata block. The target
-  FPS written into that block is your current FPS setting.
+Die Aufnahme wird in eine Datei pro Gruppe aufgeteilt, und jede
+  Datei beginnt mit dem GPS-Sync-Metadatenblock. Die in diesen
+  Block geschriebene Ziel-FPS ist Ihre aktuelle FPS-Einstellung.
 
-TOV6S units are synchronized over the cable, not over GPS;
-  for them use the TOV6S box below.</translation>
+TOV6S-Geräte werden über das Kabel synchronisiert, nicht über GPS;
+  verwenden Sie für sie das TOV6S-Feld unten.</translation>
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation type="unfinished">TOV6S Sync Compatible Record (Wired)</translation>
+        <translation>TOV6S-Sync-kompatible Aufnahme (Kabel)</translation>
     </message>
     <message>
         <source>TOV6S: the devices are synchronized over the cable, not
@@ -4466,53 +4505,53 @@ The only difference is the target FPS written into the
   universe of the patch, not your FPS setting, so that
   every cable-synchronized TOV6S runs at the same pace.
   Your FPS setting itself is not touched.</source>
-        <translation type="unfinished">TOV6S: the devices are synchronized over the cable, not
-  over GPS.
+        <translation>TOV6S: Die Geräte werden über das Kabel synchronisiert,
+  nicht über GPS.
 
-The recording is split into one file per group exactly as
-  in the GPS path; the record mechanism is the same.
+Die Aufnahme wird genau wie beim GPS-Weg in eine Datei pro
+  Gruppe aufgeteilt; das Aufnahmeverfahren ist dasselbe.
 
-The only difference is the target FPS written into the
-  metadata: it is the FPS recommended for the heaviest
-  universe of the patch, not your FPS setting, so that
-  every cable-synchronized TOV6S runs at the same pace.
-  Your FPS setting itself is not touched.</translation>
+Der einzige Unterschied ist die in die Metadaten geschriebene
+  Ziel-FPS: Es ist die FPS, die für das am stärksten belastete
+  Universe des Patches empfohlen wird, nicht Ihre FPS-Einstellung,
+  damit alle kabelsynchronisierten TOV6S im gleichen Takt laufen.
+  Ihre FPS-Einstellung selbst bleibt unverändert.</translation>
     </message>
     <message>
         <source>Start Render</source>
-        <translation type="unfinished">Start Render</translation>
+        <translation>Rendern starten</translation>
     </message>
     <message>
         <source>All Groups (Monitor)</source>
-        <translation type="unfinished">All Groups (Monitor)</translation>
+        <translation>Alle Gruppen (Monitor)</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished">Confirmation</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Start Render (HPX)</source>
-        <translation type="unfinished">Start Render (HPX)</translation>
+        <translation>Rendern starten (HPX)</translation>
     </message>
     <message>
         <source>Start Render (MP4)</source>
-        <translation type="unfinished">Start Render (MP4)</translation>
+        <translation>Rendern starten (MP4)</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished">Duration: %1</translation>
+        <translation>Dauer: %1</translation>
     </message>
     <message>
         <source>Rate: %1 FPS</source>
-        <translation type="unfinished">Rate: %1 FPS</translation>
+        <translation>Rate: %1 FPS</translation>
     </message>
     <message>
         <source>Target: %1 frames  (timeline %2)</source>
-        <translation type="unfinished">Target: %1 frames  (timeline %2)</translation>
+        <translation>Ziel: %1 Frames  (Timeline %2)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The following file(s) already exist and will be replaced when the render completes successfully:
@@ -4520,31 +4559,31 @@ The only difference is the target FPS written into the
 %1
 
 Do you want to continue?</source>
-        <translation type="unfinished">The following file(s) already exist and will be replaced when the render completes successfully:
+        <translation>Die folgenden Dateien existieren bereits und werden ersetzt, wenn das Rendern erfolgreich abgeschlossen ist:
 
 %1
 
-Do you want to continue?</translation>
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished">Select Directory</translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"> s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> period(s)</source>
-        <translation type="unfinished"> period(s)</translation>
+        <translation> Periode(n)</translation>
     </message>
     <message>
         <source> frame(s)</source>
-        <translation type="unfinished"> frame(s)</translation>
+        <translation> Frame(s)</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</translation>
+        <translation>Diese Funktion passt das aufgenommene Paket ausschließlich für GPS-synchronisierte BALNO-Geräte an. Es kann nicht auf Geräten abgespielt werden, die für andere Geräte und Zwecke gekauft wurden. Jede Gruppe wird in eine eigene Aufnahmedatei getrennt. Stimmen Sie zu?</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
@@ -4552,11 +4591,11 @@ Do you want to continue?</translation>
 No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.
 
 Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+        <translation>Diese Funktion passt das aufgenommene Paket ausschließlich für kabelsynchronisierte TOV6S-Geräte an. Es kann nicht auf Geräten abgespielt werden, die für andere Geräte und Zwecke gekauft wurden. Jede Gruppe wird in eine eigene Aufnahmedatei getrennt.
 
-No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.
+Im Patch wurde kein angesteuerter Kanal gefunden, daher behält die Aufnahme Ihre aktuelle Einstellung von %1 FPS.
 
-Do you approve?</translation>
+Stimmen Sie zu?</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
@@ -4564,108 +4603,108 @@ Do you approve?</translation>
 The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.
 
 Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+        <translation>Diese Funktion passt das aufgenommene Paket ausschließlich für kabelsynchronisierte TOV6S-Geräte an. Es kann nicht auf Geräten abgespielt werden, die für andere Geräte und Zwecke gekauft wurden. Jede Gruppe wird in eine eigene Aufnahmedatei getrennt.
 
-The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.
+Die in die Aufnahme geschriebene Ziel-FPS beträgt %1 (empfohlen für das am stärksten belastete Universe des Patches), nicht Ihre aktuelle Einstellung von %2 FPS. Ihre FPS-Einstellung wird nicht geändert.
 
-Do you approve?</translation>
+Stimmen Sie zu?</translation>
     </message>
     <message>
         <source>Please check file name and location.</source>
-        <translation type="unfinished">Please check file name and location.</translation>
+        <translation>Bitte Dateiname und Speicherort prüfen.</translation>
     </message>
     <message>
         <source>The file name contains characters that are not allowed: %1</source>
-        <translation type="unfinished">The file name contains characters that are not allowed: %1</translation>
+        <translation>Der Dateiname enthält unzulässige Zeichen: %1</translation>
     </message>
     <message>
         <source>The save location does not exist:
 %1</source>
-        <translation type="unfinished">The save location does not exist:
+        <translation>Der Speicherort existiert nicht:
 %1</translation>
     </message>
     <message>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
-        <translation type="unfinished">The timeline is empty. Add at least one animation before rendering.</translation>
+        <translation>Die Timeline ist leer. Fügen Sie vor dem Rendern mindestens eine Animation hinzu.</translation>
     </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
     <message>
         <source>Rendering Playlist</source>
-        <translation type="unfinished">Rendering Playlist</translation>
+        <translation>Playlist wird gerendert</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">Open Folder</translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel Render</source>
-        <translation type="unfinished">Cancel Render</translation>
+        <translation>Rendern abbrechen</translation>
     </message>
     <message>
         <source>Rendering playlist as %1</source>
-        <translation type="unfinished">Rendering playlist as %1</translation>
+        <translation>Playlist wird als %1 gerendert</translation>
     </message>
     <message>
         <source>Preparing render...</source>
-        <translation type="unfinished">Preparing render...</translation>
+        <translation>Rendern wird vorbereitet …</translation>
     </message>
     <message>
         <source>Final checks in progress</source>
-        <translation type="unfinished">Final checks in progress</translation>
+        <translation>Abschließende Prüfungen laufen</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished">Rendering frames...</translation>
+        <translation>Frames werden gerendert …</translation>
     </message>
     <message>
         <source>Finalizing output files...</source>
-        <translation type="unfinished">Finalizing output files...</translation>
+        <translation>Ausgabedateien werden fertiggestellt …</translation>
     </message>
     <message>
         <source>Frames: %1 / %2</source>
-        <translation type="unfinished">Frames: %1 / %2</translation>
+        <translation>Frames: %1 / %2</translation>
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation type="unfinished">Elapsed: %1</translation>
+        <translation>Vergangen: %1</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation type="unfinished">Remaining: %1</translation>
+        <translation>Verbleibend: %1</translation>
     </message>
     <message>
         <source>Render completed</source>
-        <translation type="unfinished">Render completed</translation>
+        <translation>Rendern abgeschlossen</translation>
     </message>
     <message>
         <source>The output was written and verified.</source>
-        <translation type="unfinished">The output was written and verified.</translation>
+        <translation>Die Ausgabe wurde geschrieben und geprüft.</translation>
     </message>
     <message>
         <source>Render cancelled</source>
-        <translation type="unfinished">Render cancelled</translation>
+        <translation>Rendern abgebrochen</translation>
     </message>
     <message>
         <source>The render was cancelled. No output file was kept.</source>
-        <translation type="unfinished">The render was cancelled. No output file was kept.</translation>
+        <translation>Das Rendern wurde abgebrochen. Es wurde keine Ausgabedatei behalten.</translation>
     </message>
     <message>
         <source>Render failed</source>
-        <translation type="unfinished">Render failed</translation>
+        <translation>Rendern fehlgeschlagen</translation>
     </message>
     <message>
         <source>The render could not be completed. No output file was kept.</source>
-        <translation type="unfinished">The render could not be completed. No output file was kept.</translation>
+        <translation>Das Rendern konnte nicht abgeschlossen werden. Es wurde keine Ausgabedatei behalten.</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished">Cancelling...</translation>
+        <translation>Wird abgebrochen …</translation>
     </message>
 </context>
 <context>
@@ -4674,824 +4713,824 @@ Do you approve?</translation>
         <source>Writing to the file failed:
 %1
 %2</source>
-        <translation type="unfinished">Writing to the file failed:
+        <translation>Schreiben in die Datei fehlgeschlagen:
 %1
 %2</translation>
     </message>
     <message>
         <source>No DMX data could be produced. The groups have no LED mapping in the playlist preview.</source>
-        <translation type="unfinished">No DMX data could be produced. The groups have no LED mapping in the playlist preview.</translation>
+        <translation>Es konnten keine DMX-Daten erzeugt werden. Die Gruppen haben in der Playlist-Vorschau keine LED-Zuordnung.</translation>
     </message>
     <message>
         <source>Could not open the file for writing:
 %1
 %2</source>
-        <translation type="unfinished">Could not open the file for writing:
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden:
 %1
 %2</translation>
     </message>
     <message>
         <source>Verification failed: %1 could not be read back.</source>
-        <translation type="unfinished">Verification failed: %1 could not be read back.</translation>
+        <translation>Prüfung fehlgeschlagen: %1 konnte nicht zurückgelesen werden.</translation>
     </message>
     <message>
         <source>Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.</source>
-        <translation type="unfinished">Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: %2 Bytes wurden geschrieben, aber %3 Bytes auf dem Datenträger gefunden.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header does not match the written data.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header does not match the written data.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Der GPS-Header passt nicht zu den geschriebenen Daten.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header reports %2 frames instead of %3.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header reports %2 frames instead of %3.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Der GPS-Header meldet %2 Frames statt %3.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header frame size does not match the records.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header frame size does not match the records.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Die Frame-Größe im GPS-Header passt nicht zu den Datensätzen.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the file ends early at frame %2.</source>
-        <translation type="unfinished">Verification failed for %1: the file ends early at frame %2.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Die Datei endet vorzeitig bei Frame %2.</translation>
     </message>
     <message>
         <source>Verification failed for %1: packet %2 of frame %3 is malformed.</source>
-        <translation type="unfinished">Verification failed for %1: packet %2 of frame %3 is malformed.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Paket %2 von Frame %3 ist fehlerhaft.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the time stamp of frame %2 is wrong.</source>
-        <translation type="unfinished">Verification failed for %1: the time stamp of frame %2 is wrong.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Der Zeitstempel von Frame %2 ist falsch.</translation>
     </message>
     <message>
         <source>Verification failed for %1: unexpected data after the last frame.</source>
-        <translation type="unfinished">Verification failed for %1: unexpected data after the last frame.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: unerwartete Daten nach dem letzten Frame.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the checksum of the file does not match the rendered data.</source>
-        <translation type="unfinished">Verification failed for %1: the checksum of the file does not match the rendered data.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Die Prüfsumme der Datei passt nicht zu den gerenderten Daten.</translation>
     </message>
     <message>
         <source>%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified</source>
-        <translation type="unfinished">%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified</translation>
+        <translation>%1: GPS-Header OK (%2 Frames, %3 Universes, %4 FPS), %5, Prüfsumme bestätigt</translation>
     </message>
     <message>
         <source>%1: %2 frames x %3 packets, %4, checksum verified</source>
-        <translation type="unfinished">%1: %2 frames x %3 packets, %4, checksum verified</translation>
+        <translation>%1: %2 Frames x %3 Pakete, %4, Prüfsumme bestätigt</translation>
     </message>
     <message>
         <source>Could not replace %1 with the rendered file.</source>
-        <translation type="unfinished">Could not replace %1 with the rendered file.</translation>
+        <translation>%1 konnte nicht durch die gerenderte Datei ersetzt werden.</translation>
     </message>
     <message>
         <source>The video encoder stopped unexpectedly.
 %1</source>
-        <translation type="unfinished">The video encoder stopped unexpectedly.
+        <translation>Der Video-Encoder wurde unerwartet beendet.
 %1</translation>
     </message>
     <message>
         <source>ffmpeg.exe was not found next to the application:
 %1</source>
-        <translation type="unfinished">ffmpeg.exe was not found next to the application:
+        <translation>ffmpeg wurde nicht neben dem Programm gefunden:
 %1</translation>
     </message>
     <message>
         <source>Invalid video size.</source>
-        <translation type="unfinished">Invalid video size.</translation>
+        <translation>Ungültige Videogröße.</translation>
     </message>
     <message>
         <source>The video encoder (ffmpeg) could not be started.</source>
-        <translation type="unfinished">The video encoder (ffmpeg) could not be started.</translation>
+        <translation>Der Video-Encoder (ffmpeg) konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The video encoder reported an error:
 %1</source>
-        <translation type="unfinished">The video encoder reported an error:
+        <translation>Der Video-Encoder hat einen Fehler gemeldet:
 %1</translation>
     </message>
     <message>
         <source>Verification failed: the video file %1 was not created.</source>
-        <translation type="unfinished">Verification failed: the video file %1 was not created.</translation>
+        <translation>Prüfung fehlgeschlagen: Die Videodatei %1 wurde nicht erstellt.</translation>
     </message>
     <message>
         <source>Verification failed: ffmpeg could not be started to check %1.</source>
-        <translation type="unfinished">Verification failed: ffmpeg could not be started to check %1.</translation>
+        <translation>Prüfung fehlgeschlagen: ffmpeg konnte zum Prüfen von %1 nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Verification failed: %1 could not be read as a video.
 %2</source>
-        <translation type="unfinished">Verification failed: %1 could not be read as a video.
+        <translation>Prüfung fehlgeschlagen: %1 konnte nicht als Video gelesen werden.
 %2</translation>
     </message>
     <message>
         <source>Verification failed for %1: the video contains %2 frames but %3 were rendered.</source>
-        <translation type="unfinished">Verification failed for %1: the video contains %2 frames but %3 were rendered.</translation>
+        <translation>Prüfung fehlgeschlagen für %1: Das Video enthält %2 Frames, gerendert wurden aber %3.</translation>
     </message>
     <message>
         <source>%1: %2 frames verified (%3 x %4, %5 FPS), %6</source>
-        <translation type="unfinished">%1: %2 frames verified (%3 x %4, %5 FPS), %6</translation>
+        <translation>%1: %2 Frames geprüft (%3 x %4, %5 FPS), %6</translation>
     </message>
     <message>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
-        <translation type="unfinished">The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</translation>
+        <translation>Die Corvane „%1“ der Gruppe „%2“ verwendet Net %3, SubNet %4, Universe %5. Eine Aufnahme fasst nur Net 0–127, SubNet 0–15 und Universe 0–15; ändern Sie ihre Adresse im Patch.</translation>
     </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
     <message>
         <source>Select Playlist</source>
-        <translation type="unfinished">Select Playlist</translation>
+        <translation>Playlist auswählen</translation>
     </message>
     <message>
         <source>Open Playlist from File Explorer</source>
-        <translation type="unfinished">Open Playlist from File Explorer</translation>
+        <translation>Playlist aus dem Dateimanager öffnen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Open Halvora Playlist</source>
-        <translation type="unfinished">Open Halvora Playlist</translation>
+        <translation>Halvora-Playlist öffnen</translation>
     </message>
     <message>
         <source>Halvora Playlist files (*.hpn)</source>
-        <translation type="unfinished">Halvora Playlist files (*.hpn)</translation>
+        <translation>Halvora-Playlist-Dateien (*.hpn)</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWindow</name>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Preview</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>color: white; background: transparent;</source>
-        <translation type="unfinished">color: white; background: transparent;</translation>
+        <translation>color: white; background: transparent;</translation>
     </message>
     <message>
         <source>Displayed Group</source>
-        <translation type="unfinished">Displayed Group</translation>
+        <translation>Angezeigte Gruppe</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</translation>
     </message>
     <message>
         <source>All Groups</source>
-        <translation type="unfinished">All Groups</translation>
+        <translation>Alle Gruppen</translation>
     </message>
     <message>
         <source>color: rgb(240, 130, 32); background: transparent;</source>
-        <translation type="unfinished">color: rgb(240, 130, 32); background: transparent;</translation>
+        <translation>color: rgb(240, 130, 32); background: transparent;</translation>
     </message>
     <message>
         <source>Animation Name</source>
-        <translation type="unfinished">Animation Name</translation>
+        <translation>Animationsname</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>Zielgruppe</translation>
     </message>
     <message>
         <source>Audio Connection</source>
-        <translation type="unfinished">Audio Connection</translation>
+        <translation>Audioverbindung</translation>
     </message>
     <message>
         <source>color: rgb(225, 135, 60); background: transparent;</source>
-        <translation type="unfinished">color: rgb(225, 135, 60); background: transparent;</translation>
+        <translation>color: rgb(225, 135, 60); background: transparent;</translation>
     </message>
     <message>
         <source>0000.00/0000.00</source>
-        <translation type="unfinished">0000.00/0000.00</translation>
+        <translation>0000.00/0000.00</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
 QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</source>
-        <translation type="unfinished">QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
+        <translation>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
 QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</translation>
     </message>
     <message>
         <source>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
 QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
+        <translation>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
 QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Enhancement</source>
-        <translation type="unfinished">Enhancement</translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
         <source>White Conf.</source>
-        <translation type="unfinished">White Conf.</translation>
+        <translation>Weiß-Konf.</translation>
     </message>
     <message>
         <source>Playlist List</source>
-        <translation type="unfinished">Playlist List</translation>
+        <translation>Playlist-Liste</translation>
     </message>
     <message>
         <source>Animation List</source>
-        <translation type="unfinished">Animation List</translation>
+        <translation>Animationsliste</translation>
     </message>
     <message>
         <source>White Ch. Conf.</source>
-        <translation type="unfinished">White Ch. Conf.</translation>
+        <translation>Weißkanal-Konf.</translation>
     </message>
     <message>
         <source>Frame Edit</source>
-        <translation type="unfinished">Frame Edit</translation>
+        <translation>Frame bearbeiten</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation type="unfinished">Playlist Preview</translation>
+        <translation>Playlist-Vorschau</translation>
     </message>
     <message>
         <source>A screen recording is already in progress.</source>
-        <translation type="unfinished">A screen recording is already in progress.</translation>
+        <translation>Eine Bildschirmaufnahme läuft bereits.</translation>
     </message>
     <message>
         <source>Screen recording failed.
 %1</source>
-        <translation type="unfinished">Screen recording failed.
+        <translation>Bildschirmaufnahme fehlgeschlagen.
 %1</translation>
     </message>
     <message>
         <source>The recorded file could not be found:
 %1</source>
-        <translation type="unfinished">The recorded file could not be found:
+        <translation>Die aufgenommene Datei wurde nicht gefunden:
 %1</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; '%1' was not added. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; '%1' was not added. Please try again.</translation>
+        <translation>Die Ausgabe ist belegt und hat nicht rechtzeitig pausiert; „%1“ wurde nicht hinzugefügt. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>'%1' was added to the source list but could not be placed on the timeline; you can add it by dragging.</source>
-        <translation type="unfinished">'%1' was added to the source list but could not be placed on the timeline; you can add it by dragging.</translation>
+        <translation>„%1“ wurde zur Quellenliste hinzugefügt, konnte aber nicht auf der Timeline platziert werden; Sie können es per Ziehen hinzufügen.</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished">Intro</translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished">Outro</translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished">Transition</translation>
+        <translation>Übergang</translation>
     </message>
     <message>
         <source>Load Error</source>
-        <translation type="unfinished">Load Error</translation>
+        <translation>Ladefehler</translation>
     </message>
     <message>
         <source>The file could not be opened for reading:
 %1</source>
-        <translation type="unfinished">The file could not be opened for reading:
+        <translation>Die Datei konnte nicht zum Lesen geöffnet werden:
 %1</translation>
     </message>
     <message>
         <source>JSON Error</source>
-        <translation type="unfinished">JSON Error</translation>
+        <translation>JSON-Fehler</translation>
     </message>
     <message>
         <source>The file is corrupted or invalid:
 %1</source>
-        <translation type="unfinished">The file is corrupted or invalid:
+        <translation>Die Datei ist beschädigt oder ungültig:
 %1</translation>
     </message>
     <message>
         <source>The playlist's sources could not be added while the output was busy. Please try again.</source>
-        <translation type="unfinished">The playlist's sources could not be added while the output was busy. Please try again.</translation>
+        <translation>Die Quellen der Playlist konnten nicht hinzugefügt werden, während die Ausgabe belegt war. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished">Save Error</translation>
+        <translation>Speicherfehler</translation>
     </message>
     <message>
         <source>The playlist could not be saved:
 %1</source>
-        <translation type="unfinished">The playlist could not be saved:
+        <translation>Die Playlist konnte nicht gespeichert werden:
 %1</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished">Save Playlist</translation>
+        <translation>Playlist speichern</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished">Playlist Name:</translation>
+        <translation>Playlist-Name:</translation>
     </message>
     <message>
         <source>"%1" cannot be used as a playlist name. Please type a name without folders or special characters.</source>
-        <translation type="unfinished">"%1" cannot be used as a playlist name. Please type a name without folders or special characters.</translation>
+        <translation>„%1“ kann nicht als Playlist-Name verwendet werden. Bitte geben Sie einen Namen ohne Ordner oder Sonderzeichen ein.</translation>
     </message>
     <message>
         <source>A playlist named "%1" already exists. Replace it?</source>
-        <translation type="unfinished">A playlist named "%1" already exists. Replace it?</translation>
+        <translation>Eine Playlist namens „%1“ existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>Save Playlist As</source>
-        <translation type="unfinished">Save Playlist As</translation>
+        <translation>Playlist speichern unter</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished">New Project</translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>A new project is being created.</source>
-        <translation type="unfinished">A new project is being created.</translation>
+        <translation>Ein neues Projekt wird angelegt.</translation>
     </message>
     <message>
         <source>A playlist timeline is open and it will be reset.
 
 Do you want to save the playlist first?</source>
-        <translation type="unfinished">A playlist timeline is open and it will be reset.
+        <translation>Eine Playlist-Timeline ist geöffnet und wird zurückgesetzt.
 
-Do you want to save the playlist first?</translation>
+Möchten Sie die Playlist zuerst speichern?</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished">Open...</translation>
+        <translation>Öffnen …</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Save As...</translation>
+        <translation>Speichern unter …</translation>
     </message>
     <message>
         <source>Close Playlist Editor</source>
-        <translation type="unfinished">Close Playlist Editor</translation>
+        <translation>Playlist-Editor schließen</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Open Scheduling Screen</source>
-        <translation type="unfinished">Open Scheduling Screen</translation>
+        <translation>Zeitplan-Fenster öffnen</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished">Render</translation>
+        <translation>Rendern</translation>
     </message>
     <message>
         <source>Render as HPX (Art-Net Record)...</source>
-        <translation type="unfinished">Render as HPX (Art-Net Record)...</translation>
+        <translation>Als HPX rendern (Art-Net-Aufnahme) …</translation>
     </message>
     <message>
         <source>Render as MP4 (Video)...</source>
-        <translation type="unfinished">Render as MP4 (Video)...</translation>
+        <translation>Als MP4 rendern (Video) …</translation>
     </message>
     <message>
         <source>A render is already running.</source>
-        <translation type="unfinished">A render is already running.</translation>
+        <translation>Es läuft bereits ein Rendervorgang.</translation>
     </message>
     <message>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
-        <translation type="unfinished">The timeline is empty. Add at least one animation before rendering.</translation>
+        <translation>Die Timeline ist leer. Fügen Sie vor dem Rendern mindestens eine Animation hinzu.</translation>
     </message>
     <message>
         <source>The file name contains characters that are not allowed: %1</source>
-        <translation type="unfinished">The file name contains characters that are not allowed: %1</translation>
+        <translation>Der Dateiname enthält unzulässige Zeichen: %1</translation>
     </message>
     <message>
         <source>The playlist preview is not ready.</source>
-        <translation type="unfinished">The playlist preview is not ready.</translation>
+        <translation>Die Playlist-Vorschau ist nicht bereit.</translation>
     </message>
     <message>
         <source>The patch has no groups to render.</source>
-        <translation type="unfinished">The patch has no groups to render.</translation>
+        <translation>Der Patch enthält keine Gruppen zum Rendern.</translation>
     </message>
     <message>
         <source>The selected group for the video could not be found.</source>
-        <translation type="unfinished">The selected group for the video could not be found.</translation>
+        <translation>Die für das Video gewählte Gruppe wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Set Target Group</source>
-        <translation type="unfinished">Set Target Group</translation>
+        <translation>Zielgruppe festlegen</translation>
     </message>
     <message>
         <source>Select Target Group:</source>
-        <translation type="unfinished">Select Target Group:</translation>
+        <translation>Zielgruppe wählen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; the source was not added. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; the source was not added. Please try again.</translation>
+        <translation>Die Ausgabe ist belegt und hat nicht rechtzeitig pausiert; die Quelle wurde nicht hinzugefügt. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Add Source</source>
-        <translation type="unfinished">Add Source</translation>
+        <translation>Quelle hinzufügen</translation>
     </message>
     <message>
         <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation type="unfinished">Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</translation>
+        <translation>Unterstützte Dateien (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animationsdateien (*.hanim);;Bilddateien (*.png *.jpg *.jpeg *.bmp);;Videodateien (*.mp4 *.avi *.mov *.mkv);;Audiodateien (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>The animation file could not be opened: %1</source>
-        <translation type="unfinished">The animation file could not be opened: %1</translation>
+        <translation>Die Animationsdatei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Invalid animation file (missing preset id): %1</source>
-        <translation type="unfinished">Invalid animation file (missing preset id): %1</translation>
+        <translation>Ungültige Animationsdatei (Preset-ID fehlt): %1</translation>
     </message>
     <message>
         <source>The animation file could not be loaded: %1</source>
-        <translation type="unfinished">The animation file could not be loaded: %1</translation>
+        <translation>Die Animationsdatei konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>The audio file could not be read or is corrupted.</source>
-        <translation type="unfinished">The audio file could not be read or is corrupted.</translation>
+        <translation>Die Audiodatei konnte nicht gelesen werden oder ist beschädigt.</translation>
     </message>
     <message>
         <source>Unsupported file format: .%1</source>
-        <translation type="unfinished">Unsupported file format: .%1</translation>
+        <translation>Nicht unterstütztes Dateiformat: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
-        <translation type="unfinished">'%1' is already in the list.</translation>
+        <translation>„%1“ ist bereits in der Liste.</translation>
     </message>
     <message>
         <source>Kaynak '%1' başarıyla eklendi.</source>
-        <translation type="unfinished">Kaynak '%1' başarıyla eklendi.</translation>
+        <translation>Quelle „%1“ wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished">Screen Recorder</translation>
+        <translation>Bildschirmrekorder</translation>
     </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished">Project Name</translation>
+        <translation>Projektname</translation>
     </message>
 </context>
 <context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished">Open Project</translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Remove Project from List</source>
-        <translation type="unfinished">Remove Project from List</translation>
+        <translation>Projekt aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Double-click to open</source>
-        <translation type="unfinished">Double-click to open</translation>
+        <translation>Doppelklick zum Öffnen</translation>
     </message>
 </context>
 <context>
     <name>RecentProjectsList</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Remove this project from the recent list? The project file itself will not be deleted.</source>
-        <translation type="unfinished">Remove this project from the recent list? The project file itself will not be deleted.</translation>
+        <translation>Dieses Projekt aus der Liste der zuletzt verwendeten entfernen? Die Projektdatei selbst wird nicht gelöscht.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The project was not found at the given location. The entry is being removed from the list.</source>
-        <translation type="unfinished">The project was not found at the given location. The entry is being removed from the list.</translation>
+        <translation>Das Projekt wurde am angegebenen Ort nicht gefunden. Der Eintrag wird aus der Liste entfernt.</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
     <message>
         <source>Release Notes: v%1</source>
-        <translation type="unfinished">Release Notes: v%1</translation>
+        <translation>Versionshinweise: v%1</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished">Release Notes</translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>background-color: rgb(0, 51, 74);</source>
-        <translation type="unfinished">background-color: rgb(0, 51, 74);</translation>
+        <translation>background-color: rgb(0, 51, 74);</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(229, 115, 42);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(229, 115, 42);</translation>
     </message>
     <message>
         <source>Release notes are not available on this computer yet.
 
 They are downloaded automatically after an update.</source>
-        <translation type="unfinished">Release notes are not available on this computer yet.
+        <translation>Versionshinweise sind auf diesem Computer noch nicht verfügbar.
 
-They are downloaded automatically after an update.</translation>
+Sie werden nach einem Update automatisch heruntergeladen.</translation>
     </message>
 </context>
 <context>
     <name>SceneProfileWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished">Color Space</translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>CMY</source>
-        <translation type="unfinished">CMY</translation>
+        <translation>CMY</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished">HSL</translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished">HSV</translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>LAB</source>
-        <translation type="unfinished">LAB</translation>
+        <translation>LAB</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished">RGB</translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>YCbCr</source>
-        <translation type="unfinished">YCbCr</translation>
+        <translation>YCbCr</translation>
     </message>
     <message>
         <source>YUV</source>
-        <translation type="unfinished">YUV</translation>
+        <translation>YUV</translation>
     </message>
     <message>
         <source>XYZ</source>
-        <translation type="unfinished">XYZ</translation>
+        <translation>XYZ</translation>
     </message>
     <message>
         <source>Saved Colors</source>
-        <translation type="unfinished">Saved Colors</translation>
+        <translation>Gespeicherte Farben</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation type="unfinished">Target Color</translation>
+        <translation>Zielfarbe</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Clr 
 All</source>
-        <translation type="unfinished">Clr 
-All</translation>
+        <translation>Alle
+löschen</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation type="unfinished">R:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation type="unfinished">G:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation type="unfinished">B:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all colors?</source>
-        <translation type="unfinished">Are you sure you want to delete all colors?</translation>
+        <translation>Möchten Sie wirklich alle Farben löschen?</translation>
     </message>
 </context>
 <context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished">Double-click to rename</translation>
+        <translation>Doppelklick zum Umbenennen</translation>
     </message>
     <message>
         <source>Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset and location.</source>
-        <translation type="unfinished">Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset and location.</translation>
+        <translation>Neu berechnet aus Datum, Modus (manuell / Sonnenaufgang / Sonnenuntergang), Versatz und Ort des Zeitplans.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">Always</translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Play Forever is enabled.</source>
-        <translation type="unfinished">Play Forever is enabled.</translation>
+        <translation>„Endlos abspielen“ ist aktiviert.</translation>
     </message>
 </context>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</source>
-        <translation type="unfinished">QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
+        <translation>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Scheduling Profile</source>
-        <translation type="unfinished">Scheduling Profile</translation>
+        <translation>Zeitplanprofil</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Scheduling Name</source>
-        <translation type="unfinished">Scheduling Name</translation>
+        <translation>Zeitplanname</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</source>
-        <translation type="unfinished">NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</translation>
+        <translation>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</translation>
     </message>
     <message>
         <source>Scheduling Priority</source>
-        <translation type="unfinished">Scheduling Priority</translation>
+        <translation>Zeitplanpriorität</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</source>
-        <translation type="unfinished">NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</translation>
+        <translation>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished">Country</translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished">State</translation>
+        <translation>Bundesland</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">City</translation>
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play Forever</source>
-        <translation type="unfinished">Play Forever</translation>
+        <translation>Endlos abspielen</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished">Select Color</translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>Scheduling Settings</source>
-        <translation type="unfinished">Scheduling Settings</translation>
+        <translation>Zeitplaneinstellungen</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished">Start Date</translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished">End Date</translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Year</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5501,7 +5540,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5511,63 +5550,63 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Month</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hour</translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished">January</translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished">February</translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished">March</translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished">April</translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished">May</translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished">June</translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished">July</translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished">August</translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished">September</translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished">October</translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished">November</translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished">December</translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5577,7 +5616,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5587,27 +5626,27 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished">Sunset</translation>
+        <translation>Sonnenuntergang</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Sunrise</translation>
+        <translation>Sonnenaufgang</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Day</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished">Offset</translation>
+        <translation>Versatz</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5617,7 +5656,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5627,106 +5666,106 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">Start Time</translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">End Time</translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>background-color: rgba(60, 60, 60, 150);</source>
-        <translation type="unfinished">background-color: rgba(60, 60, 60, 150);</translation>
+        <translation>background-color: rgba(60, 60, 60, 150);</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished">Thursday</translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished">Tuesday</translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished">Monday</translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished">Wednesday</translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished">Saturday</translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished">Friday</translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished">Sunday</translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished">Weekdays</translation>
+        <translation>Werktage</translation>
     </message>
     <message>
         <source>Everyday</source>
-        <translation type="unfinished">Everyday</translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished">Weekend</translation>
+        <translation>Wochenende</translation>
     </message>
     <message>
         <source>Save and Close</source>
-        <translation type="unfinished">Save and Close</translation>
+        <translation>Speichern und schließen</translation>
     </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Scheduling Name:</source>
-        <translation type="unfinished">Scheduling Name:</translation>
+        <translation>Zeitplanname:</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
+        <translation>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play From Scheduling</source>
-        <translation type="unfinished">Play From Scheduling</translation>
+        <translation>Nach Zeitplan abspielen</translation>
     </message>
     <message>
         <source>Scheduling Priority:</source>
-        <translation type="unfinished">Scheduling Priority:</translation>
+        <translation>Zeitplanpriorität:</translation>
     </message>
     <message>
         <source>QScrollArea { border: 2px solid gray; border-radius: 4px; }
@@ -5735,7 +5774,7 @@ QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; bord
 QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
 QScrollBar::handle:horizontal:pressed { background: rgba(240, 130, 42, 200); }
 QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 16px; border-radius: 2px; }</source>
-        <translation type="unfinished">QScrollArea { border: 2px solid gray; border-radius: 4px; }
+        <translation>QScrollArea { border: 2px solid gray; border-radius: 4px; }
 QScrollBar { background: rgb(30, 30, 30); border: 1px solid rgba(150, 150, 150, 150); border-radius: 4px; }
 QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
 QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
@@ -5746,21 +5785,21 @@ QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: t
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Scheduling 1</source>
-        <translation type="unfinished">New Scheduling 1</translation>
+        <translation>Neuer Zeitplan 1</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5770,7 +5809,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5780,326 +5819,326 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished">Set Priority</translation>
+        <translation>Priorität festlegen</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation type="unfinished">Playlist Preview</translation>
+        <translation>Playlist-Vorschau</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished">Confirm Delete</translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete scheduling '%1' (Sched %2)?</source>
-        <translation type="unfinished">Are you sure you want to delete scheduling '%1' (Sched %2)?</translation>
+        <translation>Möchten Sie den Zeitplan „%1“ (Zeitplan %2) wirklich löschen?</translation>
     </message>
     <message>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
-        <translation type="unfinished">Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</translation>
+        <translation>Seine Playlist- und Zeiteinstellungen gehen verloren. Die folgenden Zeitpläne rücken um eins nach oben. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
     <message>
         <source>The screen image could not be captured.</source>
-        <translation type="unfinished">The screen image could not be captured.</translation>
+        <translation>Das Bildschirmbild konnte nicht aufgenommen werden.</translation>
     </message>
     <message>
         <source>The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</source>
-        <translation type="unfinished">The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</translation>
+        <translation>Unter Wayland kann der Desktop nicht aufgenommen werden; starten Sie das Programm in einer X11-Sitzung (QT_QPA_PLATFORM=xcb).</translation>
     </message>
 </context>
 <context>
     <name>SimulationExportDialog</name>
     <message>
         <source>Record Simulation</source>
-        <translation type="unfinished">Record Simulation</translation>
+        <translation>Simulation aufnehmen</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished">Location</translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Resolution</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished">Width:</translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished">Height:</translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished">Keep Aspect Ratio</translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>Duration for each animation (hh:mm:ss)</source>
-        <translation type="unfinished">Duration for each animation (hh:mm:ss)</translation>
+        <translation>Dauer je Animation (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Animate night cycle (17:00 -&gt; 04:00) during recording</source>
-        <translation type="unfinished">Animate night cycle (17:00 -&gt; 04:00) during recording</translation>
+        <translation>Nachtzyklus (17:00 -&gt; 04:00) während der Aufnahme animieren</translation>
     </message>
     <message>
         <source>Total Recorded: %1</source>
-        <translation type="unfinished">Total Recorded: %1</translation>
+        <translation>Insgesamt aufgenommen: %1</translation>
     </message>
     <message>
         <source>Cancel / Abort</source>
-        <translation type="unfinished">Cancel / Abort</translation>
+        <translation>Abbrechen / Verwerfen</translation>
     </message>
     <message>
         <source>Record Animation</source>
-        <translation type="unfinished">Record Animation</translation>
+        <translation>Animation aufnehmen</translation>
     </message>
     <message>
         <source>Save and Finish</source>
-        <translation type="unfinished">Save and Finish</translation>
+        <translation>Speichern und beenden</translation>
     </message>
     <message>
         <source>Save Video</source>
-        <translation type="unfinished">Save Video</translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>MP4 Video (*.mp4)</source>
-        <translation type="unfinished">MP4 Video (*.mp4)</translation>
+        <translation>MP4-Video (*.mp4)</translation>
     </message>
     <message>
         <source>Abort Recording</source>
-        <translation type="unfinished">Abort Recording</translation>
+        <translation>Aufnahme abbrechen</translation>
     </message>
     <message>
         <source>Recording is currently in progress. Abort this clip?</source>
-        <translation type="unfinished">Recording is currently in progress. Abort this clip?</translation>
+        <translation>Die Aufnahme läuft gerade. Diesen Clip abbrechen?</translation>
     </message>
     <message>
         <source>Cancel Session</source>
-        <translation type="unfinished">Cancel Session</translation>
+        <translation>Sitzung abbrechen</translation>
     </message>
     <message>
         <source>Cancel the entire recording session? All recorded clips will be lost.</source>
-        <translation type="unfinished">Cancel the entire recording session? All recorded clips will be lost.</translation>
+        <translation>Die gesamte Aufnahmesitzung abbrechen? Alle aufgenommenen Clips gehen verloren.</translation>
     </message>
     <message>
         <source>Recording...</source>
-        <translation type="unfinished">Recording...</translation>
+        <translation>Aufnahme läuft …</translation>
     </message>
     <message>
         <source>Record Clip</source>
-        <translation type="unfinished">Record Clip</translation>
+        <translation>Clip aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>SimulationExportSession</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>ffmpeg.exe not found!</source>
-        <translation type="unfinished">ffmpeg.exe not found!</translation>
+        <translation>ffmpeg nicht gefunden!</translation>
     </message>
     <message>
         <source>Failed to start ffmpeg encoder.</source>
-        <translation type="unfinished">Failed to start ffmpeg encoder.</translation>
+        <translation>Der ffmpeg-Encoder konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished">Background music</translation>
+        <translation>Hintergrundmusik</translation>
     </message>
     <message>
         <source>The selected MP3 file was not found. Select another file or clear the selection.</source>
-        <translation type="unfinished">The selected MP3 file was not found. Select another file or clear the selection.</translation>
+        <translation>Die gewählte MP3-Datei wurde nicht gefunden. Wählen Sie eine andere Datei oder leeren Sie die Auswahl.</translation>
     </message>
     <message>
         <source>Failed to start recording engine.</source>
-        <translation type="unfinished">Failed to start recording engine.</translation>
+        <translation>Die Aufnahme-Engine konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished">Export failed</translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>The video could not be encoded. Check the selected MP3 file and try again.</source>
-        <translation type="unfinished">The video could not be encoded. Check the selected MP3 file and try again.</translation>
+        <translation>Das Video konnte nicht kodiert werden. Prüfen Sie die gewählte MP3-Datei und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Success</translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Recording saved successfully!
 %1</source>
-        <translation type="unfinished">Recording saved successfully!
+        <translation>Aufnahme gespeichert!
 %1</translation>
     </message>
     <message>
         <source>Failed to save video to destination.</source>
-        <translation type="unfinished">Failed to save video to destination.</translation>
+        <translation>Das Video konnte nicht am Ziel gespeichert werden.</translation>
     </message>
     <message>
         <source>Temporary recording file not found.</source>
-        <translation type="unfinished">Temporary recording file not found.</translation>
+        <translation>Temporäre Aufnahmedatei nicht gefunden.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation type="unfinished">Clip recording aborted. Previous clips are saved.</translation>
+        <translation>Clip-Aufnahme abgebrochen. Frühere Clips sind gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>SimulationWindow</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Record / Export</source>
-        <translation type="unfinished">Record / Export</translation>
+        <translation>Aufnahme / Export</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Realistic (New)</source>
-        <translation type="unfinished">Realistic (New)</translation>
+        <translation>Realistisch (neu)</translation>
     </message>
     <message>
         <source>Classic (Legacy)</source>
-        <translation type="unfinished">Classic (Legacy)</translation>
+        <translation>Klassisch (alt)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Simulation Guide</source>
-        <translation type="unfinished">Simulation Guide</translation>
+        <translation>Simulationsanleitung</translation>
     </message>
     <message>
         <source>CLUSTER BEING EDITED</source>
-        <translation type="unfinished">CLUSTER BEING EDITED</translation>
+        <translation>BEARBEITETER CLUSTER</translation>
     </message>
     <message>
         <source>All Clusters  (edit together)</source>
-        <translation type="unfinished">All Clusters  (edit together)</translation>
+        <translation>Alle Cluster  (gemeinsam bearbeiten)</translation>
     </message>
     <message>
         <source>Copy this fixture to all clusters</source>
-        <translation type="unfinished">Copy this fixture to all clusters</translation>
+        <translation>Dieses Fixture auf alle Cluster kopieren</translation>
     </message>
     <message>
         <source>LED FIXTURE</source>
-        <translation type="unfinished">LED FIXTURE</translation>
+        <translation>LED-FIXTURE</translation>
     </message>
     <message>
         <source>Library…</source>
-        <translation type="unfinished">Library…</translation>
+        <translation>Bibliothek …</translation>
     </message>
     <message>
         <source>Pick the fixture or pixel IC used on site</source>
-        <translation type="unfinished">Pick the fixture or pixel IC used on site</translation>
+        <translation>Das vor Ort verwendete Fixture oder Pixel-IC wählen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Reset</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Restore the selected fixture's parameters</source>
-        <translation type="unfinished">Restore the selected fixture's parameters</translation>
+        <translation>Die Parameter des gewählten Fixtures wiederherstellen</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished">Save as…</translation>
+        <translation>Speichern unter …</translation>
     </message>
     <message>
         <source>Save the current parameters as a custom fixture</source>
-        <translation type="unfinished">Save the current parameters as a custom fixture</translation>
+        <translation>Die aktuellen Parameter als eigenes Fixture speichern</translation>
     </message>
     <message>
         <source>Fixture settings below apply only to "%1"  ·  %2</source>
-        <translation type="unfinished">Fixture settings below apply only to "%1"  ·  %2</translation>
+        <translation>Die folgenden Fixture-Einstellungen gelten nur für „%1“  ·  %2</translation>
     </message>
     <message>
         <source>Fixture settings below apply to all %1 clusters.</source>
-        <translation type="unfinished">Fixture settings below apply to all %1 clusters.</translation>
+        <translation>Die folgenden Fixture-Einstellungen gelten für alle %1 Cluster.</translation>
     </message>
     <message>
         <source>  (modified)</source>
-        <translation type="unfinished">  (modified)</translation>
+        <translation>  (geändert)</translation>
     </message>
     <message>
         <source>PWM %1 Hz</source>
-        <translation type="unfinished">PWM %1 Hz</translation>
+        <translation>PWM %1 Hz</translation>
     </message>
     <message>
         <source>Patch %1 channel drives this emitter</source>
-        <translation type="unfinished">Patch %1 channel drives this emitter</translation>
+        <translation>Der Patch-Kanal %1 steuert diesen Emitter</translation>
     </message>
     <message>
         <source>Wall illuminance at full white, along the beam: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</source>
-        <translation type="unfinished">Wall illuminance at full white, along the beam: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</translation>
+        <translation>Wandbeleuchtungsstärke bei vollem Weiß, entlang des Strahls: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</translation>
     </message>
     <message>
         <source>Save Custom Fixture</source>
-        <translation type="unfinished">Save Custom Fixture</translation>
+        <translation>Eigenes Fixture speichern</translation>
     </message>
     <message>
         <source>Name of the fixture as used on site:</source>
-        <translation type="unfinished">Name of the fixture as used on site:</translation>
+        <translation>Name des Fixtures, wie es vor Ort verwendet wird:</translation>
     </message>
     <message>
         <source> (custom)</source>
-        <translation type="unfinished"> (custom)</translation>
+        <translation> (eigenes)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Based on %1</source>
-        <translation type="unfinished">Based on %1</translation>
+        <translation>Basiert auf %1</translation>
     </message>
     <message>
         <source>Could not save the fixture:
 %1</source>
-        <translation type="unfinished">Could not save the fixture:
+        <translation>Das Fixture konnte nicht gespeichert werden:
 %1</translation>
     </message>
     <message>
         <source>The simulation guide is missing from this build.</source>
-        <translation type="unfinished">The simulation guide is missing from this build.</translation>
+        <translation>Die Simulationsanleitung fehlt in diesem Build.</translation>
     </message>
     <message>
         <source>The guide could not be written to:
 %1</source>
-        <translation type="unfinished">The guide could not be written to:
+        <translation>Die Anleitung konnte nicht geschrieben werden nach:
 %1</translation>
     </message>
     <message>
         <source>No PDF viewer could open the guide. It is saved here:
 %1</source>
-        <translation type="unfinished">No PDF viewer could open the guide. It is saved here:
+        <translation>Kein PDF-Betrachter konnte die Anleitung öffnen. Sie ist hier gespeichert:
 %1</translation>
     </message>
 </context>
@@ -6107,34 +6146,34 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <name>SimulationWindowLegacy</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Record / Export</source>
-        <translation type="unfinished">Record / Export</translation>
+        <translation>Aufnahme / Export</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Realistic (New)</source>
-        <translation type="unfinished">Realistic (New)</translation>
+        <translation>Realistisch (neu)</translation>
     </message>
     <message>
         <source>Classic (Legacy)</source>
-        <translation type="unfinished">Classic (Legacy)</translation>
+        <translation>Klassisch (alt)</translation>
     </message>
 </context>
 <context>
     <name>SpeedWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>QSlider {
@@ -6182,7 +6221,7 @@ QSlider::handle:vertical {
 QSlider::handle:vertical:hover {
     border: 1px solid rgba(240, 130, 32, 190);
 }</source>
-        <translation type="unfinished">QSlider {
+        <translation>QSlider {
     background: transparent;
 }
 
@@ -6231,16 +6270,16 @@ QSlider::handle:vertical:hover {
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished">1.0</translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -6266,7 +6305,7 @@ QCheckBox::indicator:unchecked {
     background: rgb(0, 26, 30);
 }
 </source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
     background: transparent;
     color: rgb(255, 255, 255);
     spacing: 5px;
@@ -6314,7 +6353,7 @@ QCheckBox::indicator:unchecked {
     background: rgb(0, 26, 30);
 }
 </source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
     background: transparent;
     color: rgb(255, 255, 255);
     spacing: 5px;
@@ -6341,196 +6380,196 @@ QCheckBox::indicator:unchecked {
     <message>
         <source>Audio
 Connection</source>
-        <translation type="unfinished">Audio
-Connection</translation>
+        <translation>Audio-
+verbindung</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Loading...</translation>
+        <translation>Wird geladen …</translation>
     </message>
 </context>
 <context>
     <name>TimelineHeader</name>
     <message>
         <source>+ Add New Layer</source>
-        <translation type="unfinished">+ Add New Layer</translation>
+        <translation>+ Neue Ebene hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
-        <translation type="unfinished">UniverseConfigWindow</translation>
+        <translation>UniverseConfigWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(50, 50, 50);</source>
-        <translation type="unfinished">background-color: rgb(50, 50, 50);</translation>
+        <translation>background-color: rgb(50, 50, 50);</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); background-color: transparent;</translation>
+        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
     </message>
     <message>
         <source>Corvane:</source>
-        <translation type="unfinished">Corvane:</translation>
+        <translation>Corvane:</translation>
     </message>
     <message>
         <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Corvane NaN</source>
-        <translation type="unfinished">Corvane NaN</translation>
+        <translation>Corvane –</translation>
     </message>
     <message>
         <source>Target IP:</source>
-        <translation type="unfinished">Target IP:</translation>
+        <translation>Ziel-IP:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>BroadCast</source>
-        <translation type="unfinished">BroadCast</translation>
+        <translation>Broadcast</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>-----------------</source>
-        <translation type="unfinished">-----------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Manual IP:</source>
-        <translation type="unfinished">Manual IP:</translation>
+        <translation>Manuelle IP:</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
     </message>
     <message>
         <source>255.255.255.255</source>
-        <translation type="unfinished">255.255.255.255</translation>
+        <translation>255.255.255.255</translation>
     </message>
     <message>
         <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation type="unfinished">QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
+        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>By Port</source>
-        <translation type="unfinished">By Port</translation>
+        <translation>Nach Port</translation>
     </message>
     <message>
         <source>By Universe </source>
-        <translation type="unfinished">By Universe </translation>
+        <translation>Nach Universe </translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished">Port No:</translation>
+        <translation>Port-Nr.:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Universe</source>
-        <translation type="unfinished">Universe</translation>
+        <translation>Universe</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished">Subnet</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished">Net</translation>
+        <translation>Net</translation>
     </message>
 </context>
 <context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color:rgb(40,40,40);</source>
-        <translation type="unfinished">background-color:rgb(40,40,40);</translation>
+        <translation>background-color:rgb(40,40,40);</translation>
     </message>
     <message>
         <source>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
 QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
 QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
 QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</source>
-        <translation type="unfinished">QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
+        <translation>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
 QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
 QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
 QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Luma</source>
-        <translation type="unfinished">Luma</translation>
+        <translation>Luma</translation>
     </message>
     <message>
         <source>Averge</source>
-        <translation type="unfinished">Averge</translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished">Median</translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Minimum Channel Value</source>
-        <translation type="unfinished">Minimum Channel Value</translation>
+        <translation>Minimaler Kanalwert</translation>
     </message>
     <message>
         <source>Saturation-Luminance</source>
-        <translation type="unfinished">Saturation-Luminance</translation>
+        <translation>Sättigung-Luminanz</translation>
     </message>
     <message>
         <source>QCheckBox { background: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Enable Auto White</source>
-        <translation type="unfinished">Enable Auto White</translation>
+        <translation>Auto-Weiß aktivieren</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 0);
+        <translation>background-color: rgba(255, 255, 255, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>HSV-SL Factor</source>
-        <translation type="unfinished">HSV-SL Factor</translation>
+        <translation>HSV-SL-Faktor</translation>
     </message>
     <message>
         <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
@@ -6540,7 +6579,7 @@ QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bo
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
 QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
@@ -6555,7 +6594,7 @@ QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
 QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
@@ -6564,183 +6603,183 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Kaltweiß</translation>
     </message>
     <message>
         <source>Enable Auto Cold White</source>
-        <translation type="unfinished">Enable Auto Cold White</translation>
+        <translation>Auto-Kaltweiß aktivieren</translation>
     </message>
     <message>
         <source>Minimum Channel Value (G,B)</source>
-        <translation type="unfinished">Minimum Channel Value (G,B)</translation>
+        <translation>Minimaler Kanalwert (G,B)</translation>
     </message>
     <message>
         <source>Blue Weighted</source>
-        <translation type="unfinished">Blue Weighted</translation>
+        <translation>Blau gewichtet</translation>
     </message>
     <message>
         <source>Blue Channel</source>
-        <translation type="unfinished">Blue Channel</translation>
+        <translation>Blaukanal</translation>
     </message>
     <message>
         <source>Cool Tint</source>
-        <translation type="unfinished">Cool Tint</translation>
+        <translation>Kühle Tönung</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Warmweiß</translation>
     </message>
     <message>
         <source>Enable Auto Warm White</source>
-        <translation type="unfinished">Enable Auto Warm White</translation>
+        <translation>Auto-Warmweiß aktivieren</translation>
     </message>
     <message>
         <source>Minimum Channel Value (R,G)</source>
-        <translation type="unfinished">Minimum Channel Value (R,G)</translation>
+        <translation>Minimaler Kanalwert (R,G)</translation>
     </message>
     <message>
         <source>Red Weight</source>
-        <translation type="unfinished">Red Weight</translation>
+        <translation>Rot-Gewichtung</translation>
     </message>
     <message>
         <source>Red Channel</source>
-        <translation type="unfinished">Red Channel</translation>
+        <translation>Rotkanal</translation>
     </message>
     <message>
         <source>Warm Tint</source>
-        <translation type="unfinished">Warm Tint</translation>
+        <translation>Warme Tönung</translation>
     </message>
     <message>
         <source>Smart Settings</source>
-        <translation type="unfinished">Smart Settings</translation>
+        <translation>Smart-Einstellungen</translation>
     </message>
     <message>
         <source>Threshold </source>
-        <translation type="unfinished">Threshold </translation>
+        <translation>Schwelle </translation>
     </message>
     <message>
         <source>Smart Control</source>
-        <translation type="unfinished">Smart Control</translation>
+        <translation>Smart-Steuerung</translation>
     </message>
     <message>
         <source>Send Only White Ch.</source>
-        <translation type="unfinished">Send Only White Ch.</translation>
+        <translation>Nur Weißkanal senden</translation>
     </message>
 </context>
 <context>
     <name>_3DPreviewPatchWindow</name>
     <message>
         <source>3D Preview</source>
-        <translation type="unfinished">3D Preview</translation>
+        <translation>3D-Vorschau</translation>
     </message>
 </context>
 <context>
     <name>_3DSceneCarouselView</name>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">Fit to Window</translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>Fit the whole patch into the view</source>
-        <translation type="unfinished">Fit the whole patch into the view</translation>
+        <translation>Den ganzen Patch in die Ansicht einpassen</translation>
     </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureOverlay</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished">Starting...</translation>
+        <translation>Wird gestartet …</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>Wird gespeichert …</translation>
     </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureSelector</name>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished">Screen Recorder</translation>
+        <translation>Bildschirmrekorder</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>Aufnahmeeinstellungen</translation>
     </message>
     <message>
         <source>Maximum duration:</source>
-        <translation type="unfinished">Maximum duration:</translation>
+        <translation>Maximale Dauer:</translation>
     </message>
     <message>
         <source>Frame rate:</source>
-        <translation type="unfinished">Frame rate:</translation>
+        <translation>Bildrate:</translation>
     </message>
     <message>
         <source>ILO windows during recording:</source>
-        <translation type="unfinished">ILO windows during recording:</translation>
+        <translation>ILO-Fenster während der Aufnahme:</translation>
     </message>
     <message>
         <source>Video recording stops automatically when it reaches this duration.</source>
-        <translation type="unfinished">Video recording stops automatically when it reaches this duration.</translation>
+        <translation>Die Videoaufnahme stoppt automatisch, wenn diese Dauer erreicht ist.</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"> sec</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> FPS</source>
-        <translation type="unfinished"> FPS</translation>
+        <translation> FPS</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Make transparent</source>
-        <translation type="unfinished">Make transparent</translation>
+        <translation>Transparent machen</translation>
     </message>
     <message>
         <source>Leave as is</source>
-        <translation type="unfinished">Leave as is</translation>
+        <translation>Unverändert lassen</translation>
     </message>
     <message>
         <source>Choose Snapshot or Video Recording; a green frame opens.
 Move the frame with the green button and resize it from its edges.
 The red button takes the snapshot or starts the recording; the square button stops it.</source>
-        <translation type="unfinished">Choose Snapshot or Video Recording; a green frame opens.
-Move the frame with the green button and resize it from its edges.
-The red button takes the snapshot or starts the recording; the square button stops it.</translation>
+        <translation>Wählen Sie Schnappschuss oder Videoaufnahme; ein grüner Rahmen öffnet sich.
+Verschieben Sie den Rahmen mit der grünen Schaltfläche und ändern Sie seine Größe an den Kanten.
+Die rote Schaltfläche macht den Schnappschuss oder startet die Aufnahme; die quadratische Schaltfläche stoppt sie.</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>Video Recording</source>
-        <translation type="unfinished">Video Recording</translation>
+        <translation>Videoaufnahme</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ilo::playlistrender::PlaylistRenderer</name>
     <message>
         <source>There is nothing to render: the timeline is empty.</source>
-        <translation type="unfinished">There is nothing to render: the timeline is empty.</translation>
+        <translation>Es gibt nichts zu rendern: die Timeline ist leer.</translation>
     </message>
     <message>
         <source>The patch has no groups to render.</source>
-        <translation type="unfinished">The patch has no groups to render.</translation>
+        <translation>Der Patch enthält keine Gruppen zum Rendern.</translation>
     </message>
     <message>
         <source>The rendered file could not be moved to its final name:
 %1</source>
-        <translation type="unfinished">The rendered file could not be moved to its final name:
+        <translation>Die gerenderte Datei konnte nicht auf ihren endgültigen Namen umbenannt werden:
 %1</translation>
     </message>
     <message>
@@ -6748,9 +6787,9 @@ The red button takes the snapshot or starts the recording; the square button sto
 
 These files were already replaced by this render:
 %1</source>
-        <translation type="unfinished">
+        <translation>
 
-These files were already replaced by this render:
+Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
 %1</translation>
     </message>
 </context>
@@ -6758,26 +6797,26 @@ These files were already replaced by this render:
     <name>ilo::settingswindows::VideoSettingsWindow</name>
     <message>
         <source>No Video Loaded</source>
-        <translation type="unfinished">No Video Loaded</translation>
+        <translation>Kein Video geladen</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Start:</translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished">End:</translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Scheduling Mode Active</source>
-        <translation type="unfinished">Scheduling Mode Active</translation>
+        <translation>Zeitplanmodus aktiv</translation>
     </message>
 </context>
 <context>
     <name>updateUpdaterThread</name>
     <message>
         <source>Update could not be applied: administrator confirmation was declined or the elevated relaunch failed.</source>
-        <translation type="unfinished">Update could not be applied: administrator confirmation was declined or the elevated relaunch failed.</translation>
+        <translation>Aktualisierung konnte nicht angewendet werden: die Administratorbestätigung wurde abgelehnt oder der Neustart mit erhöhten Rechten ist fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

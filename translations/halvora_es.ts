@@ -5,182 +5,182 @@
     <name>AboutWindow</name>
     <message>
         <source>Version: v%1rv%2</source>
-        <translation type="unfinished">Version: v%1rv%2</translation>
+        <translation>Versión: v%1rv%2</translation>
     </message>
     <message>
         <source>Halvora ILO About </source>
-        <translation type="unfinished">Halvora ILO About </translation>
+        <translation>Acerca de Halvora ILO </translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">color: rgb(255, 255, 255);</translation>
+        <translation>color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>info@halvora.example</source>
-        <translation type="unfinished">info@halvora.example</translation>
+        <translation>info@halvora.example</translation>
     </message>
     <message>
         <source>www.halvora.example</source>
-        <translation type="unfinished">www.halvora.example</translation>
+        <translation>www.halvora.example</translation>
     </message>
     <message>
         <source>Open Web Page</source>
-        <translation type="unfinished">Open Web Page</translation>
+        <translation>Abrir página web</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation type="unfinished">Türkiye</translation>
+        <translation>Turquía</translation>
     </message>
     <message>
         <source>Teknopark Cad. No: 12</source>
-        <translation type="unfinished">Teknopark Cad. No: 12</translation>
+        <translation>Teknopark Cad. No: 12</translation>
     </message>
     <message>
         <source>34906 Pendik / Istanbul</source>
-        <translation type="unfinished">34906 Pendik / Istanbul</translation>
+        <translation>34906 Pendik / Istanbul</translation>
     </message>
     <message>
         <source>Tel: +90 216 000 00 00</source>
-        <translation type="unfinished">Tel: +90 216 000 00 00</translation>
+        <translation>Tel.: +90 216 000 00 00</translation>
     </message>
     <message>
         <source>Fax: +90 216 000 00 01</source>
-        <translation type="unfinished">Fax: +90 216 000 00 01</translation>
+        <translation>Fax: +90 216 000 00 01</translation>
     </message>
     <message>
         <source>Support: support@halvora.example</source>
-        <translation type="unfinished">Support: support@halvora.example</translation>
+        <translation>Soporte: support@halvora.example</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished">Germany</translation>
+        <translation>Alemania</translation>
     </message>
     <message>
         <source>Tel: +49 30 0000 0000</source>
-        <translation type="unfinished">Tel: +49 30 0000 0000</translation>
+        <translation>Tel.: +49 30 0000 0000</translation>
     </message>
     <message>
         <source>Tel: +49 30 0000 0001</source>
-        <translation type="unfinished">Tel: +49 30 0000 0001</translation>
+        <translation>Tel.: +49 30 0000 0001</translation>
     </message>
     <message>
         <source>Lichtstrasse 7</source>
-        <translation type="unfinished">Lichtstrasse 7</translation>
+        <translation>Lichtstrasse 7</translation>
     </message>
     <message>
         <source>10115 Berlin</source>
-        <translation type="unfinished">10115 Berlin</translation>
+        <translation>10115 Berlin</translation>
     </message>
     <message>
         <source>Support: support-de@halvora.example</source>
-        <translation type="unfinished">Support: support-de@halvora.example</translation>
+        <translation>Soporte: support-de@halvora.example</translation>
     </message>
     <message>
         <source>color: rgb(255, 141, 0);</source>
-        <translation type="unfinished">color: rgb(255, 141, 0);</translation>
+        <translation>color: rgb(255, 141, 0);</translation>
     </message>
     <message>
         <source>Halvora Lighting Systems</source>
-        <translation type="unfinished">Halvora Lighting Systems</translation>
+        <translation>Halvora Lighting Systems</translation>
     </message>
 </context>
 <context>
     <name>AddDeviceWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">Device Name</translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>Enter device name...</source>
-        <translation type="unfinished">Enter device name...</translation>
+        <translation>Introduzca el nombre del dispositivo...</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>192.168.1.234</source>
-        <translation type="unfinished">192.168.1.234</translation>
+        <translation>192.168.1.234</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Universe Number</source>
-        <translation type="unfinished">Universe Number</translation>
+        <translation>Número de universo</translation>
     </message>
     <message>
         <source>Bind Index</source>
-        <translation type="unfinished">Bind Index</translation>
+        <translation>Índice de enlace</translation>
     </message>
     <message>
         <source>0x</source>
-        <translation type="unfinished">0x</translation>
+        <translation>0x</translation>
     </message>
     <message>
         <source>I/O Type</source>
-        <translation type="unfinished">I/O Type</translation>
+        <translation>Tipo de E/S</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Input</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished">Output</translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>AnimationImportDialog</name>
     <message>
         <source>Import Animations</source>
-        <translation type="unfinished">Import Animations</translation>
+        <translation>Importar animaciones</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished">Import Selected</translation>
+        <translation>Importar selección</translation>
     </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
     <message>
         <source>Art-Net</source>
-        <translation type="unfinished">Art-Net</translation>
+        <translation>Art-Net</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 0);
   color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 0);
+        <translation>background-color: rgba(255, 255, 255, 0);
   color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Halvora Node Name:</source>
-        <translation type="unfinished">Halvora Node Name:</translation>
+        <translation>Nombre del nodo Halvora:</translation>
     </message>
     <message>
         <source>QLineEdit {
@@ -191,7 +191,7 @@
    border-radius: 3px;
    padding: 2px;
   }</source>
-        <translation type="unfinished">QLineEdit {
+        <translation>QLineEdit {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Halvora-</source>
-        <translation type="unfinished">Halvora-</translation>
+        <translation>Halvora-</translation>
     </message>
     <message>
         <source>QPushButton {
@@ -220,7 +220,7 @@
   QPushButton:pressed {
    background-color: rgba(240, 130, 32, 100);
   }</source>
-        <translation type="unfinished">QPushButton {
+        <translation>QPushButton {
    background-color: rgb(0, 26, 30);
    color: white;
    border: 1px solid rgb(240, 130, 32);
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>⟲</source>
-        <translation type="unfinished">⟲</translation>
+        <translation>⟲</translation>
     </message>
     <message>
         <source>QComboBox {
@@ -268,7 +268,7 @@
    width: 10px;
    height: 10px;
   }</source>
-        <translation type="unfinished">QComboBox {
+        <translation>QComboBox {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Network Adapter:</source>
-        <translation type="unfinished">Network Adapter:</translation>
+        <translation>Adaptador de red:</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -319,7 +319,7 @@
   QCheckBox::indicator:unchecked {
    background-color: rgb(0, 26, 30);
   }</source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
    background-color: transparent;
    color: white;
    spacing: 5px;
@@ -340,11 +340,11 @@
     </message>
     <message>
         <source>Enable Art-Net</source>
-        <translation type="unfinished">Enable Art-Net</translation>
+        <translation>Activar Art-Net</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished">FPS:</translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>QSpinBox {
@@ -381,7 +381,7 @@
    width: 10px;
    height: 10px;
   }</source>
-        <translation type="unfinished">QSpinBox {
+        <translation>QSpinBox {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -418,77 +418,77 @@
     </message>
     <message>
         <source>Save and Close</source>
-        <translation type="unfinished">Save and Close</translation>
+        <translation>Guardar y cerrar</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>Modo de canales dinámico</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>Modo de 512 canales</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>Modo de 1024 canales</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>Modo de 2048 canales</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>Modo de 4096 canales</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>Modo de canales:</translation>
     </message>
 </context>
 <context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>Modo de canales:</translation>
     </message>
     <message>
         <source>GPS Sync Compatible Record (BALNO)</source>
-        <translation type="unfinished">GPS Sync Compatible Record (BALNO)</translation>
+        <translation>Grabación compatible con sincronía GPS (BALNO)</translation>
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation type="unfinished">TOV6S Sync Compatible Record (Wired)</translation>
+        <translation>Grabación compatible con sincronía TOV6S (por cable)</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>Modo de canales dinámico</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>Modo de 512 canales</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>Modo de 1024 canales</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>Modo de 2048 canales</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>Modo de 4096 canales</translation>
     </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
     <message>
         <source>AudioReactionWindow</source>
-        <translation type="unfinished">AudioReactionWindow</translation>
+        <translation>AudioReactionWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QSlider { background-color: rgba(0, 0, 0, 0); }
@@ -497,7 +497,7 @@ QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
 QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
@@ -507,20 +507,20 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Low Freq. Int.</source>
-        <translation type="unfinished">Low Freq. Int.</translation>
+        <translation>Int. frec. bajas</translation>
     </message>
     <message>
         <source>Mid Freq. Int.</source>
-        <translation type="unfinished">Mid Freq. Int.</translation>
+        <translation>Int. frec. medias</translation>
     </message>
     <message>
         <source>High Freq. Int.</source>
-        <translation type="unfinished">High Freq. Int.</translation>
+        <translation>Int. frec. altas</translation>
     </message>
     <message>
         <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
@@ -530,7 +530,7 @@ QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bo
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
 QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
@@ -540,412 +540,412 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Reset</translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
     <message>
         <source>Background MP3 (optional)</source>
-        <translation type="unfinished">Background MP3 (optional)</translation>
+        <translation>MP3 de fondo (opcional)</translation>
     </message>
     <message>
         <source>No background music</source>
-        <translation type="unfinished">No background music</translation>
+        <translation>Sin música de fondo</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Browse...</translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished">Play / Pause</translation>
+        <translation>Reproducir / Pausa</translation>
     </message>
     <message>
         <source>Select background music</source>
-        <translation type="unfinished">Select background music</translation>
+        <translation>Seleccionar música de fondo</translation>
     </message>
     <message>
         <source>MP3 audio (*.mp3)</source>
-        <translation type="unfinished">MP3 audio (*.mp3)</translation>
+        <translation>Audio MP3 (*.mp3)</translation>
     </message>
 </context>
 <context>
     <name>CorvaneWindow</name>
     <message>
         <source>Corvane Window</source>
-        <translation type="unfinished">Corvane Window</translation>
+        <translation>Ventana de Corvane</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</source>
-        <translation type="unfinished">QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
+        <translation>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
     </message>
     <message>
         <source>Corvane Settings</source>
-        <translation type="unfinished">Corvane Settings</translation>
+        <translation>Ajustes de Corvane</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); background-color: transparent;</translation>
+        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>New Corvane</source>
-        <translation type="unfinished">New Corvane</translation>
+        <translation>Nuevo Corvane</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>Grupo de destino</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Target IP</source>
-        <translation type="unfinished">Target IP</translation>
+        <translation>IP de destino</translation>
     </message>
     <message>
         <source>Target IP:</source>
-        <translation type="unfinished">Target IP:</translation>
+        <translation>IP de destino:</translation>
     </message>
     <message>
         <source>BroadCast</source>
-        <translation type="unfinished">BroadCast</translation>
+        <translation>Broadcast</translation>
     </message>
     <message>
         <source>Manual IP</source>
-        <translation type="unfinished">Manual IP</translation>
+        <translation>IP manual</translation>
     </message>
     <message>
         <source>-----------------</source>
-        <translation type="unfinished">-----------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Manual IP:</source>
-        <translation type="unfinished">Manual IP:</translation>
+        <translation>IP manual:</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
     </message>
     <message>
         <source>255.255.255.255</source>
-        <translation type="unfinished">255.255.255.255</translation>
+        <translation>255.255.255.255</translation>
     </message>
     <message>
         <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation type="unfinished">QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
+        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>Single Addition</source>
-        <translation type="unfinished">Single Addition</translation>
+        <translation>Adición individual</translation>
     </message>
     <message>
         <source>Multiple Addition</source>
-        <translation type="unfinished">Multiple Addition</translation>
+        <translation>Adición múltiple</translation>
     </message>
     <message>
         <source>Sinlge Universe</source>
-        <translation type="unfinished">Sinlge Universe</translation>
+        <translation>Universo único</translation>
     </message>
     <message>
         <source>Universe</source>
-        <translation type="unfinished">Universe</translation>
+        <translation>Universo</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished">Subnet</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished">Net</translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>Multiple Universe</source>
-        <translation type="unfinished">Multiple Universe</translation>
+        <translation>Varios universos</translation>
     </message>
     <message>
         <source>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</source>
-        <translation type="unfinished">color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
+        <translation>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
     </message>
     <message>
         <source>Universe Start Address</source>
-        <translation type="unfinished">Universe Start Address</translation>
+        <translation>Universo inicial</translation>
     </message>
     <message>
         <source>Universe End Address</source>
-        <translation type="unfinished">Universe End Address</translation>
+        <translation>Universo final</translation>
     </message>
     <message>
         <source>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</source>
-        <translation type="unfinished">QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
+        <translation>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
     </message>
     <message>
         <source>Add and Close</source>
-        <translation type="unfinished">Add and Close</translation>
+        <translation>Añadir y cerrar</translation>
     </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished">Device List</translation>
+        <translation>Lista de dispositivos</translation>
     </message>
     <message>
         <source>Search device name or IP...</source>
-        <translation type="unfinished">Search device name or IP...</translation>
+        <translation>Buscar nombre de dispositivo o IP...</translation>
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation type="unfinished">Sort by IP</translation>
+        <translation>Ordenar por IP</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation type="unfinished">Sort by Universe</translation>
+        <translation>Ordenar por universo</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Select All</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Select Lenght</source>
-        <translation type="unfinished">Select Lenght</translation>
+        <translation>Seleccionar longitud</translation>
     </message>
     <message>
         <source>512</source>
-        <translation type="unfinished">512</translation>
+        <translation>512</translation>
     </message>
     <message>
         <source>1024</source>
-        <translation type="unfinished">1024</translation>
+        <translation>1024</translation>
     </message>
     <message>
         <source>2048</source>
-        <translation type="unfinished">2048</translation>
+        <translation>2048</translation>
     </message>
     <message>
         <source>4096</source>
-        <translation type="unfinished">4096</translation>
+        <translation>4096</translation>
     </message>
     <message>
         <source>Custom Channel</source>
-        <translation type="unfinished">Custom Channel</translation>
+        <translation>Canales personalizados</translation>
     </message>
     <message>
         <source>Set All Devices Length:</source>
-        <translation type="unfinished">Set All Devices Length:</translation>
+        <translation>Longitud para todos los dispositivos:</translation>
     </message>
     <message>
         <source>Added Devices</source>
-        <translation type="unfinished">Added Devices</translation>
+        <translation>Dispositivos añadidos</translation>
     </message>
     <message>
         <source>Add New Device</source>
-        <translation type="unfinished">Add New Device</translation>
+        <translation>Añadir dispositivo nuevo</translation>
     </message>
     <message>
         <source>Art-Net</source>
-        <translation type="unfinished">Art-Net</translation>
+        <translation>Art-Net</translation>
     </message>
     <message>
         <source>⟲</source>
-        <translation type="unfinished">⟲</translation>
+        <translation>⟲</translation>
     </message>
     <message>
         <source>Network Adapter:</source>
-        <translation type="unfinished">Network Adapter:</translation>
+        <translation>Adaptador de red:</translation>
     </message>
     <message>
         <source>Address Counting</source>
-        <translation type="unfinished">Address Counting</translation>
+        <translation>Conteo de direcciones</translation>
     </message>
     <message>
         <source>Simple Color</source>
-        <translation type="unfinished">Simple Color</translation>
+        <translation>Color simple</translation>
     </message>
     <message>
         <source>Test Type:</source>
-        <translation type="unfinished">Test Type:</translation>
+        <translation>Tipo de prueba:</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished">First</translation>
+        <translation>Primero</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">End</translation>
+        <translation>Último</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>500</source>
-        <translation type="unfinished">500</translation>
+        <translation>500</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Counting Now...</source>
-        <translation type="unfinished">Counting Now...</translation>
+        <translation>Contando...</translation>
     </message>
     <message>
         <source>000.000.000.000</source>
-        <translation type="unfinished">000.000.000.000</translation>
+        <translation>000.000.000.000</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Blanco frío</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Blanco cálido</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished">Channel Count</translation>
+        <translation>Número de canales</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">Device Name</translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Universe </source>
-        <translation type="unfinished">Universe </translation>
+        <translation>Universo </translation>
     </message>
     <message>
         <source>0x</source>
-        <translation type="unfinished">0x</translation>
+        <translation>0x</translation>
     </message>
     <message>
         <source>Bind Index</source>
-        <translation type="unfinished">Bind Index</translation>
+        <translation>Índice de enlace</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Enable Art-Net</source>
-        <translation type="unfinished">Enable Art-Net</translation>
+        <translation>Activar Art-Net</translation>
     </message>
     <message>
         <source>Enable Test Mode</source>
-        <translation type="unfinished">Enable Test Mode</translation>
+        <translation>Activar modo de prueba</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished">Color Channel</translation>
+        <translation>Canal de color</translation>
     </message>
 </context>
 <context>
     <name>DistributeSpacingDialog</name>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished">Distribute Horizontally</translation>
+        <translation>Distribuir horizontalmente</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished">Distribute Vertically</translation>
+        <translation>Distribuir verticalmente</translation>
     </message>
     <message>
         <source>Spacing between items:</source>
-        <translation type="unfinished">Spacing between items:</translation>
+        <translation>Espacio entre elementos:</translation>
     </message>
 </context>
 <context>
     <name>EnhancementWindow</name>
     <message>
         <source>EnhancementWindow</source>
-        <translation type="unfinished">EnhancementWindow</translation>
+        <translation>EnhancementWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Cont.</source>
-        <translation type="unfinished">Cont.</translation>
+        <translation>Contr.</translation>
     </message>
     <message>
         <source>QSlider { background-color: rgba(0, 0, 0, 0); }
@@ -954,7 +954,7 @@ QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
 QSlider::add-page:vertical { background: rgb(240, 130, 32); }
 QSlider::handle:vertical { width: 48px; height: 24px; margin-left: -24px; margin-right: -24px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:vertical { width: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
 QSlider::add-page:vertical { background: rgb(240, 130, 32); }
@@ -963,527 +963,527 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Bright.</source>
-        <translation type="unfinished">Bright.</translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished">1.0</translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished">Gamma</translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Verde</translation>
     </message>
 </context>
 <context>
     <name>FeedBackWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
 </context>
 <context>
     <name>FixtureWindow</name>
     <message>
         <source>Fixture</source>
-        <translation type="unfinished">Fixture</translation>
+        <translation>Fixture</translation>
     </message>
     <message>
         <source>background-color: rgb(40,40,40);</source>
-        <translation type="unfinished">background-color: rgb(40,40,40);</translation>
+        <translation>background-color: rgb(40,40,40);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
     </message>
     <message>
         <source>Layout Map</source>
-        <translation type="unfinished">Layout Map</translation>
+        <translation>Mapa de disposición</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</source>
-        <translation type="unfinished">color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
+        <translation>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
     </message>
     <message>
         <source>Count X:</source>
-        <translation type="unfinished">Count X:</translation>
+        <translation>Cantidad X:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Count Y:</source>
-        <translation type="unfinished">Count Y:</translation>
+        <translation>Cantidad Y:</translation>
     </message>
     <message>
         <source>Count Z:</source>
-        <translation type="unfinished">Count Z:</translation>
+        <translation>Cantidad Z:</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished">Offset X:</translation>
+        <translation>Desplazamiento X:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished">Offset Y:</translation>
+        <translation>Desplazamiento Y:</translation>
     </message>
     <message>
         <source>Offset Z:</source>
-        <translation type="unfinished">Offset Z:</translation>
+        <translation>Desplazamiento Z:</translation>
     </message>
     <message>
         <source>Start Distance of Z:</source>
-        <translation type="unfinished">Start Distance of Z:</translation>
+        <translation>Distancia inicial de Z:</translation>
     </message>
     <message>
         <source>Address Configuration</source>
-        <translation type="unfinished">Address Configuration</translation>
+        <translation>Configuración de direcciones</translation>
     </message>
     <message>
         <source>X-Y Pattern:</source>
-        <translation type="unfinished">X-Y Pattern:</translation>
+        <translation>Patrón X-Y:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
+        <translation>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
     </message>
     <message>
         <source>Bottom Left to Bottom Right</source>
-        <translation type="unfinished">Bottom Left to Bottom Right</translation>
+        <translation>De abajo izquierda a abajo derecha</translation>
     </message>
     <message>
         <source>Bottom Left to Top Left</source>
-        <translation type="unfinished">Bottom Left to Top Left</translation>
+        <translation>De abajo izquierda a arriba izquierda</translation>
     </message>
     <message>
         <source>Bottom Right to Bottom Left</source>
-        <translation type="unfinished">Bottom Right to Bottom Left</translation>
+        <translation>De abajo derecha a abajo izquierda</translation>
     </message>
     <message>
         <source>Bottom Right to Top Right</source>
-        <translation type="unfinished">Bottom Right to Top Right</translation>
+        <translation>De abajo derecha a arriba derecha</translation>
     </message>
     <message>
         <source>Top Left to Bottom Left</source>
-        <translation type="unfinished">Top Left to Bottom Left</translation>
+        <translation>De arriba izquierda a abajo izquierda</translation>
     </message>
     <message>
         <source>Top Left to Top Right</source>
-        <translation type="unfinished">Top Left to Top Right</translation>
+        <translation>De arriba izquierda a arriba derecha</translation>
     </message>
     <message>
         <source>Top Right to Bottom Right</source>
-        <translation type="unfinished">Top Right to Bottom Right</translation>
+        <translation>De arriba derecha a abajo derecha</translation>
     </message>
     <message>
         <source>Top Right to Top Left</source>
-        <translation type="unfinished">Top Right to Top Left</translation>
+        <translation>De arriba derecha a arriba izquierda</translation>
     </message>
     <message>
         <source>Z Pattern:</source>
-        <translation type="unfinished">Z Pattern:</translation>
+        <translation>Patrón Z:</translation>
     </message>
     <message>
         <source>Front to Back</source>
-        <translation type="unfinished">Front to Back</translation>
+        <translation>De delante hacia atrás</translation>
     </message>
     <message>
         <source>Back to Front</source>
-        <translation type="unfinished">Back to Front</translation>
+        <translation>De atrás hacia delante</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255);</source>
-        <translation type="unfinished">color: rgb(255,255,255);</translation>
+        <translation>color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>With Serpentine</source>
-        <translation type="unfinished">With Serpentine</translation>
+        <translation>En serpentina</translation>
     </message>
     <message>
         <source>Channel Start Address:</source>
-        <translation type="unfinished">Channel Start Address:</translation>
+        <translation>Dirección de canal inicial:</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Add and Close</source>
-        <translation type="unfinished">Add and Close</translation>
+        <translation>Añadir y cerrar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Fixture Settings</source>
-        <translation type="unfinished">Fixture Settings</translation>
+        <translation>Ajustes del fixture</translation>
     </message>
     <message>
         <source>Fixture Name</source>
-        <translation type="unfinished">Fixture Name</translation>
+        <translation>Nombre del fixture</translation>
     </message>
     <message>
         <source>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</source>
-        <translation type="unfinished">background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
+        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
     </message>
     <message>
         <source>New Fixture</source>
-        <translation type="unfinished">New Fixture</translation>
+        <translation>Nuevo fixture</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Laoyut</source>
-        <translation type="unfinished">Laoyut</translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>Grupo de destino</translation>
     </message>
     <message>
         <source>Target Corvane</source>
-        <translation type="unfinished">Target Corvane</translation>
+        <translation>Corvane de destino</translation>
     </message>
     <message>
         <source>Shape Type</source>
-        <translation type="unfinished">Shape Type</translation>
+        <translation>Tipo de forma</translation>
     </message>
     <message>
         <source>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</source>
-        <translation type="unfinished">QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
+        <translation>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished">Arc</translation>
+        <translation>Arco</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
+        <translation>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Preview</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished">Start Angle</translation>
+        <translation>Ángulo inicial</translation>
     </message>
     <message>
         <source>End Angle</source>
-        <translation type="unfinished">End Angle</translation>
+        <translation>Ángulo final</translation>
     </message>
     <message>
         <source>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
+        <translation>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Lighting</translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>LED Channel:</source>
-        <translation type="unfinished">LED Channel:</translation>
+        <translation>Canal LED:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Ch. 1:</source>
-        <translation type="unfinished">Ch. 1:</translation>
+        <translation>Can. 1:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Blanco frío</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Blanco cálido</translation>
     </message>
     <message>
         <source>Ch. 2:</source>
-        <translation type="unfinished">Ch. 2:</translation>
+        <translation>Can. 2:</translation>
     </message>
     <message>
         <source>Ch. 3:</source>
-        <translation type="unfinished">Ch. 3:</translation>
+        <translation>Can. 3:</translation>
     </message>
     <message>
         <source>Ch. 4:</source>
-        <translation type="unfinished">Ch. 4:</translation>
+        <translation>Can. 4:</translation>
     </message>
     <message>
         <source>Ch. 5:</source>
-        <translation type="unfinished">Ch. 5:</translation>
+        <translation>Can. 5:</translation>
     </message>
     <message>
         <source>Ch. 6:</source>
-        <translation type="unfinished">Ch. 6:</translation>
+        <translation>Can. 6:</translation>
     </message>
     <message>
         <source>Kinetic</source>
-        <translation type="unfinished">Kinetic</translation>
+        <translation>Cinética</translation>
     </message>
     <message>
         <source>Kinetic Channel</source>
-        <translation type="unfinished">Kinetic Channel</translation>
+        <translation>Canal cinético</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished">8</translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished">Channel 1</translation>
+        <translation>Canal 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished">Channel 2</translation>
+        <translation>Canal 2</translation>
     </message>
     <message>
         <source>Kinetic Role</source>
-        <translation type="unfinished">Kinetic Role</translation>
+        <translation>Función cinética</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>Interruptor</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished">Pan</translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished">Tilt</translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">Direction</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Pump Power</source>
-        <translation type="unfinished">Pump Power</translation>
+        <translation>Potencia de bomba</translation>
     </message>
     <message>
         <source>Channel Function</source>
-        <translation type="unfinished">Channel Function</translation>
+        <translation>Función del canal</translation>
     </message>
     <message>
         <source>R Channel</source>
-        <translation type="unfinished">R Channel</translation>
+        <translation>Canal R</translation>
     </message>
     <message>
         <source>G Channel</source>
-        <translation type="unfinished">G Channel</translation>
+        <translation>Canal G</translation>
     </message>
     <message>
         <source>B Channel</source>
-        <translation type="unfinished">B Channel</translation>
+        <translation>Canal B</translation>
     </message>
     <message>
         <source>Mean R-G Channels</source>
-        <translation type="unfinished">Mean R-G Channels</translation>
+        <translation>Media de canales R-G</translation>
     </message>
     <message>
         <source>Mean R-B Channels</source>
-        <translation type="unfinished">Mean R-B Channels</translation>
+        <translation>Media de canales R-B</translation>
     </message>
     <message>
         <source>Mean G-B Channels</source>
-        <translation type="unfinished">Mean G-B Channels</translation>
+        <translation>Media de canales G-B</translation>
     </message>
     <message>
         <source>Mean R-G-B Channels</source>
-        <translation type="unfinished">Mean R-G-B Channels</translation>
+        <translation>Media de canales R-G-B</translation>
     </message>
     <message>
         <source>Minimum Channel Value</source>
-        <translation type="unfinished">Minimum Channel Value</translation>
+        <translation>Valor mínimo de canal</translation>
     </message>
     <message>
         <source>Median Channel Value</source>
-        <translation type="unfinished">Median Channel Value</translation>
+        <translation>Valor mediano de canal</translation>
     </message>
     <message>
         <source>Maximum Channel Value</source>
-        <translation type="unfinished">Maximum Channel Value</translation>
+        <translation>Valor máximo de canal</translation>
     </message>
     <message>
         <source>Animation Related</source>
-        <translation type="unfinished">Animation Related</translation>
+        <translation>Relacionado con la animación</translation>
     </message>
     <message>
         <source>Bit Resolution</source>
-        <translation type="unfinished">Bit Resolution</translation>
+        <translation>Resolución de bits</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished">8 bit</translation>
+        <translation>8 bits</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished">16 bit</translation>
+        <translation>16 bits</translation>
     </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
     <message>
         <source>FrameEditWindow</source>
-        <translation type="unfinished">FrameEditWindow</translation>
+        <translation>FrameEditWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished">Position Y</translation>
+        <translation>Posición Y</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished">Position X</translation>
+        <translation>Posición X</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>X Repeater</source>
-        <translation type="unfinished">X Repeater</translation>
+        <translation>Repetidor X</translation>
     </message>
     <message>
         <source>Y Repeater</source>
-        <translation type="unfinished">Y Repeater</translation>
+        <translation>Repetidor Y</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished">Reset All</translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>View Options</source>
-        <translation type="unfinished">View Options</translation>
+        <translation>Opciones de vista</translation>
     </message>
     <message>
         <source>Effect Color</source>
-        <translation type="unfinished">Effect Color</translation>
+        <translation>Color del efecto</translation>
     </message>
     <message>
         <source>Neon Effect</source>
-        <translation type="unfinished">Neon Effect</translation>
+        <translation>Efecto neón</translation>
     </message>
     <message>
         <source>Select Effect Color</source>
-        <translation type="unfinished">Select Effect Color</translation>
+        <translation>Seleccionar color del efecto</translation>
     </message>
 </context>
 <context>
     <name>GroupsTreeWidget</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished">Rename Group</translation>
+        <translation>Renombrar grupo</translation>
     </message>
     <message>
         <source>Change Group Color</source>
-        <translation type="unfinished">Change Group Color</translation>
+        <translation>Cambiar color del grupo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -1492,24 +1492,24 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>The installed AI service is outdated and does not support this version of the application.
 
 It will be reinstalled.</source>
-        <translation type="unfinished">The installed AI service is outdated and does not support this version of the application.
+        <translation>El servicio de IA instalado está desactualizado y no es compatible con esta versión de la aplicación.
 
-It will be reinstalled.</translation>
+Se volverá a instalar.</translation>
     </message>
     <message>
         <source>Service exited unexpectedly (code %1).</source>
-        <translation type="unfinished">Service exited unexpectedly (code %1).</translation>
+        <translation>El servicio terminó de forma inesperada (código %1).</translation>
     </message>
     <message>
         <source>Port %1 is in use by a program of another user; it was not used as the AI service.</source>
-        <translation type="unfinished">Port %1 is in use by a program of another user; it was not used as the AI service.</translation>
+        <translation>El puerto %1 lo usa un programa de otro usuario; no se ha usado como servicio de IA.</translation>
     </message>
 </context>
 <context>
     <name>IloServiceInstaller</name>
     <message>
         <source>An installation is already in progress...</source>
-        <translation type="unfinished">An installation is already in progress...</translation>
+        <translation>Ya hay una instalación en curso...</translation>
     </message>
     <message>
         <source>Permission denied: no writable folder was found for the AI service.
@@ -1517,35 +1517,35 @@ It will be reinstalled.</translation>
 The folder
 %1
 could not be created or written to. Check that your user profile folder is accessible and not full, then try again.</source>
-        <translation type="unfinished">Permission denied: no writable folder was found for the AI service.
+        <translation>Permiso denegado: no se encontró ninguna carpeta con permiso de escritura para el servicio de IA.
 
-The folder
+No se pudo crear ni escribir en la carpeta
 %1
-could not be created or written to. Check that your user profile folder is accessible and not full, then try again.</translation>
+Compruebe que la carpeta de su perfil de usuario sea accesible y no esté llena, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Permission denied: the download folder is not writable:
 %1
 
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Permission denied: the download folder is not writable:
+        <translation>Permiso denegado: no se puede escribir en la carpeta de descarga:
 %1
 
-The installation was cancelled; nothing was changed.</translation>
+La instalación se ha cancelado; no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Not enough free disk space. About %1 GB is required on:
 %2</source>
-        <translation type="unfinished">Not enough free disk space. About %1 GB is required on:
+        <translation>No hay suficiente espacio libre en disco. Se necesitan unos %1 GB en:
 %2</translation>
     </message>
     <message>
         <source>AI service not set up.
 
 No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</source>
-        <translation type="unfinished">AI service not set up.
+        <translation>Servicio de IA no configurado.
 
-No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</translation>
+No hay ningún servidor de descarga configurado para el servicio de IA (ajuste «%1»), por lo que no se puede instalar ni actualizar.</translation>
     </message>
     <message>
         <source>The download did not start.
@@ -1554,11 +1554,11 @@ The server could not be reached, or a security product is blocking the connectio
 
 Address:
 %1</source>
-        <translation type="unfinished">The download did not start.
+        <translation>La descarga no se ha iniciado.
 
-The server could not be reached, or a security product is blocking the connection.
+No se pudo contactar con el servidor o un programa de seguridad está bloqueando la conexión.
 
-Address:
+Dirección:
 %1</translation>
     </message>
     <message>
@@ -1567,11 +1567,11 @@ Address:
 
 Windows did not allow writing to this folder (%2).
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Permission denied: could not create the download file:
+        <translation>Permiso denegado: no se pudo crear el archivo de descarga:
 %1
 
-Windows did not allow writing to this folder (%2).
-The installation was cancelled; nothing was changed.</translation>
+El sistema no permitió escribir en esta carpeta (%2).
+La instalación se ha cancelado; no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Could not create the download file:
@@ -1580,24 +1580,24 @@ The installation was cancelled; nothing was changed.</translation>
 Reason: %2
 
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Could not create the download file:
+        <translation>No se pudo crear el archivo de descarga:
 %1
 
-Reason: %2
+Motivo: %2
 
-The installation was cancelled; nothing was changed.</translation>
+La instalación se ha cancelado; no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Checking package information...</source>
-        <translation type="unfinished">Checking package information...</translation>
+        <translation>Comprobando la información del paquete...</translation>
     </message>
     <message>
         <source>Connecting to the download server...</source>
-        <translation type="unfinished">Connecting to the download server...</translation>
+        <translation>Conectando con el servidor de descarga...</translation>
     </message>
     <message>
         <source>Resuming download at %1 MB...</source>
-        <translation type="unfinished">Resuming download at %1 MB...</translation>
+        <translation>Reanudando la descarga en %1 MB...</translation>
     </message>
     <message>
         <source>Failed to write the downloaded data to disk:
@@ -1605,41 +1605,41 @@ The installation was cancelled; nothing was changed.</translation>
 
 Reason: %2
 The disk may be full.</source>
-        <translation type="unfinished">Failed to write the downloaded data to disk:
+        <translation>No se pudieron escribir en el disco los datos descargados:
 %1
 
-Reason: %2
-The disk may be full.</translation>
+Motivo: %2
+Es posible que el disco esté lleno.</translation>
     </message>
     <message>
         <source>Downloading AI service: %1 MB</source>
-        <translation type="unfinished">Downloading AI service: %1 MB</translation>
+        <translation>Descargando el servicio de IA: %1 MB</translation>
     </message>
     <message>
         <source>Downloading AI service: %1%  (%2 / %3 MB)</source>
-        <translation type="unfinished">Downloading AI service: %1%  (%2 / %3 MB)</translation>
+        <translation>Descargando el servicio de IA: %1 %  (%2 / %3 MB)</translation>
     </message>
     <message>
         <source>Connection problem (%1). Retrying in %2 s... (%3/%4)</source>
-        <translation type="unfinished">Connection problem (%1). Retrying in %2 s... (%3/%4)</translation>
+        <translation>Problema de conexión (%1). Reintentando en %2 s... (%3/%4)</translation>
     </message>
     <message>
         <source>Failed to write the downloaded data to disk:
 %1
 
 The disk may be full.</source>
-        <translation type="unfinished">Failed to write the downloaded data to disk:
+        <translation>No se pudieron escribir en el disco los datos descargados:
 %1
 
-The disk may be full.</translation>
+Es posible que el disco esté lleno.</translation>
     </message>
     <message>
         <source>The download could not be resumed. Please try again.</source>
-        <translation type="unfinished">The download could not be resumed. Please try again.</translation>
+        <translation>No se pudo reanudar la descarga. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The download could not be completed. Please try again.</source>
-        <translation type="unfinished">The download could not be completed. Please try again.</translation>
+        <translation>No se pudo completar la descarga. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The download server returned an error (HTTP %1).
@@ -1648,32 +1648,32 @@ The AI service package could not be downloaded. Please try again later.
 
 Address:
 %2</source>
-        <translation type="unfinished">The download server returned an error (HTTP %1).
+        <translation>El servidor de descarga devolvió un error (HTTP %1).
 
-The AI service package could not be downloaded. Please try again later.
+No se pudo descargar el paquete del servicio de IA. Vuelva a intentarlo más tarde.
 
-Address:
+Dirección:
 %2</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished">Download failed: %1</translation>
+        <translation>Error de descarga: %1</translation>
     </message>
     <message>
         <source>The download server sent an invalid response.</source>
-        <translation type="unfinished">The download server sent an invalid response.</translation>
+        <translation>El servidor de descarga envió una respuesta no válida.</translation>
     </message>
     <message>
         <source>The download is incomplete (%1 of %2 MB). Please try again.</source>
-        <translation type="unfinished">The download is incomplete (%1 of %2 MB). Please try again.</translation>
+        <translation>La descarga está incompleta (%1 de %2 MB). Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The downloaded package has an unexpected size and was deleted. Please try again.</source>
-        <translation type="unfinished">The downloaded package has an unexpected size and was deleted. Please try again.</translation>
+        <translation>El paquete descargado tiene un tamaño inesperado y se ha eliminado. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The download did not complete; no data was received.</source>
-        <translation type="unfinished">The download did not complete; no data was received.</translation>
+        <translation>La descarga no se completó; no se recibieron datos.</translation>
     </message>
     <message>
         <source>The downloaded AI service package is damaged or incomplete, so it was not installed.
@@ -1681,23 +1681,23 @@ Address:
 Details: %1
 
 The damaged file has been deleted. Please try again; the package will be downloaded again.</source>
-        <translation type="unfinished">The downloaded AI service package is damaged or incomplete, so it was not installed.
+        <translation>El paquete del servicio de IA descargado está dañado o incompleto, por lo que no se ha instalado.
 
-Details: %1
+Detalles: %1
 
-The damaged file has been deleted. Please try again; the package will be downloaded again.</translation>
+El archivo dañado se ha eliminado. Vuelva a intentarlo; el paquete se descargará de nuevo.</translation>
     </message>
     <message>
         <source>Verifying the downloaded package: %1%</source>
-        <translation type="unfinished">Verifying the downloaded package: %1%</translation>
+        <translation>Verificando el paquete descargado: %1 %</translation>
     </message>
     <message>
         <source>Extracting %1%  -  %2</source>
-        <translation type="unfinished">Extracting %1%  -  %2</translation>
+        <translation>Extrayendo %1 %  -  %2</translation>
     </message>
     <message>
         <source>Verifying the downloaded package...</source>
-        <translation type="unfinished">Verifying the downloaded package...</translation>
+        <translation>Verificando el paquete descargado...</translation>
     </message>
     <message>
         <source>The AI service package could not be extracted.
@@ -1705,1308 +1705,1347 @@ The damaged file has been deleted. Please try again; the package will be downloa
 Details: %1
 
 The downloaded file has been deleted. Check that there is enough free disk space and try again.</source>
-        <translation type="unfinished">The AI service package could not be extracted.
+        <translation>No se pudo extraer el paquete del servicio de IA.
 
-Details: %1
+Detalles: %1
 
-The downloaded file has been deleted. Check that there is enough free disk space and try again.</translation>
+El archivo descargado se ha eliminado. Compruebe que haya suficiente espacio libre en disco y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The archive was extracted but the package is incomplete (IloAIService.exe or its _internal folder is missing).
 
 The downloaded file has been deleted. Please try again.</source>
-        <translation type="unfinished">The archive was extracted but the package is incomplete (IloAIService.exe or its _internal folder is missing).
+        <translation>El archivo se extrajo, pero el paquete está incompleto (falta IloAIService.exe o su carpeta _internal).
 
-The downloaded file has been deleted. Please try again.</translation>
+El archivo descargado se ha eliminado. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The previous AI service files could not be replaced:
 %1
 
 IloAIService.exe may still be running. Close it (or restart the computer) and try again.</source>
-        <translation type="unfinished">The previous AI service files could not be replaced:
+        <translation>No se pudieron reemplazar los archivos anteriores del servicio de IA:
 %1
 
-IloAIService.exe may still be running. Close it (or restart the computer) and try again.</translation>
+Es posible que IloAIService.exe siga en ejecución. Ciérrelo (o reinicie el equipo) y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Could not move the AI service into place:
 %1</source>
-        <translation type="unfinished">Could not move the AI service into place:
+        <translation>No se pudo mover el servicio de IA a su ubicación:
 %1</translation>
     </message>
     <message>
         <source>The AI service was extracted but could not be registered:
 %1</source>
-        <translation type="unfinished">The AI service was extracted but could not be registered:
+        <translation>El servicio de IA se extrajo, pero no se pudo registrar:
 %1</translation>
     </message>
     <message>
         <source>AI service installed.</source>
-        <translation type="unfinished">AI service installed.</translation>
+        <translation>Servicio de IA instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAdjustmentRows</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tinte</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
-        <translation type="unfinished">Update Image</translation>
+        <translation>Actualizar imagen</translation>
     </message>
     <message>
         <source>Images in patch</source>
-        <translation type="unfinished">Images in patch</translation>
+        <translation>Imágenes del patch</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished">Source:</translation>
+        <translation>Origen:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Browse...</translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Reset Adjustments</source>
-        <translation type="unfinished">Reset Adjustments</translation>
+        <translation>Restablecer ajustes</translation>
     </message>
     <message>
         <source>Image %1</source>
-        <translation type="unfinished">Image %1</translation>
+        <translation>Imagen %1</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished">No preview</translation>
+        <translation>Sin vista previa</translation>
     </message>
     <message>
         <source>Item box: %1 x %2  (%3)      Source: %4 x %5  (%6)</source>
-        <translation type="unfinished">Item box: %1 x %2  (%3)      Source: %4 x %5  (%6)</translation>
+        <translation>Cuadro del elemento: %1 x %2  (%3)      Origen: %4 x %5  (%6)</translation>
     </message>
     <message>
         <source>      [source replaced]</source>
-        <translation type="unfinished">      [source replaced]</translation>
+        <translation>      [origen reemplazado]</translation>
     </message>
     <message>
         <source>      [no source file - use Browse]</source>
-        <translation type="unfinished">      [no source file - use Browse]</translation>
+        <translation>      [sin archivo de origen: use Examinar]</translation>
     </message>
     <message>
         <source>Select Replacement Image</source>
-        <translation type="unfinished">Select Replacement Image</translation>
+        <translation>Seleccionar imagen de reemplazo</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;All Files (*)</source>
-        <translation type="unfinished">Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;All Files (*)</translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not read the selected file.</source>
-        <translation type="unfinished">Could not read the selected file.</translation>
+        <translation>No se pudo leer el archivo seleccionado.</translation>
     </message>
 </context>
 <context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
-        <translation type="unfinished">Dot / Pixel</translation>
+        <translation>Punto / píxel</translation>
     </message>
     <message>
         <source>Linear / Bar / Tube</source>
-        <translation type="unfinished">Linear / Bar / Tube</translation>
+        <translation>Lineal / barra / tubo</translation>
     </message>
     <message>
         <source>Strip &amp; Neon (flexible)</source>
-        <translation type="unfinished">Strip &amp; Neon (flexible)</translation>
+        <translation>Tira y neón (flexible)</translation>
     </message>
     <message>
         <source>Wall Washer &amp; Grazer</source>
-        <translation type="unfinished">Wall Washer &amp; Grazer</translation>
+        <translation>Bañador de pared y rasante</translation>
     </message>
     <message>
         <source>Floodlight</source>
-        <translation type="unfinished">Floodlight</translation>
+        <translation>Proyector</translation>
     </message>
     <message>
         <source>Panel / Blinder</source>
-        <translation type="unfinished">Panel / Blinder</translation>
+        <translation>Panel / blinder</translation>
     </message>
     <message>
         <source>My Fixtures</source>
-        <translation type="unfinished">My Fixtures</translation>
+        <translation>Mis fixtures</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Other</translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Dynamic White</source>
-        <translation type="unfinished">Dynamic White</translation>
+        <translation>Blanco dinámico</translation>
     </message>
     <message>
         <source>Mono %1</source>
-        <translation type="unfinished">Mono %1</translation>
+        <translation>Mono %1</translation>
     </message>
     <message>
         <source> (linear)</source>
-        <translation type="unfinished"> (linear)</translation>
+        <translation> (lineal)</translation>
     </message>
     <message>
         <source> (point)</source>
-        <translation type="unfinished"> (point)</translation>
+        <translation> (puntual)</translation>
     </message>
     <message>
         <source>Direct view (emissive)</source>
-        <translation type="unfinished">Direct view (emissive)</translation>
+        <translation>Visión directa (emisivo)</translation>
     </message>
     <message>
         <source>Indirect wash / graze</source>
-        <translation type="unfinished">Indirect wash / graze</translation>
+        <translation>Baño indirecto / rasante</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished">Hybrid</translation>
+        <translation>Híbrido</translation>
     </message>
     <message>
         <source>%1 lm / pixel</source>
-        <translation type="unfinished">%1 lm / pixel</translation>
+        <translation>%1 lm / píxel</translation>
     </message>
     <message>
         <source>%1 K (calibrated)</source>
-        <translation type="unfinished">%1 K (calibrated)</translation>
+        <translation>%1 K (calibrado)</translation>
     </message>
     <message>
         <source>up to ×%1 on single colours</source>
-        <translation type="unfinished">up to ×%1 on single colours</translation>
+        <translation>hasta ×%1 en colores individuales</translation>
     </message>
     <message>
         <source>%1-bit (%2 steps)</source>
-        <translation type="unfinished">%1-bit (%2 steps)</translation>
+        <translation>%1 bits (%2 pasos)</translation>
     </message>
     <message>
         <source>DC (flicker-free)</source>
-        <translation type="unfinished">DC (flicker-free)</translation>
+        <translation>CC (sin parpadeo)</translation>
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation type="unfinished">%1 kbps · %2 µs reset</translation>
+        <translation>%1 kbps · reset de %2 µs</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
-        <translation type="unfinished"> (regulated, no drop)</translation>
+        <translation> (regulado, sin caída)</translation>
     </message>
     <message>
         <source> (constant voltage)</source>
-        <translation type="unfinished"> (constant voltage)</translation>
+        <translation> (tensión constante)</translation>
     </message>
 </context>
 <context>
     <name>LedGraphView</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished">Unlock</translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">Lock</translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished">Cluster</translation>
+        <translation>Clúster</translation>
     </message>
     <message>
         <source>Uncluster</source>
-        <translation type="unfinished">Uncluster</translation>
+        <translation>Deshacer clúster</translation>
     </message>
     <message>
         <source>Rename Cluster</source>
-        <translation type="unfinished">Rename Cluster</translation>
+        <translation>Renombrar clúster</translation>
     </message>
     <message>
         <source>Cluster Color</source>
-        <translation type="unfinished">Cluster Color</translation>
+        <translation>Color del clúster</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished">Keep Aspect Ratio</translation>
+        <translation>Mantener relación de aspecto</translation>
     </message>
 </context>
 <context>
     <name>LedLibraryData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished">Generic</translation>
+        <translation>Genérico</translation>
     </message>
     <message>
         <source>Pixel strips &amp; dots (by driver IC)</source>
-        <translation type="unfinished">Pixel strips &amp; dots (by driver IC)</translation>
+        <translation>Tiras y puntos de píxeles (por IC controlador)</translation>
     </message>
     <message>
         <source>Türkiye &amp; regional</source>
-        <translation type="unfinished">Türkiye &amp; regional</translation>
+        <translation>Turquía y regional</translation>
     </message>
     <message>
         <source>Global architectural &amp; media</source>
-        <translation type="unfinished">Global architectural &amp; media</translation>
+        <translation>Arquitectura y medios, global</translation>
     </message>
     <message>
         <source>User Library</source>
-        <translation type="unfinished">User Library</translation>
+        <translation>Biblioteca del usuario</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Application / optic</source>
-        <translation type="unfinished">Application / optic</translation>
+        <translation>Aplicación / óptica</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished">Beam</translation>
+        <translation>Haz</translation>
     </message>
     <message>
         <source>Colour engine</source>
-        <translation type="unfinished">Colour engine</translation>
+        <translation>Motor de color</translation>
     </message>
     <message>
         <source>Colour temperature</source>
-        <translation type="unfinished">Colour temperature</translation>
+        <translation>Temperatura de color</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished">Cover</translation>
+        <translation>Cubierta</translation>
     </message>
     <message>
         <source>Cover / profile</source>
-        <translation type="unfinished">Cover / profile</translation>
+        <translation>Cubierta / perfil</translation>
     </message>
     <message>
         <source>DMX pixel engine</source>
-        <translation type="unfinished">DMX pixel engine</translation>
+        <translation>Motor de píxeles DMX</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Density</translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Driver IC</source>
-        <translation type="unfinished">Driver IC</translation>
+        <translation>IC controlador</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>LED density</source>
-        <translation type="unfinished">LED density</translation>
+        <translation>Densidad de LED</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">Model</translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Model / optic</source>
-        <translation type="unfinished">Model / optic</translation>
+        <translation>Modelo / óptica</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished">Modules</translation>
+        <translation>Módulos</translation>
     </message>
     <message>
         <source>Node spacing</source>
-        <translation type="unfinished">Node spacing</translation>
+        <translation>Separación entre nodos</translation>
     </message>
     <message>
         <source>Optic</source>
-        <translation type="unfinished">Optic</translation>
+        <translation>Óptica</translation>
     </message>
     <message>
         <source>Pixel layout</source>
-        <translation type="unfinished">Pixel layout</translation>
+        <translation>Disposición de píxeles</translation>
     </message>
     <message>
         <source>Pixel pitch</source>
-        <translation type="unfinished">Pixel pitch</translation>
+        <translation>Pitch de píxel</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Profile</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Shape</translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Supply</source>
-        <translation type="unfinished">Supply</translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <source>Supply / density</source>
-        <translation type="unfinished">Supply / density</translation>
+        <translation>Alimentación / densidad</translation>
     </message>
     <message>
         <source>White chip</source>
-        <translation type="unfinished">White chip</translation>
+        <translation>Chip blanco</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
     <message>
         <source>LED Fixture Library</source>
-        <translation type="unfinished">LED Fixture Library</translation>
+        <translation>Biblioteca de fixtures LED</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished">Group by</translation>
+        <translation>Agrupar por</translation>
     </message>
     <message>
         <source>Fixture type</source>
-        <translation type="unfinished">Fixture type</translation>
+        <translation>Tipo de fixture</translation>
     </message>
     <message>
         <source>Brand &amp; supply</source>
-        <translation type="unfinished">Brand &amp; supply</translation>
+        <translation>Marca y alimentación</translation>
     </message>
     <message>
         <source>Fixture type: groups the library by the shape of the fixture (dot, linear, strip, wall washer...).</source>
-        <translation type="unfinished">Fixture type: groups the library by the shape of the fixture (dot, linear, strip, wall washer...).</translation>
+        <translation>Tipo de fixture: agrupa la biblioteca por la forma del fixture (punto, lineal, tira, bañador de pared...).</translation>
     </message>
     <message>
         <source>Brand &amp; supply: the classic category -&gt; brand -&gt; series list.</source>
-        <translation type="unfinished">Brand &amp; supply: the classic category -&gt; brand -&gt; series list.</translation>
+        <translation>Marca y alimentación: la lista clásica categoría -&gt; marca -&gt; serie.</translation>
     </message>
     <message>
         <source>Search brand, series, IC, optic… (e.g. Sword, WS2814, 10x60)</source>
-        <translation type="unfinished">Search brand, series, IC, optic… (e.g. Sword, WS2814, 10x60)</translation>
+        <translation>Buscar marca, serie, IC, óptica… (p. ej., Sword, WS2814, 10x60)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished">Parameter</translation>
+        <translation>Parámetro</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>● drives the simulation    ≈ estimated (not in the datasheet)</source>
-        <translation type="unfinished">● drives the simulation    ≈ estimated (not in the datasheet)</translation>
+        <translation>● controla la simulación    ≈ estimado (no figura en la hoja de datos)</translation>
     </message>
     <message>
         <source>Delete custom fixture</source>
-        <translation type="unfinished">Delete custom fixture</translation>
+        <translation>Eliminar fixture personalizado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Use this fixture</source>
-        <translation type="unfinished">Use this fixture</translation>
+        <translation>Usar este fixture</translation>
     </message>
     <message>
         <source>Estimated: not taken from a datasheet. Adjust it in the simulation panel if you know the real value.</source>
-        <translation type="unfinished">Estimated: not taken from a datasheet. Adjust it in the simulation panel if you know the real value.</translation>
+        <translation>Estimado: no procede de una hoja de datos. Ajústelo en el panel de simulación si conoce el valor real.</translation>
     </message>
     <message>
         <source>Delete "%1" from your fixture library?</source>
-        <translation type="unfinished">Delete "%1" from your fixture library?</translation>
+        <translation>¿Eliminar «%1» de su biblioteca de fixtures?</translation>
     </message>
 </context>
 <context>
     <name>LedSettingsWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(50,50,50);</source>
-        <translation type="unfinished">background-color: rgb(50,50,50);</translation>
+        <translation>background-color: rgb(50,50,50);</translation>
     </message>
     <message>
         <source>QGroupBox { border: 2px solid rgba(150,150,150,150); }</source>
-        <translation type="unfinished">QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
+        <translation>QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
     </message>
     <message>
         <source>color: rgb(255,90,10);</source>
-        <translation type="unfinished">color: rgb(255,90,10);</translation>
+        <translation>color: rgb(255,90,10);</translation>
     </message>
     <message>
         <source>LED:</source>
-        <translation type="unfinished">LED:</translation>
+        <translation>LED:</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255);</source>
-        <translation type="unfinished">color: rgb(255,255,255);</translation>
+        <translation>color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</source>
-        <translation type="unfinished">QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
+        <translation>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Position X:</source>
-        <translation type="unfinished">Position X:</translation>
+        <translation>Posición X:</translation>
     </message>
     <message>
         <source>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</source>
-        <translation type="unfinished">background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
+        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
     </message>
     <message>
         <source>Position Y:</source>
-        <translation type="unfinished">Position Y:</translation>
+        <translation>Posición Y:</translation>
     </message>
     <message>
         <source>Position Z:</source>
-        <translation type="unfinished">Position Z:</translation>
+        <translation>Posición Z:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>LED Channel:</source>
-        <translation type="unfinished">LED Channel:</translation>
+        <translation>Canal LED:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Ch. 1:</source>
-        <translation type="unfinished">Ch. 1:</translation>
+        <translation>Can. 1:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Blanco frío</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Blanco cálido</translation>
     </message>
     <message>
         <source>Ch. 2:</source>
-        <translation type="unfinished">Ch. 2:</translation>
+        <translation>Can. 2:</translation>
     </message>
     <message>
         <source>Ch. 3:</source>
-        <translation type="unfinished">Ch. 3:</translation>
+        <translation>Can. 3:</translation>
     </message>
     <message>
         <source>Ch. 4:</source>
-        <translation type="unfinished">Ch. 4:</translation>
+        <translation>Can. 4:</translation>
     </message>
     <message>
         <source>Ch. 5:</source>
-        <translation type="unfinished">Ch. 5:</translation>
+        <translation>Can. 5:</translation>
     </message>
     <message>
         <source>Ch. 6:</source>
-        <translation type="unfinished">Ch. 6:</translation>
+        <translation>Can. 6:</translation>
     </message>
     <message>
         <source>Current Group:</source>
-        <translation type="unfinished">Current Group:</translation>
+        <translation>Grupo actual:</translation>
     </message>
     <message>
         <source>Current Fixture:</source>
-        <translation type="unfinished">Current Fixture:</translation>
+        <translation>Fixture actual:</translation>
     </message>
     <message>
         <source>Current Corvane:</source>
-        <translation type="unfinished">Current Corvane:</translation>
+        <translation>Corvane actual:</translation>
     </message>
     <message>
         <source>Current Address:</source>
-        <translation type="unfinished">Current Address:</translation>
+        <translation>Dirección actual:</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Remove LED</source>
-        <translation type="unfinished">Remove LED</translation>
+        <translation>Quitar LED</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>LedSimEngine</name>
     <message>
         <source>%1 patch LEDs send a %2 channel, but the selected fixture has no %2 emitter. On site the channel count would not match its DMX personality.</source>
-        <translation type="unfinished">%1 patch LEDs send a %2 channel, but the selected fixture has no %2 emitter. On site the channel count would not match its DMX personality.</translation>
+        <translation>%1 LED del patch envían un canal %2, pero el fixture seleccionado no tiene emisor %2. En la instalación, el número de canales no coincidiría con su modo DMX.</translation>
     </message>
     <message>
         <source>The selected fixture has no RGB emitters; the patch's R/G/B channels drive nothing.</source>
-        <translation type="unfinished">The selected fixture has no RGB emitters; the patch's R/G/B channels drive nothing.</translation>
+        <translation>El fixture seleccionado no tiene emisores RGB; los canales R/G/B del patch no controlan nada.</translation>
     </message>
     <message>
         <source>%1 LEDs are patched RGB-only: the fixture's W chips stay dark (3-ch personality without Smart White).</source>
-        <translation type="unfinished">%1 LEDs are patched RGB-only: the fixture's W chips stay dark (3-ch personality without Smart White).</translation>
+        <translation>%1 LED están patcheados solo como RGB: los chips W del fixture quedan apagados (modo de 3 canales sin Smart White).</translation>
     </message>
     <message>
         <source>%1 LEDs are patched RGB-only: the fixture derives W internally (%2).</source>
-        <translation type="unfinished">%1 LEDs are patched RGB-only: the fixture derives W internally (%2).</translation>
+        <translation>%1 LED están patcheados solo como RGB: el fixture deriva W internamente (%2).</translation>
     </message>
     <message>
         <source>Longest run is %1 m per feed, above the %2 m single-feed limit: blue and green fade first and the far end shifts towards red. Inject power.</source>
-        <translation type="unfinished">Longest run is %1 m per feed, above the %2 m single-feed limit: blue and green fade first and the far end shifts towards red. Inject power.</translation>
+        <translation>El tramo más largo es de %1 m por alimentación, por encima del límite de %2 m con una sola alimentación: el azul y el verde se atenúan primero y el extremo lejano vira hacia el rojo. Inyecte alimentación.</translation>
     </message>
     <message>
         <source>Longest data line has %1 px: the IC chain refreshes at only %2 fps.</source>
-        <translation type="unfinished">Longest data line has %1 px: the IC chain refreshes at only %2 fps.</translation>
+        <translation>La línea de datos más larga tiene %1 px: la cadena de IC se refresca a solo %2 fps.</translation>
     </message>
     <message>
         <source>A fixture run has %1 px; the manufacturer allows %2 px per line / power supply.</source>
-        <translation type="unfinished">A fixture run has %1 px; the manufacturer allows %2 px per line / power supply.</translation>
+        <translation>Un tramo de fixtures tiene %1 px; el fabricante permite %2 px por línea / fuente de alimentación.</translation>
     </message>
     <message>
         <source>Ambient %1 °C is above the fixture's %2 °C rating: thermal derating is active.</source>
-        <translation type="unfinished">Ambient %1 °C is above the fixture's %2 °C rating: thermal derating is active.</translation>
+        <translation>La temperatura ambiente de %1 °C supera los %2 °C nominales del fixture: la reducción térmica de potencia está activa.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>(◕‿◕) Halvora Ilo - V2.1 (beta)</source>
-        <translation type="unfinished">(◕‿◕) Halvora Ilo - V2.1 (beta)</translation>
+        <translation>(◕‿◕) Halvora Ilo - V2.1 (beta)</translation>
     </message>
     <message>
         <source>Group 1</source>
-        <translation type="unfinished">Group 1</translation>
+        <translation>Grupo 1</translation>
     </message>
     <message>
         <source>Tab 2</source>
-        <translation type="unfinished">Tab 2</translation>
+        <translation>Pestaña 2</translation>
     </message>
     <message>
         <source>Add to List</source>
-        <translation type="unfinished">Add to List</translation>
+        <translation>Añadir a la lista</translation>
     </message>
     <message>
         <source>Save </source>
-        <translation type="unfinished">Save </translation>
+        <translation>Guardar </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As </source>
-        <translation type="unfinished">Save As </translation>
+        <translation>Guardar como </translation>
     </message>
     <message>
         <source>Remove 
  from List</source>
-        <translation type="unfinished">Remove 
- from List</translation>
+        <translation>Quitar
+de la lista</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished">Blur</translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished">Checkerboard</translation>
+        <translation>Tablero de ajedrez</translation>
     </message>
     <message>
         <source>Circle Expand</source>
-        <translation type="unfinished">Circle Expand</translation>
+        <translation>Expansión circular</translation>
     </message>
     <message>
         <source>Crossfade</source>
-        <translation type="unfinished">Crossfade</translation>
+        <translation>Fundido cruzado</translation>
     </message>
     <message>
         <source>Diamond Wipe</source>
-        <translation type="unfinished">Diamond Wipe</translation>
+        <translation>Barrido en diamante</translation>
     </message>
     <message>
         <source>Dissolve</source>
-        <translation type="unfinished">Dissolve</translation>
+        <translation>Disolución</translation>
     </message>
     <message>
         <source>Horizontal Strips</source>
-        <translation type="unfinished">Horizontal Strips</translation>
+        <translation>Franjas horizontales</translation>
     </message>
     <message>
         <source>Page Curl</source>
-        <translation type="unfinished">Page Curl</translation>
+        <translation>Pasar página</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished">Pixelate</translation>
+        <translation>Pixelado</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Slide</translation>
+        <translation>Deslizamiento</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished">Spin</translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished">Swirl</translation>
+        <translation>Remolino</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Efecto</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished">Fade</translation>
+        <translation>Fundido</translation>
     </message>
     <message>
         <source>Color Palette</source>
-        <translation type="unfinished">Color Palette</translation>
+        <translation>Paleta de colores</translation>
     </message>
     <message>
         <source>Enhancement</source>
-        <translation type="unfinished">Enhancement</translation>
+        <translation>Mejora</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Resolution</translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Patch</source>
-        <translation type="unfinished">Patch</translation>
+        <translation>Patch</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished">Media</translation>
+        <translation>Medios</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Configuration</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Patch Editor</source>
-        <translation type="unfinished">Patch Editor</translation>
+        <translation>Editor de patch</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>Nuevo patch</translation>
     </message>
     <message>
         <source>Add Video</source>
-        <translation type="unfinished">Add Video</translation>
+        <translation>Añadir vídeo</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished">Add Image</translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>Add Animation</source>
-        <translation type="unfinished">Add Animation</translation>
+        <translation>Añadir animación</translation>
     </message>
     <message>
         <source>Open Patch</source>
-        <translation type="unfinished">Open Patch</translation>
+        <translation>Abrir patch</translation>
     </message>
     <message>
         <source>Save Patch</source>
-        <translation type="unfinished">Save Patch</translation>
+        <translation>Guardar patch</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">Save As</translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished">Website</translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished">Release Notes</translation>
+        <translation>Notas de la versión</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">About</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Art-Net Configuration</source>
-        <translation type="unfinished">Art-Net Configuration</translation>
+        <translation>Configuración de Art-Net</translation>
     </message>
     <message>
         <source>Device Manager</source>
-        <translation type="unfinished">Device Manager</translation>
+        <translation>Administrador de dispositivos</translation>
     </message>
     <message>
         <source>Network Log</source>
-        <translation type="unfinished">Network Log</translation>
+        <translation>Registro de red</translation>
     </message>
     <message>
         <source>Inspect Art-Net traffic and see why packets were not sent</source>
-        <translation type="unfinished">Inspect Art-Net traffic and see why packets were not sent</translation>
+        <translation>Inspeccionar el tráfico Art-Net y ver por qué no se enviaron paquetes</translation>
     </message>
     <message>
         <source>Enable Auto Start</source>
-        <translation type="unfinished">Enable Auto Start</translation>
+        <translation>Activar inicio automático</translation>
     </message>
     <message>
         <source>Disable Auto Start</source>
-        <translation type="unfinished">Disable Auto Start</translation>
+        <translation>Desactivar inicio automático</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Project Manager</source>
-        <translation type="unfinished">Project Manager</translation>
+        <translation>Gestor de proyectos</translation>
     </message>
     <message>
         <source>Open the welcome screen to create, open or switch projects</source>
-        <translation type="unfinished">Open the welcome screen to create, open or switch projects</translation>
+        <translation>Abrir la pantalla de bienvenida para crear, abrir o cambiar de proyecto</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished">Languages</translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>Frame Edit</source>
-        <translation type="unfinished">Frame Edit</translation>
+        <translation>Editar fotograma</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>White Conf.</source>
-        <translation type="unfinished">White Conf.</translation>
+        <translation>Conf. de blanco</translation>
     </message>
     <message>
         <source>The language files for %1 are missing from this build.</source>
-        <translation type="unfinished">The language files for %1 are missing from this build.</translation>
+        <translation>Faltan en esta compilación los archivos de idioma de %1.</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished">Language changed</translation>
+        <translation>Idioma cambiado</translation>
     </message>
     <message>
         <source>The language has been set to %1.
 
 Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</source>
-        <translation type="unfinished">The language has been set to %1.
+        <translation>El idioma se ha cambiado a %1.
 
-Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</translation>
+Las ventanas que ya están abiertas conservan su texto hasta que se vuelvan a abrir; reinicie Halvora ILO para cambiar todos los textos a la vez.</translation>
     </message>
     <message>
         <source>Screen recording failed.
 %1</source>
-        <translation type="unfinished">Screen recording failed.
+        <translation>La grabación de pantalla ha fallado.
 %1</translation>
     </message>
     <message>
         <source>Live Screen</source>
-        <translation type="unfinished">Live Screen</translation>
+        <translation>Live Screen</translation>
     </message>
     <message>
         <source>Live Screen yayını açık
 Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</source>
-        <translation type="unfinished">Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
+        <translation>La emisión de Live Screen está activa
+Haga clic para detenerla (el cuadrado rojo del marco también la detiene).</translation>
     </message>
     <message>
         <source>Live Screen
 Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
 sahnenin sol paneline canlı olarak yansıtır.</source>
-        <translation type="unfinished">Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</translation>
+        <translation>Live Screen
+Abre un marco verde en la pantalla y refleja en directo su contenido
+en el panel izquierdo de la escena seleccionada.</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation type="unfinished">Stop Live Screen</translation>
+        <translation>Detener Live Screen</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
-        <translation type="unfinished">Please select a Group and a Scene first.</translation>
+        <translation>Seleccione primero un grupo y una escena.</translation>
     </message>
     <message>
         <source>The recorded file could not be found:
 %1</source>
-        <translation type="unfinished">The recorded file could not be found:
+        <translation>No se encontró el archivo grabado:
 %1</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; nothing was changed. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; nothing was changed. Please try again.</translation>
+        <translation>La salida está ocupada y no se pausó a tiempo; no se ha cambiado nada. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Select Image Source</source>
-        <translation type="unfinished">Select Image Source</translation>
+        <translation>Seleccionar fuente de imagen</translation>
     </message>
     <message>
         <source>Select Video Source</source>
-        <translation type="unfinished">Select Video Source</translation>
+        <translation>Seleccionar fuente de vídeo</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished">Image Files (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>Archivos de imagen (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation type="unfinished">Video Files (*.mp4 *.avi *.mov *.mkv)</translation>
+        <translation>Archivos de vídeo (*.mp4 *.avi *.mov *.mkv)</translation>
     </message>
     <message>
         <source>Source '%1' added successfully.</source>
-        <translation type="unfinished">Source '%1' added successfully.</translation>
+        <translation>Fuente «%1» añadida correctamente.</translation>
     </message>
     <message>
         <source>Save Patch As</source>
-        <translation type="unfinished">Save Patch As</translation>
+        <translation>Guardar patch como</translation>
     </message>
     <message>
         <source>HPatch Files (*.hpatch)</source>
-        <translation type="unfinished">HPatch Files (*.hpatch)</translation>
+        <translation>Archivos HPatch (*.hpatch)</translation>
     </message>
     <message>
         <source>New Patch Project</source>
-        <translation type="unfinished">New Patch Project</translation>
+        <translation>Nuevo proyecto de patch</translation>
     </message>
     <message>
         <source> (Auto-saved)</source>
-        <translation type="unfinished"> (Auto-saved)</translation>
+        <translation> (guardado automático)</translation>
     </message>
     <message>
         <source>Open Animation</source>
-        <translation type="unfinished">Open Animation</translation>
+        <translation>Abrir animación</translation>
     </message>
     <message>
         <source>Halvora Ilo Animation (*.hnm *.hanim)</source>
-        <translation type="unfinished">Halvora Ilo Animation (*.hnm *.hanim)</translation>
+        <translation>Animación de Halvora Ilo (*.hnm *.hanim)</translation>
     </message>
     <message>
         <source>Save Animation As</source>
-        <translation type="unfinished">Save Animation As</translation>
+        <translation>Guardar animación como</translation>
     </message>
     <message>
         <source>Halvora Ilo Animation (*.hnm)</source>
-        <translation type="unfinished">Halvora Ilo Animation (*.hnm)</translation>
+        <translation>Animación de Halvora Ilo (*.hnm)</translation>
     </message>
     <message>
         <source>Add Source</source>
-        <translation type="unfinished">Add Source</translation>
+        <translation>Añadir fuente</translation>
     </message>
     <message>
         <source>Open Media Source</source>
-        <translation type="unfinished">Open Media Source</translation>
+        <translation>Abrir fuente multimedia</translation>
     </message>
     <message>
         <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation type="unfinished">All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</translation>
+        <translation>Todos los archivos multimedia (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Archivos de imagen (*.png *.jpg *.jpeg *.bmp);;Archivos de vídeo (*.mp4 *.avi *.mov *.mkv)</translation>
     </message>
     <message>
         <source>Unsupported file format: .%1</source>
-        <translation type="unfinished">Unsupported file format: .%1</translation>
+        <translation>Formato de archivo no compatible: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
-        <translation type="unfinished">Select Project Location</translation>
+        <translation>Seleccionar ubicación del proyecto</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished">Project Name</translation>
+        <translation>Nombre del proyecto</translation>
     </message>
     <message>
         <source>Enter a name for the new project:</source>
-        <translation type="unfinished">Enter a name for the new project:</translation>
+        <translation>Introduzca un nombre para el nuevo proyecto:</translation>
     </message>
     <message>
         <source>Invalid project name: %1</source>
-        <translation type="unfinished">Invalid project name: %1</translation>
+        <translation>Nombre de proyecto no válido: %1</translation>
     </message>
     <message>
         <source>Could not create the project folder %1.</source>
-        <translation type="unfinished">Could not create the project folder %1.</translation>
+        <translation>No se pudo crear la carpeta del proyecto %1.</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished">Open Project</translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Halvora Project (*.hproj)</source>
-        <translation type="unfinished">Halvora Project (*.hproj)</translation>
+        <translation>Proyecto de Halvora (*.hproj)</translation>
     </message>
     <message>
         <source>Folder / file base name:</source>
-        <translation type="unfinished">Folder / file base name:</translation>
+        <translation>Nombre base de carpeta / archivo:</translation>
     </message>
     <message>
         <source>Could not open the project folder %1.</source>
-        <translation type="unfinished">Could not open the project folder %1.</translation>
+        <translation>No se pudo abrir la carpeta del proyecto %1.</translation>
     </message>
     <message>
         <source>Failed to save patch.</source>
-        <translation type="unfinished">Failed to save patch.</translation>
+        <translation>No se pudo guardar el patch.</translation>
     </message>
     <message>
         <source>Failed to write .hproj file.</source>
-        <translation type="unfinished">Failed to write .hproj file.</translation>
+        <translation>No se pudo escribir el archivo .hproj.</translation>
     </message>
     <message>
         <source>These presets could not be saved: %1</source>
-        <translation type="unfinished">These presets could not be saved: %1</translation>
+        <translation>No se pudieron guardar estos presets: %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current project?</source>
-        <translation type="unfinished">Do you want to save changes to the current project?</translation>
+        <translation>¿Desea guardar los cambios del proyecto actual?</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished">New Project</translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with a new, empty project?</source>
-        <translation type="unfinished">The folder %1 already holds a project named %2. Replace it with a new, empty project?</translation>
+        <translation>La carpeta %1 ya contiene un proyecto llamado %2. ¿Reemplazarlo por un proyecto nuevo y vacío?</translation>
     </message>
     <message>
         <source>Failed to open .hproj</source>
-        <translation type="unfinished">Failed to open .hproj</translation>
+        <translation>No se pudo abrir el .hproj</translation>
     </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
     <message>
         <source>Night Cycle Conversion</source>
-        <translation type="unfinished">Night Cycle Conversion</translation>
+        <translation>Conversión a ciclo nocturno</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Fast  -  matches the simulation background (recommended)</source>
-        <translation type="unfinished">Fast  -  matches the simulation background (recommended)</translation>
+        <translation>Rápida  -  coincide con el fondo de la simulación (recomendado)</translation>
     </message>
     <message>
         <source>Native  -  full source resolution, archival quality (slower)</source>
-        <translation type="unfinished">Native  -  full source resolution, archival quality (slower)</translation>
+        <translation>Nativa  -  resolución de origen completa, calidad de archivo (más lenta)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished">Starting...</translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancelling, please wait...</source>
-        <translation type="unfinished">Cancelling, please wait...</translation>
+        <translation>Cancelando, espere...</translation>
     </message>
     <message>
         <source>Generate a 12-hour night cycle for:
 %1</source>
-        <translation type="unfinished">Generate a 12-hour night cycle for:
+        <translation>Generar un ciclo nocturno de 12 horas para:
 %1</translation>
     </message>
     <message>
         <source>First-time setup: about %1 of AI models will be downloaded.
 This happens only once and requires an internet connection.</source>
-        <translation type="unfinished">First-time setup: about %1 of AI models will be downloaded.
-This happens only once and requires an internet connection.</translation>
+        <translation>Configuración inicial: se descargarán unos %1 de modelos de IA.
+Esto solo ocurre una vez y requiere conexión a Internet.</translation>
     </message>
     <message>
         <source>Download &amp;&amp; Start</source>
-        <translation type="unfinished">Download &amp;&amp; Start</translation>
+        <translation>Descargar &amp;&amp; iniciar</translation>
     </message>
     <message>
         <source>Estimated time: %1</source>
-        <translation type="unfinished">Estimated time: %1</translation>
+        <translation>Tiempo estimado: %1</translation>
     </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
     <message>
         <source>Image Adjuster</source>
-        <translation type="unfinished">Image Adjuster</translation>
+        <translation>Ajustador de imagen</translation>
     </message>
     <message>
         <source>Image Path:</source>
-        <translation type="unfinished">Image Path:</translation>
+        <translation>Ruta de la imagen:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Image Adjustments</source>
-        <translation type="unfinished">Image Adjustments</translation>
+        <translation>Ajustes de imagen</translation>
     </message>
     <message>
         <source>Please select an image.</source>
-        <translation type="unfinished">Please select an image.</translation>
+        <translation>Seleccione una imagen.</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished">Export Image</translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>Use This Image</source>
-        <translation type="unfinished">Use This Image</translation>
+        <translation>Usar esta imagen</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished">Hata</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Resim yüklenemedi.</source>
-        <translation type="unfinished">Resim yüklenemedi.</translation>
+        <translation>No se pudo cargar la imagen.</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished">Select Image</translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished">Image Files (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>Archivos de imagen (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Kaydedilecek işlenmiş bir resim bulunamadı.</source>
-        <translation type="unfinished">Kaydedilecek işlenmiş bir resim bulunamadı.</translation>
+        <translation>No hay ninguna imagen procesada para guardar.</translation>
     </message>
     <message>
         <source>İşlenmiş son resim kaydedilemedi:</source>
-        <translation type="unfinished">İşlenmiş son resim kaydedilemedi:</translation>
+        <translation>No se pudo guardar la última imagen procesada:</translation>
     </message>
     <message>
         <source>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</source>
-        <translation type="unfinished">Dışarı aktarılacak işlenmiş bir resim bulunamadı.</translation>
+        <translation>No hay ninguna imagen procesada para exportar.</translation>
     </message>
     <message>
         <source>Görüntüyü Orijinal Ölçekte Kaydet</source>
-        <translation type="unfinished">Görüntüyü Orijinal Ölçekte Kaydet</translation>
+        <translation>Guardar imagen a escala original</translation>
     </message>
     <message>
         <source>Resim Dosyası (*.%1)</source>
-        <translation type="unfinished">Resim Dosyası (*.%1)</translation>
+        <translation>Archivo de imagen (*.%1)</translation>
     </message>
     <message>
         <source>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</source>
-        <translation type="unfinished">Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</translation>
+        <translation>Se produjo un error al guardar el archivo. Compruebe los permisos de escritura.</translation>
     </message>
     <message>
         <source>Başarılı</source>
-        <translation type="unfinished">Başarılı</translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Görüntü başarıyla dışarı aktarıldı:</source>
-        <translation type="unfinished">Görüntü başarıyla dışarı aktarıldı:</translation>
+        <translation>La imagen se exportó correctamente:</translation>
     </message>
 </context>
 <context>
     <name>NightCycleController</name>
     <message>
         <source>Night Cycle (AI)</source>
-        <translation type="unfinished">Night Cycle (AI)</translation>
+        <translation>Ciclo nocturno (IA)</translation>
     </message>
     <message>
         <source>Internal error: no core.</source>
-        <translation type="unfinished">Internal error: no core.</translation>
+        <translation>Error interno: no hay núcleo.</translation>
     </message>
     <message>
         <source>Please save or open a project first.
 Converted frames are stored in the project's Patch folder.</source>
-        <translation type="unfinished">Please save or open a project first.
-Converted frames are stored in the project's Patch folder.</translation>
+        <translation>Guarde o abra primero un proyecto.
+Los fotogramas convertidos se guardan en la carpeta Patch del proyecto.</translation>
     </message>
     <message>
         <source>No background image in the simulation.</source>
-        <translation type="unfinished">No background image in the simulation.</translation>
+        <translation>No hay imagen de fondo en la simulación.</translation>
     </message>
     <message>
         <source>The night cycle currently supports a single background image.
 This patch contains %1 images.</source>
-        <translation type="unfinished">The night cycle currently supports a single background image.
-This patch contains %1 images.</translation>
+        <translation>El ciclo nocturno admite por ahora una sola imagen de fondo.
+Este patch contiene %1 imágenes.</translation>
     </message>
     <message>
         <source>No patch image has been confirmed yet.
 Use "Add Image" in the Patch window first.</source>
-        <translation type="unfinished">No patch image has been confirmed yet.
-Use "Add Image" in the Patch window first.</translation>
+        <translation>Todavía no se ha confirmado ninguna imagen del patch.
+Use primero «Añadir imagen» en la ventana del patch.</translation>
     </message>
     <message>
         <source>The patch image no longer exists:
 %1</source>
-        <translation type="unfinished">The patch image no longer exists:
+        <translation>La imagen del patch ya no existe:
 %1</translation>
     </message>
     <message>
         <source>Night Cycle</source>
-        <translation type="unfinished">Night Cycle</translation>
+        <translation>Ciclo nocturno</translation>
     </message>
     <message>
         <source>Night Cycle - Update available</source>
-        <translation type="unfinished">Night Cycle - Update available</translation>
+        <translation>Ciclo nocturno: actualización disponible</translation>
     </message>
     <message>
         <source>A newer version of the AI service is available (%1).
 
 Update now? Choosing "No" keeps using the installed version.</source>
-        <translation type="unfinished">A newer version of the AI service is available (%1).
+        <translation>Hay una versión más reciente del servicio de IA (%1).
 
-Update now? Choosing "No" keeps using the installed version.</translation>
+¿Actualizar ahora? Si elige «No», se seguirá usando la versión instalada.</translation>
     </message>
     <message>
         <source>&lt;b&gt;AI night conversion needs to be installed.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The AI service is not bundled with the installer because of its size. It will be downloaded once and reused afterwards.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Download size:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Disk space after install:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Install folder:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;The AI models themselves (about 1.4-5.7 GB) are downloaded separately on first conversion.&lt;br&gt;&lt;br&gt;Do you want to download it now?</source>
-        <translation type="unfinished">&lt;b&gt;AI night conversion needs to be installed.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The AI service is not bundled with the installer because of its size. It will be downloaded once and reused afterwards.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Download size:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Disk space after install:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Install folder:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;The AI models themselves (about 1.4-5.7 GB) are downloaded separately on first conversion.&lt;br&gt;&lt;br&gt;Do you want to download it now?</translation>
+        <translation>&lt;b&gt;Hay que instalar la conversión nocturna con IA.&lt;/b&gt;&lt;br&gt;&lt;br&gt;El servicio de IA no se incluye en el instalador por su tamaño. Se descarga una vez y se reutiliza después.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Tamaño de descarga:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Espacio en disco tras la instalación:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Carpeta de instalación:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;Los modelos de IA (unos 1,4-5,7 GB) se descargan aparte en la primera conversión.&lt;br&gt;&lt;br&gt;¿Desea descargarlo ahora?</translation>
     </message>
     <message>
         <source>Night Cycle - Install AI Service</source>
-        <translation type="unfinished">Night Cycle - Install AI Service</translation>
+        <translation>Ciclo nocturno: instalar el servicio de IA</translation>
     </message>
     <message>
         <source>Preparing download...</source>
-        <translation type="unfinished">Preparing download...</translation>
+        <translation>Preparando la descarga...</translation>
     </message>
     <message>
         <source>AI service installed.</source>
-        <translation type="unfinished">AI service installed.</translation>
+        <translation>Servicio de IA instalado.</translation>
     </message>
     <message>
         <source>Night Cycle - Install failed</source>
-        <translation type="unfinished">Night Cycle - Install failed</translation>
+        <translation>Ciclo nocturno: error de instalación</translation>
     </message>
     <message>
         <source>Night Cycle - Update failed</source>
-        <translation type="unfinished">Night Cycle - Update failed</translation>
+        <translation>Ciclo nocturno: error de actualización</translation>
     </message>
     <message>
         <source>The installed AI service could not be removed, so the update was not applied and the previous version is still in use:
 %1
 
 A file in that folder is still in use. Close the application, delete the folder manually, and start the conversion again.</source>
-        <translation type="unfinished">The installed AI service could not be removed, so the update was not applied and the previous version is still in use:
+        <translation>No se pudo quitar el servicio de IA instalado, por lo que la actualización no se aplicó y se sigue usando la versión anterior:
 %1
 
-A file in that folder is still in use. Close the application, delete the folder manually, and start the conversion again.</translation>
+Un archivo de esa carpeta sigue en uso. Cierre la aplicación, elimine la carpeta manualmente y vuelva a iniciar la conversión.</translation>
     </message>
     <message>
         <source>Night Cycle - Reinstall AI Service</source>
-        <translation type="unfinished">Night Cycle - Reinstall AI Service</translation>
+        <translation>Ciclo nocturno: reinstalar el servicio de IA</translation>
     </message>
     <message>
         <source>The existing AI service files must be removed before the new version can be installed.
@@ -3017,415 +3056,415 @@ Folder to be deleted:
 %2 files  -  %3 MB
 
 This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation type="unfinished">The existing AI service files must be removed before the new version can be installed.
+        <translation>Hay que quitar los archivos actuales del servicio de IA antes de instalar la nueva versión.
 
-Folder to be deleted:
+Carpeta que se eliminará:
 %1
 
-%2 files  -  %3 MB
+%2 archivos  -  %3 MB
 
-This cannot be undone. The new package (%4) will then be downloaded.</translation>
+Esta acción no se puede deshacer. Después se descargará el nuevo paquete (%4).</translation>
     </message>
     <message>
         <source>Delete and reinstall</source>
-        <translation type="unfinished">Delete and reinstall</translation>
+        <translation>Eliminar y reinstalar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The folder could not be removed:
 %1
 
 It may still be in use. Close the application, delete the folder manually, and try again.</source>
-        <translation type="unfinished">The folder could not be removed:
+        <translation>No se pudo quitar la carpeta:
 %1
 
-It may still be in use. Close the application, delete the folder manually, and try again.</translation>
+Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualmente y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Starting AI service...</source>
-        <translation type="unfinished">Starting AI service...</translation>
+        <translation>Iniciando el servicio de IA...</translation>
     </message>
     <message>
         <source>Could not reach the conversion service:
 %1</source>
-        <translation type="unfinished">Could not reach the conversion service:
+        <translation>No se pudo contactar con el servicio de conversión:
 %1</translation>
     </message>
     <message>
         <source>Preparing conversion service...</source>
-        <translation type="unfinished">Preparing conversion service...</translation>
+        <translation>Preparando el servicio de conversión...</translation>
     </message>
     <message>
         <source>Could not start: %1</source>
-        <translation type="unfinished">Could not start: %1</translation>
+        <translation>No se pudo iniciar: %1</translation>
     </message>
     <message>
         <source>Downloading %1  -  %2%  (%3 / %4 MB)</source>
-        <translation type="unfinished">Downloading %1  -  %2%  (%3 / %4 MB)</translation>
+        <translation>Descargando %1  -  %2 %  (%3 / %4 MB)</translation>
     </message>
     <message>
         <source>Downloading %1  -  %2%</source>
-        <translation type="unfinished">Downloading %1  -  %2%</translation>
+        <translation>Descargando %1  -  %2 %</translation>
     </message>
     <message>
         <source>Time slot %1 done  (%2 / %3)  -  %4% overall</source>
-        <translation type="unfinished">Time slot %1 done  (%2 / %3)  -  %4% overall</translation>
+        <translation>Franja horaria %1 terminada  (%2 / %3)  -  %4 % en total</translation>
     </message>
     <message>
         <source>Processing time slot %1  (%2 / %3)  -  %4% overall</source>
-        <translation type="unfinished">Processing time slot %1  (%2 / %3)  -  %4% overall</translation>
+        <translation>Procesando la franja horaria %1  (%2 / %3)  -  %4 % en total</translation>
     </message>
     <message>
         <source>Conversion failed: %1</source>
-        <translation type="unfinished">Conversion failed: %1</translation>
+        <translation>Error de conversión: %1</translation>
     </message>
     <message>
         <source>Saving frames to the project...</source>
-        <translation type="unfinished">Saving frames to the project...</translation>
+        <translation>Guardando los fotogramas en el proyecto...</translation>
     </message>
     <message>
         <source>Frames were saved but could not be loaded from:
 %1</source>
-        <translation type="unfinished">Frames were saved but could not be loaded from:
+        <translation>Los fotogramas se guardaron, pero no se pudieron cargar desde:
 %1</translation>
     </message>
     <message>
         <source>Could not save frames: %1</source>
-        <translation type="unfinished">Could not save frames: %1</translation>
+        <translation>No se pudieron guardar los fotogramas: %1</translation>
     </message>
     <message>
         <source>Running for %1</source>
-        <translation type="unfinished">Running for %1</translation>
+        <translation>En ejecución desde hace %1</translation>
     </message>
     <message>
         <source>  -  no update from the AI service for %1. It may still be working; press Cancel to stop it.</source>
-        <translation type="unfinished">  -  no update from the AI service for %1. It may still be working; press Cancel to stop it.</translation>
+        <translation>  -  sin noticias del servicio de IA desde hace %1. Puede que siga trabajando; pulse Cancelar para detenerlo.</translation>
     </message>
     <message>
         <source>  -  no update from the AI service for %1</source>
-        <translation type="unfinished">  -  no update from the AI service for %1</translation>
+        <translation>  -  sin noticias del servicio de IA desde hace %1</translation>
     </message>
     <message>
         <source>Night cycle is ready. 12 frames loaded.</source>
-        <translation type="unfinished">Night cycle is ready. 12 frames loaded.</translation>
+        <translation>El ciclo nocturno está listo. 12 fotogramas cargados.</translation>
     </message>
 </context>
 <context>
     <name>OpenWindow</name>
     <message>
         <source>version: %1</source>
-        <translation type="unfinished">version: %1</translation>
+        <translation>versión: %1</translation>
     </message>
     <message>
         <source>Welcome to Halvora ILO</source>
-        <translation type="unfinished">Welcome to Halvora ILO</translation>
+        <translation>Bienvenido a Halvora ILO</translation>
     </message>
     <message>
         <source>HALVORA ILO</source>
-        <translation type="unfinished">HALVORA ILO</translation>
+        <translation>HALVORA ILO</translation>
     </message>
     <message>
         <source>   New</source>
-        <translation type="unfinished">   New</translation>
+        <translation>   Nuevo</translation>
     </message>
     <message>
         <source>  Open</source>
-        <translation type="unfinished">  Open</translation>
+        <translation>  Abrir</translation>
     </message>
     <message>
         <source>Project Name:</source>
-        <translation type="unfinished">Project Name:</translation>
+        <translation>Nombre del proyecto:</translation>
     </message>
     <message>
         <source>Project Folder:  </source>
-        <translation type="unfinished">Project Folder:  </translation>
+        <translation>Carpeta del proyecto:  </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>.hproj</source>
-        <translation type="unfinished">.hproj</translation>
+        <translation>.hproj</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Recent Projects</source>
-        <translation type="unfinished">Recent Projects</translation>
+        <translation>Proyectos recientes</translation>
     </message>
     <message>
         <source>Preparing for update...</source>
-        <translation type="unfinished">Preparing for update...</translation>
+        <translation>Preparando la actualización...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>✔ Disable Auto Start</source>
-        <translation type="unfinished">✔ Disable Auto Start</translation>
+        <translation>✔ Desactivar inicio automático</translation>
     </message>
     <message>
         <source>Enable Auto Start</source>
-        <translation type="unfinished">Enable Auto Start</translation>
+        <translation>Activar inicio automático</translation>
     </message>
     <message>
         <source>Project Not Found</source>
-        <translation type="unfinished">Project Not Found</translation>
+        <translation>Proyecto no encontrado</translation>
     </message>
     <message>
         <source>The selected project file could not be found or has been moved.</source>
-        <translation type="unfinished">The selected project file could not be found or has been moved.</translation>
+        <translation>No se encontró el archivo de proyecto seleccionado o se ha movido.</translation>
     </message>
     <message>
         <source>Should this entry be removed from the recent projects list?</source>
-        <translation type="unfinished">Should this entry be removed from the recent projects list?</translation>
+        <translation>¿Quitar esta entrada de la lista de proyectos recientes?</translation>
     </message>
     <message>
         <source>Open Halvora Project File</source>
-        <translation type="unfinished">Open Halvora Project File</translation>
+        <translation>Abrir archivo de proyecto de Halvora</translation>
     </message>
     <message>
         <source>Halvora Files (*.hproj)</source>
-        <translation type="unfinished">Halvora Files (*.hproj)</translation>
+        <translation>Archivos de Halvora (*.hproj)</translation>
     </message>
     <message>
         <source>Project Directory</source>
-        <translation type="unfinished">Project Directory</translation>
+        <translation>Carpeta del proyecto</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not create project directory: </source>
-        <translation type="unfinished">Could not create project directory: </translation>
+        <translation>No se pudo crear la carpeta del proyecto: </translation>
     </message>
     <message>
         <source>✔ Enable Auto Start</source>
-        <translation type="unfinished">✔ Enable Auto Start</translation>
+        <translation>✔ Activar inicio automático</translation>
     </message>
     <message>
         <source>Disable Auto Start</source>
-        <translation type="unfinished">Disable Auto Start</translation>
+        <translation>Desactivar inicio automático</translation>
     </message>
     <message>
         <source>Invalid Project Name!</source>
-        <translation type="unfinished">Invalid Project Name!</translation>
+        <translation>¡Nombre de proyecto no válido!</translation>
     </message>
     <message>
         <source>Empty Directory!</source>
-        <translation type="unfinished">Empty Directory!</translation>
+        <translation>¡Carpeta vacía!</translation>
     </message>
     <message>
         <source>Directory is not found!</source>
-        <translation type="unfinished">Directory is not found!</translation>
+        <translation>¡No se encuentra la carpeta!</translation>
     </message>
     <message>
         <source>Halvora ILO Update</source>
-        <translation type="unfinished">Halvora ILO Update</translation>
+        <translation>Actualización de Halvora ILO</translation>
     </message>
     <message>
         <source>Details are written to:</source>
-        <translation type="unfinished">Details are written to:</translation>
+        <translation>Los detalles se escriben en:</translation>
     </message>
     <message>
         <source>There is a new available version! Do you want to update?</source>
-        <translation type="unfinished">There is a new available version! Do you want to update?</translation>
+        <translation>¡Hay una nueva versión disponible! ¿Desea actualizar?</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished">Check for Updates...</translation>
+        <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
         <source>Installed version: %1</source>
-        <translation type="unfinished">Installed version: %1</translation>
+        <translation>Versión instalada: %1</translation>
     </message>
     <message>
         <source>Published version: %1</source>
-        <translation type="unfinished">Published version: %1</translation>
+        <translation>Versión publicada: %1</translation>
     </message>
     <message>
         <source>Halvora ILO is up to date.</source>
-        <translation type="unfinished">Halvora ILO is up to date.</translation>
+        <translation>Halvora ILO está actualizado.</translation>
     </message>
     <message>
         <source>This build is newer than the published version.</source>
-        <translation type="unfinished">This build is newer than the published version.</translation>
+        <translation>Esta compilación es más reciente que la versión publicada.</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
-        <translation type="unfinished">The update server could not be reached.</translation>
+        <translation>No se pudo contactar con el servidor de actualizaciones.</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished">Reason: %1</translation>
+        <translation>Motivo: %1</translation>
     </message>
     <message>
         <source>A new version of Halvora ILO is available.</source>
-        <translation type="unfinished">A new version of Halvora ILO is available.</translation>
+        <translation>Hay una nueva versión de Halvora ILO disponible.</translation>
     </message>
     <message>
         <source>Available version: %1</source>
-        <translation type="unfinished">Available version: %1</translation>
+        <translation>Versión disponible: %1</translation>
     </message>
     <message>
         <source>Do you want to update?</source>
-        <translation type="unfinished">Do you want to update?</translation>
+        <translation>¿Desea actualizar?</translation>
     </message>
     <message>
         <source>Your show keeps running. Nothing changes until you choose to update.</source>
-        <translation type="unfinished">Your show keeps running. Nothing changes until you choose to update.</translation>
+        <translation>Su show sigue en marcha. No cambia nada hasta que decida actualizar.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">Later</translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Update...</source>
-        <translation type="unfinished">Update...</translation>
+        <translation>Actualizar...</translation>
     </message>
     <message>
         <source>Halvora ILO will close to install the update.</source>
-        <translation type="unfinished">Halvora ILO will close to install the update.</translation>
+        <translation>Halvora ILO se cerrará para instalar la actualización.</translation>
     </message>
     <message>
         <source>Auto Start project</source>
-        <translation type="unfinished">Auto Start project</translation>
+        <translation>Proyecto de inicio automático</translation>
     </message>
     <message>
         <source>Untitled project</source>
-        <translation type="unfinished">Untitled project</translation>
+        <translation>Proyecto sin título</translation>
     </message>
     <message>
         <source>The open project %1 will be saved first. Then Halvora ILO closes and the updater starts.</source>
-        <translation type="unfinished">The open project %1 will be saved first. Then Halvora ILO closes and the updater starts.</translation>
+        <translation>Primero se guardará el proyecto abierto %1. Después Halvora ILO se cierra y se inicia el actualizador.</translation>
     </message>
     <message>
         <source>Output (Art-Net, playback, schedules) stops until Halvora ILO starts again.</source>
-        <translation type="unfinished">Output (Art-Net, playback, schedules) stops until Halvora ILO starts again.</translation>
+        <translation>La salida (Art-Net, reproducción, programaciones) se detiene hasta que Halvora ILO se vuelva a iniciar.</translation>
     </message>
     <message>
         <source>Do you want to save the project and update now?</source>
-        <translation type="unfinished">Do you want to save the project and update now?</translation>
+        <translation>¿Desea guardar el proyecto y actualizar ahora?</translation>
     </message>
     <message>
         <source>Save and Update</source>
-        <translation type="unfinished">Save and Update</translation>
+        <translation>Guardar y actualizar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Halvora ILO closes and the updater starts.</source>
-        <translation type="unfinished">Halvora ILO closes and the updater starts.</translation>
+        <translation>Halvora ILO se cierra y se inicia el actualizador.</translation>
     </message>
     <message>
         <source>Do you want to update now?</source>
-        <translation type="unfinished">Do you want to update now?</translation>
+        <translation>¿Desea actualizar ahora?</translation>
     </message>
     <message>
         <source>Close and Update</source>
-        <translation type="unfinished">Close and Update</translation>
+        <translation>Cerrar y actualizar</translation>
     </message>
     <message>
         <source>The project could not be saved, so the update was cancelled. Nothing was closed.</source>
-        <translation type="unfinished">The project could not be saved, so the update was cancelled. Nothing was closed.</translation>
+        <translation>No se pudo guardar el proyecto, así que se canceló la actualización. No se ha cerrado nada.</translation>
     </message>
     <message>
         <source>Internet connection could not be established! Please check your connection and try again.</source>
-        <translation type="unfinished">Internet connection could not be established! Please check your connection and try again.</translation>
+        <translation>¡No se pudo establecer la conexión a Internet! Compruebe su conexión y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Administrator confirmation required</source>
-        <translation type="unfinished">Administrator confirmation required</translation>
+        <translation>Se requiere confirmación de administrador</translation>
     </message>
     <message>
         <source>Halvora ILO is installed in a protected folder.</source>
-        <translation type="unfinished">Halvora ILO is installed in a protected folder.</translation>
+        <translation>Halvora ILO está instalado en una carpeta protegida.</translation>
     </message>
     <message>
         <source>Installing this update will ask Windows for a one-time administrator confirmation. Halvora ILO itself does not need to run as administrator otherwise.
 
 Continue?</source>
-        <translation type="unfinished">Installing this update will ask Windows for a one-time administrator confirmation. Halvora ILO itself does not need to run as administrator otherwise.
+        <translation>Al instalar esta actualización, el sistema pedirá una única confirmación de administrador. Por lo demás, Halvora ILO no necesita ejecutarse como administrador.
 
-Continue?</translation>
+¿Continuar?</translation>
     </message>
     <message>
         <source>The update could not be started. Check the internet connection and try again.</source>
-        <translation type="unfinished">The update could not be started. Check the internet connection and try again.</translation>
+        <translation>No se pudo iniciar la actualización. Compruebe la conexión a Internet y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Patch AutoSave</source>
-        <translation type="unfinished">Patch AutoSave</translation>
+        <translation>Guardado automático del patch</translation>
     </message>
     <message>
         <source>Automatically save a recovery checkpoint</source>
-        <translation type="unfinished">Automatically save a recovery checkpoint</translation>
+        <translation>Guardar automáticamente un punto de recuperación</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"> min</translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Load Last AutoSaved Patch</source>
-        <translation type="unfinished">Load Last AutoSaved Patch</translation>
+        <translation>Cargar el último patch guardado automáticamente</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished">Interval:</translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>The checkpoint is only offered automatically after an unexpected shutdown. When you close the patch editor yourself, nothing is restored unless you load it from here.</source>
-        <translation type="unfinished">The checkpoint is only offered automatically after an unexpected shutdown. When you close the patch editor yourself, nothing is restored unless you load it from here.</translation>
+        <translation>El punto de recuperación solo se ofrece automáticamente tras un cierre inesperado. Si cierra usted mismo el editor de patch, no se restaura nada salvo que lo cargue desde aquí.</translation>
     </message>
     <message>
         <source>Patch</source>
-        <translation type="unfinished">Patch</translation>
+        <translation>Patch</translation>
     </message>
     <message>
         <source>Corvane Channel Limit</source>
-        <translation type="unfinished">Corvane Channel Limit</translation>
+        <translation>Límite de canales por Corvane</translation>
     </message>
     <message>
         <source> channels</source>
-        <translation type="unfinished"> channels</translation>
+        <translation> canales</translation>
     </message>
     <message>
         <source>Warn above</source>
-        <translation type="unfinished">Warn above</translation>
+        <translation>Avisar por encima de</translation>
     </message>
     <message>
         <source>When a fixture would push a corvane past this many channels, Halvora ILO asks what to do before creating it. You can add it anyway, move the overflow into a new corvane automatically, or cancel and choose a target yourself.
 
 This is a warning threshold, not a hard limit.</source>
-        <translation type="unfinished">When a fixture would push a corvane past this many channels, Halvora ILO asks what to do before creating it. You can add it anyway, move the overflow into a new corvane automatically, or cancel and choose a target yourself.
+        <translation>Cuando un fixture fuera a llevar un Corvane por encima de esta cantidad de canales, Halvora ILO pregunta qué hacer antes de crearlo. Puede añadirlo de todos modos, pasar el excedente automáticamente a un Corvane nuevo o cancelar y elegir usted el destino.
 
-This is a warning threshold, not a hard limit.</translation>
+Es un umbral de aviso, no un límite estricto.</translation>
     </message>
     <message>
         <source>No autosaved patch is available.</source>
-        <translation type="unfinished">No autosaved patch is available.</translation>
+        <translation>No hay ningún patch guardado automáticamente.</translation>
     </message>
     <message>
         <source>Last autosave: %1
 %2</source>
-        <translation type="unfinished">Last autosave: %1
+        <translation>Último guardado automático: %1
 %2</translation>
     </message>
 </context>
@@ -3433,50 +3472,50 @@ This is a warning threshold, not a hard limit.</translation>
     <name>PacketLog::PacketJournal</name>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
-        <translation type="unfinished">Packet journal buffer could not be allocated.</translation>
+        <translation>No se pudo reservar el búfer del registro de paquetes.</translation>
     </message>
 </context>
 <context>
     <name>PatchFile</name>
     <message>
         <source>The patch holds no valid group list ("corePatchData" is not a list).</source>
-        <translation type="unfinished">The patch holds no valid group list ("corePatchData" is not a list).</translation>
+        <translation>El patch no contiene una lista de grupos válida («corePatchData» no es una lista).</translation>
     </message>
     <message>
         <source>The patch is nested too deeply to be a patch file.</source>
-        <translation type="unfinished">The patch is nested too deeply to be a patch file.</translation>
+        <translation>El patch tiene demasiados niveles de anidación para ser un archivo de patch.</translation>
     </message>
     <message>
         <source>The list "%1" holds %2 entries; at most %3 are supported.</source>
-        <translation type="unfinished">The list "%1" holds %2 entries; at most %3 are supported.</translation>
+        <translation>La lista «%1» contiene %2 entradas; se admiten como máximo %3.</translation>
     </message>
     <message>
         <source>The patch holds more than %1 LEDs and kinetic items.</source>
-        <translation type="unfinished">The patch holds more than %1 LEDs and kinetic items.</translation>
+        <translation>El patch contiene más de %1 LED y elementos cinéticos.</translation>
     </message>
     <message>
         <source>The patch file is too large (%1 bytes; at most %2).</source>
-        <translation type="unfinished">The patch file is too large (%1 bytes; at most %2).</translation>
+        <translation>El archivo de patch es demasiado grande (%1 bytes; como máximo %2).</translation>
     </message>
     <message>
         <source>The patch file is not valid JSON: %1 (at byte %2).</source>
-        <translation type="unfinished">The patch file is not valid JSON: %1 (at byte %2).</translation>
+        <translation>El archivo de patch no es JSON válido: %1 (en el byte %2).</translation>
     </message>
     <message>
         <source>The patch file does not hold a patch (its content is not a JSON object).</source>
-        <translation type="unfinished">The patch file does not hold a patch (its content is not a JSON object).</translation>
+        <translation>El archivo de patch no contiene un patch (su contenido no es un objeto JSON).</translation>
     </message>
     <message>
         <source>The patch file "%1" could not be opened: %2</source>
-        <translation type="unfinished">The patch file "%1" could not be opened: %2</translation>
+        <translation>No se pudo abrir el archivo de patch «%1»: %2</translation>
     </message>
     <message>
         <source>The patch file "%1" could not be read: %2</source>
-        <translation type="unfinished">The patch file "%1" could not be read: %2</translation>
+        <translation>No se pudo leer el archivo de patch «%1»: %2</translation>
     </message>
     <message>
         <source>The patch could not be saved to "%1": %2</source>
-        <translation type="unfinished">The patch could not be saved to "%1": %2</translation>
+        <translation>No se pudo guardar el patch en «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -3484,119 +3523,119 @@ This is a warning threshold, not a hard limit.</translation>
     <message>
         <source>background-color: rgb(40, 40, 40);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);
+        <translation>background-color: rgb(40, 40, 40);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>New Patch Project</source>
-        <translation type="unfinished">New Patch Project</translation>
+        <translation>Nuevo proyecto de patch</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 5);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 5);
+        <translation>background-color: rgba(255, 255, 255, 5);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protocol:</translation>
+        <translation>Protocolo:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>DMX</source>
-        <translation type="unfinished">DMX</translation>
+        <translation>DMX</translation>
     </message>
     <message>
         <source>DVI</source>
-        <translation type="unfinished">DVI</translation>
+        <translation>DVI</translation>
     </message>
     <message>
         <source>ART-NET</source>
-        <translation type="unfinished">ART-NET</translation>
+        <translation>ART-NET</translation>
     </message>
     <message>
         <source>TOV6S</source>
-        <translation type="unfinished">TOV6S</translation>
+        <translation>TOV6S</translation>
     </message>
     <message>
         <source>TOV8</source>
-        <translation type="unfinished">TOV8</translation>
+        <translation>TOV8</translation>
     </message>
     <message>
         <source>IVRA</source>
-        <translation type="unfinished">IVRA</translation>
+        <translation>IVRA</translation>
     </message>
     <message>
         <source>CADOR</source>
-        <translation type="unfinished">CADOR</translation>
+        <translation>CADOR</translation>
     </message>
     <message>
         <source>PELOR</source>
-        <translation type="unfinished">PELOR</translation>
+        <translation>PELOR</translation>
     </message>
     <message>
         <source>DRAVO</source>
-        <translation type="unfinished">DRAVO</translation>
+        <translation>DRAVO</translation>
     </message>
     <message>
         <source>BALNO</source>
-        <translation type="unfinished">BALNO</translation>
+        <translation>BALNO</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished">Device:</translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>Nuevo patch</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>Crear</translation>
     </message>
 </context>
 <context>
     <name>PatchWindow</name>
     <message>
         <source>Patch Window</source>
-        <translation type="unfinished">Patch Window</translation>
+        <translation>Ventana de patch</translation>
     </message>
     <message>
         <source>background-color: rgb(50,50,50);</source>
-        <translation type="unfinished">background-color: rgb(50,50,50);</translation>
+        <translation>background-color: rgb(50,50,50);</translation>
     </message>
     <message>
         <source>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation type="unfinished">QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
+        <translation>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
     </message>
     <message>
         <source>QScrollArea { border: 1px solid gray; border-radius: 4px; }
@@ -3605,7 +3644,7 @@ QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border:
 QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
 QScrollBar::handle:vertical:pressed { background-color: rgba(240,130,42,200); }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; height: 16px; subcontrol-origin: margin; border-radius: 2px; }</source>
-        <translation type="unfinished">QScrollArea { border: 1px solid gray; border-radius: 4px; }
+        <translation>QScrollArea { border: 1px solid gray; border-radius: 4px; }
 QScrollBar { background-color: rgb(30,30,30); border: 1px solid rgba(160,160,160,150); border-radius: 4px; }
 QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
 QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
@@ -3614,145 +3653,145 @@ QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: trans
     </message>
     <message>
         <source>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</source>
-        <translation type="unfinished">background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
+        <translation>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished">Target: </translation>
+        <translation>Destino: </translation>
     </message>
     <message>
         <source>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
 QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
 QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation type="unfinished">By Insertion Order</translation>
+        <translation>Por orden de inserción</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation type="unfinished">By Channel Number</translation>
+        <translation>Por número de canal</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation type="unfinished">By Universe Number</translation>
+        <translation>Por número de universo</translation>
     </message>
     <message>
         <source>Sorting Method:</source>
-        <translation type="unfinished">Sorting Method:</translation>
+        <translation>Método de ordenación:</translation>
     </message>
     <message>
         <source>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</source>
-        <translation type="unfinished">background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
+        <translation>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Device</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>ART-NET</source>
-        <translation type="unfinished">ART-NET</translation>
+        <translation>ART-NET</translation>
     </message>
     <message>
         <source>TOV6S</source>
-        <translation type="unfinished">TOV6S</translation>
+        <translation>TOV6S</translation>
     </message>
     <message>
         <source>TOV8</source>
-        <translation type="unfinished">TOV8</translation>
+        <translation>TOV8</translation>
     </message>
     <message>
         <source>IVRA</source>
-        <translation type="unfinished">IVRA</translation>
+        <translation>IVRA</translation>
     </message>
     <message>
         <source>CADOR</source>
-        <translation type="unfinished">CADOR</translation>
+        <translation>CADOR</translation>
     </message>
     <message>
         <source>PELOR</source>
-        <translation type="unfinished">PELOR</translation>
+        <translation>PELOR</translation>
     </message>
     <message>
         <source>DRAVO</source>
-        <translation type="unfinished">DRAVO</translation>
+        <translation>DRAVO</translation>
     </message>
     <message>
         <source>BALNO</source>
-        <translation type="unfinished">BALNO</translation>
+        <translation>BALNO</translation>
     </message>
     <message>
         <source>Apply the selected device type to this patch</source>
-        <translation type="unfinished">Apply the selected device type to this patch</translation>
+        <translation>Aplicar el tipo de dispositivo seleccionado a este patch</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,50); }
 QPushButton:pressed { background: rgba(240,130,32,100); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
+        <translation>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,50); }
 QPushButton:pressed { background: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">View</translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background-color: rgb(225,70,16); }
 QPushButton:pressed { background-color: rgb(20,20,20); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background-color: rgb(225,70,16); }
 QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
     </message>
     <message>
         <source>Text Content:</source>
-        <translation type="unfinished">Text Content:</translation>
+        <translation>Contenido de texto:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>No Text</source>
-        <translation type="unfinished">No Text</translation>
+        <translation>Sin texto</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>3D Preview</source>
-        <translation type="unfinished">3D Preview</translation>
+        <translation>Vista previa 3D</translation>
     </message>
     <message>
         <source>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
     </message>
@@ -3764,7 +3803,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: rgb(225,110,10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background: rgb(0,0,0); border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }
@@ -3776,7 +3815,7 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
         <source>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
     </message>
@@ -3785,103 +3824,103 @@ QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
 QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
 QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
 QListWidget::item:hover { background-color: rgba(240,130,32,30); }</source>
-        <translation type="unfinished">QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
+        <translation>QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
 QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
 QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
 QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
-        <translation type="unfinished">Z Layers (Depth)</translation>
+        <translation>Capas Z (profundidad)</translation>
     </message>
     <message>
         <source>Fixture Layers</source>
-        <translation type="unfinished">Fixture Layers</translation>
+        <translation>Capas de fixtures</translation>
     </message>
     <message>
         <source>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation type="unfinished">QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
+        <translation>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
     </message>
     <message>
         <source>Background Images</source>
-        <translation type="unfinished">Background Images</translation>
+        <translation>Imágenes de fondo</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Selecte Image Path:</source>
-        <translation type="unfinished">Selecte Image Path:</translation>
+        <translation>Seleccionar ruta de imagen:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Create
 Patch</source>
-        <translation type="unfinished">Create
-Patch</translation>
+        <translation>Crear
+patch</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">Tools</translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</source>
-        <translation type="unfinished">background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
+        <translation>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
 QPushButton:hover { background: rgba(255,170,80,0.95); }
 QPushButton:pressed { background: rgba(220,110,20,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
+        <translation>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
 QPushButton:hover { background: rgba(255,170,80,0.95); }
 QPushButton:pressed { background: rgba(220,110,20,0.95); }</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished">Step</translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
 QToolButton:hover { background: rgb(255,170,80); }
 QToolButton:pressed { background: rgb(220,110,20); }
 QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</source>
-        <translation type="unfinished">QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
+        <translation>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
 QToolButton:hover { background: rgb(255,170,80); }
 QToolButton:pressed { background: rgb(220,110,20); }
 QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</translation>
@@ -3895,7 +3934,7 @@ QDoubleSpinBox::up-button { subcontrol-position: top right; right: 1px; top: 1px
 QDoubleSpinBox::down-button { subcontrol-position: bottom right; right: 1px; bottom: 1px; }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background-color: transparent; color: rgb(255,255,255); padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: rgb(0,0,0); border: none; width: 15px; border-radius: 2px; subcontrol-origin: border; }
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background: rgb(255,150,50); }
@@ -3906,135 +3945,135 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished">Y</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Align Middle</source>
-        <translation type="unfinished">Align Middle</translation>
+        <translation>Alinear al medio</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished">Align Top</translation>
+        <translation>Alinear arriba</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished">Flip X</translation>
+        <translation>Voltear X</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished">Flip Y</translation>
+        <translation>Voltear Y</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished">Align Left</translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">H</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished">Align Bottom</translation>
+        <translation>Alinear abajo</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished">Align Center</translation>
+        <translation>Alinear al centro</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished">Align Right</translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Item Box</source>
-        <translation type="unfinished">Item Box</translation>
+        <translation>Cuadro del elemento</translation>
     </message>
     <message>
         <source>Add  Fixture</source>
-        <translation type="unfinished">Add  Fixture</translation>
+        <translation>Añadir fixture</translation>
     </message>
     <message>
         <source>Remove Fixture</source>
-        <translation type="unfinished">Remove Fixture</translation>
+        <translation>Quitar fixture</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished">Add Group</translation>
+        <translation>Añadir grupo</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished">Remove Group</translation>
+        <translation>Quitar grupo</translation>
     </message>
     <message>
         <source>Add Corvane</source>
-        <translation type="unfinished">Add Corvane</translation>
+        <translation>Añadir Corvane</translation>
     </message>
     <message>
         <source>Remove Corvane</source>
-        <translation type="unfinished">Remove Corvane</translation>
+        <translation>Quitar Corvane</translation>
     </message>
     <message>
         <source>Select a corvane in the tree to edit its settings.</source>
-        <translation type="unfinished">Select a corvane in the tree to edit its settings.</translation>
+        <translation>Seleccione un Corvane en el árbol para editar sus ajustes.</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>Nuevo patch</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The patch could not be opened: the output did not pause.</source>
-        <translation type="unfinished">The patch could not be opened: the output did not pause.</translation>
+        <translation>No se pudo abrir el patch: la salida no se pausó.</translation>
     </message>
     <message>
         <source>Open Patch File</source>
-        <translation type="unfinished">Open Patch File</translation>
+        <translation>Abrir archivo de patch</translation>
     </message>
     <message>
         <source>HPatch Files (*.hpatch)</source>
-        <translation type="unfinished">HPatch Files (*.hpatch)</translation>
+        <translation>Archivos HPatch (*.hpatch)</translation>
     </message>
     <message>
         <source>Save Patch As</source>
-        <translation type="unfinished">Save Patch As</translation>
+        <translation>Guardar patch como</translation>
     </message>
     <message>
         <source>The group could not be added: the output did not pause.</source>
-        <translation type="unfinished">The group could not be added: the output did not pause.</translation>
+        <translation>No se pudo añadir el grupo: la salida no se pausó.</translation>
     </message>
     <message>
         <source>The patch already uses %1.</source>
-        <translation type="unfinished">The patch already uses %1.</translation>
+        <translation>El patch ya usa %1.</translation>
     </message>
     <message>
         <source>Change Device</source>
-        <translation type="unfinished">Change Device</translation>
+        <translation>Cambiar dispositivo</translation>
     </message>
     <message>
         <source>Change the device type of this patch from %1 to %2?
 
 This changes the Art-Net packet dialect used for broadcast and recording. Save the patch to make it permanent.</source>
-        <translation type="unfinished">Change the device type of this patch from %1 to %2?
+        <translation>¿Cambiar el tipo de dispositivo de este patch de %1 a %2?
 
-This changes the Art-Net packet dialect used for broadcast and recording. Save the patch to make it permanent.</translation>
+Esto cambia el dialecto de paquetes Art-Net usado para emitir y grabar. Guarde el patch para que el cambio sea permanente.</translation>
     </message>
     <message>
         <source>Patch yeni mimariye dönüştürüldü.
@@ -4044,143 +4083,143 @@ Corvane: %2  (eski dosyada %3 corvane kaydı)
 Fikstür: %4  (eski dosyada %5)
 Piksel: %6 LED + %7 kinetik
 Sahne nesnesi: %8</source>
-        <translation type="unfinished">Patch yeni mimariye dönüştürüldü.
+        <translation>El patch se ha convertido a la nueva arquitectura.
 
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</translation>
+Grupos: %1
+Corvanes: %2  (%3 registros de Corvane en el archivo antiguo)
+Fixtures: %4  (%5 en el archivo antiguo)
+Píxeles: %6 LED + %7 cinéticos
+Objetos de escena: %8</translation>
     </message>
     <message>
         <source>
 
 %1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</source>
-        <translation type="unfinished">
+        <translation>
 
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</translation>
+%1 fixtures se dividieron en partes porque abarcaban más de un universo (en la nueva arquitectura cada fixture pertenece a un solo Corvane).</translation>
     </message>
     <message>
         <source>
 
 %1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</source>
-        <translation type="unfinished">
+        <translation>
 
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</translation>
+%1 registros de Corvane se fusionaron bajo un único Corvane porque comparten la misma dirección Art-Net (IP + Net + Subnet + Universe).</translation>
     </message>
     <message>
         <source>
 
 Özgün dosyanın yedeği:
 %1</source>
-        <translation type="unfinished">
+        <translation>
 
-Özgün dosyanın yedeği:
+Copia de seguridad del archivo original:
 %1</translation>
     </message>
     <message>
         <source>
 
 Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</source>
-        <translation type="unfinished">
+        <translation>
 
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</translation>
+El patch convertido aún no se ha guardado; al guardarlo se pedirá un nombre nuevo para no sobrescribir el archivo antiguo.</translation>
     </message>
     <message>
         <source>
 
 DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</source>
-        <translation type="unfinished">
+        <translation>
 
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</translation>
+ATENCIÓN: no se ha conservado el número de píxeles. Revise el patch antes de ponerlo en emisión.</translation>
     </message>
     <message>
         <source>Dönüşüm tamamlandı (uyarılarla)</source>
-        <translation type="unfinished">Dönüşüm tamamlandı (uyarılarla)</translation>
+        <translation>Conversión completada (con advertencias)</translation>
     </message>
     <message>
         <source>Dönüşüm tamamlandı</source>
-        <translation type="unfinished">Dönüşüm tamamlandı</translation>
+        <translation>Conversión completada</translation>
     </message>
     <message>
         <source>The autosaved patch could not be opened.</source>
-        <translation type="unfinished">The autosaved patch could not be opened.</translation>
+        <translation>No se pudo abrir el patch guardado automáticamente.</translation>
     </message>
     <message>
         <source>The autosaved patch file is damaged and cannot be read.</source>
-        <translation type="unfinished">The autosaved patch file is damaged and cannot be read.</translation>
+        <translation>El archivo de patch guardado automáticamente está dañado y no se puede leer.</translation>
     </message>
     <message>
         <source>Recover AutoSaved Patch</source>
-        <translation type="unfinished">Recover AutoSaved Patch</translation>
+        <translation>Recuperar patch guardado automáticamente</translation>
     </message>
     <message>
         <source>Halvora ILO did not shut down properly last time.
 
 An autosaved patch from %1 was found.
 Do you want to load it?</source>
-        <translation type="unfinished">Halvora ILO did not shut down properly last time.
+        <translation>Halvora ILO no se cerró correctamente la última vez.
 
-An autosaved patch from %1 was found.
-Do you want to load it?</translation>
+Se encontró un patch guardado automáticamente del %1.
+¿Desea cargarlo?</translation>
     </message>
     <message>
         <source>Fixtures added to cluster</source>
-        <translation type="unfinished">Fixtures added to cluster</translation>
+        <translation>Fixtures añadidos al clúster</translation>
     </message>
     <message>
         <source>One or more of the selected fixtures already belong to an existing cluster. That cluster's remaining members have been added automatically, so the new cluster will contain the whole of it.</source>
-        <translation type="unfinished">One or more of the selected fixtures already belong to an existing cluster. That cluster's remaining members have been added automatically, so the new cluster will contain the whole of it.</translation>
+        <translation>Uno o varios de los fixtures seleccionados ya pertenecen a un clúster existente. Los demás miembros de ese clúster se han añadido automáticamente, de modo que el nuevo clúster lo contendrá entero.</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished">New Cluster</translation>
+        <translation>Nuevo clúster</translation>
     </message>
     <message>
         <source>Cluster Name:</source>
-        <translation type="unfinished">Cluster Name:</translation>
+        <translation>Nombre del clúster:</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished">Cluster</translation>
+        <translation>Clúster</translation>
     </message>
     <message>
         <source>Select Cluster Color</source>
-        <translation type="unfinished">Select Cluster Color</translation>
+        <translation>Seleccionar color del clúster</translation>
     </message>
     <message>
         <source>Rename Cluster</source>
-        <translation type="unfinished">Rename Cluster</translation>
+        <translation>Renombrar clúster</translation>
     </message>
     <message>
         <source>Change Cluster Color</source>
-        <translation type="unfinished">Change Cluster Color</translation>
+        <translation>Cambiar color del clúster</translation>
     </message>
     <message>
         <source>Hata: Patch dosyası okunamadı.</source>
-        <translation type="unfinished">Hata: Patch dosyası okunamadı.</translation>
+        <translation>Error: no se pudo leer el archivo de patch.</translation>
     </message>
     <message>
         <source>Hata: Geçersiz JSON formatı.</source>
-        <translation type="unfinished">Hata: Geçersiz JSON formatı.</translation>
+        <translation>Error: formato JSON no válido.</translation>
     </message>
     <message>
         <source>Legacy Project Format Detected</source>
-        <translation type="unfinished">Legacy Project Format Detected</translation>
+        <translation>Formato de proyecto antiguo detectado</translation>
     </message>
     <message>
         <source>This project was saved in an older version of Halvora Ilo. To ensure correct operation, the file needs to be converted to the new patch architecture.
 
 Do you want to automatically convert and open this project?
 (A backup of your original project file will be preserved.)</source>
-        <translation type="unfinished">This project was saved in an older version of Halvora Ilo. To ensure correct operation, the file needs to be converted to the new patch architecture.
+        <translation>Este proyecto se guardó con una versión anterior de Halvora Ilo. Para que funcione correctamente, hay que convertir el archivo a la nueva arquitectura de patch.
 
-Do you want to automatically convert and open this project?
-(A backup of your original project file will be preserved.)</translation>
+¿Desea convertir y abrir este proyecto automáticamente?
+(Se conservará una copia de seguridad del archivo de proyecto original.)</translation>
     </message>
     <message>
         <source>Dönüşüm başarısız</source>
-        <translation type="unfinished">Dönüşüm başarısız</translation>
+        <translation>Error de conversión</translation>
     </message>
     <message>
         <source>Patch yeni mimariye dönüştürülemedi.
@@ -4188,215 +4227,215 @@ Do you want to automatically convert and open this project?
 %1
 
 Özgün dosyanız değiştirilmedi.</source>
-        <translation type="unfinished">Patch yeni mimariye dönüştürülemedi.
+        <translation>No se pudo convertir el patch a la nueva arquitectura.
 
 %1
 
-Özgün dosyanız değiştirilmedi.</translation>
+Su archivo original no se ha modificado.</translation>
     </message>
     <message>
         <source>Bilinmeyen bir veri hatası oluştu.</source>
-        <translation type="unfinished">Bilinmeyen bir veri hatası oluştu.</translation>
+        <translation>Se produjo un error de datos desconocido.</translation>
     </message>
     <message>
         <source>Hata: Patch dosyası kaydedilemedi.</source>
-        <translation type="unfinished">Hata: Patch dosyası kaydedilemedi.</translation>
+        <translation>Error: no se pudo guardar el archivo de patch.</translation>
     </message>
     <message>
         <source>This image has no content to export.</source>
-        <translation type="unfinished">This image has no content to export.</translation>
+        <translation>Esta imagen no tiene contenido para exportar.</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished">PNG Image (*.png)</translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>JPEG Image (*.jpeg)</source>
-        <translation type="unfinished">JPEG Image (*.jpeg)</translation>
+        <translation>Imagen JPEG (*.jpeg)</translation>
     </message>
     <message>
         <source>JPG Image (*.jpg)</source>
-        <translation type="unfinished">JPG Image (*.jpg)</translation>
+        <translation>Imagen JPG (*.jpg)</translation>
     </message>
     <message>
         <source>Save Image As</source>
-        <translation type="unfinished">Save Image As</translation>
+        <translation>Guardar imagen como</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished">Save Image</translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Image Saved</source>
-        <translation type="unfinished">Image Saved</translation>
+        <translation>Imagen guardada</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished">Save Failed</translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>The image was saved successfully.</source>
-        <translation type="unfinished">The image was saved successfully.</translation>
+        <translation>La imagen se guardó correctamente.</translation>
     </message>
     <message>
         <source>The image could not be saved.</source>
-        <translation type="unfinished">The image could not be saved.</translation>
+        <translation>No se pudo guardar la imagen.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Folder</translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>%3 x %4 px</source>
-        <translation type="unfinished">%3 x %4 px</translation>
+        <translation>%3 x %4 px</translation>
     </message>
     <message>
         <source>There is no image in the patch to update.</source>
-        <translation type="unfinished">There is no image in the patch to update.</translation>
+        <translation>No hay ninguna imagen en el patch que actualizar.</translation>
     </message>
     <message>
         <source>Aspect Ratio Mismatch</source>
-        <translation type="unfinished">Aspect Ratio Mismatch</translation>
+        <translation>Relación de aspecto distinta</translation>
     </message>
     <message>
         <source>The new image has a different aspect ratio</source>
-        <translation type="unfinished">The new image has a different aspect ratio</translation>
+        <translation>La nueva imagen tiene otra relación de aspecto</translation>
     </message>
     <message>
         <source>Choose how the replacement should fit into the existing image box.</source>
-        <translation type="unfinished">Choose how the replacement should fit into the existing image box.</translation>
+        <translation>Elija cómo debe encajar el reemplazo en el cuadro de imagen existente.</translation>
     </message>
     <message>
         <source>Current box</source>
-        <translation type="unfinished">Current box</translation>
+        <translation>Cuadro actual</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 x %2&lt;/b&gt;</source>
-        <translation type="unfinished">&lt;b&gt;%1 x %2&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;%1 x %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>New image</source>
-        <translation type="unfinished">New image</translation>
+        <translation>Imagen nueva</translation>
     </message>
     <message>
         <source>&lt;b&gt;%4 x %5&lt;/b&gt;</source>
-        <translation type="unfinished">&lt;b&gt;%4 x %5&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;%4 x %5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Keep current box (%1 x %2)</source>
-        <translation type="unfinished">Keep current box (%1 x %2)</translation>
+        <translation>Mantener el cuadro actual (%1 x %2)</translation>
     </message>
     <message>
         <source>Use new size (%1 x %2)</source>
-        <translation type="unfinished">Use new size (%1 x %2)</translation>
+        <translation>Usar el tamaño nuevo (%1 x %2)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The patch was not changed: the output did not pause in time.</source>
-        <translation type="unfinished">The patch was not changed: the output did not pause in time.</translation>
+        <translation>El patch no se ha modificado: la salida no se pausó a tiempo.</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
-        <translation type="unfinished">Playlist Live Preview</translation>
+        <translation>Vista previa en directo de la lista de reproducción</translation>
     </message>
 </context>
 <context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
-        <translation type="unfinished">Render Playlist</translation>
+        <translation>Renderizar lista de reproducción</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">Format:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>HPX (Art-Net Record)</source>
-        <translation type="unfinished">HPX (Art-Net Record)</translation>
+        <translation>HPX (grabación Art-Net)</translation>
     </message>
     <message>
         <source>MP4 (Video)</source>
-        <translation type="unfinished">MP4 (Video)</translation>
+        <translation>MP4 (vídeo)</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished">File Name:</translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">File Name</translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Save Location:</source>
-        <translation type="unfinished">Save Location:</translation>
+        <translation>Ubicación:</translation>
     </message>
     <message>
         <source>Select Record Location</source>
-        <translation type="unfinished">Select Record Location</translation>
+        <translation>Seleccionar ubicación de la grabación</translation>
     </message>
     <message>
         <source>Record Length:</source>
-        <translation type="unfinished">Record Length:</translation>
+        <translation>Duración de la grabación:</translation>
     </message>
     <message>
         <source>Full Timeline</source>
-        <translation type="unfinished">Full Timeline</translation>
+        <translation>Línea de tiempo completa</translation>
     </message>
     <message>
         <source>Duration (Seconds)</source>
-        <translation type="unfinished">Duration (Seconds)</translation>
+        <translation>Duración (segundos)</translation>
     </message>
     <message>
         <source>Period Count</source>
-        <translation type="unfinished">Period Count</translation>
+        <translation>Número de periodos</translation>
     </message>
     <message>
         <source>Frame Count</source>
-        <translation type="unfinished">Frame Count</translation>
+        <translation>Número de fotogramas</translation>
     </message>
     <message>
         <source>Full Timeline: renders the timeline once, from the start to the end of the last block.
 Duration: renders exactly seconds x FPS frames; the timeline loops if it is shorter.
 Period Count: one period is one full pass of the timeline; renders N seamless loops.
 Frame Count: renders exactly N frames.</source>
-        <translation type="unfinished">Full Timeline: renders the timeline once, from the start to the end of the last block.
-Duration: renders exactly seconds x FPS frames; the timeline loops if it is shorter.
-Period Count: one period is one full pass of the timeline; renders N seamless loops.
-Frame Count: renders exactly N frames.</translation>
+        <translation>Línea de tiempo completa: renderiza la línea de tiempo una vez, desde el inicio hasta el final del último bloque.
+Duración: renderiza exactamente segundos x FPS fotogramas; la línea de tiempo se repite si es más corta.
+Número de periodos: un periodo es una pasada completa de la línea de tiempo; renderiza N bucles sin cortes.
+Número de fotogramas: renderiza exactamente N fotogramas.</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>Modo de canales:</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>Modo de canales dinámico</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>Modo de 512 canales</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>Modo de 1024 canales</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>Modo de 2048 canales</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>Modo de 4096 canales</translation>
     </message>
     <message>
         <source>Dynamic: every universe is recorded up to the highest
@@ -4408,29 +4447,29 @@ Frame Count: renders exactly N frames.</translation>
 
 This applies to the recording only; broadcasting has its
   own selector in the Art-Net window.</source>
-        <translation type="unfinished">Dynamic: every universe is recorded up to the highest
-  channel it actually uses.
-512 / 1024 / 2048 / 4096: every universe is recorded at
-  exactly that length. Longer data is trimmed, shorter
-  data is padded with zeros, and the length field of the
-  packet is set accordingly.
+        <translation>Dinámico: cada universo se graba hasta el canal más alto
+  que realmente usa.
+512 / 1024 / 2048 / 4096: cada universo se graba con
+  exactamente esa longitud. Los datos más largos se recortan,
+  los más cortos se rellenan con ceros, y el campo de longitud
+  del paquete se ajusta en consecuencia.
 
-This applies to the recording only; broadcasting has its
-  own selector in the Art-Net window.</translation>
+Esto solo afecta a la grabación; la emisión tiene su
+  propio selector en la ventana de Art-Net.</translation>
     </message>
     <message>
         <source>Video Content:</source>
-        <translation type="unfinished">Video Content:</translation>
+        <translation>Contenido del vídeo:</translation>
     </message>
     <message>
         <source>All Groups: every group is placed in its own cell, as in the playlist monitor.
 A single group: only that group's frame is rendered, as in its own preview.</source>
-        <translation type="unfinished">All Groups: every group is placed in its own cell, as in the playlist monitor.
-A single group: only that group's frame is rendered, as in its own preview.</translation>
+        <translation>Todos los grupos: cada grupo ocupa su propia celda, como en el monitor de la lista de reproducción.
+Un solo grupo: solo se renderiza el fotograma de ese grupo, como en su propia vista previa.</translation>
     </message>
     <message>
         <source>GPS Sync Compatible Record (BALNO)</source>
-        <translation type="unfinished">GPS Sync Compatible Record (BALNO)</translation>
+        <translation>Grabación compatible con sincronía GPS (BALNO)</translation>
     </message>
     <message>
         <source>BALNO: the devices synchronize themselves over GPS.
@@ -4441,18 +4480,18 @@ The recording is split into one file per group and every
 
 TOV6S units are synchronized over the cable, not over GPS;
   for them use the TOV6S box below.</source>
-        <translation type="unfinished">BALNO: the devices synchronize themselves over GPS.
+        <translation>BALNO: los dispositivos se sincronizan por sí mismos mediante GPS.
 
-The recording is split into one file per group and every
-  file starts with the GPS-Sync metadata block. The target
-  FPS written into that block is your current FPS setting.
+La grabación se divide en un archivo por grupo y cada
+  archivo empieza con el bloque de metadatos GPS-Sync. Los FPS
+  de destino escritos en ese bloque son su ajuste actual de FPS.
 
-TOV6S units are synchronized over the cable, not over GPS;
-  for them use the TOV6S box below.</translation>
+Las unidades TOV6S se sincronizan por cable, no por GPS;
+  para ellas use la casilla TOV6S de abajo.</translation>
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation type="unfinished">TOV6S Sync Compatible Record (Wired)</translation>
+        <translation>Grabación compatible con sincronía TOV6S (por cable)</translation>
     </message>
     <message>
         <source>TOV6S: the devices are synchronized over the cable, not
@@ -4466,53 +4505,53 @@ The only difference is the target FPS written into the
   universe of the patch, not your FPS setting, so that
   every cable-synchronized TOV6S runs at the same pace.
   Your FPS setting itself is not touched.</source>
-        <translation type="unfinished">TOV6S: the devices are synchronized over the cable, not
-  over GPS.
+        <translation>TOV6S: los dispositivos se sincronizan por cable, no
+  por GPS.
 
-The recording is split into one file per group exactly as
-  in the GPS path; the record mechanism is the same.
+La grabación se divide en un archivo por grupo igual
+  que en la vía GPS; el mecanismo de grabación es el mismo.
 
-The only difference is the target FPS written into the
-  metadata: it is the FPS recommended for the heaviest
-  universe of the patch, not your FPS setting, so that
-  every cable-synchronized TOV6S runs at the same pace.
-  Your FPS setting itself is not touched.</translation>
+La única diferencia son los FPS de destino escritos en los
+  metadatos: son los FPS recomendados para el universo más
+  cargado del patch, no su ajuste de FPS, para que todos
+  los TOV6S sincronizados por cable vayan al mismo ritmo.
+  Su ajuste de FPS no se modifica.</translation>
     </message>
     <message>
         <source>Start Render</source>
-        <translation type="unfinished">Start Render</translation>
+        <translation>Iniciar renderizado</translation>
     </message>
     <message>
         <source>All Groups (Monitor)</source>
-        <translation type="unfinished">All Groups (Monitor)</translation>
+        <translation>Todos los grupos (monitor)</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished">Confirmation</translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Start Render (HPX)</source>
-        <translation type="unfinished">Start Render (HPX)</translation>
+        <translation>Iniciar renderizado (HPX)</translation>
     </message>
     <message>
         <source>Start Render (MP4)</source>
-        <translation type="unfinished">Start Render (MP4)</translation>
+        <translation>Iniciar renderizado (MP4)</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished">Duration: %1</translation>
+        <translation>Duración: %1</translation>
     </message>
     <message>
         <source>Rate: %1 FPS</source>
-        <translation type="unfinished">Rate: %1 FPS</translation>
+        <translation>Velocidad: %1 FPS</translation>
     </message>
     <message>
         <source>Target: %1 frames  (timeline %2)</source>
-        <translation type="unfinished">Target: %1 frames  (timeline %2)</translation>
+        <translation>Objetivo: %1 fotogramas  (línea de tiempo %2)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The following file(s) already exist and will be replaced when the render completes successfully:
@@ -4520,31 +4559,31 @@ The only difference is the target FPS written into the
 %1
 
 Do you want to continue?</source>
-        <translation type="unfinished">The following file(s) already exist and will be replaced when the render completes successfully:
+        <translation>Los siguientes archivos ya existen y se reemplazarán cuando el renderizado termine correctamente:
 
 %1
 
-Do you want to continue?</translation>
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished">Select Directory</translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"> s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> period(s)</source>
-        <translation type="unfinished"> period(s)</translation>
+        <translation> periodo(s)</translation>
     </message>
     <message>
         <source> frame(s)</source>
-        <translation type="unfinished"> frame(s)</translation>
+        <translation> fotograma(s)</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</translation>
+        <translation>Esta función adapta el paquete grabado exclusivamente a dispositivos BALNO sincronizados por GPS. No se puede reproducir en dispositivos adquiridos para otros equipos y usos. Cada grupo se separará en su propio archivo de grabación. ¿Lo aprueba?</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
@@ -4552,11 +4591,11 @@ Do you want to continue?</translation>
 No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.
 
 Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+        <translation>Esta función adapta el paquete grabado exclusivamente a dispositivos TOV6S sincronizados por cable. No se puede reproducir en dispositivos adquiridos para otros equipos y usos. Cada grupo se separará en su propio archivo de grabación.
 
-No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.
+No se encontró ningún canal controlado en el patch, así que la grabación mantendrá su ajuste actual de %1 FPS.
 
-Do you approve?</translation>
+¿Lo aprueba?</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
@@ -4564,108 +4603,108 @@ Do you approve?</translation>
 The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.
 
 Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+        <translation>Esta función adapta el paquete grabado exclusivamente a dispositivos TOV6S sincronizados por cable. No se puede reproducir en dispositivos adquiridos para otros equipos y usos. Cada grupo se separará en su propio archivo de grabación.
 
-The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.
+Los FPS de destino escritos en la grabación serán %1 (recomendados para el universo más cargado del patch), no su ajuste actual de %2 FPS. Su ajuste de FPS no cambia.
 
-Do you approve?</translation>
+¿Lo aprueba?</translation>
     </message>
     <message>
         <source>Please check file name and location.</source>
-        <translation type="unfinished">Please check file name and location.</translation>
+        <translation>Compruebe el nombre y la ubicación del archivo.</translation>
     </message>
     <message>
         <source>The file name contains characters that are not allowed: %1</source>
-        <translation type="unfinished">The file name contains characters that are not allowed: %1</translation>
+        <translation>El nombre de archivo contiene caracteres no permitidos: %1</translation>
     </message>
     <message>
         <source>The save location does not exist:
 %1</source>
-        <translation type="unfinished">The save location does not exist:
+        <translation>La ubicación no existe:
 %1</translation>
     </message>
     <message>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
-        <translation type="unfinished">The timeline is empty. Add at least one animation before rendering.</translation>
+        <translation>La línea de tiempo está vacía. Añada al menos una animación antes de renderizar.</translation>
     </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
     <message>
         <source>Rendering Playlist</source>
-        <translation type="unfinished">Rendering Playlist</translation>
+        <translation>Renderizando la lista de reproducción</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">Open Folder</translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel Render</source>
-        <translation type="unfinished">Cancel Render</translation>
+        <translation>Cancelar renderizado</translation>
     </message>
     <message>
         <source>Rendering playlist as %1</source>
-        <translation type="unfinished">Rendering playlist as %1</translation>
+        <translation>Renderizando la lista de reproducción como %1</translation>
     </message>
     <message>
         <source>Preparing render...</source>
-        <translation type="unfinished">Preparing render...</translation>
+        <translation>Preparando el renderizado...</translation>
     </message>
     <message>
         <source>Final checks in progress</source>
-        <translation type="unfinished">Final checks in progress</translation>
+        <translation>Comprobaciones finales en curso</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished">Rendering frames...</translation>
+        <translation>Renderizando fotogramas...</translation>
     </message>
     <message>
         <source>Finalizing output files...</source>
-        <translation type="unfinished">Finalizing output files...</translation>
+        <translation>Finalizando los archivos de salida...</translation>
     </message>
     <message>
         <source>Frames: %1 / %2</source>
-        <translation type="unfinished">Frames: %1 / %2</translation>
+        <translation>Fotogramas: %1 / %2</translation>
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation type="unfinished">Elapsed: %1</translation>
+        <translation>Transcurrido: %1</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation type="unfinished">Remaining: %1</translation>
+        <translation>Restante: %1</translation>
     </message>
     <message>
         <source>Render completed</source>
-        <translation type="unfinished">Render completed</translation>
+        <translation>Renderizado completado</translation>
     </message>
     <message>
         <source>The output was written and verified.</source>
-        <translation type="unfinished">The output was written and verified.</translation>
+        <translation>La salida se ha escrito y verificado.</translation>
     </message>
     <message>
         <source>Render cancelled</source>
-        <translation type="unfinished">Render cancelled</translation>
+        <translation>Renderizado cancelado</translation>
     </message>
     <message>
         <source>The render was cancelled. No output file was kept.</source>
-        <translation type="unfinished">The render was cancelled. No output file was kept.</translation>
+        <translation>El renderizado se canceló. No se conservó ningún archivo de salida.</translation>
     </message>
     <message>
         <source>Render failed</source>
-        <translation type="unfinished">Render failed</translation>
+        <translation>Error de renderizado</translation>
     </message>
     <message>
         <source>The render could not be completed. No output file was kept.</source>
-        <translation type="unfinished">The render could not be completed. No output file was kept.</translation>
+        <translation>No se pudo completar el renderizado. No se conservó ningún archivo de salida.</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished">Cancelling...</translation>
+        <translation>Cancelando...</translation>
     </message>
 </context>
 <context>
@@ -4674,824 +4713,824 @@ Do you approve?</translation>
         <source>Writing to the file failed:
 %1
 %2</source>
-        <translation type="unfinished">Writing to the file failed:
+        <translation>Error al escribir en el archivo:
 %1
 %2</translation>
     </message>
     <message>
         <source>No DMX data could be produced. The groups have no LED mapping in the playlist preview.</source>
-        <translation type="unfinished">No DMX data could be produced. The groups have no LED mapping in the playlist preview.</translation>
+        <translation>No se pudieron generar datos DMX. Los grupos no tienen asignación de LED en la vista previa de la lista de reproducción.</translation>
     </message>
     <message>
         <source>Could not open the file for writing:
 %1
 %2</source>
-        <translation type="unfinished">Could not open the file for writing:
+        <translation>No se pudo abrir el archivo para escribir:
 %1
 %2</translation>
     </message>
     <message>
         <source>Verification failed: %1 could not be read back.</source>
-        <translation type="unfinished">Verification failed: %1 could not be read back.</translation>
+        <translation>Error de verificación: no se pudo volver a leer %1.</translation>
     </message>
     <message>
         <source>Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.</source>
-        <translation type="unfinished">Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.</translation>
+        <translation>Error de verificación de %1: se escribieron %2 bytes, pero hay %3 bytes en el disco.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header does not match the written data.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header does not match the written data.</translation>
+        <translation>Error de verificación de %1: la cabecera GPS no coincide con los datos escritos.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header reports %2 frames instead of %3.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header reports %2 frames instead of %3.</translation>
+        <translation>Error de verificación de %1: la cabecera GPS indica %2 fotogramas en lugar de %3.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header frame size does not match the records.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header frame size does not match the records.</translation>
+        <translation>Error de verificación de %1: el tamaño de fotograma de la cabecera GPS no coincide con los registros.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the file ends early at frame %2.</source>
-        <translation type="unfinished">Verification failed for %1: the file ends early at frame %2.</translation>
+        <translation>Error de verificación de %1: el archivo termina antes de tiempo en el fotograma %2.</translation>
     </message>
     <message>
         <source>Verification failed for %1: packet %2 of frame %3 is malformed.</source>
-        <translation type="unfinished">Verification failed for %1: packet %2 of frame %3 is malformed.</translation>
+        <translation>Error de verificación de %1: el paquete %2 del fotograma %3 está mal formado.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the time stamp of frame %2 is wrong.</source>
-        <translation type="unfinished">Verification failed for %1: the time stamp of frame %2 is wrong.</translation>
+        <translation>Error de verificación de %1: la marca de tiempo del fotograma %2 es incorrecta.</translation>
     </message>
     <message>
         <source>Verification failed for %1: unexpected data after the last frame.</source>
-        <translation type="unfinished">Verification failed for %1: unexpected data after the last frame.</translation>
+        <translation>Error de verificación de %1: datos inesperados tras el último fotograma.</translation>
     </message>
     <message>
         <source>Verification failed for %1: the checksum of the file does not match the rendered data.</source>
-        <translation type="unfinished">Verification failed for %1: the checksum of the file does not match the rendered data.</translation>
+        <translation>Error de verificación de %1: la suma de comprobación del archivo no coincide con los datos renderizados.</translation>
     </message>
     <message>
         <source>%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified</source>
-        <translation type="unfinished">%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified</translation>
+        <translation>%1: cabecera GPS correcta (%2 fotogramas, %3 universos, %4 FPS), %5, suma de comprobación verificada</translation>
     </message>
     <message>
         <source>%1: %2 frames x %3 packets, %4, checksum verified</source>
-        <translation type="unfinished">%1: %2 frames x %3 packets, %4, checksum verified</translation>
+        <translation>%1: %2 fotogramas x %3 paquetes, %4, suma de comprobación verificada</translation>
     </message>
     <message>
         <source>Could not replace %1 with the rendered file.</source>
-        <translation type="unfinished">Could not replace %1 with the rendered file.</translation>
+        <translation>No se pudo reemplazar %1 por el archivo renderizado.</translation>
     </message>
     <message>
         <source>The video encoder stopped unexpectedly.
 %1</source>
-        <translation type="unfinished">The video encoder stopped unexpectedly.
+        <translation>El codificador de vídeo se detuvo de forma inesperada.
 %1</translation>
     </message>
     <message>
         <source>ffmpeg.exe was not found next to the application:
 %1</source>
-        <translation type="unfinished">ffmpeg.exe was not found next to the application:
+        <translation>No se encontró ffmpeg junto a la aplicación:
 %1</translation>
     </message>
     <message>
         <source>Invalid video size.</source>
-        <translation type="unfinished">Invalid video size.</translation>
+        <translation>Tamaño de vídeo no válido.</translation>
     </message>
     <message>
         <source>The video encoder (ffmpeg) could not be started.</source>
-        <translation type="unfinished">The video encoder (ffmpeg) could not be started.</translation>
+        <translation>No se pudo iniciar el codificador de vídeo (ffmpeg).</translation>
     </message>
     <message>
         <source>The video encoder reported an error:
 %1</source>
-        <translation type="unfinished">The video encoder reported an error:
+        <translation>El codificador de vídeo informó de un error:
 %1</translation>
     </message>
     <message>
         <source>Verification failed: the video file %1 was not created.</source>
-        <translation type="unfinished">Verification failed: the video file %1 was not created.</translation>
+        <translation>Error de verificación: no se creó el archivo de vídeo %1.</translation>
     </message>
     <message>
         <source>Verification failed: ffmpeg could not be started to check %1.</source>
-        <translation type="unfinished">Verification failed: ffmpeg could not be started to check %1.</translation>
+        <translation>Error de verificación: no se pudo iniciar ffmpeg para comprobar %1.</translation>
     </message>
     <message>
         <source>Verification failed: %1 could not be read as a video.
 %2</source>
-        <translation type="unfinished">Verification failed: %1 could not be read as a video.
+        <translation>Error de verificación: no se pudo leer %1 como vídeo.
 %2</translation>
     </message>
     <message>
         <source>Verification failed for %1: the video contains %2 frames but %3 were rendered.</source>
-        <translation type="unfinished">Verification failed for %1: the video contains %2 frames but %3 were rendered.</translation>
+        <translation>Error de verificación de %1: el vídeo contiene %2 fotogramas, pero se renderizaron %3.</translation>
     </message>
     <message>
         <source>%1: %2 frames verified (%3 x %4, %5 FPS), %6</source>
-        <translation type="unfinished">%1: %2 frames verified (%3 x %4, %5 FPS), %6</translation>
+        <translation>%1: %2 fotogramas verificados (%3 x %4, %5 FPS), %6</translation>
     </message>
     <message>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
-        <translation type="unfinished">The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</translation>
+        <translation>El Corvane «%1» del grupo «%2» usa Net %3, SubNet %4, Universe %5. Una grabación solo admite Net 0-127, SubNet 0-15 y Universe 0-15; cambie su dirección en el patch.</translation>
     </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
     <message>
         <source>Select Playlist</source>
-        <translation type="unfinished">Select Playlist</translation>
+        <translation>Seleccionar lista de reproducción</translation>
     </message>
     <message>
         <source>Open Playlist from File Explorer</source>
-        <translation type="unfinished">Open Playlist from File Explorer</translation>
+        <translation>Abrir lista de reproducción desde el explorador de archivos</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>Lista de reproducción</translation>
     </message>
     <message>
         <source>Open Halvora Playlist</source>
-        <translation type="unfinished">Open Halvora Playlist</translation>
+        <translation>Abrir lista de reproducción de Halvora</translation>
     </message>
     <message>
         <source>Halvora Playlist files (*.hpn)</source>
-        <translation type="unfinished">Halvora Playlist files (*.hpn)</translation>
+        <translation>Archivos de lista de reproducción de Halvora (*.hpn)</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWindow</name>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>Lista de reproducción</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Preview</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>color: white; background: transparent;</source>
-        <translation type="unfinished">color: white; background: transparent;</translation>
+        <translation>color: white; background: transparent;</translation>
     </message>
     <message>
         <source>Displayed Group</source>
-        <translation type="unfinished">Displayed Group</translation>
+        <translation>Grupo mostrado</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</translation>
     </message>
     <message>
         <source>All Groups</source>
-        <translation type="unfinished">All Groups</translation>
+        <translation>Todos los grupos</translation>
     </message>
     <message>
         <source>color: rgb(240, 130, 32); background: transparent;</source>
-        <translation type="unfinished">color: rgb(240, 130, 32); background: transparent;</translation>
+        <translation>color: rgb(240, 130, 32); background: transparent;</translation>
     </message>
     <message>
         <source>Animation Name</source>
-        <translation type="unfinished">Animation Name</translation>
+        <translation>Nombre de la animación</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>Grupo de destino</translation>
     </message>
     <message>
         <source>Audio Connection</source>
-        <translation type="unfinished">Audio Connection</translation>
+        <translation>Conexión de audio</translation>
     </message>
     <message>
         <source>color: rgb(225, 135, 60); background: transparent;</source>
-        <translation type="unfinished">color: rgb(225, 135, 60); background: transparent;</translation>
+        <translation>color: rgb(225, 135, 60); background: transparent;</translation>
     </message>
     <message>
         <source>0000.00/0000.00</source>
-        <translation type="unfinished">0000.00/0000.00</translation>
+        <translation>0000.00/0000.00</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
 QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</source>
-        <translation type="unfinished">QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
+        <translation>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
 QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</translation>
     </message>
     <message>
         <source>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
 QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
+        <translation>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
 QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Enhancement</source>
-        <translation type="unfinished">Enhancement</translation>
+        <translation>Mejora</translation>
     </message>
     <message>
         <source>White Conf.</source>
-        <translation type="unfinished">White Conf.</translation>
+        <translation>Conf. de blanco</translation>
     </message>
     <message>
         <source>Playlist List</source>
-        <translation type="unfinished">Playlist List</translation>
+        <translation>Listas de reproducción</translation>
     </message>
     <message>
         <source>Animation List</source>
-        <translation type="unfinished">Animation List</translation>
+        <translation>Lista de animaciones</translation>
     </message>
     <message>
         <source>White Ch. Conf.</source>
-        <translation type="unfinished">White Ch. Conf.</translation>
+        <translation>Conf. canal blanco</translation>
     </message>
     <message>
         <source>Frame Edit</source>
-        <translation type="unfinished">Frame Edit</translation>
+        <translation>Editar fotograma</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>Efecto</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation type="unfinished">Playlist Preview</translation>
+        <translation>Vista previa de la lista</translation>
     </message>
     <message>
         <source>A screen recording is already in progress.</source>
-        <translation type="unfinished">A screen recording is already in progress.</translation>
+        <translation>Ya hay una grabación de pantalla en curso.</translation>
     </message>
     <message>
         <source>Screen recording failed.
 %1</source>
-        <translation type="unfinished">Screen recording failed.
+        <translation>La grabación de pantalla ha fallado.
 %1</translation>
     </message>
     <message>
         <source>The recorded file could not be found:
 %1</source>
-        <translation type="unfinished">The recorded file could not be found:
+        <translation>No se encontró el archivo grabado:
 %1</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; '%1' was not added. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; '%1' was not added. Please try again.</translation>
+        <translation>La salida está ocupada y no se pausó a tiempo; «%1» no se añadió. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>'%1' was added to the source list but could not be placed on the timeline; you can add it by dragging.</source>
-        <translation type="unfinished">'%1' was added to the source list but could not be placed on the timeline; you can add it by dragging.</translation>
+        <translation>«%1» se añadió a la lista de fuentes, pero no se pudo colocar en la línea de tiempo; puede añadirlo arrastrándolo.</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished">Intro</translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished">Outro</translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished">Transition</translation>
+        <translation>Transición</translation>
     </message>
     <message>
         <source>Load Error</source>
-        <translation type="unfinished">Load Error</translation>
+        <translation>Error de carga</translation>
     </message>
     <message>
         <source>The file could not be opened for reading:
 %1</source>
-        <translation type="unfinished">The file could not be opened for reading:
+        <translation>No se pudo abrir el archivo para leer:
 %1</translation>
     </message>
     <message>
         <source>JSON Error</source>
-        <translation type="unfinished">JSON Error</translation>
+        <translation>Error de JSON</translation>
     </message>
     <message>
         <source>The file is corrupted or invalid:
 %1</source>
-        <translation type="unfinished">The file is corrupted or invalid:
+        <translation>El archivo está dañado o no es válido:
 %1</translation>
     </message>
     <message>
         <source>The playlist's sources could not be added while the output was busy. Please try again.</source>
-        <translation type="unfinished">The playlist's sources could not be added while the output was busy. Please try again.</translation>
+        <translation>No se pudieron añadir las fuentes de la lista de reproducción mientras la salida estaba ocupada. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished">Save Error</translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>The playlist could not be saved:
 %1</source>
-        <translation type="unfinished">The playlist could not be saved:
+        <translation>No se pudo guardar la lista de reproducción:
 %1</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished">Save Playlist</translation>
+        <translation>Guardar lista de reproducción</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished">Playlist Name:</translation>
+        <translation>Nombre de la lista:</translation>
     </message>
     <message>
         <source>"%1" cannot be used as a playlist name. Please type a name without folders or special characters.</source>
-        <translation type="unfinished">"%1" cannot be used as a playlist name. Please type a name without folders or special characters.</translation>
+        <translation>«%1» no se puede usar como nombre de lista de reproducción. Escriba un nombre sin carpetas ni caracteres especiales.</translation>
     </message>
     <message>
         <source>A playlist named "%1" already exists. Replace it?</source>
-        <translation type="unfinished">A playlist named "%1" already exists. Replace it?</translation>
+        <translation>Ya existe una lista de reproducción llamada «%1». ¿Reemplazarla?</translation>
     </message>
     <message>
         <source>Save Playlist As</source>
-        <translation type="unfinished">Save Playlist As</translation>
+        <translation>Guardar lista de reproducción como</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished">New Project</translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>A new project is being created.</source>
-        <translation type="unfinished">A new project is being created.</translation>
+        <translation>Se está creando un proyecto nuevo.</translation>
     </message>
     <message>
         <source>A playlist timeline is open and it will be reset.
 
 Do you want to save the playlist first?</source>
-        <translation type="unfinished">A playlist timeline is open and it will be reset.
+        <translation>Hay una línea de tiempo de lista de reproducción abierta y se restablecerá.
 
-Do you want to save the playlist first?</translation>
+¿Desea guardar primero la lista de reproducción?</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished">Open...</translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Save As...</translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Close Playlist Editor</source>
-        <translation type="unfinished">Close Playlist Editor</translation>
+        <translation>Cerrar el editor de listas</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Open Scheduling Screen</source>
-        <translation type="unfinished">Open Scheduling Screen</translation>
+        <translation>Abrir la pantalla de programación</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished">Render</translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Render as HPX (Art-Net Record)...</source>
-        <translation type="unfinished">Render as HPX (Art-Net Record)...</translation>
+        <translation>Renderizar como HPX (grabación Art-Net)...</translation>
     </message>
     <message>
         <source>Render as MP4 (Video)...</source>
-        <translation type="unfinished">Render as MP4 (Video)...</translation>
+        <translation>Renderizar como MP4 (vídeo)...</translation>
     </message>
     <message>
         <source>A render is already running.</source>
-        <translation type="unfinished">A render is already running.</translation>
+        <translation>Ya hay un renderizado en curso.</translation>
     </message>
     <message>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
-        <translation type="unfinished">The timeline is empty. Add at least one animation before rendering.</translation>
+        <translation>La línea de tiempo está vacía. Añada al menos una animación antes de renderizar.</translation>
     </message>
     <message>
         <source>The file name contains characters that are not allowed: %1</source>
-        <translation type="unfinished">The file name contains characters that are not allowed: %1</translation>
+        <translation>El nombre de archivo contiene caracteres no permitidos: %1</translation>
     </message>
     <message>
         <source>The playlist preview is not ready.</source>
-        <translation type="unfinished">The playlist preview is not ready.</translation>
+        <translation>La vista previa de la lista de reproducción no está lista.</translation>
     </message>
     <message>
         <source>The patch has no groups to render.</source>
-        <translation type="unfinished">The patch has no groups to render.</translation>
+        <translation>El patch no tiene grupos que renderizar.</translation>
     </message>
     <message>
         <source>The selected group for the video could not be found.</source>
-        <translation type="unfinished">The selected group for the video could not be found.</translation>
+        <translation>No se encontró el grupo seleccionado para el vídeo.</translation>
     </message>
     <message>
         <source>Set Target Group</source>
-        <translation type="unfinished">Set Target Group</translation>
+        <translation>Definir grupo de destino</translation>
     </message>
     <message>
         <source>Select Target Group:</source>
-        <translation type="unfinished">Select Target Group:</translation>
+        <translation>Seleccionar grupo de destino:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; the source was not added. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; the source was not added. Please try again.</translation>
+        <translation>La salida está ocupada y no se pausó a tiempo; la fuente no se añadió. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Add Source</source>
-        <translation type="unfinished">Add Source</translation>
+        <translation>Añadir fuente</translation>
     </message>
     <message>
         <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation type="unfinished">Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</translation>
+        <translation>Archivos compatibles (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Archivos de animación (*.hanim);;Archivos de imagen (*.png *.jpg *.jpeg *.bmp);;Archivos de vídeo (*.mp4 *.avi *.mov *.mkv);;Archivos de audio (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>The animation file could not be opened: %1</source>
-        <translation type="unfinished">The animation file could not be opened: %1</translation>
+        <translation>No se pudo abrir el archivo de animación: %1</translation>
     </message>
     <message>
         <source>Invalid animation file (missing preset id): %1</source>
-        <translation type="unfinished">Invalid animation file (missing preset id): %1</translation>
+        <translation>Archivo de animación no válido (falta el id del preset): %1</translation>
     </message>
     <message>
         <source>The animation file could not be loaded: %1</source>
-        <translation type="unfinished">The animation file could not be loaded: %1</translation>
+        <translation>No se pudo cargar el archivo de animación: %1</translation>
     </message>
     <message>
         <source>The audio file could not be read or is corrupted.</source>
-        <translation type="unfinished">The audio file could not be read or is corrupted.</translation>
+        <translation>No se pudo leer el archivo de audio o está dañado.</translation>
     </message>
     <message>
         <source>Unsupported file format: .%1</source>
-        <translation type="unfinished">Unsupported file format: .%1</translation>
+        <translation>Formato de archivo no compatible: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
-        <translation type="unfinished">'%1' is already in the list.</translation>
+        <translation>«%1» ya está en la lista.</translation>
     </message>
     <message>
         <source>Kaynak '%1' başarıyla eklendi.</source>
-        <translation type="unfinished">Kaynak '%1' başarıyla eklendi.</translation>
+        <translation>Fuente «%1» añadida correctamente.</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished">Screen Recorder</translation>
+        <translation>Grabador de pantalla</translation>
     </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished">Project Name</translation>
+        <translation>Nombre del proyecto</translation>
     </message>
 </context>
 <context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished">Open Project</translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Remove Project from List</source>
-        <translation type="unfinished">Remove Project from List</translation>
+        <translation>Quitar el proyecto de la lista</translation>
     </message>
     <message>
         <source>Double-click to open</source>
-        <translation type="unfinished">Double-click to open</translation>
+        <translation>Doble clic para abrir</translation>
     </message>
 </context>
 <context>
     <name>RecentProjectsList</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Remove this project from the recent list? The project file itself will not be deleted.</source>
-        <translation type="unfinished">Remove this project from the recent list? The project file itself will not be deleted.</translation>
+        <translation>¿Quitar este proyecto de la lista de recientes? El archivo del proyecto no se eliminará.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The project was not found at the given location. The entry is being removed from the list.</source>
-        <translation type="unfinished">The project was not found at the given location. The entry is being removed from the list.</translation>
+        <translation>No se encontró el proyecto en la ubicación indicada. La entrada se quitará de la lista.</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
     <message>
         <source>Release Notes: v%1</source>
-        <translation type="unfinished">Release Notes: v%1</translation>
+        <translation>Notas de la versión: v%1</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished">Release Notes</translation>
+        <translation>Notas de la versión</translation>
     </message>
     <message>
         <source>background-color: rgb(0, 51, 74);</source>
-        <translation type="unfinished">background-color: rgb(0, 51, 74);</translation>
+        <translation>background-color: rgb(0, 51, 74);</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(229, 115, 42);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(229, 115, 42);</translation>
     </message>
     <message>
         <source>Release notes are not available on this computer yet.
 
 They are downloaded automatically after an update.</source>
-        <translation type="unfinished">Release notes are not available on this computer yet.
+        <translation>Las notas de la versión aún no están disponibles en este equipo.
 
-They are downloaded automatically after an update.</translation>
+Se descargan automáticamente tras una actualización.</translation>
     </message>
 </context>
 <context>
     <name>SceneProfileWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished">Color Space</translation>
+        <translation>Espacio de color</translation>
     </message>
     <message>
         <source>CMY</source>
-        <translation type="unfinished">CMY</translation>
+        <translation>CMY</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished">HSL</translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished">HSV</translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>LAB</source>
-        <translation type="unfinished">LAB</translation>
+        <translation>LAB</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished">RGB</translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>YCbCr</source>
-        <translation type="unfinished">YCbCr</translation>
+        <translation>YCbCr</translation>
     </message>
     <message>
         <source>YUV</source>
-        <translation type="unfinished">YUV</translation>
+        <translation>YUV</translation>
     </message>
     <message>
         <source>XYZ</source>
-        <translation type="unfinished">XYZ</translation>
+        <translation>XYZ</translation>
     </message>
     <message>
         <source>Saved Colors</source>
-        <translation type="unfinished">Saved Colors</translation>
+        <translation>Colores guardados</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation type="unfinished">Target Color</translation>
+        <translation>Color de destino</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Clr 
 All</source>
-        <translation type="unfinished">Clr 
-All</translation>
+        <translation>Borrar
+todo</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation type="unfinished">R:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation type="unfinished">G:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation type="unfinished">B:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all colors?</source>
-        <translation type="unfinished">Are you sure you want to delete all colors?</translation>
+        <translation>¿Seguro que desea eliminar todos los colores?</translation>
     </message>
 </context>
 <context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished">Double-click to rename</translation>
+        <translation>Doble clic para renombrar</translation>
     </message>
     <message>
         <source>Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset and location.</source>
-        <translation type="unfinished">Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset and location.</translation>
+        <translation>Recalculado a partir de la fecha, el modo (manual / amanecer / atardecer), el desfase y la ubicación de la programación.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">Always</translation>
+        <translation>Siempre</translation>
     </message>
     <message>
         <source>Play Forever is enabled.</source>
-        <translation type="unfinished">Play Forever is enabled.</translation>
+        <translation>«Reproducir siempre» está activado.</translation>
     </message>
 </context>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</source>
-        <translation type="unfinished">QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
+        <translation>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Scheduling Profile</source>
-        <translation type="unfinished">Scheduling Profile</translation>
+        <translation>Perfil de programación</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Scheduling Name</source>
-        <translation type="unfinished">Scheduling Name</translation>
+        <translation>Nombre de la programación</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</source>
-        <translation type="unfinished">NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</translation>
+        <translation>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</translation>
     </message>
     <message>
         <source>Scheduling Priority</source>
-        <translation type="unfinished">Scheduling Priority</translation>
+        <translation>Prioridad de la programación</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</source>
-        <translation type="unfinished">NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</translation>
+        <translation>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished">Country</translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished">State</translation>
+        <translation>Estado / provincia</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">City</translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play Forever</source>
-        <translation type="unfinished">Play Forever</translation>
+        <translation>Reproducir siempre</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished">Select Color</translation>
+        <translation>Seleccionar color</translation>
     </message>
     <message>
         <source>Scheduling Settings</source>
-        <translation type="unfinished">Scheduling Settings</translation>
+        <translation>Ajustes de programación</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished">Start Date</translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished">End Date</translation>
+        <translation>Fecha de fin</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Year</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5501,7 +5540,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5511,63 +5550,63 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Month</translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hour</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished">January</translation>
+        <translation>Enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished">February</translation>
+        <translation>Febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished">March</translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished">April</translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished">May</translation>
+        <translation>Mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished">June</translation>
+        <translation>Junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished">July</translation>
+        <translation>Julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished">August</translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished">September</translation>
+        <translation>Septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished">October</translation>
+        <translation>Octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished">November</translation>
+        <translation>Noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished">December</translation>
+        <translation>Diciembre</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5577,7 +5616,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5587,27 +5626,27 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished">Sunset</translation>
+        <translation>Atardecer</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Sunrise</translation>
+        <translation>Amanecer</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Day</translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished">Offset</translation>
+        <translation>Desfase</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5617,7 +5656,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5627,106 +5666,106 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">Start Time</translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">End Time</translation>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <source>background-color: rgba(60, 60, 60, 150);</source>
-        <translation type="unfinished">background-color: rgba(60, 60, 60, 150);</translation>
+        <translation>background-color: rgba(60, 60, 60, 150);</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished">Thursday</translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished">Tuesday</translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished">Monday</translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished">Wednesday</translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished">Saturday</translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished">Friday</translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished">Sunday</translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished">Weekdays</translation>
+        <translation>Días laborables</translation>
     </message>
     <message>
         <source>Everyday</source>
-        <translation type="unfinished">Everyday</translation>
+        <translation>Todos los días</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished">Weekend</translation>
+        <translation>Fin de semana</translation>
     </message>
     <message>
         <source>Save and Close</source>
-        <translation type="unfinished">Save and Close</translation>
+        <translation>Guardar y cerrar</translation>
     </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Scheduling Name:</source>
-        <translation type="unfinished">Scheduling Name:</translation>
+        <translation>Nombre de la programación:</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
+        <translation>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play From Scheduling</source>
-        <translation type="unfinished">Play From Scheduling</translation>
+        <translation>Reproducir según programación</translation>
     </message>
     <message>
         <source>Scheduling Priority:</source>
-        <translation type="unfinished">Scheduling Priority:</translation>
+        <translation>Prioridad de la programación:</translation>
     </message>
     <message>
         <source>QScrollArea { border: 2px solid gray; border-radius: 4px; }
@@ -5735,7 +5774,7 @@ QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; bord
 QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
 QScrollBar::handle:horizontal:pressed { background: rgba(240, 130, 42, 200); }
 QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 16px; border-radius: 2px; }</source>
-        <translation type="unfinished">QScrollArea { border: 2px solid gray; border-radius: 4px; }
+        <translation>QScrollArea { border: 2px solid gray; border-radius: 4px; }
 QScrollBar { background: rgb(30, 30, 30); border: 1px solid rgba(150, 150, 150, 150); border-radius: 4px; }
 QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
 QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
@@ -5746,21 +5785,21 @@ QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: t
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>Lista de reproducción</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Scheduling 1</source>
-        <translation type="unfinished">New Scheduling 1</translation>
+        <translation>Nueva programación 1</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5770,7 +5809,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5780,326 +5819,326 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished">Set Priority</translation>
+        <translation>Definir prioridad</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation type="unfinished">Playlist Preview</translation>
+        <translation>Vista previa de la lista</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished">Confirm Delete</translation>
+        <translation>Confirmar eliminación</translation>
     </message>
     <message>
         <source>Are you sure you want to delete scheduling '%1' (Sched %2)?</source>
-        <translation type="unfinished">Are you sure you want to delete scheduling '%1' (Sched %2)?</translation>
+        <translation>¿Seguro que desea eliminar la programación «%1» (Prog. %2)?</translation>
     </message>
     <message>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
-        <translation type="unfinished">Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</translation>
+        <translation>Se perderán su lista de reproducción y sus ajustes de tiempo. Las programaciones siguientes subirán un puesto. Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
     <message>
         <source>The screen image could not be captured.</source>
-        <translation type="unfinished">The screen image could not be captured.</translation>
+        <translation>No se pudo capturar la imagen de la pantalla.</translation>
     </message>
     <message>
         <source>The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</source>
-        <translation type="unfinished">The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</translation>
+        <translation>En Wayland no se puede capturar el escritorio; inicie el programa en una sesión X11 (QT_QPA_PLATFORM=xcb).</translation>
     </message>
 </context>
 <context>
     <name>SimulationExportDialog</name>
     <message>
         <source>Record Simulation</source>
-        <translation type="unfinished">Record Simulation</translation>
+        <translation>Grabar simulación</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished">Location</translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Resolution</translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished">Width:</translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished">Height:</translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished">Keep Aspect Ratio</translation>
+        <translation>Mantener relación de aspecto</translation>
     </message>
     <message>
         <source>Duration for each animation (hh:mm:ss)</source>
-        <translation type="unfinished">Duration for each animation (hh:mm:ss)</translation>
+        <translation>Duración de cada animación (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Animate night cycle (17:00 -&gt; 04:00) during recording</source>
-        <translation type="unfinished">Animate night cycle (17:00 -&gt; 04:00) during recording</translation>
+        <translation>Animar el ciclo nocturno (17:00 -&gt; 04:00) durante la grabación</translation>
     </message>
     <message>
         <source>Total Recorded: %1</source>
-        <translation type="unfinished">Total Recorded: %1</translation>
+        <translation>Total grabado: %1</translation>
     </message>
     <message>
         <source>Cancel / Abort</source>
-        <translation type="unfinished">Cancel / Abort</translation>
+        <translation>Cancelar / abortar</translation>
     </message>
     <message>
         <source>Record Animation</source>
-        <translation type="unfinished">Record Animation</translation>
+        <translation>Grabar animación</translation>
     </message>
     <message>
         <source>Save and Finish</source>
-        <translation type="unfinished">Save and Finish</translation>
+        <translation>Guardar y terminar</translation>
     </message>
     <message>
         <source>Save Video</source>
-        <translation type="unfinished">Save Video</translation>
+        <translation>Guardar vídeo</translation>
     </message>
     <message>
         <source>MP4 Video (*.mp4)</source>
-        <translation type="unfinished">MP4 Video (*.mp4)</translation>
+        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>Abort Recording</source>
-        <translation type="unfinished">Abort Recording</translation>
+        <translation>Abortar grabación</translation>
     </message>
     <message>
         <source>Recording is currently in progress. Abort this clip?</source>
-        <translation type="unfinished">Recording is currently in progress. Abort this clip?</translation>
+        <translation>Hay una grabación en curso. ¿Abortar este clip?</translation>
     </message>
     <message>
         <source>Cancel Session</source>
-        <translation type="unfinished">Cancel Session</translation>
+        <translation>Cancelar sesión</translation>
     </message>
     <message>
         <source>Cancel the entire recording session? All recorded clips will be lost.</source>
-        <translation type="unfinished">Cancel the entire recording session? All recorded clips will be lost.</translation>
+        <translation>¿Cancelar toda la sesión de grabación? Se perderán todos los clips grabados.</translation>
     </message>
     <message>
         <source>Recording...</source>
-        <translation type="unfinished">Recording...</translation>
+        <translation>Grabando...</translation>
     </message>
     <message>
         <source>Record Clip</source>
-        <translation type="unfinished">Record Clip</translation>
+        <translation>Grabar clip</translation>
     </message>
 </context>
 <context>
     <name>SimulationExportSession</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ffmpeg.exe not found!</source>
-        <translation type="unfinished">ffmpeg.exe not found!</translation>
+        <translation>¡No se encontró ffmpeg!</translation>
     </message>
     <message>
         <source>Failed to start ffmpeg encoder.</source>
-        <translation type="unfinished">Failed to start ffmpeg encoder.</translation>
+        <translation>No se pudo iniciar el codificador ffmpeg.</translation>
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished">Background music</translation>
+        <translation>Música de fondo</translation>
     </message>
     <message>
         <source>The selected MP3 file was not found. Select another file or clear the selection.</source>
-        <translation type="unfinished">The selected MP3 file was not found. Select another file or clear the selection.</translation>
+        <translation>No se encontró el archivo MP3 seleccionado. Seleccione otro archivo o borre la selección.</translation>
     </message>
     <message>
         <source>Failed to start recording engine.</source>
-        <translation type="unfinished">Failed to start recording engine.</translation>
+        <translation>No se pudo iniciar el motor de grabación.</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished">Export failed</translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <source>The video could not be encoded. Check the selected MP3 file and try again.</source>
-        <translation type="unfinished">The video could not be encoded. Check the selected MP3 file and try again.</translation>
+        <translation>No se pudo codificar el vídeo. Compruebe el archivo MP3 seleccionado y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Success</translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Recording saved successfully!
 %1</source>
-        <translation type="unfinished">Recording saved successfully!
+        <translation>¡Grabación guardada correctamente!
 %1</translation>
     </message>
     <message>
         <source>Failed to save video to destination.</source>
-        <translation type="unfinished">Failed to save video to destination.</translation>
+        <translation>No se pudo guardar el vídeo en el destino.</translation>
     </message>
     <message>
         <source>Temporary recording file not found.</source>
-        <translation type="unfinished">Temporary recording file not found.</translation>
+        <translation>No se encontró el archivo temporal de grabación.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Info</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation type="unfinished">Clip recording aborted. Previous clips are saved.</translation>
+        <translation>Grabación del clip abortada. Los clips anteriores están guardados.</translation>
     </message>
 </context>
 <context>
     <name>SimulationWindow</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Record / Export</source>
-        <translation type="unfinished">Record / Export</translation>
+        <translation>Grabar / exportar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Realistic (New)</source>
-        <translation type="unfinished">Realistic (New)</translation>
+        <translation>Realista (nueva)</translation>
     </message>
     <message>
         <source>Classic (Legacy)</source>
-        <translation type="unfinished">Classic (Legacy)</translation>
+        <translation>Clásica (antigua)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Simulation Guide</source>
-        <translation type="unfinished">Simulation Guide</translation>
+        <translation>Guía de simulación</translation>
     </message>
     <message>
         <source>CLUSTER BEING EDITED</source>
-        <translation type="unfinished">CLUSTER BEING EDITED</translation>
+        <translation>CLÚSTER EN EDICIÓN</translation>
     </message>
     <message>
         <source>All Clusters  (edit together)</source>
-        <translation type="unfinished">All Clusters  (edit together)</translation>
+        <translation>Todos los clústeres  (editar juntos)</translation>
     </message>
     <message>
         <source>Copy this fixture to all clusters</source>
-        <translation type="unfinished">Copy this fixture to all clusters</translation>
+        <translation>Copiar este fixture a todos los clústeres</translation>
     </message>
     <message>
         <source>LED FIXTURE</source>
-        <translation type="unfinished">LED FIXTURE</translation>
+        <translation>FIXTURE LED</translation>
     </message>
     <message>
         <source>Library…</source>
-        <translation type="unfinished">Library…</translation>
+        <translation>Biblioteca…</translation>
     </message>
     <message>
         <source>Pick the fixture or pixel IC used on site</source>
-        <translation type="unfinished">Pick the fixture or pixel IC used on site</translation>
+        <translation>Elegir el fixture o IC de píxel usado en la instalación</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Reset</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore the selected fixture's parameters</source>
-        <translation type="unfinished">Restore the selected fixture's parameters</translation>
+        <translation>Restaurar los parámetros del fixture seleccionado</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished">Save as…</translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Save the current parameters as a custom fixture</source>
-        <translation type="unfinished">Save the current parameters as a custom fixture</translation>
+        <translation>Guardar los parámetros actuales como fixture personalizado</translation>
     </message>
     <message>
         <source>Fixture settings below apply only to "%1"  ·  %2</source>
-        <translation type="unfinished">Fixture settings below apply only to "%1"  ·  %2</translation>
+        <translation>Los ajustes de fixture siguientes solo se aplican a «%1»  ·  %2</translation>
     </message>
     <message>
         <source>Fixture settings below apply to all %1 clusters.</source>
-        <translation type="unfinished">Fixture settings below apply to all %1 clusters.</translation>
+        <translation>Los ajustes de fixture siguientes se aplican a los %1 clústeres.</translation>
     </message>
     <message>
         <source>  (modified)</source>
-        <translation type="unfinished">  (modified)</translation>
+        <translation>  (modificado)</translation>
     </message>
     <message>
         <source>PWM %1 Hz</source>
-        <translation type="unfinished">PWM %1 Hz</translation>
+        <translation>PWM %1 Hz</translation>
     </message>
     <message>
         <source>Patch %1 channel drives this emitter</source>
-        <translation type="unfinished">Patch %1 channel drives this emitter</translation>
+        <translation>El canal %1 del patch controla este emisor</translation>
     </message>
     <message>
         <source>Wall illuminance at full white, along the beam: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</source>
-        <translation type="unfinished">Wall illuminance at full white, along the beam: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</translation>
+        <translation>Iluminancia en pared a blanco completo, a lo largo del haz: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</translation>
     </message>
     <message>
         <source>Save Custom Fixture</source>
-        <translation type="unfinished">Save Custom Fixture</translation>
+        <translation>Guardar fixture personalizado</translation>
     </message>
     <message>
         <source>Name of the fixture as used on site:</source>
-        <translation type="unfinished">Name of the fixture as used on site:</translation>
+        <translation>Nombre del fixture tal como se usa en la instalación:</translation>
     </message>
     <message>
         <source> (custom)</source>
-        <translation type="unfinished"> (custom)</translation>
+        <translation> (personalizado)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Based on %1</source>
-        <translation type="unfinished">Based on %1</translation>
+        <translation>Basado en %1</translation>
     </message>
     <message>
         <source>Could not save the fixture:
 %1</source>
-        <translation type="unfinished">Could not save the fixture:
+        <translation>No se pudo guardar el fixture:
 %1</translation>
     </message>
     <message>
         <source>The simulation guide is missing from this build.</source>
-        <translation type="unfinished">The simulation guide is missing from this build.</translation>
+        <translation>Falta la guía de simulación en esta compilación.</translation>
     </message>
     <message>
         <source>The guide could not be written to:
 %1</source>
-        <translation type="unfinished">The guide could not be written to:
+        <translation>No se pudo escribir la guía en:
 %1</translation>
     </message>
     <message>
         <source>No PDF viewer could open the guide. It is saved here:
 %1</source>
-        <translation type="unfinished">No PDF viewer could open the guide. It is saved here:
+        <translation>Ningún visor de PDF pudo abrir la guía. Está guardada aquí:
 %1</translation>
     </message>
 </context>
@@ -6107,34 +6146,34 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <name>SimulationWindowLegacy</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Record / Export</source>
-        <translation type="unfinished">Record / Export</translation>
+        <translation>Grabar / exportar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Realistic (New)</source>
-        <translation type="unfinished">Realistic (New)</translation>
+        <translation>Realista (nueva)</translation>
     </message>
     <message>
         <source>Classic (Legacy)</source>
-        <translation type="unfinished">Classic (Legacy)</translation>
+        <translation>Clásica (antigua)</translation>
     </message>
 </context>
 <context>
     <name>SpeedWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>QSlider {
@@ -6182,7 +6221,7 @@ QSlider::handle:vertical {
 QSlider::handle:vertical:hover {
     border: 1px solid rgba(240, 130, 32, 190);
 }</source>
-        <translation type="unfinished">QSlider {
+        <translation>QSlider {
     background: transparent;
 }
 
@@ -6231,16 +6270,16 @@ QSlider::handle:vertical:hover {
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished">1.0</translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -6266,7 +6305,7 @@ QCheckBox::indicator:unchecked {
     background: rgb(0, 26, 30);
 }
 </source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
     background: transparent;
     color: rgb(255, 255, 255);
     spacing: 5px;
@@ -6314,7 +6353,7 @@ QCheckBox::indicator:unchecked {
     background: rgb(0, 26, 30);
 }
 </source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
     background: transparent;
     color: rgb(255, 255, 255);
     spacing: 5px;
@@ -6341,196 +6380,196 @@ QCheckBox::indicator:unchecked {
     <message>
         <source>Audio
 Connection</source>
-        <translation type="unfinished">Audio
-Connection</translation>
+        <translation>Conexión
+de audio</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Loading...</translation>
+        <translation>Cargando...</translation>
     </message>
 </context>
 <context>
     <name>TimelineHeader</name>
     <message>
         <source>+ Add New Layer</source>
-        <translation type="unfinished">+ Add New Layer</translation>
+        <translation>+ Añadir capa nueva</translation>
     </message>
 </context>
 <context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
-        <translation type="unfinished">UniverseConfigWindow</translation>
+        <translation>UniverseConfigWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(50, 50, 50);</source>
-        <translation type="unfinished">background-color: rgb(50, 50, 50);</translation>
+        <translation>background-color: rgb(50, 50, 50);</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); background-color: transparent;</translation>
+        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
     </message>
     <message>
         <source>Corvane:</source>
-        <translation type="unfinished">Corvane:</translation>
+        <translation>Corvane:</translation>
     </message>
     <message>
         <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Corvane NaN</source>
-        <translation type="unfinished">Corvane NaN</translation>
+        <translation>Corvane -</translation>
     </message>
     <message>
         <source>Target IP:</source>
-        <translation type="unfinished">Target IP:</translation>
+        <translation>IP de destino:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>BroadCast</source>
-        <translation type="unfinished">BroadCast</translation>
+        <translation>Broadcast</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>-----------------</source>
-        <translation type="unfinished">-----------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Manual IP:</source>
-        <translation type="unfinished">Manual IP:</translation>
+        <translation>IP manual:</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
     </message>
     <message>
         <source>255.255.255.255</source>
-        <translation type="unfinished">255.255.255.255</translation>
+        <translation>255.255.255.255</translation>
     </message>
     <message>
         <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation type="unfinished">QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
+        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>By Port</source>
-        <translation type="unfinished">By Port</translation>
+        <translation>Por puerto</translation>
     </message>
     <message>
         <source>By Universe </source>
-        <translation type="unfinished">By Universe </translation>
+        <translation>Por universo </translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished">Port No:</translation>
+        <translation>N.º de puerto:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Universe</source>
-        <translation type="unfinished">Universe</translation>
+        <translation>Universo</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished">Subnet</translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished">Net</translation>
+        <translation>Net</translation>
     </message>
 </context>
 <context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color:rgb(40,40,40);</source>
-        <translation type="unfinished">background-color:rgb(40,40,40);</translation>
+        <translation>background-color:rgb(40,40,40);</translation>
     </message>
     <message>
         <source>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
 QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
 QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
 QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</source>
-        <translation type="unfinished">QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
+        <translation>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
 QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
 QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
 QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Luma</source>
-        <translation type="unfinished">Luma</translation>
+        <translation>Luma</translation>
     </message>
     <message>
         <source>Averge</source>
-        <translation type="unfinished">Averge</translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished">Median</translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Minimum Channel Value</source>
-        <translation type="unfinished">Minimum Channel Value</translation>
+        <translation>Valor mínimo de canal</translation>
     </message>
     <message>
         <source>Saturation-Luminance</source>
-        <translation type="unfinished">Saturation-Luminance</translation>
+        <translation>Saturación-luminancia</translation>
     </message>
     <message>
         <source>QCheckBox { background: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Enable Auto White</source>
-        <translation type="unfinished">Enable Auto White</translation>
+        <translation>Activar blanco automático</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 0);
+        <translation>background-color: rgba(255, 255, 255, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>HSV-SL Factor</source>
-        <translation type="unfinished">HSV-SL Factor</translation>
+        <translation>Factor HSV-SL</translation>
     </message>
     <message>
         <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
@@ -6540,7 +6579,7 @@ QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bo
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
 QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
@@ -6555,7 +6594,7 @@ QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
 QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
@@ -6564,183 +6603,183 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>Blanco frío</translation>
     </message>
     <message>
         <source>Enable Auto Cold White</source>
-        <translation type="unfinished">Enable Auto Cold White</translation>
+        <translation>Activar blanco frío automático</translation>
     </message>
     <message>
         <source>Minimum Channel Value (G,B)</source>
-        <translation type="unfinished">Minimum Channel Value (G,B)</translation>
+        <translation>Valor mínimo de canal (G,B)</translation>
     </message>
     <message>
         <source>Blue Weighted</source>
-        <translation type="unfinished">Blue Weighted</translation>
+        <translation>Ponderado a azul</translation>
     </message>
     <message>
         <source>Blue Channel</source>
-        <translation type="unfinished">Blue Channel</translation>
+        <translation>Canal azul</translation>
     </message>
     <message>
         <source>Cool Tint</source>
-        <translation type="unfinished">Cool Tint</translation>
+        <translation>Tinte frío</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>Blanco cálido</translation>
     </message>
     <message>
         <source>Enable Auto Warm White</source>
-        <translation type="unfinished">Enable Auto Warm White</translation>
+        <translation>Activar blanco cálido automático</translation>
     </message>
     <message>
         <source>Minimum Channel Value (R,G)</source>
-        <translation type="unfinished">Minimum Channel Value (R,G)</translation>
+        <translation>Valor mínimo de canal (R,G)</translation>
     </message>
     <message>
         <source>Red Weight</source>
-        <translation type="unfinished">Red Weight</translation>
+        <translation>Peso del rojo</translation>
     </message>
     <message>
         <source>Red Channel</source>
-        <translation type="unfinished">Red Channel</translation>
+        <translation>Canal rojo</translation>
     </message>
     <message>
         <source>Warm Tint</source>
-        <translation type="unfinished">Warm Tint</translation>
+        <translation>Tinte cálido</translation>
     </message>
     <message>
         <source>Smart Settings</source>
-        <translation type="unfinished">Smart Settings</translation>
+        <translation>Ajustes inteligentes</translation>
     </message>
     <message>
         <source>Threshold </source>
-        <translation type="unfinished">Threshold </translation>
+        <translation>Umbral </translation>
     </message>
     <message>
         <source>Smart Control</source>
-        <translation type="unfinished">Smart Control</translation>
+        <translation>Control inteligente</translation>
     </message>
     <message>
         <source>Send Only White Ch.</source>
-        <translation type="unfinished">Send Only White Ch.</translation>
+        <translation>Enviar solo canal blanco</translation>
     </message>
 </context>
 <context>
     <name>_3DPreviewPatchWindow</name>
     <message>
         <source>3D Preview</source>
-        <translation type="unfinished">3D Preview</translation>
+        <translation>Vista previa 3D</translation>
     </message>
 </context>
 <context>
     <name>_3DSceneCarouselView</name>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">Fit to Window</translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Fit the whole patch into the view</source>
-        <translation type="unfinished">Fit the whole patch into the view</translation>
+        <translation>Encajar todo el patch en la vista</translation>
     </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureOverlay</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished">Starting...</translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>Guardando...</translation>
     </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureSelector</name>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished">Screen Recorder</translation>
+        <translation>Grabador de pantalla</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>Ajustes de grabación</translation>
     </message>
     <message>
         <source>Maximum duration:</source>
-        <translation type="unfinished">Maximum duration:</translation>
+        <translation>Duración máxima:</translation>
     </message>
     <message>
         <source>Frame rate:</source>
-        <translation type="unfinished">Frame rate:</translation>
+        <translation>Frecuencia de fotogramas:</translation>
     </message>
     <message>
         <source>ILO windows during recording:</source>
-        <translation type="unfinished">ILO windows during recording:</translation>
+        <translation>Ventanas de ILO durante la grabación:</translation>
     </message>
     <message>
         <source>Video recording stops automatically when it reaches this duration.</source>
-        <translation type="unfinished">Video recording stops automatically when it reaches this duration.</translation>
+        <translation>La grabación de vídeo se detiene automáticamente al alcanzar esta duración.</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"> sec</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> FPS</source>
-        <translation type="unfinished"> FPS</translation>
+        <translation> FPS</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Make transparent</source>
-        <translation type="unfinished">Make transparent</translation>
+        <translation>Hacer transparente</translation>
     </message>
     <message>
         <source>Leave as is</source>
-        <translation type="unfinished">Leave as is</translation>
+        <translation>Dejar como está</translation>
     </message>
     <message>
         <source>Choose Snapshot or Video Recording; a green frame opens.
 Move the frame with the green button and resize it from its edges.
 The red button takes the snapshot or starts the recording; the square button stops it.</source>
-        <translation type="unfinished">Choose Snapshot or Video Recording; a green frame opens.
-Move the frame with the green button and resize it from its edges.
-The red button takes the snapshot or starts the recording; the square button stops it.</translation>
+        <translation>Elija Captura o Grabación de vídeo; se abre un marco verde.
+Mueva el marco con el botón verde y cambie su tamaño desde los bordes.
+El botón rojo toma la captura o inicia la grabación; el botón cuadrado la detiene.</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Video Recording</source>
-        <translation type="unfinished">Video Recording</translation>
+        <translation>Grabación de vídeo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ilo::playlistrender::PlaylistRenderer</name>
     <message>
         <source>There is nothing to render: the timeline is empty.</source>
-        <translation type="unfinished">There is nothing to render: the timeline is empty.</translation>
+        <translation>No hay nada que renderizar: la línea de tiempo está vacía.</translation>
     </message>
     <message>
         <source>The patch has no groups to render.</source>
-        <translation type="unfinished">The patch has no groups to render.</translation>
+        <translation>El patch no tiene grupos que renderizar.</translation>
     </message>
     <message>
         <source>The rendered file could not be moved to its final name:
 %1</source>
-        <translation type="unfinished">The rendered file could not be moved to its final name:
+        <translation>No se pudo mover el archivo renderizado a su nombre definitivo:
 %1</translation>
     </message>
     <message>
@@ -6748,9 +6787,9 @@ The red button takes the snapshot or starts the recording; the square button sto
 
 These files were already replaced by this render:
 %1</source>
-        <translation type="unfinished">
+        <translation>
 
-These files were already replaced by this render:
+Estos archivos ya fueron reemplazados por este renderizado:
 %1</translation>
     </message>
 </context>
@@ -6758,26 +6797,26 @@ These files were already replaced by this render:
     <name>ilo::settingswindows::VideoSettingsWindow</name>
     <message>
         <source>No Video Loaded</source>
-        <translation type="unfinished">No Video Loaded</translation>
+        <translation>Ningún vídeo cargado</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Start:</translation>
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished">End:</translation>
+        <translation>Fin:</translation>
     </message>
     <message>
         <source>Scheduling Mode Active</source>
-        <translation type="unfinished">Scheduling Mode Active</translation>
+        <translation>Modo de programación activo</translation>
     </message>
 </context>
 <context>
     <name>updateUpdaterThread</name>
     <message>
         <source>Update could not be applied: administrator confirmation was declined or the elevated relaunch failed.</source>
-        <translation type="unfinished">Update could not be applied: administrator confirmation was declined or the elevated relaunch failed.</translation>
+        <translation>No se pudo aplicar la actualización: se rechazó la confirmación de administrador o falló el reinicio con privilegios elevados.</translation>
     </message>
 </context>
 </TS>

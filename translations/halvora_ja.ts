@@ -5,182 +5,182 @@
     <name>AboutWindow</name>
     <message>
         <source>Version: v%1rv%2</source>
-        <translation type="unfinished">Version: v%1rv%2</translation>
+        <translation>バージョン: v%1rv%2</translation>
     </message>
     <message>
         <source>Halvora ILO About </source>
-        <translation type="unfinished">Halvora ILO About </translation>
+        <translation>Halvora ILO について </translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">color: rgb(255, 255, 255);</translation>
+        <translation>color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>info@halvora.example</source>
-        <translation type="unfinished">info@halvora.example</translation>
+        <translation>info@halvora.example</translation>
     </message>
     <message>
         <source>www.halvora.example</source>
-        <translation type="unfinished">www.halvora.example</translation>
+        <translation>www.halvora.example</translation>
     </message>
     <message>
         <source>Open Web Page</source>
-        <translation type="unfinished">Open Web Page</translation>
+        <translation>Web ページを開く</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation type="unfinished">Türkiye</translation>
+        <translation>トルコ</translation>
     </message>
     <message>
         <source>Teknopark Cad. No: 12</source>
-        <translation type="unfinished">Teknopark Cad. No: 12</translation>
+        <translation>Teknopark Cad. No: 12</translation>
     </message>
     <message>
         <source>34906 Pendik / Istanbul</source>
-        <translation type="unfinished">34906 Pendik / Istanbul</translation>
+        <translation>34906 Pendik / Istanbul</translation>
     </message>
     <message>
         <source>Tel: +90 216 000 00 00</source>
-        <translation type="unfinished">Tel: +90 216 000 00 00</translation>
+        <translation>電話: +90 216 000 00 00</translation>
     </message>
     <message>
         <source>Fax: +90 216 000 00 01</source>
-        <translation type="unfinished">Fax: +90 216 000 00 01</translation>
+        <translation>FAX: +90 216 000 00 01</translation>
     </message>
     <message>
         <source>Support: support@halvora.example</source>
-        <translation type="unfinished">Support: support@halvora.example</translation>
+        <translation>サポート: support@halvora.example</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished">Germany</translation>
+        <translation>ドイツ</translation>
     </message>
     <message>
         <source>Tel: +49 30 0000 0000</source>
-        <translation type="unfinished">Tel: +49 30 0000 0000</translation>
+        <translation>電話: +49 30 0000 0000</translation>
     </message>
     <message>
         <source>Tel: +49 30 0000 0001</source>
-        <translation type="unfinished">Tel: +49 30 0000 0001</translation>
+        <translation>電話: +49 30 0000 0001</translation>
     </message>
     <message>
         <source>Lichtstrasse 7</source>
-        <translation type="unfinished">Lichtstrasse 7</translation>
+        <translation>Lichtstrasse 7</translation>
     </message>
     <message>
         <source>10115 Berlin</source>
-        <translation type="unfinished">10115 Berlin</translation>
+        <translation>10115 Berlin</translation>
     </message>
     <message>
         <source>Support: support-de@halvora.example</source>
-        <translation type="unfinished">Support: support-de@halvora.example</translation>
+        <translation>サポート: support-de@halvora.example</translation>
     </message>
     <message>
         <source>color: rgb(255, 141, 0);</source>
-        <translation type="unfinished">color: rgb(255, 141, 0);</translation>
+        <translation>color: rgb(255, 141, 0);</translation>
     </message>
     <message>
         <source>Halvora Lighting Systems</source>
-        <translation type="unfinished">Halvora Lighting Systems</translation>
+        <translation>Halvora Lighting Systems</translation>
     </message>
 </context>
 <context>
     <name>AddDeviceWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">Device Name</translation>
+        <translation>デバイス名</translation>
     </message>
     <message>
         <source>Enter device name...</source>
-        <translation type="unfinished">Enter device name...</translation>
+        <translation>デバイス名を入力…</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <source>192.168.1.234</source>
-        <translation type="unfinished">192.168.1.234</translation>
+        <translation>192.168.1.234</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Universe Number</source>
-        <translation type="unfinished">Universe Number</translation>
+        <translation>ユニバース番号</translation>
     </message>
     <message>
         <source>Bind Index</source>
-        <translation type="unfinished">Bind Index</translation>
+        <translation>バインドインデックス</translation>
     </message>
     <message>
         <source>0x</source>
-        <translation type="unfinished">0x</translation>
+        <translation>0x</translation>
     </message>
     <message>
         <source>I/O Type</source>
-        <translation type="unfinished">I/O Type</translation>
+        <translation>入出力タイプ</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished">Input</translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished">Output</translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
     <name>AnimationImportDialog</name>
     <message>
         <source>Import Animations</source>
-        <translation type="unfinished">Import Animations</translation>
+        <translation>アニメーションを読み込む</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished">Import Selected</translation>
+        <translation>選択項目を読み込む</translation>
     </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
     <message>
         <source>Art-Net</source>
-        <translation type="unfinished">Art-Net</translation>
+        <translation>Art-Net</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 0);
   color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 0);
+        <translation>background-color: rgba(255, 255, 255, 0);
   color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Halvora Node Name:</source>
-        <translation type="unfinished">Halvora Node Name:</translation>
+        <translation>Halvora ノード名:</translation>
     </message>
     <message>
         <source>QLineEdit {
@@ -191,7 +191,7 @@
    border-radius: 3px;
    padding: 2px;
   }</source>
-        <translation type="unfinished">QLineEdit {
+        <translation>QLineEdit {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Halvora-</source>
-        <translation type="unfinished">Halvora-</translation>
+        <translation>Halvora-</translation>
     </message>
     <message>
         <source>QPushButton {
@@ -220,7 +220,7 @@
   QPushButton:pressed {
    background-color: rgba(240, 130, 32, 100);
   }</source>
-        <translation type="unfinished">QPushButton {
+        <translation>QPushButton {
    background-color: rgb(0, 26, 30);
    color: white;
    border: 1px solid rgb(240, 130, 32);
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>⟲</source>
-        <translation type="unfinished">⟲</translation>
+        <translation>⟲</translation>
     </message>
     <message>
         <source>QComboBox {
@@ -268,7 +268,7 @@
    width: 10px;
    height: 10px;
   }</source>
-        <translation type="unfinished">QComboBox {
+        <translation>QComboBox {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Network Adapter:</source>
-        <translation type="unfinished">Network Adapter:</translation>
+        <translation>ネットワークアダプター:</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -319,7 +319,7 @@
   QCheckBox::indicator:unchecked {
    background-color: rgb(0, 26, 30);
   }</source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
    background-color: transparent;
    color: white;
    spacing: 5px;
@@ -340,11 +340,11 @@
     </message>
     <message>
         <source>Enable Art-Net</source>
-        <translation type="unfinished">Enable Art-Net</translation>
+        <translation>Art-Net を有効化</translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation type="unfinished">FPS:</translation>
+        <translation>FPS:</translation>
     </message>
     <message>
         <source>QSpinBox {
@@ -381,7 +381,7 @@
    width: 10px;
    height: 10px;
   }</source>
-        <translation type="unfinished">QSpinBox {
+        <translation>QSpinBox {
    background-color: rgb(0, 26, 30);
    color: rgb(250, 140, 42);
    font-weight: bold;
@@ -418,77 +418,77 @@
     </message>
     <message>
         <source>Save and Close</source>
-        <translation type="unfinished">Save and Close</translation>
+        <translation>保存して閉じる</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>ダイナミックチャンネルモード</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>512 チャンネルモード</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>1024 チャンネルモード</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>2048 チャンネルモード</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>4096 チャンネルモード</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>チャンネルモード:</translation>
     </message>
 </context>
 <context>
     <name>ArtNetRecordWindow</name>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>チャンネルモード:</translation>
     </message>
     <message>
         <source>GPS Sync Compatible Record (BALNO)</source>
-        <translation type="unfinished">GPS Sync Compatible Record (BALNO)</translation>
+        <translation>GPS 同期対応レコード (BALNO)</translation>
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation type="unfinished">TOV6S Sync Compatible Record (Wired)</translation>
+        <translation>TOV6S 同期対応レコード (有線)</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>ダイナミックチャンネルモード</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>512 チャンネルモード</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>1024 チャンネルモード</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>2048 チャンネルモード</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>4096 チャンネルモード</translation>
     </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
     <message>
         <source>AudioReactionWindow</source>
-        <translation type="unfinished">AudioReactionWindow</translation>
+        <translation>AudioReactionWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QSlider { background-color: rgba(0, 0, 0, 0); }
@@ -497,7 +497,7 @@ QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
 QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
@@ -507,20 +507,20 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Low Freq. Int.</source>
-        <translation type="unfinished">Low Freq. Int.</translation>
+        <translation>低域強度</translation>
     </message>
     <message>
         <source>Mid Freq. Int.</source>
-        <translation type="unfinished">Mid Freq. Int.</translation>
+        <translation>中域強度</translation>
     </message>
     <message>
         <source>High Freq. Int.</source>
-        <translation type="unfinished">High Freq. Int.</translation>
+        <translation>高域強度</translation>
     </message>
     <message>
         <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
@@ -530,7 +530,7 @@ QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bo
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
 QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
@@ -540,412 +540,412 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Reset</translation>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
     <message>
         <source>Background MP3 (optional)</source>
-        <translation type="unfinished">Background MP3 (optional)</translation>
+        <translation>BGM 用 MP3 (任意)</translation>
     </message>
     <message>
         <source>No background music</source>
-        <translation type="unfinished">No background music</translation>
+        <translation>BGM なし</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Browse...</translation>
+        <translation>参照…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Clear</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished">Play / Pause</translation>
+        <translation>再生 / 一時停止</translation>
     </message>
     <message>
         <source>Select background music</source>
-        <translation type="unfinished">Select background music</translation>
+        <translation>BGM を選択</translation>
     </message>
     <message>
         <source>MP3 audio (*.mp3)</source>
-        <translation type="unfinished">MP3 audio (*.mp3)</translation>
+        <translation>MP3 オーディオ (*.mp3)</translation>
     </message>
 </context>
 <context>
     <name>CorvaneWindow</name>
     <message>
         <source>Corvane Window</source>
-        <translation type="unfinished">Corvane Window</translation>
+        <translation>Corvane ウィンドウ</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</source>
-        <translation type="unfinished">QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
+        <translation>QGroupBox { color: rgb(245, 130, 32); border: 2px solid rgba(150, 150, 150, 150); border-radius: 4px; margin-top: 8px; } QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; }</translation>
     </message>
     <message>
         <source>Corvane Settings</source>
-        <translation type="unfinished">Corvane Settings</translation>
+        <translation>Corvane 設定</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); background-color: transparent;</translation>
+        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QLineEdit { color: rgb(240, 130, 40); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>New Corvane</source>
-        <translation type="unfinished">New Corvane</translation>
+        <translation>新規 Corvane</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>対象グループ</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Target IP</source>
-        <translation type="unfinished">Target IP</translation>
+        <translation>送信先 IP</translation>
     </message>
     <message>
         <source>Target IP:</source>
-        <translation type="unfinished">Target IP:</translation>
+        <translation>送信先 IP:</translation>
     </message>
     <message>
         <source>BroadCast</source>
-        <translation type="unfinished">BroadCast</translation>
+        <translation>ブロードキャスト</translation>
     </message>
     <message>
         <source>Manual IP</source>
-        <translation type="unfinished">Manual IP</translation>
+        <translation>手動 IP</translation>
     </message>
     <message>
         <source>-----------------</source>
-        <translation type="unfinished">-----------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Manual IP:</source>
-        <translation type="unfinished">Manual IP:</translation>
+        <translation>手動 IP:</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
     </message>
     <message>
         <source>255.255.255.255</source>
-        <translation type="unfinished">255.255.255.255</translation>
+        <translation>255.255.255.255</translation>
     </message>
     <message>
         <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation type="unfinished">QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
+        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>Single Addition</source>
-        <translation type="unfinished">Single Addition</translation>
+        <translation>単体追加</translation>
     </message>
     <message>
         <source>Multiple Addition</source>
-        <translation type="unfinished">Multiple Addition</translation>
+        <translation>一括追加</translation>
     </message>
     <message>
         <source>Sinlge Universe</source>
-        <translation type="unfinished">Sinlge Universe</translation>
+        <translation>単一ユニバース</translation>
     </message>
     <message>
         <source>Universe</source>
-        <translation type="unfinished">Universe</translation>
+        <translation>ユニバース</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished">Subnet</translation>
+        <translation>サブネット</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished">Net</translation>
+        <translation>ネット</translation>
     </message>
     <message>
         <source>Multiple Universe</source>
-        <translation type="unfinished">Multiple Universe</translation>
+        <translation>複数ユニバース</translation>
     </message>
     <message>
         <source>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</source>
-        <translation type="unfinished">color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
+        <translation>color: rgb(245, 130, 32); background-color: transparent; font-weight: bold;</translation>
     </message>
     <message>
         <source>Universe Start Address</source>
-        <translation type="unfinished">Universe Start Address</translation>
+        <translation>開始ユニバース</translation>
     </message>
     <message>
         <source>Universe End Address</source>
-        <translation type="unfinished">Universe End Address</translation>
+        <translation>終了ユニバース</translation>
     </message>
     <message>
         <source>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</source>
-        <translation type="unfinished">QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
+        <translation>QPushButton { color: rgb(255, 255, 255); border: 1px solid rgb(240, 130, 32); border-radius: 4px; }</translation>
     </message>
     <message>
         <source>Add and Close</source>
-        <translation type="unfinished">Add and Close</translation>
+        <translation>追加して閉じる</translation>
     </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished">Device List</translation>
+        <translation>デバイス一覧</translation>
     </message>
     <message>
         <source>Search device name or IP...</source>
-        <translation type="unfinished">Search device name or IP...</translation>
+        <translation>デバイス名または IP を検索…</translation>
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation type="unfinished">Sort by IP</translation>
+        <translation>IP で並べ替え</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation type="unfinished">Sort by Universe</translation>
+        <translation>ユニバースで並べ替え</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Select All</translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Select Lenght</source>
-        <translation type="unfinished">Select Lenght</translation>
+        <translation>長さを選択</translation>
     </message>
     <message>
         <source>512</source>
-        <translation type="unfinished">512</translation>
+        <translation>512</translation>
     </message>
     <message>
         <source>1024</source>
-        <translation type="unfinished">1024</translation>
+        <translation>1024</translation>
     </message>
     <message>
         <source>2048</source>
-        <translation type="unfinished">2048</translation>
+        <translation>2048</translation>
     </message>
     <message>
         <source>4096</source>
-        <translation type="unfinished">4096</translation>
+        <translation>4096</translation>
     </message>
     <message>
         <source>Custom Channel</source>
-        <translation type="unfinished">Custom Channel</translation>
+        <translation>カスタムチャンネル数</translation>
     </message>
     <message>
         <source>Set All Devices Length:</source>
-        <translation type="unfinished">Set All Devices Length:</translation>
+        <translation>全デバイスの長さ:</translation>
     </message>
     <message>
         <source>Added Devices</source>
-        <translation type="unfinished">Added Devices</translation>
+        <translation>追加済みデバイス</translation>
     </message>
     <message>
         <source>Add New Device</source>
-        <translation type="unfinished">Add New Device</translation>
+        <translation>新しいデバイスを追加</translation>
     </message>
     <message>
         <source>Art-Net</source>
-        <translation type="unfinished">Art-Net</translation>
+        <translation>Art-Net</translation>
     </message>
     <message>
         <source>⟲</source>
-        <translation type="unfinished">⟲</translation>
+        <translation>⟲</translation>
     </message>
     <message>
         <source>Network Adapter:</source>
-        <translation type="unfinished">Network Adapter:</translation>
+        <translation>ネットワークアダプター:</translation>
     </message>
     <message>
         <source>Address Counting</source>
-        <translation type="unfinished">Address Counting</translation>
+        <translation>アドレスカウント</translation>
     </message>
     <message>
         <source>Simple Color</source>
-        <translation type="unfinished">Simple Color</translation>
+        <translation>単色</translation>
     </message>
     <message>
         <source>Test Type:</source>
-        <translation type="unfinished">Test Type:</translation>
+        <translation>テスト種別:</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished">First</translation>
+        <translation>最初</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">End</translation>
+        <translation>最後</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>500</source>
-        <translation type="unfinished">500</translation>
+        <translation>500</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Counting Now...</source>
-        <translation type="unfinished">Counting Now...</translation>
+        <translation>カウント中…</translation>
     </message>
     <message>
         <source>000.000.000.000</source>
-        <translation type="unfinished">000.000.000.000</translation>
+        <translation>000.000.000.000</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>寒色白</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>暖色白</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished">Channel Count</translation>
+        <translation>チャンネル数</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Device</translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">Device Name</translation>
+        <translation>デバイス名</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <source>Universe </source>
-        <translation type="unfinished">Universe </translation>
+        <translation>ユニバース </translation>
     </message>
     <message>
         <source>0x</source>
-        <translation type="unfinished">0x</translation>
+        <translation>0x</translation>
     </message>
     <message>
         <source>Bind Index</source>
-        <translation type="unfinished">Bind Index</translation>
+        <translation>バインドインデックス</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Enable Art-Net</source>
-        <translation type="unfinished">Enable Art-Net</translation>
+        <translation>Art-Net を有効化</translation>
     </message>
     <message>
         <source>Enable Test Mode</source>
-        <translation type="unfinished">Enable Test Mode</translation>
+        <translation>テストモードを有効化</translation>
     </message>
     <message>
         <source>Color Channel</source>
-        <translation type="unfinished">Color Channel</translation>
+        <translation>カラーチャンネル</translation>
     </message>
 </context>
 <context>
     <name>DistributeSpacingDialog</name>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished">Distribute Horizontally</translation>
+        <translation>水平方向に均等配置</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished">Distribute Vertically</translation>
+        <translation>垂直方向に均等配置</translation>
     </message>
     <message>
         <source>Spacing between items:</source>
-        <translation type="unfinished">Spacing between items:</translation>
+        <translation>項目間の間隔:</translation>
     </message>
 </context>
 <context>
     <name>EnhancementWindow</name>
     <message>
         <source>EnhancementWindow</source>
-        <translation type="unfinished">EnhancementWindow</translation>
+        <translation>EnhancementWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Cont.</source>
-        <translation type="unfinished">Cont.</translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>QSlider { background-color: rgba(0, 0, 0, 0); }
@@ -954,7 +954,7 @@ QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
 QSlider::add-page:vertical { background: rgb(240, 130, 32); }
 QSlider::handle:vertical { width: 48px; height: 24px; margin-left: -24px; margin-right: -24px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:vertical { width: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:vertical { background: rgba(0, 0, 0, 0); }
 QSlider::add-page:vertical { background: rgb(240, 130, 32); }
@@ -963,527 +963,527 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Bright.</source>
-        <translation type="unfinished">Bright.</translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished">1.0</translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished">Gamma</translation>
+        <translation>ガンマ</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>緑</translation>
     </message>
 </context>
 <context>
     <name>FeedBackWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
 </context>
 <context>
     <name>FixtureWindow</name>
     <message>
         <source>Fixture</source>
-        <translation type="unfinished">Fixture</translation>
+        <translation>灯体</translation>
     </message>
     <message>
         <source>background-color: rgb(40,40,40);</source>
-        <translation type="unfinished">background-color: rgb(40,40,40);</translation>
+        <translation>background-color: rgb(40,40,40);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; } QGroupBox::title { color: rgb(245,130,32); font-weight: bold; padding: 2px 5px; subcontrol-origin: margin; }</translation>
     </message>
     <message>
         <source>Layout Map</source>
-        <translation type="unfinished">Layout Map</translation>
+        <translation>レイアウトマップ</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</source>
-        <translation type="unfinished">color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
+        <translation>color: rgb(255,255,255); background-color: rgba(255,255,255,5);</translation>
     </message>
     <message>
         <source>Count X:</source>
-        <translation type="unfinished">Count X:</translation>
+        <translation>X 個数:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Count Y:</source>
-        <translation type="unfinished">Count Y:</translation>
+        <translation>Y 個数:</translation>
     </message>
     <message>
         <source>Count Z:</source>
-        <translation type="unfinished">Count Z:</translation>
+        <translation>Z 個数:</translation>
     </message>
     <message>
         <source>Offset X:</source>
-        <translation type="unfinished">Offset X:</translation>
+        <translation>X オフセット:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation type="unfinished">Offset Y:</translation>
+        <translation>Y オフセット:</translation>
     </message>
     <message>
         <source>Offset Z:</source>
-        <translation type="unfinished">Offset Z:</translation>
+        <translation>Z オフセット:</translation>
     </message>
     <message>
         <source>Start Distance of Z:</source>
-        <translation type="unfinished">Start Distance of Z:</translation>
+        <translation>Z 開始距離:</translation>
     </message>
     <message>
         <source>Address Configuration</source>
-        <translation type="unfinished">Address Configuration</translation>
+        <translation>アドレス設定</translation>
     </message>
     <message>
         <source>X-Y Pattern:</source>
-        <translation type="unfinished">X-Y Pattern:</translation>
+        <translation>X-Y パターン:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
+        <translation>QComboBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; } QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240,130,32); selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }</translation>
     </message>
     <message>
         <source>Bottom Left to Bottom Right</source>
-        <translation type="unfinished">Bottom Left to Bottom Right</translation>
+        <translation>左下から右下へ</translation>
     </message>
     <message>
         <source>Bottom Left to Top Left</source>
-        <translation type="unfinished">Bottom Left to Top Left</translation>
+        <translation>左下から左上へ</translation>
     </message>
     <message>
         <source>Bottom Right to Bottom Left</source>
-        <translation type="unfinished">Bottom Right to Bottom Left</translation>
+        <translation>右下から左下へ</translation>
     </message>
     <message>
         <source>Bottom Right to Top Right</source>
-        <translation type="unfinished">Bottom Right to Top Right</translation>
+        <translation>右下から右上へ</translation>
     </message>
     <message>
         <source>Top Left to Bottom Left</source>
-        <translation type="unfinished">Top Left to Bottom Left</translation>
+        <translation>左上から左下へ</translation>
     </message>
     <message>
         <source>Top Left to Top Right</source>
-        <translation type="unfinished">Top Left to Top Right</translation>
+        <translation>左上から右上へ</translation>
     </message>
     <message>
         <source>Top Right to Bottom Right</source>
-        <translation type="unfinished">Top Right to Bottom Right</translation>
+        <translation>右上から右下へ</translation>
     </message>
     <message>
         <source>Top Right to Top Left</source>
-        <translation type="unfinished">Top Right to Top Left</translation>
+        <translation>右上から左上へ</translation>
     </message>
     <message>
         <source>Z Pattern:</source>
-        <translation type="unfinished">Z Pattern:</translation>
+        <translation>Z パターン:</translation>
     </message>
     <message>
         <source>Front to Back</source>
-        <translation type="unfinished">Front to Back</translation>
+        <translation>前から後ろへ</translation>
     </message>
     <message>
         <source>Back to Front</source>
-        <translation type="unfinished">Back to Front</translation>
+        <translation>後ろから前へ</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255);</source>
-        <translation type="unfinished">color: rgb(255,255,255);</translation>
+        <translation>color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>With Serpentine</source>
-        <translation type="unfinished">With Serpentine</translation>
+        <translation>ジグザグ (サーペンタイン)</translation>
     </message>
     <message>
         <source>Channel Start Address:</source>
-        <translation type="unfinished">Channel Start Address:</translation>
+        <translation>開始チャンネルアドレス:</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); color: white; border: 1px solid rgb(240,130,32); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,50); } QPushButton:pressed { background-color: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Add and Close</source>
-        <translation type="unfinished">Add and Close</translation>
+        <translation>追加して閉じる</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Fixture Settings</source>
-        <translation type="unfinished">Fixture Settings</translation>
+        <translation>灯体設定</translation>
     </message>
     <message>
         <source>Fixture Name</source>
-        <translation type="unfinished">Fixture Name</translation>
+        <translation>灯体名</translation>
     </message>
     <message>
         <source>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</source>
-        <translation type="unfinished">background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
+        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px;</translation>
     </message>
     <message>
         <source>New Fixture</source>
-        <translation type="unfinished">New Fixture</translation>
+        <translation>新規灯体</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Laoyut</source>
-        <translation type="unfinished">Laoyut</translation>
+        <translation>レイアウト</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>対象グループ</translation>
     </message>
     <message>
         <source>Target Corvane</source>
-        <translation type="unfinished">Target Corvane</translation>
+        <translation>対象 Corvane</translation>
     </message>
     <message>
         <source>Shape Type</source>
-        <translation type="unfinished">Shape Type</translation>
+        <translation>形状タイプ</translation>
     </message>
     <message>
         <source>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</source>
-        <translation type="unfinished">QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
+        <translation>QRadioButton { color: white; font-weight: bold; spacing: 7px; }</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished">Arc</translation>
+        <translation>円弧</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
+        <translation>QPushButton { background-color: rgb(45,45,45); color: white; border: 2px solid rgba(150,150,150,120); border-radius: 5px; } QPushButton:hover { background-color: rgba(240,130,32,100); } QPushButton:pressed { background-color: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Preview</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished">Start Angle</translation>
+        <translation>開始角度</translation>
     </message>
     <message>
         <source>End Angle</source>
-        <translation type="unfinished">End Angle</translation>
+        <translation>終了角度</translation>
     </message>
     <message>
         <source>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
+        <translation>QTabWidget::pane { background-color: rgb(30,30,30); border: 2px solid rgba(150,150,150,150); border-radius: 5px; } QTabBar::tab { background: black; color: white; border: 2px solid rgba(150,150,150,150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; border-bottom: none; } QTabBar::tab:hover { background: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Lighting</translation>
+        <translation>照明</translation>
     </message>
     <message>
         <source>LED Channel:</source>
-        <translation type="unfinished">LED Channel:</translation>
+        <translation>LED チャンネル:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Ch. 1:</source>
-        <translation type="unfinished">Ch. 1:</translation>
+        <translation>Ch 1:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>寒色白</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>暖色白</translation>
     </message>
     <message>
         <source>Ch. 2:</source>
-        <translation type="unfinished">Ch. 2:</translation>
+        <translation>Ch 2:</translation>
     </message>
     <message>
         <source>Ch. 3:</source>
-        <translation type="unfinished">Ch. 3:</translation>
+        <translation>Ch 3:</translation>
     </message>
     <message>
         <source>Ch. 4:</source>
-        <translation type="unfinished">Ch. 4:</translation>
+        <translation>Ch 4:</translation>
     </message>
     <message>
         <source>Ch. 5:</source>
-        <translation type="unfinished">Ch. 5:</translation>
+        <translation>Ch 5:</translation>
     </message>
     <message>
         <source>Ch. 6:</source>
-        <translation type="unfinished">Ch. 6:</translation>
+        <translation>Ch 6:</translation>
     </message>
     <message>
         <source>Kinetic</source>
-        <translation type="unfinished">Kinetic</translation>
+        <translation>キネティック</translation>
     </message>
     <message>
         <source>Kinetic Channel</source>
-        <translation type="unfinished">Kinetic Channel</translation>
+        <translation>キネティックチャンネル</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished">8</translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished">Channel 1</translation>
+        <translation>チャンネル 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished">Channel 2</translation>
+        <translation>チャンネル 2</translation>
     </message>
     <message>
         <source>Kinetic Role</source>
-        <translation type="unfinished">Kinetic Role</translation>
+        <translation>キネティックの役割</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">Switch</translation>
+        <translation>スイッチ</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished">Pan</translation>
+        <translation>パン</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished">Tilt</translation>
+        <translation>チルト</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">Direction</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Pump Power</source>
-        <translation type="unfinished">Pump Power</translation>
+        <translation>ポンプ出力</translation>
     </message>
     <message>
         <source>Channel Function</source>
-        <translation type="unfinished">Channel Function</translation>
+        <translation>チャンネル機能</translation>
     </message>
     <message>
         <source>R Channel</source>
-        <translation type="unfinished">R Channel</translation>
+        <translation>R チャンネル</translation>
     </message>
     <message>
         <source>G Channel</source>
-        <translation type="unfinished">G Channel</translation>
+        <translation>G チャンネル</translation>
     </message>
     <message>
         <source>B Channel</source>
-        <translation type="unfinished">B Channel</translation>
+        <translation>B チャンネル</translation>
     </message>
     <message>
         <source>Mean R-G Channels</source>
-        <translation type="unfinished">Mean R-G Channels</translation>
+        <translation>R-G チャンネルの平均</translation>
     </message>
     <message>
         <source>Mean R-B Channels</source>
-        <translation type="unfinished">Mean R-B Channels</translation>
+        <translation>R-B チャンネルの平均</translation>
     </message>
     <message>
         <source>Mean G-B Channels</source>
-        <translation type="unfinished">Mean G-B Channels</translation>
+        <translation>G-B チャンネルの平均</translation>
     </message>
     <message>
         <source>Mean R-G-B Channels</source>
-        <translation type="unfinished">Mean R-G-B Channels</translation>
+        <translation>R-G-B チャンネルの平均</translation>
     </message>
     <message>
         <source>Minimum Channel Value</source>
-        <translation type="unfinished">Minimum Channel Value</translation>
+        <translation>最小チャンネル値</translation>
     </message>
     <message>
         <source>Median Channel Value</source>
-        <translation type="unfinished">Median Channel Value</translation>
+        <translation>中央チャンネル値</translation>
     </message>
     <message>
         <source>Maximum Channel Value</source>
-        <translation type="unfinished">Maximum Channel Value</translation>
+        <translation>最大チャンネル値</translation>
     </message>
     <message>
         <source>Animation Related</source>
-        <translation type="unfinished">Animation Related</translation>
+        <translation>アニメーション関連</translation>
     </message>
     <message>
         <source>Bit Resolution</source>
-        <translation type="unfinished">Bit Resolution</translation>
+        <translation>ビット分解能</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished">8 bit</translation>
+        <translation>8 ビット</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished">16 bit</translation>
+        <translation>16 ビット</translation>
     </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
     <message>
         <source>FrameEditWindow</source>
-        <translation type="unfinished">FrameEditWindow</translation>
+        <translation>FrameEditWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished">Position Y</translation>
+        <translation>位置 Y</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished">Position X</translation>
+        <translation>位置 X</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>X Repeater</source>
-        <translation type="unfinished">X Repeater</translation>
+        <translation>X リピーター</translation>
     </message>
     <message>
         <source>Y Repeater</source>
-        <translation type="unfinished">Y Repeater</translation>
+        <translation>Y リピーター</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished">Reset All</translation>
+        <translation>すべてリセット</translation>
     </message>
     <message>
         <source>View Options</source>
-        <translation type="unfinished">View Options</translation>
+        <translation>表示オプション</translation>
     </message>
     <message>
         <source>Effect Color</source>
-        <translation type="unfinished">Effect Color</translation>
+        <translation>エフェクトカラー</translation>
     </message>
     <message>
         <source>Neon Effect</source>
-        <translation type="unfinished">Neon Effect</translation>
+        <translation>ネオンエフェクト</translation>
     </message>
     <message>
         <source>Select Effect Color</source>
-        <translation type="unfinished">Select Effect Color</translation>
+        <translation>エフェクトカラーを選択</translation>
     </message>
 </context>
 <context>
     <name>GroupsTreeWidget</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished">Rename Group</translation>
+        <translation>グループ名を変更</translation>
     </message>
     <message>
         <source>Change Group Color</source>
-        <translation type="unfinished">Change Group Color</translation>
+        <translation>グループの色を変更</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1492,24 +1492,24 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>The installed AI service is outdated and does not support this version of the application.
 
 It will be reinstalled.</source>
-        <translation type="unfinished">The installed AI service is outdated and does not support this version of the application.
+        <translation>インストールされている AI サービスは古く、このバージョンのアプリケーションに対応していません。
 
-It will be reinstalled.</translation>
+再インストールします。</translation>
     </message>
     <message>
         <source>Service exited unexpectedly (code %1).</source>
-        <translation type="unfinished">Service exited unexpectedly (code %1).</translation>
+        <translation>サービスが予期せず終了しました (コード %1)。</translation>
     </message>
     <message>
         <source>Port %1 is in use by a program of another user; it was not used as the AI service.</source>
-        <translation type="unfinished">Port %1 is in use by a program of another user; it was not used as the AI service.</translation>
+        <translation>ポート %1 は別のユーザーのプログラムが使用しているため、AI サービスには使用しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>IloServiceInstaller</name>
     <message>
         <source>An installation is already in progress...</source>
-        <translation type="unfinished">An installation is already in progress...</translation>
+        <translation>インストールはすでに実行中です…</translation>
     </message>
     <message>
         <source>Permission denied: no writable folder was found for the AI service.
@@ -1517,35 +1517,35 @@ It will be reinstalled.</translation>
 The folder
 %1
 could not be created or written to. Check that your user profile folder is accessible and not full, then try again.</source>
-        <translation type="unfinished">Permission denied: no writable folder was found for the AI service.
+        <translation>アクセスが拒否されました: AI サービス用の書き込み可能なフォルダーが見つかりません。
 
-The folder
+フォルダー
 %1
-could not be created or written to. Check that your user profile folder is accessible and not full, then try again.</translation>
+を作成または書き込みできませんでした。ユーザープロファイルのフォルダーにアクセスでき、空き容量があることを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Permission denied: the download folder is not writable:
 %1
 
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Permission denied: the download folder is not writable:
+        <translation>アクセスが拒否されました: ダウンロードフォルダーに書き込めません:
 %1
 
-The installation was cancelled; nothing was changed.</translation>
+インストールは中止されました。何も変更されていません。</translation>
     </message>
     <message>
         <source>Not enough free disk space. About %1 GB is required on:
 %2</source>
-        <translation type="unfinished">Not enough free disk space. About %1 GB is required on:
+        <translation>ディスクの空き容量が不足しています。次の場所に約 %1 GB 必要です:
 %2</translation>
     </message>
     <message>
         <source>AI service not set up.
 
 No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</source>
-        <translation type="unfinished">AI service not set up.
+        <translation>AI サービスが設定されていません。
 
-No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</translation>
+AI サービスのダウンロードサーバーが設定されていない (設定「%1」) ため、インストールも更新もできません。</translation>
     </message>
     <message>
         <source>The download did not start.
@@ -1554,11 +1554,11 @@ The server could not be reached, or a security product is blocking the connectio
 
 Address:
 %1</source>
-        <translation type="unfinished">The download did not start.
+        <translation>ダウンロードを開始できませんでした。
 
-The server could not be reached, or a security product is blocking the connection.
+サーバーに接続できないか、セキュリティ製品が接続をブロックしています。
 
-Address:
+アドレス:
 %1</translation>
     </message>
     <message>
@@ -1567,11 +1567,11 @@ Address:
 
 Windows did not allow writing to this folder (%2).
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Permission denied: could not create the download file:
+        <translation>アクセスが拒否されました: ダウンロードファイルを作成できませんでした:
 %1
 
-Windows did not allow writing to this folder (%2).
-The installation was cancelled; nothing was changed.</translation>
+システムがこのフォルダーへの書き込みを許可しませんでした (%2)。
+インストールは中止されました。何も変更されていません。</translation>
     </message>
     <message>
         <source>Could not create the download file:
@@ -1580,24 +1580,24 @@ The installation was cancelled; nothing was changed.</translation>
 Reason: %2
 
 The installation was cancelled; nothing was changed.</source>
-        <translation type="unfinished">Could not create the download file:
+        <translation>ダウンロードファイルを作成できませんでした:
 %1
 
-Reason: %2
+理由: %2
 
-The installation was cancelled; nothing was changed.</translation>
+インストールは中止されました。何も変更されていません。</translation>
     </message>
     <message>
         <source>Checking package information...</source>
-        <translation type="unfinished">Checking package information...</translation>
+        <translation>パッケージ情報を確認しています…</translation>
     </message>
     <message>
         <source>Connecting to the download server...</source>
-        <translation type="unfinished">Connecting to the download server...</translation>
+        <translation>ダウンロードサーバーに接続しています…</translation>
     </message>
     <message>
         <source>Resuming download at %1 MB...</source>
-        <translation type="unfinished">Resuming download at %1 MB...</translation>
+        <translation>%1 MB からダウンロードを再開しています…</translation>
     </message>
     <message>
         <source>Failed to write the downloaded data to disk:
@@ -1605,41 +1605,41 @@ The installation was cancelled; nothing was changed.</translation>
 
 Reason: %2
 The disk may be full.</source>
-        <translation type="unfinished">Failed to write the downloaded data to disk:
+        <translation>ダウンロードしたデータをディスクに書き込めませんでした:
 %1
 
-Reason: %2
-The disk may be full.</translation>
+理由: %2
+ディスクがいっぱいの可能性があります。</translation>
     </message>
     <message>
         <source>Downloading AI service: %1 MB</source>
-        <translation type="unfinished">Downloading AI service: %1 MB</translation>
+        <translation>AI サービスをダウンロード中: %1 MB</translation>
     </message>
     <message>
         <source>Downloading AI service: %1%  (%2 / %3 MB)</source>
-        <translation type="unfinished">Downloading AI service: %1%  (%2 / %3 MB)</translation>
+        <translation>AI サービスをダウンロード中: %1%  (%2 / %3 MB)</translation>
     </message>
     <message>
         <source>Connection problem (%1). Retrying in %2 s... (%3/%4)</source>
-        <translation type="unfinished">Connection problem (%1). Retrying in %2 s... (%3/%4)</translation>
+        <translation>接続に問題があります (%1)。%2 秒後に再試行します… (%3/%4)</translation>
     </message>
     <message>
         <source>Failed to write the downloaded data to disk:
 %1
 
 The disk may be full.</source>
-        <translation type="unfinished">Failed to write the downloaded data to disk:
+        <translation>ダウンロードしたデータをディスクに書き込めませんでした:
 %1
 
-The disk may be full.</translation>
+ディスクがいっぱいの可能性があります。</translation>
     </message>
     <message>
         <source>The download could not be resumed. Please try again.</source>
-        <translation type="unfinished">The download could not be resumed. Please try again.</translation>
+        <translation>ダウンロードを再開できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The download could not be completed. Please try again.</source>
-        <translation type="unfinished">The download could not be completed. Please try again.</translation>
+        <translation>ダウンロードを完了できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The download server returned an error (HTTP %1).
@@ -1648,32 +1648,32 @@ The AI service package could not be downloaded. Please try again later.
 
 Address:
 %2</source>
-        <translation type="unfinished">The download server returned an error (HTTP %1).
+        <translation>ダウンロードサーバーがエラーを返しました (HTTP %1)。
 
-The AI service package could not be downloaded. Please try again later.
+AI サービスのパッケージをダウンロードできませんでした。しばらくしてからもう一度お試しください。
 
-Address:
+アドレス:
 %2</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished">Download failed: %1</translation>
+        <translation>ダウンロードに失敗しました: %1</translation>
     </message>
     <message>
         <source>The download server sent an invalid response.</source>
-        <translation type="unfinished">The download server sent an invalid response.</translation>
+        <translation>ダウンロードサーバーから無効な応答が返されました。</translation>
     </message>
     <message>
         <source>The download is incomplete (%1 of %2 MB). Please try again.</source>
-        <translation type="unfinished">The download is incomplete (%1 of %2 MB). Please try again.</translation>
+        <translation>ダウンロードが不完全です (%1 / %2 MB)。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The downloaded package has an unexpected size and was deleted. Please try again.</source>
-        <translation type="unfinished">The downloaded package has an unexpected size and was deleted. Please try again.</translation>
+        <translation>ダウンロードしたパッケージのサイズが想定と異なるため削除しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The download did not complete; no data was received.</source>
-        <translation type="unfinished">The download did not complete; no data was received.</translation>
+        <translation>ダウンロードが完了しませんでした。データを受信していません。</translation>
     </message>
     <message>
         <source>The downloaded AI service package is damaged or incomplete, so it was not installed.
@@ -1681,23 +1681,23 @@ Address:
 Details: %1
 
 The damaged file has been deleted. Please try again; the package will be downloaded again.</source>
-        <translation type="unfinished">The downloaded AI service package is damaged or incomplete, so it was not installed.
+        <translation>ダウンロードした AI サービスのパッケージが破損しているか不完全なため、インストールしませんでした。
 
-Details: %1
+詳細: %1
 
-The damaged file has been deleted. Please try again; the package will be downloaded again.</translation>
+破損したファイルは削除されました。もう一度お試しください。パッケージは再ダウンロードされます。</translation>
     </message>
     <message>
         <source>Verifying the downloaded package: %1%</source>
-        <translation type="unfinished">Verifying the downloaded package: %1%</translation>
+        <translation>ダウンロードしたパッケージを検証中: %1%</translation>
     </message>
     <message>
         <source>Extracting %1%  -  %2</source>
-        <translation type="unfinished">Extracting %1%  -  %2</translation>
+        <translation>展開中 %1%  -  %2</translation>
     </message>
     <message>
         <source>Verifying the downloaded package...</source>
-        <translation type="unfinished">Verifying the downloaded package...</translation>
+        <translation>ダウンロードしたパッケージを検証しています…</translation>
     </message>
     <message>
         <source>The AI service package could not be extracted.
@@ -1705,1308 +1705,1347 @@ The damaged file has been deleted. Please try again; the package will be downloa
 Details: %1
 
 The downloaded file has been deleted. Check that there is enough free disk space and try again.</source>
-        <translation type="unfinished">The AI service package could not be extracted.
+        <translation>AI サービスのパッケージを展開できませんでした。
 
-Details: %1
+詳細: %1
 
-The downloaded file has been deleted. Check that there is enough free disk space and try again.</translation>
+ダウンロードしたファイルは削除されました。ディスクの空き容量が十分か確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The archive was extracted but the package is incomplete (IloAIService.exe or its _internal folder is missing).
 
 The downloaded file has been deleted. Please try again.</source>
-        <translation type="unfinished">The archive was extracted but the package is incomplete (IloAIService.exe or its _internal folder is missing).
+        <translation>アーカイブは展開されましたが、パッケージが不完全です (IloAIService.exe またはその _internal フォルダーがありません)。
 
-The downloaded file has been deleted. Please try again.</translation>
+ダウンロードしたファイルは削除されました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The previous AI service files could not be replaced:
 %1
 
 IloAIService.exe may still be running. Close it (or restart the computer) and try again.</source>
-        <translation type="unfinished">The previous AI service files could not be replaced:
+        <translation>以前の AI サービスのファイルを置き換えられませんでした:
 %1
 
-IloAIService.exe may still be running. Close it (or restart the computer) and try again.</translation>
+IloAIService.exe がまだ実行中の可能性があります。終了して (またはコンピューターを再起動して) から、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Could not move the AI service into place:
 %1</source>
-        <translation type="unfinished">Could not move the AI service into place:
+        <translation>AI サービスを所定の場所へ移動できませんでした:
 %1</translation>
     </message>
     <message>
         <source>The AI service was extracted but could not be registered:
 %1</source>
-        <translation type="unfinished">The AI service was extracted but could not be registered:
+        <translation>AI サービスは展開されましたが、登録できませんでした:
 %1</translation>
     </message>
     <message>
         <source>AI service installed.</source>
-        <translation type="unfinished">AI service installed.</translation>
+        <translation>AI サービスをインストールしました。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAdjustmentRows</name>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色かぶり補正</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>自然な彩度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
     </message>
 </context>
 <context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
-        <translation type="unfinished">Update Image</translation>
+        <translation>画像を更新</translation>
     </message>
     <message>
         <source>Images in patch</source>
-        <translation type="unfinished">Images in patch</translation>
+        <translation>パッチ内の画像</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished">Source:</translation>
+        <translation>ソース:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Browse...</translation>
+        <translation>参照…</translation>
     </message>
     <message>
         <source>Reset Adjustments</source>
-        <translation type="unfinished">Reset Adjustments</translation>
+        <translation>調整をリセット</translation>
     </message>
     <message>
         <source>Image %1</source>
-        <translation type="unfinished">Image %1</translation>
+        <translation>画像 %1</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished">No preview</translation>
+        <translation>プレビューなし</translation>
     </message>
     <message>
         <source>Item box: %1 x %2  (%3)      Source: %4 x %5  (%6)</source>
-        <translation type="unfinished">Item box: %1 x %2  (%3)      Source: %4 x %5  (%6)</translation>
+        <translation>アイテム枠: %1 x %2  (%3)      ソース: %4 x %5  (%6)</translation>
     </message>
     <message>
         <source>      [source replaced]</source>
-        <translation type="unfinished">      [source replaced]</translation>
+        <translation>      [ソースを置換済み]</translation>
     </message>
     <message>
         <source>      [no source file - use Browse]</source>
-        <translation type="unfinished">      [no source file - use Browse]</translation>
+        <translation>      [ソースファイルなし - 「参照」を使用]</translation>
     </message>
     <message>
         <source>Select Replacement Image</source>
-        <translation type="unfinished">Select Replacement Image</translation>
+        <translation>差し替え画像を選択</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;All Files (*)</source>
-        <translation type="unfinished">Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;All Files (*)</translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Could not read the selected file.</source>
-        <translation type="unfinished">Could not read the selected file.</translation>
+        <translation>選択したファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>LedFixtureLibrary</name>
     <message>
         <source>Dot / Pixel</source>
-        <translation type="unfinished">Dot / Pixel</translation>
+        <translation>ドット / ピクセル</translation>
     </message>
     <message>
         <source>Linear / Bar / Tube</source>
-        <translation type="unfinished">Linear / Bar / Tube</translation>
+        <translation>リニア / バー / チューブ</translation>
     </message>
     <message>
         <source>Strip &amp; Neon (flexible)</source>
-        <translation type="unfinished">Strip &amp; Neon (flexible)</translation>
+        <translation>テープ &amp; ネオン (フレキシブル)</translation>
     </message>
     <message>
         <source>Wall Washer &amp; Grazer</source>
-        <translation type="unfinished">Wall Washer &amp; Grazer</translation>
+        <translation>ウォールウォッシャー &amp; グレーザー</translation>
     </message>
     <message>
         <source>Floodlight</source>
-        <translation type="unfinished">Floodlight</translation>
+        <translation>投光器</translation>
     </message>
     <message>
         <source>Panel / Blinder</source>
-        <translation type="unfinished">Panel / Blinder</translation>
+        <translation>パネル / ブラインダー</translation>
     </message>
     <message>
         <source>My Fixtures</source>
-        <translation type="unfinished">My Fixtures</translation>
+        <translation>マイ灯体</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Other</translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Dynamic White</source>
-        <translation type="unfinished">Dynamic White</translation>
+        <translation>ダイナミックホワイト</translation>
     </message>
     <message>
         <source>Mono %1</source>
-        <translation type="unfinished">Mono %1</translation>
+        <translation>モノ %1</translation>
     </message>
     <message>
         <source> (linear)</source>
-        <translation type="unfinished"> (linear)</translation>
+        <translation> (リニア)</translation>
     </message>
     <message>
         <source> (point)</source>
-        <translation type="unfinished"> (point)</translation>
+        <translation> (ポイント)</translation>
     </message>
     <message>
         <source>Direct view (emissive)</source>
-        <translation type="unfinished">Direct view (emissive)</translation>
+        <translation>直視型 (発光面)</translation>
     </message>
     <message>
         <source>Indirect wash / graze</source>
-        <translation type="unfinished">Indirect wash / graze</translation>
+        <translation>間接照明 ウォッシュ / グレージング</translation>
     </message>
     <message>
         <source>Hybrid</source>
-        <translation type="unfinished">Hybrid</translation>
+        <translation>ハイブリッド</translation>
     </message>
     <message>
         <source>%1 lm / pixel</source>
-        <translation type="unfinished">%1 lm / pixel</translation>
+        <translation>%1 lm / ピクセル</translation>
     </message>
     <message>
         <source>%1 K (calibrated)</source>
-        <translation type="unfinished">%1 K (calibrated)</translation>
+        <translation>%1 K (校正済み)</translation>
     </message>
     <message>
         <source>up to ×%1 on single colours</source>
-        <translation type="unfinished">up to ×%1 on single colours</translation>
+        <translation>単色時に最大 ×%1</translation>
     </message>
     <message>
         <source>%1-bit (%2 steps)</source>
-        <translation type="unfinished">%1-bit (%2 steps)</translation>
+        <translation>%1 ビット (%2 段階)</translation>
     </message>
     <message>
         <source>DC (flicker-free)</source>
-        <translation type="unfinished">DC (flicker-free)</translation>
+        <translation>DC (フリッカーフリー)</translation>
     </message>
     <message>
         <source>%1 kbps · %2 µs reset</source>
-        <translation type="unfinished">%1 kbps · %2 µs reset</translation>
+        <translation>%1 kbps · リセット %2 µs</translation>
     </message>
     <message>
         <source> (regulated, no drop)</source>
-        <translation type="unfinished"> (regulated, no drop)</translation>
+        <translation> (定電流、電圧降下なし)</translation>
     </message>
     <message>
         <source> (constant voltage)</source>
-        <translation type="unfinished"> (constant voltage)</translation>
+        <translation> (定電圧)</translation>
     </message>
 </context>
 <context>
     <name>LedGraphView</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished">Unlock</translation>
+        <translation>ロック解除</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">Lock</translation>
+        <translation>ロック</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished">Cluster</translation>
+        <translation>クラスター</translation>
     </message>
     <message>
         <source>Uncluster</source>
-        <translation type="unfinished">Uncluster</translation>
+        <translation>クラスター解除</translation>
     </message>
     <message>
         <source>Rename Cluster</source>
-        <translation type="unfinished">Rename Cluster</translation>
+        <translation>クラスター名を変更</translation>
     </message>
     <message>
         <source>Cluster Color</source>
-        <translation type="unfinished">Cluster Color</translation>
+        <translation>クラスターの色</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished">Keep Aspect Ratio</translation>
+        <translation>縦横比を維持</translation>
     </message>
 </context>
 <context>
     <name>LedLibraryData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished">Generic</translation>
+        <translation>汎用</translation>
     </message>
     <message>
         <source>Pixel strips &amp; dots (by driver IC)</source>
-        <translation type="unfinished">Pixel strips &amp; dots (by driver IC)</translation>
+        <translation>ピクセルテープ &amp; ドット (ドライバー IC 別)</translation>
     </message>
     <message>
         <source>Türkiye &amp; regional</source>
-        <translation type="unfinished">Türkiye &amp; regional</translation>
+        <translation>トルコ・地域</translation>
     </message>
     <message>
         <source>Global architectural &amp; media</source>
-        <translation type="unfinished">Global architectural &amp; media</translation>
+        <translation>グローバル 建築 &amp; メディア</translation>
     </message>
     <message>
         <source>User Library</source>
-        <translation type="unfinished">User Library</translation>
+        <translation>ユーザーライブラリ</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Application / optic</source>
-        <translation type="unfinished">Application / optic</translation>
+        <translation>用途 / 光学</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished">Beam</translation>
+        <translation>ビーム</translation>
     </message>
     <message>
         <source>Colour engine</source>
-        <translation type="unfinished">Colour engine</translation>
+        <translation>カラーエンジン</translation>
     </message>
     <message>
         <source>Colour temperature</source>
-        <translation type="unfinished">Colour temperature</translation>
+        <translation>色温度</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished">Cover</translation>
+        <translation>カバー</translation>
     </message>
     <message>
         <source>Cover / profile</source>
-        <translation type="unfinished">Cover / profile</translation>
+        <translation>カバー / プロファイル</translation>
     </message>
     <message>
         <source>DMX pixel engine</source>
-        <translation type="unfinished">DMX pixel engine</translation>
+        <translation>DMX ピクセルエンジン</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Density</translation>
+        <translation>密度</translation>
     </message>
     <message>
         <source>Driver IC</source>
-        <translation type="unfinished">Driver IC</translation>
+        <translation>ドライバー IC</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>形態</translation>
     </message>
     <message>
         <source>LED density</source>
-        <translation type="unfinished">LED density</translation>
+        <translation>LED 密度</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished">Lens</translation>
+        <translation>レンズ</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">Model</translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>Model / optic</source>
-        <translation type="unfinished">Model / optic</translation>
+        <translation>モデル / 光学</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished">Modules</translation>
+        <translation>モジュール</translation>
     </message>
     <message>
         <source>Node spacing</source>
-        <translation type="unfinished">Node spacing</translation>
+        <translation>ノード間隔</translation>
     </message>
     <message>
         <source>Optic</source>
-        <translation type="unfinished">Optic</translation>
+        <translation>光学</translation>
     </message>
     <message>
         <source>Pixel layout</source>
-        <translation type="unfinished">Pixel layout</translation>
+        <translation>ピクセル配置</translation>
     </message>
     <message>
         <source>Pixel pitch</source>
-        <translation type="unfinished">Pixel pitch</translation>
+        <translation>ピクセルピッチ</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished">Profile</translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Shape</translation>
+        <translation>形状</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Supply</source>
-        <translation type="unfinished">Supply</translation>
+        <translation>電源</translation>
     </message>
     <message>
         <source>Supply / density</source>
-        <translation type="unfinished">Supply / density</translation>
+        <translation>電源 / 密度</translation>
     </message>
     <message>
         <source>White chip</source>
-        <translation type="unfinished">White chip</translation>
+        <translation>白色チップ</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>ズーム</translation>
     </message>
 </context>
 <context>
     <name>LedLibraryDialog</name>
     <message>
         <source>LED Fixture Library</source>
-        <translation type="unfinished">LED Fixture Library</translation>
+        <translation>LED 灯体ライブラリ</translation>
     </message>
     <message>
         <source>Group by</source>
-        <translation type="unfinished">Group by</translation>
+        <translation>グループ化</translation>
     </message>
     <message>
         <source>Fixture type</source>
-        <translation type="unfinished">Fixture type</translation>
+        <translation>灯体タイプ</translation>
     </message>
     <message>
         <source>Brand &amp; supply</source>
-        <translation type="unfinished">Brand &amp; supply</translation>
+        <translation>ブランド &amp; 電源</translation>
     </message>
     <message>
         <source>Fixture type: groups the library by the shape of the fixture (dot, linear, strip, wall washer...).</source>
-        <translation type="unfinished">Fixture type: groups the library by the shape of the fixture (dot, linear, strip, wall washer...).</translation>
+        <translation>灯体タイプ: ライブラリを灯体の形状 (ドット、リニア、テープ、ウォールウォッシャー…) で分類します。</translation>
     </message>
     <message>
         <source>Brand &amp; supply: the classic category -&gt; brand -&gt; series list.</source>
-        <translation type="unfinished">Brand &amp; supply: the classic category -&gt; brand -&gt; series list.</translation>
+        <translation>ブランド &amp; 電源: 従来のカテゴリー -&gt; ブランド -&gt; シリーズの一覧です。</translation>
     </message>
     <message>
         <source>Search brand, series, IC, optic… (e.g. Sword, WS2814, 10x60)</source>
-        <translation type="unfinished">Search brand, series, IC, optic… (e.g. Sword, WS2814, 10x60)</translation>
+        <translation>ブランド、シリーズ、IC、光学を検索… (例: Sword、WS2814、10x60)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>コード</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished">Parameter</translation>
+        <translation>パラメーター</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Value</translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>● drives the simulation    ≈ estimated (not in the datasheet)</source>
-        <translation type="unfinished">● drives the simulation    ≈ estimated (not in the datasheet)</translation>
+        <translation>● シミュレーションに反映    ≈ 推定値 (データシートに記載なし)</translation>
     </message>
     <message>
         <source>Delete custom fixture</source>
-        <translation type="unfinished">Delete custom fixture</translation>
+        <translation>カスタム灯体を削除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Use this fixture</source>
-        <translation type="unfinished">Use this fixture</translation>
+        <translation>この灯体を使用</translation>
     </message>
     <message>
         <source>Estimated: not taken from a datasheet. Adjust it in the simulation panel if you know the real value.</source>
-        <translation type="unfinished">Estimated: not taken from a datasheet. Adjust it in the simulation panel if you know the real value.</translation>
+        <translation>推定値: データシートの値ではありません。実際の値がわかる場合はシミュレーションパネルで調整してください。</translation>
     </message>
     <message>
         <source>Delete "%1" from your fixture library?</source>
-        <translation type="unfinished">Delete "%1" from your fixture library?</translation>
+        <translation>「%1」を灯体ライブラリから削除しますか?</translation>
     </message>
 </context>
 <context>
     <name>LedSettingsWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(50,50,50);</source>
-        <translation type="unfinished">background-color: rgb(50,50,50);</translation>
+        <translation>background-color: rgb(50,50,50);</translation>
     </message>
     <message>
         <source>QGroupBox { border: 2px solid rgba(150,150,150,150); }</source>
-        <translation type="unfinished">QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
+        <translation>QGroupBox { border: 2px solid rgba(150,150,150,150); }</translation>
     </message>
     <message>
         <source>color: rgb(255,90,10);</source>
-        <translation type="unfinished">color: rgb(255,90,10);</translation>
+        <translation>color: rgb(255,90,10);</translation>
     </message>
     <message>
         <source>LED:</source>
-        <translation type="unfinished">LED:</translation>
+        <translation>LED:</translation>
     </message>
     <message>
         <source>color: rgb(255,255,255);</source>
-        <translation type="unfinished">color: rgb(255,255,255);</translation>
+        <translation>color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</source>
-        <translation type="unfinished">QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
+        <translation>QTabWidget::pane { border: 2px solid rgba(150,150,150,150); } QTabBar::tab { color: white; background: black; padding: 3px 8px; } QTabBar::tab:selected { background: rgb(240,130,32); color: black; }</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Position X:</source>
-        <translation type="unfinished">Position X:</translation>
+        <translation>位置 X:</translation>
     </message>
     <message>
         <source>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</source>
-        <translation type="unfinished">background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
+        <translation>background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100);</translation>
     </message>
     <message>
         <source>Position Y:</source>
-        <translation type="unfinished">Position Y:</translation>
+        <translation>位置 Y:</translation>
     </message>
     <message>
         <source>Position Z:</source>
-        <translation type="unfinished">Position Z:</translation>
+        <translation>位置 Z:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>LED Channel:</source>
-        <translation type="unfinished">LED Channel:</translation>
+        <translation>LED チャンネル:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Ch. 1:</source>
-        <translation type="unfinished">Ch. 1:</translation>
+        <translation>Ch 1:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Red</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Green</translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blue</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>寒色白</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>暖色白</translation>
     </message>
     <message>
         <source>Ch. 2:</source>
-        <translation type="unfinished">Ch. 2:</translation>
+        <translation>Ch 2:</translation>
     </message>
     <message>
         <source>Ch. 3:</source>
-        <translation type="unfinished">Ch. 3:</translation>
+        <translation>Ch 3:</translation>
     </message>
     <message>
         <source>Ch. 4:</source>
-        <translation type="unfinished">Ch. 4:</translation>
+        <translation>Ch 4:</translation>
     </message>
     <message>
         <source>Ch. 5:</source>
-        <translation type="unfinished">Ch. 5:</translation>
+        <translation>Ch 5:</translation>
     </message>
     <message>
         <source>Ch. 6:</source>
-        <translation type="unfinished">Ch. 6:</translation>
+        <translation>Ch 6:</translation>
     </message>
     <message>
         <source>Current Group:</source>
-        <translation type="unfinished">Current Group:</translation>
+        <translation>現在のグループ:</translation>
     </message>
     <message>
         <source>Current Fixture:</source>
-        <translation type="unfinished">Current Fixture:</translation>
+        <translation>現在の灯体:</translation>
     </message>
     <message>
         <source>Current Corvane:</source>
-        <translation type="unfinished">Current Corvane:</translation>
+        <translation>現在の Corvane:</translation>
     </message>
     <message>
         <source>Current Address:</source>
-        <translation type="unfinished">Current Address:</translation>
+        <translation>現在のアドレス:</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(255,0,0); border-radius: 5px; color: rgb(255,150,150); } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Remove LED</source>
-        <translation type="unfinished">Remove LED</translation>
+        <translation>LED を削除</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
+        <translation>QPushButton { background-color: rgb(0,26,30); border: 1px solid rgb(240,130,32); border-radius: 5px; color: white; } QPushButton:hover { background-color: rgba(240,130,32,50); }</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>LedSimEngine</name>
     <message>
         <source>%1 patch LEDs send a %2 channel, but the selected fixture has no %2 emitter. On site the channel count would not match its DMX personality.</source>
-        <translation type="unfinished">%1 patch LEDs send a %2 channel, but the selected fixture has no %2 emitter. On site the channel count would not match its DMX personality.</translation>
+        <translation>%1 個のパッチ LED が %2 チャンネルを送信していますが、選択した灯体には %2 エミッターがありません。現場ではチャンネル数が DMX パーソナリティと一致しません。</translation>
     </message>
     <message>
         <source>The selected fixture has no RGB emitters; the patch's R/G/B channels drive nothing.</source>
-        <translation type="unfinished">The selected fixture has no RGB emitters; the patch's R/G/B channels drive nothing.</translation>
+        <translation>選択した灯体には RGB エミッターがないため、パッチの R/G/B チャンネルは何も駆動しません。</translation>
     </message>
     <message>
         <source>%1 LEDs are patched RGB-only: the fixture's W chips stay dark (3-ch personality without Smart White).</source>
-        <translation type="unfinished">%1 LEDs are patched RGB-only: the fixture's W chips stay dark (3-ch personality without Smart White).</translation>
+        <translation>%1 個の LED が RGB のみでパッチされています: 灯体の W チップは消灯したままです (Smart White なしの 3ch パーソナリティ)。</translation>
     </message>
     <message>
         <source>%1 LEDs are patched RGB-only: the fixture derives W internally (%2).</source>
-        <translation type="unfinished">%1 LEDs are patched RGB-only: the fixture derives W internally (%2).</translation>
+        <translation>%1 個の LED が RGB のみでパッチされています: 灯体は W を内部で生成します (%2)。</translation>
     </message>
     <message>
         <source>Longest run is %1 m per feed, above the %2 m single-feed limit: blue and green fade first and the far end shifts towards red. Inject power.</source>
-        <translation type="unfinished">Longest run is %1 m per feed, above the %2 m single-feed limit: blue and green fade first and the far end shifts towards red. Inject power.</translation>
+        <translation>最長の配線は給電 1 系統あたり %1 m で、単一給電の上限 %2 m を超えています: 青と緑から先に暗くなり、末端は赤みを帯びます。追加給電してください。</translation>
     </message>
     <message>
         <source>Longest data line has %1 px: the IC chain refreshes at only %2 fps.</source>
-        <translation type="unfinished">Longest data line has %1 px: the IC chain refreshes at only %2 fps.</translation>
+        <translation>最長のデータラインは %1 px です: IC チェーンのリフレッシュは %2 fps にとどまります。</translation>
     </message>
     <message>
         <source>A fixture run has %1 px; the manufacturer allows %2 px per line / power supply.</source>
-        <translation type="unfinished">A fixture run has %1 px; the manufacturer allows %2 px per line / power supply.</translation>
+        <translation>灯体の配線に %1 px あります。メーカーの許容はライン / 電源 1 台あたり %2 px です。</translation>
     </message>
     <message>
         <source>Ambient %1 °C is above the fixture's %2 °C rating: thermal derating is active.</source>
-        <translation type="unfinished">Ambient %1 °C is above the fixture's %2 °C rating: thermal derating is active.</translation>
+        <translation>周囲温度 %1 °C が灯体の定格 %2 °C を超えています: 熱ディレーティングが有効です。</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>(◕‿◕) Halvora Ilo - V2.1 (beta)</source>
-        <translation type="unfinished">(◕‿◕) Halvora Ilo - V2.1 (beta)</translation>
+        <translation>(◕‿◕) Halvora Ilo - V2.1 (beta)</translation>
     </message>
     <message>
         <source>Group 1</source>
-        <translation type="unfinished">Group 1</translation>
+        <translation>グループ 1</translation>
     </message>
     <message>
         <source>Tab 2</source>
-        <translation type="unfinished">Tab 2</translation>
+        <translation>タブ 2</translation>
     </message>
     <message>
         <source>Add to List</source>
-        <translation type="unfinished">Add to List</translation>
+        <translation>リストに追加</translation>
     </message>
     <message>
         <source>Save </source>
-        <translation type="unfinished">Save </translation>
+        <translation>保存 </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save As </source>
-        <translation type="unfinished">Save As </translation>
+        <translation>別名保存 </translation>
     </message>
     <message>
         <source>Remove 
  from List</source>
-        <translation type="unfinished">Remove 
- from List</translation>
+        <translation>リストから
+削除</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished">Blur</translation>
+        <translation>ブラー</translation>
     </message>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished">Checkerboard</translation>
+        <translation>チェッカーボード</translation>
     </message>
     <message>
         <source>Circle Expand</source>
-        <translation type="unfinished">Circle Expand</translation>
+        <translation>サークル展開</translation>
     </message>
     <message>
         <source>Crossfade</source>
-        <translation type="unfinished">Crossfade</translation>
+        <translation>クロスフェード</translation>
     </message>
     <message>
         <source>Diamond Wipe</source>
-        <translation type="unfinished">Diamond Wipe</translation>
+        <translation>ダイヤモンドワイプ</translation>
     </message>
     <message>
         <source>Dissolve</source>
-        <translation type="unfinished">Dissolve</translation>
+        <translation>ディゾルブ</translation>
     </message>
     <message>
         <source>Horizontal Strips</source>
-        <translation type="unfinished">Horizontal Strips</translation>
+        <translation>水平ストライプ</translation>
     </message>
     <message>
         <source>Page Curl</source>
-        <translation type="unfinished">Page Curl</translation>
+        <translation>ページカール</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished">Pixelate</translation>
+        <translation>ピクセレート</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Slide</translation>
+        <translation>スライド</translation>
     </message>
     <message>
         <source>Spin</source>
-        <translation type="unfinished">Spin</translation>
+        <translation>スピン</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished">Swirl</translation>
+        <translation>スワール</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>効果</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished">Fade</translation>
+        <translation>フェード</translation>
     </message>
     <message>
         <source>Color Palette</source>
-        <translation type="unfinished">Color Palette</translation>
+        <translation>カラーパレット</translation>
     </message>
     <message>
         <source>Enhancement</source>
-        <translation type="unfinished">Enhancement</translation>
+        <translation>補正</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Resolution</translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Patch</source>
-        <translation type="unfinished">Patch</translation>
+        <translation>パッチ</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished">Media</translation>
+        <translation>メディア</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Configuration</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Patch Editor</source>
-        <translation type="unfinished">Patch Editor</translation>
+        <translation>パッチエディター</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>新規パッチ</translation>
     </message>
     <message>
         <source>Add Video</source>
-        <translation type="unfinished">Add Video</translation>
+        <translation>動画を追加</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished">Add Image</translation>
+        <translation>画像を追加</translation>
     </message>
     <message>
         <source>Add Animation</source>
-        <translation type="unfinished">Add Animation</translation>
+        <translation>アニメーションを追加</translation>
     </message>
     <message>
         <source>Open Patch</source>
-        <translation type="unfinished">Open Patch</translation>
+        <translation>パッチを開く</translation>
     </message>
     <message>
         <source>Save Patch</source>
-        <translation type="unfinished">Save Patch</translation>
+        <translation>パッチを保存</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">Save As</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished">Website</translation>
+        <translation>Web サイト</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished">Release Notes</translation>
+        <translation>リリースノート</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">About</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Art-Net Configuration</source>
-        <translation type="unfinished">Art-Net Configuration</translation>
+        <translation>Art-Net 設定</translation>
     </message>
     <message>
         <source>Device Manager</source>
-        <translation type="unfinished">Device Manager</translation>
+        <translation>デバイスマネージャー</translation>
     </message>
     <message>
         <source>Network Log</source>
-        <translation type="unfinished">Network Log</translation>
+        <translation>ネットワークログ</translation>
     </message>
     <message>
         <source>Inspect Art-Net traffic and see why packets were not sent</source>
-        <translation type="unfinished">Inspect Art-Net traffic and see why packets were not sent</translation>
+        <translation>Art-Net のトラフィックを調べ、パケットが送信されなかった理由を確認します</translation>
     </message>
     <message>
         <source>Enable Auto Start</source>
-        <translation type="unfinished">Enable Auto Start</translation>
+        <translation>自動起動を有効化</translation>
     </message>
     <message>
         <source>Disable Auto Start</source>
-        <translation type="unfinished">Disable Auto Start</translation>
+        <translation>自動起動を無効化</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Project Manager</source>
-        <translation type="unfinished">Project Manager</translation>
+        <translation>プロジェクトマネージャー</translation>
     </message>
     <message>
         <source>Open the welcome screen to create, open or switch projects</source>
-        <translation type="unfinished">Open the welcome screen to create, open or switch projects</translation>
+        <translation>ウェルカム画面を開いてプロジェクトを作成・開く・切り替えます</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished">Languages</translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Frame Edit</source>
-        <translation type="unfinished">Frame Edit</translation>
+        <translation>フレーム編集</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>White Conf.</source>
-        <translation type="unfinished">White Conf.</translation>
+        <translation>白設定</translation>
     </message>
     <message>
         <source>The language files for %1 are missing from this build.</source>
-        <translation type="unfinished">The language files for %1 are missing from this build.</translation>
+        <translation>このビルドには %1 の言語ファイルがありません。</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished">Language changed</translation>
+        <translation>言語を変更しました</translation>
     </message>
     <message>
         <source>The language has been set to %1.
 
 Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</source>
-        <translation type="unfinished">The language has been set to %1.
+        <translation>言語を %1 に設定しました。
 
-Windows that are already open keep their current text until they are reopened; restart Halvora ILO to change every text at once.</translation>
+すでに開いているウィンドウは、開き直すまで現在の表示のままです。すべての表示を一度に切り替えるには Halvora ILO を再起動してください。</translation>
     </message>
     <message>
         <source>Screen recording failed.
 %1</source>
-        <translation type="unfinished">Screen recording failed.
+        <translation>画面録画に失敗しました。
 %1</translation>
     </message>
     <message>
         <source>Live Screen</source>
-        <translation type="unfinished">Live Screen</translation>
+        <translation>Live Screen</translation>
     </message>
     <message>
         <source>Live Screen yayını açık
 Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</source>
-        <translation type="unfinished">Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
+        <translation>Live Screen を配信中
+クリックで停止します (枠内の赤い四角でも停止できます)。</translation>
     </message>
     <message>
         <source>Live Screen
 Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
 sahnenin sol paneline canlı olarak yansıtır.</source>
-        <translation type="unfinished">Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</translation>
+        <translation>Live Screen
+画面に緑の枠を表示し、枠内の映像を
+選択中のシーンの左パネルにライブで反映します。</translation>
     </message>
     <message>
         <source>Stop Live Screen</source>
-        <translation type="unfinished">Stop Live Screen</translation>
+        <translation>Live Screen を停止</translation>
     </message>
     <message>
         <source>Please select a Group and a Scene first.</source>
-        <translation type="unfinished">Please select a Group and a Scene first.</translation>
+        <translation>先にグループとシーンを選択してください。</translation>
     </message>
     <message>
         <source>The recorded file could not be found:
 %1</source>
-        <translation type="unfinished">The recorded file could not be found:
+        <translation>録画したファイルが見つかりません:
 %1</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; nothing was changed. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; nothing was changed. Please try again.</translation>
+        <translation>出力がビジー状態で時間内に一時停止できなかったため、何も変更していません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Select Image Source</source>
-        <translation type="unfinished">Select Image Source</translation>
+        <translation>画像ソースを選択</translation>
     </message>
     <message>
         <source>Select Video Source</source>
-        <translation type="unfinished">Select Video Source</translation>
+        <translation>動画ソースを選択</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished">Image Files (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation type="unfinished">Video Files (*.mp4 *.avi *.mov *.mkv)</translation>
+        <translation>動画ファイル (*.mp4 *.avi *.mov *.mkv)</translation>
     </message>
     <message>
         <source>Source '%1' added successfully.</source>
-        <translation type="unfinished">Source '%1' added successfully.</translation>
+        <translation>ソース「%1」を追加しました。</translation>
     </message>
     <message>
         <source>Save Patch As</source>
-        <translation type="unfinished">Save Patch As</translation>
+        <translation>パッチに名前を付けて保存</translation>
     </message>
     <message>
         <source>HPatch Files (*.hpatch)</source>
-        <translation type="unfinished">HPatch Files (*.hpatch)</translation>
+        <translation>HPatch ファイル (*.hpatch)</translation>
     </message>
     <message>
         <source>New Patch Project</source>
-        <translation type="unfinished">New Patch Project</translation>
+        <translation>新規パッチプロジェクト</translation>
     </message>
     <message>
         <source> (Auto-saved)</source>
-        <translation type="unfinished"> (Auto-saved)</translation>
+        <translation> (自動保存)</translation>
     </message>
     <message>
         <source>Open Animation</source>
-        <translation type="unfinished">Open Animation</translation>
+        <translation>アニメーションを開く</translation>
     </message>
     <message>
         <source>Halvora Ilo Animation (*.hnm *.hanim)</source>
-        <translation type="unfinished">Halvora Ilo Animation (*.hnm *.hanim)</translation>
+        <translation>Halvora Ilo アニメーション (*.hnm *.hanim)</translation>
     </message>
     <message>
         <source>Save Animation As</source>
-        <translation type="unfinished">Save Animation As</translation>
+        <translation>アニメーションに名前を付けて保存</translation>
     </message>
     <message>
         <source>Halvora Ilo Animation (*.hnm)</source>
-        <translation type="unfinished">Halvora Ilo Animation (*.hnm)</translation>
+        <translation>Halvora Ilo アニメーション (*.hnm)</translation>
     </message>
     <message>
         <source>Add Source</source>
-        <translation type="unfinished">Add Source</translation>
+        <translation>ソースを追加</translation>
     </message>
     <message>
         <source>Open Media Source</source>
-        <translation type="unfinished">Open Media Source</translation>
+        <translation>メディアソースを開く</translation>
     </message>
     <message>
         <source>All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</source>
-        <translation type="unfinished">All Media Files (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv)</translation>
+        <translation>すべてのメディアファイル (*.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv);;画像ファイル (*.png *.jpg *.jpeg *.bmp);;動画ファイル (*.mp4 *.avi *.mov *.mkv)</translation>
     </message>
     <message>
         <source>Unsupported file format: .%1</source>
-        <translation type="unfinished">Unsupported file format: .%1</translation>
+        <translation>サポートされていないファイル形式です: .%1</translation>
     </message>
     <message>
         <source>Select Project Location</source>
-        <translation type="unfinished">Select Project Location</translation>
+        <translation>プロジェクトの場所を選択</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished">Project Name</translation>
+        <translation>プロジェクト名</translation>
     </message>
     <message>
         <source>Enter a name for the new project:</source>
-        <translation type="unfinished">Enter a name for the new project:</translation>
+        <translation>新しいプロジェクトの名前を入力してください:</translation>
     </message>
     <message>
         <source>Invalid project name: %1</source>
-        <translation type="unfinished">Invalid project name: %1</translation>
+        <translation>無効なプロジェクト名です: %1</translation>
     </message>
     <message>
         <source>Could not create the project folder %1.</source>
-        <translation type="unfinished">Could not create the project folder %1.</translation>
+        <translation>プロジェクトフォルダー %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished">Open Project</translation>
+        <translation>プロジェクトを開く</translation>
     </message>
     <message>
         <source>Halvora Project (*.hproj)</source>
-        <translation type="unfinished">Halvora Project (*.hproj)</translation>
+        <translation>Halvora プロジェクト (*.hproj)</translation>
     </message>
     <message>
         <source>Folder / file base name:</source>
-        <translation type="unfinished">Folder / file base name:</translation>
+        <translation>フォルダー / ファイルのベース名:</translation>
     </message>
     <message>
         <source>Could not open the project folder %1.</source>
-        <translation type="unfinished">Could not open the project folder %1.</translation>
+        <translation>プロジェクトフォルダー %1 を開けませんでした。</translation>
     </message>
     <message>
         <source>Failed to save patch.</source>
-        <translation type="unfinished">Failed to save patch.</translation>
+        <translation>パッチを保存できませんでした。</translation>
     </message>
     <message>
         <source>Failed to write .hproj file.</source>
-        <translation type="unfinished">Failed to write .hproj file.</translation>
+        <translation>.hproj ファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>These presets could not be saved: %1</source>
-        <translation type="unfinished">These presets could not be saved: %1</translation>
+        <translation>次のプリセットを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current project?</source>
-        <translation type="unfinished">Do you want to save changes to the current project?</translation>
+        <translation>現在のプロジェクトへの変更を保存しますか?</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished">New Project</translation>
+        <translation>新規プロジェクト</translation>
     </message>
     <message>
         <source>The folder %1 already holds a project named %2. Replace it with a new, empty project?</source>
-        <translation type="unfinished">The folder %1 already holds a project named %2. Replace it with a new, empty project?</translation>
+        <translation>フォルダー %1 にはすでに %2 という名前のプロジェクトがあります。新しい空のプロジェクトで置き換えますか?</translation>
     </message>
     <message>
         <source>Failed to open .hproj</source>
-        <translation type="unfinished">Failed to open .hproj</translation>
+        <translation>.hproj を開けませんでした</translation>
     </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
     <message>
         <source>Night Cycle Conversion</source>
-        <translation type="unfinished">Night Cycle Conversion</translation>
+        <translation>ナイトサイクル変換</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Fast  -  matches the simulation background (recommended)</source>
-        <translation type="unfinished">Fast  -  matches the simulation background (recommended)</translation>
+        <translation>高速  -  シミュレーション背景に合わせる (推奨)</translation>
     </message>
     <message>
         <source>Native  -  full source resolution, archival quality (slower)</source>
-        <translation type="unfinished">Native  -  full source resolution, archival quality (slower)</translation>
+        <translation>ネイティブ  -  ソースの最大解像度、保存用品質 (低速)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished">Starting...</translation>
+        <translation>開始しています…</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelling, please wait...</source>
-        <translation type="unfinished">Cancelling, please wait...</translation>
+        <translation>キャンセルしています。お待ちください…</translation>
     </message>
     <message>
         <source>Generate a 12-hour night cycle for:
 %1</source>
-        <translation type="unfinished">Generate a 12-hour night cycle for:
+        <translation>次の 12 時間ナイトサイクルを生成:
 %1</translation>
     </message>
     <message>
         <source>First-time setup: about %1 of AI models will be downloaded.
 This happens only once and requires an internet connection.</source>
-        <translation type="unfinished">First-time setup: about %1 of AI models will be downloaded.
-This happens only once and requires an internet connection.</translation>
+        <translation>初回セットアップ: 約 %1 の AI モデルをダウンロードします。
+これは一度だけで、インターネット接続が必要です。</translation>
     </message>
     <message>
         <source>Download &amp;&amp; Start</source>
-        <translation type="unfinished">Download &amp;&amp; Start</translation>
+        <translation>ダウンロードして開始</translation>
     </message>
     <message>
         <source>Estimated time: %1</source>
-        <translation type="unfinished">Estimated time: %1</translation>
+        <translation>推定時間: %1</translation>
     </message>
 </context>
 <context>
     <name>NightConverterDialog</name>
     <message>
         <source>Image Adjuster</source>
-        <translation type="unfinished">Image Adjuster</translation>
+        <translation>画像アジャスター</translation>
     </message>
     <message>
         <source>Image Path:</source>
-        <translation type="unfinished">Image Path:</translation>
+        <translation>画像パス:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Browse</translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Image Adjustments</source>
-        <translation type="unfinished">Image Adjustments</translation>
+        <translation>画像調整</translation>
     </message>
     <message>
         <source>Please select an image.</source>
-        <translation type="unfinished">Please select an image.</translation>
+        <translation>画像を選択してください。</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished">Export Image</translation>
+        <translation>画像を書き出す</translation>
     </message>
     <message>
         <source>Use This Image</source>
-        <translation type="unfinished">Use This Image</translation>
+        <translation>この画像を使用</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished">Hata</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Resim yüklenemedi.</source>
-        <translation type="unfinished">Resim yüklenemedi.</translation>
+        <translation>画像を読み込めませんでした。</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished">Select Image</translation>
+        <translation>画像を選択</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished">Image Files (*.png *.jpg *.jpeg *.bmp)</translation>
+        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Kaydedilecek işlenmiş bir resim bulunamadı.</source>
-        <translation type="unfinished">Kaydedilecek işlenmiş bir resim bulunamadı.</translation>
+        <translation>保存する処理済み画像がありません。</translation>
     </message>
     <message>
         <source>İşlenmiş son resim kaydedilemedi:</source>
-        <translation type="unfinished">İşlenmiş son resim kaydedilemedi:</translation>
+        <translation>最後に処理した画像を保存できませんでした:</translation>
     </message>
     <message>
         <source>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</source>
-        <translation type="unfinished">Dışarı aktarılacak işlenmiş bir resim bulunamadı.</translation>
+        <translation>書き出す処理済み画像がありません。</translation>
     </message>
     <message>
         <source>Görüntüyü Orijinal Ölçekte Kaydet</source>
-        <translation type="unfinished">Görüntüyü Orijinal Ölçekte Kaydet</translation>
+        <translation>画像を元のサイズで保存</translation>
     </message>
     <message>
         <source>Resim Dosyası (*.%1)</source>
-        <translation type="unfinished">Resim Dosyası (*.%1)</translation>
+        <translation>画像ファイル (*.%1)</translation>
     </message>
     <message>
         <source>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</source>
-        <translation type="unfinished">Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</translation>
+        <translation>ファイルの保存中にエラーが発生しました。書き込み権限を確認してください。</translation>
     </message>
     <message>
         <source>Başarılı</source>
-        <translation type="unfinished">Başarılı</translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Görüntü başarıyla dışarı aktarıldı:</source>
-        <translation type="unfinished">Görüntü başarıyla dışarı aktarıldı:</translation>
+        <translation>画像を書き出しました:</translation>
     </message>
 </context>
 <context>
     <name>NightCycleController</name>
     <message>
         <source>Night Cycle (AI)</source>
-        <translation type="unfinished">Night Cycle (AI)</translation>
+        <translation>ナイトサイクル (AI)</translation>
     </message>
     <message>
         <source>Internal error: no core.</source>
-        <translation type="unfinished">Internal error: no core.</translation>
+        <translation>内部エラー: コアがありません。</translation>
     </message>
     <message>
         <source>Please save or open a project first.
 Converted frames are stored in the project's Patch folder.</source>
-        <translation type="unfinished">Please save or open a project first.
-Converted frames are stored in the project's Patch folder.</translation>
+        <translation>先にプロジェクトを保存するか開いてください。
+変換したフレームはプロジェクトの Patch フォルダーに保存されます。</translation>
     </message>
     <message>
         <source>No background image in the simulation.</source>
-        <translation type="unfinished">No background image in the simulation.</translation>
+        <translation>シミュレーションに背景画像がありません。</translation>
     </message>
     <message>
         <source>The night cycle currently supports a single background image.
 This patch contains %1 images.</source>
-        <translation type="unfinished">The night cycle currently supports a single background image.
-This patch contains %1 images.</translation>
+        <translation>ナイトサイクルは現在、背景画像 1 枚のみに対応しています。
+このパッチには %1 枚の画像があります。</translation>
     </message>
     <message>
         <source>No patch image has been confirmed yet.
 Use "Add Image" in the Patch window first.</source>
-        <translation type="unfinished">No patch image has been confirmed yet.
-Use "Add Image" in the Patch window first.</translation>
+        <translation>確定済みのパッチ画像がまだありません。
+先にパッチウィンドウの「画像を追加」を使用してください。</translation>
     </message>
     <message>
         <source>The patch image no longer exists:
 %1</source>
-        <translation type="unfinished">The patch image no longer exists:
+        <translation>パッチ画像が存在しません:
 %1</translation>
     </message>
     <message>
         <source>Night Cycle</source>
-        <translation type="unfinished">Night Cycle</translation>
+        <translation>ナイトサイクル</translation>
     </message>
     <message>
         <source>Night Cycle - Update available</source>
-        <translation type="unfinished">Night Cycle - Update available</translation>
+        <translation>ナイトサイクル - 更新があります</translation>
     </message>
     <message>
         <source>A newer version of the AI service is available (%1).
 
 Update now? Choosing "No" keeps using the installed version.</source>
-        <translation type="unfinished">A newer version of the AI service is available (%1).
+        <translation>AI サービスの新しいバージョン (%1) があります。
 
-Update now? Choosing "No" keeps using the installed version.</translation>
+今すぐ更新しますか?「いいえ」を選ぶと、インストール済みのバージョンを引き続き使用します。</translation>
     </message>
     <message>
         <source>&lt;b&gt;AI night conversion needs to be installed.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The AI service is not bundled with the installer because of its size. It will be downloaded once and reused afterwards.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Download size:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Disk space after install:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Install folder:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;The AI models themselves (about 1.4-5.7 GB) are downloaded separately on first conversion.&lt;br&gt;&lt;br&gt;Do you want to download it now?</source>
-        <translation type="unfinished">&lt;b&gt;AI night conversion needs to be installed.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The AI service is not bundled with the installer because of its size. It will be downloaded once and reused afterwards.&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Download size:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Disk space after install:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;Install folder:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;The AI models themselves (about 1.4-5.7 GB) are downloaded separately on first conversion.&lt;br&gt;&lt;br&gt;Do you want to download it now?</translation>
+        <translation>&lt;b&gt;AI ナイト変換をインストールする必要があります。&lt;/b&gt;&lt;br&gt;&lt;br&gt;AI サービスはサイズが大きいため、インストーラーには含まれていません。一度ダウンロードすれば、その後は再利用されます。&lt;br&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;ダウンロードサイズ:&amp;nbsp;&amp;nbsp;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;インストール後のディスク使用量:&amp;nbsp;&amp;nbsp;&lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;インストール先:&amp;nbsp;&amp;nbsp;%3&lt;br&gt;&lt;br&gt;AI モデル本体 (約 1.4～5.7 GB) は初回の変換時に別途ダウンロードされます。&lt;br&gt;&lt;br&gt;今すぐダウンロードしますか?</translation>
     </message>
     <message>
         <source>Night Cycle - Install AI Service</source>
-        <translation type="unfinished">Night Cycle - Install AI Service</translation>
+        <translation>ナイトサイクル - AI サービスのインストール</translation>
     </message>
     <message>
         <source>Preparing download...</source>
-        <translation type="unfinished">Preparing download...</translation>
+        <translation>ダウンロードを準備しています…</translation>
     </message>
     <message>
         <source>AI service installed.</source>
-        <translation type="unfinished">AI service installed.</translation>
+        <translation>AI サービスをインストールしました。</translation>
     </message>
     <message>
         <source>Night Cycle - Install failed</source>
-        <translation type="unfinished">Night Cycle - Install failed</translation>
+        <translation>ナイトサイクル - インストール失敗</translation>
     </message>
     <message>
         <source>Night Cycle - Update failed</source>
-        <translation type="unfinished">Night Cycle - Update failed</translation>
+        <translation>ナイトサイクル - 更新失敗</translation>
     </message>
     <message>
         <source>The installed AI service could not be removed, so the update was not applied and the previous version is still in use:
 %1
 
 A file in that folder is still in use. Close the application, delete the folder manually, and start the conversion again.</source>
-        <translation type="unfinished">The installed AI service could not be removed, so the update was not applied and the previous version is still in use:
+        <translation>インストール済みの AI サービスを削除できなかったため、更新は適用されず、以前のバージョンを引き続き使用しています:
 %1
 
-A file in that folder is still in use. Close the application, delete the folder manually, and start the conversion again.</translation>
+そのフォルダー内のファイルがまだ使用中です。アプリケーションを終了し、フォルダーを手動で削除してから、変換をもう一度開始してください。</translation>
     </message>
     <message>
         <source>Night Cycle - Reinstall AI Service</source>
-        <translation type="unfinished">Night Cycle - Reinstall AI Service</translation>
+        <translation>ナイトサイクル - AI サービスの再インストール</translation>
     </message>
     <message>
         <source>The existing AI service files must be removed before the new version can be installed.
@@ -3017,415 +3056,415 @@ Folder to be deleted:
 %2 files  -  %3 MB
 
 This cannot be undone. The new package (%4) will then be downloaded.</source>
-        <translation type="unfinished">The existing AI service files must be removed before the new version can be installed.
+        <translation>新しいバージョンをインストールする前に、既存の AI サービスのファイルを削除する必要があります。
 
-Folder to be deleted:
+削除するフォルダー:
 %1
 
-%2 files  -  %3 MB
+%2 ファイル  -  %3 MB
 
-This cannot be undone. The new package (%4) will then be downloaded.</translation>
+この操作は元に戻せません。その後、新しいパッケージ (%4) をダウンロードします。</translation>
     </message>
     <message>
         <source>Delete and reinstall</source>
-        <translation type="unfinished">Delete and reinstall</translation>
+        <translation>削除して再インストール</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The folder could not be removed:
 %1
 
 It may still be in use. Close the application, delete the folder manually, and try again.</source>
-        <translation type="unfinished">The folder could not be removed:
+        <translation>フォルダーを削除できませんでした:
 %1
 
-It may still be in use. Close the application, delete the folder manually, and try again.</translation>
+まだ使用中の可能性があります。アプリケーションを終了し、フォルダーを手動で削除してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Starting AI service...</source>
-        <translation type="unfinished">Starting AI service...</translation>
+        <translation>AI サービスを起動しています…</translation>
     </message>
     <message>
         <source>Could not reach the conversion service:
 %1</source>
-        <translation type="unfinished">Could not reach the conversion service:
+        <translation>変換サービスに接続できませんでした:
 %1</translation>
     </message>
     <message>
         <source>Preparing conversion service...</source>
-        <translation type="unfinished">Preparing conversion service...</translation>
+        <translation>変換サービスを準備しています…</translation>
     </message>
     <message>
         <source>Could not start: %1</source>
-        <translation type="unfinished">Could not start: %1</translation>
+        <translation>開始できませんでした: %1</translation>
     </message>
     <message>
         <source>Downloading %1  -  %2%  (%3 / %4 MB)</source>
-        <translation type="unfinished">Downloading %1  -  %2%  (%3 / %4 MB)</translation>
+        <translation>%1 をダウンロード中  -  %2%  (%3 / %4 MB)</translation>
     </message>
     <message>
         <source>Downloading %1  -  %2%</source>
-        <translation type="unfinished">Downloading %1  -  %2%</translation>
+        <translation>%1 をダウンロード中  -  %2%</translation>
     </message>
     <message>
         <source>Time slot %1 done  (%2 / %3)  -  %4% overall</source>
-        <translation type="unfinished">Time slot %1 done  (%2 / %3)  -  %4% overall</translation>
+        <translation>時間帯 %1 完了  (%2 / %3)  -  全体 %4%</translation>
     </message>
     <message>
         <source>Processing time slot %1  (%2 / %3)  -  %4% overall</source>
-        <translation type="unfinished">Processing time slot %1  (%2 / %3)  -  %4% overall</translation>
+        <translation>時間帯 %1 を処理中  (%2 / %3)  -  全体 %4%</translation>
     </message>
     <message>
         <source>Conversion failed: %1</source>
-        <translation type="unfinished">Conversion failed: %1</translation>
+        <translation>変換に失敗しました: %1</translation>
     </message>
     <message>
         <source>Saving frames to the project...</source>
-        <translation type="unfinished">Saving frames to the project...</translation>
+        <translation>フレームをプロジェクトに保存しています…</translation>
     </message>
     <message>
         <source>Frames were saved but could not be loaded from:
 %1</source>
-        <translation type="unfinished">Frames were saved but could not be loaded from:
+        <translation>フレームは保存されましたが、次の場所から読み込めませんでした:
 %1</translation>
     </message>
     <message>
         <source>Could not save frames: %1</source>
-        <translation type="unfinished">Could not save frames: %1</translation>
+        <translation>フレームを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Running for %1</source>
-        <translation type="unfinished">Running for %1</translation>
+        <translation>実行時間 %1</translation>
     </message>
     <message>
         <source>  -  no update from the AI service for %1. It may still be working; press Cancel to stop it.</source>
-        <translation type="unfinished">  -  no update from the AI service for %1. It may still be working; press Cancel to stop it.</translation>
+        <translation>  -  AI サービスから %1 の間応答がありません。処理中の可能性があります。停止するには「キャンセル」を押してください。</translation>
     </message>
     <message>
         <source>  -  no update from the AI service for %1</source>
-        <translation type="unfinished">  -  no update from the AI service for %1</translation>
+        <translation>  -  AI サービスから %1 の間応答がありません</translation>
     </message>
     <message>
         <source>Night cycle is ready. 12 frames loaded.</source>
-        <translation type="unfinished">Night cycle is ready. 12 frames loaded.</translation>
+        <translation>ナイトサイクルの準備ができました。12 フレームを読み込みました。</translation>
     </message>
 </context>
 <context>
     <name>OpenWindow</name>
     <message>
         <source>version: %1</source>
-        <translation type="unfinished">version: %1</translation>
+        <translation>バージョン: %1</translation>
     </message>
     <message>
         <source>Welcome to Halvora ILO</source>
-        <translation type="unfinished">Welcome to Halvora ILO</translation>
+        <translation>Halvora ILO へようこそ</translation>
     </message>
     <message>
         <source>HALVORA ILO</source>
-        <translation type="unfinished">HALVORA ILO</translation>
+        <translation>HALVORA ILO</translation>
     </message>
     <message>
         <source>   New</source>
-        <translation type="unfinished">   New</translation>
+        <translation>   新規</translation>
     </message>
     <message>
         <source>  Open</source>
-        <translation type="unfinished">  Open</translation>
+        <translation>  開く</translation>
     </message>
     <message>
         <source>Project Name:</source>
-        <translation type="unfinished">Project Name:</translation>
+        <translation>プロジェクト名:</translation>
     </message>
     <message>
         <source>Project Folder:  </source>
-        <translation type="unfinished">Project Folder:  </translation>
+        <translation>プロジェクトフォルダー:  </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>.hproj</source>
-        <translation type="unfinished">.hproj</translation>
+        <translation>.hproj</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>Recent Projects</source>
-        <translation type="unfinished">Recent Projects</translation>
+        <translation>最近のプロジェクト</translation>
     </message>
     <message>
         <source>Preparing for update...</source>
-        <translation type="unfinished">Preparing for update...</translation>
+        <translation>更新を準備しています…</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>✔ Disable Auto Start</source>
-        <translation type="unfinished">✔ Disable Auto Start</translation>
+        <translation>✔ 自動起動を無効化</translation>
     </message>
     <message>
         <source>Enable Auto Start</source>
-        <translation type="unfinished">Enable Auto Start</translation>
+        <translation>自動起動を有効化</translation>
     </message>
     <message>
         <source>Project Not Found</source>
-        <translation type="unfinished">Project Not Found</translation>
+        <translation>プロジェクトが見つかりません</translation>
     </message>
     <message>
         <source>The selected project file could not be found or has been moved.</source>
-        <translation type="unfinished">The selected project file could not be found or has been moved.</translation>
+        <translation>選択したプロジェクトファイルが見つからないか、移動されています。</translation>
     </message>
     <message>
         <source>Should this entry be removed from the recent projects list?</source>
-        <translation type="unfinished">Should this entry be removed from the recent projects list?</translation>
+        <translation>このエントリを最近のプロジェクト一覧から削除しますか?</translation>
     </message>
     <message>
         <source>Open Halvora Project File</source>
-        <translation type="unfinished">Open Halvora Project File</translation>
+        <translation>Halvora プロジェクトファイルを開く</translation>
     </message>
     <message>
         <source>Halvora Files (*.hproj)</source>
-        <translation type="unfinished">Halvora Files (*.hproj)</translation>
+        <translation>Halvora ファイル (*.hproj)</translation>
     </message>
     <message>
         <source>Project Directory</source>
-        <translation type="unfinished">Project Directory</translation>
+        <translation>プロジェクトフォルダー</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Could not create project directory: </source>
-        <translation type="unfinished">Could not create project directory: </translation>
+        <translation>プロジェクトフォルダーを作成できませんでした: </translation>
     </message>
     <message>
         <source>✔ Enable Auto Start</source>
-        <translation type="unfinished">✔ Enable Auto Start</translation>
+        <translation>✔ 自動起動を有効化</translation>
     </message>
     <message>
         <source>Disable Auto Start</source>
-        <translation type="unfinished">Disable Auto Start</translation>
+        <translation>自動起動を無効化</translation>
     </message>
     <message>
         <source>Invalid Project Name!</source>
-        <translation type="unfinished">Invalid Project Name!</translation>
+        <translation>無効なプロジェクト名です!</translation>
     </message>
     <message>
         <source>Empty Directory!</source>
-        <translation type="unfinished">Empty Directory!</translation>
+        <translation>フォルダーが空です!</translation>
     </message>
     <message>
         <source>Directory is not found!</source>
-        <translation type="unfinished">Directory is not found!</translation>
+        <translation>フォルダーが見つかりません!</translation>
     </message>
     <message>
         <source>Halvora ILO Update</source>
-        <translation type="unfinished">Halvora ILO Update</translation>
+        <translation>Halvora ILO の更新</translation>
     </message>
     <message>
         <source>Details are written to:</source>
-        <translation type="unfinished">Details are written to:</translation>
+        <translation>詳細の書き込み先:</translation>
     </message>
     <message>
         <source>There is a new available version! Do you want to update?</source>
-        <translation type="unfinished">There is a new available version! Do you want to update?</translation>
+        <translation>新しいバージョンがあります。更新しますか?</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished">Check for Updates...</translation>
+        <translation>更新を確認…</translation>
     </message>
     <message>
         <source>Installed version: %1</source>
-        <translation type="unfinished">Installed version: %1</translation>
+        <translation>インストール済みのバージョン: %1</translation>
     </message>
     <message>
         <source>Published version: %1</source>
-        <translation type="unfinished">Published version: %1</translation>
+        <translation>公開中のバージョン: %1</translation>
     </message>
     <message>
         <source>Halvora ILO is up to date.</source>
-        <translation type="unfinished">Halvora ILO is up to date.</translation>
+        <translation>Halvora ILO は最新です。</translation>
     </message>
     <message>
         <source>This build is newer than the published version.</source>
-        <translation type="unfinished">This build is newer than the published version.</translation>
+        <translation>このビルドは公開中のバージョンより新しいです。</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
-        <translation type="unfinished">The update server could not be reached.</translation>
+        <translation>更新サーバーに接続できませんでした。</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished">Reason: %1</translation>
+        <translation>理由: %1</translation>
     </message>
     <message>
         <source>A new version of Halvora ILO is available.</source>
-        <translation type="unfinished">A new version of Halvora ILO is available.</translation>
+        <translation>Halvora ILO の新しいバージョンがあります。</translation>
     </message>
     <message>
         <source>Available version: %1</source>
-        <translation type="unfinished">Available version: %1</translation>
+        <translation>利用可能なバージョン: %1</translation>
     </message>
     <message>
         <source>Do you want to update?</source>
-        <translation type="unfinished">Do you want to update?</translation>
+        <translation>更新しますか?</translation>
     </message>
     <message>
         <source>Your show keeps running. Nothing changes until you choose to update.</source>
-        <translation type="unfinished">Your show keeps running. Nothing changes until you choose to update.</translation>
+        <translation>ショーはそのまま続行します。更新を選ぶまで何も変わりません。</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished">Later</translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Update...</source>
-        <translation type="unfinished">Update...</translation>
+        <translation>更新…</translation>
     </message>
     <message>
         <source>Halvora ILO will close to install the update.</source>
-        <translation type="unfinished">Halvora ILO will close to install the update.</translation>
+        <translation>更新をインストールするため Halvora ILO を終了します。</translation>
     </message>
     <message>
         <source>Auto Start project</source>
-        <translation type="unfinished">Auto Start project</translation>
+        <translation>自動起動プロジェクト</translation>
     </message>
     <message>
         <source>Untitled project</source>
-        <translation type="unfinished">Untitled project</translation>
+        <translation>無題のプロジェクト</translation>
     </message>
     <message>
         <source>The open project %1 will be saved first. Then Halvora ILO closes and the updater starts.</source>
-        <translation type="unfinished">The open project %1 will be saved first. Then Halvora ILO closes and the updater starts.</translation>
+        <translation>開いているプロジェクト %1 を先に保存します。その後 Halvora ILO が終了し、アップデーターが起動します。</translation>
     </message>
     <message>
         <source>Output (Art-Net, playback, schedules) stops until Halvora ILO starts again.</source>
-        <translation type="unfinished">Output (Art-Net, playback, schedules) stops until Halvora ILO starts again.</translation>
+        <translation>出力 (Art-Net、再生、スケジュール) は Halvora ILO が再起動するまで停止します。</translation>
     </message>
     <message>
         <source>Do you want to save the project and update now?</source>
-        <translation type="unfinished">Do you want to save the project and update now?</translation>
+        <translation>プロジェクトを保存して今すぐ更新しますか?</translation>
     </message>
     <message>
         <source>Save and Update</source>
-        <translation type="unfinished">Save and Update</translation>
+        <translation>保存して更新</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Halvora ILO closes and the updater starts.</source>
-        <translation type="unfinished">Halvora ILO closes and the updater starts.</translation>
+        <translation>Halvora ILO が終了し、アップデーターが起動します。</translation>
     </message>
     <message>
         <source>Do you want to update now?</source>
-        <translation type="unfinished">Do you want to update now?</translation>
+        <translation>今すぐ更新しますか?</translation>
     </message>
     <message>
         <source>Close and Update</source>
-        <translation type="unfinished">Close and Update</translation>
+        <translation>終了して更新</translation>
     </message>
     <message>
         <source>The project could not be saved, so the update was cancelled. Nothing was closed.</source>
-        <translation type="unfinished">The project could not be saved, so the update was cancelled. Nothing was closed.</translation>
+        <translation>プロジェクトを保存できなかったため、更新を中止しました。何も閉じていません。</translation>
     </message>
     <message>
         <source>Internet connection could not be established! Please check your connection and try again.</source>
-        <translation type="unfinished">Internet connection could not be established! Please check your connection and try again.</translation>
+        <translation>インターネットに接続できませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Administrator confirmation required</source>
-        <translation type="unfinished">Administrator confirmation required</translation>
+        <translation>管理者の確認が必要です</translation>
     </message>
     <message>
         <source>Halvora ILO is installed in a protected folder.</source>
-        <translation type="unfinished">Halvora ILO is installed in a protected folder.</translation>
+        <translation>Halvora ILO は保護されたフォルダーにインストールされています。</translation>
     </message>
     <message>
         <source>Installing this update will ask Windows for a one-time administrator confirmation. Halvora ILO itself does not need to run as administrator otherwise.
 
 Continue?</source>
-        <translation type="unfinished">Installing this update will ask Windows for a one-time administrator confirmation. Halvora ILO itself does not need to run as administrator otherwise.
+        <translation>この更新をインストールすると、システムが一度だけ管理者の確認を求めます。それ以外に Halvora ILO を管理者として実行する必要はありません。
 
-Continue?</translation>
+続行しますか?</translation>
     </message>
     <message>
         <source>The update could not be started. Check the internet connection and try again.</source>
-        <translation type="unfinished">The update could not be started. Check the internet connection and try again.</translation>
+        <translation>更新を開始できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Patch AutoSave</source>
-        <translation type="unfinished">Patch AutoSave</translation>
+        <translation>パッチの自動保存</translation>
     </message>
     <message>
         <source>Automatically save a recovery checkpoint</source>
-        <translation type="unfinished">Automatically save a recovery checkpoint</translation>
+        <translation>復元ポイントを自動保存する</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"> min</translation>
+        <translation> 分</translation>
     </message>
     <message>
         <source>Load Last AutoSaved Patch</source>
-        <translation type="unfinished">Load Last AutoSaved Patch</translation>
+        <translation>最後に自動保存したパッチを読み込む</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished">Interval:</translation>
+        <translation>間隔:</translation>
     </message>
     <message>
         <source>The checkpoint is only offered automatically after an unexpected shutdown. When you close the patch editor yourself, nothing is restored unless you load it from here.</source>
-        <translation type="unfinished">The checkpoint is only offered automatically after an unexpected shutdown. When you close the patch editor yourself, nothing is restored unless you load it from here.</translation>
+        <translation>復元ポイントは予期しない終了の後にのみ自動で提示されます。パッチエディターを自分で閉じた場合は、ここから読み込まない限り何も復元されません。</translation>
     </message>
     <message>
         <source>Patch</source>
-        <translation type="unfinished">Patch</translation>
+        <translation>パッチ</translation>
     </message>
     <message>
         <source>Corvane Channel Limit</source>
-        <translation type="unfinished">Corvane Channel Limit</translation>
+        <translation>Corvane チャンネル上限</translation>
     </message>
     <message>
         <source> channels</source>
-        <translation type="unfinished"> channels</translation>
+        <translation> チャンネル</translation>
     </message>
     <message>
         <source>Warn above</source>
-        <translation type="unfinished">Warn above</translation>
+        <translation>警告する上限</translation>
     </message>
     <message>
         <source>When a fixture would push a corvane past this many channels, Halvora ILO asks what to do before creating it. You can add it anyway, move the overflow into a new corvane automatically, or cancel and choose a target yourself.
 
 This is a warning threshold, not a hard limit.</source>
-        <translation type="unfinished">When a fixture would push a corvane past this many channels, Halvora ILO asks what to do before creating it. You can add it anyway, move the overflow into a new corvane automatically, or cancel and choose a target yourself.
+        <translation>灯体を追加すると Corvane がこのチャンネル数を超える場合、Halvora ILO は作成前に対応を確認します。そのまま追加する、超過分を新しい Corvane へ自動で移す、またはキャンセルして自分で追加先を選ぶ、のいずれかを選べます。
 
-This is a warning threshold, not a hard limit.</translation>
+これは警告のしきい値であり、厳密な上限ではありません。</translation>
     </message>
     <message>
         <source>No autosaved patch is available.</source>
-        <translation type="unfinished">No autosaved patch is available.</translation>
+        <translation>自動保存されたパッチはありません。</translation>
     </message>
     <message>
         <source>Last autosave: %1
 %2</source>
-        <translation type="unfinished">Last autosave: %1
+        <translation>最後の自動保存: %1
 %2</translation>
     </message>
 </context>
@@ -3433,50 +3472,50 @@ This is a warning threshold, not a hard limit.</translation>
     <name>PacketLog::PacketJournal</name>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
-        <translation type="unfinished">Packet journal buffer could not be allocated.</translation>
+        <translation>パケットジャーナルのバッファーを確保できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>PatchFile</name>
     <message>
         <source>The patch holds no valid group list ("corePatchData" is not a list).</source>
-        <translation type="unfinished">The patch holds no valid group list ("corePatchData" is not a list).</translation>
+        <translation>パッチに有効なグループ一覧がありません (「corePatchData」がリストではありません)。</translation>
     </message>
     <message>
         <source>The patch is nested too deeply to be a patch file.</source>
-        <translation type="unfinished">The patch is nested too deeply to be a patch file.</translation>
+        <translation>パッチの入れ子が深すぎるため、パッチファイルとして扱えません。</translation>
     </message>
     <message>
         <source>The list "%1" holds %2 entries; at most %3 are supported.</source>
-        <translation type="unfinished">The list "%1" holds %2 entries; at most %3 are supported.</translation>
+        <translation>リスト「%1」には %2 件のエントリがあります。対応できるのは最大 %3 件です。</translation>
     </message>
     <message>
         <source>The patch holds more than %1 LEDs and kinetic items.</source>
-        <translation type="unfinished">The patch holds more than %1 LEDs and kinetic items.</translation>
+        <translation>パッチに %1 個を超える LED とキネティック要素があります。</translation>
     </message>
     <message>
         <source>The patch file is too large (%1 bytes; at most %2).</source>
-        <translation type="unfinished">The patch file is too large (%1 bytes; at most %2).</translation>
+        <translation>パッチファイルが大きすぎます (%1 バイト、上限 %2)。</translation>
     </message>
     <message>
         <source>The patch file is not valid JSON: %1 (at byte %2).</source>
-        <translation type="unfinished">The patch file is not valid JSON: %1 (at byte %2).</translation>
+        <translation>パッチファイルが有効な JSON ではありません: %1 (%2 バイト目)。</translation>
     </message>
     <message>
         <source>The patch file does not hold a patch (its content is not a JSON object).</source>
-        <translation type="unfinished">The patch file does not hold a patch (its content is not a JSON object).</translation>
+        <translation>パッチファイルにパッチが含まれていません (内容が JSON オブジェクトではありません)。</translation>
     </message>
     <message>
         <source>The patch file "%1" could not be opened: %2</source>
-        <translation type="unfinished">The patch file "%1" could not be opened: %2</translation>
+        <translation>パッチファイル「%1」を開けませんでした: %2</translation>
     </message>
     <message>
         <source>The patch file "%1" could not be read: %2</source>
-        <translation type="unfinished">The patch file "%1" could not be read: %2</translation>
+        <translation>パッチファイル「%1」を読み込めませんでした: %2</translation>
     </message>
     <message>
         <source>The patch could not be saved to "%1": %2</source>
-        <translation type="unfinished">The patch could not be saved to "%1": %2</translation>
+        <translation>パッチを「%1」に保存できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -3484,119 +3523,119 @@ This is a warning threshold, not a hard limit.</translation>
     <message>
         <source>background-color: rgb(40, 40, 40);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);
+        <translation>background-color: rgb(40, 40, 40);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>New Patch Project</source>
-        <translation type="unfinished">New Patch Project</translation>
+        <translation>新規パッチプロジェクト</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 5);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 5);
+        <translation>background-color: rgba(255, 255, 255, 5);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protocol:</translation>
+        <translation>プロトコル:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>DMX</source>
-        <translation type="unfinished">DMX</translation>
+        <translation>DMX</translation>
     </message>
     <message>
         <source>DVI</source>
-        <translation type="unfinished">DVI</translation>
+        <translation>DVI</translation>
     </message>
     <message>
         <source>ART-NET</source>
-        <translation type="unfinished">ART-NET</translation>
+        <translation>ART-NET</translation>
     </message>
     <message>
         <source>TOV6S</source>
-        <translation type="unfinished">TOV6S</translation>
+        <translation>TOV6S</translation>
     </message>
     <message>
         <source>TOV8</source>
-        <translation type="unfinished">TOV8</translation>
+        <translation>TOV8</translation>
     </message>
     <message>
         <source>IVRA</source>
-        <translation type="unfinished">IVRA</translation>
+        <translation>IVRA</translation>
     </message>
     <message>
         <source>CADOR</source>
-        <translation type="unfinished">CADOR</translation>
+        <translation>CADOR</translation>
     </message>
     <message>
         <source>PELOR</source>
-        <translation type="unfinished">PELOR</translation>
+        <translation>PELOR</translation>
     </message>
     <message>
         <source>DRAVO</source>
-        <translation type="unfinished">DRAVO</translation>
+        <translation>DRAVO</translation>
     </message>
     <message>
         <source>BALNO</source>
-        <translation type="unfinished">BALNO</translation>
+        <translation>BALNO</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished">Device:</translation>
+        <translation>デバイス:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>新規パッチ</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(0, 26, 30); color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 50); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Create</translation>
+        <translation>作成</translation>
     </message>
 </context>
 <context>
     <name>PatchWindow</name>
     <message>
         <source>Patch Window</source>
-        <translation type="unfinished">Patch Window</translation>
+        <translation>パッチウィンドウ</translation>
     </message>
     <message>
         <source>background-color: rgb(50,50,50);</source>
-        <translation type="unfinished">background-color: rgb(50,50,50);</translation>
+        <translation>background-color: rgb(50,50,50);</translation>
     </message>
     <message>
         <source>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation type="unfinished">QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
+        <translation>QGraphicsView { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
     </message>
     <message>
         <source>QScrollArea { border: 1px solid gray; border-radius: 4px; }
@@ -3605,7 +3644,7 @@ QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border:
 QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
 QScrollBar::handle:vertical:pressed { background-color: rgba(240,130,42,200); }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: transparent; height: 16px; subcontrol-origin: margin; border-radius: 2px; }</source>
-        <translation type="unfinished">QScrollArea { border: 1px solid gray; border-radius: 4px; }
+        <translation>QScrollArea { border: 1px solid gray; border-radius: 4px; }
 QScrollBar { background-color: rgb(30,30,30); border: 1px solid rgba(160,160,160,150); border-radius: 4px; }
 QScrollBar:vertical { background: transparent; width: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
 QScrollBar::handle:vertical { background-color: rgba(240,130,42,255); min-height: 20px; border-radius: 3px; }
@@ -3614,145 +3653,145 @@ QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: trans
     </message>
     <message>
         <source>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</source>
-        <translation type="unfinished">background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
+        <translation>background-color: rgba(0,0,0,0); color: rgb(255,255,255);</translation>
     </message>
     <message>
         <source>Target: </source>
-        <translation type="unfinished">Target: </translation>
+        <translation>対象: </translation>
     </message>
     <message>
         <source>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
 QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background: rgb(0,0,0); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; selection-background-color: rgb(240,130,32); selection-color: rgb(0,30,39); }
 QComboBox::drop-down { background: rgb(0,50,59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation type="unfinished">By Insertion Order</translation>
+        <translation>挿入順</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation type="unfinished">By Channel Number</translation>
+        <translation>チャンネル番号順</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation type="unfinished">By Universe Number</translation>
+        <translation>ユニバース番号順</translation>
     </message>
     <message>
         <source>Sorting Method:</source>
-        <translation type="unfinished">Sorting Method:</translation>
+        <translation>並べ替え方法:</translation>
     </message>
     <message>
         <source>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</source>
-        <translation type="unfinished">background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
+        <translation>background-color: rgba(0,0,0,0); color: rgb(255,100,32); border: 1px rgb(160,160,160);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { color: rgb(245,130,32); font-weight: bold; subcontrol-origin: margin; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Device</translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>ART-NET</source>
-        <translation type="unfinished">ART-NET</translation>
+        <translation>ART-NET</translation>
     </message>
     <message>
         <source>TOV6S</source>
-        <translation type="unfinished">TOV6S</translation>
+        <translation>TOV6S</translation>
     </message>
     <message>
         <source>TOV8</source>
-        <translation type="unfinished">TOV8</translation>
+        <translation>TOV8</translation>
     </message>
     <message>
         <source>IVRA</source>
-        <translation type="unfinished">IVRA</translation>
+        <translation>IVRA</translation>
     </message>
     <message>
         <source>CADOR</source>
-        <translation type="unfinished">CADOR</translation>
+        <translation>CADOR</translation>
     </message>
     <message>
         <source>PELOR</source>
-        <translation type="unfinished">PELOR</translation>
+        <translation>PELOR</translation>
     </message>
     <message>
         <source>DRAVO</source>
-        <translation type="unfinished">DRAVO</translation>
+        <translation>DRAVO</translation>
     </message>
     <message>
         <source>BALNO</source>
-        <translation type="unfinished">BALNO</translation>
+        <translation>BALNO</translation>
     </message>
     <message>
         <source>Apply the selected device type to this patch</source>
-        <translation type="unfinished">Apply the selected device type to this patch</translation>
+        <translation>選択したデバイスタイプをこのパッチに適用します</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,50); }
 QPushButton:pressed { background: rgba(240,130,32,100); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
+        <translation>QPushButton { background: rgb(0,26,30); color: rgb(255,255,255); border: 1px solid rgb(240,130,32); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,50); }
 QPushButton:pressed { background: rgba(240,130,32,100); }</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished">View</translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background-color: rgb(225,70,16); }
 QPushButton:pressed { background-color: rgb(20,20,20); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background-color: rgb(225,70,16); color: rgb(255,255,255); border: 1px solid rgba(220,220,220,150); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background-color: rgb(225,70,16); }
 QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
     </message>
     <message>
         <source>Text Content:</source>
-        <translation type="unfinished">Text Content:</translation>
+        <translation>テキスト内容:</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>No Text</source>
-        <translation type="unfinished">No Text</translation>
+        <translation>テキストなし</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>3D Preview</source>
-        <translation type="unfinished">3D Preview</translation>
+        <translation>3D プレビュー</translation>
     </message>
     <message>
         <source>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background: rgba(50,50,50,0.95); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
     </message>
@@ -3764,7 +3803,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background: rgb(225,110,10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { background: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background: rgb(0,0,0); border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255,150,50); }
@@ -3776,7 +3815,7 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
         <source>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
+        <translation>QPushButton { background: rgb(225,70,16); border: 1px solid rgba(220,220,220,220); border-radius: 4px; padding: 4px; }
 QPushButton:hover { background: rgba(240,240,240,0.95); }
 QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
     </message>
@@ -3785,103 +3824,103 @@ QPushButton:pressed { background: rgba(220,220,220,0.95); }</translation>
 QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
 QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
 QListWidget::item:hover { background-color: rgba(240,130,32,30); }</source>
-        <translation type="unfinished">QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
+        <translation>QListWidget { background-color: rgb(50,50,50); border: 1px solid rgb(160,160,160); border-radius: 3px; }
 QListWidget::item { border: 1px solid rgba(240,130,32,80); border-radius: 2px; padding: 2px 5px; font-family: "Arial Rounded MT"; font-size: 10px; color: rgb(255,255,255); }
 QListWidget::item:selected { color: rgb(255,255,255); background-color: rgba(240,130,32,200); }
 QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
-        <translation type="unfinished">Z Layers (Depth)</translation>
+        <translation>Z レイヤー (奥行き)</translation>
     </message>
     <message>
         <source>Fixture Layers</source>
-        <translation type="unfinished">Fixture Layers</translation>
+        <translation>灯体レイヤー</translation>
     </message>
     <message>
         <source>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</source>
-        <translation type="unfinished">QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
+        <translation>QScrollArea { background: transparent; border: 1px solid rgba(150,150,150,150); border-radius: 3px; margin-top: 0px; padding: 5px; }</translation>
     </message>
     <message>
         <source>Background Images</source>
-        <translation type="unfinished">Background Images</translation>
+        <translation>背景画像</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>Selecte Image Path:</source>
-        <translation type="unfinished">Selecte Image Path:</translation>
+        <translation>画像パスを選択:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Add</translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(225,135,60); color: rgb(255,255,255); border: 4px solid rgba(150,150,150,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Create
 Patch</source>
-        <translation type="unfinished">Create
-Patch</translation>
+        <translation>パッチを
+作成</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">Tools</translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</source>
-        <translation type="unfinished">background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
+        <translation>background-color: transparent; color: rgb(255,255,255); font-weight: bold;</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
 QPushButton:hover { background: rgba(255,170,80,0.95); }
 QPushButton:pressed { background: rgba(220,110,20,0.95); }</source>
-        <translation type="unfinished">QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
+        <translation>QPushButton { background: rgba(160,160,160,0.95); border-radius: 8px; padding: 4px; border: 1px solid rgba(220,220,220,0.6); }
 QPushButton:hover { background: rgba(255,170,80,0.95); }
 QPushButton:pressed { background: rgba(220,110,20,0.95); }</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished">Step</translation>
+        <translation>ステップ</translation>
     </message>
     <message>
         <source>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
 QToolButton:hover { background: rgb(255,170,80); }
 QToolButton:pressed { background: rgb(220,110,20); }
 QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</source>
-        <translation type="unfinished">QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
+        <translation>QToolButton { background: rgb(50,50,50); color: rgb(255,255,255); border: 2px solid rgba(150,150,150,220); border-radius: 6px; padding: 4px; }
 QToolButton:hover { background: rgb(255,170,80); }
 QToolButton:pressed { background: rgb(220,110,20); }
 QToolButton:disabled { background: rgba(240,130,32,0.35); color: rgba(25,25,25,0.4); }</translation>
@@ -3895,7 +3934,7 @@ QDoubleSpinBox::up-button { subcontrol-position: top right; right: 1px; top: 1px
 QDoubleSpinBox::down-button { subcontrol-position: bottom right; right: 1px; bottom: 1px; }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0,26,30); color: rgb(255,255,255); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background-color: transparent; color: rgb(255,255,255); padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button, QDoubleSpinBox::down-button { background: rgb(0,0,0); border: none; width: 15px; border-radius: 2px; subcontrol-origin: border; }
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background: rgb(255,150,50); }
@@ -3906,135 +3945,135 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished">Y</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Align Middle</source>
-        <translation type="unfinished">Align Middle</translation>
+        <translation>中央揃え (縦)</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished">Align Top</translation>
+        <translation>上揃え</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished">Flip X</translation>
+        <translation>X 反転</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished">Flip Y</translation>
+        <translation>Y 反転</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished">Align Left</translation>
+        <translation>左揃え</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">H</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished">Align Bottom</translation>
+        <translation>下揃え</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished">Align Center</translation>
+        <translation>中央揃え (横)</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished">Align Right</translation>
+        <translation>右揃え</translation>
     </message>
     <message>
         <source>Item Box</source>
-        <translation type="unfinished">Item Box</translation>
+        <translation>アイテム枠</translation>
     </message>
     <message>
         <source>Add  Fixture</source>
-        <translation type="unfinished">Add  Fixture</translation>
+        <translation>灯体を追加</translation>
     </message>
     <message>
         <source>Remove Fixture</source>
-        <translation type="unfinished">Remove Fixture</translation>
+        <translation>灯体を削除</translation>
     </message>
     <message>
         <source>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</source>
-        <translation type="unfinished">QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background: rgb(45,45,45); color: rgb(255,255,255); border: 3px solid rgba(240,130,40,120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background: rgba(240,130,32,100); }
 QPushButton:pressed { background: rgba(240,130,32,200); }</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished">Add Group</translation>
+        <translation>グループを追加</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished">Remove Group</translation>
+        <translation>グループを削除</translation>
     </message>
     <message>
         <source>Add Corvane</source>
-        <translation type="unfinished">Add Corvane</translation>
+        <translation>Corvane を追加</translation>
     </message>
     <message>
         <source>Remove Corvane</source>
-        <translation type="unfinished">Remove Corvane</translation>
+        <translation>Corvane を削除</translation>
     </message>
     <message>
         <source>Select a corvane in the tree to edit its settings.</source>
-        <translation type="unfinished">Select a corvane in the tree to edit its settings.</translation>
+        <translation>設定を編集するには、ツリーで Corvane を選択してください。</translation>
     </message>
     <message>
         <source>New Patch</source>
-        <translation type="unfinished">New Patch</translation>
+        <translation>新規パッチ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>The patch could not be opened: the output did not pause.</source>
-        <translation type="unfinished">The patch could not be opened: the output did not pause.</translation>
+        <translation>パッチを開けませんでした: 出力が一時停止しませんでした。</translation>
     </message>
     <message>
         <source>Open Patch File</source>
-        <translation type="unfinished">Open Patch File</translation>
+        <translation>パッチファイルを開く</translation>
     </message>
     <message>
         <source>HPatch Files (*.hpatch)</source>
-        <translation type="unfinished">HPatch Files (*.hpatch)</translation>
+        <translation>HPatch ファイル (*.hpatch)</translation>
     </message>
     <message>
         <source>Save Patch As</source>
-        <translation type="unfinished">Save Patch As</translation>
+        <translation>パッチに名前を付けて保存</translation>
     </message>
     <message>
         <source>The group could not be added: the output did not pause.</source>
-        <translation type="unfinished">The group could not be added: the output did not pause.</translation>
+        <translation>グループを追加できませんでした: 出力が一時停止しませんでした。</translation>
     </message>
     <message>
         <source>The patch already uses %1.</source>
-        <translation type="unfinished">The patch already uses %1.</translation>
+        <translation>このパッチはすでに %1 を使用しています。</translation>
     </message>
     <message>
         <source>Change Device</source>
-        <translation type="unfinished">Change Device</translation>
+        <translation>デバイスを変更</translation>
     </message>
     <message>
         <source>Change the device type of this patch from %1 to %2?
 
 This changes the Art-Net packet dialect used for broadcast and recording. Save the patch to make it permanent.</source>
-        <translation type="unfinished">Change the device type of this patch from %1 to %2?
+        <translation>このパッチのデバイスタイプを %1 から %2 に変更しますか?
 
-This changes the Art-Net packet dialect used for broadcast and recording. Save the patch to make it permanent.</translation>
+ブロードキャストと録画で使用する Art-Net パケットの方式が変わります。変更を確定するにはパッチを保存してください。</translation>
     </message>
     <message>
         <source>Patch yeni mimariye dönüştürüldü.
@@ -4044,143 +4083,143 @@ Corvane: %2  (eski dosyada %3 corvane kaydı)
 Fikstür: %4  (eski dosyada %5)
 Piksel: %6 LED + %7 kinetik
 Sahne nesnesi: %8</source>
-        <translation type="unfinished">Patch yeni mimariye dönüştürüldü.
+        <translation>パッチを新しいアーキテクチャに変換しました。
 
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</translation>
+グループ: %1
+Corvane: %2  (旧ファイルの Corvane レコード %3 件)
+灯体: %4  (旧ファイルでは %5)
+ピクセル: LED %6 個 + キネティック %7 個
+シーンオブジェクト: %8</translation>
     </message>
     <message>
         <source>
 
 %1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</source>
-        <translation type="unfinished">
+        <translation>
 
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</translation>
+%1 台の灯体は複数のユニバースにまたがっていたため分割しました (新しいアーキテクチャでは各灯体は 1 つの Corvane にのみ属します)。</translation>
     </message>
     <message>
         <source>
 
 %1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</source>
-        <translation type="unfinished">
+        <translation>
 
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</translation>
+%1 件の Corvane レコードは同じ Art-Net アドレス (IP + Net + Subnet + Universe) を共有しているため、1 つの Corvane に統合しました。</translation>
     </message>
     <message>
         <source>
 
 Özgün dosyanın yedeği:
 %1</source>
-        <translation type="unfinished">
+        <translation>
 
-Özgün dosyanın yedeği:
+元のファイルのバックアップ:
 %1</translation>
     </message>
     <message>
         <source>
 
 Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</source>
-        <translation type="unfinished">
+        <translation>
 
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</translation>
+変換したパッチはまだ保存されていません。旧ファイルを上書きしないよう、保存時に新しい名前を尋ねます。</translation>
     </message>
     <message>
         <source>
 
 DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</source>
-        <translation type="unfinished">
+        <translation>
 
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</translation>
+注意: ピクセル数が保持されていません。本番で使用する前にパッチを確認してください。</translation>
     </message>
     <message>
         <source>Dönüşüm tamamlandı (uyarılarla)</source>
-        <translation type="unfinished">Dönüşüm tamamlandı (uyarılarla)</translation>
+        <translation>変換完了 (警告あり)</translation>
     </message>
     <message>
         <source>Dönüşüm tamamlandı</source>
-        <translation type="unfinished">Dönüşüm tamamlandı</translation>
+        <translation>変換完了</translation>
     </message>
     <message>
         <source>The autosaved patch could not be opened.</source>
-        <translation type="unfinished">The autosaved patch could not be opened.</translation>
+        <translation>自動保存されたパッチを開けませんでした。</translation>
     </message>
     <message>
         <source>The autosaved patch file is damaged and cannot be read.</source>
-        <translation type="unfinished">The autosaved patch file is damaged and cannot be read.</translation>
+        <translation>自動保存されたパッチファイルが破損しているため読み込めません。</translation>
     </message>
     <message>
         <source>Recover AutoSaved Patch</source>
-        <translation type="unfinished">Recover AutoSaved Patch</translation>
+        <translation>自動保存されたパッチの復元</translation>
     </message>
     <message>
         <source>Halvora ILO did not shut down properly last time.
 
 An autosaved patch from %1 was found.
 Do you want to load it?</source>
-        <translation type="unfinished">Halvora ILO did not shut down properly last time.
+        <translation>前回 Halvora ILO は正常に終了しませんでした。
 
-An autosaved patch from %1 was found.
-Do you want to load it?</translation>
+%1 に自動保存されたパッチが見つかりました。
+読み込みますか?</translation>
     </message>
     <message>
         <source>Fixtures added to cluster</source>
-        <translation type="unfinished">Fixtures added to cluster</translation>
+        <translation>灯体をクラスターに追加しました</translation>
     </message>
     <message>
         <source>One or more of the selected fixtures already belong to an existing cluster. That cluster's remaining members have been added automatically, so the new cluster will contain the whole of it.</source>
-        <translation type="unfinished">One or more of the selected fixtures already belong to an existing cluster. That cluster's remaining members have been added automatically, so the new cluster will contain the whole of it.</translation>
+        <translation>選択した灯体の一部はすでに既存のクラスターに属しています。そのクラスターの残りのメンバーも自動的に追加したため、新しいクラスターはそのクラスター全体を含みます。</translation>
     </message>
     <message>
         <source>New Cluster</source>
-        <translation type="unfinished">New Cluster</translation>
+        <translation>新規クラスター</translation>
     </message>
     <message>
         <source>Cluster Name:</source>
-        <translation type="unfinished">Cluster Name:</translation>
+        <translation>クラスター名:</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished">Cluster</translation>
+        <translation>クラスター</translation>
     </message>
     <message>
         <source>Select Cluster Color</source>
-        <translation type="unfinished">Select Cluster Color</translation>
+        <translation>クラスターの色を選択</translation>
     </message>
     <message>
         <source>Rename Cluster</source>
-        <translation type="unfinished">Rename Cluster</translation>
+        <translation>クラスター名を変更</translation>
     </message>
     <message>
         <source>Change Cluster Color</source>
-        <translation type="unfinished">Change Cluster Color</translation>
+        <translation>クラスターの色を変更</translation>
     </message>
     <message>
         <source>Hata: Patch dosyası okunamadı.</source>
-        <translation type="unfinished">Hata: Patch dosyası okunamadı.</translation>
+        <translation>エラー: パッチファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Hata: Geçersiz JSON formatı.</source>
-        <translation type="unfinished">Hata: Geçersiz JSON formatı.</translation>
+        <translation>エラー: JSON の形式が無効です。</translation>
     </message>
     <message>
         <source>Legacy Project Format Detected</source>
-        <translation type="unfinished">Legacy Project Format Detected</translation>
+        <translation>旧形式のプロジェクトを検出しました</translation>
     </message>
     <message>
         <source>This project was saved in an older version of Halvora Ilo. To ensure correct operation, the file needs to be converted to the new patch architecture.
 
 Do you want to automatically convert and open this project?
 (A backup of your original project file will be preserved.)</source>
-        <translation type="unfinished">This project was saved in an older version of Halvora Ilo. To ensure correct operation, the file needs to be converted to the new patch architecture.
+        <translation>このプロジェクトは旧バージョンの Halvora Ilo で保存されています。正しく動作させるには、ファイルを新しいパッチアーキテクチャに変換する必要があります。
 
-Do you want to automatically convert and open this project?
-(A backup of your original project file will be preserved.)</translation>
+このプロジェクトを自動的に変換して開きますか?
+(元のプロジェクトファイルのバックアップは保持されます。)</translation>
     </message>
     <message>
         <source>Dönüşüm başarısız</source>
-        <translation type="unfinished">Dönüşüm başarısız</translation>
+        <translation>変換失敗</translation>
     </message>
     <message>
         <source>Patch yeni mimariye dönüştürülemedi.
@@ -4188,215 +4227,215 @@ Do you want to automatically convert and open this project?
 %1
 
 Özgün dosyanız değiştirilmedi.</source>
-        <translation type="unfinished">Patch yeni mimariye dönüştürülemedi.
+        <translation>パッチを新しいアーキテクチャに変換できませんでした。
 
 %1
 
-Özgün dosyanız değiştirilmedi.</translation>
+元のファイルは変更されていません。</translation>
     </message>
     <message>
         <source>Bilinmeyen bir veri hatası oluştu.</source>
-        <translation type="unfinished">Bilinmeyen bir veri hatası oluştu.</translation>
+        <translation>不明なデータエラーが発生しました。</translation>
     </message>
     <message>
         <source>Hata: Patch dosyası kaydedilemedi.</source>
-        <translation type="unfinished">Hata: Patch dosyası kaydedilemedi.</translation>
+        <translation>エラー: パッチファイルを保存できませんでした。</translation>
     </message>
     <message>
         <source>This image has no content to export.</source>
-        <translation type="unfinished">This image has no content to export.</translation>
+        <translation>この画像には書き出す内容がありません。</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished">PNG Image (*.png)</translation>
+        <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>JPEG Image (*.jpeg)</source>
-        <translation type="unfinished">JPEG Image (*.jpeg)</translation>
+        <translation>JPEG 画像 (*.jpeg)</translation>
     </message>
     <message>
         <source>JPG Image (*.jpg)</source>
-        <translation type="unfinished">JPG Image (*.jpg)</translation>
+        <translation>JPG 画像 (*.jpg)</translation>
     </message>
     <message>
         <source>Save Image As</source>
-        <translation type="unfinished">Save Image As</translation>
+        <translation>画像に名前を付けて保存</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished">Save Image</translation>
+        <translation>画像を保存</translation>
     </message>
     <message>
         <source>Image Saved</source>
-        <translation type="unfinished">Image Saved</translation>
+        <translation>画像を保存しました</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished">Save Failed</translation>
+        <translation>保存に失敗しました</translation>
     </message>
     <message>
         <source>The image was saved successfully.</source>
-        <translation type="unfinished">The image was saved successfully.</translation>
+        <translation>画像を保存しました。</translation>
     </message>
     <message>
         <source>The image could not be saved.</source>
-        <translation type="unfinished">The image could not be saved.</translation>
+        <translation>画像を保存できませんでした。</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Folder</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>%3 x %4 px</source>
-        <translation type="unfinished">%3 x %4 px</translation>
+        <translation>%3 x %4 px</translation>
     </message>
     <message>
         <source>There is no image in the patch to update.</source>
-        <translation type="unfinished">There is no image in the patch to update.</translation>
+        <translation>パッチに更新できる画像がありません。</translation>
     </message>
     <message>
         <source>Aspect Ratio Mismatch</source>
-        <translation type="unfinished">Aspect Ratio Mismatch</translation>
+        <translation>縦横比の不一致</translation>
     </message>
     <message>
         <source>The new image has a different aspect ratio</source>
-        <translation type="unfinished">The new image has a different aspect ratio</translation>
+        <translation>新しい画像の縦横比が異なります</translation>
     </message>
     <message>
         <source>Choose how the replacement should fit into the existing image box.</source>
-        <translation type="unfinished">Choose how the replacement should fit into the existing image box.</translation>
+        <translation>差し替え画像を既存の画像枠にどう合わせるか選択してください。</translation>
     </message>
     <message>
         <source>Current box</source>
-        <translation type="unfinished">Current box</translation>
+        <translation>現在の枠</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1 x %2&lt;/b&gt;</source>
-        <translation type="unfinished">&lt;b&gt;%1 x %2&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;%1 x %2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>New image</source>
-        <translation type="unfinished">New image</translation>
+        <translation>新しい画像</translation>
     </message>
     <message>
         <source>&lt;b&gt;%4 x %5&lt;/b&gt;</source>
-        <translation type="unfinished">&lt;b&gt;%4 x %5&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;%4 x %5&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Keep current box (%1 x %2)</source>
-        <translation type="unfinished">Keep current box (%1 x %2)</translation>
+        <translation>現在の枠を維持 (%1 x %2)</translation>
     </message>
     <message>
         <source>Use new size (%1 x %2)</source>
-        <translation type="unfinished">Use new size (%1 x %2)</translation>
+        <translation>新しいサイズを使用 (%1 x %2)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The patch was not changed: the output did not pause in time.</source>
-        <translation type="unfinished">The patch was not changed: the output did not pause in time.</translation>
+        <translation>パッチは変更されていません: 出力が時間内に一時停止しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>PlaylistPreviewWindow</name>
     <message>
         <source>Playlist Live Preview</source>
-        <translation type="unfinished">Playlist Live Preview</translation>
+        <translation>プレイリストのライブプレビュー</translation>
     </message>
 </context>
 <context>
     <name>PlaylistRenderDialog</name>
     <message>
         <source>Render Playlist</source>
-        <translation type="unfinished">Render Playlist</translation>
+        <translation>プレイリストをレンダリング</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">Format:</translation>
+        <translation>形式:</translation>
     </message>
     <message>
         <source>HPX (Art-Net Record)</source>
-        <translation type="unfinished">HPX (Art-Net Record)</translation>
+        <translation>HPX (Art-Net レコード)</translation>
     </message>
     <message>
         <source>MP4 (Video)</source>
-        <translation type="unfinished">MP4 (Video)</translation>
+        <translation>MP4 (動画)</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished">File Name:</translation>
+        <translation>ファイル名:</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">File Name</translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Save Location:</source>
-        <translation type="unfinished">Save Location:</translation>
+        <translation>保存先:</translation>
     </message>
     <message>
         <source>Select Record Location</source>
-        <translation type="unfinished">Select Record Location</translation>
+        <translation>録画の保存先を選択</translation>
     </message>
     <message>
         <source>Record Length:</source>
-        <translation type="unfinished">Record Length:</translation>
+        <translation>録画の長さ:</translation>
     </message>
     <message>
         <source>Full Timeline</source>
-        <translation type="unfinished">Full Timeline</translation>
+        <translation>タイムライン全体</translation>
     </message>
     <message>
         <source>Duration (Seconds)</source>
-        <translation type="unfinished">Duration (Seconds)</translation>
+        <translation>時間 (秒)</translation>
     </message>
     <message>
         <source>Period Count</source>
-        <translation type="unfinished">Period Count</translation>
+        <translation>周期数</translation>
     </message>
     <message>
         <source>Frame Count</source>
-        <translation type="unfinished">Frame Count</translation>
+        <translation>フレーム数</translation>
     </message>
     <message>
         <source>Full Timeline: renders the timeline once, from the start to the end of the last block.
 Duration: renders exactly seconds x FPS frames; the timeline loops if it is shorter.
 Period Count: one period is one full pass of the timeline; renders N seamless loops.
 Frame Count: renders exactly N frames.</source>
-        <translation type="unfinished">Full Timeline: renders the timeline once, from the start to the end of the last block.
-Duration: renders exactly seconds x FPS frames; the timeline loops if it is shorter.
-Period Count: one period is one full pass of the timeline; renders N seamless loops.
-Frame Count: renders exactly N frames.</translation>
+        <translation>タイムライン全体: タイムラインを先頭から最後のブロックの終わりまで 1 回レンダリングします。
+時間: ちょうど 秒数 x FPS フレームをレンダリングします。タイムラインが短い場合はループします。
+周期数: 1 周期はタイムラインの 1 回分の通し再生です。N 回の継ぎ目のないループをレンダリングします。
+フレーム数: ちょうど N フレームをレンダリングします。</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished">Channel Mode:</translation>
+        <translation>チャンネルモード:</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
-        <translation type="unfinished">Dynamic Channel Mode</translation>
+        <translation>ダイナミックチャンネルモード</translation>
     </message>
     <message>
         <source>512 Channel Mode</source>
-        <translation type="unfinished">512 Channel Mode</translation>
+        <translation>512 チャンネルモード</translation>
     </message>
     <message>
         <source>1024 Channel Mode</source>
-        <translation type="unfinished">1024 Channel Mode</translation>
+        <translation>1024 チャンネルモード</translation>
     </message>
     <message>
         <source>2048 Channel Mode</source>
-        <translation type="unfinished">2048 Channel Mode</translation>
+        <translation>2048 チャンネルモード</translation>
     </message>
     <message>
         <source>4096 Channel Mode</source>
-        <translation type="unfinished">4096 Channel Mode</translation>
+        <translation>4096 チャンネルモード</translation>
     </message>
     <message>
         <source>Dynamic: every universe is recorded up to the highest
@@ -4408,29 +4447,29 @@ Frame Count: renders exactly N frames.</translation>
 
 This applies to the recording only; broadcasting has its
   own selector in the Art-Net window.</source>
-        <translation type="unfinished">Dynamic: every universe is recorded up to the highest
-  channel it actually uses.
-512 / 1024 / 2048 / 4096: every universe is recorded at
-  exactly that length. Longer data is trimmed, shorter
-  data is padded with zeros, and the length field of the
-  packet is set accordingly.
+        <translation>ダイナミック: 各ユニバースを実際に使用している
+  最も高いチャンネルまで記録します。
+512 / 1024 / 2048 / 4096: 各ユニバースをちょうど
+  その長さで記録します。長いデータは切り詰め、
+  短いデータはゼロで埋め、パケットの長さフィールドも
+  それに合わせて設定します。
 
-This applies to the recording only; broadcasting has its
-  own selector in the Art-Net window.</translation>
+これは録画にのみ適用されます。送出には
+  Art-Net ウィンドウに専用の設定があります。</translation>
     </message>
     <message>
         <source>Video Content:</source>
-        <translation type="unfinished">Video Content:</translation>
+        <translation>動画の内容:</translation>
     </message>
     <message>
         <source>All Groups: every group is placed in its own cell, as in the playlist monitor.
 A single group: only that group's frame is rendered, as in its own preview.</source>
-        <translation type="unfinished">All Groups: every group is placed in its own cell, as in the playlist monitor.
-A single group: only that group's frame is rendered, as in its own preview.</translation>
+        <translation>すべてのグループ: プレイリストモニターと同様に、各グループを専用のセルに配置します。
+単一グループ: そのグループのプレビューと同様に、そのグループのフレームだけをレンダリングします。</translation>
     </message>
     <message>
         <source>GPS Sync Compatible Record (BALNO)</source>
-        <translation type="unfinished">GPS Sync Compatible Record (BALNO)</translation>
+        <translation>GPS 同期対応レコード (BALNO)</translation>
     </message>
     <message>
         <source>BALNO: the devices synchronize themselves over GPS.
@@ -4441,18 +4480,18 @@ The recording is split into one file per group and every
 
 TOV6S units are synchronized over the cable, not over GPS;
   for them use the TOV6S box below.</source>
-        <translation type="unfinished">BALNO: the devices synchronize themselves over GPS.
+        <translation>BALNO: デバイスは GPS で自ら同期します。
 
-The recording is split into one file per group and every
-  file starts with the GPS-Sync metadata block. The target
-  FPS written into that block is your current FPS setting.
+録画はグループごとに 1 ファイルに分割され、各ファイルは
+  GPS-Sync メタデータブロックで始まります。このブロックに
+  書き込まれる目標 FPS は、現在の FPS 設定です。
 
-TOV6S units are synchronized over the cable, not over GPS;
-  for them use the TOV6S box below.</translation>
+TOV6S ユニットは GPS ではなくケーブルで同期します。
+  TOV6S には下の TOV6S チェックボックスを使用してください。</translation>
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation type="unfinished">TOV6S Sync Compatible Record (Wired)</translation>
+        <translation>TOV6S 同期対応レコード (有線)</translation>
     </message>
     <message>
         <source>TOV6S: the devices are synchronized over the cable, not
@@ -4466,53 +4505,53 @@ The only difference is the target FPS written into the
   universe of the patch, not your FPS setting, so that
   every cable-synchronized TOV6S runs at the same pace.
   Your FPS setting itself is not touched.</source>
-        <translation type="unfinished">TOV6S: the devices are synchronized over the cable, not
-  over GPS.
+        <translation>TOV6S: デバイスは GPS ではなくケーブルで
+  同期します。
 
-The recording is split into one file per group exactly as
-  in the GPS path; the record mechanism is the same.
+録画は GPS の場合と同じくグループごとに 1 ファイルに
+  分割されます。録画の仕組みは同じです。
 
-The only difference is the target FPS written into the
-  metadata: it is the FPS recommended for the heaviest
-  universe of the patch, not your FPS setting, so that
-  every cable-synchronized TOV6S runs at the same pace.
-  Your FPS setting itself is not touched.</translation>
+唯一の違いはメタデータに書き込まれる目標 FPS です:
+  FPS 設定ではなく、パッチで最も負荷の高いユニバースに
+  推奨される FPS を書き込み、ケーブル同期されたすべての
+  TOV6S が同じペースで動作するようにします。
+  FPS 設定自体は変更しません。</translation>
     </message>
     <message>
         <source>Start Render</source>
-        <translation type="unfinished">Start Render</translation>
+        <translation>レンダリング開始</translation>
     </message>
     <message>
         <source>All Groups (Monitor)</source>
-        <translation type="unfinished">All Groups (Monitor)</translation>
+        <translation>すべてのグループ (モニター)</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished">Confirmation</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Start Render (HPX)</source>
-        <translation type="unfinished">Start Render (HPX)</translation>
+        <translation>レンダリング開始 (HPX)</translation>
     </message>
     <message>
         <source>Start Render (MP4)</source>
-        <translation type="unfinished">Start Render (MP4)</translation>
+        <translation>レンダリング開始 (MP4)</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished">Duration: %1</translation>
+        <translation>時間: %1</translation>
     </message>
     <message>
         <source>Rate: %1 FPS</source>
-        <translation type="unfinished">Rate: %1 FPS</translation>
+        <translation>レート: %1 FPS</translation>
     </message>
     <message>
         <source>Target: %1 frames  (timeline %2)</source>
-        <translation type="unfinished">Target: %1 frames  (timeline %2)</translation>
+        <translation>目標: %1 フレーム  (タイムライン %2)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>The following file(s) already exist and will be replaced when the render completes successfully:
@@ -4520,31 +4559,31 @@ The only difference is the target FPS written into the
 %1
 
 Do you want to continue?</source>
-        <translation type="unfinished">The following file(s) already exist and will be replaced when the render completes successfully:
+        <translation>次のファイルはすでに存在し、レンダリングが正常に完了すると置き換えられます:
 
 %1
 
-Do you want to continue?</translation>
+続行しますか?</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished">Select Directory</translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"> s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> period(s)</source>
-        <translation type="unfinished"> period(s)</translation>
+        <translation> 周期</translation>
     </message>
     <message>
         <source> frame(s)</source>
-        <translation type="unfinished"> frame(s)</translation>
+        <translation> フレーム</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</translation>
+        <translation>この機能は、GPS 同期の BALNO デバイス専用に録画パッケージを調整します。他の機器や用途向けに購入したデバイスでは再生できません。各グループは個別の録画ファイルに分割されます。よろしいですか?</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
@@ -4552,11 +4591,11 @@ Do you want to continue?</translation>
 No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.
 
 Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+        <translation>この機能は、ケーブル同期の TOV6S デバイス専用に録画パッケージを調整します。他の機器や用途向けに購入したデバイスでは再生できません。各グループは個別の録画ファイルに分割されます。
 
-No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.
+パッチに駆動されるチャンネルが見つからなかったため、録画は現在の %1 FPS 設定のままになります。
 
-Do you approve?</translation>
+よろしいですか?</translation>
     </message>
     <message>
         <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
@@ -4564,108 +4603,108 @@ Do you approve?</translation>
 The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.
 
 Do you approve?</source>
-        <translation type="unfinished">This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+        <translation>この機能は、ケーブル同期の TOV6S デバイス専用に録画パッケージを調整します。他の機器や用途向けに購入したデバイスでは再生できません。各グループは個別の録画ファイルに分割されます。
 
-The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.
+録画に書き込まれる目標 FPS は、現在の %2 FPS 設定ではなく %1 (パッチで最も負荷の高いユニバースの推奨値) になります。FPS 設定は変更されません。
 
-Do you approve?</translation>
+よろしいですか?</translation>
     </message>
     <message>
         <source>Please check file name and location.</source>
-        <translation type="unfinished">Please check file name and location.</translation>
+        <translation>ファイル名と保存先を確認してください。</translation>
     </message>
     <message>
         <source>The file name contains characters that are not allowed: %1</source>
-        <translation type="unfinished">The file name contains characters that are not allowed: %1</translation>
+        <translation>ファイル名に使用できない文字が含まれています: %1</translation>
     </message>
     <message>
         <source>The save location does not exist:
 %1</source>
-        <translation type="unfinished">The save location does not exist:
+        <translation>保存先が存在しません:
 %1</translation>
     </message>
     <message>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
-        <translation type="unfinished">The timeline is empty. Add at least one animation before rendering.</translation>
+        <translation>タイムラインが空です。レンダリングする前にアニメーションを 1 つ以上追加してください。</translation>
     </message>
 </context>
 <context>
     <name>PlaylistRenderProgressWindow</name>
     <message>
         <source>Rendering Playlist</source>
-        <translation type="unfinished">Rendering Playlist</translation>
+        <translation>プレイリストをレンダリング中</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished">Open Folder</translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Cancel Render</source>
-        <translation type="unfinished">Cancel Render</translation>
+        <translation>レンダリングをキャンセル</translation>
     </message>
     <message>
         <source>Rendering playlist as %1</source>
-        <translation type="unfinished">Rendering playlist as %1</translation>
+        <translation>プレイリストを %1 としてレンダリング中</translation>
     </message>
     <message>
         <source>Preparing render...</source>
-        <translation type="unfinished">Preparing render...</translation>
+        <translation>レンダリングを準備しています…</translation>
     </message>
     <message>
         <source>Final checks in progress</source>
-        <translation type="unfinished">Final checks in progress</translation>
+        <translation>最終チェック中</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished">Rendering frames...</translation>
+        <translation>フレームをレンダリングしています…</translation>
     </message>
     <message>
         <source>Finalizing output files...</source>
-        <translation type="unfinished">Finalizing output files...</translation>
+        <translation>出力ファイルを仕上げています…</translation>
     </message>
     <message>
         <source>Frames: %1 / %2</source>
-        <translation type="unfinished">Frames: %1 / %2</translation>
+        <translation>フレーム: %1 / %2</translation>
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation type="unfinished">Elapsed: %1</translation>
+        <translation>経過: %1</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation type="unfinished">Remaining: %1</translation>
+        <translation>残り: %1</translation>
     </message>
     <message>
         <source>Render completed</source>
-        <translation type="unfinished">Render completed</translation>
+        <translation>レンダリング完了</translation>
     </message>
     <message>
         <source>The output was written and verified.</source>
-        <translation type="unfinished">The output was written and verified.</translation>
+        <translation>出力を書き込み、検証しました。</translation>
     </message>
     <message>
         <source>Render cancelled</source>
-        <translation type="unfinished">Render cancelled</translation>
+        <translation>レンダリングをキャンセルしました</translation>
     </message>
     <message>
         <source>The render was cancelled. No output file was kept.</source>
-        <translation type="unfinished">The render was cancelled. No output file was kept.</translation>
+        <translation>レンダリングはキャンセルされました。出力ファイルは残していません。</translation>
     </message>
     <message>
         <source>Render failed</source>
-        <translation type="unfinished">Render failed</translation>
+        <translation>レンダリング失敗</translation>
     </message>
     <message>
         <source>The render could not be completed. No output file was kept.</source>
-        <translation type="unfinished">The render could not be completed. No output file was kept.</translation>
+        <translation>レンダリングを完了できませんでした。出力ファイルは残していません。</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished">Cancelling...</translation>
+        <translation>キャンセルしています…</translation>
     </message>
 </context>
 <context>
@@ -4674,824 +4713,824 @@ Do you approve?</translation>
         <source>Writing to the file failed:
 %1
 %2</source>
-        <translation type="unfinished">Writing to the file failed:
+        <translation>ファイルへの書き込みに失敗しました:
 %1
 %2</translation>
     </message>
     <message>
         <source>No DMX data could be produced. The groups have no LED mapping in the playlist preview.</source>
-        <translation type="unfinished">No DMX data could be produced. The groups have no LED mapping in the playlist preview.</translation>
+        <translation>DMX データを生成できませんでした。プレイリストプレビューでグループに LED マッピングがありません。</translation>
     </message>
     <message>
         <source>Could not open the file for writing:
 %1
 %2</source>
-        <translation type="unfinished">Could not open the file for writing:
+        <translation>書き込み用にファイルを開けませんでした:
 %1
 %2</translation>
     </message>
     <message>
         <source>Verification failed: %1 could not be read back.</source>
-        <translation type="unfinished">Verification failed: %1 could not be read back.</translation>
+        <translation>検証失敗: %1 を読み戻せませんでした。</translation>
     </message>
     <message>
         <source>Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.</source>
-        <translation type="unfinished">Verification failed for %1: %2 bytes were written but %3 bytes were found on disk.</translation>
+        <translation>%1 の検証失敗: %2 バイト書き込みましたが、ディスク上には %3 バイトしかありません。</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header does not match the written data.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header does not match the written data.</translation>
+        <translation>%1 の検証失敗: GPS ヘッダーが書き込んだデータと一致しません。</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header reports %2 frames instead of %3.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header reports %2 frames instead of %3.</translation>
+        <translation>%1 の検証失敗: GPS ヘッダーのフレーム数が %3 ではなく %2 です。</translation>
     </message>
     <message>
         <source>Verification failed for %1: the GPS header frame size does not match the records.</source>
-        <translation type="unfinished">Verification failed for %1: the GPS header frame size does not match the records.</translation>
+        <translation>%1 の検証失敗: GPS ヘッダーのフレームサイズがレコードと一致しません。</translation>
     </message>
     <message>
         <source>Verification failed for %1: the file ends early at frame %2.</source>
-        <translation type="unfinished">Verification failed for %1: the file ends early at frame %2.</translation>
+        <translation>%1 の検証失敗: ファイルがフレーム %2 で途中終了しています。</translation>
     </message>
     <message>
         <source>Verification failed for %1: packet %2 of frame %3 is malformed.</source>
-        <translation type="unfinished">Verification failed for %1: packet %2 of frame %3 is malformed.</translation>
+        <translation>%1 の検証失敗: フレーム %3 のパケット %2 が不正です。</translation>
     </message>
     <message>
         <source>Verification failed for %1: the time stamp of frame %2 is wrong.</source>
-        <translation type="unfinished">Verification failed for %1: the time stamp of frame %2 is wrong.</translation>
+        <translation>%1 の検証失敗: フレーム %2 のタイムスタンプが正しくありません。</translation>
     </message>
     <message>
         <source>Verification failed for %1: unexpected data after the last frame.</source>
-        <translation type="unfinished">Verification failed for %1: unexpected data after the last frame.</translation>
+        <translation>%1 の検証失敗: 最後のフレームの後に予期しないデータがあります。</translation>
     </message>
     <message>
         <source>Verification failed for %1: the checksum of the file does not match the rendered data.</source>
-        <translation type="unfinished">Verification failed for %1: the checksum of the file does not match the rendered data.</translation>
+        <translation>%1 の検証失敗: ファイルのチェックサムがレンダリングしたデータと一致しません。</translation>
     </message>
     <message>
         <source>%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified</source>
-        <translation type="unfinished">%1: GPS header OK (%2 frames, %3 universes, %4 FPS), %5, checksum verified</translation>
+        <translation>%1: GPS ヘッダー OK (%2 フレーム、%3 ユニバース、%4 FPS)、%5、チェックサム検証済み</translation>
     </message>
     <message>
         <source>%1: %2 frames x %3 packets, %4, checksum verified</source>
-        <translation type="unfinished">%1: %2 frames x %3 packets, %4, checksum verified</translation>
+        <translation>%1: %2 フレーム x %3 パケット、%4、チェックサム検証済み</translation>
     </message>
     <message>
         <source>Could not replace %1 with the rendered file.</source>
-        <translation type="unfinished">Could not replace %1 with the rendered file.</translation>
+        <translation>%1 をレンダリングしたファイルで置き換えられませんでした。</translation>
     </message>
     <message>
         <source>The video encoder stopped unexpectedly.
 %1</source>
-        <translation type="unfinished">The video encoder stopped unexpectedly.
+        <translation>動画エンコーダーが予期せず停止しました。
 %1</translation>
     </message>
     <message>
         <source>ffmpeg.exe was not found next to the application:
 %1</source>
-        <translation type="unfinished">ffmpeg.exe was not found next to the application:
+        <translation>アプリケーションと同じ場所に ffmpeg が見つかりません:
 %1</translation>
     </message>
     <message>
         <source>Invalid video size.</source>
-        <translation type="unfinished">Invalid video size.</translation>
+        <translation>動画サイズが無効です。</translation>
     </message>
     <message>
         <source>The video encoder (ffmpeg) could not be started.</source>
-        <translation type="unfinished">The video encoder (ffmpeg) could not be started.</translation>
+        <translation>動画エンコーダー (ffmpeg) を起動できませんでした。</translation>
     </message>
     <message>
         <source>The video encoder reported an error:
 %1</source>
-        <translation type="unfinished">The video encoder reported an error:
+        <translation>動画エンコーダーがエラーを報告しました:
 %1</translation>
     </message>
     <message>
         <source>Verification failed: the video file %1 was not created.</source>
-        <translation type="unfinished">Verification failed: the video file %1 was not created.</translation>
+        <translation>検証失敗: 動画ファイル %1 が作成されませんでした。</translation>
     </message>
     <message>
         <source>Verification failed: ffmpeg could not be started to check %1.</source>
-        <translation type="unfinished">Verification failed: ffmpeg could not be started to check %1.</translation>
+        <translation>検証失敗: %1 を確認するための ffmpeg を起動できませんでした。</translation>
     </message>
     <message>
         <source>Verification failed: %1 could not be read as a video.
 %2</source>
-        <translation type="unfinished">Verification failed: %1 could not be read as a video.
+        <translation>検証失敗: %1 を動画として読み込めませんでした。
 %2</translation>
     </message>
     <message>
         <source>Verification failed for %1: the video contains %2 frames but %3 were rendered.</source>
-        <translation type="unfinished">Verification failed for %1: the video contains %2 frames but %3 were rendered.</translation>
+        <translation>%1 の検証失敗: 動画のフレーム数は %2 ですが、レンダリングしたのは %3 フレームです。</translation>
     </message>
     <message>
         <source>%1: %2 frames verified (%3 x %4, %5 FPS), %6</source>
-        <translation type="unfinished">%1: %2 frames verified (%3 x %4, %5 FPS), %6</translation>
+        <translation>%1: %2 フレームを検証しました (%3 x %4、%5 FPS)、%6</translation>
     </message>
     <message>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
-        <translation type="unfinished">The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</translation>
+        <translation>グループ「%2」の Corvane「%1」は Net %3、SubNet %4、Universe %5 を使用しています。録画で扱えるのは Net 0～127、SubNet 0～15、Universe 0～15 のみです。パッチでアドレスを変更してください。</translation>
     </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
     <message>
         <source>Select Playlist</source>
-        <translation type="unfinished">Select Playlist</translation>
+        <translation>プレイリストを選択</translation>
     </message>
     <message>
         <source>Open Playlist from File Explorer</source>
-        <translation type="unfinished">Open Playlist from File Explorer</translation>
+        <translation>ファイルマネージャーからプレイリストを開く</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished">Select</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>Open Halvora Playlist</source>
-        <translation type="unfinished">Open Halvora Playlist</translation>
+        <translation>Halvora プレイリストを開く</translation>
     </message>
     <message>
         <source>Halvora Playlist files (*.hpn)</source>
-        <translation type="unfinished">Halvora Playlist files (*.hpn)</translation>
+        <translation>Halvora プレイリストファイル (*.hpn)</translation>
     </message>
 </context>
 <context>
     <name>PlaylistWindow</name>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</source>
-        <translation type="unfinished">QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
+        <translation>QGroupBox { background: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; margin-top: 6px; color: rgb(245, 130, 32); font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Preview</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>color: white; background: transparent;</source>
-        <translation type="unfinished">color: white; background: transparent;</translation>
+        <translation>color: white; background: transparent;</translation>
     </message>
     <message>
         <source>Displayed Group</source>
-        <translation type="unfinished">Displayed Group</translation>
+        <translation>表示するグループ</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QComboBox QAbstractItemView { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); }</translation>
     </message>
     <message>
         <source>All Groups</source>
-        <translation type="unfinished">All Groups</translation>
+        <translation>すべてのグループ</translation>
     </message>
     <message>
         <source>color: rgb(240, 130, 32); background: transparent;</source>
-        <translation type="unfinished">color: rgb(240, 130, 32); background: transparent;</translation>
+        <translation>color: rgb(240, 130, 32); background: transparent;</translation>
     </message>
     <message>
         <source>Animation Name</source>
-        <translation type="unfinished">Animation Name</translation>
+        <translation>アニメーション名</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Target Group</source>
-        <translation type="unfinished">Target Group</translation>
+        <translation>対象グループ</translation>
     </message>
     <message>
         <source>Audio Connection</source>
-        <translation type="unfinished">Audio Connection</translation>
+        <translation>オーディオ接続</translation>
     </message>
     <message>
         <source>color: rgb(225, 135, 60); background: transparent;</source>
-        <translation type="unfinished">color: rgb(225, 135, 60); background: transparent;</translation>
+        <translation>color: rgb(225, 135, 60); background: transparent;</translation>
     </message>
     <message>
         <source>0000.00/0000.00</source>
-        <translation type="unfinished">0000.00/0000.00</translation>
+        <translation>0000.00/0000.00</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: white; border: 1px solid rgba(150, 150, 150, 120); border-radius: 3px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
 QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</source>
-        <translation type="unfinished">QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
+        <translation>QSlider::groove:horizontal { border: 1px solid #555; height: 4px; background: #222; }
 QSlider::handle:horizontal { background: #e3803a; border: 1px solid #555; width: 12px; margin: -5px 0; border-radius: 2px; }</translation>
     </message>
     <message>
         <source>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
 QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
+        <translation>QTabWidget::pane { border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; }
 QTabBar::tab { background-color: rgb(45, 45, 45); color: white; padding: 4px 10px; }
 QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Enhancement</source>
-        <translation type="unfinished">Enhancement</translation>
+        <translation>補正</translation>
     </message>
     <message>
         <source>White Conf.</source>
-        <translation type="unfinished">White Conf.</translation>
+        <translation>白設定</translation>
     </message>
     <message>
         <source>Playlist List</source>
-        <translation type="unfinished">Playlist List</translation>
+        <translation>プレイリスト一覧</translation>
     </message>
     <message>
         <source>Animation List</source>
-        <translation type="unfinished">Animation List</translation>
+        <translation>アニメーション一覧</translation>
     </message>
     <message>
         <source>White Ch. Conf.</source>
-        <translation type="unfinished">White Ch. Conf.</translation>
+        <translation>白チャンネル設定</translation>
     </message>
     <message>
         <source>Frame Edit</source>
-        <translation type="unfinished">Frame Edit</translation>
+        <translation>フレーム編集</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished">Effect</translation>
+        <translation>効果</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation type="unfinished">Playlist Preview</translation>
+        <translation>プレイリストプレビュー</translation>
     </message>
     <message>
         <source>A screen recording is already in progress.</source>
-        <translation type="unfinished">A screen recording is already in progress.</translation>
+        <translation>画面録画はすでに実行中です。</translation>
     </message>
     <message>
         <source>Screen recording failed.
 %1</source>
-        <translation type="unfinished">Screen recording failed.
+        <translation>画面録画に失敗しました。
 %1</translation>
     </message>
     <message>
         <source>The recorded file could not be found:
 %1</source>
-        <translation type="unfinished">The recorded file could not be found:
+        <translation>録画したファイルが見つかりません:
 %1</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; '%1' was not added. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; '%1' was not added. Please try again.</translation>
+        <translation>出力がビジー状態で時間内に一時停止できなかったため、「%1」は追加されませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>'%1' was added to the source list but could not be placed on the timeline; you can add it by dragging.</source>
-        <translation type="unfinished">'%1' was added to the source list but could not be placed on the timeline; you can add it by dragging.</translation>
+        <translation>「%1」をソース一覧に追加しましたが、タイムラインに配置できませんでした。ドラッグして追加できます。</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished">Intro</translation>
+        <translation>イントロ</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished">Outro</translation>
+        <translation>アウトロ</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished">Transition</translation>
+        <translation>トランジション</translation>
     </message>
     <message>
         <source>Load Error</source>
-        <translation type="unfinished">Load Error</translation>
+        <translation>読み込みエラー</translation>
     </message>
     <message>
         <source>The file could not be opened for reading:
 %1</source>
-        <translation type="unfinished">The file could not be opened for reading:
+        <translation>読み込み用にファイルを開けませんでした:
 %1</translation>
     </message>
     <message>
         <source>JSON Error</source>
-        <translation type="unfinished">JSON Error</translation>
+        <translation>JSON エラー</translation>
     </message>
     <message>
         <source>The file is corrupted or invalid:
 %1</source>
-        <translation type="unfinished">The file is corrupted or invalid:
+        <translation>ファイルが破損しているか無効です:
 %1</translation>
     </message>
     <message>
         <source>The playlist's sources could not be added while the output was busy. Please try again.</source>
-        <translation type="unfinished">The playlist's sources could not be added while the output was busy. Please try again.</translation>
+        <translation>出力がビジー状態だったため、プレイリストのソースを追加できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished">Save Error</translation>
+        <translation>保存エラー</translation>
     </message>
     <message>
         <source>The playlist could not be saved:
 %1</source>
-        <translation type="unfinished">The playlist could not be saved:
+        <translation>プレイリストを保存できませんでした:
 %1</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished">Save Playlist</translation>
+        <translation>プレイリストを保存</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished">Playlist Name:</translation>
+        <translation>プレイリスト名:</translation>
     </message>
     <message>
         <source>"%1" cannot be used as a playlist name. Please type a name without folders or special characters.</source>
-        <translation type="unfinished">"%1" cannot be used as a playlist name. Please type a name without folders or special characters.</translation>
+        <translation>「%1」はプレイリスト名として使用できません。フォルダーや特殊文字を含まない名前を入力してください。</translation>
     </message>
     <message>
         <source>A playlist named "%1" already exists. Replace it?</source>
-        <translation type="unfinished">A playlist named "%1" already exists. Replace it?</translation>
+        <translation>「%1」という名前のプレイリストはすでに存在します。置き換えますか?</translation>
     </message>
     <message>
         <source>Save Playlist As</source>
-        <translation type="unfinished">Save Playlist As</translation>
+        <translation>プレイリストに名前を付けて保存</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished">New Project</translation>
+        <translation>新規プロジェクト</translation>
     </message>
     <message>
         <source>A new project is being created.</source>
-        <translation type="unfinished">A new project is being created.</translation>
+        <translation>新しいプロジェクトを作成しています。</translation>
     </message>
     <message>
         <source>A playlist timeline is open and it will be reset.
 
 Do you want to save the playlist first?</source>
-        <translation type="unfinished">A playlist timeline is open and it will be reset.
+        <translation>プレイリストのタイムラインが開いており、リセットされます。
 
-Do you want to save the playlist first?</translation>
+先にプレイリストを保存しますか?</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished">Open...</translation>
+        <translation>開く…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Save As...</translation>
+        <translation>名前を付けて保存…</translation>
     </message>
     <message>
         <source>Close Playlist Editor</source>
-        <translation type="unfinished">Close Playlist Editor</translation>
+        <translation>プレイリストエディターを閉じる</translation>
     </message>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>Open Scheduling Screen</source>
-        <translation type="unfinished">Open Scheduling Screen</translation>
+        <translation>スケジュール画面を開く</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished">Render</translation>
+        <translation>レンダリング</translation>
     </message>
     <message>
         <source>Render as HPX (Art-Net Record)...</source>
-        <translation type="unfinished">Render as HPX (Art-Net Record)...</translation>
+        <translation>HPX としてレンダリング (Art-Net レコード)…</translation>
     </message>
     <message>
         <source>Render as MP4 (Video)...</source>
-        <translation type="unfinished">Render as MP4 (Video)...</translation>
+        <translation>MP4 としてレンダリング (動画)…</translation>
     </message>
     <message>
         <source>A render is already running.</source>
-        <translation type="unfinished">A render is already running.</translation>
+        <translation>レンダリングはすでに実行中です。</translation>
     </message>
     <message>
         <source>The timeline is empty. Add at least one animation before rendering.</source>
-        <translation type="unfinished">The timeline is empty. Add at least one animation before rendering.</translation>
+        <translation>タイムラインが空です。レンダリングする前にアニメーションを 1 つ以上追加してください。</translation>
     </message>
     <message>
         <source>The file name contains characters that are not allowed: %1</source>
-        <translation type="unfinished">The file name contains characters that are not allowed: %1</translation>
+        <translation>ファイル名に使用できない文字が含まれています: %1</translation>
     </message>
     <message>
         <source>The playlist preview is not ready.</source>
-        <translation type="unfinished">The playlist preview is not ready.</translation>
+        <translation>プレイリストプレビューの準備ができていません。</translation>
     </message>
     <message>
         <source>The patch has no groups to render.</source>
-        <translation type="unfinished">The patch has no groups to render.</translation>
+        <translation>パッチにレンダリングするグループがありません。</translation>
     </message>
     <message>
         <source>The selected group for the video could not be found.</source>
-        <translation type="unfinished">The selected group for the video could not be found.</translation>
+        <translation>動画用に選択したグループが見つかりません。</translation>
     </message>
     <message>
         <source>Set Target Group</source>
-        <translation type="unfinished">Set Target Group</translation>
+        <translation>対象グループを設定</translation>
     </message>
     <message>
         <source>Select Target Group:</source>
-        <translation type="unfinished">Select Target Group:</translation>
+        <translation>対象グループを選択:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The output is busy and did not pause in time; the source was not added. Please try again.</source>
-        <translation type="unfinished">The output is busy and did not pause in time; the source was not added. Please try again.</translation>
+        <translation>出力がビジー状態で時間内に一時停止できなかったため、ソースは追加されませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Add Source</source>
-        <translation type="unfinished">Add Source</translation>
+        <translation>ソースを追加</translation>
     </message>
     <message>
         <source>Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</source>
-        <translation type="unfinished">Supported Files (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;Animation Files (*.hanim);;Image Files (*.png *.jpg *.jpeg *.bmp);;Video Files (*.mp4 *.avi *.mov *.mkv);;Audio Files (*.mp3 *.wav)</translation>
+        <translation>対応ファイル (*.hanim *.png *.jpg *.jpeg *.bmp *.mp4 *.avi *.mov *.mkv *.mp3 *.wav);;アニメーションファイル (*.hanim);;画像ファイル (*.png *.jpg *.jpeg *.bmp);;動画ファイル (*.mp4 *.avi *.mov *.mkv);;オーディオファイル (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>The animation file could not be opened: %1</source>
-        <translation type="unfinished">The animation file could not be opened: %1</translation>
+        <translation>アニメーションファイルを開けませんでした: %1</translation>
     </message>
     <message>
         <source>Invalid animation file (missing preset id): %1</source>
-        <translation type="unfinished">Invalid animation file (missing preset id): %1</translation>
+        <translation>無効なアニメーションファイルです (プリセット ID がありません): %1</translation>
     </message>
     <message>
         <source>The animation file could not be loaded: %1</source>
-        <translation type="unfinished">The animation file could not be loaded: %1</translation>
+        <translation>アニメーションファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>The audio file could not be read or is corrupted.</source>
-        <translation type="unfinished">The audio file could not be read or is corrupted.</translation>
+        <translation>オーディオファイルを読み込めないか、破損しています。</translation>
     </message>
     <message>
         <source>Unsupported file format: .%1</source>
-        <translation type="unfinished">Unsupported file format: .%1</translation>
+        <translation>サポートされていないファイル形式です: .%1</translation>
     </message>
     <message>
         <source>'%1' is already in the list.</source>
-        <translation type="unfinished">'%1' is already in the list.</translation>
+        <translation>「%1」はすでに一覧にあります。</translation>
     </message>
     <message>
         <source>Kaynak '%1' başarıyla eklendi.</source>
-        <translation type="unfinished">Kaynak '%1' başarıyla eklendi.</translation>
+        <translation>ソース「%1」を追加しました。</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished">Screen Recorder</translation>
+        <translation>スクリーンレコーダー</translation>
     </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished">Project Name</translation>
+        <translation>プロジェクト名</translation>
     </message>
 </context>
 <context>
     <name>RecentProjectItemWidget</name>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished">Open Project</translation>
+        <translation>プロジェクトを開く</translation>
     </message>
     <message>
         <source>Remove Project from List</source>
-        <translation type="unfinished">Remove Project from List</translation>
+        <translation>プロジェクトを一覧から削除</translation>
     </message>
     <message>
         <source>Double-click to open</source>
-        <translation type="unfinished">Double-click to open</translation>
+        <translation>ダブルクリックで開く</translation>
     </message>
 </context>
 <context>
     <name>RecentProjectsList</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Remove this project from the recent list? The project file itself will not be deleted.</source>
-        <translation type="unfinished">Remove this project from the recent list? The project file itself will not be deleted.</translation>
+        <translation>このプロジェクトを最近の一覧から削除しますか?プロジェクトファイル自体は削除されません。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>The project was not found at the given location. The entry is being removed from the list.</source>
-        <translation type="unfinished">The project was not found at the given location. The entry is being removed from the list.</translation>
+        <translation>指定された場所にプロジェクトが見つかりませんでした。エントリを一覧から削除します。</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNoteWindow</name>
     <message>
         <source>Release Notes: v%1</source>
-        <translation type="unfinished">Release Notes: v%1</translation>
+        <translation>リリースノート: v%1</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished">Release Notes</translation>
+        <translation>リリースノート</translation>
     </message>
     <message>
         <source>background-color: rgb(0, 51, 74);</source>
-        <translation type="unfinished">background-color: rgb(0, 51, 74);</translation>
+        <translation>background-color: rgb(0, 51, 74);</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(229, 115, 42);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(229, 115, 42);</translation>
     </message>
     <message>
         <source>Release notes are not available on this computer yet.
 
 They are downloaded automatically after an update.</source>
-        <translation type="unfinished">Release notes are not available on this computer yet.
+        <translation>このコンピューターにはまだリリースノートがありません。
 
-They are downloaded automatically after an update.</translation>
+更新後に自動的にダウンロードされます。</translation>
     </message>
 </context>
 <context>
     <name>SceneProfileWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation type="unfinished">Color Space</translation>
+        <translation>色空間</translation>
     </message>
     <message>
         <source>CMY</source>
-        <translation type="unfinished">CMY</translation>
+        <translation>CMY</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished">HSL</translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished">HSV</translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>LAB</source>
-        <translation type="unfinished">LAB</translation>
+        <translation>LAB</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished">RGB</translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>YCbCr</source>
-        <translation type="unfinished">YCbCr</translation>
+        <translation>YCbCr</translation>
     </message>
     <message>
         <source>YUV</source>
-        <translation type="unfinished">YUV</translation>
+        <translation>YUV</translation>
     </message>
     <message>
         <source>XYZ</source>
-        <translation type="unfinished">XYZ</translation>
+        <translation>XYZ</translation>
     </message>
     <message>
         <source>Saved Colors</source>
-        <translation type="unfinished">Saved Colors</translation>
+        <translation>保存済みの色</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation type="unfinished">Target Color</translation>
+        <translation>目標色</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Clr 
 All</source>
-        <translation type="unfinished">Clr 
-All</translation>
+        <translation>すべて
+クリア</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation type="unfinished">R:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation type="unfinished">G:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation type="unfinished">B:</translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all colors?</source>
-        <translation type="unfinished">Are you sure you want to delete all colors?</translation>
+        <translation>すべての色を削除してもよろしいですか?</translation>
     </message>
 </context>
 <context>
     <name>SchedulingInfoWindow</name>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished">Double-click to rename</translation>
+        <translation>ダブルクリックで名前を変更</translation>
     </message>
     <message>
         <source>Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset and location.</source>
-        <translation type="unfinished">Recalculated from the schedule's date, mode (manual / sunrise / sunset), offset and location.</translation>
+        <translation>スケジュールの日付、モード (手動 / 日の出 / 日の入り)、オフセット、場所から再計算しました。</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">Always</translation>
+        <translation>常時</translation>
     </message>
     <message>
         <source>Play Forever is enabled.</source>
-        <translation type="unfinished">Play Forever is enabled.</translation>
+        <translation>「常に再生」が有効です。</translation>
     </message>
 </context>
 <context>
     <name>SchedulingSettingsWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</source>
-        <translation type="unfinished">QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
+        <translation>QGroupBox { background-color: transparent; border: 2px solid rgba(150, 150, 150, 150); border-radius: 3px; margin-top: 10px; padding: 5px; }
 QGroupBox::title { subcontrol-origin: margin; color: rgb(245, 130, 32); font-weight: bold; padding: 2px 5px; }</translation>
     </message>
     <message>
         <source>Scheduling Profile</source>
-        <translation type="unfinished">Scheduling Profile</translation>
+        <translation>スケジュールプロファイル</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Scheduling Name</source>
-        <translation type="unfinished">Scheduling Name</translation>
+        <translation>スケジュール名</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(225, 135, 60);</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</source>
-        <translation type="unfinished">NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</translation>
+        <translation>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaaNaNaNaNaNaNa</translation>
     </message>
     <message>
         <source>Scheduling Priority</source>
-        <translation type="unfinished">Scheduling Priority</translation>
+        <translation>スケジュールの優先度</translation>
     </message>
     <message>
         <source>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</source>
-        <translation type="unfinished">NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</translation>
+        <translation>NaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNaNa</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished">Country</translation>
+        <translation>国</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); border: none; width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished">State</translation>
+        <translation>州</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">City</translation>
+        <translation>都市</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(0, 255, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play Forever</source>
-        <translation type="unfinished">Play Forever</translation>
+        <translation>常に再生</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 30px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(255, 0, 0); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">File</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Open</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished">Select Color</translation>
+        <translation>色を選択</translation>
     </message>
     <message>
         <source>Scheduling Settings</source>
-        <translation type="unfinished">Scheduling Settings</translation>
+        <translation>スケジュール設定</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished">Start Date</translation>
+        <translation>開始日</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished">End Date</translation>
+        <translation>終了日</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Year</translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5501,7 +5540,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 67px; max-width: 67px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5511,63 +5550,63 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Month</translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished">Hour</translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished">Minute</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished">January</translation>
+        <translation>1 月</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished">February</translation>
+        <translation>2 月</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished">March</translation>
+        <translation>3 月</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished">April</translation>
+        <translation>4 月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished">May</translation>
+        <translation>5 月</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished">June</translation>
+        <translation>6 月</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished">July</translation>
+        <translation>7 月</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished">August</translation>
+        <translation>8 月</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished">September</translation>
+        <translation>9 月</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished">October</translation>
+        <translation>10 月</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished">November</translation>
+        <translation>11 月</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished">December</translation>
+        <translation>12 月</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5577,7 +5616,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 47px; max-width: 47px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5587,27 +5626,27 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished">Sunset</translation>
+        <translation>日の入り</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Sunrise</translation>
+        <translation>日の出</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Day</translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished">Offset</translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5617,7 +5656,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { min-width: 62px; max-width: 62px; background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5627,106 +5666,106 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">Start Time</translation>
+        <translation>開始時刻</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">End Time</translation>
+        <translation>終了時刻</translation>
     </message>
     <message>
         <source>background-color: rgba(60, 60, 60, 150);</source>
-        <translation type="unfinished">background-color: rgba(60, 60, 60, 150);</translation>
+        <translation>background-color: rgba(60, 60, 60, 150);</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background-color: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished">Thursday</translation>
+        <translation>木曜日</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished">Tuesday</translation>
+        <translation>火曜日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished">Monday</translation>
+        <translation>月曜日</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished">Wednesday</translation>
+        <translation>水曜日</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished">Saturday</translation>
+        <translation>土曜日</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished">Friday</translation>
+        <translation>金曜日</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished">Sunday</translation>
+        <translation>日曜日</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished">Weekdays</translation>
+        <translation>平日</translation>
     </message>
     <message>
         <source>Everyday</source>
-        <translation type="unfinished">Everyday</translation>
+        <translation>毎日</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished">Weekend</translation>
+        <translation>週末</translation>
     </message>
     <message>
         <source>Save and Close</source>
-        <translation type="unfinished">Save and Close</translation>
+        <translation>保存して閉じる</translation>
     </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
     <message>
         <source>Scheduling</source>
-        <translation type="unfinished">Scheduling</translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>background-color: rgb(40, 40, 40);</source>
-        <translation type="unfinished">background-color: rgb(40, 40, 40);</translation>
+        <translation>background-color: rgb(40, 40, 40);</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
+        <translation>background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Scheduling Name:</source>
-        <translation type="unfinished">Scheduling Name:</translation>
+        <translation>スケジュール名:</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
+        <translation>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Play From Scheduling</source>
-        <translation type="unfinished">Play From Scheduling</translation>
+        <translation>スケジュールから再生</translation>
     </message>
     <message>
         <source>Scheduling Priority:</source>
-        <translation type="unfinished">Scheduling Priority:</translation>
+        <translation>スケジュールの優先度:</translation>
     </message>
     <message>
         <source>QScrollArea { border: 2px solid gray; border-radius: 4px; }
@@ -5735,7 +5774,7 @@ QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; bord
 QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
 QScrollBar::handle:horizontal:pressed { background: rgba(240, 130, 42, 200); }
 QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: transparent; width: 16px; border-radius: 2px; }</source>
-        <translation type="unfinished">QScrollArea { border: 2px solid gray; border-radius: 4px; }
+        <translation>QScrollArea { border: 2px solid gray; border-radius: 4px; }
 QScrollBar { background: rgb(30, 30, 30); border: 1px solid rgba(150, 150, 150, 150); border-radius: 4px; }
 QScrollBar:horizontal { background: transparent; height: 16px; margin: 0px; border: 2px solid gray; border-radius: 3px; }
 QScrollBar::handle:horizontal { background: rgba(240, 130, 42, 255); min-width: 20px; border-radius: 3px; }
@@ -5746,21 +5785,21 @@ QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: t
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(150, 150, 150, 120); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished">Playlist</translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
         <source>New Scheduling 1</source>
-        <translation type="unfinished">New Scheduling 1</translation>
+        <translation>新規スケジュール 1</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
@@ -5770,7 +5809,7 @@ QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(2
 QSpinBox::up-button:pressed, QSpinBox::down-button:pressed { background-color: rgb(225, 110, 10); }
 QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 10px; height: 10px; }
 QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }
 QSpinBox QLineEdit { border: none; background: transparent; }
 QSpinBox::up-button, QSpinBox::down-button { background-color: black; border: none; width: 16px; border-radius: 2px; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
@@ -5780,326 +5819,326 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished">Set Priority</translation>
+        <translation>優先度を設定</translation>
     </message>
     <message>
         <source>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</source>
-        <translation type="unfinished">QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
+        <translation>QPushButton { background-color: rgb(45, 45, 45); color: rgb(255, 255, 255); border: 2px solid rgba(240, 130, 32, 255); border-radius: 5px; width: 40px; height: 40px; padding: 0px; }
 QPushButton:hover { background-color: rgba(240, 130, 32, 100); }
 QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation type="unfinished">Playlist Preview</translation>
+        <translation>プレイリストプレビュー</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished">Confirm Delete</translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Are you sure you want to delete scheduling '%1' (Sched %2)?</source>
-        <translation type="unfinished">Are you sure you want to delete scheduling '%1' (Sched %2)?</translation>
+        <translation>スケジュール「%1」(スケジュール %2) を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
-        <translation type="unfinished">Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</translation>
+        <translation>プレイリストと時間の設定は失われます。後続のスケジュールは 1 つずつ繰り上がります。この操作は元に戻せません。</translation>
     </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
     <message>
         <source>The screen image could not be captured.</source>
-        <translation type="unfinished">The screen image could not be captured.</translation>
+        <translation>画面を取り込めませんでした。</translation>
     </message>
     <message>
         <source>The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</source>
-        <translation type="unfinished">The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</translation>
+        <translation>Wayland ではデスクトップを取り込めません。X11 セッションでプログラムを起動してください (QT_QPA_PLATFORM=xcb)。</translation>
     </message>
 </context>
 <context>
     <name>SimulationExportDialog</name>
     <message>
         <source>Record Simulation</source>
-        <translation type="unfinished">Record Simulation</translation>
+        <translation>シミュレーションを録画</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished">Location</translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">Resolution</translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished">Width:</translation>
+        <translation>幅:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished">Height:</translation>
+        <translation>高さ:</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished">Keep Aspect Ratio</translation>
+        <translation>縦横比を維持</translation>
     </message>
     <message>
         <source>Duration for each animation (hh:mm:ss)</source>
-        <translation type="unfinished">Duration for each animation (hh:mm:ss)</translation>
+        <translation>各アニメーションの長さ (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Animate night cycle (17:00 -&gt; 04:00) during recording</source>
-        <translation type="unfinished">Animate night cycle (17:00 -&gt; 04:00) during recording</translation>
+        <translation>録画中にナイトサイクル (17:00 -&gt; 04:00) を再生する</translation>
     </message>
     <message>
         <source>Total Recorded: %1</source>
-        <translation type="unfinished">Total Recorded: %1</translation>
+        <translation>録画合計: %1</translation>
     </message>
     <message>
         <source>Cancel / Abort</source>
-        <translation type="unfinished">Cancel / Abort</translation>
+        <translation>キャンセル / 中止</translation>
     </message>
     <message>
         <source>Record Animation</source>
-        <translation type="unfinished">Record Animation</translation>
+        <translation>アニメーションを録画</translation>
     </message>
     <message>
         <source>Save and Finish</source>
-        <translation type="unfinished">Save and Finish</translation>
+        <translation>保存して終了</translation>
     </message>
     <message>
         <source>Save Video</source>
-        <translation type="unfinished">Save Video</translation>
+        <translation>動画を保存</translation>
     </message>
     <message>
         <source>MP4 Video (*.mp4)</source>
-        <translation type="unfinished">MP4 Video (*.mp4)</translation>
+        <translation>MP4 動画 (*.mp4)</translation>
     </message>
     <message>
         <source>Abort Recording</source>
-        <translation type="unfinished">Abort Recording</translation>
+        <translation>録画を中止</translation>
     </message>
     <message>
         <source>Recording is currently in progress. Abort this clip?</source>
-        <translation type="unfinished">Recording is currently in progress. Abort this clip?</translation>
+        <translation>現在録画中です。このクリップを中止しますか?</translation>
     </message>
     <message>
         <source>Cancel Session</source>
-        <translation type="unfinished">Cancel Session</translation>
+        <translation>セッションをキャンセル</translation>
     </message>
     <message>
         <source>Cancel the entire recording session? All recorded clips will be lost.</source>
-        <translation type="unfinished">Cancel the entire recording session? All recorded clips will be lost.</translation>
+        <translation>録画セッション全体をキャンセルしますか?録画したクリップはすべて失われます。</translation>
     </message>
     <message>
         <source>Recording...</source>
-        <translation type="unfinished">Recording...</translation>
+        <translation>録画中…</translation>
     </message>
     <message>
         <source>Record Clip</source>
-        <translation type="unfinished">Record Clip</translation>
+        <translation>クリップを録画</translation>
     </message>
 </context>
 <context>
     <name>SimulationExportSession</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>ffmpeg.exe not found!</source>
-        <translation type="unfinished">ffmpeg.exe not found!</translation>
+        <translation>ffmpeg が見つかりません!</translation>
     </message>
     <message>
         <source>Failed to start ffmpeg encoder.</source>
-        <translation type="unfinished">Failed to start ffmpeg encoder.</translation>
+        <translation>ffmpeg エンコーダーを起動できませんでした。</translation>
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished">Background music</translation>
+        <translation>BGM</translation>
     </message>
     <message>
         <source>The selected MP3 file was not found. Select another file or clear the selection.</source>
-        <translation type="unfinished">The selected MP3 file was not found. Select another file or clear the selection.</translation>
+        <translation>選択した MP3 ファイルが見つかりません。別のファイルを選択するか、選択を解除してください。</translation>
     </message>
     <message>
         <source>Failed to start recording engine.</source>
-        <translation type="unfinished">Failed to start recording engine.</translation>
+        <translation>録画エンジンを起動できませんでした。</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished">Export failed</translation>
+        <translation>書き出しに失敗しました</translation>
     </message>
     <message>
         <source>The video could not be encoded. Check the selected MP3 file and try again.</source>
-        <translation type="unfinished">The video could not be encoded. Check the selected MP3 file and try again.</translation>
+        <translation>動画をエンコードできませんでした。選択した MP3 ファイルを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Success</translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Recording saved successfully!
 %1</source>
-        <translation type="unfinished">Recording saved successfully!
+        <translation>録画を保存しました!
 %1</translation>
     </message>
     <message>
         <source>Failed to save video to destination.</source>
-        <translation type="unfinished">Failed to save video to destination.</translation>
+        <translation>動画を保存先に保存できませんでした。</translation>
     </message>
     <message>
         <source>Temporary recording file not found.</source>
-        <translation type="unfinished">Temporary recording file not found.</translation>
+        <translation>一時録画ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished">Info</translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Clip recording aborted. Previous clips are saved.</source>
-        <translation type="unfinished">Clip recording aborted. Previous clips are saved.</translation>
+        <translation>クリップの録画を中止しました。それまでのクリップは保存されています。</translation>
     </message>
 </context>
 <context>
     <name>SimulationWindow</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>書き出し</translation>
     </message>
     <message>
         <source>Record / Export</source>
-        <translation type="unfinished">Record / Export</translation>
+        <translation>録画 / 書き出し</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Realistic (New)</source>
-        <translation type="unfinished">Realistic (New)</translation>
+        <translation>リアル (新)</translation>
     </message>
     <message>
         <source>Classic (Legacy)</source>
-        <translation type="unfinished">Classic (Legacy)</translation>
+        <translation>クラシック (旧)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Simulation Guide</source>
-        <translation type="unfinished">Simulation Guide</translation>
+        <translation>シミュレーションガイド</translation>
     </message>
     <message>
         <source>CLUSTER BEING EDITED</source>
-        <translation type="unfinished">CLUSTER BEING EDITED</translation>
+        <translation>編集中のクラスター</translation>
     </message>
     <message>
         <source>All Clusters  (edit together)</source>
-        <translation type="unfinished">All Clusters  (edit together)</translation>
+        <translation>すべてのクラスター  (まとめて編集)</translation>
     </message>
     <message>
         <source>Copy this fixture to all clusters</source>
-        <translation type="unfinished">Copy this fixture to all clusters</translation>
+        <translation>この灯体をすべてのクラスターにコピー</translation>
     </message>
     <message>
         <source>LED FIXTURE</source>
-        <translation type="unfinished">LED FIXTURE</translation>
+        <translation>LED 灯体</translation>
     </message>
     <message>
         <source>Library…</source>
-        <translation type="unfinished">Library…</translation>
+        <translation>ライブラリ…</translation>
     </message>
     <message>
         <source>Pick the fixture or pixel IC used on site</source>
-        <translation type="unfinished">Pick the fixture or pixel IC used on site</translation>
+        <translation>現場で使用する灯体またはピクセル IC を選択</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Reset</translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Restore the selected fixture's parameters</source>
-        <translation type="unfinished">Restore the selected fixture's parameters</translation>
+        <translation>選択した灯体のパラメーターを元に戻す</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished">Save as…</translation>
+        <translation>名前を付けて保存…</translation>
     </message>
     <message>
         <source>Save the current parameters as a custom fixture</source>
-        <translation type="unfinished">Save the current parameters as a custom fixture</translation>
+        <translation>現在のパラメーターをカスタム灯体として保存</translation>
     </message>
     <message>
         <source>Fixture settings below apply only to "%1"  ·  %2</source>
-        <translation type="unfinished">Fixture settings below apply only to "%1"  ·  %2</translation>
+        <translation>以下の灯体設定は「%1」にのみ適用されます  ·  %2</translation>
     </message>
     <message>
         <source>Fixture settings below apply to all %1 clusters.</source>
-        <translation type="unfinished">Fixture settings below apply to all %1 clusters.</translation>
+        <translation>以下の灯体設定は %1 個すべてのクラスターに適用されます。</translation>
     </message>
     <message>
         <source>  (modified)</source>
-        <translation type="unfinished">  (modified)</translation>
+        <translation>  (変更あり)</translation>
     </message>
     <message>
         <source>PWM %1 Hz</source>
-        <translation type="unfinished">PWM %1 Hz</translation>
+        <translation>PWM %1 Hz</translation>
     </message>
     <message>
         <source>Patch %1 channel drives this emitter</source>
-        <translation type="unfinished">Patch %1 channel drives this emitter</translation>
+        <translation>パッチの %1 チャンネルがこのエミッターを駆動します</translation>
     </message>
     <message>
         <source>Wall illuminance at full white, along the beam: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</source>
-        <translation type="unfinished">Wall illuminance at full white, along the beam: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</translation>
+        <translation>フルホワイト時のビーム方向の壁面照度: 1 m ≈ %1 lx · 3 m ≈ %2 lx · 6 m ≈ %3 lx</translation>
     </message>
     <message>
         <source>Save Custom Fixture</source>
-        <translation type="unfinished">Save Custom Fixture</translation>
+        <translation>カスタム灯体を保存</translation>
     </message>
     <message>
         <source>Name of the fixture as used on site:</source>
-        <translation type="unfinished">Name of the fixture as used on site:</translation>
+        <translation>現場で使用する灯体名:</translation>
     </message>
     <message>
         <source> (custom)</source>
-        <translation type="unfinished"> (custom)</translation>
+        <translation> (カスタム)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Custom</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Based on %1</source>
-        <translation type="unfinished">Based on %1</translation>
+        <translation>%1 ベース</translation>
     </message>
     <message>
         <source>Could not save the fixture:
 %1</source>
-        <translation type="unfinished">Could not save the fixture:
+        <translation>灯体を保存できませんでした:
 %1</translation>
     </message>
     <message>
         <source>The simulation guide is missing from this build.</source>
-        <translation type="unfinished">The simulation guide is missing from this build.</translation>
+        <translation>このビルドにはシミュレーションガイドがありません。</translation>
     </message>
     <message>
         <source>The guide could not be written to:
 %1</source>
-        <translation type="unfinished">The guide could not be written to:
+        <translation>ガイドを書き込めませんでした:
 %1</translation>
     </message>
     <message>
         <source>No PDF viewer could open the guide. It is saved here:
 %1</source>
-        <translation type="unfinished">No PDF viewer could open the guide. It is saved here:
+        <translation>ガイドを開ける PDF ビューアーがありません。ここに保存されています:
 %1</translation>
     </message>
 </context>
@@ -6107,34 +6146,34 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <name>SimulationWindowLegacy</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Export</translation>
+        <translation>書き出し</translation>
     </message>
     <message>
         <source>Record / Export</source>
-        <translation type="unfinished">Record / Export</translation>
+        <translation>録画 / 書き出し</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished">Version</translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Realistic (New)</source>
-        <translation type="unfinished">Realistic (New)</translation>
+        <translation>リアル (新)</translation>
     </message>
     <message>
         <source>Classic (Legacy)</source>
-        <translation type="unfinished">Classic (Legacy)</translation>
+        <translation>クラシック (旧)</translation>
     </message>
 </context>
 <context>
     <name>SpeedWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
-        <translation type="unfinished">background-color: rgba(40, 40, 40, 255); </translation>
+        <translation>background-color: rgba(40, 40, 40, 255); </translation>
     </message>
     <message>
         <source>QSlider {
@@ -6182,7 +6221,7 @@ QSlider::handle:vertical {
 QSlider::handle:vertical:hover {
     border: 1px solid rgba(240, 130, 32, 190);
 }</source>
-        <translation type="unfinished">QSlider {
+        <translation>QSlider {
     background: transparent;
 }
 
@@ -6231,16 +6270,16 @@ QSlider::handle:vertical:hover {
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(0, 0, 0, 0);
+        <translation>background-color: rgba(0, 0, 0, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>1.0</source>
-        <translation type="unfinished">1.0</translation>
+        <translation>1.0</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>QCheckBox {
@@ -6266,7 +6305,7 @@ QCheckBox::indicator:unchecked {
     background: rgb(0, 26, 30);
 }
 </source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
     background: transparent;
     color: rgb(255, 255, 255);
     spacing: 5px;
@@ -6314,7 +6353,7 @@ QCheckBox::indicator:unchecked {
     background: rgb(0, 26, 30);
 }
 </source>
-        <translation type="unfinished">QCheckBox {
+        <translation>QCheckBox {
     background: transparent;
     color: rgb(255, 255, 255);
     spacing: 5px;
@@ -6341,196 +6380,196 @@ QCheckBox::indicator:unchecked {
     <message>
         <source>Audio
 Connection</source>
-        <translation type="unfinished">Audio
-Connection</translation>
+        <translation>オーディオ
+接続</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Loading...</translation>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>
     <name>TimelineHeader</name>
     <message>
         <source>+ Add New Layer</source>
-        <translation type="unfinished">+ Add New Layer</translation>
+        <translation>+ 新しいレイヤーを追加</translation>
     </message>
 </context>
 <context>
     <name>UniverseConfigWindow</name>
     <message>
         <source>UniverseConfigWindow</source>
-        <translation type="unfinished">UniverseConfigWindow</translation>
+        <translation>UniverseConfigWindow</translation>
     </message>
     <message>
         <source>background-color: rgb(50, 50, 50);</source>
-        <translation type="unfinished">background-color: rgb(50, 50, 50);</translation>
+        <translation>background-color: rgb(50, 50, 50);</translation>
     </message>
     <message>
         <source>color: rgb(255, 255, 255); background-color: transparent;</source>
-        <translation type="unfinished">color: rgb(255, 255, 255); background-color: transparent;</translation>
+        <translation>color: rgb(255, 255, 255); background-color: transparent;</translation>
     </message>
     <message>
         <source>Corvane:</source>
-        <translation type="unfinished">Corvane:</translation>
+        <translation>Corvane:</translation>
     </message>
     <message>
         <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Corvane NaN</source>
-        <translation type="unfinished">Corvane NaN</translation>
+        <translation>Corvane -</translation>
     </message>
     <message>
         <source>Target IP:</source>
-        <translation type="unfinished">Target IP:</translation>
+        <translation>送信先 IP:</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>BroadCast</source>
-        <translation type="unfinished">BroadCast</translation>
+        <translation>ブロードキャスト</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP Address</translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <source>-----------------</source>
-        <translation type="unfinished">-----------------</translation>
+        <translation>-----------------</translation>
     </message>
     <message>
         <source>Manual IP:</source>
-        <translation type="unfinished">Manual IP:</translation>
+        <translation>手動 IP:</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</source>
-        <translation type="unfinished">QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
+        <translation>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(130, 70, 21); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }</translation>
     </message>
     <message>
         <source>255.255.255.255</source>
-        <translation type="unfinished">255.255.255.255</translation>
+        <translation>255.255.255.255</translation>
     </message>
     <message>
         <source>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</source>
-        <translation type="unfinished">QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
+        <translation>QRadioButton { color: rgb(255, 255, 255); background-color: transparent; }</translation>
     </message>
     <message>
         <source>By Port</source>
-        <translation type="unfinished">By Port</translation>
+        <translation>ポート指定</translation>
     </message>
     <message>
         <source>By Universe </source>
-        <translation type="unfinished">By Universe </translation>
+        <translation>ユニバース指定 </translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished">Port No:</translation>
+        <translation>ポート番号:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
-        <translation type="unfinished">QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
+        <translation>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
     </message>
     <message>
         <source>Universe</source>
-        <translation type="unfinished">Universe</translation>
+        <translation>ユニバース</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished">Subnet</translation>
+        <translation>サブネット</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation type="unfinished">Net</translation>
+        <translation>ネット</translation>
     </message>
 </context>
 <context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished">MainWindow</translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>background-color:rgb(40,40,40);</source>
-        <translation type="unfinished">background-color:rgb(40,40,40);</translation>
+        <translation>background-color:rgb(40,40,40);</translation>
     </message>
     <message>
         <source>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
 QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
 QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
 QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</source>
-        <translation type="unfinished">QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
+        <translation>QTabWidget::pane { background-color: rgb(30, 30, 30); border: 2px solid rgba(150, 150, 150, 150); border-radius: 5px; }
 QTabBar::tab { background-color: black; color: white; border: 2px solid rgba(150, 150, 150, 150); border-top-left-radius: 5px; border-top-right-radius: 5px; padding: 5px 10px; }
 QTabBar::tab:selected { color: rgb(240, 130, 32); border-bottom: none; }
 QTabBar::tab:hover { background-color: rgba(240, 130, 32, 50); }</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">White</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</source>
-        <translation type="unfinished">QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
+        <translation>QComboBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 3px; }
 QComboBox QAbstractItemView { background-color: black; color: white; border: 1px solid rgb(240, 130, 32); border-radius: 5px; selection-background-color: rgb(240, 130, 32); selection-color: rgb(0, 30, 39); }
 QComboBox::drop-down { background-color: rgb(0, 50, 59); width: 16px; border-radius: 3px; }
 QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; height: 10px; }</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">None</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Luma</source>
-        <translation type="unfinished">Luma</translation>
+        <translation>輝度 (Luma)</translation>
     </message>
     <message>
         <source>Averge</source>
-        <translation type="unfinished">Averge</translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished">Median</translation>
+        <translation>中央値</translation>
     </message>
     <message>
         <source>Minimum Channel Value</source>
-        <translation type="unfinished">Minimum Channel Value</translation>
+        <translation>最小チャンネル値</translation>
     </message>
     <message>
         <source>Saturation-Luminance</source>
-        <translation type="unfinished">Saturation-Luminance</translation>
+        <translation>彩度-輝度</translation>
     </message>
     <message>
         <source>QCheckBox { background: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</source>
-        <translation type="unfinished">QCheckBox { background: transparent; color: white; spacing: 5px; }
+        <translation>QCheckBox { background: transparent; color: white; spacing: 5px; }
 QCheckBox::indicator { width: 15px; height: 15px; border: 1px solid rgba(240, 130, 32, 255); border-radius: 3px; }
 QCheckBox::indicator:checked { background-color: rgb(245, 130, 32); border: 3px solid rgb(245, 130, 32); }
 QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translation>
     </message>
     <message>
         <source>Enable Auto White</source>
-        <translation type="unfinished">Enable Auto White</translation>
+        <translation>自動白を有効化</translation>
     </message>
     <message>
         <source>background-color: rgba(255, 255, 255, 0);
 color: rgb(255, 255, 255);</source>
-        <translation type="unfinished">background-color: rgba(255, 255, 255, 0);
+        <translation>background-color: rgba(255, 255, 255, 0);
 color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>HSV-SL Factor</source>
-        <translation type="unfinished">HSV-SL Factor</translation>
+        <translation>HSV-SL 係数</translation>
     </message>
     <message>
         <source>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
@@ -6540,7 +6579,7 @@ QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bo
 QDoubleSpinBox::up-button:hover, QDoubleSpinBox::down-button:hover { background-color: rgb(255, 150, 50); }
 QDoubleSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }
 QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }</source>
-        <translation type="unfinished">QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
+        <translation>QDoubleSpinBox { background-color: rgb(0, 26, 30); color: rgb(255, 255, 255); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 4px 6px; }
 QDoubleSpinBox QLineEdit { background: transparent; color: white; padding-right: 19px; qproperty-alignment: AlignRight; }
 QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; right: 1px; top: 1px; width: 15px; background-color: black; border-radius: 2px; }
 QDoubleSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; right: 1px; bottom: 1px; width: 15px; background-color: black; border-radius: 2px; }
@@ -6555,7 +6594,7 @@ QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
 QSlider::handle:horizontal { width: 30px; height: 12px; margin-top: -6px; margin-bottom: -6px; border: none; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }
 QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }</source>
-        <translation type="unfinished">QSlider { background-color: rgba(0, 0, 0, 0); }
+        <translation>QSlider { background-color: rgba(0, 0, 0, 0); }
 QSlider::groove:horizontal { height: 4px; margin: 0px; border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(80, 80, 80)); }
 QSlider::sub-page:horizontal { background: rgb(240, 130, 32); }
 QSlider::add-page:horizontal { background: rgba(0, 0, 0, 0); }
@@ -6564,183 +6603,183 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Cold White</source>
-        <translation type="unfinished">Cold White</translation>
+        <translation>寒色白</translation>
     </message>
     <message>
         <source>Enable Auto Cold White</source>
-        <translation type="unfinished">Enable Auto Cold White</translation>
+        <translation>自動寒色白を有効化</translation>
     </message>
     <message>
         <source>Minimum Channel Value (G,B)</source>
-        <translation type="unfinished">Minimum Channel Value (G,B)</translation>
+        <translation>最小チャンネル値 (G,B)</translation>
     </message>
     <message>
         <source>Blue Weighted</source>
-        <translation type="unfinished">Blue Weighted</translation>
+        <translation>青重み付け</translation>
     </message>
     <message>
         <source>Blue Channel</source>
-        <translation type="unfinished">Blue Channel</translation>
+        <translation>青チャンネル</translation>
     </message>
     <message>
         <source>Cool Tint</source>
-        <translation type="unfinished">Cool Tint</translation>
+        <translation>寒色寄り</translation>
     </message>
     <message>
         <source>Warm White</source>
-        <translation type="unfinished">Warm White</translation>
+        <translation>暖色白</translation>
     </message>
     <message>
         <source>Enable Auto Warm White</source>
-        <translation type="unfinished">Enable Auto Warm White</translation>
+        <translation>自動暖色白を有効化</translation>
     </message>
     <message>
         <source>Minimum Channel Value (R,G)</source>
-        <translation type="unfinished">Minimum Channel Value (R,G)</translation>
+        <translation>最小チャンネル値 (R,G)</translation>
     </message>
     <message>
         <source>Red Weight</source>
-        <translation type="unfinished">Red Weight</translation>
+        <translation>赤の重み</translation>
     </message>
     <message>
         <source>Red Channel</source>
-        <translation type="unfinished">Red Channel</translation>
+        <translation>赤チャンネル</translation>
     </message>
     <message>
         <source>Warm Tint</source>
-        <translation type="unfinished">Warm Tint</translation>
+        <translation>暖色寄り</translation>
     </message>
     <message>
         <source>Smart Settings</source>
-        <translation type="unfinished">Smart Settings</translation>
+        <translation>スマート設定</translation>
     </message>
     <message>
         <source>Threshold </source>
-        <translation type="unfinished">Threshold </translation>
+        <translation>しきい値 </translation>
     </message>
     <message>
         <source>Smart Control</source>
-        <translation type="unfinished">Smart Control</translation>
+        <translation>スマート制御</translation>
     </message>
     <message>
         <source>Send Only White Ch.</source>
-        <translation type="unfinished">Send Only White Ch.</translation>
+        <translation>白チャンネルのみ送信</translation>
     </message>
 </context>
 <context>
     <name>_3DPreviewPatchWindow</name>
     <message>
         <source>3D Preview</source>
-        <translation type="unfinished">3D Preview</translation>
+        <translation>3D プレビュー</translation>
     </message>
 </context>
 <context>
     <name>_3DSceneCarouselView</name>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">Fit to Window</translation>
+        <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
         <source>Fit the whole patch into the view</source>
-        <translation type="unfinished">Fit the whole patch into the view</translation>
+        <translation>パッチ全体をビューに収める</translation>
     </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureOverlay</name>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished">Starting...</translation>
+        <translation>開始しています…</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished">Saving...</translation>
+        <translation>保存中…</translation>
     </message>
 </context>
 <context>
     <name>ilo::ScreenCaptureSelector</name>
     <message>
         <source>Screen Recorder</source>
-        <translation type="unfinished">Screen Recorder</translation>
+        <translation>スクリーンレコーダー</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished">Recording Settings</translation>
+        <translation>録画設定</translation>
     </message>
     <message>
         <source>Maximum duration:</source>
-        <translation type="unfinished">Maximum duration:</translation>
+        <translation>最大時間:</translation>
     </message>
     <message>
         <source>Frame rate:</source>
-        <translation type="unfinished">Frame rate:</translation>
+        <translation>フレームレート:</translation>
     </message>
     <message>
         <source>ILO windows during recording:</source>
-        <translation type="unfinished">ILO windows during recording:</translation>
+        <translation>録画中の ILO ウィンドウ:</translation>
     </message>
     <message>
         <source>Video recording stops automatically when it reaches this duration.</source>
-        <translation type="unfinished">Video recording stops automatically when it reaches this duration.</translation>
+        <translation>この時間に達すると動画録画は自動的に停止します。</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"> sec</translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source> FPS</source>
-        <translation type="unfinished"> FPS</translation>
+        <translation> FPS</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Make transparent</source>
-        <translation type="unfinished">Make transparent</translation>
+        <translation>透明にする</translation>
     </message>
     <message>
         <source>Leave as is</source>
-        <translation type="unfinished">Leave as is</translation>
+        <translation>そのままにする</translation>
     </message>
     <message>
         <source>Choose Snapshot or Video Recording; a green frame opens.
 Move the frame with the green button and resize it from its edges.
 The red button takes the snapshot or starts the recording; the square button stops it.</source>
-        <translation type="unfinished">Choose Snapshot or Video Recording; a green frame opens.
-Move the frame with the green button and resize it from its edges.
-The red button takes the snapshot or starts the recording; the square button stops it.</translation>
+        <translation>スナップショットまたは動画録画を選ぶと、緑の枠が開きます。
+緑のボタンで枠を移動し、端をドラッグしてサイズを変更します。
+赤いボタンでスナップショットを撮るか録画を開始し、四角いボタンで停止します。</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">Snapshot</translation>
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>Video Recording</source>
-        <translation type="unfinished">Video Recording</translation>
+        <translation>動画録画</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>ilo::playlistrender::PlaylistRenderer</name>
     <message>
         <source>There is nothing to render: the timeline is empty.</source>
-        <translation type="unfinished">There is nothing to render: the timeline is empty.</translation>
+        <translation>レンダリングするものがありません: タイムラインが空です。</translation>
     </message>
     <message>
         <source>The patch has no groups to render.</source>
-        <translation type="unfinished">The patch has no groups to render.</translation>
+        <translation>パッチにレンダリングするグループがありません。</translation>
     </message>
     <message>
         <source>The rendered file could not be moved to its final name:
 %1</source>
-        <translation type="unfinished">The rendered file could not be moved to its final name:
+        <translation>レンダリングしたファイルを最終的な名前に移動できませんでした:
 %1</translation>
     </message>
     <message>
@@ -6748,9 +6787,9 @@ The red button takes the snapshot or starts the recording; the square button sto
 
 These files were already replaced by this render:
 %1</source>
-        <translation type="unfinished">
+        <translation>
 
-These files were already replaced by this render:
+次のファイルはこのレンダリングですでに置き換えられています:
 %1</translation>
     </message>
 </context>
@@ -6758,26 +6797,26 @@ These files were already replaced by this render:
     <name>ilo::settingswindows::VideoSettingsWindow</name>
     <message>
         <source>No Video Loaded</source>
-        <translation type="unfinished">No Video Loaded</translation>
+        <translation>動画が読み込まれていません</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished">Start:</translation>
+        <translation>開始:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished">End:</translation>
+        <translation>終了:</translation>
     </message>
     <message>
         <source>Scheduling Mode Active</source>
-        <translation type="unfinished">Scheduling Mode Active</translation>
+        <translation>スケジュールモード有効</translation>
     </message>
 </context>
 <context>
     <name>updateUpdaterThread</name>
     <message>
         <source>Update could not be applied: administrator confirmation was declined or the elevated relaunch failed.</source>
-        <translation type="unfinished">Update could not be applied: administrator confirmation was declined or the elevated relaunch failed.</translation>
+        <translation>更新を適用できませんでした: 管理者の確認が拒否されたか、昇格した再起動に失敗しました。</translation>
     </message>
 </context>
 </TS>

@@ -420,8 +420,8 @@ private slots:
         QStringList names;
         for (QAction *action : menu->actions())
             names << action->text();
-        QCOMPARE(names, (QStringList{"English", "Espanol", "Deutsch", QString::fromUtf8("日本語"),
-                                     QString::fromUtf8("Türkçe")}));
+        QCOMPARE(names, (QStringList{"English", QString::fromUtf8("Español"), "Deutsch",
+                                     QString::fromUtf8("日本語"), QString::fromUtf8("Türkçe")}));
         QVERIFY(languageEntry(window, QStringLiteral("en"))->isChecked());
         QVERIFY(window.languageActions()->isExclusive());
 
@@ -429,9 +429,10 @@ private slots:
         QCOMPARE(manager->currentCode(), QStringLiteral("de"));
         QCOMPARE(store().value(QStringLiteral("ui/language")).toString(), QStringLiteral("de"));
         QCOMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().last().title, QStringLiteral("Language changed"));
+        // The message already speaks the new language.
+        QCOMPARE(seam.messages().last().title, QStringLiteral("Sprache geändert"));
         QVERIFY(seam.messages().last().text.startsWith(
-            QStringLiteral("The language has been set to Deutsch.\n\n")));
+            QStringLiteral("Die Sprache wurde auf Deutsch eingestellt.\n\n")));
 
         // A language whose catalogue is missing: a warning, and the check mark goes back.
         QTemporaryDir empty;
@@ -443,10 +444,10 @@ private slots:
         QVERIFY(languageEntry(window, QStringLiteral("de"))->isChecked());
         QVERIFY(!languageEntry(window, QStringLiteral("ja"))->isChecked());
         QCOMPARE(seam.messages().size(), 2);
-        QCOMPARE(seam.messages().last().title, QStringLiteral("Languages"));
+        QCOMPARE(seam.messages().last().title, QStringLiteral("Sprachen"));
         QCOMPARE(seam.messages().last().icon, ilo::DialogSeam::Icon::Warning);
         QCOMPARE(seam.messages().last().text,
-                 QString::fromUtf8("The language files for 日本語 are missing from this build."));
+                 QString::fromUtf8("Die Sprachdateien für 日本語 fehlen in diesem Build."));
         QVERIFY(manager->setLanguage(QStringLiteral("en")));
     }
 };

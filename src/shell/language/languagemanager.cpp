@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,7 +36,7 @@ QList<LanguageManager::Language> LanguageManager::available()
 {
     return {
         {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("English")},
-        {QStringLiteral("es"), QStringLiteral("Espanol"), QStringLiteral("Spanish")},
+        {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("Spanish")},
         {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("German")},
         {QStringLiteral("ja"), QStringLiteral("日本語"), QStringLiteral("Japanese")},
         {QStringLiteral("tr"), QStringLiteral("Türkçe"), QStringLiteral("Turkish")},
@@ -63,8 +64,10 @@ void LanguageManager::applyStartupLanguage()
 {
     const QString stored = appSettings().value(QLatin1String(kLanguageKey)).toString();
     const QString code = startupCode(stored, QLocale::system().name());
-    if (!install(code))
+    if (!install(code)) {
+        removeTranslators();
         qWarning() << "LanguageManager: no catalogue for" << code << "- texts stay in English";
+    }
     m_code = code;
 }
 
@@ -75,10 +78,9 @@ bool LanguageManager::setLanguage(const QString &code)
     if (code == m_code)
         return true;
     if (!install(code)) {
+        // The translators of the language in force were left in place.
         qWarning() << "LanguageManager: the catalogue for" << code
                    << "does not load; staying with" << m_code;
-        // The failed attempt removed the translators of the language in force: put them back.
-        install(m_code);
         return false;
     }
     m_code = code;
@@ -89,30 +91,34 @@ bool LanguageManager::setLanguage(const QString &code)
 
 bool LanguageManager::install(const QString &code)
 {
-    removeTranslators();
-    if (code == QLatin1String("en"))
+    if (code == QLatin1String("en")) {
+        removeTranslators();
         return true;
-
-    auto *program = new QTranslator(this);
-    if (program->load(QDir(m_catalogueFolder).filePath(QStringLiteral("halvora_%1.qm").arg(code)))) {
-        QCoreApplication::installTranslator(program);
-        m_programTranslator = program;
-    } else {
-        delete program;
     }
+
+    // Both catalogues are loaded before anything is removed, so a catalogue that does not load
+    // leaves the language in force untouched (its files may be gone by now).
+    auto program = std::make_unique<QTranslator>(this);
+    if (!program->load(QDir(m_catalogueFolder).filePath(QStringLiteral("halvora_%1.qm").arg(code))))
+        return false;
 
     // Qt's own texts (standard buttons, dialogs): built in when the build machine had them,
-    // else from the installed Qt. Whether they load does not matter.
-    auto *toolkit = new QTranslator(this);
+    // else from the installed Qt (Debian's qt6-translations-l10n). Whether they load does not
+    // matter.
+    auto toolkit = std::make_unique<QTranslator>(this);
     const QString toolkitFile = QStringLiteral("qtbase_%1.qm").arg(code);
-    if (toolkit->load(QStringLiteral(":/translations/") + toolkitFile)
-        || toolkit->load(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(toolkitFile))) {
-        QCoreApplication::installTranslator(toolkit);
-        m_toolkitTranslator = toolkit;
-    } else {
-        delete toolkit;
+    const bool toolkitLoaded =
+        toolkit->load(QStringLiteral(":/translations/") + toolkitFile)
+        || toolkit->load(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(toolkitFile));
+
+    removeTranslators();
+    m_programTranslator = program.release();
+    QCoreApplication::installTranslator(m_programTranslator);
+    if (toolkitLoaded) {
+        m_toolkitTranslator = toolkit.release();
+        QCoreApplication::installTranslator(m_toolkitTranslator);
     }
-    return m_programTranslator != nullptr;
+    return true;
 }
 
 void LanguageManager::removeTranslators()

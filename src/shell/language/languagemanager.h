@@ -40,7 +40,7 @@ public:
     // window exists.
     void applyStartupLanguage();
     // Switches to a supported language and stores it. False for an unsupported code or a
-    // catalogue that does not load; the previous language is then installed again.
+    // catalogue that does not load; the language in force then stays installed as it was.
     bool setLanguage(const QString &code);
     QString currentCode() const { return m_code; }
 
