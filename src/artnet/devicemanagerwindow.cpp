@@ -6,6 +6,7 @@
 #include "testbroadcastthread.h"
 
 #include "core/core.h"
+#include "artnet/artnetlog.h"
 
 #include <QDebug>
 #include <QInputDialog>
@@ -180,7 +181,7 @@ void DeviceManagerWindow::logDeviceUpdate(int index)
         return;
     const QStringList lines = ilo::deviceUpdateLogLines(core->devices.at(index), index);
     for (const QString &line : lines)
-        qDebug().noquote() << line;
+        qCDebug(lcArtNet).noquote() << line;
 }
 
 void DeviceManagerWindow::on_cbox_AllDevicesLength_currentIndexChanged(int index)
@@ -215,7 +216,7 @@ void DeviceManagerWindow::on_cbox_AllDevicesLength_currentIndexChanged(int index
     }
     updateDevicesTableWidget();
     updateAddedDevicesTableWidget();
-    qDebug() << "Universal Setup Done: Mode" << choice.modeIndex << "| Length" << choice.length;
+    qCDebug(lcArtNet) << "Universal Setup Done: Mode" << choice.modeIndex << "| Length" << choice.length;
     backToRest();
     // The boxes already show the length, so these calls change nothing in the rows.
     ui->sbox_ADEnd->setValue(choice.length);

@@ -30,7 +30,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcPatchEditor, "ilo.patcheditor")
+Q_LOGGING_CATEGORY(lcPatchEditor, "ilo.patcheditor", QtWarningMsg)
 
 PatchWindow::RendererPause::RendererPause(PatchWindow *window) : m_window(window)
 {

@@ -77,7 +77,7 @@ void PlaylistWindow::openRenderDialog(int format)
         if (!isPlaylistGroup(i))
             continue;
         const QString &name = core->groups.at(i).name;
-        groups.append({i, name.trimmed().isEmpty() ? QStringLiteral("Grup %1").arg(i + 1) : name});
+        groups.append({i, name.trimmed().isEmpty() ? tr("Group %1").arg(i + 1) : name});
     }
     const QString defaultName = currentPlaylistPath.isEmpty()
                                     ? QStringLiteral("playlist_render")

@@ -48,7 +48,7 @@ void MainWindow::stopRenderThreadForClosing()
         return;
     m_renderThread->Stop();
     if (m_renderThread->isRunning() && !m_renderThread->wait(5000))
-        qWarning() << "Render thread 5 s icinde durmadi; kapanisa devam ediliyor.";
+        qWarning() << "The render thread did not stop within 5 s; closing anyway.";
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -187,7 +187,7 @@ void MainWindow::createNewProject(const QString &name, const QString &folder)
     projectProgress(100);
     updateProjectWindowTitle(QString());
     if (!saveCorvProjectToFolder(folder, name))
-        qWarning() << "createNewProject: proje iskeleti diske yazilamadi:" << folder;
+        qWarning() << "createNewProject: the project skeleton could not be written:" << folder;
     show();
 }
 

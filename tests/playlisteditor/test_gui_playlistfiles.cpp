@@ -485,11 +485,11 @@ void TestPlaylistFiles::newAndOpenAskBeforeDroppingBlocks()
     e.addThreeBlocks();
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     e.window->on_btn_New_clicked();
-    QCOMPARE(seam->messages().last().title, QStringLiteral("Yeni Proje"));
+    QCOMPARE(seam->messages().last().title, QStringLiteral("New Playlist"));
     QCOMPARE(e.window->settings().blocks.size(), 3);
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     e.window->openProjectFile(QStringLiteral("/nonexistent.hpn"));
-    QCOMPARE(seam->messages().last().title, QStringLiteral("Proje Aç"));
+    QCOMPARE(seam->messages().last().title, QStringLiteral("Open Playlist"));
     QCOMPARE(e.window->settings().blocks.size(), 3);
     // No: the reset has one layer and the zoom at 100.
     seam->messageAnswers.enqueue(DialogSeam::No);

@@ -280,8 +280,8 @@ private slots:
         QTest::mouseClick(window.rows().at(0)->form()->pushButton_2, Qt::LeftButton);
         QTRY_COMPARE(host.loaded.size(), 1);
         QTRY_COMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Hata"));
-        QCOMPARE(seam.messages().at(0).text, QString::fromUtf8("Proje dosyası yüklenirken bir hata oluştu."));
+        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Error"));
+        QCOMPARE(seam.messages().at(0).text, QStringLiteral("An error occurred while loading the project file."));
         QCOMPARE(host.mainShown, 0);
         QVERIFY(window.isVisible());
         QVERIFY(window.isEnabled());
@@ -495,7 +495,7 @@ private slots:
         OpenWindow window(&host);
         QVERIFY(window.openProjectFromPath(makeProject(m_projects, QStringLiteral("Broken"))));
         QTRY_COMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Hata"));
+        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Error"));
         QCOMPARE(host.mainShown, 0);
         QTRY_VERIFY(window.isVisible());
     }

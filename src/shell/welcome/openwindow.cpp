@@ -163,7 +163,7 @@ SplashScreen *OpenWindow::showSplash()
 
 void OpenWindow::showLoadFailure()
 {
-    critical(QStringLiteral("Hata"), QStringLiteral("Proje dosyası yüklenirken bir hata oluştu."));
+    critical(tr("Error"), tr("An error occurred while loading the project file."));
 }
 
 QString OpenWindow::autoStartProjectPath()

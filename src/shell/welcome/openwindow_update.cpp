@@ -13,6 +13,7 @@
 #include "shell/update/updaterinstaller.h"
 #include "shell/welcome/projecthost.h"
 #include "shell/windows/releasenotewindow.h"
+#include "platform/ilolog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,10 +143,10 @@ QString OpenWindow::DomainQuery(const QString &hwVersion)
     if (answered) {
         result = QString::fromUtf8(reply->readAll());
     } else {
-        qDebug() << "Start-up version query:" << reply->errorString()
+        qCDebug(lcShell) << "Start-up version query:" << reply->errorString()
                  << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!finished)
-            qDebug() << "Start-up version query timed out";
+            qCDebug(lcShell) << "Start-up version query timed out";
     }
     startupElapsedMs = clock.elapsed();
     startupHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
