@@ -19,12 +19,14 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
 
 namespace {
 
 const QLatin1String kUntitled("NaND");
+constexpr int kSavedMessageMs = 5000;
 
 bool isUntitledPath(const QString &path)
 {
@@ -193,6 +195,8 @@ bool PatchWindow::savePatchToJson(const QString &path)
     }
     // The new file is in place: only now the checkpoint of the current path goes.
     clearAutosaveCheckpoint();
+    statusBar()->showMessage(tr("Patch saved: %1").arg(QDir::toNativeSeparators(path)),
+                             kSavedMessageMs);
     return true;
 }
 

@@ -84,6 +84,9 @@ void PlaylistWindow::openRenderDialog(int format)
                                     : QFileInfo(currentPlaylistPath).completeBaseName();
     renderDialog->prepare(format == PlaylistRender::Mp4 ? PlaylistRender::Mp4 : PlaylistRender::Hpx,
                           timelineSeconds, groups, defaultName);
+    // Renders of a project go into the project's folder (the Documents folder without one).
+    if (projectIsOpen() && QFileInfo(*projectDirectory).isDir())
+        renderDialog->setDefaultLocation(*projectDirectory);
     renderDialog->show();
     renderDialog->raise();
     renderDialog->activateWindow();

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,6 +214,9 @@ void TestGuiPatchFiles::saveOpenSaveGivesTheSameBytes()
     const QString path = QDir(project).filePath(QStringLiteral("show.hpatch"));
     QVERIFY(window.savePatchToJson(path));
     QCOMPARE(window.patchFilePathValue(), QStringLiteral("NaND")); // a project save keeps it
+    // The save says so in the window's status bar.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Patch saved: %1").arg(QDir::toNativeSeparators(path)));
     const QByteArray first = bytesOf(path);
     const QString patchFolder = QDir(project).filePath(QStringLiteral("Patch"));
     QCOMPARE(filesBelow(patchFolder),

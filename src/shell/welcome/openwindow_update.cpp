@@ -350,6 +350,13 @@ void OpenWindow::onUpdateCheckFinished(const UpdateCheck::Result &result, const 
                     + installedLine + QLatin1Char('\n') + tr("Published version: %1").arg(latest));
         return;
     case UpdateCheck::State::Failed:
+        if (!updateService->checkUrl().isValid() || updateService->checkUrl().isEmpty()) {
+            // Nothing was sent, so nothing failed to arrive.
+            showBox(owner, ilo::DialogSeam::Icon::Information,
+                    tr("No update server is configured, so updates cannot be checked.")
+                        + QStringLiteral("\n\n") + installedLine);
+            return;
+        }
         showBox(owner, ilo::DialogSeam::Icon::Warning,
                 tr("The update server could not be reached.") + QStringLiteral("\n\n")
                     + tr("Reason: %1").arg(result.errorText) + QStringLiteral("\n\n")

@@ -32,8 +32,8 @@ QString cleanAbsolute(const QString &path)
 
 QString filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-           + QStringLiteral("//IloV2//recent.json");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("IloV2/recent.json"));
 }
 
 QJsonArray read(const QString &path)
