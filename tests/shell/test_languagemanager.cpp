@@ -46,7 +46,7 @@ private slots:
     {
         const QList<LanguageManager::Language> languages = LanguageManager::available();
         QCOMPARE(languages.size(), 5);
-        const QStringList rows = {"en|English|English", "es|Espanol|Spanish", "de|Deutsch|German",
+        const QStringList rows = {"en|English|English", QString::fromUtf8("es|Español|Spanish"), "de|Deutsch|German",
                                   QString::fromUtf8("ja|日本語|Japanese"),
                                   QString::fromUtf8("tr|Türkçe|Turkish")};
         for (int i = 0; i < languages.size(); ++i) {
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(":/translations/halvora_%1.qm").arg(code)));
         // Texts of several windows are in each catalogue, so a translator finds them to fill.
         const QList<QPair<const char *, const char *>> samples = {
-            {"AboutWindow", "Version: v%1rv%2"},
+            {"AboutWindow", "Version: %1"},
             {"OpenWindow", "version: %1"},
             {"ReleaseNoteWindow", "Release Notes: v%1"},
             {"OptionsWindow", "Patch AutoSave"},

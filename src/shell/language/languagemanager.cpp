@@ -35,7 +35,7 @@ QList<LanguageManager::Language> LanguageManager::available()
 {
     return {
         {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("English")},
-        {QStringLiteral("es"), QStringLiteral("Espanol"), QStringLiteral("Spanish")},
+        {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("Spanish")},
         {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("German")},
         {QStringLiteral("ja"), QStringLiteral("日本語"), QStringLiteral("Japanese")},
         {QStringLiteral("tr"), QStringLiteral("Türkçe"), QStringLiteral("Turkish")},
