@@ -168,7 +168,11 @@ bool OpenWindow::CheckVersion()
         return true;
     const QString answer = DomainQuery(QStringLiteral("check_latest"));
     if (answer == QLatin1String(kNoAnswer) || answer.isEmpty()) {
-        qWarning() << "Start-up version check: no answer";
+        // Without an update server nothing was asked: that is no fault worth a warning.
+        if (startupError.startsWith(QLatin1String("disabled")))
+            qCDebug(lcShell) << "Start-up version check: no update server is configured";
+        else
+            qWarning() << "Start-up version check: no answer";
         recordStartupCheck(UpdateCheck::State::Failed, QString(), QString(),
                            startupError.isEmpty() ? QStringLiteral("empty answer") : startupError);
         return true;
