@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "artnet/artnetlog.h"
+#include "artnet/spinboxrangehint.h"
 
 #include <QDebug>
 #include <QInputDialog>
@@ -58,6 +59,10 @@ DeviceManagerWindow::DeviceManagerWindow(Core *core, QWidget *parent)
     customLengthPrompt = [this] { return askCustomChannelLength(this); };
 
     ui->setupUi(this);
+    // A number past a box's range is refused with the range named, never changed silently.
+    ilo::SpinBoxRangeHint::attach(ui->sbox_UniverseNumber, tr("Universe"));
+    ilo::SpinBoxRangeHint::attach(ui->sbox_Port, tr("Port"));
+    ilo::SpinBoxRangeHint::attach(ui->sbox_BindIndex, tr("Bind Index"));
 
     testTypeOverlay = std::make_unique<QLabel>();
     testTypeOverlay->setStyleSheet(QStringLiteral("background-color:rgba(60,60,60,120);"));
