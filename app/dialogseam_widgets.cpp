@@ -1,5 +1,7 @@
 #include "dialogseam_widgets.h"
 
+#include "platform/dialogstartfolder.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -76,24 +78,25 @@ ilo::DialogSeam::Button WidgetsDialogSeam::message(const Message &request)
 QString WidgetsDialogSeam::openFileName(const FileRequest &request)
 {
     return onGuiThread([&request] {
-        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
-                                            request.filter);
+        return QFileDialog::getOpenFileName(request.parent, request.caption,
+                                            ilo::dialogStartPath(request), request.filter);
     });
 }
 
 QStringList WidgetsDialogSeam::openFileNames(const FileRequest &request)
 {
     return onGuiThread([&request] {
-        return QFileDialog::getOpenFileNames(request.parent, request.caption, request.directory,
-                                             request.filter);
+        return QFileDialog::getOpenFileNames(request.parent, request.caption,
+                                             ilo::dialogStartPath(request), request.filter);
     });
 }
 
 QString WidgetsDialogSeam::saveFileName(const FileRequest &request)
 {
     return onGuiThread([&request] {
-        return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
-                                            request.filter, request.selectedFilter);
+        return QFileDialog::getSaveFileName(request.parent, request.caption,
+                                            ilo::dialogStartPath(request), request.filter,
+                                            request.selectedFilter);
     });
 }
 
@@ -101,7 +104,7 @@ QString WidgetsDialogSeam::existingDirectory(const FileRequest &request)
 {
     return onGuiThread([&request] {
         return QFileDialog::getExistingDirectory(request.parent, request.caption,
-                                                 request.directory);
+                                                 ilo::dialogStartPath(request));
     });
 }
 

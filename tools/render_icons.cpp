@@ -1,11 +1,16 @@
 // Renders the icon of every root animation preset into the resource folder:
 // resources/icons/animationIcons/<icon name>.png, each a 256x256 picture at time 2.0 with the
 // audio levels that preset icons use (low 0.8, mid 0.5, high 0.3).
+// With --ui it draws the interface icons instead (buttons, menus, cursors; uiicons.cpp) into
+// resources/uiicons/<path>.png, 64x64 unless --size says otherwise; the program embeds them
+// under ":/icons/<path>".
 //
 //   render_icons [--out FOLDER] [--size PIXELS] [--only TYPE[,TYPE...]]
+//   render_icons --ui [--out FOLDER] [--size PIXELS]
 
 #include "animation/animationfactory.h"
 #include "core/core.h"
+#include "uiicons.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -41,6 +46,27 @@ bool writePng(const QImage &image, const QString &path, QString *error)
     return true;
 }
 
+// Draws every interface icon into `outDir`; the exit status of the tool.
+int writeUiIcons(const QDir &outDir, int size)
+{
+    QTextStream out(stdout);
+    int failed = 0;
+    const QList<uiicons::Icon> icons = uiicons::all();
+    for (const uiicons::Icon &icon : icons) {
+        const QString path = outDir.filePath(icon.path);
+        QString error;
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())
+            || !writePng(uiicons::render(icon, size), path, &error)) {
+            qWarning("cannot write %s: %s", qPrintable(path), qPrintable(error));
+            ++failed;
+            continue;
+        }
+        out << path << '\n';
+    }
+    out << icons.size() - failed << " interface icons written, " << failed << " failed\n";
+    return failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,11 +84,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption sizeOption("size", "Icon width and height.", "PIXELS",
                                         QString::number(kIconSize));
     const QCommandLineOption onlyOption("only", "Comma-separated type numbers.", "TYPES");
-    parser.addOptions({outOption, sizeOption, onlyOption});
+    const QCommandLineOption uiOption("ui", "Draw the interface icons into resources/uiicons.");
+    parser.addOptions({outOption, sizeOption, onlyOption, uiOption});
     parser.process(app);
 
-    const QDir outDir(parser.value(outOption));
-    const int size = parser.value(sizeOption).toInt();
+    const bool ui = parser.isSet(uiOption);
+    const QDir outDir(ui && !parser.isSet(outOption)
+                          ? QStringLiteral(ILO_SOURCE_DIR "/resources/uiicons")
+                          : parser.value(outOption));
+    const int size = ui && !parser.isSet(sizeOption) ? 64 : parser.value(sizeOption).toInt();
     if (size <= 0 || size > 4096) {
         qCritical("invalid icon size %s", qPrintable(parser.value(sizeOption)));
         return 2;
@@ -71,6 +101,8 @@ int main(int argc, char *argv[])
         qCritical("cannot create %s", qPrintable(outDir.path()));
         return 2;
     }
+    if (ui)
+        return writeUiIcons(outDir, size);
     QSet<int> only;
     for (const QString &part : parser.value(onlyOption).split(',', Qt::SkipEmptyParts))
         only.insert(part.trimmed().toInt());

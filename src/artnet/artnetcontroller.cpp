@@ -90,7 +90,7 @@ void ArtNetController::initialArtNetProtocol()
                                     << "Poll target:" << pollTarget.toString();
         if (socket->socketDescriptor() != -1) {
             if (const int error = ilo::ignoreIcmpErrors(*socket))
-                qCDebug(lcArtNet) << "SIO_UDP_CONNRESET ayarlanamadi:" << error;
+                qCDebug(lcArtNet) << "SIO_UDP_CONNRESET could not be set:" << error;
         }
     } else {
         qCDebug(lcArtNet).noquote() << "Art-Net bind FAILED:" << socket->errorString();

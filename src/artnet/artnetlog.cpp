@@ -1,3 +1,3 @@
 #include "artnetlog.h"
 
-Q_LOGGING_CATEGORY(lcArtNet, "ilo.artnet")
+Q_LOGGING_CATEGORY(lcArtNet, "ilo.artnet", QtWarningMsg)

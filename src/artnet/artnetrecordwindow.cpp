@@ -70,8 +70,9 @@ const char *const kWiredSyncTip =
     "  every cable-synchronized TOV6S runs at the same pace.\n"
     "  Your FPS setting itself is not touched.";
 
-const char *const kPeriodModeBlockedTip =
-    "Birden fazla grup varken periyot bazli kayit gruplar arasi senkronizasyonu bozar";
+const char *const kPeriodModeBlockedTip = QT_TRANSLATE_NOOP(
+    "ArtNetRecordWindow",
+    "With more than one group, recording by periods breaks the synchronisation between groups");
 
 bool confirm(QWidget *parent, const QString &text)
 {
@@ -248,7 +249,7 @@ void ArtNetRecordWindow::refreshPeriodModeAvailability()
     }
     item->setEnabled(false);
     item->setForeground(QColor(105, 105, 105));
-    item->setToolTip(QString::fromUtf8(kPeriodModeBlockedTip));
+    item->setToolTip(tr(kPeriodModeBlockedTip));
     if (ui->cBox_LengthMode->currentIndex() == ilo::RecordPeriods)
         ui->cBox_LengthMode->setCurrentIndex(ilo::RecordManual);
 }
@@ -341,8 +342,8 @@ void ArtNetRecordWindow::startRecording()
 
     int mode = ui->cBox_LengthMode->currentIndex();
     if (mode == ilo::RecordPeriods && !periodModeAllowed(core)) {
-        qWarning().noquote() << "[RECORD] Cok gruplu yapida periyot bazli kayit kullanilamaz; "
-                                "Manual moda dusuldu.";
+        qWarning().noquote() << "[RECORD] Recording by periods is not available with several groups; "
+                                "falling back to manual mode.";
         refreshPeriodModeAvailability();
         mode = ilo::RecordManual;
     }

@@ -3,6 +3,7 @@
 
 #include "artnet/newcorvanes.h"
 #include "artnet/portaddress.h"
+#include "artnet/spinboxrangehint.h"
 #include "core/model/artnet.h"
 #include "artnet/targetipcombo.h"
 #include "platform/dialogseam.h"
@@ -107,6 +108,15 @@ CorvaneWindow::CorvaneWindow(Core *core, QWidget *parent)
         box->setMaximum(15);
     for (QSpinBox *box : {ui->sbox_SnglNet, ui->sbox_MltpNetS, ui->sbox_MltpNetE})
         box->setMaximum(127);
+    // A number past a box's range is refused with the range named, never changed silently.
+    for (QSpinBox *box : {ui->sbox_SnglUniverse, ui->sbox_MltpUniverseS, ui->sbox_MltpUniverseE})
+        ilo::SpinBoxRangeHint::attach(box, tr("Universe"));
+    for (QSpinBox *box : {ui->sbox_SnglSubnet, ui->sbox_MltpSubnetS, ui->sbox_MltpSubnetE})
+        ilo::SpinBoxRangeHint::attach(box, tr("SubNet"));
+    for (QSpinBox *box : {ui->sbox_SnglNet, ui->sbox_MltpNetS, ui->sbox_MltpNetE})
+        ilo::SpinBoxRangeHint::attach(box, tr("Net"));
+    for (QSpinBox *box : {sbox_SnglPort, sbox_MltpPortS, sbox_MltpPortE})
+        ilo::SpinBoxRangeHint::attach(box, tr("Port No"));
 
     connect(ui->rd_singleAdd, &QRadioButton::clicked, this, &CorvaneWindow::onCorvaneRdCheckChanged);
     connect(ui->rd_multipAdd, &QRadioButton::clicked, this, &CorvaneWindow::onCorvaneRdCheckChanged);

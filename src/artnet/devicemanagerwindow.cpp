@@ -6,6 +6,8 @@
 #include "testbroadcastthread.h"
 
 #include "core/core.h"
+#include "artnet/artnetlog.h"
+#include "artnet/spinboxrangehint.h"
 
 #include <QDebug>
 #include <QInputDialog>
@@ -57,6 +59,10 @@ DeviceManagerWindow::DeviceManagerWindow(Core *core, QWidget *parent)
     customLengthPrompt = [this] { return askCustomChannelLength(this); };
 
     ui->setupUi(this);
+    // A number past a box's range is refused with the range named, never changed silently.
+    ilo::SpinBoxRangeHint::attach(ui->sbox_UniverseNumber, tr("Universe"));
+    ilo::SpinBoxRangeHint::attach(ui->sbox_Port, tr("Port"));
+    ilo::SpinBoxRangeHint::attach(ui->sbox_BindIndex, tr("Bind Index"));
 
     testTypeOverlay = std::make_unique<QLabel>();
     testTypeOverlay->setStyleSheet(QStringLiteral("background-color:rgba(60,60,60,120);"));
@@ -180,7 +186,7 @@ void DeviceManagerWindow::logDeviceUpdate(int index)
         return;
     const QStringList lines = ilo::deviceUpdateLogLines(core->devices.at(index), index);
     for (const QString &line : lines)
-        qDebug().noquote() << line;
+        qCDebug(lcArtNet).noquote() << line;
 }
 
 void DeviceManagerWindow::on_cbox_AllDevicesLength_currentIndexChanged(int index)
@@ -215,7 +221,7 @@ void DeviceManagerWindow::on_cbox_AllDevicesLength_currentIndexChanged(int index
     }
     updateDevicesTableWidget();
     updateAddedDevicesTableWidget();
-    qDebug() << "Universal Setup Done: Mode" << choice.modeIndex << "| Length" << choice.length;
+    qCDebug(lcArtNet) << "Universal Setup Done: Mode" << choice.modeIndex << "| Length" << choice.length;
     backToRest();
     // The boxes already show the length, so these calls change nothing in the rows.
     ui->sbox_ADEnd->setValue(choice.length);

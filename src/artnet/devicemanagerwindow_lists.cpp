@@ -37,7 +37,7 @@ enum Column : int {
 
 const char *const kHeaders[ColumnCount] = {"State",    "Device Name", "IP Address",
                                            "Port",     "Universe",    "I/O",
-                                           "Bind Index", "Channel Mode", "Ch Lenght"};
+                                           "Bind Index", "Channel Mode", "Ch Length"};
 
 const char *const kLengthSpinStyle =
     "QSpinBox { background: rgb(0,26,30); color: white; border: 1px solid #646464; padding: 2px; }"

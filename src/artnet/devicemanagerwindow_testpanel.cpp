@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "platform/dialogseam.h"
+#include "artnet/artnetlog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,7 +316,7 @@ void DeviceManagerWindow::onColorIntervalChanged()
 {
     const int start = ui->sbox_ColorStart->value();
     const int end = ui->sbox_ColorEnd->value();
-    qDebug() << "Aralık Güncellendi:" << start << "-" << end;
+    qCDebug(lcArtNet) << "Test colour interval set:" << start << "-" << end;
     testThread->setColorInterval(start, end);
     {
         const QSignalBlocker blocker(ui->sbox_ADEnd);

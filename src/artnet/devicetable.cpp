@@ -268,7 +268,7 @@ QStringList deviceUpdateLogLines(const DeviceManagerEntry &row, int index)
 
 QStringList allDevicesLengthItems()
 {
-    return {QStringLiteral("Select Lenght"), QStringLiteral("512"), QStringLiteral("1024"),
+    return {QStringLiteral("Select Length"), QStringLiteral("512"), QStringLiteral("1024"),
             QStringLiteral("2048"), QStringLiteral("4096"), QStringLiteral("Custom Channel")};
 }
 

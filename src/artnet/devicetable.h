@@ -111,7 +111,7 @@ QStringList deviceUpdateLogLines(const DeviceManagerEntry &row, int index);
 
 // ---- "Set All Devices Length:" ----
 
-// Items of the combo: "Select Lenght" (0, the resting item), "512", "1024", "2048", "4096",
+// Items of the combo: "Select Length" (0, the resting item), "512", "1024", "2048", "4096",
 // "Custom Channel" (5). Items 1..4 equal the channel-mode indexes.
 QStringList allDevicesLengthItems();
 constexpr int kAllDevicesLengthCustomIndex = 5;

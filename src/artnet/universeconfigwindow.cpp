@@ -3,6 +3,7 @@
 
 #include "artnet/corvaneedit.h"
 #include "artnet/portaddress.h"
+#include "artnet/spinboxrangehint.h"
 #include "artnet/targetipcombo.h"
 #include "core/core.h"
 
@@ -26,6 +27,11 @@ UniverseConfigWindow::UniverseConfigWindow(Core *core, QWidget *parent)
     ui->sBox_Universe->setMaximum(15);
     ui->sBox_SubNet->setMaximum(15);
     ui->sBox_Net->setMaximum(127);
+    // A number past a box's range is refused with the range named, never changed silently.
+    ilo::SpinBoxRangeHint::attach(ui->sBox_PortNo, tr("Port No"));
+    ilo::SpinBoxRangeHint::attach(ui->sBox_Universe, tr("Universe"));
+    ilo::SpinBoxRangeHint::attach(ui->sBox_SubNet, tr("SubNet"));
+    ilo::SpinBoxRangeHint::attach(ui->sBox_Net, tr("Net"));
 
     installDimmedDisabledStyles();
     applyAddressInputMode();

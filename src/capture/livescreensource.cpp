@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcLiveScreen, "ilo.capture.livescreen")
+Q_LOGGING_CATEGORY(lcLiveScreen, "ilo.capture.livescreen", QtWarningMsg)
 
 namespace ilo {
 

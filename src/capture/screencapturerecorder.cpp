@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcRecorder, "ilo.capture.recorder")
+Q_LOGGING_CATEGORY(lcRecorder, "ilo.capture.recorder", QtWarningMsg)
 
 namespace ilo {
 
@@ -430,7 +430,7 @@ void ScreenCaptureRecorder::stopVideo(bool discard)
     }
 
     if (m_repeated > 0)
-        qCDebug(lcRecorder) << "[ScreenCaptureRecorder] tekrarlanan kare:" << m_repeated;
+        qCDebug(lcRecorder) << "[ScreenCaptureRecorder] repeated frames:" << m_repeated;
     FfmpegPipeEncoder *encoder = m_encoder;
     const auto failed = m_encoderFailed;
     QPointer<ScreenCaptureRecorder> self(this);

@@ -111,8 +111,8 @@ AutoShiftDialog::AutoShiftDialog(const AutoShiftSettings &settings, const QStrin
             if (QStandardItem *item = model->item(kPeriodsIndex)) {
                 item->setEnabled(false);
                 item->setForeground(QColor(105, 105, 105));
-                item->setToolTip(QStringLiteral("Birden fazla grup varken periyot birimi gruplar "
-                                                "arasi senkronizasyonu bozar"));
+                item->setToolTip(tr("With more than one group, the period unit breaks the "
+                                                   "synchronisation between groups"));
             }
         }
     }

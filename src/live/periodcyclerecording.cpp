@@ -84,8 +84,8 @@ PeriodCycleRecording requestPeriodCycleRecording(Core &core, int cycles,
                                                  const std::function<void()> &startAutoShift)
 {
     if (realGroupCount(core) >= 2) {
-        qWarning().noquote() << "[RECORD] Cok gruplu yapida periyot dongusu kaydi kullanilamaz; "
-                                "sabit kare hedefiyle devam ediliyor.";
+        qWarning().noquote() << "[RECORD] Period cycle recording is not available with several groups; "
+                                "going on with a fixed frame target.";
         return fallback(core, cycles, false, false);
     }
     const Group *group = selectedGroup(core);

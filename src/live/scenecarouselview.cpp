@@ -11,6 +11,7 @@
 #include <QVariantAnimation>
 
 #include <cmath>
+#include "platform/ilolog.h"
 
 namespace {
 
@@ -405,11 +406,10 @@ void SceneCarouselView::finishExpansion(VideoSceneItem *item, const QPointF &tar
 
 void SceneCarouselView::setSceneExpandState(bool expand, bool animate)
 {
-    qDebug() << "--> setSceneExpandState CALLED with state:" << expand << " animate:" << animate
-             << " isLoading:" << m_loading;
+    qCDebug(lcLive) << "setSceneExpandState: expand" << expand << "animate" << animate << "loading"
+                    << m_loading;
     stopExpandAnim();
     if (!expand) {
-        qDebug() << "### SceneCarouselView::setSceneExpandState(FALSE) - Collapse başlatılıyor.";
         stopExpandAnim();
         if (m_groupItem && m_groupItem->parentItem()) {
             rememberDesignGeometry(m_groupItem->pos(), m_groupItem->scale());
@@ -432,7 +432,6 @@ void SceneCarouselView::setSceneExpandState(bool expand, bool animate)
     if (m_items.isEmpty() || m_currentIndex >= m_items.size() || !item
         || (item->isExpanded() && item->isVisible()))
         return;
-    qDebug() << "### SceneCarouselView::setSceneExpandState(TRUE) - Expand başlatılıyor.";
     stopExpandAnim();
     item->setVisible(true);
     item->setOpacity(1.0);

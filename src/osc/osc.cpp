@@ -7,7 +7,7 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
-Q_LOGGING_CATEGORY(lcOsc, "ilo.osc")
+Q_LOGGING_CATEGORY(lcOsc, "ilo.osc", QtWarningMsg)
 
 OSC::OSC(QObject *parent) : QObject(parent), udpSocket(new QUdpSocket(this))
 {
@@ -19,7 +19,7 @@ void OSC::startListening(quint16 listenPort)
     port = listenPort;
     isListening = udpSocket->bind(QHostAddress::Any, port, QAbstractSocket::ShareAddress);
     if (!isListening)
-        qDebug() << "Port baglanamadi!" << udpSocket->errorString();
+        qCWarning(lcOsc) << "OSC: the listening port could not be bound:" << port << udpSocket->errorString();
 }
 
 void OSC::onReadyRead()
@@ -36,7 +36,7 @@ void OSC::processDatagram(const QByteArray &payload)
 {
     const ilo::osc::DecodedDatagram decoded = ilo::osc::decodeDatagram(payload);
     // Texts from the network are shortened before they reach the log.
-    qCDebug(lcOsc).noquote() << "Adres:" << decoded.address.left(256)
+    qCDebug(lcOsc).noquote() << "Address:" << decoded.address.left(256)
                              << "Tags:" << decoded.typeTags.left(64);
     if (!decoded.problem.isEmpty())
         qCDebug(lcOsc).noquote() << decoded.problem;

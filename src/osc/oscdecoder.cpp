@@ -80,10 +80,10 @@ struct SubCommand {
 
 // Numeric sub-commands, tested after "/parameters/" and "/color/", in this order.
 const SubCommand kSubCommands[] = {
-    {"/enhancement/", "enhancement/", "Hata: Enhancement verisi için yeterli byte yok!"},
-    {"/frame/", "frame/", "Hata: Frame verisi için paket boyutu yetersiz!"},
-    {"/audio/", "audio/", "Hata: Audio verisi için paket boyutu yetersiz!"},
-    {"/fade/", "fade/", "Hata: Fade verisi için paket boyutu yetersiz!"},
+    {"/enhancement/", "enhancement/", "OSC: not enough bytes for the enhancement value; dropped"},
+    {"/frame/", "frame/", "OSC: packet too short for the frame value; dropped"},
+    {"/audio/", "audio/", "OSC: packet too short for the audio value; dropped"},
+    {"/fade/", "fade/", "OSC: packet too short for the fade value; dropped"},
 };
 
 void decodeControl(const QByteArray &payload, const QList<QString> &segments, int dataOffset,
@@ -153,8 +153,8 @@ void decodeControl(const QByteArray &payload, const QList<QString> &segments, in
         if (!tags.contains(QLatin1Char('s')))
             return;
         if (dataOffset >= payload.size()) {
-            result.problem = QString::fromUtf8(
-                "Hata: Preset string verisi için dataOffset paket boyutundan büyük!");
+            result.problem = QStringLiteral(
+                "OSC: the preset name starts past the end of the packet; dropped");
             return;
         }
         OscCommand command = base;

@@ -2,6 +2,8 @@
 
 #include "packetnames.h"
 
+#include <QCoreApplication>
+
 namespace PacketLog {
 
 namespace {
@@ -412,11 +414,13 @@ bool PacketFilter::matches(const PacketRecord &record, const QString &info) cons
 
 QStringList PacketFilter::helpLines()
 {
+    const QString sourceOrDestination =
+        QCoreApplication::translate("PacketFilter", "source or destination");
     return {
         QStringLiteral("ip.src == 192.168.1.50"),
         QStringLiteral("ip.dst == 192.168.1.50"),
-        QStringLiteral("ip.addr == 192.168.1.50      (kaynak ya da hedef)"),
-        QStringLiteral("udp.port == 6454             (kaynak ya da hedef)"),
+        QStringLiteral("ip.addr == 192.168.1.50      (%1)").arg(sourceOrDestination),
+        QStringLiteral("udp.port == 6454             (%1)").arg(sourceOrDestination),
         QStringLiteral("udp.srcport == 6454"),
         QStringLiteral("udp.dstport == 6454"),
         QStringLiteral("frame.len > 100"),
@@ -429,12 +433,13 @@ QStringList PacketFilter::helpLines()
         QStringLiteral("ilo.dir == out               (in)"),
         QStringLiteral("ilo.source == ilo            (capture)"),
         QString(),
-        QStringLiteral("Baglaclar:  &&  and   ||  or   !  not   ( )"),
-        QStringLiteral("Operatorler: ==  !=  >  <  >=  <=  contains"),
+        QCoreApplication::translate("PacketFilter", "Connectives:") + QStringLiteral("  &&  and   ||  or   !  not   ( )"),
+        QCoreApplication::translate("PacketFilter", "Operators:") + QStringLiteral(" ==  !=  >  <  >=  <=  contains"),
         QString(),
-        QStringLiteral("Alan adi yazmadan bir kelime yazarsan Info sutununda aranir."),
+        QCoreApplication::translate("PacketFilter",
+                                    "A word typed without a field name is searched for in the Info column."),
         QString(),
-        QStringLiteral("Ornekler:"),
+        QCoreApplication::translate("PacketFilter", "Examples:"),
         QStringLiteral("  ilo.outcome == failed || ilo.outcome == notsent"),
         QStringLiteral("  ip.dst == 192.168.1.50 && artnet.opcode == artdmx"),
         QStringLiteral("  !(artnet.opcode == artpoll)"),

@@ -5,7 +5,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcLegacyPatch, "ilo.patch.legacy")
+Q_LOGGING_CATEGORY(lcLegacyPatch, "ilo.patch.legacy", QtWarningMsg)
 
 namespace ilo {
 
@@ -23,9 +23,9 @@ struct Texts {
 PatchMessage legacyMigrationMessage(const LegacyPatchConverter::Report &report,
                                     const QString &backupPath)
 {
-    QString text = Texts::tr("Patch yeni mimariye dönüştürüldü.\n\nGruplar: %1\nCorvane: %2  (eski "
-                      "dosyada %3 corvane kaydı)\nFikstür: %4  (eski dosyada %5)\nPiksel: %6 LED "
-                      "+ %7 kinetik\nSahne nesnesi: %8")
+    QString text = Texts::tr("The patch was converted to the new layout.\n\nGroups: %1\nCorvanes: %2  "
+                             "(%3 Corvane records in the old file)\nFixtures: %4  (%5 in the old "
+                             "file)\nPixels: %6 LEDs + %7 kinetics\nScene items: %8")
                        .arg(QString::number(report.groupsAfter),
                             QString::number(report.corvanesAfter),
                             QString::number(report.corvaneRecordsBefore),
@@ -35,26 +35,28 @@ PatchMessage legacyMigrationMessage(const LegacyPatchConverter::Report &report,
                             QString::number(report.kineticsAfter),
                             QString::number(report.sceneItemsAfter));
     if (report.fixturesSplit > 0) {
-        text += Texts::tr("\n\n%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni "
-                   "mimaride her fikstür tek bir Corvane'e aittir).")
+        text += Texts::tr("\n\n%1 fixture(s) spanning more than one universe were split into parts "
+                          "(in the new layout every fixture belongs to one Corvane).")
                     .arg(report.fixturesSplit);
     }
     if (report.corvaneRecordsMerged > 0) {
-        text += Texts::tr("\n\n%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) "
-                   "paylaştığı için tek Corvane altında birleştirildi.")
+        text += Texts::tr("\n\n%1 Corvane records sharing one Art-Net address (IP + Net + Subnet + "
+                          "Universe) were merged under one Corvane.")
                     .arg(report.corvaneRecordsMerged);
     }
     if (!backupPath.isEmpty())
-        text += Texts::tr("\n\nÖzgün dosyanın yedeği:\n%1").arg(QDir::toNativeSeparators(backupPath));
-    text += Texts::tr("\n\nDönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için "
-               "kaydederken yeni bir ad sorulacaktır.");
+        text += Texts::tr("\n\nBackup of the original file:\n%1").arg(QDir::toNativeSeparators(backupPath));
+    text += Texts::tr("\n\nThe converted patch is not saved yet; saving it asks for a new name so "
+                      "that the old file is not overwritten.");
     if (!report.ledsConserved())
-        text += Texts::tr("\n\nDİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.");
+        text += Texts::tr("\n\nWARNING: the pixel count was not kept. Check the patch before using "
+                          "it in a show.");
 
     PatchMessage message;
     const bool warnings = report.hasWarnings();
     message.icon = warnings ? PatchMessage::Icon::Warning : PatchMessage::Icon::Information;
-    message.title = warnings ? Texts::tr("Dönüşüm tamamlandı (uyarılarla)") : Texts::tr("Dönüşüm tamamlandı");
+    message.title = warnings ? Texts::tr("Conversion finished (with warnings)")
+                             : Texts::tr("Conversion finished");
     message.text = text;
     if (!report.warnings.isEmpty())
         message.detailedText = report.warnings.join(QLatin1Char('\n'));

@@ -4,6 +4,7 @@
 #include "jsonread.h"
 #include "legacyscenegeometry.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -104,14 +105,14 @@ void Conversion::indexSceneItems(const QJsonArray &items)
             continue;
         }
         if (group < 0 || fixture < 0) {
-            warn(QStringLiteral("Sahne nesnesi gecersiz indeksle kaydedilmis (grp=%1, fix=%2); atlandi.")
+            warn(QCoreApplication::translate("LegacyPatchConverter", "Scene item saved with an invalid index (group %1, fixture %2); skipped.")
                      .arg(num(group), num(fixture)));
             ++m_report.sceneItemsDropped;
             continue;
         }
         const quint64 key = sceneKey(group, fixture);
         if (m_sceneItems.contains(key)) {
-            warn(QStringLiteral("Grup %1 / Fikstur %2 icin birden fazla sahne nesnesi var; ilki kullanildi.")
+            warn(QCoreApplication::translate("LegacyPatchConverter", "Group %1 / fixture %2 has more than one scene item; the first one was used.")
                      .arg(num(group), num(fixture)));
             ++m_report.sceneItemsDropped;
             continue;
@@ -129,7 +130,7 @@ void Conversion::convertFixture(int i, int j, const QJsonObject &oldFixture,
     ++m_report.fixturesBefore;
     if (records.isEmpty()) {
         ++m_report.fixturesDropped;
-        warn(QStringLiteral("Grup %1 / Fikstur %2 (\"%3\") hicbir Corvane icermiyor; aktarilamadi.")
+        warn(QCoreApplication::translate("LegacyPatchConverter", "Group %1 / fixture %2 (\"%3\") holds no Corvane; not converted.")
                  .arg(num(i), num(j), name));
         return;
     }
@@ -143,9 +144,9 @@ void Conversion::convertFixture(int i, int j, const QJsonObject &oldFixture,
     } else {
         item = defaultFrame(m_defaultOffset);
         m_defaultOffset += kDefaultFrameStep;
-        warn(QStringLiteral("Grup %1 / Fikstur %2 (\"%3\") icin sahne nesnesi yok; pikselleri "
-                            "kaybolmasin diye sahnenin sol ust kosesinde varsayilan bir cerceve "
-                            "olusturuldu, konumlandirmasi gerekir.")
+        warn(QCoreApplication::translate("LegacyPatchConverter", "Group %1 / fixture %2 (\"%3\") has no scene item; a default frame "
+                                             "was made in the top left corner of the scene so "
+                                             "that its pixels are kept. Place it where it belongs.")
                  .arg(num(i), num(j), name));
     }
 
@@ -161,8 +162,9 @@ void Conversion::convertFixture(int i, int j, const QJsonObject &oldFixture,
     if (split) {
         ++m_report.fixturesSplit;
         if (geometry.fixtureZ.size() > 1) {
-            warn(QStringLiteral("Grup %1 / Fikstur %2 (\"%3\") %4 Z katmani iceriyor ve %5 parcaya "
-                                "bolundu; derinlikli fiksturlerde parca sinirlarini gozden gecirin.")
+            warn(QCoreApplication::translate("LegacyPatchConverter", "Group %1 / fixture %2 (\"%3\") has %4 Z layers and was split "
+                                                 "into %5 parts; check the part boundaries of "
+                                                 "fixtures with depth.")
                      .arg(num(i), num(j), name, num(geometry.fixtureZ.size()),
                           num(records.size())));
         }
@@ -349,7 +351,7 @@ QJsonObject Conversion::run()
     for (quint64 key : std::as_const(m_sceneOrder)) {
         if (m_claimed.contains(key))
             continue;
-        warn(QStringLiteral("Sahne nesnesi (grup %1 / fikstur %2) hicbir fiksture denk gelmiyor; atlandi.")
+        warn(QCoreApplication::translate("LegacyPatchConverter", "Scene item (group %1 / fixture %2) matches no fixture; skipped.")
                  .arg(num(qint32(quint32(key >> 32))), num(qint32(quint32(key & 0xffffffffu)))));
         ++m_report.sceneItemsDropped;
     }
@@ -373,7 +375,7 @@ QJsonObject Conversion::run()
     result.insert(QLatin1String("uiState"), uiState);
 
     if (!m_report.ledsConserved()) {
-        warn(QStringLiteral("Piksel sayisi korunmadi: kaynak %1 LED / %2 kinetik, sonuc %3 LED / %4 kinetik.")
+        warn(QCoreApplication::translate("LegacyPatchConverter", "Pixel count not kept: source %1 LEDs / %2 kinetics, result %3 LEDs / %4 kinetics.")
                  .arg(num(m_report.ledsBefore), num(m_report.kineticsBefore),
                       num(m_report.ledsAfter), num(m_report.kineticsAfter)));
     }
@@ -405,8 +407,9 @@ QJsonObject LegacyPatchConverter::upgradePatchJson(const QJsonObject &document, 
     target = Report();
     if (!document.value(QLatin1String("corePatchData")).isArray()) {
         target.ok = false;
-        target.error = QStringLiteral("corePatchData bir dizi degil; dosya bozuk veya bu bir patch "
-                                      "dosyasi degil.");
+        target.error = QCoreApplication::translate(
+            "LegacyPatchConverter",
+            "corePatchData is not an array; the file is damaged or is not a patch file.");
         return QJsonObject();
     }
     return Conversion(document, target).run();

@@ -123,7 +123,7 @@ OverlayAdopter::Result OverlayAdopter::adopt(int position, const Overlay &overla
         }
         const QString target = chosen.isEmpty() ? QString() : safePathInFolder(m_folder, chosen);
         if (target.isEmpty()) {
-            qWarning().noquote() << "adoptOverlayImagesIntoProject: gorsel yazilamadi:"
+            qWarning().noquote() << "adoptOverlayImagesIntoProject: the image could not be written:"
                                  << QDir(m_folder).filePath(name);
             return result;
         }
@@ -131,7 +131,7 @@ OverlayAdopter::Result OverlayAdopter::adopt(int position, const Overlay &overla
             QSaveFile file(target);
             if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()
                 || !file.commit()) {
-                qWarning().noquote() << "adoptOverlayImagesIntoProject: gorsel yazilamadi:"
+                qWarning().noquote() << "adoptOverlayImagesIntoProject: the image could not be written:"
                                      << target;
                 return result;
             }

@@ -8,7 +8,7 @@
 #include <QLoggingCategory>
 #include <QUndoStack>
 
-Q_LOGGING_CATEGORY(lcPatchUndo, "ilo.patch.undo")
+Q_LOGGING_CATEGORY(lcPatchUndo, "ilo.patch.undo", QtWarningMsg)
 
 namespace ilo {
 
@@ -104,7 +104,7 @@ void PatchUndoHistory::restorePatchSnapshot(const QByteArray &snapshot)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(lcPatchUndo).noquote()
-            << "[UNDO] Snapshot cozulemedi:"
+            << "[UNDO] The snapshot could not be decoded:"
             << (error.error != QJsonParseError::NoError ? error.errorString()
                                                         : QStringLiteral("not an object"));
         return;

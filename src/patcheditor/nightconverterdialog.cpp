@@ -163,7 +163,7 @@ void NightConverterDialog::showWarning(const QString &text, bool critical)
     ilo::DialogSeam::Message message;
     message.parent = this;
     message.icon = critical ? ilo::DialogSeam::Icon::Critical : ilo::DialogSeam::Icon::Warning;
-    message.title = tr("Hata");
+    message.title = tr("Error");
     message.text = text;
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
@@ -180,7 +180,7 @@ void NightConverterDialog::loadInitialImage(const ilo::ImageAdjustmentSettings &
         previewLabel->setText(tr("Please select an image."));
         useButton->setEnabled(false);
         exportButton->setEnabled(false);
-        showWarning(tr("Resim yüklenemedi."));
+        showWarning(tr("The image could not be loaded."));
         return;
     }
     applySettings(settings);
@@ -205,7 +205,7 @@ void NightConverterDialog::onBrowseClicked()
 void NightConverterDialog::onUseImageClicked()
 {
     if (adjusted.isNull()) {
-        showWarning(tr("Kaydedilecek işlenmiş bir resim bulunamadı."));
+        showWarning(tr("There is no processed image to save."));
         return;
     }
     QString folder = outputFolder;
@@ -217,7 +217,7 @@ void NightConverterDialog::onUseImageClicked()
     // A free name: an existing picture (another overlay's, or the input itself) stays as it is.
     const QString path = ilo::freeFilePath(folder, base, QStringLiteral("png"));
     if (path.isEmpty() || !ilo::saveImageFile(adjusted, path, "PNG")) {
-        showWarning(tr("İşlenmiş son resim kaydedilemedi:") + QLatin1Char('\n')
+        showWarning(tr("The processed image could not be saved:") + QLatin1Char('\n')
                     + QDir(folder).filePath(base + QStringLiteral(".png")));
         return;
     }
@@ -229,7 +229,7 @@ void NightConverterDialog::onUseImageClicked()
 void NightConverterDialog::onExportClicked()
 {
     if (adjusted.isNull()) {
-        showWarning(tr("Dışarı aktarılacak işlenmiş bir resim bulunamadı."));
+        showWarning(tr("There is no processed image to export."));
         return;
     }
     const QFileInfo input(inputImagePath);
@@ -246,14 +246,14 @@ void NightConverterDialog::onExportClicked()
                                suffix));
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = tr("Görüntüyü Orijinal Ölçekte Kaydet");
+    request.caption = tr("Save Image at Original Scale");
     request.directory = proposed;
-    request.filter = tr("Resim Dosyası (*.%1)").arg(suffix);
+    request.filter = tr("Image File (*.%1)").arg(suffix);
     const QString path = ilo::dialogs().saveFileName(request);
     if (path.isEmpty())
         return;
     if (!ilo::saveImageFile(adjusted, path)) {
-        showWarning(tr("Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin."),
+        showWarning(tr("An error occurred while saving the file. Check the write permissions."),
                     true);
         return;
     }
@@ -261,8 +261,8 @@ void NightConverterDialog::onExportClicked()
     ilo::DialogSeam::Message message;
     message.parent = this;
     message.icon = ilo::DialogSeam::Icon::Information;
-    message.title = tr("Başarılı");
-    message.text = tr("Görüntü başarıyla dışarı aktarıldı:") + QLatin1Char('\n') + path;
+    message.title = tr("Done");
+    message.text = tr("The image was exported:") + QLatin1Char('\n') + path;
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
 }

@@ -30,7 +30,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcPatchEditor, "ilo.patcheditor")
+Q_LOGGING_CATEGORY(lcPatchEditor, "ilo.patcheditor", QtWarningMsg)
 
 PatchWindow::RendererPause::RendererPause(PatchWindow *window) : m_window(window)
 {
@@ -80,6 +80,22 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     ui->spin_PosX->setKeyboardTracking(false);
     ui->spin_PosY->setKeyboardTracking(false);
     ui->spin_Rotation->setKeyboardTracking(false);
+    // The view and tool buttons show only their pictures: each says what it does.
+    const QList<std::pair<QAbstractButton *, QString>> buttonTips{
+        {ui->btn_HidePatternLines, tr("Show or Hide the Pattern Lines")},
+        {ui->btn_ShowGrid, tr("Show Grid")},
+        {ui->btn_ShowAxes, tr("Show Axes")},
+        {ui->btn_ZoomAxis, tr("Centre the Items on the Origin")},
+        {ui->btn_ZoomIn, tr("Zoom In")},
+        {ui->btn_ZoomOut, tr("Zoom Out")},
+        {ui->btn_ZoomPatch, tr("Fit the Patch in the View")},
+        {ui->btn_selectPatch, tr("Zoom to a Drawn Rectangle")},
+        {ui->btn_DistributeH, tr("Distribute Horizontally")},
+        {ui->btn_DistributeV, tr("Distribute Vertically")},
+    };
+    for (const auto &[button, tip] : buttonTips)
+        if (button->toolTip().isEmpty())
+            button->setToolTip(tip);
 
     // The history owns the undo stack (limit 50) and dies with the window.
     m_history = std::make_unique<ilo::PatchUndoHistory>(static_cast<ilo::PatchUndoHost *>(this));

@@ -826,7 +826,7 @@ void PatchWindow::onAlignRequested(const QString &alignment)
     ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Align Items"));
     const QList<AlignUnit> units = buildAlignUnits(getSelectedLedItems(), getSelectedOverlayItems());
     if (units.size() < 2) {
-        Core::ShowMessage(QStringLiteral("Hizalama için en az 2 öğe (ya da küme) seçmelisiniz!"));
+        Core::ShowMessage(tr("Select at least 2 items (or clusters) to align."));
         return;
     }
     QRectF reference = units.first().rect;

@@ -19,12 +19,14 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPatchEditor)
 
 namespace {
 
 const QLatin1String kUntitled("NaND");
+constexpr int kSavedMessageMs = 5000;
 
 bool isUntitledPath(const QString &path)
 {
@@ -64,9 +66,9 @@ bool PatchWindow::loadPatchFromJson(const QString &path)
     const ilo::PatchFileResult result = ilo::readPatchFile(path);
     if (!result.ok()) {
         if (result.failure == ilo::PatchFileResult::Failure::Unreadable)
-            showPatchMessage(tr("Hata: Patch dosyası okunamadı."), result.error);
+            showPatchMessage(tr("Error: the patch file could not be read."), result.error);
         else
-            showPatchMessage(tr("Hata: Geçersiz JSON formatı."), result.error);
+            showPatchMessage(tr("Error: invalid JSON format."), result.error);
         return false;
     }
     if (ilo::LegacyPatchConverter::isLegacyPatch(result.document))
@@ -123,10 +125,10 @@ bool PatchWindow::convertLegacyPatch(const QString &path, const QJsonObject &doc
         ilo::DialogSeam::Message failure;
         failure.parent = this;
         failure.icon = ilo::DialogSeam::Icon::Critical;
-        failure.title = tr("Dönüşüm başarısız");
-        failure.text = tr("Patch yeni mimariye dönüştürülemedi.\n\n%1\n\nÖzgün dosyanız "
-                          "değiştirilmedi.")
-                           .arg(report.error.isEmpty() ? tr("Bilinmeyen bir veri hatası oluştu.")
+        failure.title = tr("Conversion failed");
+        failure.text = tr("The patch could not be converted to the new layout.\n\n%1\n\nYour original "
+                          "file was not changed.")
+                           .arg(report.error.isEmpty() ? tr("An unknown data error occurred.")
                                                        : report.error);
         failure.buttons = ilo::DialogSeam::Ok;
         failure.stayOnTop = true;
@@ -188,11 +190,13 @@ bool PatchWindow::savePatchToJson(const QString &path)
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
     QString error;
     if (!ilo::writePatchFile(path, buildPatchJson(true), QJsonDocument::Indented, &error)) {
-        showPatchMessage(tr("Hata: Patch dosyası kaydedilemedi."), error);
+        showPatchMessage(tr("Error: the patch file could not be saved."), error);
         return false;
     }
     // The new file is in place: only now the checkpoint of the current path goes.
     clearAutosaveCheckpoint();
+    statusBar()->showMessage(tr("Patch saved: %1").arg(QDir::toNativeSeparators(path)),
+                             kSavedMessageMs);
     return true;
 }
 

@@ -14,7 +14,7 @@ void PatchWindow::onOffsetResizeRequested(double x, double y, double width, doub
     const QList<LedItem *> fixtures = getSelectedLedItems();
     const QList<ImageOverlayItem *> overlays = getSelectedOverlayItems();
     if (fixtures.isEmpty() && overlays.isEmpty()) {
-        Core::ShowMessage(QStringLiteral("Lütfen bir fixture veya resim seçin!"));
+        Core::ShowMessage(tr("Please select a fixture or an image."));
         return;
     }
     const QPointF target(x, y);
@@ -47,7 +47,7 @@ void PatchWindow::openOffsetResizeDialog()
     const QList<LedItem *> fixtures = getSelectedLedItems();
     const QList<ImageOverlayItem *> overlays = getSelectedOverlayItems();
     if (fixtures.isEmpty() && overlays.isEmpty()) {
-        Core::ShowMessage(QStringLiteral("Lütfen bir fixture veya resim seçin!"));
+        Core::ShowMessage(tr("Please select a fixture or an image."));
         return;
     }
     if (m_offsetResizeDialog)

@@ -1,3 +1,3 @@
 #include "platformlog.h"
 
-Q_LOGGING_CATEGORY(lcPlatform, "ilo.platform")
+Q_LOGGING_CATEGORY(lcPlatform, "ilo.platform", QtWarningMsg)

@@ -140,14 +140,14 @@ bool XdgPlatformHooks::setAutoStart(bool enable)
             qCWarning(lcPlatform) << "OS AutoStart could not be written:" << path;
             return false;
         }
-        qCInfo(lcPlatform).noquote() << "OS AutoStart aktif edildi:" << executablePath();
+        qCInfo(lcPlatform).noquote() << "OS AutoStart enabled:" << executablePath();
         return true;
     }
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
         qCWarning(lcPlatform) << "OS AutoStart could not be removed:" << path;
         return false;
     }
-    qCInfo(lcPlatform) << "OS AutoStart kapatıldı.";
+    qCInfo(lcPlatform) << "OS AutoStart disabled.";
     return true;
 }
 
@@ -185,7 +185,7 @@ PlatformHooks::AssociationResult XdgPlatformHooks::registerProjectFileAssociatio
     m_runner(QStringLiteral("update-mime-database"), {dataHome() + QStringLiteral("/mime")});
     m_runner(QStringLiteral("update-desktop-database"),
              {dataHome() + QStringLiteral("/applications")});
-    qCInfo(lcPlatform).noquote() << ".hproj dosya iliskilendirmesi guncellendi:" << exe;
+    qCInfo(lcPlatform).noquote() << ".hproj file association updated:" << exe;
     return AssociationResult::Written;
 }
 

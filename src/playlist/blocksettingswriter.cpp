@@ -9,7 +9,7 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcBlockWriter, "ilo.playlist.blocksettings")
+Q_LOGGING_CATEGORY(lcBlockWriter, "ilo.playlist.blocksettings", QtWarningMsg)
 
 namespace ilo {
 
@@ -41,7 +41,7 @@ QJsonObject blockSettingsJson(const AnimationBlockParams &block, const PresetLib
     const auto it = library.find(block.presetId);
     if (it == library.end() || !it->second) {
         qCWarning(lcBlockWriter).noquote()
-            << "HPN Kayit Hatasi: Preset bulunamadi. ID:" << block.presetId.toString();
+            << "Playlist save: preset not found, id" << block.presetId.toString();
         return {};
     }
     const AnimationPreset &preset = *it->second;

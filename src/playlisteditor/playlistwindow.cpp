@@ -148,7 +148,7 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
 }
 
-void PlaylistWindow::on_btnSaveAndClose_clicked()
+void PlaylistWindow::closeEditor()
 {
     if (core)
         core->playlistEditorVisible.store(false);

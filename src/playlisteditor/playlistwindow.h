@@ -269,7 +269,8 @@ signals:
     void sourceThumbnailApplied(const QUuid &presetId);
 
 public slots:
-    void on_btnSaveAndClose_clicked();
+    // File > Close: hides the editor (its playlist stays as it is).
+    void closeEditor();
     void onTogglePreviewWindow();
     void onPreviewResized(const QSize &newSize);
     void on_btn_fitToWindow_clicked();

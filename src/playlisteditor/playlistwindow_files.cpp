@@ -38,6 +38,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include "platform/ilolog.h"
 
 namespace {
 
@@ -364,7 +365,7 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     playlistSettings.blocks = blocks;
     finalizeHpnLoading(comboIndex);
     loadPreviewGsiNorms(groups);
-    qDebug().noquote() << "HPN planı başarıyla yüklendi:" << path;
+    qCDebug(lcPlaylist).noquote() << "Playlist loaded:" << path;
     return true;
 }
 
@@ -568,8 +569,8 @@ void PlaylistWindow::on_btn_New_clicked()
 {
     if (!playlistSettings.blocks.isEmpty()) {
         const ilo::DialogSeam::Button answer =
-            ask(this, ilo::DialogSeam::Icon::Question, QStringLiteral("Yeni Proje"),
-                QStringLiteral("Mevcut projede değişiklikler var. Kaydetmek ister misin?"),
+            ask(this, ilo::DialogSeam::Icon::Question, tr("New Playlist"),
+                tr("The current playlist has changes. Do you want to save it?"),
                 ilo::DialogSeam::Yes | ilo::DialogSeam::No | ilo::DialogSeam::Cancel);
         if (answer == ilo::DialogSeam::Cancel || answer == ilo::DialogSeam::NoButton)
             return;
@@ -645,9 +646,9 @@ void PlaylistWindow::openProjectFile(const QString &path)
 {
     if (!playlistSettings.blocks.isEmpty()) {
         const ilo::DialogSeam::Button answer =
-            ask(this, ilo::DialogSeam::Icon::Question, QStringLiteral("Proje Aç"),
-                QStringLiteral("Mevcut projede değişiklikler var. Başka bir projeye geçmeden "
-                               "önce kaydetmek ister misin?"),
+            ask(this, ilo::DialogSeam::Icon::Question, tr("Open Playlist"),
+                tr("The current playlist has changes. Do you want to save it before "
+                   "opening another one?"),
                 ilo::DialogSeam::Yes | ilo::DialogSeam::No | ilo::DialogSeam::Cancel);
         if (answer == ilo::DialogSeam::Cancel || answer == ilo::DialogSeam::NoButton)
             return;
@@ -662,7 +663,7 @@ void PlaylistWindow::openProjectFile(const QString &path)
 void PlaylistWindow::on_btn_Open_clicked()
 {
     const QString path =
-        ilo::dialogs().openFileName({this, QStringLiteral("Playlist Aç"), QString(), hpnFilter});
+        ilo::dialogs().openFileName({this, tr("Open Playlist"), QString(), hpnFilter});
     if (!path.isEmpty() && QFileInfo::exists(path))
         openProjectFile(path);
 }

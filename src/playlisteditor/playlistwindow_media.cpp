@@ -24,7 +24,7 @@ QStringList PlaylistWindow::playlistGroupNames() const
         for (int i = 0; i < core->groups.size(); ++i)
             if (isPlaylistGroup(i)) {
                 const QString name = core->groups.at(i).name.trimmed();
-                names.append(name.isEmpty() ? QStringLiteral("Grup %1").arg(i + 1)
+                names.append(name.isEmpty() ? tr("Group %1").arg(i + 1)
                                             : core->groups.at(i).name);
             }
     return names;

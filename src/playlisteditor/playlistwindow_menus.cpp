@@ -40,7 +40,7 @@ void PlaylistWindow::setupPlaylistMenuBar()
     connect(saveAsAction, &QAction::triggered, this, &PlaylistWindow::on_btn_SaveAs_clicked);
     file->addSeparator();
     QAction *close = file->addAction(tr("Close Playlist Editor"));
-    connect(close, &QAction::triggered, this, &PlaylistWindow::on_btnSaveAndClose_clicked);
+    connect(close, &QAction::triggered, this, &PlaylistWindow::closeEditor);
 
     QMenu *scheduling = bar->addMenu(tr("Scheduling"));
     scheduling->setObjectName(QStringLiteral("menuPlaylistScheduling"));

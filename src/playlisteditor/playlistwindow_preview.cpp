@@ -395,7 +395,7 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
     QMap<QString, QImage> frames;
     for (auto it = canvases.cbegin(); it != canvases.cend(); ++it) {
         const QString name = core->groups.at(it.key()).name;
-        frames.insert(name.trimmed().isEmpty() ? QStringLiteral("Grup %1").arg(it.key() + 1)
+        frames.insert(name.trimmed().isEmpty() ? tr("Group %1").arg(it.key() + 1)
                                                : name,
                       it.value());
     }

@@ -77,13 +77,16 @@ void PlaylistWindow::openRenderDialog(int format)
         if (!isPlaylistGroup(i))
             continue;
         const QString &name = core->groups.at(i).name;
-        groups.append({i, name.trimmed().isEmpty() ? QStringLiteral("Grup %1").arg(i + 1) : name});
+        groups.append({i, name.trimmed().isEmpty() ? tr("Group %1").arg(i + 1) : name});
     }
     const QString defaultName = currentPlaylistPath.isEmpty()
                                     ? QStringLiteral("playlist_render")
                                     : QFileInfo(currentPlaylistPath).completeBaseName();
     renderDialog->prepare(format == PlaylistRender::Mp4 ? PlaylistRender::Mp4 : PlaylistRender::Hpx,
                           timelineSeconds, groups, defaultName);
+    // Renders of a project go into the project's folder (the Documents folder without one).
+    if (projectIsOpen() && QFileInfo(*projectDirectory).isDir())
+        renderDialog->setDefaultLocation(*projectDirectory);
     renderDialog->show();
     renderDialog->raise();
     renderDialog->activateWindow();

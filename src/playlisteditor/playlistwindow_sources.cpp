@@ -330,7 +330,7 @@ void PlaylistWindow::onAddSourceClicked()
     refreshAnimationGrid();
     if (!hasPicture)
         requestSourceThumbnail(id);
-    Core::ShowMessage(tr("Kaynak '%1' başarıyla eklendi.").arg(fileName));
+    Core::ShowMessage(tr("Source '%1' added.").arg(fileName));
 }
 
 void PlaylistWindow::startAudioExtraction(const QUuid &presetId, const QString &videoPath,

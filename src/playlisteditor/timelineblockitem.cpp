@@ -1,5 +1,6 @@
 #include "timelineblockitem.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -159,8 +160,10 @@ void TimelineBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         second.setPointSize(7);
         painter->setFont(second);
         painter->setPen(QColor(200, 200, 200));
-        const QString group = QStringLiteral("Target Group: %1")
-                                  .arg(m_groupName.isEmpty() ? QStringLiteral("Yok") : m_groupName);
+        const QString group = QCoreApplication::translate("TimelineBlockItem", "Target Group: %1")
+                                  .arg(m_groupName.isEmpty()
+                                           ? QCoreApplication::translate("TimelineBlockItem", "None")
+                                           : m_groupName);
         painter->drawText(QRectF(x0, H / 2, textWidth, H / 2 - m), Qt::AlignLeft | Qt::AlignTop,
                           QFontMetrics(second).elidedText(group, Qt::ElideRight, int(textWidth)));
     }

@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcPresetFile, "ilo.presets.file")
+Q_LOGGING_CATEGORY(lcPresetFile, "ilo.presets.file", QtWarningMsg)
 
 namespace ilo {
 

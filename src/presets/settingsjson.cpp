@@ -11,7 +11,7 @@
 
 #include <type_traits>
 
-Q_LOGGING_CATEGORY(lcSettingsJson, "ilo.presets.settingsjson")
+Q_LOGGING_CATEGORY(lcSettingsJson, "ilo.presets.settingsjson", QtWarningMsg)
 
 namespace ilo {
 

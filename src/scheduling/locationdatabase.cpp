@@ -23,7 +23,7 @@ LocationDatabase::LocationDatabase(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "populateCountriesComboBox: Dosya açılamadı." << path;
+        qWarning() << "Location database: the file could not be opened:" << path;
         return;
     }
     QByteArray bytes = file.readAll();

@@ -54,7 +54,7 @@ HpnPlaylistData parseHpnFileForRenderer(const QString &path, const BlockReader &
     HpnPlaylistData result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "HPN dosyasi okunamadi:" << path;
+        qWarning() << "Playlist file could not be read:" << path;
         return result;
     }
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();

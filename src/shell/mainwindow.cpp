@@ -62,7 +62,7 @@ void MainWindow::setupMenus()
     m_toolsMenu = new QMenu(QStringLiteral("Tools"), ui->menubar);
     m_toolsMenu->setObjectName(QStringLiteral("menuTools"));
     ui->menubar->insertMenu(ui->menuHelp->menuAction(), m_toolsMenu);
-    m_periodPlannerAction = m_toolsMenu->addAction(QStringLiteral("Periyod Planner"));
+    m_periodPlannerAction = m_toolsMenu->addAction(tr("Period Planner"));
     m_periodPlannerAction->setObjectName(QStringLiteral("actionPeriodPlanner"));
     connect(m_periodPlannerAction, &QAction::triggered, this, &MainWindow::openPeriodPlanner);
     QMenu *languages = m_toolsMenu->addMenu(tr("Languages"));

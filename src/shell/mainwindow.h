@@ -250,7 +250,11 @@ public:
     QString projectFolder() const { return currentProjectFolder; }
     QString projectName() const { return currentProjectName; }
     bool isProjectNew() const { return isNewProject; }
-    // Documents + "//IloV2//recent.json".
+    // True when the project differs from what was last saved or loaded (mainwindow_unsaved.cpp);
+    // always true while no project was saved or loaded.
+    bool hasUnsavedChanges() const;
+    void markProjectSaved();
+    // Documents/IloV2/recent.json.
     static QString recentProjectsFilePath();
     // ---- closing, exit, window geometry, update quit and auto start (mainwindow_closing.cpp,
     //      mainwindow_autostart.cpp) ----
@@ -601,6 +605,9 @@ private:
     QString currentProjectFolder = QStringLiteral("NaN");
     QString currentProjectName = QStringLiteral("NaN");
     bool isNewProject = false;
+    QByteArray projectFingerprint() const;
+    QByteArray m_savedFingerprint; // of the last save or load; empty: none
+    bool m_rebaselineAfterRestore = false; // the deferred scene restoration ends the load
     bool updateQuitPrepared = false;
     bool m_firstShowDone = false;
     bool m_backgroundHidden = false;

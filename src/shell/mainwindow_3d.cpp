@@ -11,6 +11,7 @@
 #include "live/scenecarouselview.h"
 #include "live/view3d/scenecarouselview3d.h"
 #include "patcheditor/patchwindow.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -180,7 +181,7 @@ void MainWindow::onClickedSceneVisionButton(int index)
     m_carousel->hide();
     if (disconnect(m_renderThread, &FrameRendererThread::frameReady, m_carousel,
                    &SceneCarouselView::setCurrentDisplaysFrame))
-        qDebug() << "Disconnected frameReady from SceneCarouselView";
+        qCDebug(lcShell) << "Disconnected frameReady from SceneCarouselView";
     if (!m_view3D)
         return;
     m_view3D->show();
@@ -188,7 +189,7 @@ void MainWindow::onClickedSceneVisionButton(int index)
             &_3DSceneCarouselView::UpdateLEDColors, Qt::UniqueConnection);
     connect(m_renderThread, &FrameRendererThread::pumpValuesReadyFor3D, m_view3D,
             &_3DSceneCarouselView::updatePumpLengths, Qt::UniqueConnection);
-    qDebug() << "Connected 3D signals";
+    qCDebug(lcShell) << "Connected 3D signals";
     m_view3D->startRenderer();
     twoD->setClickedState(false);
     placeLEDsIn3DView();

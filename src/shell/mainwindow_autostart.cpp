@@ -12,6 +12,7 @@
 #include "shell/startup/autosavefolder.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
+#include "platform/ilolog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +73,7 @@ void MainWindow::AutoSave()
     if (!Startup::writeFileAtomically(
             QDir(paramsFolder).filePath(QString::fromLatin1(Startup::kPresetParamsFileName)),
             params, &error))
-        qWarning() << "Ayar dosyası yazılamadı:" << error;
+        qWarning() << "Settings file could not be written:" << error;
     if (projectSaved && !Startup::replaceFolder(target, prepared.path(), &error))
         qWarning() << "AutoSave: the new autosave could not replace the previous one:" << error;
 }
@@ -123,7 +124,7 @@ void MainWindow::AutoStartPreset()
 
 void MainWindow::AutoStartRun()
 {
-    qDebug() << "AutoStartRun: no scheduling is selected.";
+    qCDebug(lcShell) << "AutoStartRun: no scheduling is selected.";
 }
 
 void MainWindow::refreshAutoStartMenuState()

@@ -15,6 +15,7 @@
 #include "live/animationblockitem.h"
 #include "live/scenesides.h"
 #include "live/thumbnailservice.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -71,7 +72,7 @@ void MainWindow::setupScreenCaptureUi()
         Core::ShowMessage(MainWindow::tr("Screen recording failed.\n%1").arg(message));
     });
     connect(m_captureRecorder, &ilo::ScreenCaptureRecorder::captureCancelled, this,
-            [] { qDebug() << "[ScreenCapture] iptal edildi"; });
+            [] { qCDebug(lcShell) << "[ScreenCapture] cancelled"; });
 }
 
 void MainWindow::setupLiveScreenButton()
@@ -116,9 +117,9 @@ void MainWindow::updateLiveScreenUiState(bool active)
     const QIcon icon = liveScreenButtonIcon(active);
     ui->btn_Capture->setIcon(icon);
     ui->btn_Capture->setToolTip(
-        active ? tr("Live Screen yayını açık\nDurdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).")
-               : tr("Live Screen\nEkranda yeşil bir çerçeve açar ve çerçevenin içini seçili\nsahnenin sol "
-                    "paneline canlı olarak yansıtır."));
+        active ? tr("Live Screen is on\nClick to stop it (the red square in the frame stops it too).")
+               : tr("Live Screen\nOpens a green frame on the screen and mirrors its inside live\ninto the "
+                    "left panel of the selected scene."));
     if (m_liveScreenAction) {
         m_liveScreenAction->setIcon(icon);
         m_liveScreenAction->setText(active ? tr("Stop Live Screen") : tr("Live Screen"));
@@ -276,5 +277,5 @@ void MainWindow::assignCapturedPresetToScene(const QUuid &id, bool left)
             return;
         }
     }
-    qWarning() << "[ScreenCapture] yeni preset butonu bulunamadi:" << id;
+    qWarning() << "[ScreenCapture] the new preset button was not found:" << id;
 }

@@ -48,7 +48,7 @@ void MainWindow::stopRenderThreadForClosing()
         return;
     m_renderThread->Stop();
     if (m_renderThread->isRunning() && !m_renderThread->wait(5000))
-        qWarning() << "Render thread 5 s icinde durmadi; kapanisa devam ediliyor.";
+        qWarning() << "The render thread did not stop within 5 s; closing anyway.";
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -66,6 +66,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (updateQuitPrepared || m_exitConfirmed) {
         // Asked already (File > Exit) or quitting for an update: no second question.
         stopRenderThreadForClosing();
+    } else if (!hasUnsavedChanges()) {
+        // Nothing changed since the last save or load: nothing to ask; the autosave is
+        // refreshed as after a save.
+        stopRenderThreadForClosing();
+        writeAutoSave = true;
     } else {
         ilo::DialogSeam::Button answer = askToSaveChanges();
         // A project made in this run is never thrown away.
@@ -94,13 +99,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::on_actionExit_triggered()
 {
-    const ilo::DialogSeam::Button answer = askToSaveChanges();
+    const bool unsaved = hasUnsavedChanges();
+    const ilo::DialogSeam::Button answer = unsaved ? askToSaveChanges() : ilo::DialogSeam::No;
     if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)
         return;
-    if (answer == ilo::DialogSeam::Yes || isNewProject) {
+    if (answer == ilo::DialogSeam::Yes || (unsaved && isNewProject))
         on_actionSave_triggered();
+    if (answer == ilo::DialogSeam::Yes || isNewProject || !unsaved)
         AutoSave();
-    }
     // The question is answered: the close below does not ask again. The render thread winds
     // down before the window goes.
     stopRenderThreadForClosing();

@@ -192,7 +192,7 @@ void MainWindow::flushDerivedPresetFiles(const QHash<QUuid, QString> &snapshot)
         if (path.isEmpty() || !QFileInfo(path).absoluteDir().exists())
             continue;
         if (!savePresetToFile(id, path))
-            qWarning().noquote() << "Turetilmis animasyon dosyasi guncellenemedi:" << path;
+            qWarning().noquote() << "Derived animation file could not be updated:" << path;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "live/scenecarouselview.h"
 #include "live/scenesides.h"
 #include "live/videosceneitem.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -400,7 +401,7 @@ void MainWindow::onUpdateSelectedSceneParam()
 {
     if (m_core.projectLoading)
         return;
-    qDebug() << "--> onUpdateSelectedSceneParam() tetiklendi.";
+    qCDebug(lcShell) << "onUpdateSelectedSceneParam()";
     ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group)
         return;
@@ -477,7 +478,7 @@ void MainWindow::updateCoreExpandState(bool expanded)
         return;
     }
     if (group->sceneIsExpanded != expanded) {
-        qDebug() << "Updating core.groups[" << index << "].sceneIsExpanded to:" << expanded;
+        qCDebug(lcShell) << "Updating core.groups[" << index << "].sceneIsExpanded to:" << expanded;
         group->sceneIsExpanded = expanded;
     }
 }
@@ -518,8 +519,8 @@ void MainWindow::applyGsiGeometrySnapshot(Core::Group &group)
     const QSize current = m_carousel ? m_carousel->size() : QSize();
     const GsiGeometrySnapshot s = ilo::scaledSnapshot(*it, current);
     if (s.carouselSize != it->carouselSize)
-        qDebug() << "applyGsiGeometrySnapshot: karusel boyutu degismis,"
-                 << "geometri oranla tasindi" << double(current.width()) / it->carouselSize.width()
+        qCDebug(lcShell) << "applyGsiGeometrySnapshot: the carousel size changed,"
+                 << "geometry scaled by" << double(current.width()) / it->carouselSize.width()
                  << double(current.height()) / it->carouselSize.height();
     if (!s.rect.isEmpty())
         group.displayRect = s.rect;

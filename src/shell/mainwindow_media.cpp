@@ -12,6 +12,7 @@
 #include "live/presetlibrarylayout.h"
 #include "live/scenesides.h"
 #include "presets/presetfile.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -95,7 +96,7 @@ QImage MainWindow::getFrameFromVideo(const QString &videoFilePath)
     // ffmpeg in its own process with a time-out: no nested event loop on the GUI thread.
     const QImage frame = ThumbnailService::grabVideoFrame(videoFilePath, 0.0, QSize(), 5000);
     if (frame.isNull())
-        qDebug() << "Failed to get a frame from the video:" << videoFilePath;
+        qCDebug(lcShell) << "Failed to get a frame from the video:" << videoFilePath;
     return frame;
 }
 

@@ -18,6 +18,7 @@
 #include "settingswindows/panels/enhancementwindow.h"
 #include "settingswindows/panels/frameeditwindow.h"
 #include "core/util/switchpair.h"
+#include "platform/ilolog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +128,7 @@ void MainWindow::handleOSC(int group, int scene, int side, int type)
     {
         const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
         if (!pause.reachedSafePoint()) {
-            qDebug() << "OSC: the output did not pause in time; type switch dropped";
+            qCDebug(lcShell) << "OSC: the output did not pause in time; type switch dropped";
             return;
         }
         stopVideoOfSide(m_core, *panel, id, left);
@@ -140,7 +141,7 @@ void MainWindow::handleOSC(int group, int scene, int side, int type)
         panel->selectedPreset = id;
     }
     showOscSelection(group, scene, id, left);
-    qDebug() << "OSC Applied to Group:" << group << "Scene:" << scene;
+    qCDebug(lcShell) << "OSC Applied to Group:" << group << "Scene:" << scene;
 }
 
 // After a remote preset selection: the side's editors follow when the addressed scene is shown,
@@ -173,7 +174,7 @@ void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QStr
         }
     }
     if (id.isNull()) {
-        qDebug() << "OSC: Preset bulunamadı:" << name;
+        qCDebug(lcShell) << "OSC: preset not found:" << name;
         return;
     }
     ilo::PanelData *panel = sidePanel(m_core, group, scene, side);
@@ -183,7 +184,7 @@ void MainWindow::handlePresetSelectByName(int gID, int sID, int side, const QStr
     {
         const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
         if (!pause.reachedSafePoint()) {
-            qDebug() << "OSC: the output did not pause in time; preset selection dropped";
+            qCDebug(lcShell) << "OSC: the output did not pause in time; preset selection dropped";
             return;
         }
         stopVideoOfSide(m_core, *panel, id, left);
@@ -207,7 +208,7 @@ void MainWindow::handleAnimParam(int group, int scene, int side, int type, const
         return;
     const ilo::AnimationPreset *shown = libraryPreset(m_core, panel->selectedPreset);
     if (!shown || shown->type != type) {
-        qDebug() << "OSC: Yanlış animasyon aktif. Hedeflenen tipe geçiliyor:" << type;
+        qCDebug(lcShell) << "OSC: another animation is shown; switching to the addressed type:" << type;
         handleOSC(g, s, side, type);
         panel = sidePanel(m_core, g, s, side);
         if (!panel)
@@ -218,7 +219,7 @@ void MainWindow::handleAnimParam(int group, int scene, int side, int type, const
     if (entry == panel->instances.end())
         return;
     ilo::AnimationInstanceData &instance = entry.value();
-    qDebug() << "OSC Gelen -> Group:" << group << "Scene:" << scene << "AnimID:" << type
+    qCDebug(lcShell) << "OSC in: group" << group << "Scene:" << scene << "AnimID:" << type
              << "Param:" << key;
 
     const bool left = side == 0;
@@ -254,7 +255,7 @@ void MainWindow::handleAnimParam(int group, int scene, int side, int type, const
         QMutexLocker lock(&m_core.parameterMutex);
         if (ilo::osc::applyParameterKey(instance.animationParams, key, value)
             == ilo::osc::KeyResult::Rejected)
-            qDebug() << "OSC: value for" << key << "is not a finite number; ignored";
+            qCDebug(lcShell) << "OSC: value for" << key << "is not a finite number; ignored";
     }
     // Only the displayed scene's editors show anything; another scene's message leaves them be.
     if (displayed) {
@@ -324,7 +325,7 @@ void MainWindow::handleAudioParam(int side, const QString &key, float value)
     }
     if (AudioReactionWindow *panel = audioReactionPanel(side == 0))
         panel->updateUI();
-    qDebug() << "Audio Param Applied -> Side:" << side << "Param:" << key << "Val:" << value;
+    qCDebug(lcShell) << "Audio Param Applied -> Side:" << side << "Param:" << key << "Val:" << value;
 }
 
 void MainWindow::handleFrameParam(int side, const QString &name, float value)
@@ -342,7 +343,7 @@ void MainWindow::handleFrameParam(int side, const QString &name, float value)
         combo->setCurrentIndex(truncatedIndex(value));
     else if (auto *slider = qobject_cast<QSlider *>(widget))
         slider->setValue(truncatedIndex(value));
-    qDebug() << "Frame Edit -> Param:" << name << "Değer:" << value;
+    qCDebug(lcShell) << "OSC frame edit:" << name << "=" << value;
 }
 
 void MainWindow::handleFadeParam(int group, int scene, int side, int type, const QString &key,
@@ -360,10 +361,10 @@ void MainWindow::handleFadeParam(int group, int scene, int side, int type, const
         ui->checkBox->setChecked(on);
         m_core.autoFadeRunning.store(on);
         m_core.fadeBarUpdatePending.store(on);
-        qDebug() << "OSC -> Fade State Güncellendi:" << on;
+        qCDebug(lcShell) << "OSC: fade state set:" << on;
     } else if (name == QLatin1String("type")) {
         ui->comboBox->setCurrentIndex(truncatedIndex(value));
-        qDebug() << "OSC -> Fade Tipi Güncellendi:" << value;
+        qCDebug(lcShell) << "OSC: fade type set:" << value;
     }
 }
 

@@ -28,6 +28,7 @@
 #include "shell/ledgridpolygons.h"
 #include "simulation/feed/simledpolygons.h"
 #include "simulation/feed/simulationfeed.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -510,7 +511,7 @@ void MainWindow::suggestFpsForPatchChannelLoad()
         return;
     spin->setValue(advice.recommendedFps);
     m_core.targetFPS.store(advice.recommendedFps);
-    qDebug() << "FPS limiti uygulandi:" << current << "->" << advice.recommendedFps
-             << "| hedef:" << advice.target << "| universe:" << advice.universes
-             << "| toplam kanal:" << advice.totalChannels;
+    qCDebug(lcShell) << "FPS limit applied:" << current << "->" << advice.recommendedFps
+             << "| target:" << advice.target << "| universes:" << advice.universes
+             << "| total channels:" << advice.totalChannels;
 }

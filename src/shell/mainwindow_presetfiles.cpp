@@ -36,7 +36,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
         return;
     }
     if (!side.instances.contains(sourceId)) {
-        Core::ShowMessage(QStringLiteral("Kaydedilecek animasyon verisi bulunamadı."));
+        Core::ShowMessage(tr("There is no animation data to save."));
         return;
     }
     if (!ilo::presetFromParams(side.instances.value(sourceId).animationParams))

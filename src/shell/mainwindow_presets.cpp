@@ -15,6 +15,7 @@
 #include "live/scenesides.h"
 #include "platform/dialogseam.h"
 #include "presets/presetfile.h"
+#include "platform/ilolog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -117,9 +118,9 @@ void MainWindow::clearAnimationTiles()
 void MainWindow::displayAnimationButtons()
 {
     static bool isUpdating = false;
-    qDebug() << "displayAnimationButtons: rebuilding the preset tiles";
+    qCDebug(lcShell) << "displayAnimationButtons: rebuilding the preset tiles";
     if (isUpdating) {
-        qDebug() << "displayAnimationButtons already updating - skipping";
+        qCDebug(lcShell) << "displayAnimationButtons already updating - skipping";
         return;
     }
     if (!m_leftLibrary || !m_rightLibrary)

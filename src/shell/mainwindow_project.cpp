@@ -18,8 +18,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <optional>
+
+namespace {
+
+constexpr int kSavedMessageMs = 5000;
+
+} // namespace
 
 namespace {
 
@@ -79,7 +86,7 @@ std::optional<ProjectPlace> askProjectPlace(QWidget *parent, const QString &name
 
 QString MainWindow::recentProjectsFilePath()
 {
-    return documentsFolder() + QStringLiteral("//IloV2//recent.json");
+    return QDir(documentsFolder()).filePath(QStringLiteral("IloV2/recent.json"));
 }
 
 // ---------------------------------------------------------------- File menu
@@ -200,6 +207,11 @@ bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &n
         Core::ShowMessage(tr("These presets could not be saved: %1")
                               .arg(failedPresets.join(QStringLiteral(", "))));
         return false;
+    }
+    if (name != kAutosave) {
+        markProjectSaved();
+        statusBar()->showMessage(
+            tr("Project saved: %1").arg(QDir::toNativeSeparators(projectFile)), kSavedMessageMs);
     }
     return true;
 }
@@ -354,7 +366,7 @@ bool MainWindow::confirmUpdateCloseSideEffects()
 
 bool MainWindow::closeCurrentProject()
 {
-    if (updateQuitPrepared)
+    if (updateQuitPrepared || !hasUnsavedChanges())
         return true;
     ilo::DialogSeam::Message question;
     question.parent = this;

@@ -18,6 +18,7 @@
 
 #include "core/util/safefilename.h"
 #include "platform/dialogseam.h"
+#include "platform/dialogstartfolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -132,6 +133,8 @@ void MainWindow::resetForNewProject()
         m_core.whiteChannel = Core::WhiteChannelParams();
     }
     isNewProject = false;
+    m_savedFingerprint.clear();
+    ilo::setDialogStartFolder(QString());
     updateProjectWindowTitle(QString());
     displayAnimationButtons();
     connectGroupTabs();
@@ -187,7 +190,7 @@ void MainWindow::createNewProject(const QString &name, const QString &folder)
     projectProgress(100);
     updateProjectWindowTitle(QString());
     if (!saveCorvProjectToFolder(folder, name))
-        qWarning() << "createNewProject: proje iskeleti diske yazilamadi:" << folder;
+        qWarning() << "createNewProject: the project skeleton could not be written:" << folder;
     show();
 }
 
@@ -295,6 +298,8 @@ bool MainWindow::loadProject(const QString &path)
     // The model is complete: output may run now.
     if (m_core.playFromScheduling.load() && !m_renderThread->isRunning())
         m_renderThread->start(QThread::InheritPriority);
+    markProjectSaved();
+    m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
     return true;
 }
 
@@ -337,6 +342,10 @@ void MainWindow::startDeferredSceneRestoration(int activeSceneIndex)
             resolveNormalizedGsiGeometry();
         if (m_carousel->scene())
             m_carousel->scene()->update();
+        // Placing the loaded scenes is part of the load, not a change by the user.
+        if (m_rebaselineAfterRestore)
+            markProjectSaved();
+        m_rebaselineAfterRestore = false;
     });
     timer->start();
 }

@@ -1,7 +1,6 @@
 #include "shellversion.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace ShellVersion {
 
@@ -17,11 +16,7 @@ QString welcomeText()
 
 QString aboutText()
 {
-    QStringList digits;
-    for (const QChar digit : QLatin1String(kRevision))
-        digits << QString(digit);
-    return QCoreApplication::translate("AboutWindow", "Version: v%1rv%2")
-        .arg(QLatin1String(kVersion), digits.join(QLatin1Char('.')));
+    return QCoreApplication::translate("AboutWindow", "Version: %1").arg(versionWithRevision());
 }
 
 QString releaseNotesHeading()

@@ -133,12 +133,12 @@ private slots:
         m_window->findChild<QSlider *>()->setValue(180);
         QPushButton *save = saveButton();
         save->click();
-        QCOMPARE(save->text(), QStringLiteral("Kaydedildi!"));
+        QCOMPARE(save->text(), QStringLiteral("Saved"));
         const QString id = ilo::rootPresetId(QStringLiteral("Radar Circle")).toString(QUuid::WithoutBraces);
         QCOMPARE(readLines(m_path),
                  QStringList({QStringLiteral("AnimationID,AnimationName,Period"),
                               id + QStringLiteral(",Radar Circle,180")}));
-        QTRY_COMPARE(save->text(), QStringLiteral("Kaydet (Save)"));
+        QTRY_COMPARE(save->text(), QStringLiteral("Save"));
         QVERIFY(save->styleSheet().isEmpty());
 
         // Saving again replaces the row; other rows stay.
@@ -161,9 +161,10 @@ private slots:
         m_window->setPeriodFilePath(m_folder.filePath(QStringLiteral("missing/folder/table.csv")));
         saveButton()->click();
         QCOMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().first().title, QStringLiteral("Hata"));
-        QCOMPARE(seam.messages().first().text, QStringLiteral("Dosya açılamadı!"));
-        QCOMPARE(saveButton()->text(), QStringLiteral("Kaydet (Save)"));
+        QCOMPARE(seam.messages().first().title, QStringLiteral("Error"));
+        QVERIFY(seam.messages().first().text.startsWith(
+            QStringLiteral("The period file could not be written:")));
+        QCOMPARE(saveButton()->text(), QStringLiteral("Save"));
     }
 
     // A table that exists but cannot be read is refused, never replaced by the header and one row.
@@ -187,9 +188,10 @@ private slots:
             saveButton()->click();
         }
         QCOMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().first().title, QStringLiteral("Hata"));
-        QCOMPARE(seam.messages().first().text, QStringLiteral("Dosya açılamadı!"));
-        QCOMPARE(saveButton()->text(), QStringLiteral("Kaydet (Save)"));
+        QCOMPARE(seam.messages().first().title, QStringLiteral("Error"));
+        QVERIFY(seam.messages().first().text.startsWith(
+            QStringLiteral("The period file could not be written:")));
+        QCOMPARE(saveButton()->text(), QStringLiteral("Save"));
         QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -425,7 +425,7 @@ private slots:
     {
         const QStringList items = ilo::allDevicesLengthItems();
         QCOMPARE(items.size(), 6);
-        QCOMPARE(items[0], QStringLiteral("Select Lenght"));
+        QCOMPARE(items[0], QStringLiteral("Select Length"));
         QCOMPARE(items[ilo::kAllDevicesLengthCustomIndex], QStringLiteral("Custom Channel"));
         for (int mode = 1; mode <= 4; ++mode)
             QCOMPARE(items[mode].toInt(), ilo::channelLengthForModeIndex(mode));

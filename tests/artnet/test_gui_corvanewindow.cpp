@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -125,6 +126,36 @@ private slots:
         QCOMPARE(child<QComboBox>("cbox_TargetGroup")->count(), 2);
         QCOMPARE(child<QComboBox>("cbox_TargetGroup")->itemText(1), QStringLiteral("Bar"));
         QCOMPARE(child<QComboBox>("cbox_TargetGroup")->itemData(1).toInt(), 1);
+    }
+
+    // Typing past a box's range is refused and says the range; nothing is changed silently.
+    void outOfRangeNumbersAreRefusedWithTheRange_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("universe") << "sbox_SnglUniverse" << "99999" << 9
+                                  << "Universe goes from 0 to 15.";
+        QTest::newRow("net") << "sbox_SnglNet" << "999" << 99 << "Net goes from 0 to 127.";
+        QTest::newRow("port no") << "port" << "99999" << 9999 << "Port No goes from 0 to 32767.";
+    }
+    void outOfRangeNumbersAreRefusedWithTheRange()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        QFETCH(QString, message);
+        QSpinBox *spin = box == QLatin1String("port") ? singlePort()
+                                                      : child<QSpinBox>(qPrintable(box));
+        QCOMPARE(spin->toolTip(), message);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(spin->value(), kept);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), message);
+        QToolTip::hideText();
     }
 
     void layoutFollowsTheAdditionMode()

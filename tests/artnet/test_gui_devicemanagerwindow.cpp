@@ -33,7 +33,7 @@ private slots:
     {
         Fixture f;
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Device Manager"));
-        QCOMPARE(f.w<QComboBox>("cbox_AllDevicesLength")->itemText(0), QStringLiteral("Select Lenght"));
+        QCOMPARE(f.w<QComboBox>("cbox_AllDevicesLength")->itemText(0), QStringLiteral("Select Length"));
         QCOMPARE(f.w<QLabel>("lbl_Universe")->text(), QStringLiteral("Universe "));
         auto *universe = f.w<QSpinBox>("sbox_UniverseNumber");
         QCOMPARE(universe->displayIntegerBase(), 16);
@@ -45,7 +45,7 @@ private slots:
         QVERIFY(children.indexOf(f.w<QLabel>("lbl_CountingIP"))
                 > children.indexOf(f.w<QLabel>("lbl_targetAddressTitle_2")));
         QCOMPARE(deviceList(f.window.get())->columnCount(), 9);
-        QCOMPARE(deviceList(f.window.get())->horizontalHeaderItem(8)->text(), QStringLiteral("Ch Lenght"));
+        QCOMPARE(deviceList(f.window.get())->horizontalHeaderItem(8)->text(), QStringLiteral("Ch Length"));
     }
 
     void artNetGroupOnlySignals()

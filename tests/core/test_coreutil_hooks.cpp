@@ -127,7 +127,7 @@ void TestCoreUtilHooks::patchFolderBlockedByFile()
     Core core;
     core.projectFolder = project.path();
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("Patch klasörü oluşturulamadı")));
+                         QRegularExpression(QStringLiteral("the Patch folder could not be created")));
     QCOMPARE(core.patchFolderPath(true), QString());
 
     // A project "folder" that is a file has no patch folder either.

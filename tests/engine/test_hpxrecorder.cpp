@@ -315,7 +315,6 @@ private slots:
         HpxRecorder recorder;
         recorder.start(request);
         qint64 frame = 0;
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Periyot yakalandi"));
         for (; frame < 200 && recorder.isActive(); ++frame) {
             recorder.recordGroup(QStringLiteral("g"), loopFrame(frame, 40), 0, QByteArray());
             recorder.finishFrame(33);
@@ -334,7 +333,7 @@ private slots:
         HpxRecorder recorder;
         recorder.start(request);
         const QList<RecordUniverse> still{universe(8, 3)};
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Kaotik animasyon"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Chaotic animation"));
         while (recorder.isActive() && recorder.recordedFrameCount() < 1000) {
             if (recorder.periodicAllowsFrame(still))
                 recorder.finishFrame(33);
@@ -355,7 +354,7 @@ private slots:
         recorder.finishFrame(33);
         QVERIFY(recorder.periodicAllowsFrame({universe(4, 1)}));
         recorder.finishFrame(33);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Kaotik"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Chaotic"));
         QVERIFY(!recorder.periodicAllowsFrame({universe(4, 1)}));
         QVERIFY(!recorder.periodicAllowsFrame({universe(4, 200)}));
     }

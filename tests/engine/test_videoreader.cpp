@@ -136,7 +136,7 @@ private slots:
     {
         ExportVideoReader reader(m_dir.filePath("none.mp4"), 30.0, QSize(16, 16));
         for (int attempt = 0; attempt < 2; ++attempt) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ffmpeg veya video bulunamadi"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ffmpeg or the video was not found"));
             QVERIFY(reader.frameAt(attempt).isNull());
         }
         QCOMPARE(reader.decoderStarts(), 0);

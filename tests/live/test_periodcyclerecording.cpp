@@ -162,8 +162,8 @@ private slots:
         core.periodCycleShifts = 7;
         if (warns)
             QTest::ignoreMessage(QtWarningMsg,
-                                 "[RECORD] Cok gruplu yapida periyot dongusu kaydi kullanilamaz; "
-                                 "sabit kare hedefiyle devam ediliyor.");
+                                 "[RECORD] Period cycle recording is not available with several groups; "
+                                 "going on with a fixed frame target.");
         bool started = false;
         const ilo::PeriodCycleRecording result =
             ilo::requestPeriodCycleRecording(core, 2, [&] { started = true; });

@@ -182,21 +182,21 @@ private slots:
         QCOMPARE(ui.value("currentFixtureIndex").toInt(), 0);
 
         const PatchMessage message = legacyMigrationMessage(report, "/backups/old.hpatch");
-        QCOMPARE(message.title, QStringLiteral("Dönüşüm tamamlandı"));
+        QCOMPARE(message.title, QStringLiteral("Conversion finished"));
         QCOMPARE(message.icon, PatchMessage::Icon::Information);
         QVERIFY(message.detailedText.isEmpty());
         QCOMPARE(message.text,
                  QStringLiteral(
-                     "Patch yeni mimariye dönüştürüldü.\n\nGruplar: 1\nCorvane: 2  (eski dosyada 3 "
-                     "corvane kaydı)\nFikstür: 3  (eski dosyada 2)\nPiksel: 3 LED + 0 kinetik\n"
-                     "Sahne nesnesi: 3"
-                     "\n\n1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni "
-                     "mimaride her fikstür tek bir Corvane'e aittir)."
-                     "\n\n1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) "
-                     "paylaştığı için tek Corvane altında birleştirildi."
-                     "\n\nÖzgün dosyanın yedeği:\n/backups/old.hpatch"
-                     "\n\nDönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine "
-                     "yazılmaması için kaydederken yeni bir ad sorulacaktır."));
+                     "The patch was converted to the new layout.\n\nGroups: 1\nCorvanes: 2  (3 "
+                     "Corvane records in the old file)\nFixtures: 3  (2 in the old file)\nPixels: "
+                     "3 LEDs + 0 kinetics\nScene items: 3"
+                     "\n\n1 fixture(s) spanning more than one universe were split into parts (in "
+                     "the new layout every fixture belongs to one Corvane)."
+                     "\n\n1 Corvane records sharing one Art-Net address (IP + Net + Subnet + "
+                     "Universe) were merged under one Corvane."
+                     "\n\nBackup of the original file:\n/backups/old.hpatch"
+                     "\n\nThe converted patch is not saved yet; saving it asks for a new name so "
+                     "that the old file is not overwritten."));
 
         // The result is an ordinary current patch.
         QVERIFY(!LegacyPatchConverter::isLegacyPatch(result));
@@ -266,14 +266,14 @@ private slots:
                                        {"fixIndex":4},{"grpIndex":0,"fixIndex":0}]}})J", report);
         QCOMPARE(report.warnings,
                  (QList<QString>{
-                     "Sahne nesnesi gecersiz indeksle kaydedilmis (grp=-1, fix=0); atlandi.",
-                     "Sahne nesnesi gecersiz indeksle kaydedilmis (grp=-1, fix=4); atlandi.",
-                     "Grup 0 / Fikstur 0 icin birden fazla sahne nesnesi var; ilki kullanildi.",
-                     "Grup 0 / Fikstur 0 (\"Empty\") hicbir Corvane icermiyor; aktarilamadi.",
-                     "Grup 0 / Fikstur 1 (\"Kept\") icin sahne nesnesi yok; pikselleri kaybolmasin "
-                     "diye sahnenin sol ust kosesinde varsayilan bir cerceve olusturuldu, "
-                     "konumlandirmasi gerekir.",
-                     "Sahne nesnesi (grup 0 / fikstur 0) hicbir fiksture denk gelmiyor; atlandi."}));
+                     "Scene item saved with an invalid index (group -1, fixture 0); skipped.",
+                     "Scene item saved with an invalid index (group -1, fixture 4); skipped.",
+                     "Group 0 / fixture 0 has more than one scene item; the first one was used.",
+                     "Group 0 / fixture 0 (\"Empty\") holds no Corvane; not converted.",
+                     "Group 0 / fixture 1 (\"Kept\") has no scene item; a default frame was made "
+                     "in the top left corner of the scene so that its pixels are kept. Place it "
+                     "where it belongs.",
+                     "Scene item (group 0 / fixture 0) matches no fixture; skipped."}));
         QCOMPARE(report.fixturesDropped, 1);
         QCOMPARE(report.sceneItemsDropped, 4);
         QCOMPARE(report.sceneItemsCreated, 1);
@@ -288,8 +288,8 @@ private slots:
         report.groupsBefore = 99;
         QVERIFY(convert(R"J({"corePatchData":{}})J", report).isEmpty());
         QVERIFY(!report.ok);
-        QCOMPARE(report.error, QStringLiteral("corePatchData bir dizi degil; dosya bozuk veya bu bir "
-                                              "patch dosyasi degil."));
+        QCOMPARE(report.error, QStringLiteral("corePatchData is not an array; the file is damaged or is "
+                                              "not a patch file."));
         QCOMPARE(report.groupsBefore, 0);
         QVERIFY(LegacyPatchConverter::upgradePatchJson(parse("{}"), nullptr).isEmpty());
 
@@ -366,8 +366,8 @@ private slots:
         QCOMPARE(items.at(1).toObject().value("selectedZ").toInt(), 1);
         QCOMPARE(fixtureNames(corvaneAt(result, 0, 1)), QStringList{"Bar . U2"});
         QCOMPARE(report.warnings,
-                 QList<QString>{"Grup 0 / Fikstur 0 (\"Bar (20)\") 2 Z katmani iceriyor ve 2 parcaya "
-                                "bolundu; derinlikli fiksturlerde parca sinirlarini gozden gecirin."});
+                 QList<QString>{"Group 0 / fixture 0 (\"Bar (20)\") has 2 Z layers and was split into "
+                                "2 parts; check the part boundaries of fixtures with depth."});
     }
 
     void splitRotatedFrameMovesItsParts()
@@ -445,20 +445,20 @@ private slots:
         report.ledsBefore = report.ledsAfter = 4;
         report.warnings = {"one", "two"};
         PatchMessage message = legacyMigrationMessage(report, QString());
-        QCOMPARE(message.title, QStringLiteral("Dönüşüm tamamlandı (uyarılarla)"));
+        QCOMPARE(message.title, QStringLiteral("Conversion finished (with warnings)"));
         QCOMPARE(message.icon, PatchMessage::Icon::Warning);
         QCOMPARE(message.detailedText, QStringLiteral("one\ntwo"));
-        QVERIFY(!message.text.contains("DİKKAT"));
-        QVERIFY(!message.text.contains("yedeği"));
-        QVERIFY(message.text.endsWith("yeni bir ad sorulacaktır."));
+        QVERIFY(!message.text.contains("WARNING"));
+        QVERIFY(!message.text.contains("Backup"));
+        QVERIFY(message.text.endsWith("that the old file is not overwritten."));
 
         Report lost;
         lost.kineticsBefore = 1; // equal LEDs, different kinetic totals
         message = legacyMigrationMessage(lost, QString());
         QCOMPARE(message.icon, PatchMessage::Icon::Warning);
         QVERIFY(message.detailedText.isEmpty());
-        QVERIFY(message.text.endsWith("\n\nDİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan "
-                                      "önce kontrol edin."));
+        QVERIFY(message.text.endsWith("\n\nWARNING: the pixel count was not kept. Check the patch "
+                                      "before using it in a show."));
     }
 
     void reportIsLoggedAndShown()

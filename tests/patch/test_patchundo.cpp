@@ -222,9 +222,9 @@ private slots:
         const QByteArray baseline = f.history.undoBaseline();
         f.history.restorePatchSnapshot(QByteArray());
         f.history.restorePatchSnapshot(QByteArray("not compressed"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[UNDO\\] Snapshot cozulemedi:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[UNDO\\] The snapshot could not be decoded:"));
         f.history.restorePatchSnapshot(qCompress(QByteArray("{\"value\":")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[UNDO\\] Snapshot cozulemedi:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[UNDO\\] The snapshot could not be decoded:"));
         f.history.restorePatchSnapshot(qCompress(QByteArray("[1]")));
         QCOMPARE(f.editor.applied, 0);
         QCOMPARE(f.editor.value, 3);

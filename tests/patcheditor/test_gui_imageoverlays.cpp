@@ -227,7 +227,7 @@ void TestGuiImageOverlays::adjusterProcessingIsTheSharedOne()
     QTest::mouseClick(m_window->imageAdjuster()->findChild<QPushButton *>(QStringLiteral("useButton")),
                       Qt::LeftButton);
     QCOMPARE(m_seam->messages().last().text,
-             QStringLiteral("Kaydedilecek işlenmiş bir resim bulunamadı."));
+             QStringLiteral("There is no processed image to save."));
 }
 
 void TestGuiImageOverlays::aspectText_data()
@@ -498,10 +498,10 @@ void TestGuiImageOverlays::adjusterExportProposesAConvertedName()
     QCOMPARE(QFileInfo(request.directory).fileName(),
              QStringLiteral("a - converted (%1).jpg")
                  .arg(QDate::currentDate().toString(QStringLiteral("dd_MM_yy"))));
-    QCOMPARE(request.filter, QStringLiteral("Resim Dosyası (*.jpg)"));
+    QCOMPARE(request.filter, QStringLiteral("Image File (*.jpg)"));
     QCOMPARE(adjuster->getExportedPath(), target);
     QCOMPARE(QImage(target).size(), QSize(20, 10));
-    QCOMPARE(m_seam->messages().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(m_seam->messages().last().title, QStringLiteral("Done"));
 }
 
 QTEST_MAIN(TestGuiImageOverlays)

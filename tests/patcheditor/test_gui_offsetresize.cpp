@@ -34,7 +34,7 @@ using testutil::namedChild;
 
 namespace {
 
-const QString kNothingSelected = QStringLiteral("Lütfen bir fixture veya resim seçin!");
+const QString kNothingSelected = QStringLiteral("Please select a fixture or an image.");
 
 // `count` fixtures in one Corvane with 100 x 50 boxes at x = 200 * i.
 ilo::PatchDocument row(int count)

@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(a->pos(), QPointF(400, 0));
         QCOMPARE(m_seam->messages().size(), 1);
         QCOMPARE(m_seam->messages().first().text,
-                 QStringLiteral("Hizalama için en az 2 öğe (ya da küme) seçmelisiniz!"));
+                 QStringLiteral("Select at least 2 items (or clusters) to align."));
     }
 
     void rotationBoxTurnsAClusterTheShortWay()

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,6 +214,9 @@ void TestGuiPatchFiles::saveOpenSaveGivesTheSameBytes()
     const QString path = QDir(project).filePath(QStringLiteral("show.hpatch"));
     QVERIFY(window.savePatchToJson(path));
     QCOMPARE(window.patchFilePathValue(), QStringLiteral("NaND")); // a project save keeps it
+    // The save says so in the window's status bar.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Patch saved: %1").arg(QDir::toNativeSeparators(path)));
     const QByteArray first = bytesOf(path);
     const QString patchFolder = QDir(project).filePath(QStringLiteral("Patch"));
     QCOMPARE(filesBelow(patchFolder),
@@ -267,7 +271,7 @@ void TestGuiPatchFiles::failedWritesKeepFileCheckpointAndPath()
 
         QVERIFY(!window.savePatchProject());
         QCOMPARE(m_seam->messages().size(), 1);
-        QCOMPARE(m_seam->messages().last().text, QStringLiteral("Hata: Patch dosyası kaydedilemedi."));
+        QCOMPARE(m_seam->messages().last().text, QStringLiteral("Error: the patch file could not be saved."));
         QCOMPARE(m_seam->messages().last().title, QStringLiteral("Message"));
 
         // Save As into another read-only folder: reported, and the path stays.
@@ -276,7 +280,7 @@ void TestGuiPatchFiles::failedWritesKeepFileCheckpointAndPath()
                           Qt::LeftButton);
         QCOMPARE(m_seam->messages().size(), 2);
         QCOMPARE(m_seam->messages().last().text,
-                 QStringLiteral("Hata: Patch dosyası kaydedilemedi."));
+                 QStringLiteral("Error: the patch file could not be saved."));
         QCOMPARE(window.patchFilePathValue(), path);
         QVERIFY(!QFileInfo::exists(QDir(elsewhere).filePath(QStringLiteral("b.hpatch"))));
     }
@@ -295,9 +299,9 @@ void TestGuiPatchFiles::brokenFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    const QString invalid = QStringLiteral("Hata: Geçersiz JSON formatı.");
+    const QString invalid = QStringLiteral("Error: invalid JSON format.");
     QTest::newRow("missing") << QStringLiteral("none.hpatch")
-                             << QStringLiteral("Hata: Patch dosyası okunamadı.");
+                             << QStringLiteral("Error: the patch file could not be read.");
     QTest::newRow("empty") << corpus("malformed/empty.hpatch") << invalid;
     QTest::newRow("top-level array") << corpus("malformed/top_level_array.hpatch") << invalid;
     QTest::newRow("truncated") << corpus("malformed/truncated.hpatch") << invalid;

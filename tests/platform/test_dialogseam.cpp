@@ -1,6 +1,9 @@
 #include "platform/dialogseam.h"
+#include "platform/dialogstartfolder.h"
 #include "platform/scripteddialogseam.h"
 
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using ilo::DialogSeam;
@@ -21,6 +24,8 @@ private slots:
     void scriptedAnswersInOrder();
     void askYesNo();
     void fileDialogs();
+    void dialogStartPath_data();
+    void dialogStartPath();
     void textColourAndChoiceQuestions();
 };
 
@@ -175,6 +180,38 @@ void TestDialogSeam::textColourAndChoiceQuestions()
     QCOMPARE(fake->records.at(5).kind, ScriptedDialogSeam::Record::Kind::ChoiceMessage);
     QCOMPARE(fake->records.at(5).choice.buttonTexts.at(0), QStringLiteral("Create New Corvane"));
     QVERIFY(fake->messages().isEmpty());
+}
+
+// File dialogs start in the open project's folder (Documents without one), never in the
+// working folder; an absolute folder or file of the request is kept.
+void TestDialogSeam::dialogStartPath_data()
+{
+    QTest::addColumn<bool>("projectOpen");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("expected"); // "<project>" and "<documents>" stand for the folders
+
+    QTest::newRow("nothing, project open") << true << QString() << "<project>";
+    QTest::newRow("bare file name, project open") << true << "show.hpatch" << "<project>/show.hpatch";
+    QTest::newRow("absolute folder kept") << true << "/srv/shows" << "/srv/shows";
+    QTest::newRow("nothing, no project") << false << QString() << "<documents>";
+    QTest::newRow("bare file name, no project") << false << "a.hpn" << "<documents>/a.hpn";
+}
+
+void TestDialogSeam::dialogStartPath()
+{
+    QFETCH(bool, projectOpen);
+    QFETCH(QString, requested);
+    QFETCH(QString, expected);
+    QTemporaryDir project;
+    QVERIFY(project.isValid());
+    ilo::setDialogStartFolder(projectOpen ? project.path() : QString());
+    expected.replace(QStringLiteral("<project>"), project.path());
+    expected.replace(QStringLiteral("<documents>"),
+                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    DialogSeam::FileRequest request;
+    request.directory = requested;
+    QCOMPARE(ilo::dialogStartPath(request), expected);
+    ilo::setDialogStartFolder(QString());
 }
 
 QTEST_GUILESS_MAIN(TestDialogSeam)

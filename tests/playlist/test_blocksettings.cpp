@@ -229,7 +229,7 @@ private slots:
         AnimationBlockParams other;
         other.presetId = QUuid::createUuid();
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable("HPN Kayit Hatasi: Preset bulunamadi. ID: "
+                             qPrintable("Playlist save: preset not found, id "
                                         + other.presetId.toString()));
         QVERIFY(blockSettingsJson(other, one.library).isEmpty());
         QCOMPARE(one.library.size(), size_t(1));

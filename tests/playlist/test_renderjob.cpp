@@ -83,10 +83,10 @@ private slots:
                                               << QStringList{"out/show.mp4"};
         QTest::newRow("empty and unusable names") << int(PlaylistRender::Hpx) << true
                                                   << QStringList{"", "Roof", "..", "/"}
-                                                  << QStringList{"out/show_Grup 1.hpx",
+                                                  << QStringList{"out/show_Group 1.hpx",
                                                                  "out/show_Roof.hpx",
-                                                                 "out/show_Grup 3.hpx",
-                                                                 "out/show_Grup 4.hpx"};
+                                                                 "out/show_Group 3.hpx",
+                                                                 "out/show_Group 4.hpx"};
         QTest::newRow("repeats") << int(PlaylistRender::Hpx) << true
                                  << QStringList{"Front", "Front", "front", "Front_2"}
                                  << QStringList{"out/show_Front.hpx", "out/show_Front_2.hpx",

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -170,6 +171,7 @@ class TestPlaylistFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void formConnectsWithoutWarnings();
     void goldenBytes();
     void roundTripThroughNewAndOpen();
     void audioBlockKeepsNoGroup();
@@ -182,6 +184,15 @@ private slots:
     void newAndOpenAskBeforeDroppingBlocks();
     void recentListHasOneEntryPerPath();
 };
+
+// Every automatically connected slot of the editor has its widget: building the window warns
+// about no "on_..._clicked()" without a matching signal.
+void TestPlaylistFiles::formConnectsWithoutWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
+    Editor e;
+    QVERIFY(e.window);
+}
 
 void TestPlaylistFiles::goldenBytes()
 {
@@ -485,11 +496,11 @@ void TestPlaylistFiles::newAndOpenAskBeforeDroppingBlocks()
     e.addThreeBlocks();
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     e.window->on_btn_New_clicked();
-    QCOMPARE(seam->messages().last().title, QStringLiteral("Yeni Proje"));
+    QCOMPARE(seam->messages().last().title, QStringLiteral("New Playlist"));
     QCOMPARE(e.window->settings().blocks.size(), 3);
     seam->messageAnswers.enqueue(DialogSeam::Cancel);
     e.window->openProjectFile(QStringLiteral("/nonexistent.hpn"));
-    QCOMPARE(seam->messages().last().title, QStringLiteral("Proje Aç"));
+    QCOMPARE(seam->messages().last().title, QStringLiteral("Open Playlist"));
     QCOMPARE(e.window->settings().blocks.size(), 3);
     // No: the reset has one layer and the zoom at 100.
     seam->messageAnswers.enqueue(DialogSeam::No);

@@ -120,7 +120,7 @@ void TestPlaylistFirstUse::firstPlaylistThroughTheSourcePanel()
         QTest::mouseClick(w->sourceTile(kAddSource), Qt::LeftButton);
         QCOMPARE(seam->messages().size(), 1);
         QCOMPARE(seam->messages().first().text,
-                 QStringLiteral("Kaynak '%1' başarıyla eklendi.").arg(QFileInfo(file).fileName()));
+                 QStringLiteral("Source '%1' added.").arg(QFileInfo(file).fileName()));
         QCOMPARE(w->sourcePanelTiles().size(), tiles + 1);
         ids.append(w->sourcePanelTiles().last()->getPresetId());
     }

@@ -79,7 +79,7 @@ struct DialogFixture {
         for (int i = 0; i < core.groups.size(); ++i)
             if (!core.groups.at(i).isAllGroups) {
                 const QString &stored = core.groups.at(i).name;
-                list.append({i, stored.trimmed().isEmpty() ? QStringLiteral("Grup %1").arg(i + 1)
+                list.append({i, stored.trimmed().isEmpty() ? QStringLiteral("Group %1").arg(i + 1)
                                                            : stored});
             }
         dialog->prepare(format, seconds, list, name);
@@ -390,16 +390,16 @@ private slots:
 
     void perGroupOverwriteFollowsTheJobsNames()
     {
-        // Patch: "All Groups" at 0, a blank name at 1 (listed as "Grup 2"), "Stage/Left" at 2.
-        // The render names their files "show_Grup 1.hpx" and "show_StageLeft.hpx".
+        // Patch: "All Groups" at 0, a blank name at 1 (listed as "Group 2"), "Stage/Left" at 2.
+        // The render names their files "show_Group 1.hpx" and "show_StageLeft.hpx".
         DialogFixture f(ilo::DeviceTov6S, {QStringLiteral("  "), QStringLiteral("Stage/Left")});
         f.open();
-        QCOMPARE(f.child<QComboBox>("cbox_VideoContent")->itemText(1), QStringLiteral("Grup 2"));
+        QCOMPARE(f.child<QComboBox>("cbox_VideoContent")->itemText(1), QStringLiteral("Group 2"));
         f.seam->messageAnswers.enqueue(DialogSeam::Yes);
         QTest::mouseClick(f.child<QCheckBox>("chk_TovSync"), Qt::LeftButton);
         QVERIFY(f.child<QCheckBox>("chk_TovSync")->isChecked());
-        f.touch(QStringLiteral("show_Grup 1.hpx"));
-        f.touch(QStringLiteral("show_Grup 2.hpx")); // not a file of this render
+        f.touch(QStringLiteral("show_Group 1.hpx"));
+        f.touch(QStringLiteral("show_Group 2.hpx")); // not a file of this render
         f.touch(QStringLiteral("show_StageLeft.hpx"));
         f.touch(QStringLiteral("show.hpx")); // nor this one
         f.seam->messageAnswers.enqueue(DialogSeam::No);
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(f.seam->messages().size(), 2);
         const QString text = f.seam->messages().last().text;
         QVERIFY2(text.contains(QStringLiteral("\n\n%1\n%2\n\n")
-                                   .arg(f.dir.filePath(QStringLiteral("show_Grup 1.hpx")),
+                                   .arg(f.dir.filePath(QStringLiteral("show_Group 1.hpx")),
                                         f.dir.filePath(QStringLiteral("show_StageLeft.hpx")))),
                  qPrintable(text));
     }

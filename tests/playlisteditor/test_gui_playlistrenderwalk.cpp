@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,7 @@ class TestPlaylistRenderWalk : public QObject
 private slots:
     void recordingAndVideoFromTheMenu();
     void commandsRefusedBeforeTheDialog();
+    void renderLocationStartsInTheProjectFolder();
 };
 
 void TestPlaylistRenderWalk::recordingAndVideoFromTheMenu()
@@ -345,4 +347,34 @@ void TestPlaylistRenderWalk::commandsRefusedBeforeTheDialog()
 }
 
 QTEST_MAIN(TestPlaylistRenderWalk)
+// A render of an open project proposes the project's folder, not the Documents folder, until
+// the user picks another folder.
+void TestPlaylistRenderWalk::renderLocationStartsInTheProjectFolder()
+{
+    Editor e;
+    PlaylistWindow *w = e.window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QString project = e.dir.filePath(QStringLiteral("Show"));
+    QVERIFY(QDir().mkpath(project));
+    w->setProjectDirectoryPointer(&project);
+    const QUuid block = w->placePresetOnTimeline(e.imageId, 0.0, 0);
+    w->updateBlockInModel(block, 0.0, 1.0, 0, 0.0);
+
+    w->openRenderDialog(1);
+    QVERIFY(w->renderSetupDialog());
+    auto *location = w->renderSetupDialog()->findChild<QLineEdit *>("lineEdit_Location");
+    QCOMPARE(location->text(), project);
+
+    // A folder the user chose stays chosen for the next render.
+    const QString chosen = e.dir.filePath(QStringLiteral("Exports"));
+    QVERIFY(QDir().mkpath(chosen));
+    e.seam->fileAnswers.enqueue({chosen});
+    QTest::mouseClick(w->renderSetupDialog()->findChild<QToolButton *>("btn_Browse"),
+                      Qt::LeftButton);
+    QCOMPARE(location->text(), chosen);
+    w->renderSetupDialog()->hide();
+    w->openRenderDialog(0);
+    QCOMPARE(location->text(), chosen);
+}
+
 #include "test_gui_playlistrenderwalk.moc"

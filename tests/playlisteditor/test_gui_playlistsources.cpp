@@ -291,7 +291,7 @@ private slots:
         const auto &asked = f.seam->records.at(0).file;
         QCOMPARE(asked.caption, QStringLiteral("Add Source"));
         QVERIFY(asked.filter.startsWith(QStringLiteral("Supported Files (*.hanim *.png")));
-        QCOMPARE(f.messages(), QStringList({QStringLiteral("Kaynak 'Sunset.Beach.PNG' başarıyla eklendi.")}));
+        QCOMPARE(f.messages(), QStringList({QStringLiteral("Source 'Sunset.Beach.PNG' added.")}));
         QCOMPARE(w->sourcePanelTiles().size(), 4);
         auto *image = dynamic_cast<ilo::ImagePreset *>(f.lastSource());
         QVERIFY(image);
@@ -719,7 +719,7 @@ private slots:
 
         stall = false;
         f.addSource(m_image);
-        QCOMPARE(f.messages(), QStringList({"Kaynak 'Sunset.Beach.PNG' başarıyla eklendi."}));
+        QCOMPARE(f.messages(), QStringList({"Source 'Sunset.Beach.PNG' added."}));
         QCOMPARE(f.core.presetLibrary.size(), before + 1);
         QCOMPARE(f.w()->sourcePanelTiles().size(), 4);
         const int after = passes.load();

@@ -95,7 +95,7 @@ private slots:
         // A folder where the settings file should be: the write cannot replace it.
         const QString path = Startup::autoStartSettingsPath(documents.path());
         QVERIFY(QDir().mkpath(path));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ayar dosyas")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings file")));
         QVERIFY(!Startup::writeAutoStartSetting(path, true));
         QVERIFY(QFileInfo(path).isDir());
     }

@@ -29,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -301,6 +302,39 @@ private slots:
         QCOMPARE(project.rewritten(), saves);
         QCOMPARE(QFileInfo::exists(autoSaveFolder() + QStringLiteral("/autosave.hproj")), saves);
         QCOMPARE(geometryStored(), closes);
+    }
+
+    // File > Save leaves nothing to ask about and says so in the status bar; a real change
+    // afterwards is asked about again.
+    void saveLeavesNothingToAsk()
+    {
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+
+        window.form()->actionSave->trigger();
+        QVERIFY(project.rewritten());
+        QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("Project saved: ")),
+                 qPrintable(window.statusBar()->currentMessage()));
+        QVERIFY(window.statusBar()->currentMessage().contains(
+            QDir::toNativeSeparators(project.file())));
+        QVERIFY(!window.hasUnsavedChanges());
+
+        // A real change is asked about (Cancel keeps the window).
+        const int fps = window.core().targetFPS.load();
+        window.core().targetFPS.store(fps == 30 ? 25 : 30);
+        QVERIFY(window.hasUnsavedChanges());
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        QVERIFY(!window.close());
+        QCOMPARE(saveQuestions().size(), 1);
+
+        // Changed back to what was saved: closing asks nothing.
+        window.core().targetFPS.store(fps);
+        QVERIFY(!window.hasUnsavedChanges());
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        QVERIFY(window.close());
+        QCOMPARE(saveQuestions().size(), 1);
     }
 
     void geometryIsKeptBetweenRuns()

@@ -222,7 +222,7 @@ private slots:
                               "Enable Auto Start", "Disable Auto Start"}));
         QCOMPARE(entryTexts(window.form()->menuHelp),
                  (QStringList{"Website", "Release Notes", "About"}));
-        QCOMPARE(entryTexts(window.toolsMenu()), (QStringList{"Periyod Planner", "Languages"}));
+        QCOMPARE(entryTexts(window.toolsMenu()), (QStringList{"Period Planner", "Languages"}));
         QCOMPARE(window.form()->actionNetwork_Log->toolTip(),
                  QStringLiteral("Inspect Art-Net traffic and see why packets were not sent"));
         // The main window's own entries have no shortcuts (the playlist editor's menus do).

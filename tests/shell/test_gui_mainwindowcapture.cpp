@@ -213,7 +213,7 @@ private slots:
         const ilo::Scene_S *scene = ilo::currentScene(core.groups[0]);
         QCOMPARE(scene->left.selectedPreset, live);
         QCOMPARE(window.liveScreenAction()->text(), QStringLiteral("Stop Live Screen"));
-        QVERIFY(window.form()->btn_Capture->toolTip().startsWith(QStringLiteral("Live Screen yayını açık")));
+        QVERIFY(window.form()->btn_Capture->toolTip().startsWith(QStringLiteral("Live Screen is on")));
 
         auto *overlay = dynamic_cast<ilo::LiveScreenOverlay *>(source->marker());
         QVERIFY(overlay);

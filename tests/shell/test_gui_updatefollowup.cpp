@@ -203,6 +203,24 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // Without a server setting the manual check says so instead of a failed connection.
+    void manualCheckWithoutServer()
+    {
+        QSettings().remove(QLatin1String(UpdateCheckService::kCheckUrlSetting));
+        Host host;
+        OpenWindow window(&host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.checkForUpdatesActions().at(1)->trigger();
+        QTRY_COMPARE(m_seam->messages().size(), 1);
+        QVERIFY(m_server.requests.isEmpty());
+        QCOMPARE(m_seam->messages().at(0).icon, ilo::DialogSeam::Icon::Information);
+        QCOMPARE(m_seam->messages().at(0).text,
+                 QStringLiteral("No update server is configured, so updates cannot be checked."
+                                "\n\nInstalled version: 3.1.0-rv039"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     // A background check that finds a new version shows the non-modal notice once per version.
     void backgroundNotice()
     {

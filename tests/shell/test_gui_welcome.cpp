@@ -280,8 +280,8 @@ private slots:
         QTest::mouseClick(window.rows().at(0)->form()->pushButton_2, Qt::LeftButton);
         QTRY_COMPARE(host.loaded.size(), 1);
         QTRY_COMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Hata"));
-        QCOMPARE(seam.messages().at(0).text, QString::fromUtf8("Proje dosyası yüklenirken bir hata oluştu."));
+        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Error"));
+        QCOMPARE(seam.messages().at(0).text, QStringLiteral("An error occurred while loading the project file."));
         QCOMPARE(host.mainShown, 0);
         QVERIFY(window.isVisible());
         QVERIFY(window.isEnabled());
@@ -358,20 +358,29 @@ private slots:
         QTest::mouseClick(ui->pushButton, Qt::LeftButton);
         QVERIFY(ui->txt_ProjectName->isVisible());
 
-        // A bad name: a clear message in the field, nothing created.
+        // A bad name: the message beside the form, the typed name kept, nothing created.
+        auto *formError = window.findChild<QLabel *>(QStringLiteral("lbl_FormError"));
+        QVERIFY(formError);
+        QVERIFY(!formError->isVisible());
         QTest::keyClicks(ui->txt_ProjectName, QStringLiteral("../evil"));
         ui->txt_Directory->setText(m_projects);
         QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
-        QCOMPARE(ui->txt_ProjectName->text(), QStringLiteral("Invalid Project Name!"));
+        QCOMPARE(ui->txt_ProjectName->text(), QStringLiteral("../evil"));
+        QVERIFY(formError->isVisible());
+        QCOMPARE(formError->text(), QStringLiteral("Invalid Project Name!"));
         QVERIFY(ui->txt_ProjectName->styleSheet().contains(QStringLiteral("rgba(255, 0, 0, 150)")));
         QVERIFY(host.created.isEmpty());
-        // Typing clears the error look.
-        ui->txt_ProjectName->selectAll();
+        // Typing goes on from what was typed and clears the error look and message.
         QTest::keyClicks(ui->txt_ProjectName, QStringLiteral("x"));
+        QCOMPARE(ui->txt_ProjectName->text(), QStringLiteral("../evilx"));
         QCOMPARE(ui->txt_ProjectName->styleSheet(),
                  QStringLiteral("background-color: rgb(59, 76, 93); color: rgb(255, 255, 255);"));
+        QVERIFY(!formError->isVisible());
+        ui->txt_ProjectName->selectAll();
+        QTest::keyClicks(ui->txt_ProjectName, QStringLiteral("x"));
         QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
-        QCOMPARE(ui->txt_ProjectName->text(), QStringLiteral("Invalid Project Name!"));
+        QCOMPARE(ui->txt_ProjectName->text(), QStringLiteral("x"));
+        QCOMPARE(formError->text(), QStringLiteral("Invalid Project Name!"));
 
         // A short folder from the folder dialog is a real folder; a cancelled dialog changes nothing.
         seam.fileAnswers.enqueue(QStringList{QStringLiteral("/tmp")});
@@ -380,15 +389,27 @@ private slots:
         QTest::mouseClick(ui->toolButton, Qt::LeftButton);
         QCOMPARE(ui->txt_Directory->text(), QStringLiteral("/tmp"));
 
-        // A missing folder, then a good project.
-        ui->txt_Directory->setText(documents() + QStringLiteral("/nowhere"));
+        // A missing folder: declining its creation keeps the typed folder and says why.
+        const QString nowhere = documents() + QStringLiteral("/nowhere");
+        ui->txt_Directory->setText(nowhere);
         ui->txt_ProjectName->setText(QStringLiteral("Festival"));
+        seam.messageAnswers.enqueue(ilo::DialogSeam::No);
         QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
-        QCOMPARE(ui->txt_Directory->text(), QStringLiteral("Directory is not found!"));
-        ui->txt_Directory->setText(m_projects);
-        QDir().mkpath(m_projects);
+        QCOMPARE(seam.messages().last().title, QStringLiteral("Create Folder"));
+        QVERIFY(seam.messages().last().text.contains(QDir::toNativeSeparators(nowhere)));
+        QCOMPARE(ui->txt_Directory->text(), nowhere);
+        QCOMPARE(formError->text(), QStringLiteral("Directory is not found!"));
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QVERIFY(host.created.isEmpty());
+        // Agreeing creates it, and the project goes into it.
+        const QString shows = documents() + QStringLiteral("/New Shows");
+        QDir(shows).removeRecursively();
+        ui->txt_Directory->setText(shows);
+        seam.messageAnswers.enqueue(ilo::DialogSeam::Yes);
         QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
-        const QString folder = QDir(m_projects).filePath(QStringLiteral("Festival"));
+        QVERIFY(!formError->isVisible());
+        QVERIFY(QFileInfo(shows).isDir());
+        const QString folder = QDir(shows).filePath(QStringLiteral("Festival"));
         QTRY_COMPARE(host.created.size(), 1);
         QCOMPARE(host.created.at(0), qMakePair(QStringLiteral("Festival"), folder));
         QVERIFY(QDir(folder).exists());
@@ -495,7 +516,7 @@ private slots:
         OpenWindow window(&host);
         QVERIFY(window.openProjectFromPath(makeProject(m_projects, QStringLiteral("Broken"))));
         QTRY_COMPARE(seam.messages().size(), 1);
-        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Hata"));
+        QCOMPARE(seam.messages().at(0).title, QStringLiteral("Error"));
         QCOMPARE(host.mainShown, 0);
         QTRY_VERIFY(window.isVisible());
     }

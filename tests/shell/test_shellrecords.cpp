@@ -100,7 +100,7 @@ private slots:
                  QStringLiteral("3.1.0-rv039"));
         QCOMPARE(ShellVersion::versionWithRevision(), QStringLiteral("3.1.0-rv039"));
         QCOMPARE(ShellVersion::welcomeText(), QStringLiteral("version: 3.1.0-rv039"));
-        QCOMPARE(ShellVersion::aboutText(), QStringLiteral("Version: v3.1.0rv0.3.9"));
+        QCOMPARE(ShellVersion::aboutText(), QStringLiteral("Version: 3.1.0-rv039"));
         QCOMPARE(ShellVersion::releaseNotesHeading(), QStringLiteral("Release Notes: v3.1.0-rv039"));
     }
 };

@@ -119,6 +119,7 @@ private slots:
     void exportFrameThroughTheView()
     {
         SimulationWindowLegacy window(nullptr);
+        QCOMPARE(window.windowTitle(), QStringLiteral("LED Simulation"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         SimulationGLWidgetLegacy *view = window.view();

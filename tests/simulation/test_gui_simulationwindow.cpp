@@ -125,6 +125,7 @@ void TestGuiSimulationWindow::initTestCase()
 void TestGuiSimulationWindow::fedWindowConvertsAndShowsClusters()
 {
     SimulationWindow window(&m_core);
+    QCOMPARE(window.windowTitle(), QStringLiteral("LED Simulation"));
     QCOMPARE(window.renderTime()->text(), QStringLiteral("Render: 0.00 ms"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -108,9 +108,11 @@ void PeriodInspectorWindow::setupUI()
 
     auto *saveRow = new QHBoxLayout;
     modeCombo = new QComboBox(right);
-    modeCombo->addItems({QStringLiteral("Frame Number"), QStringLiteral("Dynamic"),
-                         QStringLiteral("Kaotic")});
-    saveButton = new QPushButton(QStringLiteral("Kaydet (Save)"), right);
+    // The item data is the word written into the period table ("Kaotic" is the file's own spelling).
+    modeCombo->addItem(tr("Frame Number"), QStringLiteral("Frame Number"));
+    modeCombo->addItem(tr("Dynamic"), QStringLiteral("Dynamic"));
+    modeCombo->addItem(tr("Chaotic"), QStringLiteral("Kaotic"));
+    saveButton = new QPushButton(tr("Save"), right);
     saveRow->addWidget(modeCombo);
     saveRow->addWidget(saveButton);
     column->addLayout(saveRow);
@@ -233,26 +235,27 @@ void PeriodInspectorWindow::onSaveClicked()
         return;
 
     const QString id = preset->id.toString(QUuid::WithoutBraces);
-    const QString value = modeCombo->currentText() == QLatin1String("Frame Number")
-            ? QString::number(frameSpin->value())
-            : modeCombo->currentText();
+    const QString mode = modeCombo->currentData().toString();
+    const QString value =
+        mode == QLatin1String("Frame Number") ? QString::number(frameSpin->value()) : mode;
     const QString record = id + QLatin1Char(',') + preset->name + QLatin1Char(',') + value;
 
     if (!ilo::writePeriodRecord(m_periodFilePath, id, record)) {
         ilo::DialogSeam::Message message;
         message.parent = this;
         message.icon = ilo::DialogSeam::Icon::Critical;
-        message.title = QStringLiteral("Hata");
-        message.text = QStringLiteral("Dosya açılamadı!");
+        message.title = tr("Error");
+        message.text = tr("The period file could not be written:\n%1")
+                           .arg(QDir::toNativeSeparators(m_periodFilePath));
         ilo::dialogs().message(message);
         return;
     }
 
-    saveButton->setText(QStringLiteral("Kaydedildi!"));
+    saveButton->setText(tr("Saved"));
     saveButton->setStyleSheet(
             QStringLiteral("background-color: green; color: white; font-weight: bold;"));
     QTimer::singleShot(1000, saveButton, [button = saveButton] {
-        button->setText(QStringLiteral("Kaydet (Save)"));
+        button->setText(PeriodInspectorWindow::tr("Save"));
         button->setStyleSheet(QString());
     });
 }

@@ -1,6 +1,7 @@
 #include "periodtable.h"
 
 #include "presets_convert.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -68,7 +69,7 @@ QString loadPeriodTable(const QStringList &paths, QMap<QUuid, int> &byId,
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
         readPeriodTable(file, byId, byName);
-        qDebug() << "Animation periods loaded:" << byId.size() << "entries from" << path;
+        qCDebug(lcCore) << "Animation periods loaded:" << byId.size() << "entries from" << path;
         return path;
     }
     qWarning() << "Animation period table (manual_animation_periods.csv) could not be loaded.";

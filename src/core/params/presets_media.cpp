@@ -1,5 +1,7 @@
 #include "presets_media.h"
 
+#include "platform/ilolog.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDebug>
@@ -81,7 +83,7 @@ void setSourceAndPlay(const std::shared_ptr<VideoInstance> &instance, const QUrl
 {
     const Players players = instance ? playersOf(*instance) : Players();
     if (!players.player || !players.audioOutput) {
-        qDebug() << "[VideoDebug] SafeGuard: Player or Audio not ready yet.";
+        qCDebug(lcCore) << "[VideoDebug] SafeGuard: Player or Audio not ready yet.";
         return;
     }
     QMediaPlayer &player = *players.player;

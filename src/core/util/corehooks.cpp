@@ -29,7 +29,7 @@ QString Core::patchFolderPath(bool create) const
 
     const QString path = QDir(projectFolder).filePath(QStringLiteral("Patch"));
     if (create && !QFileInfo(path).isDir() && !QDir().mkpath(path)) {
-        qWarning().noquote() << "Core::patchFolderPath: Patch klasörü oluşturulamadı:" << path;
+        qWarning().noquote() << "Core::patchFolderPath: the Patch folder could not be created:" << path;
         return QString();
     }
     return path;

@@ -1,5 +1,7 @@
 #include "audiooutput.h"
 
+#include "platform/ilolog.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -61,7 +63,7 @@ std::unique_ptr<DeviceAudioOutput> DeviceAudioOutput::tryCreate(RenderFunction r
     format.setChannelCount(kChannels);
     format.setSampleRate(kSampleRate);
     if (!device.isFormatSupported(format)) {
-        qDebug() << "[AUDIO]" << device.description() << "does not take 44.1 kHz stereo float";
+        qCDebug(lcEngine) << "[AUDIO]" << device.description() << "does not take 44.1 kHz stereo float";
         return nullptr;
     }
     return std::unique_ptr<DeviceAudioOutput>(

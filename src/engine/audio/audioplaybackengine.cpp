@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "platform/ilolog.h"
 
 AudioPlaybackEngine::AudioPlaybackEngine(QObject *parent)
     : QObject(parent)
@@ -37,7 +38,7 @@ bool AudioPlaybackEngine::loadFile(const QString &path)
         m_durationSeconds = 0.0;
         QString error;
         if (!m_decoder.open(path, &error)) {
-            qDebug() << "Ses dosyasi yuklenemedi:" << path << error;
+            qCDebug(lcEngine) << "Audio file could not be loaded:" << path << error;
             return false;
         }
         m_path = path;
@@ -52,7 +53,7 @@ bool AudioPlaybackEngine::loadFile(const QString &path)
     m_output = std::make_unique<ThreadedAudioOutput>(
         [this](float *out, qint64 frames) { render(out, frames); });
     if (!m_output->isDevice())
-        qDebug() << "[AUDIO] No audio output device; playing silently:" << path;
+        qCDebug(lcEngine) << "[AUDIO] No audio output device; playing silently:" << path;
     return true;
 }
 
@@ -105,7 +106,7 @@ QList<double> AudioPlaybackEngine::generateWaveform(int points)
         if (got > 0)
             waveform[i] = peak;
     }
-    qDebug() << "[DARBOĞAZ - AUDIO] Waveform analiz işlemi:" << timer.elapsed() << "ms sürdü.";
+    qCDebug(lcEngine) << "[audio] waveform analysis took" << timer.elapsed() << "ms";
     return waveform;
 }
 

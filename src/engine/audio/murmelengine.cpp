@@ -1,5 +1,7 @@
 #include "murmelengine.h"
 
+#include "platform/ilolog.h"
+
 #include <QDebug>
 
 #include <pulse/error.h>
@@ -47,7 +49,7 @@ bool MurmelEngine::init()
     pa_simple *stream = pa_simple_new(nullptr, "HalvoraILO", PA_STREAM_RECORD, kMonitorSource,
                                       "loopback analysis", &spec, nullptr, &attr, &error);
     if (!stream) {
-        qDebug() << "[AUDIO] Loopback capture unavailable:" << pa_strerror(error);
+        qCDebug(lcEngine) << "[AUDIO] Loopback capture unavailable:" << pa_strerror(error);
         return false;
     }
 
@@ -64,7 +66,7 @@ void MurmelEngine::captureLoop(void *handle)
     while (!m_stop) {
         int error = 0;
         if (pa_simple_read(stream, buffer.data(), buffer.size() * sizeof(float), &error) < 0) {
-            qDebug() << "[AUDIO] Loopback capture stopped:" << pa_strerror(error);
+            qCDebug(lcEngine) << "[AUDIO] Loopback capture stopped:" << pa_strerror(error);
             break;
         }
         processCapturedFrames(buffer.data(), kReadFrames);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/util/safefilename.h"
+#include "platform/ilolog.h"
 
 namespace ilo {
 
@@ -179,15 +180,15 @@ bool HpxRecorder::periodicAllowsFrame(const QList<RecordUniverse> &universes)
             m_framesSinceFirst = 0;
             return true;
         }
-        qInfo().noquote() << "[RECORD] Periyot yakalandi, loop noktasi:" << m_framesSinceFirst
-                          << "kare;" << m_periodsFound << "periyot. Son kare yazilmadi.";
+        qCInfo(lcRecording).noquote() << "[RECORD] Period found, loop point after" << m_framesSinceFirst
+                          << "frames;" << m_periodsFound << "period(s). The last frame was not written.";
         m_lastVerdict = false;
         m_active = false;
         return false;
     }
     if (m_request.chaosFrameLimit > 0 && m_framesSinceFirst > m_request.chaosFrameLimit) {
-        qWarning().noquote() << "[RECORD] Kaotik animasyon: " << m_framesSinceFirst
-                             << "karede periyot yakalanamadi, kayit durduruldu.";
+        qWarning().noquote() << "[RECORD] Chaotic animation: no period found in" << m_framesSinceFirst
+                             << "frames; recording stopped.";
         m_chaotic = true;
         m_lastVerdict = false;
         m_active = false;

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "packetlog/packetjournal.h"
+#include "platform/ilolog.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -78,8 +79,8 @@ private:
         if (journal)
             journal->logSend(target, kPort, packet.constData(), int(packet.size()), written);
         if (written == -1)
-            qDebug() << "[RENDERER] UDP Gönderim Hatası:" << socket.errorString()
-                     << "Hedef:" << target;
+            qCDebug(lcEngine) << "[RENDERER] UDP send error:" << socket.errorString()
+                     << "target:" << target;
     }
 
 #ifdef Q_OS_LINUX
@@ -161,9 +162,9 @@ private:
                     journal->logSend(m_targets[size_t(done)], kPort, packet.constData(),
                                      int(packet.size()), -1);
                 }
-                qDebug() << "[RENDERER] UDP Gönderim Hatası:"
+                qCDebug(lcEngine) << "[RENDERER] UDP send error:"
                          << QString::fromLocal8Bit(std::strerror(error))
-                         << "Hedef:" << m_targets[size_t(done)];
+                         << "target:" << m_targets[size_t(done)];
                 ++done;
                 continue;
             }

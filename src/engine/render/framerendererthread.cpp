@@ -99,8 +99,8 @@ bool FrameRendererThread::pauseAndWait(int timeoutMs)
         if (!m_parked.wait(&m_stateMutex, deadline)) {
             if (m_atSafePoint || m_stopRequested)
                 return true;
-            qWarning().noquote() << QStringLiteral("[RENDERER] Guvenli noktaya ulasilamadi (timeout")
-                                 << timeoutMs << QStringLiteral("ms). Mutasyon korumasiz ilerliyor.");
+            qWarning().noquote() << QStringLiteral("[RENDERER] The safe point was not reached (timeout")
+                                 << timeoutMs << QStringLiteral("ms); the change goes ahead unprotected.");
             return false;
         }
     }

@@ -57,7 +57,7 @@ bool ExportVideoReader::openAt(double seconds)
 
     const QString decoder = locateMediaTool(QStringLiteral("ffmpeg"));
     if (decoder.isEmpty() || m_path.isEmpty() || !QFileInfo(m_path).isFile()) {
-        qWarning().noquote() << "[ExportVideoReader] ffmpeg veya video bulunamadi:" << decoder << m_path;
+        qWarning().noquote() << "[ExportVideoReader] ffmpeg or the video was not found:" << decoder << m_path;
         m_ended = true;
         return false;
     }
@@ -82,7 +82,7 @@ bool ExportVideoReader::openAt(double seconds)
     m_process->start(decoder, arguments, QIODevice::ReadOnly);
     ++m_decoderStarts;
     if (!m_process->waitForStarted(kStartTimeoutMs)) {
-        qWarning().noquote() << "[ExportVideoReader] ffmpeg baslatilamadi.";
+        qWarning().noquote() << "[ExportVideoReader] ffmpeg could not be started.";
         close();
         m_ended = true;
         return false;

@@ -359,6 +359,14 @@ void PlaylistRenderDialog::onSelectLocationClicked()
     request.caption = tr("Select Directory");
     request.directory = locationEdit->text();
     const QString chosen = ilo::dialogs().existingDirectory(request);
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
         locationEdit->setText(chosen);
+        locationChosen = true;
+    }
+}
+
+void PlaylistRenderDialog::setDefaultLocation(const QString &folder)
+{
+    if (!locationChosen && !folder.isEmpty())
+        locationEdit->setText(folder);
 }

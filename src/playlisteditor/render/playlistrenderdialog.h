@@ -36,6 +36,9 @@ public:
     void prepare(PlaylistRender::Format format, double seconds,
                  const QList<std::pair<int, QString>> &groups, const QString &defaultName);
 
+    // The folder the outputs go to while the user has not chosen one (the open project's).
+    void setDefaultLocation(const QString &folder);
+
     // The frame count the current choices give.
     qint64 targetFrames() const;
 
@@ -81,4 +84,5 @@ private:
     QList<QLabel *> fieldLabels;
     double timelineSeconds = 0.0;
     bool fileNameEdited = false;
+    bool locationChosen = false;
 };

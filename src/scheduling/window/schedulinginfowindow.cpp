@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -63,36 +62,15 @@ const QString kIconButtonLook = QStringLiteral(
 const QString kChosenPlaylistLook = QStringLiteral(
     "QPushButton { background: rgb(245, 130, 32); border-radius: 5px; padding: 2px; }");
 
-// The two small pictures of the icon buttons, drawn here: a gear for the time settings and a
-// list for the playlist.
-QIcon drawnIcon(bool gear)
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2));
-    if (gear) {
-        for (int i = 0; i < 8; ++i) {
-            painter.save();
-            painter.translate(10, 10);
-            painter.rotate(45.0 * i);
-            painter.drawLine(QPointF(0, 5), QPointF(0, 8.5));
-            painter.restore();
-        }
-        painter.drawEllipse(QPointF(10, 10), 5, 5);
-    } else {
-        for (int y : {5, 10, 15})
-            painter.drawLine(QPointF(4, y), QPointF(16, y));
-    }
-    return QIcon(pixmap);
-}
-
+// The pictures of the icon buttons (drawn by tools/render_icons --ui): a gear for the time
+// settings and a list for the playlist.
 QPushButton *iconButton(bool gear, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setFixedSize(24, 24);
-    button->setIcon(drawnIcon(gear));
+    button->setIcon(QIcon(gear ? QStringLiteral(":/icons/scheduling/settings.png")
+                               : QStringLiteral(":/icons/scheduling/playlist.png")));
+    button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(kIconButtonLook);
     return button;

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTimeZone>
 #include <QtDebug>
+#include "platform/ilolog.h"
 
 using ilo::DialogSeam;
 using ilo::SchedulingSchedule;
@@ -269,7 +270,7 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
 {
     if (ui->cbox_Countries->count() == 0)
         populateCountriesComboBox();
-    qDebug() << "--- updateUIFromLoadedData BAŞLADI ---";
+    qCDebug(lcScheduling) << "updateUIFromLoadedData: started";
     updating = true;
     const SchedulingSchedule copy = slot().schedule;
     setSelectedSchedulingSettings();
@@ -306,7 +307,7 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
     ui->lblDisableSchedulingSettings->setVisible(copy.playForever);
     recalculateAndDisplayTimes();
     updating = false;
-    qDebug() << "--- updateUIFromLoadedData BİTTİ ---";
+    qCDebug(lcScheduling) << "updateUIFromLoadedData: finished";
 }
 
 void SchedulingSettingsWindow::fixDayMaximum(bool start)
@@ -376,7 +377,7 @@ void SchedulingSettingsWindow::recalculateAndDisplayTimes()
         }
         const QDate date = start ? s.startDate : s.endDate;
         if (!QTimeZone::isTimeZoneIdAvailable(s.timeZoneId)) {
-            qWarning() << "Geçersiz saat dilimi:" << s.timeZoneId;
+            qWarning() << "Invalid time zone:" << s.timeZoneId;
             return;
         }
         double rise = 0;
@@ -384,8 +385,8 @@ void SchedulingSettingsWindow::recalculateAndDisplayTimes()
         if (!date.isValid()
             || !NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(),
                                                     s.latitude, s.longitude, rise, set)) {
-            qWarning() << (start ? "Başlangıç için gün doğumu/batımı hesaplanamadı."
-                                 : "Bitiş için gün doğumu/batımı hesaplanamadı.");
+            qWarning() << (start ? "Sunrise/sunset could not be calculated for the start."
+                                 : "Sunrise/sunset could not be calculated for the end.");
             return;
         }
         const QTime time = start ? ilo::scheduling::startSideTime(s) : ilo::scheduling::endSideTime(s);

@@ -28,13 +28,13 @@ bool readAutoStartSetting(const QString &path)
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Ayar dosyası açılamadı:" << file.errorString();
+        qWarning() << "Settings file could not be opened:" << file.errorString();
         return false;
     }
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     file.close();
     if (!document.isObject()) {
-        qWarning() << "Geçersiz JSON formatı.";
+        qWarning() << "Settings file: invalid JSON format.";
         return false;
     }
     return document.object().value(QStringLiteral("autoStart")).toBool(false);
@@ -45,13 +45,13 @@ bool writeAutoStartSetting(const QString &path, bool enabled)
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Ayar dosyası yazılamadı:" << file.errorString();
+        qWarning() << "Settings file could not be written:" << file.errorString();
         return false;
     }
     const QJsonObject object{{QStringLiteral("autoStart"), enabled}};
     file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
-        qWarning() << "Ayar dosyası yazılamadı:" << file.errorString();
+        qWarning() << "Settings file could not be written:" << file.errorString();
         return false;
     }
     return true;

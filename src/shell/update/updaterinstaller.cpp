@@ -2,6 +2,7 @@
 
 #include "core/util/ziparchive.h"
 #include "shell/update/releasenotes.h"
+#include "platform/ilolog.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -82,7 +83,7 @@ void cleanupAfterUpdate(const QString &documentsFolder)
     }
     const QDir ilo(QDir(documentsFolder).filePath(QStringLiteral("IloV2")));
     if (!ilo.exists()) {
-        qInfo() << "cleanupAfterUpdate: nothing to clean in" << ilo.path();
+        qCInfo(lcShell) << "cleanupAfterUpdate: nothing to clean in" << ilo.path();
         return;
     }
     const QString updater = ilo.filePath(QStringLiteral("updater"));

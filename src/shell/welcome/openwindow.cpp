@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMovie>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -58,6 +59,13 @@ OpenWindow::OpenWindow(ProjectHost *host, QWidget *parent) : QMainWindow(parent)
     const QDir documentsFolder(documents());
     documentsFolder.mkpath(QStringLiteral("IloV2/LocalAnimIcons"));
 
+    m_formError = new QLabel(ui->centralwidget);
+    m_formError->setObjectName(QStringLiteral("lbl_FormError"));
+    m_formError->setGeometry(130, 318, 305, 22);
+    m_formError->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_formError->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90); font-weight: bold;"));
+    m_formError->hide();
+
     ui->pBar_processState->hide();
     ui->lbl_Preparing->hide();
     ui->lbl_Panel->hide();
@@ -93,6 +101,7 @@ void OpenWindow::HideNewProjectMenu()
                                                        ui->txt_ProjectName, ui->toolButton,
                                                        ui->btn_Create})
         w->hide();
+    clearFieldErrors();
 }
 
 void OpenWindow::ShowNewProjectMenu()
@@ -163,7 +172,7 @@ SplashScreen *OpenWindow::showSplash()
 
 void OpenWindow::showLoadFailure()
 {
-    critical(QStringLiteral("Hata"), QStringLiteral("Proje dosyası yüklenirken bir hata oluştu."));
+    critical(tr("Error"), tr("An error occurred while loading the project file."));
 }
 
 QString OpenWindow::autoStartProjectPath()
@@ -333,20 +342,54 @@ void OpenWindow::on_toolButton_clicked()
 
 void OpenWindow::on_txt_ProjectName_textEdited(const QString &)
 {
-    if (ui->txt_ProjectName->styleSheet() == kErrorStyle)
+    if (ui->txt_ProjectName->styleSheet() == kErrorStyle) {
         ui->txt_ProjectName->setStyleSheet(kNormalStyle);
+        m_formError->hide();
+    }
 }
 
 void OpenWindow::on_txt_Directory_textEdited(const QString &)
 {
-    if (ui->txt_Directory->styleSheet() == kErrorStyle)
+    if (ui->txt_Directory->styleSheet() == kErrorStyle) {
         ui->txt_Directory->setStyleSheet(kNormalStyle);
+        m_formError->hide();
+    }
 }
 
 void OpenWindow::setFieldError(QLineEdit *field, const QString &text)
 {
+    clearFieldErrors();
     field->setStyleSheet(kErrorStyle);
-    field->setText(text);
+    field->setFocus();
+    m_formError->setText(text);
+    m_formError->show();
+}
+
+void OpenWindow::clearFieldErrors()
+{
+    for (QLineEdit *field : {ui->txt_ProjectName, ui->txt_Directory})
+        if (field->styleSheet() == kErrorStyle)
+            field->setStyleSheet(kNormalStyle);
+    m_formError->clear();
+    m_formError->hide();
+}
+
+bool OpenWindow::offerToCreateFolder(const QString &folder)
+{
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Create Folder");
+    question.text = tr("The folder %1 does not exist yet. Do you want to create it?")
+                        .arg(QDir::toNativeSeparators(folder));
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    question.defaultButton = ilo::DialogSeam::Yes;
+    if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
+        return false;
+    if (QDir().mkpath(folder))
+        return true;
+    setFieldError(ui->txt_Directory, tr("The folder could not be created."));
+    return false;
 }
 
 void OpenWindow::on_btn_Create_clicked()
@@ -358,10 +401,17 @@ void OpenWindow::on_btn_Create_clicked()
         setFieldError(ui->txt_ProjectName, RecentProjects::errorText(error));
         return;
     }
-    if (error != RecentProjects::NewProjectError::None) {
+    if (error == RecentProjects::NewProjectError::FolderNotFound) {
+        if (!offerToCreateFolder(folder)) {
+            if (m_formError->isHidden())
+                setFieldError(ui->txt_Directory, RecentProjects::errorText(error));
+            return;
+        }
+    } else if (error != RecentProjects::NewProjectError::None) {
         setFieldError(ui->txt_Directory, RecentProjects::errorText(error));
         return;
     }
+    clearFieldErrors();
     const QString projectFolder = QDir(folder).filePath(name);
     if (!confirmProjectSwitch())
         return;
@@ -394,12 +444,6 @@ void OpenWindow::showFromMainWindow()
     openedFromMainWindow = true;
     SearchProjects();
     HideNewProjectMenu();
-    if (ui->txt_ProjectName->text() == RecentProjects::errorText(RecentProjects::NewProjectError::InvalidName))
-        ui->txt_ProjectName->clear();
-    const QString directory = ui->txt_Directory->text();
-    if (directory == RecentProjects::errorText(RecentProjects::NewProjectError::EmptyFolder)
-        || directory == RecentProjects::errorText(RecentProjects::NewProjectError::FolderNotFound))
-        ui->txt_Directory->clear();
     show();
     raise();
     activateWindow();

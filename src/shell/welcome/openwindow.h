@@ -132,12 +132,18 @@ private:
     void placeRows();
     SplashScreen *showSplash();
     void showLoadFailure();
+    // Marks the field and writes the message into the label beside the form; the field keeps
+    // what the user typed.
     void setFieldError(class QLineEdit *field, const QString &text);
+    void clearFieldErrors();
+    // Offers to create a folder that does not exist yet; true when it exists afterwards.
+    bool offerToCreateFolder(const QString &folder);
 
     void onUpdateCheckFinished(const UpdateCheck::Result &result, const QString &reason);
     void installCheckForUpdatesMenus();
 
     ProjectHost *m_host = nullptr;
+    class QLabel *m_formError = nullptr; // the new-project form's message, under its fields
 
     // Update pipeline.
     QNetworkAccessManager *networkManager = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/update/updaterinstaller.h"
 #include "shell/welcome/projecthost.h"
 #include "shell/windows/releasenotewindow.h"
+#include "platform/ilolog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,10 +143,10 @@ QString OpenWindow::DomainQuery(const QString &hwVersion)
     if (answered) {
         result = QString::fromUtf8(reply->readAll());
     } else {
-        qDebug() << "Start-up version query:" << reply->errorString()
+        qCDebug(lcShell) << "Start-up version query:" << reply->errorString()
                  << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!finished)
-            qDebug() << "Start-up version query timed out";
+            qCDebug(lcShell) << "Start-up version query timed out";
     }
     startupElapsedMs = clock.elapsed();
     startupHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -167,7 +168,11 @@ bool OpenWindow::CheckVersion()
         return true;
     const QString answer = DomainQuery(QStringLiteral("check_latest"));
     if (answer == QLatin1String(kNoAnswer) || answer.isEmpty()) {
-        qWarning() << "Start-up version check: no answer";
+        // Without an update server nothing was asked: that is no fault worth a warning.
+        if (startupError.startsWith(QLatin1String("disabled")))
+            qCDebug(lcShell) << "Start-up version check: no update server is configured";
+        else
+            qWarning() << "Start-up version check: no answer";
         recordStartupCheck(UpdateCheck::State::Failed, QString(), QString(),
                            startupError.isEmpty() ? QStringLiteral("empty answer") : startupError);
         return true;
@@ -349,6 +354,13 @@ void OpenWindow::onUpdateCheckFinished(const UpdateCheck::Result &result, const 
                     + installedLine + QLatin1Char('\n') + tr("Published version: %1").arg(latest));
         return;
     case UpdateCheck::State::Failed:
+        if (!updateService->checkUrl().isValid() || updateService->checkUrl().isEmpty()) {
+            // Nothing was sent, so nothing failed to arrive.
+            showBox(owner, ilo::DialogSeam::Icon::Information,
+                    tr("No update server is configured, so updates cannot be checked.")
+                        + QStringLiteral("\n\n") + installedLine);
+            return;
+        }
         showBox(owner, ilo::DialogSeam::Icon::Warning,
                 tr("The update server could not be reached.") + QStringLiteral("\n\n")
                     + tr("Reason: %1").arg(result.errorText) + QStringLiteral("\n\n")

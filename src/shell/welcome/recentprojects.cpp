@@ -1,6 +1,7 @@
 #include "recentprojects.h"
 
 #include "core/util/safefilename.h"
+#include "platform/ilolog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,15 +33,16 @@ QString cleanAbsolute(const QString &path)
 
 QString filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-           + QStringLiteral("//IloV2//recent.json");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("IloV2/recent.json"));
 }
 
 QJsonArray read(const QString &path)
 {
     QFile file(path);
     if (!file.exists()) {
-        qWarning() << "recent projects: no file at" << path;
+        // No projects yet (the first start): nothing to warn about.
+        qCDebug(lcShell) << "recent projects: no file at" << path;
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -11,7 +11,7 @@
 
 namespace RecentProjects {
 
-// Documents + "//IloV2//recent.json" (joined as plain text, as the file has always been named).
+// Documents/IloV2/recent.json.
 QString filePath();
 
 // The entries oldest first (insertInOrder, in file order); an empty list when the file is

@@ -104,7 +104,7 @@ SimulationWindowLegacy::~SimulationWindowLegacy()
 
 void SimulationWindowLegacy::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Rezivavo ZEZ Izizudo Doradavoza"));
+    setWindowTitle(tr("LED Simulation"));
     resize(1280, 800);
 
     menuBarWidget = new QMenuBar(this);

@@ -161,7 +161,7 @@ bool SimulationExportSession::finalizeFFmpeg()
         m_pipeWriter->finishAndWait();
         ok = m_pipeWriter->succeeded();
         if (!ok)
-            qWarning() << "[Sim] ffmpeg beklenmedik şekilde sonlandı; çıktı dosyası eksik olabilir.";
+            qWarning() << "[Sim] ffmpeg ended unexpectedly; the output file may be incomplete.";
         delete m_pipeWriter;
         m_pipeWriter = nullptr;
     }

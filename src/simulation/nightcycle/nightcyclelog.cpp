@@ -1,3 +1,3 @@
 #include "simulation/nightcycle/nightcyclelog.h"
 
-Q_LOGGING_CATEGORY(lcNightCycle, "ilo.nightcycle")
+Q_LOGGING_CATEGORY(lcNightCycle, "ilo.nightcycle", QtWarningMsg)

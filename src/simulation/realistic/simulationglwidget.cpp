@@ -286,7 +286,7 @@ bool SimulationGLWidget::buildPrograms()
         const bool ok = program->addShaderFromSourceCode(QOpenGLShader::Vertex, sources[i].vs)
             && program->addShaderFromSourceCode(QOpenGLShader::Fragment, fs) && program->link();
         if (!ok) {
-            qWarning().noquote() << "[Sim] Shader derlenemedi:" << name << program->log();
+            qWarning().noquote() << "[Sim] Shader could not be compiled:" << name << program->log();
             delete program;
             program = nullptr;
             all = false;

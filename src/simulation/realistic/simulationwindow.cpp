@@ -324,7 +324,7 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     mainRow->addWidget(glView, 4);
     centralArea->setLayout(mainRow);
 
-    setWindowTitle(QStringLiteral("Rezivavo ZEZ Izizudo Doradavoza"));
+    setWindowTitle(tr("LED Simulation"));
     resize(1280, 800);
     controlsReady = true;
     createExportSession();

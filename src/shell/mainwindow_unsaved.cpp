@@ -1,0 +1,42 @@
+// Exact tracking of unsaved changes: the saveable state (the project's core state, the patch and
+// the presets' settings) is compared with what the last save or load left on disk.
+
+#include "shell/mainwindow.h"
+
+#include "patcheditor/patchwindow.h"
+#include "platform/dialogstartfolder.h"
+#include "presets/presetfile.h"
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QJsonDocument>
+
+QByteArray MainWindow::projectFingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QJsonDocument(captureCoreStateForProject()).toJson(QJsonDocument::Compact));
+    if (m_patchWindow)
+        hash.addData(m_patchWindow->currentPatchSnapshot());
+    for (const auto &[id, preset] : m_core.presetLibrary) {
+        if (!preset || preset->isRoot)
+            continue;
+        hash.addData(id.toByteArray());
+        hash.addData(QJsonDocument(ilo::PresetFileStore::presetDocument(*preset, QImage(), false))
+                         .toJson(QJsonDocument::Compact));
+    }
+    return hash.result();
+}
+
+void MainWindow::markProjectSaved()
+{
+    m_savedFingerprint = projectFingerprint();
+    // File dialogs start in the project's folder from now on.
+    ilo::setDialogStartFolder(currentProjectFolder == QLatin1String("NaN") ? QString()
+                                                                             : currentProjectFolder);
+}
+
+bool MainWindow::hasUnsavedChanges() const
+{
+    // Without a saved or loaded project there is nothing to compare with.
+    return m_savedFingerprint.isEmpty() || projectFingerprint() != m_savedFingerprint;
+}
