@@ -121,7 +121,13 @@ bool saveHplFile(const QString &path, const Scheduling_S &slot)
         qWarning() << "Could not open file for writing:" << path;
         return false;
     }
-    file.write(QJsonDocument(slotToHplJson(slot)).toJson(QJsonDocument::Indented));
+    // A short write (a full disk) is not reported by commit(): it must not replace the file.
+    const QByteArray bytes = QJsonDocument(slotToHplJson(slot)).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        qWarning() << "Could not write the scheduling file:" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         qWarning() << "Could not open file for writing:" << path << file.errorString();
         return false;
