@@ -3,8 +3,8 @@
 // Makes writing a file past a few bytes fail (EFBIG) while it lives, for every user: a failed
 // write that folder permissions cannot force when the tests run as root. The limit holds for the
 // whole process and only for regular files (pipes, terminals and sockets are not limited).
-// Write more than a write buffer (16 KiB) at once: a small buffered write that is cut short when
-// it is flushed is not reported by QSaveFile.
+// QSaveFile reports a short write only from write() on an unbuffered file: a buffered write cut
+// short when it is flushed still commits (Qt 6.4).
 
 #include <csignal>
 #include <sys/resource.h>

@@ -240,13 +240,10 @@ void TestSchedulingFile::failedWriteKeepsOldFile()
     const QString path = dir.filePath(QStringLiteral("g.hpl"));
     QVERIFY(writeJson(path, R"({"schedulingName":"Before"})"));
     {
-        // Writing the new content fails (the file may not grow past 8 bytes), as root too. The
-        // content is larger than a write buffer, so the short write shows at once.
-        Scheduling_S large;
-        large.name = QString(100000, QLatin1Char('n'));
+        // Writing the new content fails (the file may not grow past 8 bytes), as root too.
         const testutil::FileSizeLimit limit(8);
         QVERIFY(limit.active());
-        QVERIFY(!ilo::scheduling::saveHplFile(path, large));
+        QVERIFY(!ilo::scheduling::saveHplFile(path, Scheduling_S()));
     }
     QCOMPARE(readJson(path).value("schedulingName").toString(), QStringLiteral("Before"));
 }

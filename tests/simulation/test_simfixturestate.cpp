@@ -277,12 +277,10 @@ void TestSimFixtureState::unwritableFolderKeepsTheOldFile()
     QVERIFY(SimFixtureStateStore::writeFileAtomically(path, "old"));
     QString error;
     {
-        // The new content cannot be written (files may not grow past 16 bytes), as root too;
-        // it is larger than a write buffer, so the short write shows at once.
-        const QByteArray large(100000, 'n');
-        const testutil::FileSizeLimit limit(16);
+        // The new content cannot be written (files may not grow past one byte), as root too.
+        const testutil::FileSizeLimit limit(1);
         QVERIFY(limit.active());
-        QVERIFY(!SimFixtureStateStore::writeFileAtomically(path, large, &error));
+        QVERIFY(!SimFixtureStateStore::writeFileAtomically(path, "new", &error));
     }
     QVERIFY(!error.isEmpty());
     QFile file(path);
