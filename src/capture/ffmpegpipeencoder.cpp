@@ -166,6 +166,8 @@ bool FfmpegPipeEncoder::finish(QString *error)
             // moment without either the old or the new recording.
             if (std::rename(QFile::encodeName(m_partPath).constData(),
                             QFile::encodeName(m_outputPath).constData()) != 0) {
+                // Nothing is left behind in the Captures folder.
+                QFile::remove(m_partPath);
                 if (error)
                     *error = trText("The temporary file could not be moved:\n%1").arg(m_outputPath);
                 return false;

@@ -252,15 +252,17 @@ void PcapCapture::stop()
         return;
     PcapThread *thread = m_thread;
     m_thread = nullptr;
+    // Connected before the wait: a thread that ends just after the wait gave up still deletes
+    // itself (a pending deletion goes with the object when it is deleted right here instead).
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->requestStop();
     if (thread->wait(kStopWaitMs)) {
         delete thread;
         return;
     }
-    // Still inside the driver: never destroy a running thread. It sees its stop flag, closes its
-    // handle and deletes itself when it ends.
+    // Still inside the driver: never destroy a running thread. It sees its stop flag, appends
+    // nothing more, closes its handle and deletes itself when it ends.
     thread->setParent(nullptr);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 }
 
 qint64 PcapCapture::capturedCount() const

@@ -2,6 +2,7 @@
 
 #include "core/util/safefilename.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -12,16 +13,24 @@ bool saveImageFile(const QImage &image, const QString &path, const QByteArray &f
 {
     if (image.isNull() || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray kind = format;
     if (kind.isEmpty())
         kind = QFileInfo(path).suffix().toUpper().toLatin1();
     if (kind.isEmpty())
         kind = "PNG";
-    QImageWriter writer(&file, kind);
-    if (!writer.write(image)) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, kind);
+        if (!writer.write(image))
+            return false;
+    }
+    // Unbuffered: a short write (a full disk) shows here; commit() would not report it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }

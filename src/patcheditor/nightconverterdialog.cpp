@@ -217,8 +217,10 @@ void NightConverterDialog::onUseImageClicked()
     // A free name: an existing picture (another overlay's, or the input itself) stays as it is.
     const QString path = ilo::freeFilePath(folder, base, QStringLiteral("png"));
     if (path.isEmpty() || !ilo::saveImageFile(adjusted, path, "PNG")) {
+        // The file that was tried (a free name beside the taken ones), or the folder when no
+        // free name was found.
         showWarning(tr("The processed image could not be saved:") + QLatin1Char('\n')
-                    + QDir(folder).filePath(base + QStringLiteral(".png")));
+                    + QDir::toNativeSeparators(path.isEmpty() ? folder : path));
         return;
     }
     finalImagePath = path;

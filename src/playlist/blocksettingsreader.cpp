@@ -108,7 +108,8 @@ void readSourceKeys(const QJsonObject &settings, AnimationPreset &target)
 } // namespace
 
 bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &block,
-                       PresetLibrary &library, const RenderPauseHook &runPaused)
+                       PresetLibrary &library, const RenderPauseHook &runPaused,
+                       PresetLibrary *newPresets)
 {
     if (settings.isEmpty())
         return true;
@@ -132,6 +133,16 @@ bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &
         });
     }
 
+    // Collected for the caller: the render thread does not see it yet.
+    if (newPresets) {
+        const auto collected = newPresets->find(block.presetId);
+        if (collected != newPresets->end() && collected->second) {
+            const SettingsRestore restore(collected->second.get());
+            readKeys(settings, type, *collected->second);
+            return true;
+        }
+    }
+
     // A missing preset is made and read completely first; only storing it needs the pause.
     std::unique_ptr<AnimationPreset> created = createPreset(type);
     if (!created)
@@ -141,9 +152,27 @@ bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &
     created->name = block.name;
     created->filePath = newPresetFilePath(settings);
     readKeys(settings, type, *created);
+    if (newPresets) {
+        (*newPresets)[block.presetId] = std::move(created);
+        return true;
+    }
     return runWhileRenderPaused(runPaused,
                                 [&] { library[block.presetId] = std::move(created); })
         && !created;
+}
+
+bool storeNewPresets(PresetLibrary &newPresets, PresetLibrary &library,
+                     const RenderPauseHook &runPaused)
+{
+    if (newPresets.empty())
+        return true;
+    const bool stored = runWhileRenderPaused(runPaused, [&] {
+        for (auto &[id, preset] : newPresets)
+            library[id] = std::move(preset);
+    });
+    if (stored)
+        newPresets.clear();
+    return stored;
 }
 
 } // namespace ilo

@@ -19,7 +19,17 @@ namespace ilo {
 // nothing. The render thread walks the library every frame, so the library and its presets
 // change only through runPaused (the hook the preset files use). Returns false, with nothing
 // changed, when that pause timed out.
+//
+// With `newPresets`, a preset the block brings along is kept there instead (a later block of
+// the same preset reads into it, no pause needed); the caller stores them all at once with
+// storeNewPresets when the whole document was read, or drops them.
 bool readBlockSettings(const QJsonObject &settings, const AnimationBlockParams &block,
-                       PresetLibrary &library, const RenderPauseHook &runPaused = {});
+                       PresetLibrary &library, const RenderPauseHook &runPaused = {},
+                       PresetLibrary *newPresets = nullptr);
+
+// Moves every collected preset into the library within one pause. False, with the library and
+// `newPresets` unchanged, when that pause timed out.
+bool storeNewPresets(PresetLibrary &newPresets, PresetLibrary &library,
+                     const RenderPauseHook &runPaused = {});
 
 } // namespace ilo

@@ -315,6 +315,8 @@ protected:
 private:
     void interactionRefreshTick();
     void onBlockPressDisplay(const QUuid &blockId);
+    // The monitor outlines the group of the block (none for an audio block).
+    void outlineBlockGroup(const QUuid &blockId);
     void onBlockInteractionFinished();
     AnimationBlockParams *findBlock(const QUuid &blockId);
     ilo::AnimationPreset *findPreset(const QUuid &presetId) const;
@@ -344,6 +346,9 @@ private:
     void rememberSavedPath(const QString &path);
     std::function<bool(const std::function<void()> &)> renderPauseHook;
     bool blockReadRefused = false;
+    // While a playlist file is read: the presets its blocks bring along, stored all at once
+    // when every block was read (see loadHpnPlaylist).
+    ilo::PresetLibrary *collectedPresets = nullptr;
     QImage blockPicture(const AnimationBlockParams &block, double t,
                         const ilo::AudioFrameData &levels);
 

@@ -213,7 +213,8 @@ PlaylistWindow::AnimationBlockParams PlaylistWindow::deserializeAnimationBlock(c
     b.baseColor = QColor::fromString(exec.value(QStringLiteral("baseColor")).toString());
     if (core && !b.presetId.isNull()) {
         const QJsonObject specific = exec.value(QStringLiteral("specificSettings")).toObject();
-        if (!ilo::readBlockSettings(specific, b, core->presetLibrary, renderPauseHook))
+        if (!ilo::readBlockSettings(specific, b, core->presetLibrary, renderPauseHook,
+                                    collectedPresets))
             blockReadRefused = true;
     }
     b.filterParams = deserializeFilterParams(o.value(QStringLiteral("filters")).toObject());
@@ -233,9 +234,14 @@ PlaylistWindow::AnimationBlockParams PlaylistWindow::deserializeAnimationBlock(c
         b.layerTransform = PlaylistLayer::fromJson(transform.toObject());
     // Audio plays for no group; an empty group name must not pull it into a group that happens
     // to have an empty name.
-    if (ilo::AnimationPreset *preset = findPreset(b.presetId))
-        if (preset->type == ilo::AudioPreset::kType || preset->isAudioSource)
-            b.groupIndex = -1;
+    const ilo::AnimationPreset *preset = findPreset(b.presetId);
+    if (!preset && collectedPresets) {
+        const auto collected = collectedPresets->find(b.presetId);
+        if (collected != collectedPresets->end())
+            preset = collected->second.get();
+    }
+    if (preset && (preset->type == ilo::AudioPreset::kType || preset->isAudioSource))
+        b.groupIndex = -1;
     return b;
 }
 
@@ -304,13 +310,21 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     const QJsonObject root = document.object();
 
     // Every block is read before the editor changes, so a refused read leaves it as it was.
+    // The presets the blocks bring along enter the library together, in one pause, once every
+    // block was read; a refused read adds none.
     blockReadRefused = false;
     QList<AnimationBlockParams> blocks;
+    ilo::PresetLibrary newPresets;
+    collectedPresets = &newPresets;
     for (const QJsonValue &value : root.value(QStringLiteral("blocks")).toArray()) {
         AnimationBlockParams block = deserializeAnimationBlock(value.toObject());
         if (!block.presetId.isNull())
             blocks.append(block);
     }
+    collectedPresets = nullptr;
+    if (!blockReadRefused && core
+        && !ilo::storeNewPresets(newPresets, core->presetLibrary, renderPauseHook))
+        blockReadRefused = true;
     if (blockReadRefused) {
         ask(this, ilo::DialogSeam::Icon::Critical, tr("Load Error"),
              tr("The playlist's sources could not be added while the output was busy. Please "

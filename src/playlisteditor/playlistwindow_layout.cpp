@@ -147,6 +147,10 @@ void PlaylistWindow::resizeEvent(QResizeEvent *event)
 
 void PlaylistWindow::showEvent(QShowEvent *event)
 {
+    // Every show hands the outputs to the editor, also a restore after minimising (which
+    // does not come through Show()); hideEvent hands them back.
+    if (core)
+        core->playlistEditorVisible.store(true);
     QMainWindow::showEvent(event);
     recalculateLayout();
     syncPreviewGsiState();

@@ -2,6 +2,7 @@
 // group filter.
 
 #include "playlistwindow.h"
+#include "previewsceneitem.h"
 
 #include "previewgraphicsview.h"
 #include "sidepanels.h"
@@ -42,12 +43,22 @@ void PlaylistWindow::onTimelineBlockClicked(const QUuid &blockId)
     updateScreenLayerOverlay();
 }
 
+void PlaylistWindow::outlineBlockGroup(const QUuid &blockId)
+{
+    if (!previewItem)
+        return;
+    const AnimationBlockParams *b = findBlock(blockId);
+    const bool grouped = b && core && b->groupIndex >= 0 && b->groupIndex < core->groups.size();
+    previewItem->setActiveGroup(grouped ? core->groups.at(b->groupIndex).name : QString());
+}
+
 void PlaylistWindow::onBlockPressDisplay(const QUuid &blockId)
 {
     blockInteractionActive = true;
     const AnimationBlockParams *b = findBlock(blockId);
     if (!b)
         return;
+    outlineBlockGroup(blockId);
     ui->lblAnimationName->setText(b->name);
     QComboBox *target = ui->cbox_currAnimationTargetGroup;
     if (b->groupIndex >= 0 && b->groupIndex < target->count()) {
@@ -80,6 +91,7 @@ void PlaylistWindow::selectTimelineBlock(const QUuid &blockId)
     const AnimationBlockParams *b = findBlock(blockId);
     if (!b)
         return;
+    outlineBlockGroup(blockId);
     ui->lblAnimationName->setText(b->name);
     QComboBox *target = ui->cbox_currAnimationTargetGroup;
     target->setEnabled(b->groupIndex != -1);
@@ -176,6 +188,7 @@ void PlaylistWindow::applyBlockTargetGroup(const QUuid &blockId, int groupIndex)
                                 : QString();
     const QString newName = core->groups.at(groupIndex).name;
     b->groupIndex = groupIndex;
+    outlineBlockGroup(blockId);
     if (TimelineBlockItem *item = itemForBlock(blockId)) {
         item->setGroupName(newName);
         timelineScene->clearSelection();

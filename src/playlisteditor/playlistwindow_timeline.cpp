@@ -470,6 +470,8 @@ void PlaylistWindow::redrawTimelineItems()
         const double y = calculateYFromLayerIndex(b.layerIndex);
         ilo::AnimationPreset *preset = findPreset(b.presetId);
         if (TimelineBlockItem *item = existing.value(b.blockId)) {
+            // The model's trim holds: a refused left-edge drag left the item's own one changed.
+            item->setTrimStart(b.trimStartSec);
             item->setSize(width, h);
             item->setPos(x, y);
             setMarkers(item, b);

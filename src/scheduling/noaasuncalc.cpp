@@ -88,30 +88,65 @@ bool NOAASunCalc::calculateSunriseSunset(int year, int month, int day, double la
 
 namespace ilo::scheduling {
 
-QTime sideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
-               const QTime &manualTime, double latitude, double longitude,
-               const QByteArray &timeZoneId)
+namespace {
+
+// The moment (UTC) of the side's sun event on `date`, plus the offset; invalid when the side
+// falls back to its manual time (manual mode, invalid date or zone, no sunrise or sunset).
+QDateTime sunMoment(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
+                    double latitude, double longitude, const QByteArray &timeZoneId)
 {
-    if (mode == SchedulingSchedule::Manual || !date.isValid())
-        return manualTime;
+    if (!date.isValid())
+        return {};
     if (mode != SchedulingSchedule::Sunrise && mode != SchedulingSchedule::Sunset)
-        return manualTime;
+        return {};
     if (timeZoneId.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(timeZoneId))
-        return manualTime;
-    const QTimeZone zone(timeZoneId);
-    if (!zone.isValid())
-        return manualTime;
+        return {};
     double sunrise = 0.0;
     double sunset = 0.0;
     if (!NOAASunCalc::calculateSunriseSunset(date.year(), date.month(), date.day(), latitude,
                                              longitude, sunrise, sunset))
-        return manualTime;
+        return {};
     const double hours = mode == SchedulingSchedule::Sunrise ? sunrise : sunset;
     const int ms = int(hours * 3600.0 * 1000.0);
-    const QTime utcTime = QTime::fromMSecsSinceStartOfDay(ms);
-    const QDateTime utc(date, utcTime, Qt::UTC);
-    const QTime local = utc.toTimeZone(zone).time();
-    return local.addSecs(qint64(offsetMinutes) * 60 % 86400);
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(ms), Qt::UTC)
+        .addSecs(qint64(offsetMinutes) * 60 % 86400);
+}
+
+} // namespace
+
+QTime sideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
+               const QTime &manualTime, double latitude, double longitude,
+               const QByteArray &timeZoneId)
+{
+    const QDateTime moment =
+        sunMoment(date, mode, offsetMinutes, latitude, longitude, timeZoneId);
+    if (!moment.isValid())
+        return manualTime;
+    const QTimeZone zone(timeZoneId);
+    if (!zone.isValid())
+        return manualTime;
+    return moment.toTimeZone(zone).time();
+}
+
+QTime localSideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
+                    const QTime &manualTime, double latitude, double longitude,
+                    const QByteArray &timeZoneId)
+{
+    const QDateTime moment =
+        sunMoment(date, mode, offsetMinutes, latitude, longitude, timeZoneId);
+    return moment.isValid() ? moment.toLocalTime().time() : manualTime;
+}
+
+QTime localStartTime(const SchedulingSchedule &s, const QDate &date)
+{
+    return localSideTime(date, s.startSolstice, s.startOffsetMinutes, s.manualStartTime,
+                         s.latitude, s.longitude, s.timeZoneId);
+}
+
+QTime localEndTime(const SchedulingSchedule &s, const QDate &date)
+{
+    return localSideTime(date, s.endSolstice, s.endOffsetMinutes, s.manualEndTime, s.latitude,
+                         s.longitude, s.timeZoneId);
 }
 
 QTime startSideTime(const SchedulingSchedule &s)

@@ -30,6 +30,14 @@ QTime sideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int off
                const QTime &manualTime, double latitude, double longitude,
                const QByteArray &timeZoneId);
 
+// The same side's clock time in this computer's local zone, the zone schedules are played in:
+// the sun event of `date` at the schedule's place, plus the offset; the same fallbacks.
+QTime localSideTime(const QDate &date, SchedulingSchedule::SolsticeType mode, int offsetMinutes,
+                    const QTime &manualTime, double latitude, double longitude,
+                    const QByteArray &timeZoneId);
+QTime localStartTime(const SchedulingSchedule &schedule, const QDate &date);
+QTime localEndTime(const SchedulingSchedule &schedule, const QDate &date);
+
 QTime startSideTime(const SchedulingSchedule &schedule);
 QTime endSideTime(const SchedulingSchedule &schedule);
 

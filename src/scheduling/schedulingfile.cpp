@@ -116,12 +116,18 @@ void readHplJson(Scheduling_S &slot, const QJsonObject &o, int targetIndex)
 
 bool saveHplFile(const QString &path, const Scheduling_S &slot)
 {
+    // Unbuffered: a short write (a full disk) shows at write(); commit() would not report it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qWarning() << "Could not open file for writing:" << path;
         return false;
     }
-    file.write(QJsonDocument(slotToHplJson(slot)).toJson(QJsonDocument::Indented));
+    const QByteArray bytes = QJsonDocument(slotToHplJson(slot)).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        qWarning() << "Could not write the scheduling file:" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         qWarning() << "Could not open file for writing:" << path << file.errorString();
         return false;

@@ -1,5 +1,7 @@
 #include "schedulingrule.h"
 
+#include "noaasuncalc.h"
+
 namespace ilo::scheduling {
 
 namespace {
@@ -19,20 +21,30 @@ bool scheduleCovers(const SchedulingSchedule &s, const QDateTime &now)
 {
     if (s.playForever)
         return true;
-    const QDate day = now.date();
-    const QTime time = now.time();
-    const QTime &start = s.manualStartTime;
-    const QTime &end = s.manualEndTime;
-    if (!start.isValid() || !end.isValid() || !time.isValid())
+    const QDateTime local = now.toLocalTime();
+    const QDate day = local.date();
+    const QTime time = local.time();
+    if (!time.isValid() || !day.isValid())
         return false;
-    if (start <= end)
-        return dayAdmits(s, day) && time >= start && time <= end;
-    // Over midnight: the evening part belongs to today, the morning part to yesterday.
-    if (time >= start)
-        return dayAdmits(s, day);
-    if (time <= end)
-        return dayAdmits(s, day.addDays(-1));
-    return false;
+    // A sunrise or sunset side is worked out for the day in question; its stored time is what
+    // is left when the sun does not rise or set that day.
+    const QTime start = localStartTime(s, day);
+    const QTime end = localEndTime(s, day);
+    if (!start.isValid() || !end.isValid())
+        return false;
+    if (start <= end) {
+        if (dayAdmits(s, day) && time >= start && time <= end)
+            return true;
+    } else if (time >= start && dayAdmits(s, day)) {
+        return true; // the evening part of a window over midnight
+    }
+    // The morning part of yesterday's window over midnight, up to this morning's end time.
+    const QDate yesterday = day.addDays(-1);
+    const QTime yesterdayStart = localStartTime(s, yesterday);
+    const QTime yesterdayEnd = localEndTime(s, yesterday);
+    if (!yesterdayStart.isValid() || !yesterdayEnd.isValid() || yesterdayStart <= yesterdayEnd)
+        return false;
+    return time <= end && dayAdmits(s, yesterday);
 }
 
 int findActiveSchedulingIndex(const SchedulingTable &table, const QDateTime &now)

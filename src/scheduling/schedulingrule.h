@@ -12,8 +12,9 @@ namespace ilo::scheduling {
 
 using SchedulingTable = std::array<Scheduling_S, kSchedulingSlotCount>;
 
-// True when the slot's own dates, weekdays and daily window admit `now` (local wall-clock time),
-// ignoring its active flag. A window whose end lies before its start runs over midnight: the part
+// True when the slot's own dates, weekdays and daily window admit `now` (taken as local
+// wall-clock time), ignoring its active flag. A sunrise or sunset side is the sun time of the day
+// being evaluated in the local zone (its stored time when the sun does not rise or set that day). A window whose end lies before its start runs over midnight: the part
 // after midnight belongs to the previous day, whose date range and weekday apply.
 bool scheduleCovers(const SchedulingSchedule &schedule, const QDateTime &now);
 

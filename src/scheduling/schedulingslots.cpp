@@ -9,12 +9,40 @@ QString defaultSchedulingName(int index)
     return QStringLiteral("New Scheduling %1").arg(index + 1);
 }
 
+Scheduling_S numberedDefaultSlot(int index)
+{
+    Scheduling_S slot;
+    slot.name = defaultSchedulingName(index);
+    slot.priority = index + 1;
+    return slot;
+}
+
 void numberSlots(SchedulingTable &table)
 {
     for (int i = 0; i < int(table.size()); ++i) {
         table[size_t(i)].name = defaultSchedulingName(i);
         table[size_t(i)].priority = i + 1;
     }
+}
+
+bool isNumberedDefaultSlot(const Scheduling_S &slot, int index)
+{
+    const Scheduling_S fresh;
+    const bool noPlaylist = slot.playlistFilePath.isEmpty()
+        || slot.playlistFilePath == QLatin1String("NaN");
+    return !slot.active && noPlaylist && slot.name == defaultSchedulingName(index)
+        && slot.priority == index + 1 && slot.color == fresh.color
+        && slot.blockColor == fresh.blockColor;
+}
+
+int slotsInUseCount(const SchedulingTable &table)
+{
+    constexpr int kShownAtLeast = 3;
+    for (int i = int(table.size()) - 1; i >= kShownAtLeast; --i) {
+        if (!isNumberedDefaultSlot(table[size_t(i)], i))
+            return i + 1;
+    }
+    return kShownAtLeast;
 }
 
 bool deleteSchedulingSlot(SchedulingTable &table, int index, int visibleCount)

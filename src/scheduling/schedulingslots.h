@@ -12,8 +12,20 @@ namespace ilo::scheduling {
 // "New Scheduling %1" for slot index (number index + 1).
 QString defaultSchedulingName(int index);
 
+// A fresh slot for position index: defaults, numbered name and priority index + 1.
+Scheduling_S numberedDefaultSlot(int index);
+
 // Names every slot "New Scheduling <n>" and gives it the priority n (n = index + 1).
 void numberSlots(SchedulingTable &table);
+
+// True for a slot nobody set up: the numbered name and priority of its position, inactive, no
+// playlist, the default colours. Its schedule is not looked at (its dates default to the day
+// the slot was made).
+bool isNumberedDefaultSlot(const Scheduling_S &slot, int index);
+
+// How many blocks the strip shows for a table: every slot up to the last one that is not a
+// numbered default, at least three.
+int slotsInUseCount(const SchedulingTable &table);
 
 // Deletes slot `index` of the `visibleCount` shown ones: later slots move down by one (a default
 // name follows its new number), slot 149 becomes a default slot, priorities above the deleted

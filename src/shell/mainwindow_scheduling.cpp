@@ -97,8 +97,10 @@ void MainWindow::refreshSchedulingWindowAfterRestore(int restoredSlots, bool pla
         m_schedulingWindow->updateSchedulingBlockActivateState(
             j, m_core.schedulings[size_t(j)].active);
     }
-    if (restoredSlots >= 0)
+    if (restoredSlots >= 0) {
+        m_schedulingWindow->showSlotsInUse();
         m_schedulingWindow->toggledPlaylistWindowChanged();
+    }
     // The restored project's winner is handed over anew, even when it has the old index.
     m_schedulingWindow->restartEvaluation();
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -135,6 +136,24 @@ private slots:
         }
         QVERIFY(!QFile::exists(out));
         QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
+    }
+
+    // The finished recording cannot take the output's place (a folder is there): the failure is
+    // reported and the temporary file does not stay behind.
+    void failedRenameLeavesNoPartFile()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/inside")));
+        FfmpegPipeEncoder encoder;
+        QString error;
+        QVERIFY2(encoder.open(QStringLiteral("ffmpeg"), out, QSize(64, 48), 10, &error), qPrintable(error));
+        QVERIFY(encoder.write(solid(QSize(64, 48), Qt::red), 3));
+        QVERIFY(!encoder.finish(&error));
+        QVERIFY(error.startsWith(QStringLiteral("The temporary file could not be moved:")));
+        QVERIFY(!QFile::exists(out + QStringLiteral(".part")));
+        QVERIFY(QFileInfo(out).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
     void manyErrorsKeepTheLastEightKiB()

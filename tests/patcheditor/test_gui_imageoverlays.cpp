@@ -16,6 +16,7 @@
 #include "platform/scripteddialogseam.h"
 
 #include "../common/editorfixture.h"
+#include "filesizelimit.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -95,6 +96,7 @@ private slots:
     void deleteAndResetAreOneStepEach();
     void dialogResetAndUnreadableReplacement();
     void adjusterExportProposesAConvertedName();
+    void adjusterNamesTheFileItCouldNotSave();
 
 private:
     // Three overlays (400 x 300 boxes) loaded into a shown window.
@@ -502,6 +504,33 @@ void TestGuiImageOverlays::adjusterExportProposesAConvertedName()
     QCOMPARE(adjuster->getExportedPath(), target);
     QCOMPARE(QImage(target).size(), QSize(20, 10));
     QCOMPARE(m_seam->messages().last().title, QStringLiteral("Done"));
+}
+
+// "Use This Image" cannot write its picture: the message names the file it tried (a free name
+// beside the picture already there), not the taken one.
+void TestGuiImageOverlays::adjusterNamesTheFileItCouldNotSave()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("adjusted"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(filled(20, 10, Qt::gray).save(QDir(folder).filePath(QStringLiteral("b.png")), "PNG"));
+    const QString input = m_dir->filePath(QStringLiteral("b.jpg"));
+    QVERIFY(filled(20, 10, Qt::gray).save(input, "JPG"));
+    NightConverterDialog *adjuster = m_window->imageAdjuster();
+    adjuster->setOutputDirectory(folder);
+    adjuster->setInputImagePath(input);
+    adjuster->loadInitialImage();
+    QTRY_VERIFY(!adjuster->adjustedImage().isNull());
+    {
+        const testutil::FileSizeLimit limit(8); // no picture can be written
+        QVERIFY(limit.active());
+        QTest::mouseClick(adjuster->findChild<QPushButton *>(QStringLiteral("useButton")),
+                          Qt::LeftButton);
+    }
+    QVERIFY(!m_seam->messages().isEmpty());
+    const QString text = m_seam->messages().last().text;
+    QVERIFY2(text.endsWith(QLatin1Char('\n') + QDir(folder).filePath(QStringLiteral("b_2.png"))),
+             qPrintable(text));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("b_2.png"))));
 }
 
 QTEST_MAIN(TestGuiImageOverlays)

@@ -176,6 +176,7 @@ private slots:
     void roundTripThroughNewAndOpen();
     void audioBlockKeepsNoGroup();
     void cutFilesAreRefusedAndChangeNothing();
+    void refusedLoadAddsNoPresets();
     void malformedValuesGiveDefaults_data();
     void malformedValuesGiveDefaults();
     void loadProcessesNoEvents();
@@ -341,6 +342,51 @@ void TestPlaylistFiles::cutFilesAreRefusedAndChangeNothing()
     QVERIFY(!e.window->loadHpnPlaylist(dir.filePath("none.hpn")));
     QCOMPARE(seam->messages().last().title, QStringLiteral("Load Error"));
     QCOMPARE(e.window->settings().blocks.size(), 1);
+}
+
+// A playlist whose first block brings a preset along and whose second block reads into an
+// existing one: when a pause for the output is refused, the load is refused and the library
+// gets none of the file's presets; with the pauses granted, all of them arrive.
+void TestPlaylistFiles::refusedLoadAddsNoPresets()
+{
+    ScriptedDialogSeam *seam = new ScriptedDialogSeam;
+    ilo::ScopedDialogSeam scoped{std::unique_ptr<DialogSeam>(seam)};
+    Editor e(false);
+    e.addThreeBlocks();
+    const QUuid made = QUuid::createUuid();
+    QJsonObject brought{{"blockId", QUuid::createUuid().toString()},
+                        {"presetId", made.toString()},
+                        {"layerIndex", 0},
+                        {"time", QJsonObject{{"startSec", 20.0}, {"durationSec", 2.0}}},
+                        {"executionParams",
+                         QJsonObject{{"name", "Brought along"},
+                                     {"specificSettings", QJsonObject{{"animType", 6}}}}}};
+    const QJsonObject existing =
+        e.window->serializeAnimationBlock(e.window->settings().blocks.at(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("brings.hpn");
+    writeAll(path, QJsonDocument(QJsonObject{{"blocks", QJsonArray{brought, existing}}}).toJson());
+
+    const int presets = int(e.core.presetLibrary.size());
+    int granted = 1;
+    e.window->setRenderPauseHook([&granted](const std::function<void()> &change) {
+        if (granted <= 0)
+            return false;
+        --granted;
+        change();
+        return true;
+    });
+    QVERIFY(!e.window->loadHpnPlaylist(path));
+    QCOMPARE(seam->messages().last().title, QStringLiteral("Load Error"));
+    QCOMPARE(int(e.core.presetLibrary.size()), presets);
+    QVERIFY(e.core.presetLibrary.find(made) == e.core.presetLibrary.end());
+    QCOMPARE(e.window->settings().blocks.size(), 3);
+
+    granted = 100;
+    QVERIFY(e.window->loadHpnPlaylist(path));
+    QCOMPARE(int(e.core.presetLibrary.size()), presets + 1);
+    QVERIFY(e.core.presetLibrary.find(made) != e.core.presetLibrary.end());
+    QCOMPARE(e.window->settings().blocks.size(), 2);
 }
 
 void TestPlaylistFiles::malformedValuesGiveDefaults_data()

@@ -4,6 +4,7 @@
 
 #include "playlisteditor/effectpanel.h"
 #include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/previewsceneitem.h"
 #include "playlisteditor/previewgraphicsview.h"
 #include "playlisteditor/sidepanels.h"
 #include "playlisteditor/timelineblockitem.h"
@@ -212,10 +213,16 @@ private slots:
         QVERIFY(f.core.playlistEditorVisible.load());
         w->hide();
         QVERIFY(!f.core.playlistEditorVisible.load());
-        // A show that does not come through Show() does not hand the outputs over.
+        // A show that does not come through Show() (a restore after minimising) hands the
+        // outputs over as well.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(f.core.playlistEditorVisible.load());
+        w->hide();
         QVERIFY(!f.core.playlistEditorVisible.load());
+        w->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(f.core.playlistEditorVisible.load());
         w->Show();
         QVERIFY(f.core.playlistEditorVisible.load());
         w->menuBar()->actions().at(0)->menu()->actions().last()->trigger();
@@ -486,6 +493,50 @@ private slots:
         QCOMPARE(only(w).duration.toTotalMilliseconds(), qint64(7000));
     }
 
+    // A left-edge drag that the timeline refuses (it would overlap a block) leaves the block
+    // item with the model's trim, so the waveform stays in place and the next accepted drag
+    // stores the right trim.
+    void refusedLeftResizeKeepsTheTrim()
+    {
+        Fixture f;
+        PlaylistWindow *w = f.window.get();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        dropText(w->timeline(), f.tileText(f.audioId), viewPointAt(w, 4, 0)); // 4..12 s
+        const QUuid audio = only(w).blockId;
+        TimelineBlockItem *item = w->itemForBlock(audio);
+        const double y = item->y() + 25;
+        drag(w->timeline(), QPointF(item->x() + 3, y), QPointF(item->x() + 3 + 200, y),
+             Qt::ShiftModifier);
+        QCOMPARE(only(w).trimStartSec, 4.0); // 8..12 s
+        dropText(w->timeline(), f.tileText(f.otherId), viewPointAt(w, 0, 0)); // 0..5 s
+        QCOMPARE(w->settings().blocks.size(), 2);
+        const auto audioBlock = [w, audio]() {
+            for (const AnimationBlockParams &b : w->settings().blocks)
+                if (b.blockId == audio)
+                    return b;
+            return AnimationBlockParams();
+        };
+        // Out of sight the other block does not stop the edge, but the model refuses the drop.
+        TimelineBlockItem *other = w->itemForBlock(w->settings().blocks.at(1).blockId);
+        other->hide();
+        item = w->itemForBlock(audio);
+        drag(w->timeline(), QPointF(item->x() + 3, y), QPointF(item->x() + 3 - 200, y),
+             Qt::ShiftModifier);
+        QCOMPARE(audioBlock().startTime.toTotalMilliseconds(), qint64(8000));
+        QCOMPARE(audioBlock().trimStartSec, 4.0);
+        item = w->itemForBlock(audio);
+        QCOMPARE(item->x(), 400.0);
+        QCOMPARE(item->getTrimStart(), 4.0);
+        // An accepted drag 2 s to the left: start 6 s, 2 s of the audio skipped.
+        other->show();
+        drag(w->timeline(), QPointF(item->x() + 3, y), QPointF(item->x() + 3 - 100, y),
+             Qt::ShiftModifier);
+        QCOMPARE(audioBlock().startTime.toTotalMilliseconds(), qint64(6000));
+        QCOMPARE(audioBlock().trimStartSec, 2.0);
+        QCOMPARE(audioBlock().duration.toTotalMilliseconds(), qint64(6000));
+    }
+
     // Hovering an effect drag shows where it will land; a source drag shows nothing. Removing
     // the transition from the later block clears the one stored on the earlier block.
     void effectIndicatorAndRemoval()
@@ -547,9 +598,14 @@ private slots:
                           view->mapFromScene(w->itemForBlock(image)->pos() + QPointF(150, 25)));
         QVERIFY(target->isEnabled());
         QCOMPARE(target->currentIndex(), 0);
+        // The monitor outlines the pressed block's group, and follows its new target.
+        PreviewSceneItem *monitor = w->monitorItem();
+        QVERIFY(monitor);
+        QCOMPARE(monitor->activeGroup(), QStringLiteral("Front"));
         target->setCurrentIndex(1);
         QCOMPARE(w->settings().blocks.at(0).groupIndex, 1);
         QCOMPARE(w->itemForBlock(image)->groupName(), QStringLiteral("Back"));
+        QCOMPARE(monitor->activeGroup(), QStringLiteral("Back"));
         // The all-groups entry and unknown indexes are not targets.
         w->applyBlockTargetGroup(image, 2);
         w->applyBlockTargetGroup(image, 7);
@@ -560,6 +616,9 @@ private slots:
         QCOMPARE(w->selectedBlock(), audio);
         QVERIFY(!target->isEnabled());
         QCOMPARE(target->currentIndex(), -1);
+        QCOMPARE(monitor->activeGroup(), QString()); // audio plays for no group
+        w->selectTimelineBlock(image);
+        QCOMPARE(monitor->activeGroup(), QStringLiteral("Back"));
         w->applyBlockTargetGroup(audio, 0);
         QCOMPARE(w->settings().blocks.at(1).groupIndex, -1);
     }

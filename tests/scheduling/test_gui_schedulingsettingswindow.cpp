@@ -41,6 +41,9 @@ QString writeDatabase(const QTemporaryDir &dir)
                     {"cities_no_state", QJsonArray()}},
         QJsonObject{{"country", "Monaco"}, {"states", QJsonArray()},
                     {"cities_no_state", QJsonArray{city("Monaco", 43.73, 7.42, "Europe/Monaco")}}},
+        QJsonObject{{"country", "Singapore"}, {"states", QJsonArray()},
+                    {"cities_no_state", QJsonArray{city("Ang Mo Kio", 1.3691, 103.8454, "Asia/Singapore"),
+                                                   city("Woodlands", 1.4382, 103.789, "Asia/Singapore")}}},
         QJsonObject{{"country", "Turkey"},
                     {"states", QJsonArray{QJsonObject{{"name", "İstanbul"}, {"cities", QJsonArray{city("Fatih", 41.0082, 28.9784, "Europe/Istanbul")}}},
                                           QJsonObject{{"name", "Adana"}, {"cities", QJsonArray{city("Ceyhan", 37.02, 35.81, "Europe/Istanbul")}}}}},
@@ -101,6 +104,8 @@ private slots:
     void playForeverVeil();
     void nameAndColour();
     void files();
+    void openKeepsCityOfNoStateCountry();
+    void newResetsTheSlotAfterAQuestion();
 };
 
 void TestGuiSchedulingSettingsWindow::formFirstState()
@@ -327,6 +332,77 @@ void TestGuiSchedulingSettingsWindow::files()
     QCOMPARE(f.slot(4).name, QStringLiteral("New Scheduling 1"));
     QCOMPARE(renamed.last().at(0).toInt(), 4);
     QCOMPARE(f.window->filePath(), saved);
+}
+
+// A schedule file whose country has no states opens with its own city, which the next store
+// keeps (the city list must not be refilled for an empty state name).
+void TestGuiSchedulingSettingsWindow::openKeepsCityOfNoStateCountry()
+{
+    Fixture f;
+    f.core.projectFolder = f.dir.filePath(QStringLiteral("project"));
+    f.window->openForScheduling(0);
+    f.ui->cbox_Countries->setCurrentIndex(f.ui->cbox_Countries->findText("Singapore"));
+    QVERIFY(f.ui->cbox_States->isHidden());
+    f.ui->cbox_Cities->setCurrentIndex(f.ui->cbox_Cities->findText("Woodlands"));
+    QCOMPARE(f.slot(0).schedule.city, QStringLiteral("Woodlands"));
+    f.seam->textAnswers.enqueue(QStringLiteral("north"));
+    QTest::mouseClick(f.ui->btn_Save, Qt::LeftButton);
+    const QString saved = f.core.projectFolder + QStringLiteral("/Schedulings/north.hpl");
+    QVERIFY(QFile::exists(saved));
+
+    f.window->openForScheduling(4);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    f.seam->fileAnswers.enqueue({saved});
+    QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
+    QCOMPARE(f.seam->messages().last().title, QStringLiteral("Success"));
+    QCOMPARE(f.ui->cbox_Cities->currentText(), QStringLiteral("Woodlands"));
+    QCOMPARE(f.slot(4).schedule.country, QStringLiteral("Singapore"));
+    QCOMPARE(f.slot(4).schedule.city, QStringLiteral("Woodlands"));
+    QCOMPARE(f.slot(4).schedule.latitude, 1.4382);
+    QCOMPARE(f.slot(4).schedule.longitude, 103.789);
+    // A later edit stores the same place.
+    f.ui->sbox_StartDay->setValue(f.ui->sbox_StartDay->value() == 1 ? 2 : 1);
+    QCOMPARE(f.slot(4).schedule.city, QStringLiteral("Woodlands"));
+    QCOMPARE(f.slot(4).schedule.latitude, 1.4382);
+}
+
+// "New" puts the slot back to its numbered defaults, after a question; Open says that only this
+// scheduling is replaced.
+void TestGuiSchedulingSettingsWindow::newResetsTheSlotAfterAQuestion()
+{
+    Fixture f;
+    f.slot(3).name = QStringLiteral("Late show");
+    f.slot(3).priority = 1;
+    f.slot(3).active = true;
+    f.slot(3).playlistFilePath = QStringLiteral("/shows/late.hpn");
+    f.slot(3).schedule.playForever = true;
+    f.window->openForScheduling(3);
+    QSignalSpy reset(f.window.get(), &SchedulingSettingsWindow::schedulingReset);
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+    QTest::mouseClick(f.ui->btn_New, Qt::LeftButton);
+    QCOMPARE(f.seam->messages().size(), 1);
+    QCOMPARE(f.seam->messages().last().title, QStringLiteral("New Scheduling"));
+    QCOMPARE(f.slot(3).name, QStringLiteral("Late show"));
+    QVERIFY(reset.isEmpty());
+
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    QTest::mouseClick(f.ui->btn_New, Qt::LeftButton);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(reset.last().at(0).toInt(), 3);
+    QCOMPARE(f.slot(3).name, QStringLiteral("New Scheduling 4"));
+    QCOMPARE(f.slot(3).priority, 4);
+    QVERIFY(!f.slot(3).active);
+    QVERIFY(f.slot(3).playlistFilePath.isEmpty());
+    QVERIFY(!f.slot(3).schedule.playForever);
+    QCOMPARE(f.ui->lbl_SchedulingName->text(), QStringLiteral("New Scheduling 4"));
+    QVERIFY(!f.ui->cbox_AlwaysPlayEnable->isChecked());
+    QCOMPARE(f.window->filePath(), QStringLiteral("NaN"));
+
+    f.seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+    QTest::mouseClick(f.ui->btn_Open, Qt::LeftButton);
+    QVERIFY(!f.seam->messages().last().text.contains(QStringLiteral("project")));
+    QVERIFY(f.seam->messages().last().text.startsWith(
+        QStringLiteral("The settings of this scheduling will be replaced")));
 }
 
 QTEST_MAIN(TestGuiSchedulingSettingsWindow)

@@ -2,6 +2,8 @@
 
 #include "scheduling/schedulingfile.h"
 
+#include "filesizelimit.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -231,17 +233,18 @@ void TestSchedulingFile::failedWriteKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(!ilo::scheduling::saveHplFile(dir.filePath(QStringLiteral("no/such/folder/x.hpl")),
                                           Scheduling_S()));
+    // A file where the folder should be.
+    QVERIFY(writeJson(dir.filePath(QStringLiteral("plain")), "{}"));
+    QVERIFY(!ilo::scheduling::saveHplFile(dir.filePath(QStringLiteral("plain/x.hpl")),
+                                          Scheduling_S()));
     const QString path = dir.filePath(QStringLiteral("g.hpl"));
     QVERIFY(writeJson(path, R"({"schedulingName":"Before"})"));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable()) { // running as root: permissions are not enforced
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
-        QSKIP("permissions are not enforced for this user");
+    {
+        // Writing the new content fails (the file may not grow past 8 bytes), as root too.
+        const testutil::FileSizeLimit limit(8);
+        QVERIFY(limit.active());
+        QVERIFY(!ilo::scheduling::saveHplFile(path, Scheduling_S()));
     }
-    QVERIFY(!ilo::scheduling::saveHplFile(path, Scheduling_S()));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner);
     QCOMPARE(readJson(path).value("schedulingName").toString(), QStringLiteral("Before"));
 }
 

@@ -1,9 +1,11 @@
 // The active-schedule rule over the 150 slots, with the moment given by the test.
 
+#include "scheduling/noaasuncalc.h"
 #include "scheduling/schedulingrule.h"
 
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 using ilo::Scheduling_S;
@@ -24,6 +26,31 @@ struct SlotSpec {
     quint8 days = 0x7f;           // bit 0 Monday … bit 6 Sunday
 };
 
+// Runs the computer in another local zone for as long as it lives.
+class LocalZone {
+public:
+    explicit LocalZone(const QByteArray &zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    LocalZone(const LocalZone &) = delete;
+    LocalZone &operator=(const LocalZone &) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<SlotSpec>)
@@ -34,6 +61,8 @@ private slots:
     void defaultsNeverPlay();
     void rule_data();
     void rule();
+    void sunWindows_data();
+    void sunWindows();
 };
 
 void TestSchedulingRule::defaultsNeverPlay()
@@ -159,12 +188,128 @@ void TestSchedulingRule::rule()
         slot.schedule.playForever = spec.playForever;
         slot.schedule.startDate = spec.startDate;
         slot.schedule.endDate = spec.endDate;
+        // Typed times (a new slot's end side follows the sunrise).
+        slot.schedule.startSolstice = ilo::SchedulingSchedule::Manual;
+        slot.schedule.endSolstice = ilo::SchedulingSchedule::Manual;
         slot.schedule.manualStartTime = spec.start;
         slot.schedule.manualEndTime = spec.end;
         for (int d = 0; d < 7; ++d)
             slot.schedule.activeDays[size_t(d)] = (spec.days >> d) & 1;
     }
     QCOMPARE(ilo::scheduling::findActiveSchedulingIndex(*table, now), expected);
+}
+
+// A "Sunset -> Sunrise" slot opens at each day's own sunset and closes at the next sunrise, in
+// the computer's local zone whatever the slot's zone. The moments are the astral library's
+// (python3-astral 1.6, sunset_utc and sunrise_utc), worked out once; the slot's stored times are
+// those the settings window stores for its start date, and stay the fallback on days without a
+// sunset or sunrise (polar summer).
+void TestSchedulingRule::sunWindows_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("slotZone");
+    QTest::addColumn<QByteArray>("computerZone");
+    QTest::addColumn<QDate>("startDate");
+    QTest::addColumn<QDate>("endDate");
+    QTest::addColumn<QDateTime>("moment"); // UTC
+    QTest::addColumn<bool>("opens");       // else closes
+
+    const auto utc = [](int m, int d, int h, int min, int s) {
+        return QDateTime(QDate(2025, m, d), QTime(h, min, s), Qt::UTC);
+    };
+    const QDate june1(2025, 6, 1);
+    const QDate september30(2025, 9, 30);
+    const QByteArray berlin("Europe/Berlin");
+    const auto berlinRow = [&](const char *name, const QDateTime &moment, bool opens) {
+        QTest::newRow(name) << 52.52 << 13.405 << berlin << berlin << june1 << september30
+                            << moment << opens;
+    };
+    berlinRow("Berlin 21 June sunset", utc(6, 21, 19, 33, 11), true);
+    berlinRow("Berlin 22 June sunrise", utc(6, 22, 2, 43, 20), false);
+    berlinRow("Berlin 15 July sunset", utc(7, 15, 19, 23, 2), true);
+    berlinRow("Berlin 16 July sunrise", utc(7, 16, 3, 2, 57), false);
+    berlinRow("Berlin 10 August sunset", utc(8, 10, 18, 43, 1), true);
+    berlinRow("Berlin 11 August sunrise", utc(8, 11, 3, 42, 13), false);
+    berlinRow("Berlin 20 September sunset", utc(9, 20, 17, 11, 0), true);
+    berlinRow("Berlin 21 September sunrise", utc(9, 21, 4, 50, 30), false);
+
+    const QByteArray sydney("Australia/Sydney");
+    QTest::newRow("Sydney 21 June sunset") << -33.8688 << 151.2093 << sydney << sydney << june1
+                                           << september30 << utc(6, 21, 6, 53, 49) << true;
+    QTest::newRow("Sydney 20 September sunset") << -33.8688 << 151.2093 << sydney << sydney
+                                                << june1 << september30
+                                                << utc(9, 20, 7, 49, 49) << true;
+    QTest::newRow("Sydney 21 September sunrise") << -33.8688 << 151.2093 << sydney << sydney
+                                                 << june1 << september30
+                                                 << utc(9, 20, 19, 46, 11) << false;
+
+    // The computer runs in another zone than the place the slot names.
+    const QByteArray london("Europe/London");
+    QTest::newRow("London sunset on a Berlin clock")
+        << 51.5074 << -0.1278 << london << berlin << june1 << september30
+        << utc(6, 21, 20, 21, 27) << true;
+    QTest::newRow("London sunrise on a Berlin clock")
+        << 51.5074 << -0.1278 << london << berlin << june1 << september30
+        << utc(9, 21, 5, 44, 53) << false;
+    QTest::newRow("Sydney sunset on a UTC clock")
+        << -33.8688 << 151.2093 << sydney << QByteArray("UTC") << june1 << september30
+        << utc(6, 21, 6, 53, 49) << true;
+    QTest::newRow("Sydney sunrise on a UTC clock")
+        << -33.8688 << 151.2093 << sydney << QByteArray("UTC") << june1 << september30
+        << utc(9, 20, 19, 46, 11) << false;
+
+    // Tromsø: the sun does not set from late May to late July. A slot inside polar summer keeps
+    // its typed 23:00 and 01:00 (Oslo time); an August slot follows the sun again.
+    const QByteArray oslo("Europe/Oslo");
+    const QDate july10(2025, 7, 10);
+    QTest::newRow("Tromsø polar summer: stored start") << 69.6492 << 18.9553 << oslo << oslo
+                                                      << june1 << july10
+                                                      << utc(6, 21, 21, 0, 0) << true;
+    QTest::newRow("Tromsø polar summer: stored end") << 69.6492 << 18.9553 << oslo << oslo
+                                                    << june1 << july10
+                                                    << utc(6, 21, 23, 0, 0) << false;
+    const QDate august1(2025, 8, 1);
+    const QDate august31(2025, 8, 31);
+    QTest::newRow("Tromsø 20 August sunset") << 69.6492 << 18.9553 << oslo << oslo << august1
+                                            << august31 << utc(8, 20, 19, 25, 53) << true;
+    QTest::newRow("Tromsø 21 August sunrise") << 69.6492 << 18.9553 << oslo << oslo << august1
+                                             << august31 << utc(8, 21, 2, 13, 58) << false;
+}
+
+void TestSchedulingRule::sunWindows()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, slotZone);
+    QFETCH(QByteArray, computerZone);
+    QFETCH(QDate, startDate);
+    QFETCH(QDate, endDate);
+    QFETCH(QDateTime, moment);
+    QFETCH(bool, opens);
+
+    const LocalZone zone(computerZone);
+    ilo::SchedulingSchedule s;
+    s.startDate = startDate;
+    s.endDate = endDate;
+    s.startSolstice = ilo::SchedulingSchedule::Sunset;
+    s.endSolstice = ilo::SchedulingSchedule::Sunrise;
+    s.manualStartTime = QTime(23, 0);
+    s.manualEndTime = QTime(1, 0);
+    s.latitude = latitude;
+    s.longitude = longitude;
+    s.timeZoneId = slotZone;
+    s.activeDays.fill(true);
+    // What the settings window stores: the sun times of the start and end dates.
+    s.manualStartTime = ilo::scheduling::startSideTime(s);
+    s.manualEndTime = ilo::scheduling::endSideTime(s);
+
+    // Four minutes either side: the two calculations agree within two.
+    const QDateTime before = moment.addSecs(-4 * 60).toLocalTime();
+    const QDateTime after = moment.addSecs(4 * 60).toLocalTime();
+    QCOMPARE(before.timeSpec(), Qt::LocalTime);
+    QCOMPARE(ilo::scheduling::scheduleCovers(s, before), !opens);
+    QCOMPARE(ilo::scheduling::scheduleCovers(s, after), opens);
 }
 
 QTEST_GUILESS_MAIN(TestSchedulingRule)

@@ -18,6 +18,8 @@ private slots:
     void selectionAfterDeleting_data();
     void selectionAfterDeleting();
     void evaluatorHandsOverOnChangesOnly();
+    void slotsInUse_data();
+    void slotsInUse();
 };
 
 void TestSchedulingSlots::numbering()
@@ -150,6 +152,46 @@ void TestSchedulingSlots::evaluatorHandsOverOnChangesOnly()
     QVERIFY(evaluator.evaluate(t, true, now).handOver);
     QVERIFY(evaluator.evaluate(t, false, now).handOver);
     QVERIFY(!evaluator.evaluate(t, false, now).handOver);
+}
+
+void TestSchedulingSlots::slotsInUse_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("expected");
+    enum { None, Active, Playlist, NoPlaylist, Name, Priority, Colour, BlockColour, Dates };
+    QTest::newRow("numbered defaults: three") << 0 << int(None) << 3;
+    QTest::newRow("slot 2 in use: three") << 1 << int(Active) << 3;
+    QTest::newRow("active slot 4") << 3 << int(Active) << 4;
+    QTest::newRow("playlist in slot 40") << 39 << int(Playlist) << 40;
+    QTest::newRow("\"NaN\" playlist is none") << 39 << int(NoPlaylist) << 3;
+    QTest::newRow("renamed slot 7") << 6 << int(Name) << 7;
+    QTest::newRow("priority of slot 12") << 11 << int(Priority) << 12;
+    QTest::newRow("colour of slot 9") << 8 << int(Colour) << 9;
+    QTest::newRow("block colour of slot 150") << 149 << int(BlockColour) << 150;
+    QTest::newRow("dates alone: default") << 20 << int(Dates) << 3;
+}
+
+void TestSchedulingSlots::slotsInUse()
+{
+    QFETCH(int, index);
+    QFETCH(int, change);
+    QFETCH(int, expected);
+    const auto table = std::make_unique<SchedulingTable>();
+    numberSlots(*table);
+    ilo::Scheduling_S &slot = (*table)[size_t(index)];
+    switch (change) {
+    case 1: slot.active = true; break;
+    case 2: slot.playlistFilePath = QStringLiteral("/shows/late.hpn"); break;
+    case 3: slot.playlistFilePath = QStringLiteral("NaN"); break;
+    case 4: slot.name = QStringLiteral("Late show"); break;
+    case 5: slot.priority = 2; break;
+    case 6: slot.color = QColor(1, 2, 3); break;
+    case 7: slot.blockColor = QColor(4, 5, 6); break;
+    case 8: slot.schedule.startDate = QDate(2020, 1, 1); break;
+    default: break;
+    }
+    QCOMPARE(slotsInUseCount(*table), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSchedulingSlots)

@@ -8,6 +8,7 @@
 #include "live/groupsceneitem.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
+#include "scheduling/window/schedulingwindow.h"
 #include "shell/mainwindow.h"
 
 #include <QDir>
@@ -416,6 +417,8 @@ private slots:
         openProject(window, projectFile);
         QCOMPARE(window.projectFolder(), folder);
         QCOMPARE(window.projectName(), QString("Show"));
+        // Slot 6 holds a playlist: the strip shows its block again.
+        QCOMPARE(window.schedulingWindow()->visibleSchedulingCount(), 6);
         QCOMPARE(window.windowTitle(), "Halvora ILO - " + QDir::toNativeSeparators(folder));
         QVERIFY(!window.isProjectNew());
         for (const QUuid &id : presets)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -152,6 +153,42 @@ private slots:
         writer.finishAndWait();
         QVERIFY(!writer.succeeded());
         QVERIFY(writer.hasEnded());
+    }
+
+    // After its input closed, an encoder that keeps writing its output is given the time it
+    // needs, however much longer than the stall limit; one that writes nothing more is killed.
+    void finishWaitsWhileTheOutputGrows_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("writing for 1.5 s") << QStringLiteral(
+            "cat > /dev/null; for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do "
+            "printf x >> \"$0\"; sleep 0.1; done; exit 0") << true;
+        QTest::newRow("silent after its input") << QStringLiteral(
+            "cat > /dev/null; printf x >> \"$0\"; exec sleep 30") << false;
+    }
+
+    void finishWaitsWhileTheOutputGrows()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("growing.mp4"));
+        FfmpegPipeWriter writer;
+        writer.setStallLimit(400);
+        writer.setOutputFile(out);
+        writer.configure(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, out});
+        writer.start();
+        QVERIFY(writer.waitForPipelineStarted(5000));
+        writer.enqueueFrame(solidFrame(QSize(64, 64), 1, 1, 1));
+        QElapsedTimer finishing;
+        finishing.start();
+        writer.finishAndWait();
+        QCOMPARE(writer.succeeded(), ok);
+        if (ok)
+            QCOMPARE(QFileInfo(out).size(), 15);
+        else
+            QVERIFY(finishing.elapsed() < 10000);
     }
 
     void exitStatusDecidesTheResult_data()

@@ -113,7 +113,10 @@ private slots:
         dialog.setPercent(12.4);
         QCOMPARE(bar->value(), 12);
 
+        // A new run starts from an empty bar; its end freezes what it showed.
         dialog.showProgressPage();
+        QCOMPARE(bar->value(), 0);
+        dialog.setPercent(12.4);
         dialog.setFinished(false, QStringLiteral("Conversion failed: x"));
         dialog.setStatusText(QStringLiteral("later"));
         dialog.setPercent(80);
@@ -170,6 +173,41 @@ private slots:
         dialog.forceClose();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(finished.size(), 1);
+    }
+
+    // A dialog reused for a new run (a retried install goes straight to the progress page)
+    // shows that run: no text of the last run, a bar that moves, Cancel instead of OK, and
+    // closing it cancels the run.
+    void reusedDialogStartsClean()
+    {
+        NightConversionDialog dialog;
+        dialog.setupInfo(QStringLiteral("a.png"), QString(), QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(visibleButton(dialog, QStringLiteral("Start")), Qt::LeftButton);
+        dialog.setPercent(40);
+        dialog.setDetailText(QStringLiteral("Running for 10 s"));
+        dialog.setFinished(false, QStringLiteral("Conversion failed: no model"));
+        dialog.forceClose();
+
+        QSignalSpy cancel(&dialog, &NightConversionDialog::cancelRequested);
+        dialog.showProgressPage();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!labelWithText(dialog, QStringLiteral("Conversion failed: no model")));
+        dialog.setStatusText(QStringLiteral("Preparing download..."));
+        dialog.setPercent(25);
+        QVERIFY(labelWithText(dialog, QStringLiteral("Preparing download...")));
+        QProgressBar *bar = dialog.findChild<QProgressBar *>();
+        QCOMPARE(bar->value(), 25);
+        dialog.setDetailText(QStringLiteral("Running for 1 s"));
+        QVERIFY(labelWithText(dialog, QStringLiteral("Running for 1 s"))->isVisible());
+        QVERIFY(!visibleButton(dialog, QStringLiteral("OK"))->isEnabled());
+        QVERIFY(visibleButton(dialog, QStringLiteral("Cancel"))->isEnabled());
+        dialog.close();
+        QCOMPARE(cancel.size(), 1);
+        QVERIFY(dialog.isVisible());
+        dialog.forceClose();
     }
 };
 

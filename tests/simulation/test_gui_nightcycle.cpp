@@ -327,6 +327,34 @@ private slots:
         QVERIFY(!simulation.controller->isActive());
         QVERIFY(m_seam->messages().isEmpty());
     }
+
+    // Switched off while the update check runs: when the check ends (here by its time-out),
+    // no conversion starts and the night cycle stays off.
+    void switchedOffDuringTheUpdateCheck()
+    {
+        QVERIFY(IloServiceInstaller::isInstalled());
+        QSettings().setValue(QLatin1String(IloServiceInstaller::kServerSetting), m_server.url().toString());
+        const QByteArray version(IloServiceInstaller::kVersionPath);
+        m_server.queueFault(version, HttpTestServer::Fault::stallAfter(0));
+        const int checks = int(m_server.requestsFor(version).size());
+        QTemporaryDir project;
+        ilo::NightCycleTuning tuning = fastTuning();
+        tuning.updateCheckTimeoutMs = 400;
+        Simulation simulation(project.path(), tuning);
+        simulation.giveBackground();
+        QSignalSpy busy(simulation.controller, &NightCycleController::busyChanged);
+        QTest::mouseClick(simulation.box, Qt::LeftButton);
+        QVERIFY(simulation.box->isChecked());
+        QTRY_VERIFY(m_server.requestsFor(version).size() > checks);
+        QTest::mouseClick(simulation.box, Qt::LeftButton);
+        QVERIFY(!simulation.box->isChecked());
+        QTest::qWait(1500);
+        QVERIFY(!simulation.box->isChecked());
+        QVERIFY(simulation.dialog() == nullptr || !simulation.dialog()->isVisible());
+        QVERIFY(!simulation.controller->isActive());
+        QVERIFY(busy.isEmpty());
+        QVERIFY(simulation.controller->findChildren<QProcess *>().isEmpty());
+    }
 };
 
 int main(int argc, char *argv[])

@@ -159,6 +159,13 @@ private slots:
         const auto result = runInstall(installer);
         QVERIFY(!result.first);
         QVERIFY(result.second.startsWith(QLatin1String("AI service not set up")));
+        // The message says where the setting goes: the settings file, its section and key.
+        const QString settingsFile = QDir::toNativeSeparators(QSettings().fileName());
+        QVERIFY(!settingsFile.isEmpty());
+        QVERIFY2(result.second.contains(QLatin1Char('\n') + settingsFile + QLatin1Char('\n')),
+                 qPrintable(result.second));
+        QVERIFY(result.second.contains(QLatin1String("as the key \"serviceServer\" in the section [nightCycle]")));
+        QVERIFY(result.second.contains(QLatin1String("ILOAI_SERVICE_EXE")));
         int answers = 0;
         installer.checkForUpdate([&](bool update, const QString &text) {
             ++answers;
@@ -324,6 +331,8 @@ private slots:
         const auto requests = m_server->requestsFor(kPackagePath);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(1).headers.value("range"), QByteArray("bytes=4096-"));
+        // The resumed bytes are those of the first response: its ETag guards the resume.
+        QCOMPARE(requests.at(1).headers.value("if-range"), QByteArray("\"v1\""));
         QCOMPARE(requests.at(1).status, 206);
     }
 
@@ -431,6 +440,33 @@ private slots:
         QCOMPARE(IloServiceInstaller::swapServiceFolder(source, destination), QString());
         QCOMPARE(readFile(QDir(destination).filePath(QStringLiteral("IloAIService"))), QByteArray("new"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("IloAIService")});
+    }
+
+    // The new folder cannot be registered (its package_info.json place is taken by a folder):
+    // the previous service is moved back, nothing is left set aside. Folders a broken earlier
+    // update set aside are deleted when an installation starts.
+    void failedRegistrationKeepsTheOldService()
+    {
+        const QString service = QDir(root()).filePath(QStringLiteral("IloAIService"));
+        writeFile(QDir(service).filePath(QStringLiteral("IloAIService")), "old");
+        writeFile(QDir(service).filePath(QStringLiteral("_internal/runtime.txt")), "old runtime");
+        const QString stale = QDir(root()).filePath(QStringLiteral("IloAIService.old-17"));
+        writeFile(QDir(stale).filePath(QStringLiteral("IloAIService")), "older");
+        QVERIFY(!IloServiceInstaller::isInstalled());
+        Entries entries = goodEntries();
+        entries.append({QByteArray("IloAIService/package_info.json/blocked"), QByteArray("x")});
+        serve(zipBytes(entries), "\"v2\"");
+
+        IloServiceInstaller installer(nullptr, fastTuning());
+        const auto result = runInstall(installer);
+        QVERIFY(!result.first);
+        QVERIFY2(result.second.startsWith(QLatin1String("The AI service was extracted but could not be registered:")),
+                 qPrintable(result.second));
+        QCOMPARE(readFile(QDir(service).filePath(QStringLiteral("IloAIService"))), QByteArray("old"));
+        QCOMPARE(readFile(QDir(service).filePath(QStringLiteral("_internal/runtime.txt"))), QByteArray("old runtime"));
+        const QStringList folders = QDir(root()).entryList({QStringLiteral("IloAIService*")},
+                                                           QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders, QStringList{QStringLiteral("IloAIService")});
     }
 
     void cancelDuringDownload()

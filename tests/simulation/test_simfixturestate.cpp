@@ -7,6 +7,8 @@
 #include "simulation/realistic/simfixturestatestore.h"
 #include "simulation/realistic/simsettingsjson.h"
 
+#include "filesizelimit.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -273,13 +275,13 @@ void TestSimFixtureState::unwritableFolderKeepsTheOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("state/simulation_fixture.json"));
     QVERIFY(SimFixtureStateStore::writeFileAtomically(path, "old"));
-    QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;
-    const bool written = SimFixtureStateStore::writeFileAtomically(path, "new", &error);
-    QFile::setPermissions(QFileInfo(path).absolutePath(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (written)
-        QSKIP("running with rights that ignore folder permissions");
+    {
+        // The new content cannot be written (files may not grow past one byte), as root too.
+        const testutil::FileSizeLimit limit(1);
+        QVERIFY(limit.active());
+        QVERIFY(!SimFixtureStateStore::writeFileAtomically(path, "new", &error));
+    }
     QVERIFY(!error.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,8 @@
 
 #include "simulation/realistic/simulationguide.h"
 
+#include "filesizelimit.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -150,11 +152,13 @@ void TestSimulationGuide::anUnwritableFolderKeepsTheOlderCopy()
     QTemporaryDir temp;
     const QString path = temp.filePath(QStringLiteral("Halvora ILO Simulation Guide.pdf"));
     QVERIFY(writeAll(path, "an older guide"));
-    QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const SimulationGuide::Copy copy = SimulationGuide::install(QStringLiteral("en"), temp.path());
-    QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (copy.status == SimulationGuide::Copy::Written)
-        QSKIP("running with rights that ignore folder permissions");
+    SimulationGuide::Copy copy;
+    {
+        // The new copy cannot be written (files may not grow past 16 bytes), as root too.
+        const testutil::FileSizeLimit limit(16);
+        QVERIFY(limit.active());
+        copy = SimulationGuide::install(QStringLiteral("en"), temp.path());
+    }
     QCOMPARE(copy.status, SimulationGuide::Copy::OlderCopy);
     QCOMPARE(copy.path, path);
     QCOMPARE(readAll(path), QByteArray("an older guide"));

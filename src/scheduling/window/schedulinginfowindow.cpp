@@ -160,6 +160,10 @@ SchedulingSettingsWindow *SchedulingInfoWindow::settingsWindow()
                 refreshScheduleRow(index);
                 emit schedulingColorChanged(index, color);
             });
+    connect(m_settings, &SchedulingSettingsWindow::schedulingReset, this, [this](int index) {
+        emit schedulingReset(index);
+        populateTable();
+    });
     connect(m_settings, &SchedulingSettingsWindow::scheduleDataChanged, this,
             [this] { refreshScheduleRow(m_settings->getTargetSchedulingIndex()); });
     return m_settings;

@@ -8,6 +8,7 @@
 #include "scheduling/locationdatabase.h"
 #include "scheduling/noaasuncalc.h"
 #include "scheduling/schedulingfile.h"
+#include "scheduling/schedulingslots.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -300,8 +301,11 @@ void SchedulingSettingsWindow::updateUIFromLoadedData()
         days.at(i)->setChecked(copy.activeDays[size_t(i)]);
     selectByText(ui->cbox_Countries, copy.country);
     populateStatesComboBox(ui->cbox_Countries->currentText());
-    selectByText(ui->cbox_States, copy.state);
-    populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
+    // A country without states has its cities listed already.
+    if (ui->cbox_States->count() > 0) {
+        selectByText(ui->cbox_States, copy.state);
+        populateCitiesComboBox(ui->cbox_Countries->currentText(), ui->cbox_States->currentText());
+    }
     selectByText(ui->cbox_Cities, copy.city);
     saveScheduleFromUI();
     ui->lblDisableSchedulingSettings->setVisible(copy.playForever);
@@ -550,14 +554,36 @@ bool SchedulingSettingsWindow::loadSchedulingSettingsFromFile(const QString &pat
     return true;
 }
 
+void SchedulingSettingsWindow::on_btn_New_clicked()
+{
+    DialogSeam::Message question;
+    question.parent = this;
+    question.icon = DialogSeam::Icon::Question;
+    question.title = QStringLiteral("New Scheduling");
+    question.text = QStringLiteral("Reset scheduling '%1' to its defaults?\nIts playlist, times "
+                                   "and location settings will be lost.")
+                        .arg(slot().name);
+    question.buttons = DialogSeam::Yes | DialogSeam::No;
+    question.defaultButton = DialogSeam::No;
+    if (ilo::dialogs().message(question) != DialogSeam::Yes)
+        return;
+    slot() = ilo::scheduling::numberedDefaultSlot(targetIndex);
+    m_filePath = QStringLiteral("NaN");
+    loadScheduleToUI();
+    setSelectedSchedulingSettings();
+    emit schedulingNameChanged(targetIndex, slot().name);
+    emit schedulingReset(targetIndex);
+    emit scheduleDataChanged();
+}
+
 void SchedulingSettingsWindow::on_btn_Open_clicked()
 {
     DialogSeam::Message question;
     question.parent = this;
     question.icon = DialogSeam::Icon::Question;
     question.title = QStringLiteral("Warning!");
-    question.text = QStringLiteral("The current project will be closed.\nAre you sure you want to "
-                                   "continue?");
+    question.text = QStringLiteral("The settings of this scheduling will be replaced by those of "
+                                   "the file.\nAre you sure you want to continue?");
     question.buttons = DialogSeam::Yes | DialogSeam::No;
     question.defaultButton = DialogSeam::No;
     if (ilo::dialogs().message(question) != DialogSeam::Yes)

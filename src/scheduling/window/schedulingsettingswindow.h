@@ -47,6 +47,7 @@ public:
 
 public slots:
     void applySchedulingName(int index, const QString &name);
+    void on_btn_New_clicked();
     void on_btn_Open_clicked();
     void on_btn_Save_clicked();
     void on_btn_SaveAs_clicked();
@@ -60,6 +61,8 @@ signals:
     void colorChanged(SchedulingSettingsWindow *window, const QColor &color);
     void scheduleDataChanged();
     void schedulingNameChanged(int index, const QString &name);
+    // "New" put the slot back to its numbered defaults.
+    void schedulingReset(int index);
 
 private:
     ilo::Scheduling_S &slot();

@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 using ilo::DialogSeam;
 
 namespace {
@@ -198,17 +200,32 @@ int SchedulingWindow::visibleSchedulingCount() const
     return addButton ? addButton->property(kVisibleCountProperty).toInt() : 3;
 }
 
+void SchedulingWindow::setVisibleSchedulingCount(int count)
+{
+    count = std::clamp(count, 1, kSlotCount);
+    for (int i = 0; i < blockLabels.size(); ++i)
+        blockLabels.at(i)->setVisible(i < count);
+    addButton->setProperty(kVisibleCountProperty, count);
+    const bool full = count >= kSlotCount;
+    addButton->setEnabled(!full);
+    addButton->setToolTip(full ? QStringLiteral("Maximum 150 scheduling items")
+                               : QStringLiteral("Add scheduling"));
+}
+
+void SchedulingWindow::showSlotsInUse()
+{
+    setVisibleSchedulingCount(ilo::scheduling::slotsInUseCount(core->schedulings));
+    const int selected = core->selectedSchedulingIndex;
+    if (selected < 0 || selected >= visibleSchedulingCount())
+        on_SchedulingBlockItemClicked(blockLabels.first());
+}
+
 void SchedulingWindow::addScheduling()
 {
     const int n = visibleSchedulingCount();
     if (n < kSlotCount) {
-        blockLabels.at(n)->show();
-        addButton->setProperty(kVisibleCountProperty, n + 1);
+        setVisibleSchedulingCount(n + 1);
         on_SchedulingBlockItemClicked(blockLabels.at(n));
-    }
-    if (n + 1 >= kSlotCount) {
-        addButton->setEnabled(false);
-        addButton->setToolTip(QStringLiteral("Maximum 150 scheduling items"));
     }
     QTimer::singleShot(0, this, [this] {
         blocksLayout->activate();
@@ -261,10 +278,7 @@ void SchedulingWindow::deleteScheduling(int index)
         blockLabels.at(i)->setAvtivateState(slot.active);
         blockLabels.at(i)->updateStyleSheet();
     }
-    blockLabels.at(n - 1)->hide();
-    addButton->setProperty(kVisibleCountProperty, n - 1);
-    addButton->setEnabled(true);
-    addButton->setToolTip(QStringLiteral("Add scheduling"));
+    setVisibleSchedulingCount(n - 1);
     const int selected =
         ilo::scheduling::selectionAfterDelete(core->selectedSchedulingIndex, index, n);
     on_SchedulingBlockItemClicked(blockLabels.at(selected));

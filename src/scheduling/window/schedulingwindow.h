@@ -45,6 +45,8 @@ public:
     void openPlaylistWindow();
     void toggledPlaylistWindowChanged();
     int visibleSchedulingCount() const;
+    // After a project was read: the strip shows every slot up to the last one in use.
+    void showSlotsInUse();
 
     // Where parsed playlists go (the renderer's playlist hand-over); none: nothing is handed over.
     void setPlaylistSink(PlaylistSink sink) { playlistSink = std::move(sink); }
@@ -92,6 +94,7 @@ protected:
 private:
     void setupStrip();
     void addScheduling();
+    void setVisibleSchedulingCount(int count);
     void showBlockMenu(int index, const QPoint &globalPos);
     void updateWidgetColor(const QColor &color);
     void handOver(const ilo::scheduling::HpnPlaylistData &data);

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QProcess>
 
@@ -204,11 +205,21 @@ void FfmpegPipeWriter::run()
         process.waitForFinished(kKillWaitMs);
     } else if (started) {
         process.closeWriteChannel();
-        QElapsedTimer timer;
-        timer.start();
+        // A long finish is no stall while the output grows: the idle time restarts with every
+        // new byte of the output file.
+        QElapsedTimer idle;
+        idle.start();
+        qint64 outputSize = outputFile.isEmpty() ? -1 : QFileInfo(outputFile).size();
         bool killed = false;
         while (process.state() != QProcess::NotRunning) {
-            if (abortRequested() || timer.elapsed() > limit) {
+            if (!outputFile.isEmpty()) {
+                const qint64 size = QFileInfo(outputFile).size();
+                if (size != outputSize) {
+                    outputSize = size;
+                    idle.restart();
+                }
+            }
+            if (abortRequested() || idle.elapsed() > limit) {
                 process.kill();
                 process.waitForFinished(kKillWaitMs);
                 killed = true;

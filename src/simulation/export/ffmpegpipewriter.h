@@ -3,7 +3,8 @@
 // Streams raw video frames into one encoder process from a worker thread. At most eight frames
 // wait; a producer blocks while the queue is full. Frames are written in chunks with a bounded
 // wait and an abort check between them, so aborting returns even when the encoder stops reading,
-// and an encoder that makes no progress for the stall limit is killed and reported as a failure.
+// and an encoder that makes no progress for the stall limit (takes no bytes, or while finishing
+// neither exits nor writes more output) is killed and reported as a failure.
 // One writer serves one process and one output file; it cannot be restarted.
 
 #include <QByteArray>
@@ -28,8 +29,12 @@ public:
 
     void configure(const QString &program, const QStringList &arguments);
     // How long the encoder may go without taking bytes or, after its input closed, without
-    // exiting, before it counts as stuck and is killed (default 60000 ms).
+    // making progress, before it counts as stuck and is killed (default 60000 ms).
     void setStallLimit(int milliseconds);
+    // The file the encoder writes: after its input closed, the encoder makes progress while
+    // this file grows, however long the finish takes. Without one, the finish may take the
+    // stall limit in all. Set before start().
+    void setOutputFile(const QString &path) { outputFile = path; }
 
     bool waitForPipelineStarted(int timeoutMs);
     void enqueueFrame(const QByteArray &frame);
@@ -51,6 +56,7 @@ private:
 
     QString program;
     QStringList arguments;
+    QString outputFile;
     mutable QMutex mutex;
     QWaitCondition frameAvailable;
     QWaitCondition spaceAvailable;

@@ -136,6 +136,7 @@ void SimulationExportSession::initializeFFmpeg()
                                     m_flipRows, m_tempRecordingPath);
     m_pipeWriter = new FfmpegPipeWriter(this);
     m_pipeWriter->setStallLimit(m_stallLimitMs);
+    m_pipeWriter->setOutputFile(m_tempRecordingPath);
     m_pipeWriter->configure(program, args);
     m_pipeWriter->start();
     if (!m_pipeWriter->waitForPipelineStarted(kPipelineStartMs)) {

@@ -363,6 +363,7 @@ void IloServiceInstaller::start()
     m_watchdog->start(m_tuning.startWatchdogMs);
 
     m_installRoot = preferredInstallRoot();
+    removeSetAsideFolders(m_installRoot);
     if (m_installRoot.isEmpty()) {
         fail(tr("Permission denied: no writable folder was found for the AI service.\n\nThe "
                 "folder\n%1\ncould not be created or written to. Check that your user profile "
@@ -408,9 +409,16 @@ void IloServiceInstaller::start()
 
 QString IloServiceInstaller::notSetUpText()
 {
+    const QString key = QLatin1String(kServerSetting);
+    const int slash = int(key.indexOf(QLatin1Char('/')));
     return tr("AI service not set up.\n\nNo download server is configured for the AI service "
-              "(setting \"%1\"), so it cannot be installed or updated.")
-        .arg(QLatin1String(kServerSetting));
+              "(setting \"%1\"), so it cannot be installed or updated.\n\nTo set one up, close "
+              "the program and enter the server's address in the settings file\n%2\nas the key "
+              "\"%3\" in the section [%4]. A service already installed on this computer is used "
+              "instead when the program is started with the environment variable "
+              "ILOAI_SERVICE_EXE naming its program.")
+        .arg(key, QDir::toNativeSeparators(QSettings().fileName()), key.mid(slash + 1),
+             key.left(slash));
 }
 
 void IloServiceInstaller::onWatchdog()
@@ -684,6 +692,12 @@ bool IloServiceInstaller::scheduleRetry(const QString &reason)
                      .arg(m_tuning.downloadMaxRetries));
     const QFileInfo part(m_partPath);
     m_resumeOffset = part.exists() ? part.size() : 0;
+    // The part file holds the bytes of the last response: it is resumed only if the package
+    // still has that response's ETag.
+    if (m_resumeOffset > 0 && !m_serverEtag.isEmpty())
+        m_resumeEtag = m_serverEtag;
+    else if (m_resumeOffset <= 0)
+        m_resumeEtag.clear();
     const quint64 generation = m_generation;
     QTimer::singleShot(delay, this, [this, generation] {
         if (!m_busy || m_cancel || generation != m_generation)

@@ -88,11 +88,18 @@ public:
     static bool extractArchive(const QString &zipPath, const QString &destFolder, QString *error,
                                const std::atomic<bool> *cancelFlag = nullptr,
                                const std::function<void(double, const QString &)> &report = {});
-    static void writePackageInfo(const QString &path, const QString &etag, qint64 length,
+    static bool writePackageInfo(const QString &path, const QString &etag, qint64 length,
                                  const QString &version, const QByteArray &sha256Hex);
     // Replaces the service folder `destination` by `source`: the old one is moved aside first
     // and put back when the new one cannot be moved in. Empty on success, else the error text.
     static QString swapServiceFolder(const QString &source, const QString &destination);
+    // The same, but a previous folder is only set aside: its new path goes to `aside` (empty
+    // when there was none), for the caller to delete once the new folder is complete or to move
+    // back otherwise.
+    static QString swapServiceFolder(const QString &source, const QString &destination,
+                                     QString *aside);
+    // Deletes the "<service folder>.old-*" folders a broken earlier update left in root.
+    static void removeSetAsideFolders(const QString &root);
 
 signals:
     void progress(const QString &stage, double percent, const QString &message);

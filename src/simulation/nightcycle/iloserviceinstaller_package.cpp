@@ -225,6 +225,16 @@ void IloServiceInstaller::onExtractionDone(int result, const QString &error, con
 QString IloServiceInstaller::swapServiceFolder(const QString &source, const QString &destination)
 {
     QString aside;
+    const QString error = swapServiceFolder(source, destination, &aside);
+    if (error.isEmpty() && !aside.isEmpty() && !QDir(aside).removeRecursively())
+        qCWarning(lcNightCycle) << "could not delete the previous AI service folder" << aside;
+    return error;
+}
+
+QString IloServiceInstaller::swapServiceFolder(const QString &source, const QString &destination,
+                                               QString *asideOut)
+{
+    QString aside;
     if (QFileInfo::exists(destination)) {
         aside = destination + QStringLiteral(".old-")
                 + QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -239,9 +249,23 @@ QString IloServiceInstaller::swapServiceFolder(const QString &source, const QStr
             QDir().rename(aside, destination);
         return tr("Could not move the AI service into place:\n%1").arg(nativePath(destination));
     }
-    if (!aside.isEmpty() && !QDir(aside).removeRecursively())
-        qCWarning(lcNightCycle) << "could not delete the previous AI service folder" << aside;
+    if (asideOut)
+        *asideOut = aside;
     return QString();
+}
+
+void IloServiceInstaller::removeSetAsideFolders(const QString &root)
+{
+    if (root.isEmpty())
+        return;
+    const QDir dir(root);
+    const QStringList stale =
+        dir.entryList({QLatin1String(kServiceFolder) + QStringLiteral(".old-*")},
+                      QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &name : stale) {
+        if (!QDir(dir.filePath(name)).removeRecursively())
+            qCWarning(lcNightCycle) << "could not delete an old AI service folder" << name;
+    }
 }
 
 void IloServiceInstaller::finishInstall()
@@ -253,12 +277,14 @@ void IloServiceInstaller::finishInstall()
     QFile program(QDir(source).filePath(QLatin1String(kServiceExe)));
     program.setPermissions(program.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 
-    // The old folder is moved aside, possibly after a running old service let go of it.
+    // The old folder is moved aside, possibly after a running old service let go of it, and
+    // deleted only once the new one is complete; otherwise it is moved back.
     QString swapError;
+    QString aside;
     for (int attempt = 0; attempt < qMax(1, m_tuning.swapRemoveTries); ++attempt) {
         if (attempt > 0)
             QThread::msleep(static_cast<unsigned long>(m_tuning.swapRemovePauseMs));
-        swapError = swapServiceFolder(source, destination);
+        swapError = swapServiceFolder(source, destination, &aside);
         if (swapError.isEmpty() || QFileInfo::exists(source) == false)
             break;
     }
@@ -267,20 +293,25 @@ void IloServiceInstaller::finishInstall()
         fail(swapError);
         return;
     }
-    writePackageInfo(QDir(destination).filePath(QStringLiteral("package_info.json")), m_serverEtag,
-                     m_packageLength, m_manifestVersion, m_manifestSha);
-    if (!isCompleteInstall(m_installRoot)) {
+    const bool registered =
+        writePackageInfo(QDir(destination).filePath(QStringLiteral("package_info.json")),
+                         m_serverEtag, m_packageLength, m_manifestVersion, m_manifestSha);
+    if (!registered || !isCompleteInstall(m_installRoot)) {
         QDir(destination).removeRecursively();
+        if (!aside.isEmpty() && !QDir().rename(aside, destination))
+            qCWarning(lcNightCycle) << "could not move the previous AI service back" << aside;
         fail(tr("The AI service was extracted but could not be registered:\n%1")
                  .arg(nativePath(destination)));
         return;
     }
+    if (!aside.isEmpty() && !QDir(aside).removeRecursively())
+        qCWarning(lcNightCycle) << "could not delete the previous AI service folder" << aside;
     m_busy = false;
     emitProgress(QStringLiteral("extract"), 100, tr("AI service installed."));
     emit finished(true, QString());
 }
 
-void IloServiceInstaller::writePackageInfo(const QString &path, const QString &etag, qint64 length,
+bool IloServiceInstaller::writePackageInfo(const QString &path, const QString &etag, qint64 length,
                                            const QString &version, const QByteArray &sha256Hex)
 {
     QJsonObject object{{QStringLiteral("etag"), etag}, {QStringLiteral("length"), length}};
@@ -290,7 +321,7 @@ void IloServiceInstaller::writePackageInfo(const QString &path, const QString &e
         object.insert(QStringLiteral("sha256"), QString::fromLatin1(sha256Hex));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return false;
     file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    file.commit();
+    return file.commit();
 }

@@ -223,8 +223,20 @@ int NightConversionDialog::selectedLongSide() const
 
 void NightConversionDialog::showProgressPage()
 {
+    // Every run starts from a clean page, also in a dialog reused after a finished or failed
+    // run; while it runs, closing the dialog cancels it.
+    m_running = true;
+    m_finished = false;
+    m_cancelling = false;
+    m_determinate = false;
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_status->clear();
+    m_detail->clear();
+    m_detail->hide();
     m_pages->setCurrentIndex(1);
     m_ok->setEnabled(false);
+    m_ok->setDefault(false);
     m_progressCancel->setEnabled(true);
 }
 

@@ -23,6 +23,7 @@ public:
     void setupInfo(const QString &sourceName, const QString &downloadText, const QString &estimate);
     void setEstimateText(const QString &estimate);
     int selectedLongSide() const;
+    // Starts a run on the progress page: the last run's text, bar and end are cleared.
     void showProgressPage();
     void setStatusText(const QString &text);
     void setDetailText(const QString &text);

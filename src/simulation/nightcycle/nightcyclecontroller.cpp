@@ -181,6 +181,11 @@ bool NightCycleController::validatePrerequisites(QString *error)
     return true;
 }
 
+bool NightCycleController::switchedOn() const
+{
+    return !m_checkBox || m_checkBox->isChecked();
+}
+
 void NightCycleController::uncheckBox(bool storeDisabled)
 {
     if (m_checkBox) {
@@ -235,6 +240,8 @@ void NightCycleController::onCheckboxToggled(bool checked)
     }
     ensureInstaller();
     m_installer->checkForUpdate([this](bool update, const QString &sizeText) {
+        if (!switchedOn() || m_flowRunning)
+            return; // switched off (or already converting) while the check ran
         if (update) {
             const auto answer = showBox(
                 m_panel, ilo::DialogSeam::Icon::Question, tr("Night Cycle - Update available"),
@@ -301,6 +308,10 @@ void NightCycleController::ensureInstaller()
 
 void NightCycleController::onInstallerFinished(bool success, const QString &error)
 {
+    if (success && !switchedOn()) {
+        endFlow(); // installed, but the night cycle was switched off meanwhile
+        return;
+    }
     if (success) {
         if (m_dialog)
             m_dialog->setStatusText(tr("AI service installed."));
@@ -562,6 +573,11 @@ void NightCycleController::onServiceEvent(const QJsonObject &event)
                 return;
             if (reply.value(QLatin1String("ok")).toBool()) {
                 writeSourceManifest(folder);
+                if (!switchedOn()) {
+                    dialog->setFinished(true, tr("The frames were saved; the night cycle is "
+                                                 "switched off."));
+                    return;
+                }
                 if (!loadExistingFrames())
                     dialog->setFinished(false, tr("Frames were saved but could not be loaded "
                                                   "from:\n%1")

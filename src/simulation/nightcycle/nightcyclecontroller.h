@@ -103,6 +103,9 @@ private:
     void onCancelRequested();
     void endFlow();
     void uncheckBox(bool storeDisabled);
+    // False once the user switched the night cycle off: a step that finishes later (an update
+    // check, an install, a conversion) then starts and activates nothing.
+    bool switchedOn() const;
     QString settingsPath() const;
     void storeSetting(const QString &key, const QVariant &value);
 

@@ -141,10 +141,15 @@ QImage blend(const OklabFrame &a, const OklabFrame &b, float t, QThreadPool *poo
     const int width = a.width;
     const float keep = 1.0f - t;
     QList<int> starts = chunkStarts(a.height);
-    const auto blendRows = [&result, pa, pb, width, keep, t](int start) {
-        const int end = qMin(start + kChunkRows, result.height());
+    // The rows are reached through the pixels taken once here: scanLine() may detach the
+    // picture, which is not for several threads at once.
+    uchar *const bits = result.bits();
+    const qsizetype bytesPerLine = result.bytesPerLine();
+    const int height = result.height();
+    const auto blendRows = [bits, bytesPerLine, height, pa, pb, width, keep, t](int start) {
+        const int end = qMin(start + kChunkRows, height);
         for (int y = start; y < end; ++y) {
-            uchar *line = result.scanLine(y);
+            uchar *line = bits + qsizetype(y) * bytesPerLine;
             const qsizetype offset = qsizetype(y) * width * 3;
             const qfloat16 *ra = pa + offset;
             const qfloat16 *rb = pb + offset;

@@ -87,8 +87,9 @@ bool SimFixtureStateStore::writeFileAtomically(const QString &path, const QByteA
             *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
         return false;
     }
+    // Unbuffered: a short write (a full disk) shows at write(); commit() would not report it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
