@@ -394,9 +394,10 @@ void PlaylistWindow::silentSyncAnimationsToPanel()
     for (const auto &[id, preset] : core->presetLibrary) {
         if (!preset || preset->isRoot)
             continue;
+        const QUuid &presetId = id; // a lambda may not capture a structured binding in C++17
         const bool known = std::any_of(sourceTiles.cbegin(), sourceTiles.cend(),
-                                       [&](AnimationBlockItem *tile) {
-                                           return tile && tile->getPresetId() == id;
+                                       [&presetId](AnimationBlockItem *tile) {
+                                           return tile && tile->getPresetId() == presetId;
                                        });
         if (known)
             continue;
