@@ -20,6 +20,7 @@
 #include "platform/dialogseam.h"
 #include "playlist/blocksettingsreader.h"
 #include "playlist/blocksettingswriter.h"
+#include "playlist/timelineediting.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -38,6 +39,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -200,7 +202,18 @@ PlaylistWindow::AnimationBlockParams PlaylistWindow::deserializeAnimationBlock(c
                 b.groupIndex = i;
                 break;
             }
-    b.layerIndex = o.value(QStringLiteral("layerIndex")).toInt(0);
+    // A layer outside the editor's range would have it make a track for every layer up to it.
+    const QJsonValue layer = o.value(QStringLiteral("layerIndex"));
+    b.layerIndex = 0;
+    if (layer.isDouble()) {
+        const double n = layer.toDouble();
+        if (n >= 0 && n < ilo::TimelineEditing::kMaxLayers && n == std::floor(n))
+            b.layerIndex = int(n);
+        else if (blockReadProblem.isEmpty())
+            blockReadProblem = tr("A block is on layer %1, but a playlist has layers 0 to %2.")
+                                   .arg(QString::number(n, 'g', 12))
+                                   .arg(ilo::TimelineEditing::kMaxLayers - 1);
+    }
     const QJsonObject time = o.value(QStringLiteral("time")).toObject();
     b.startTime = ilo::TimeCode::fromSeconds(time.value(QStringLiteral("startSec")).toDouble(0.0));
     b.duration = ilo::TimeCode::fromSeconds(time.value(QStringLiteral("durationSec")).toDouble(0.0));
@@ -304,11 +317,18 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
 
     // Every block is read before the editor changes, so a refused read leaves it as it was.
     blockReadRefused = false;
+    blockReadProblem.clear();
     QList<AnimationBlockParams> blocks;
     for (const QJsonValue &value : root.value(QStringLiteral("blocks")).toArray()) {
         AnimationBlockParams block = deserializeAnimationBlock(value.toObject());
         if (!block.presetId.isNull())
             blocks.append(block);
+    }
+    if (!blockReadProblem.isEmpty()) {
+        qWarning().noquote() << "playlist not opened:" << path << blockReadProblem;
+        ask(this, ilo::DialogSeam::Icon::Critical, tr("Load Error"),
+            tr("The playlist could not be opened:\n%1").arg(blockReadProblem));
+        return false;
     }
     if (blockReadRefused) {
         ask(this, ilo::DialogSeam::Icon::Critical, tr("Load Error"),
@@ -558,6 +578,11 @@ void PlaylistWindow::updateRecentProjects(const QString &path)
             return ta.isValid();
         return ta.isValid() && ta > tb;
     });
+    if (list.size() > kRecentPlaylistsLimit) {
+        qWarning().noquote() << "recent playlists: keeping the newest" << kRecentPlaylistsLimit
+                             << "of" << list.size() << "entries in" << file;
+        list.resize(kRecentPlaylistsLimit);
+    }
     QJsonArray out;
     for (const QJsonObject &o : std::as_const(list))
         out.append(o);
