@@ -177,6 +177,7 @@ private slots:
     void cutFilesAreRefusedAndChangeNothing();
     void malformedValuesGiveDefaults_data();
     void malformedValuesGiveDefaults();
+    void negativeTimesSurviveSaving();
     void outOfRangeLayersAreRefused_data();
     void outOfRangeLayersAreRefused();
     void loadProcessesNoEvents();
@@ -392,6 +393,35 @@ void TestPlaylistFiles::malformedValuesGiveDefaults()
     QCOMPARE(b.inDurationSec, inSeconds);
     QCOMPARE(b.frameEditParams.zoom, zoom);
     QCOMPARE(b.groupIndex, -1);
+}
+
+// Open, save, open, save: the same bytes, and a negative start stays where it was (it once
+// drifted by a millisecond on every save).
+void TestPlaylistFiles::negativeTimesSurviveSaving()
+{
+    Editor e(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("negative.hpn");
+    writeAll(path, "{\"blocks\":[{\"presetId\":\"" + imageId.toString().toLatin1()
+                       + "\",\"time\":{\"startSec\":-5,\"durationSec\":2.001}}]}");
+    QVERIFY(e.window->loadHpnPlaylist(path));
+    QCOMPARE(e.window->settings().blocks.first().startTime.toTotalMilliseconds(), qint64(-5000));
+    const QString first = dir.filePath("first.hpn");
+    QVERIFY(e.window->saveHpnPlaylist(first));
+    QVERIFY(e.window->loadHpnPlaylist(first));
+    const QString second = dir.filePath("second.hpn");
+    QVERIFY(e.window->saveHpnPlaylist(second));
+    QCOMPARE(readAll(second), readAll(first));
+    const QJsonObject time = QJsonDocument::fromJson(readAll(second))
+                                 .object()
+                                 .value("blocks")
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value("time")
+                                 .toObject();
+    QCOMPARE(time.value("startSec").toDouble(), -5.0);
+    QCOMPARE(time.value("durationSec").toDouble(), 2.001);
 }
 
 // A block on a layer the editor cannot have refuses the file with a message and changes
