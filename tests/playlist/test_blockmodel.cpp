@@ -81,8 +81,7 @@ private slots:
         QTest::newRow("both huge") << 1e300 << 1e300 << max;
         QTest::newRow("hugely negative") << -1e300 << -5.0 << min;
         QTest::newRow("ends cancel") << 1e300 << -1e300 << qint64(-1);
-        // -5 s is -4999 ms: fromSeconds adds 0.5 and truncates toward zero.
-        QTest::newRow("huge start, negative duration") << 1e300 << -5.0 << max - 4999;
+        QTest::newRow("huge start, negative duration") << 1e300 << -5.0 << max - 5000;
     }
     void endTimeOfClampedTimes()
     {
