@@ -13,11 +13,15 @@
 // On x86-64 with GCC or Clang, a row function marked ILO_VECTOR_CLONES is compiled twice, for
 // AVX2 and for the baseline, and the loader picks the one the processor runs: eight pixels per
 // instruction instead of four. Only AVX2 is added, not fused multiply-add, so both versions
-// compute exactly the same results.
+// compute exactly the same results. Function templates use runVectorClones (below) instead:
+// Clang clones no templates. A function called from both versions never takes or returns a
+// vector of eight by value: it would be passed differently with and without AVX.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__linux__)
 #define ILO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define ILO_HAVE_VECTOR_CLONES 1
 #else
 #define ILO_VECTOR_CLONES
+#define ILO_HAVE_VECTOR_CLONES 0
 #endif
 
 namespace ilo::fastmath {
@@ -111,5 +115,38 @@ inline int levelFast(float v, float scale255)
     l = l < 255.0f ? l : 255.0f;
     return static_cast<int>(l);
 }
+
+// Calls work(args...) (a row or chunk function) in a function that also has an AVX2 version, as
+// ILO_VECTOR_CLONES gives, with work inlined into both: for callers that are function templates.
+#if ILO_HAVE_VECTOR_CLONES && defined(__clang__)
+// Clang: two copies into which the call is flattened, and a choice at each call (the processor's
+// features are read once at start).
+template <typename Work, typename... Args>
+__attribute__((target("avx2"), flatten)) void runVectorClonesAvx2(const Work &work, Args... args)
+{
+    work(args...);
+}
+
+template <typename Work, typename... Args>
+__attribute__((flatten)) void runVectorClonesBaseline(const Work &work, Args... args)
+{
+    work(args...);
+}
+
+template <typename Work, typename... Args>
+inline void runVectorClones(const Work &work, Args... args)
+{
+    if (__builtin_cpu_supports("avx2"))
+        runVectorClonesAvx2(work, args...);
+    else
+        runVectorClonesBaseline(work, args...);
+}
+#else
+template <typename Work, typename... Args>
+ILO_VECTOR_CLONES void runVectorClones(const Work &work, Args... args)
+{
+    work(args...);
+}
+#endif
 
 } // namespace ilo::fastmath

@@ -12,6 +12,10 @@
 
 namespace ilo::TimelineEditing {
 
+// A playlist has layers 0 .. kMaxLayers - 1: a file's block on another layer is refused, and
+// the editor adds no layer beyond.
+constexpr int kMaxLayers = 100;
+
 // Blocks may touch and may overlap by this much without colliding.
 constexpr double kOverlapTolerance = 0.01;
 // Two blocks of one layer are adjacent when the second starts this close to the first's end.

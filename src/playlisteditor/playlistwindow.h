@@ -84,6 +84,9 @@ public:
     using PlaylistSettings = ilo::PlaylistSettings;
     using EffectPlacement = ilo::TimelineEditing::EffectPlacement;
 
+    // The most entries the recent playlists file keeps (the list shows one row each).
+    static constexpr int kRecentPlaylistsLimit = 1000;
+
     explicit PlaylistWindow(Core *core, QWidget *parent = nullptr);
     ~PlaylistWindow() override;
 
@@ -177,6 +180,8 @@ public:
     void finalizeHpnLoading(int groupComboIndex);
     void silentSyncAnimationsToPanel();
     bool saveCurrentProject();
+    // Puts path first in the recent playlists file (newest first), keeping at most
+    // kRecentPlaylistsLimit entries.
     void updateRecentProjects(const QString &path);
     void resetTimelineToEmpty();
     bool confirmAndResetForNewProject(const QString &title);
@@ -279,7 +284,8 @@ public slots:
     void onFrameEditParamsChanged(const FrameEditParams &params);
     void onWhiteChannelParamsChanged(const Core::WhiteChannelParams &params);
     void onTimelineBlockClicked(const QUuid &blockId);
-    void onAddLayerRequested();
+    // Adds a layer; false when the playlist already has TimelineEditing::kMaxLayers.
+    bool onAddLayerRequested();
     void onTimelineZoomChanged(int value);
     void onScrubberMoved(double seconds);
     void on_btn_StartStop_clicked(bool checked);
@@ -349,6 +355,8 @@ private:
     // While a playlist file is read: the presets its blocks bring along, stored all at once
     // when every block was read (see loadHpnPlaylist).
     ilo::PresetLibrary *collectedPresets = nullptr;
+    // Why a block just read cannot be used (a value out of range); empty when it can.
+    QString blockReadProblem;
     QImage blockPicture(const AnimationBlockParams &block, double t,
                         const ilo::AudioFrameData &levels);
 

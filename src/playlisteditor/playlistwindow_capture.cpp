@@ -213,7 +213,8 @@ void PlaylistWindow::onLiveScreenCaptureFinished(const QString &mediaPath, bool 
         }
         const int layers = timelineHeader->getTrackCount();
         if (layer >= layers) {
-            onAddLayerRequested();
+            if (!onAddLayerRequested())
+                return false;
             layer = layers;
         }
         double start = std::max(0.0, timelineRuler->getCursorPos());

@@ -20,6 +20,7 @@
 #include "platform/dialogseam.h"
 #include "playlist/blocksettingsreader.h"
 #include "playlist/blocksettingswriter.h"
+#include "playlist/timelineediting.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include "platform/ilolog.h"
+#include <cmath>
 
 namespace {
 
@@ -201,7 +203,18 @@ PlaylistWindow::AnimationBlockParams PlaylistWindow::deserializeAnimationBlock(c
                 b.groupIndex = i;
                 break;
             }
-    b.layerIndex = o.value(QStringLiteral("layerIndex")).toInt(0);
+    // A layer outside the editor's range would have it make a track for every layer up to it.
+    const QJsonValue layer = o.value(QStringLiteral("layerIndex"));
+    b.layerIndex = 0;
+    if (layer.isDouble()) {
+        const double n = layer.toDouble();
+        if (n >= 0 && n < ilo::TimelineEditing::kMaxLayers && n == std::floor(n))
+            b.layerIndex = int(n);
+        else if (blockReadProblem.isEmpty())
+            blockReadProblem = tr("A block is on layer %1, but a playlist has layers 0 to %2.")
+                                   .arg(QString::number(n, 'g', 12))
+                                   .arg(ilo::TimelineEditing::kMaxLayers - 1);
+    }
     const QJsonObject time = o.value(QStringLiteral("time")).toObject();
     b.startTime = ilo::TimeCode::fromSeconds(time.value(QStringLiteral("startSec")).toDouble(0.0));
     b.duration = ilo::TimeCode::fromSeconds(time.value(QStringLiteral("durationSec")).toDouble(0.0));
@@ -313,6 +326,7 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     // The presets the blocks bring along enter the library together, in one pause, once every
     // block was read; a refused read adds none.
     blockReadRefused = false;
+    blockReadProblem.clear();
     QList<AnimationBlockParams> blocks;
     ilo::PresetLibrary newPresets;
     collectedPresets = &newPresets;
@@ -322,6 +336,12 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
             blocks.append(block);
     }
     collectedPresets = nullptr;
+    if (!blockReadProblem.isEmpty()) {
+        qWarning().noquote() << "playlist not opened:" << path << blockReadProblem;
+        ask(this, ilo::DialogSeam::Icon::Critical, tr("Load Error"),
+            tr("The playlist could not be opened:\n%1").arg(blockReadProblem));
+        return false;
+    }
     if (!blockReadRefused && core
         && !ilo::storeNewPresets(newPresets, core->presetLibrary, renderPauseHook))
         blockReadRefused = true;
@@ -409,9 +429,10 @@ void PlaylistWindow::silentSyncAnimationsToPanel()
     for (const auto &[id, preset] : core->presetLibrary) {
         if (!preset || preset->isRoot)
             continue;
+        const QUuid &presetId = id; // a lambda may not capture a structured binding in C++17
         const bool known = std::any_of(sourceTiles.cbegin(), sourceTiles.cend(),
-                                       [&](AnimationBlockItem *tile) {
-                                           return tile && tile->getPresetId() == id;
+                                       [&presetId](AnimationBlockItem *tile) {
+                                           return tile && tile->getPresetId() == presetId;
                                        });
         if (known)
             continue;
@@ -572,6 +593,11 @@ void PlaylistWindow::updateRecentProjects(const QString &path)
             return ta.isValid();
         return ta.isValid() && ta > tb;
     });
+    if (list.size() > kRecentPlaylistsLimit) {
+        qWarning().noquote() << "recent playlists: keeping the newest" << kRecentPlaylistsLimit
+                             << "of" << list.size() << "entries in" << file;
+        list.resize(kRecentPlaylistsLimit);
+    }
     QJsonArray out;
     for (const QJsonObject &o : std::as_const(list))
         out.append(o);

@@ -172,10 +172,13 @@ void PlaylistWindow::onTimelineZoomChanged(int value)
     updateTimelineSceneHeight();
 }
 
-void PlaylistWindow::onAddLayerRequested()
+bool PlaylistWindow::onAddLayerRequested()
 {
+    if (timelineHeader->getTrackCount() >= TE::kMaxLayers)
+        return false;
     timelineHeader->addTrack(QStringLiteral("Layer %1").arg(timelineHeader->getTrackCount() + 1));
     updateTimelineSceneHeight();
+    return true;
 }
 
 int PlaylistWindow::calculateLayerIndexFromY(double sceneY) const
@@ -285,7 +288,8 @@ void PlaylistWindow::onTimelineItemDropped(const QString &data, const QPoint &vi
     int layer = calculateLayerIndexFromY(scenePos.y());
     const int layers = timelineHeader->getTrackCount();
     if (layer >= layers) {
-        onAddLayerRequested();
+        if (!onAddLayerRequested())
+            return;
         layer = layers;
     }
     AnimationBlockParams block;
@@ -330,7 +334,8 @@ QUuid PlaylistWindow::placePresetOnTimeline(const QUuid &presetId, double startS
            && checkCollision(layer, start, duration, QUuid()))
         ++layer;
     if (layer >= timelineHeader->getTrackCount()) {
-        onAddLayerRequested();
+        if (!onAddLayerRequested())
+            return QUuid();
         layer = timelineHeader->getTrackCount() - 1;
     }
     block.startTime = ilo::TimeCode::fromSeconds(start);
@@ -349,7 +354,10 @@ void PlaylistWindow::onTimelineItemMoved(TimelineBlockItem *item)
     const double duration = box.width() / scale;
     int layer = calculateLayerIndexFromY(item->y() + box.height() / 2.0);
     if (layer >= timelineHeader->getTrackCount()) {
-        onAddLayerRequested();
+        if (!onAddLayerRequested()) {
+            redrawTimelineItems();
+            return;
+        }
         layer = timelineHeader->getTrackCount() - 1;
     }
     const QUuid id = item->getId();

@@ -17,7 +17,9 @@ private slots:
         QTest::newRow("rounds to nearest") << 1.2345 << qint64(1235);
         QTest::newRow("below half") << 0.0004 << qint64(0);
         QTest::newRow("half goes up") << 0.0005 << qint64(1);
-        QTest::newRow("negative is not symmetric") << -1.2 << qint64(-1199);
+        QTest::newRow("negative rounds to nearest") << -1.2 << qint64(-1200);
+        QTest::newRow("negative whole") << -5.0 << qint64(-5000);
+        QTest::newRow("negative half goes away from zero") << -0.0005 << qint64(-1);
         QTest::newRow("whole") << 42.0 << qint64(42000);
         QTest::newRow("nan") << qQNaN() << qint64(0);
         QTest::newRow("huge is bounded") << 1e300 << std::numeric_limits<qint64>::max();
@@ -30,10 +32,14 @@ private slots:
         QCOMPARE(TimeCode::fromSeconds(seconds).toTotalMilliseconds(), ms);
     }
 
+    // A time written as seconds reads back as the same count, negative ones included (a saved
+    // -5 s once came back as -4.999 s).
     void secondsRoundTrip()
     {
-        for (qint64 ms : {qint64(0), qint64(1), qint64(999), qint64(1235), qint64(3725042),
-                          qint64(86400000), qint64(123456789)})
+        for (qint64 ms = -200000; ms <= 200000; ++ms)
+            QCOMPARE(TimeCode::fromSeconds(TimeCode(ms).toSeconds()).toTotalMilliseconds(), ms);
+        for (qint64 ms : {qint64(3725042), qint64(86400000), qint64(123456789),
+                          qint64(-123456789), qint64(1) << 40, -(qint64(1) << 40)})
             QCOMPARE(TimeCode::fromSeconds(TimeCode(ms).toSeconds()).toTotalMilliseconds(), ms);
     }
 
@@ -75,8 +81,7 @@ private slots:
         QTest::newRow("both huge") << 1e300 << 1e300 << max;
         QTest::newRow("hugely negative") << -1e300 << -5.0 << min;
         QTest::newRow("ends cancel") << 1e300 << -1e300 << qint64(-1);
-        // -5 s is -4999 ms: fromSeconds adds 0.5 and truncates toward zero.
-        QTest::newRow("huge start, negative duration") << 1e300 << -5.0 << max - 4999;
+        QTest::newRow("huge start, negative duration") << 1e300 << -5.0 << max - 5000;
     }
     void endTimeOfClampedTimes()
     {

@@ -179,11 +179,15 @@ private slots:
     void refusedLoadAddsNoPresets();
     void malformedValuesGiveDefaults_data();
     void malformedValuesGiveDefaults();
+    void negativeTimesSurviveSaving();
+    void outOfRangeLayersAreRefused_data();
+    void outOfRangeLayersAreRefused();
     void loadProcessesNoEvents();
     void saveInProjectAsksForASafeName();
     void failedSaveIsReported();
     void newAndOpenAskBeforeDroppingBlocks();
     void recentListHasOneEntryPerPath();
+    void recentListKeepsTheNewestUpToTheLimit();
 };
 
 // Every automatically connected slot of the editor has its widget: building the window warns
@@ -447,6 +451,73 @@ void TestPlaylistFiles::malformedValuesGiveDefaults()
     QCOMPARE(b.groupIndex, -1);
 }
 
+// Open, save, open, save: the same bytes, and a negative start stays where it was (it once
+// drifted by a millisecond on every save).
+void TestPlaylistFiles::negativeTimesSurviveSaving()
+{
+    Editor e(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("negative.hpn");
+    writeAll(path, "{\"blocks\":[{\"presetId\":\"" + imageId.toString().toLatin1()
+                       + "\",\"time\":{\"startSec\":-5,\"durationSec\":2.001}}]}");
+    QVERIFY(e.window->loadHpnPlaylist(path));
+    QCOMPARE(e.window->settings().blocks.first().startTime.toTotalMilliseconds(), qint64(-5000));
+    const QString first = dir.filePath("first.hpn");
+    QVERIFY(e.window->saveHpnPlaylist(first));
+    QVERIFY(e.window->loadHpnPlaylist(first));
+    const QString second = dir.filePath("second.hpn");
+    QVERIFY(e.window->saveHpnPlaylist(second));
+    QCOMPARE(readAll(second), readAll(first));
+    const QJsonObject time = QJsonDocument::fromJson(readAll(second))
+                                 .object()
+                                 .value("blocks")
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value("time")
+                                 .toObject();
+    QCOMPARE(time.value("startSec").toDouble(), -5.0);
+    QCOMPARE(time.value("durationSec").toDouble(), 2.001);
+}
+
+// A block on a layer the editor cannot have refuses the file with a message and changes
+// nothing (a million layers once took over a minute and a gigabyte to lay out).
+void TestPlaylistFiles::outOfRangeLayersAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("layer");
+    QTest::newRow("one past the last") << QByteArray("100");
+    QTest::newRow("negative") << QByteArray("-1");
+    QTest::newRow("fraction") << QByteArray("2.5");
+    QTest::newRow("a million") << QByteArray("1000000");
+    QTest::newRow("largest int") << QByteArray("2147483647");
+    QTest::newRow("beyond int") << QByteArray("1e300");
+}
+
+void TestPlaylistFiles::outOfRangeLayersAreRefused()
+{
+    QFETCH(QByteArray, layer);
+    ScriptedDialogSeam *seam = new ScriptedDialogSeam;
+    ilo::ScopedDialogSeam scoped{std::unique_ptr<DialogSeam>(seam)};
+    Editor e(false);
+    e.addThreeBlocks();
+    QTemporaryDir dir;
+    QVERIFY(e.window->saveHpnPlaylist(dir.filePath("before.hpn")));
+    const int tracks = e.window->header()->getTrackCount();
+    const QString path = dir.filePath("layers.hpn");
+    writeAll(path, "{\"blocks\":[{\"presetId\":\"" + imageId.toString().toLatin1()
+                       + "\",\"layerIndex\":" + layer + "}]}");
+    seam->records.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("playlist not opened:.*layer"));
+    QVERIFY(!e.window->loadHpnPlaylist(path));
+    QCOMPARE(seam->messages().size(), 1);
+    QCOMPARE(seam->messages().first().title, QStringLiteral("Load Error"));
+    QVERIFY2(seam->messages().first().text.contains("layers 0 to 99"),
+             qPrintable(seam->messages().first().text));
+    QVERIFY(e.window->saveHpnPlaylist(dir.filePath("after.hpn")));
+    QCOMPARE(readAll(dir.filePath("after.hpn")), readAll(dir.filePath("before.hpn")));
+    QCOMPARE(e.window->header()->getTrackCount(), tracks);
+}
+
 void TestPlaylistFiles::loadProcessesNoEvents()
 {
     Editor e(true);
@@ -588,6 +659,33 @@ void TestPlaylistFiles::recentListHasOneEntryPerPath()
     QVERIFY(QDateTime::fromString(entries.at(0).toObject().value("lastModified").toString(),
                                   Qt::ISODate)
                 .isValid());
+}
+
+// A file already at the limit loses its oldest entry when a new playlist is saved.
+void TestPlaylistFiles::recentListKeepsTheNewestUpToTheLimit()
+{
+    Editor e(false);
+    QTemporaryDir dir;
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                         + QStringLiteral("/IloV2/recentHPNProj.json");
+    QDir().mkpath(QFileInfo(path).path());
+    QJsonArray entries;
+    const QDateTime newest(QDate(2025, 6, 1), QTime(12, 0));
+    for (int i = 0; i < PlaylistWindow::kRecentPlaylistsLimit; ++i)
+        entries.append(QJsonObject{{"lastModified", newest.addSecs(-i).toString(Qt::ISODate)},
+                                   {"name", QString::number(i)},
+                                   {"path", dir.filePath(QStringLiteral("%1.hpn").arg(i))}});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(entries).toJson());
+    file.close();
+    const QString added = dir.filePath("added.hpn");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("keeping the newest 1000 of 1001"));
+    e.window->updateRecentProjects(added);
+    const QJsonArray stored = recentEntries();
+    QCOMPARE(stored.size(), PlaylistWindow::kRecentPlaylistsLimit);
+    QCOMPARE(stored.first().toObject().value("path").toString(), added);
+    QCOMPARE(stored.last().toObject().value("name").toString(), QStringLiteral("998"));
 }
 
 int main(int argc, char *argv[])

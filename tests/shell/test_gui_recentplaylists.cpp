@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +101,22 @@ private slots:
         QFile::remove(RecentProjectsList::filePath());
         list.refreshList();
         QCOMPARE(list.count(), 0);
+    }
+
+    // A longer file (written before the editor kept a limit) shows its first entries only.
+    void rowsStopAtTheLimit()
+    {
+        QJsonArray entries;
+        for (int i = 0; i <= RecentProjectsList::kLimit; ++i)
+            entries.append(QJsonObject{{"name", QString::number(i)},
+                                       {"path", m_folder + QStringLiteral("/%1.hpn").arg(i)}});
+        writeList(entries);
+        RecentProjectsList list;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("showing the first 1000 of 1001"));
+        list.refreshList();
+        QCOMPARE(list.count(), RecentProjectsList::kLimit);
+        QCOMPARE(list.item(list.count() - 1)->data(Qt::UserRole).toString(),
+                 m_folder + QStringLiteral("/999.hpn"));
     }
 
     void threeWaysToOpen()

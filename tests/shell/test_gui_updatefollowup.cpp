@@ -112,6 +112,13 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("up to date") << QByteArray(R"({"version":"3.1.0","revision":"r0.3.9"})")
                                     << int(UpdateCheck::State::UpToDate) << false << QString();
+        // The same version written another way is no update (the periodic check agrees).
+        QTest::newRow("same version, shorter") << QByteArray(R"({"version":"3.1","revision":"039"})")
+                                               << int(UpdateCheck::State::UpToDate) << false
+                                               << QString();
+        QTest::newRow("same revision, no zero") << QByteArray(R"({"version":" 3.1.0 ","revision":"39"})")
+                                                << int(UpdateCheck::State::UpToDate) << false
+                                                << QString();
         QTest::newRow("newer published")
             << QByteArray(R"({"version":"3.2.0","revision":"001"})")
             << int(UpdateCheck::State::UpdateAvailable) << true << QString();

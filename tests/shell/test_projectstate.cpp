@@ -534,6 +534,31 @@ private slots:
         QVERIFY(list.at(7).toObject().value("fileName").toString() != "broken");
     }
 
+    // A list already over the limit (written before the list was trimmed) is brought back to it
+    // on the next save, the oldest going first.
+    void recentTrimmedToTheLimit()
+    {
+        QJsonArray list;
+        const QDateTime base(QDate(2026, 1, 1), QTime(0, 0));
+        for (int i = 0; i < kRecentProjectsLimit + 1; ++i)
+            list.append(QJsonObject{{"fileName", QString::number(i)},
+                                    {"location", "/x"},
+                                    {"lastBuildTime",
+                                     base.addSecs(60 * (i + 10)).toString("dd.MM.yyyy hh:mm")}});
+        list.replace(300, QJsonObject{{"fileName", "older"}, {"location", "/x"},
+                                      {"lastBuildTime", "01.01.2025 00:01"}});
+        list.replace(700, QJsonObject{{"fileName", "oldest"}, {"location", "/x"},
+                                      {"lastBuildTime", "01.01.2025 00:00"}});
+        recordRecentProject(list, "new", "/x", base.addDays(30));
+        QCOMPARE(list.size(), kRecentProjectsLimit);
+        for (const QJsonValue &value : list) {
+            const QString name = value.toObject().value("fileName").toString();
+            QVERIFY(name != "older" && name != "oldest");
+        }
+        QCOMPARE(list.at(300).toObject().value("fileName").toString(), QString("301"));
+        QCOMPARE(list.last().toObject().value("fileName").toString(), QString("new"));
+    }
+
     void recentFile()
     {
         QTemporaryDir dir;

@@ -4,9 +4,12 @@
 
 #include "shell/welcome/recentprojects.h"
 
+#include "shell/project/projectfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +53,52 @@ private slots:
         RecentProjects::insertInOrder(list, entry("d", "/x", "31.12.2025 23:59"));
         // Oldest first; unusable times first in file order; equal times keep their order.
         QCOMPARE(names(list), (QStringList{"bad", "missing", "a", "b", "c", "d"}));
+        // The whole list sorted at once gives the same order.
+        const QJsonArray file{entry("b", "/x", "02.01.2025 10:00"), entry("a", "/x", "01.01.2025 10:00"),
+                              entry("bad", "/x", "yesterday"), entry("c", "/x", "02.01.2025 10:00"),
+                              entry("missing", "/x", QString()), entry("d", "/x", "31.12.2025 23:59")};
+        QCOMPARE(names(RecentProjects::inOrder(file)), names(list));
+    }
+
+    // Each entry's time is read once, however the file is ordered (newest first is the worst
+    // case for inserting one by one).
+    void readingReadsEachTimeOnce()
+    {
+        QTemporaryDir dir;
+        const QString recent = dir.filePath("recent.json");
+        writeJson(recent, QJsonDocument(QJsonArray{entry("d", "/x", "04.01.2025 10:00"),
+                                                   entry("c", "/x", "03.01.2025 10:00"),
+                                                   entry("b", "/x", "02.01.2025 10:00"),
+                                                   entry("a", "/x", "01.01.2025 10:00")})
+                              .toJson());
+        int reads = 0;
+        const QJsonArray ordered = RecentProjects::read(recent, [&reads](const QJsonObject &e) {
+            ++reads;
+            return RecentProjects::buildTime(e);
+        });
+        QCOMPARE(names(ordered), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(reads, 4);
+    }
+
+    // A file longer than the limit (an older program never trimmed it) reads as its newest
+    // entries.
+    void readingKeepsTheNewestUpToTheLimit()
+    {
+        QTemporaryDir dir;
+        const QString recent = dir.filePath("recent.json");
+        const int limit = ilo::project::kRecentProjectsLimit;
+        const QDateTime base(QDate(2025, 1, 1), QTime(0, 0));
+        QJsonArray file;
+        for (int i = 0; i < limit; ++i)
+            file.append(entry(QString::number(i), "/x",
+                              base.addSecs(60 * (i + 1)).toString("dd.MM.yyyy hh:mm")));
+        file.insert(limit / 2, entry("oldest", "/x", base.toString("dd.MM.yyyy hh:mm")));
+        writeJson(recent, QJsonDocument(file).toJson());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("only the newest 1000 are kept"));
+        const QJsonArray ordered = RecentProjects::read(recent);
+        QCOMPARE(ordered.size(), limit);
+        QCOMPARE(names(ordered).first(), QString("0"));
+        QVERIFY(!names(ordered).contains("oldest"));
     }
 
     void readingAndVisibleRows()

@@ -56,17 +56,12 @@ struct Rays {
     Ints found[kGroups];
 };
 
-inline Floats squareRoot(Floats v)
+// The helpers below are called from both versions of the row functions (ILO_VECTOR_CLONES), so
+// they take and give their vectors through references (fastmath.h).
+inline void squareRoot(const Floats &v, Floats &root)
 {
-    Floats root;
     for (int lane = 0; lane < kWidth; ++lane)
         root[lane] = std::sqrt(v[lane]);
-    return root;
-}
-
-inline Floats larger(Floats a, Floats b)
-{
-    return a > b ? a : b;
 }
 
 ILO_VECTOR_CLONES
@@ -88,9 +83,11 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
             const Floats px = t[g] * rays.dx[g];
             const Floats py = kCameraY + t[g] * rays.dy[g];
             const Floats pz = kCameraZ + t[g] * rays.dz[g];
-            const Floats rho = squareRoot(px * px + pz * pz);
+            Floats rho;
+            squareRoot(px * px + pz * pz, rho);
             // Rays end before 8 units from the camera, so x stays below 13 (the table's end).
-            const Floats x = larger(larger(py, Floats{} - 2.5f) + 0.5f, Floats{});
+            const Floats raised = (py > -2.5f ? py : Floats{} - 2.5f) + 0.5f;
+            const Floats x = raised > 0.0f ? raised : Floats{};
             const Floats scaled = x * kInverseStep;
             Ints i = __builtin_convertvector(scaled, Ints);
             i = i < kTableLast - 1 ? i : Ints{} + (kTableLast - 1);
@@ -109,7 +106,8 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
             hitT[g] = hit ? t[g] : hitT[g];
             rays.found[g] |= hit;
             const Ints moves = live & ~hit & ~(py < -2.2f);
-            const Floats stepped = t[g] + larger(0.55f * ad, Floats{} + 0.02f);
+            const Floats stride = 0.55f * ad;
+            const Floats stepped = t[g] + (stride > 0.02f ? stride : Floats{} + 0.02f);
             t[g] = moves ? stepped : t[g];
             alive[g] = moves & ~(stepped > 8.0f);
             any |= alive[g];
@@ -125,29 +123,29 @@ void march(const float *table, float radiusBase, float radiusAmplitude, Rays &ra
         rays.hx[g] = hitT[g] * rays.dx[g];
         rays.hy[g] = kCameraY + hitT[g] * rays.dy[g];
         rays.hz[g] = kCameraZ + hitT[g] * rays.dz[g];
-        rays.hrho[g] = squareRoot(rays.hx[g] * rays.hx[g] + rays.hz[g] * rays.hz[g]);
+        squareRoot(rays.hx[g] * rays.hx[g] + rays.hz[g] * rays.hz[g], rays.hrho[g]);
     }
 }
 
 // floor() of values well inside the int range.
-inline Ints floorInts(Floats v)
+inline void floorInts(const Floats &v, Ints &floors)
 {
     const Ints i = __builtin_convertvector(v, Ints);
-    return i + (__builtin_convertvector(i, Floats) > v); // true is -1
+    floors = i + (__builtin_convertvector(i, Floats) > v); // true is -1
 }
 
 // TunnelAnimation::hash2D, eight at a time.
-inline Floats hashes(Ints a, Ints b)
+inline void hashes(const Ints &a, const Ints &b, Floats &out)
 {
     Unsigneds h = (Unsigneds)a * 374761393u + (Unsigneds)b * 668265263u;
     h ^= h >> 13;
     h *= 1274126177u;
     h ^= h >> 16;
-    return __builtin_convertvector((Ints)(h & 0x7fffffffu), Floats) * (1.0f / 2147483648.0f);
+    out = __builtin_convertvector((Ints)(h & 0x7fffffffu), Floats) * (1.0f / 2147483648.0f);
 }
 
 // ilo::fastmath::atan2Fast, eight at a time.
-inline Floats angles(Floats y, Floats x)
+inline void angles(const Floats &y, const Floats &x, Floats &out)
 {
     const Floats ax = x < 0.0f ? -x : x;
     const Floats ay = y < 0.0f ? -y : y;
@@ -165,17 +163,21 @@ inline Floats angles(Floats y, Floats x)
     Floats angle = a * p;
     angle = ay > ax ? 1.5707963267948966f - angle : angle;
     angle = x < 0.0f ? 3.141592653589793f - angle : angle;
-    return y < 0.0f ? -angle : angle;
+    out = y < 0.0f ? -angle : angle;
 }
 
 // Whether the wall point at `angle` of ring `ring` (with the ring's offset) is lit.
-inline Ints lit(const FrameValues &v, Floats angle, Floats offset, Ints ring)
+inline void lit(const FrameValues &v, const Floats &angle, const Floats &offset, const Ints &ring,
+                Ints &out)
 {
     constexpr float kInverseTwoPi = float(1.0 / (2.0 * kPi));
     const Floats g = v.slices * ((float(kPi) + angle) * kInverseTwoPi) + offset;
-    const Ints tile = floorInts(g);
+    Ints tile;
+    floorInts(g, tile);
     const Floats fraction = g - __builtin_convertvector(tile, Floats);
-    return (v.gap < fraction) & (fraction < 1.0f - v.gap) & (hashes(tile, ring) > 0.38f);
+    Floats hash;
+    hashes(tile, ring, hash);
+    out = (v.gap < fraction) & (fraction < 1.0f - v.gap) & (hash > 0.38f);
 }
 
 // The colours of a row's pixels from the rays' hits: the columns first + lane and their mirrors.
@@ -188,11 +190,21 @@ void shade(const FrameValues &v, const Rays &rays, int first, int count, QRgb *l
     const Unsigneds secondary = Unsigneds{} + v.secondary;
     for (int g = 0; g < kGroups; ++g) {
         const Floats depth = 1.0f / (rays.hrho[g] + 0.01f) + (2.0f - rays.hy[g]) * 1.8f;
-        const Ints ring = (Ints)((Unsigneds)floorInts(v.ringFraction + v.ringDensity * depth)
-                                 + unsigned(v.ringBase));
-        const Floats offset = hashes(ring, Ints{} + 20863);
-        const Ints leftLit = rays.found[g] & lit(v, angles(rays.hx[g], rays.hz[g]), offset, ring);
-        const Ints rightLit = rays.found[g] & lit(v, angles(-rays.hx[g], rays.hz[g]), offset, ring);
+        Ints ringFloor;
+        floorInts(v.ringFraction + v.ringDensity * depth, ringFloor);
+        const Ints ring = (Ints)((Unsigneds)ringFloor + unsigned(v.ringBase));
+        Floats offset;
+        hashes(ring, Ints{} + 20863, offset);
+        Floats leftAngle;
+        Floats rightAngle;
+        angles(rays.hx[g], rays.hz[g], leftAngle);
+        angles(-rays.hx[g], rays.hz[g], rightAngle);
+        Ints leftLit;
+        Ints rightLit;
+        lit(v, leftAngle, offset, ring, leftLit);
+        lit(v, rightAngle, offset, ring, rightLit);
+        leftLit &= rays.found[g];
+        rightLit &= rays.found[g];
         const Unsigneds l = leftLit ? primary : secondary;
         const Unsigneds r = rightLit ? primary : secondary;
         std::memcpy(left + g * kWidth, &l, sizeof l);
@@ -219,7 +231,9 @@ void aim(const FrameValues &v, int first, int columns, float dirY, float dirZ, R
         x = x < columns - 1 ? x : Ints{} + (columns - 1);
         const Floats nx = v.inverseHeight
             * (__builtin_convertvector(2 * x + 1, Floats) - float(v.width));
-        const Floats inverseLength = 1.0f / squareRoot(nx * nx + yz);
+        Floats length;
+        squareRoot(nx * nx + yz, length);
+        const Floats inverseLength = 1.0f / length;
         rays.dx[g] = nx * inverseLength;
         rays.dy[g] = dirY * inverseLength;
         rays.dz[g] = dirZ * inverseLength;

@@ -19,10 +19,9 @@ void levelRow(const float *values, float scale255, int *levels, int width);
 // One row of a field through its row function, in a function that also gets an AVX2 version
 // (fastmath.h), into which the compiler inlines the row function.
 template <typename RowValues>
-ILO_VECTOR_CLONES void runRowValues(const RowValues &rowValues, const float *xs, float ny,
-                                    float *values, int width)
+void runRowValues(const RowValues &rowValues, const float *xs, float ny, float *values, int width)
 {
-    rowValues(xs, ny, values, width);
+    fastmath::runVectorClones(rowValues, xs, ny, values, width);
 }
 
 // A picture of exactly `size`: rowValues(xs, ny, values, width) writes values[0 .. width) for the
@@ -133,10 +132,10 @@ QImage renderShadedFloatFieldFrame(QSize size, double scale, const QColor &lowCo
 
 // One row of a field whose row function also gets the row index (for per-pixel tables).
 template <typename RowValues>
-ILO_VECTOR_CLONES void runIndexedRowValues(const RowValues &rowValues, int y, const float *xs,
-                                           float ny, float *values, int width)
+void runIndexedRowValues(const RowValues &rowValues, int y, const float *xs, float ny,
+                         float *values, int width)
 {
-    rowValues(y, xs, ny, values, width);
+    fastmath::runVectorClones(rowValues, y, xs, ny, values, width);
 }
 
 // renderShadedFloatFieldFrame for a row function rowValues(y, xs, ny, values, width) that

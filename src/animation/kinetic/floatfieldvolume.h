@@ -21,10 +21,10 @@ constexpr int kVolumeChunk = volume::kChunk;
 // One chunk through its point function, in a function that also gets an AVX2 version
 // (fastmath.h), into which the compiler inlines the point function.
 template <typename PointValues>
-ILO_VECTOR_CLONES void runPointValues(const PointValues &pointValues, const float *us,
-                                      const float *ws, float *values, int count)
+void runPointValues(const PointValues &pointValues, const float *us, const float *ws,
+                    float *values, int count)
 {
-    pointValues(us, ws, values, count);
+    fastmath::runVectorClones(pointValues, us, ws, values, count);
 }
 
 template <typename PointValues>

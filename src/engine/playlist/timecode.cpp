@@ -7,7 +7,7 @@ namespace ilo {
 
 TimeCode TimeCode::fromSeconds(double seconds)
 {
-    const double ms = seconds * 1000.0 + 0.5;
+    const double ms = std::round(seconds * 1000.0);
     // Out-of-range and NaN inputs are bounded instead of overflowing the conversion.
     if (std::isnan(ms))
         return TimeCode();
@@ -17,7 +17,7 @@ TimeCode TimeCode::fromSeconds(double seconds)
         return TimeCode(std::numeric_limits<qint64>::max());
     if (ms <= kMin)
         return TimeCode(std::numeric_limits<qint64>::min());
-    return TimeCode(qint64(std::trunc(ms)));
+    return TimeCode(qint64(ms));
 }
 
 } // namespace ilo

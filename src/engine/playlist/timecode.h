@@ -14,8 +14,8 @@ public:
     constexpr TimeCode() = default;
     constexpr explicit TimeCode(qint64 ms) : m_ms(ms) { }
 
-    // Seconds to the nearest millisecond, halves going up (for negative values the rounding is
-    // not symmetric: -1.2 s gives -1199 ms). Every conversion from seconds goes through here.
+    // Seconds to the nearest millisecond, halves away from zero (-1.2 s gives -1200 ms), so
+    // toSeconds() comes back as the same count. Every conversion from seconds goes through here.
     static TimeCode fromSeconds(double seconds);
 
     constexpr qint64 toTotalMilliseconds() const { return m_ms; }

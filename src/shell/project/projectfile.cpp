@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace ilo::project {
 
 namespace {
@@ -196,22 +200,31 @@ void recordRecentProject(QJsonArray &list, const QString &name, const QString &f
     }
     if (!replaced)
         list.append(entry);
-    if (list.size() <= kRecentProjectsLimit)
+    const qsizetype excess = list.size() - kRecentProjectsLimit;
+    if (excess <= 0)
         return;
-    const auto timeOf = [&list](int i) {
-        return QDateTime::fromString(
-            list.at(i).toObject().value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat);
-    };
-    int oldest = 0;
-    QDateTime oldestTime = timeOf(0);
-    for (int i = 1; i < list.size() && oldestTime.isValid(); ++i) {
-        const QDateTime time = timeOf(i);
-        if (!time.isValid() || time < oldestTime) {
-            oldest = i;
-            oldestTime = time;
-        }
-    }
-    list.removeAt(oldest);
+    // The oldest entries go, each time read once: positions ordered by time (an unusable time
+    // first; equal times by position), the first `excess` of them dropped.
+    std::vector<QDateTime> times;
+    times.reserve(size_t(list.size()));
+    for (const QJsonValue &value : std::as_const(list))
+        times.push_back(QDateTime::fromString(
+            value.toObject().value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat));
+    std::vector<qsizetype> byAge(times.size());
+    std::iota(byAge.begin(), byAge.end(), qsizetype(0));
+    std::stable_sort(byAge.begin(), byAge.end(), [&times](qsizetype a, qsizetype b) {
+        const QDateTime &ta = times[size_t(a)];
+        const QDateTime &tb = times[size_t(b)];
+        return tb.isValid() && (!ta.isValid() || ta < tb);
+    });
+    std::vector<bool> dropped(times.size(), false);
+    for (qsizetype i = 0; i < excess; ++i)
+        dropped[size_t(byAge[size_t(i)])] = true;
+    QJsonArray kept;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (!dropped[size_t(i)])
+            kept.append(list.at(i));
+    list = kept;
 }
 
 bool updateRecentProjectsFile(const QString &path, const QString &name, const QString &folder,

@@ -73,9 +73,9 @@ QStringList collectVideoSourcePaths(const PresetLibrary &library);
 
 // ---- recent projects ----
 // Records (name, folder) in the list: the first element with the same "fileName" and "location"
-// (case matters) is replaced in place, otherwise the entry is appended; beyond 1000 elements the
-// one with the oldest "lastBuildTime" goes (a time that does not parse counts as oldest; among
-// equal times the earliest in the list).
+// (case matters) is replaced in place, otherwise the entry is appended; then the entries with the
+// oldest "lastBuildTime" go until at most 1000 are left (a time that does not parse counts as
+// oldest; among equal times the earliest in the list goes first).
 void recordRecentProject(QJsonArray &list, const QString &name, const QString &folder,
                          const QDateTime &when);
 // Reads the file (a missing or unparsable file gives an empty list), records the project and

@@ -4,6 +4,9 @@
 
 #include "playlisteditor/playlistwindow.h"
 
+static_assert(RecentProjectsList::kLimit == PlaylistWindow::kRecentPlaylistsLimit,
+              "the list shows every entry the editor keeps");
+
 RecentProjectsList *attachRecentPlaylists(PlaylistWindow *editor)
 {
     if (!editor)

@@ -2,6 +2,7 @@
 
 #include "platform/dialogseam.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,8 +113,11 @@ void RecentProjectsList::refreshList()
     const QJsonArray entries = readArray(filePath(), &opened);
     if (!opened)
         return;
-    for (const QJsonValue &value : entries) {
-        const QJsonObject entry = value.toObject();
+    if (entries.size() > kLimit)
+        qWarning().noquote() << "recent playlists: showing the first" << kLimit << "of"
+                             << entries.size() << "entries in" << filePath();
+    for (qsizetype i = 0; i < std::min<qsizetype>(entries.size(), kLimit); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
         const QString name = entry.value(QStringLiteral("name")).toString();
         const QString path = entry.value(QStringLiteral("path")).toString();
         auto *item = new QListWidgetItem(this);

@@ -40,6 +40,9 @@ public:
 
     // Documents + "/IloV2/recentHPNProj.json".
     static QString filePath();
+    // The most rows shown: the first entries of a longer file (the playlist editor writes the
+    // file newest first and keeps no more).
+    static constexpr int kLimit = 1000;
 
     void refreshList();
     void openProjectAt(const QString &path);

@@ -179,11 +179,19 @@ UpdateCheckService::Result UpdateCheckService::evaluateReply(QNetworkReply *repl
         result.state = State::Unknown;
         return result;
     }
-    const int order = compareVersions(installedVersion, installedRevision, result.remoteVersion,
-                                      result.remoteRevision);
-    result.state = order < 0 ? State::UpdateAvailable
-                             : (order == 0 ? State::UpToDate : State::LocalIsNewer);
+    result.state = stateFor(installedVersion, installedRevision, result.remoteVersion,
+                            result.remoteRevision);
     return result;
+}
+
+UpdateCheckService::State UpdateCheckService::stateFor(const QString &installedVersion,
+                                                       const QString &installedRevision,
+                                                       const QString &remoteVersion,
+                                                       const QString &remoteRevision)
+{
+    const int order =
+        compareVersions(installedVersion, installedRevision, remoteVersion, remoteRevision);
+    return order < 0 ? State::UpdateAvailable : (order == 0 ? State::UpToDate : State::LocalIsNewer);
 }
 
 void UpdateCheckService::onReplyFinished(QNetworkReply *reply)

@@ -63,6 +63,10 @@ public:
     // ("3.1" equals "3.1.0"; parts that are not numbers count as 0), then the revisions.
     static int compareVersions(const QString &versionA, const QString &revisionA,
                                const QString &versionB, const QString &revisionB);
+    // What a published version means for the installed one, by compareVersions: UpdateAvailable,
+    // UpToDate or LocalIsNewer. The start-up check and this service both decide through here.
+    static State stateFor(const QString &installedVersion, const QString &installedRevision,
+                          const QString &remoteVersion, const QString &remoteRevision);
     static QString formatVersion(const QString &version, const QString &revision)
     {
         return UpdateCheck::formatVersion(version, revision);

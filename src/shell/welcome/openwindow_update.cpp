@@ -181,10 +181,10 @@ bool OpenWindow::CheckVersion()
     const QJsonObject object = document.object();
     const QJsonValue latestVersion = object.value(QStringLiteral("version"));
     const QJsonValue latestRevision = object.value(QStringLiteral("revision"));
-    const QString latest = latestVersion.isString() ? latestVersion.toString() : QString();
-    QString latestRev = latestRevision.isString() ? latestRevision.toString() : QString();
-    latestRev.remove(QLatin1Char('r'));
-    latestRev.remove(QLatin1Char('.'));
+    const QString latest = latestVersion.isString() ? latestVersion.toString().trimmed() : QString();
+    const QString latestRev =
+        latestRevision.isString() ? UpdateCheck::normalizedRevision(latestRevision.toString())
+                                  : QString();
     // An answer without a usable version and revision is no answer (it would otherwise be
     // taken for a different version and offered as an update).
     if (!document.isObject() || latest.trimmed().isEmpty() || latestRev.trimmed().isEmpty()) {
@@ -197,11 +197,8 @@ bool OpenWindow::CheckVersion()
     announcedUpdaterSha256 =
         object.value(QStringLiteral("updater_sha256")).toString().trimmed().toLatin1();
     splitInstalledVersion(version, revision);
-    if (version == latest && revision == latestRev) {
-        recordStartupCheck(UpdateCheck::State::UpToDate, latest, latestRev, QString());
-        return true;
-    }
-    recordStartupCheck(UpdateCheck::State::UpdateAvailable, latest, latestRev, QString());
+    recordStartupCheck(UpdateCheckService::stateFor(version, revision, latest, latestRev), latest,
+                       latestRev, QString());
     return startupState != UpdateCheck::State::UpdateAvailable;
 }
 
@@ -211,11 +208,6 @@ void OpenWindow::recordStartupCheck(UpdateCheck::State state, const QString &ver
     QString installedVersion;
     QString installedRevision;
     const bool installed = splitInstalledVersion(installedVersion, installedRevision);
-    if (state == UpdateCheck::State::UpdateAvailable && installed
-        && UpdateCheckService::compareVersions(installedVersion, installedRevision, version,
-                                               revision)
-               > 0)
-        state = UpdateCheck::State::LocalIsNewer;
     startupState = state;
     startupVersion = version;
     startupRevision = revision;

@@ -2,6 +2,7 @@
 
 #include "core/util/safefilename.h"
 #include "platform/ilolog.h"
+#include "shell/project/projectfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,16 +14,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <vector>
+
 namespace RecentProjects {
 
 namespace {
 
 const QString kTimeFormat = QStringLiteral("dd.MM.yyyy hh:mm");
-
-QDateTime buildTime(const QJsonObject &entry)
-{
-    return QDateTime::fromString(entry.value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat);
-}
 
 QString cleanAbsolute(const QString &path)
 {
@@ -31,13 +30,40 @@ QString cleanAbsolute(const QString &path)
 
 } // namespace
 
+QDateTime buildTime(const QJsonObject &entry)
+{
+    return QDateTime::fromString(entry.value(QStringLiteral("lastBuildTime")).toString(), kTimeFormat);
+}
+
 QString filePath()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         .filePath(QStringLiteral("IloV2/recent.json"));
 }
 
-QJsonArray read(const QString &path)
+QJsonArray inOrder(const QJsonArray &entries, const TimeReader &timeOf)
+{
+    struct Timed {
+        QDateTime time;
+        QJsonObject entry;
+    };
+    std::vector<Timed> timed;
+    timed.reserve(size_t(entries.size()));
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        timed.push_back({timeOf(entry), entry});
+    }
+    // An unusable time is earlier than every valid one; two unusable ones are equal.
+    std::stable_sort(timed.begin(), timed.end(), [](const Timed &a, const Timed &b) {
+        return b.time.isValid() && (!a.time.isValid() || a.time < b.time);
+    });
+    QJsonArray ordered;
+    for (const Timed &t : timed)
+        ordered.append(t.entry);
+    return ordered;
+}
+
+QJsonArray read(const QString &path, const TimeReader &timeOf)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -54,10 +80,16 @@ QJsonArray read(const QString &path)
         qWarning() << "recent projects: no JSON array in" << path;
         return {};
     }
-    QJsonArray ordered;
-    for (const QJsonValue &value : document.array())
-        insertInOrder(ordered, value.toObject());
-    return ordered;
+    const QJsonArray ordered = inOrder(document.array(), timeOf);
+    const qsizetype limit = ilo::project::kRecentProjectsLimit;
+    if (ordered.size() <= limit)
+        return ordered;
+    qWarning() << "recent projects:" << path << "holds" << ordered.size()
+               << "entries; only the newest" << limit << "are kept";
+    QJsonArray newest;
+    for (qsizetype i = ordered.size() - limit; i < ordered.size(); ++i)
+        newest.append(ordered.at(i));
+    return newest;
 }
 
 void insertInOrder(QJsonArray &list, const QJsonObject &entry)

@@ -4,19 +4,32 @@
 // of objects with "fileName" (the project name, no suffix), "location" (its folder) and
 // "lastBuildTime" ("dd.MM.yyyy hh:mm"). Pure functions over files; no widgets.
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace RecentProjects {
 
 // Documents/IloV2/recent.json.
 QString filePath();
 
-// The entries oldest first (insertInOrder, in file order); an empty list when the file is
-// missing, unreadable or holds no JSON array. Elements that are no object read as empty objects.
-QJsonArray read(const QString &path);
+// An entry's "lastBuildTime"; invalid when it is missing or does not parse.
+QDateTime buildTime(const QJsonObject &entry);
+// Reads an entry's time: buildTime, or a stand-in that counts the reads.
+using TimeReader = std::function<QDateTime(const QJsonObject &)>;
+
+// The entries oldest first, as insertInOrder would place them one by one in file order, in one
+// stable sort that reads each entry's time once. Elements that are no object become empty
+// objects.
+QJsonArray inOrder(const QJsonArray &entries, const TimeReader &timeOf = buildTime);
+// The file's entries inOrder; an empty list when the file is missing, unreadable or holds no
+// JSON array. A list longer than the recent-projects limit keeps its newest entries (with a
+// warning), as a save would trim it.
+QJsonArray read(const QString &path, const TimeReader &timeOf = buildTime);
 // Puts entry before the first element whose time is later; a time that is missing or does not
 // parse counts as earlier than every valid time, and equal times keep their order.
 void insertInOrder(QJsonArray &list, const QJsonObject &entry);

@@ -3,6 +3,7 @@
 #include "simulation/nightcycle/iloserviceinstaller.h"
 
 #include "simulation/nightcycle/nightcyclelog.h"
+#include "simulation/nightcycle/serviceprogress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -261,7 +262,7 @@ void IloServiceInstaller::checkForUpdate(UpdateCallback callback)
     }
     const QJsonObject info = QJsonDocument::fromJson(infoFile.readAll()).object();
     const QString etag = info.value(QLatin1String("etag")).toString();
-    const qint64 length = static_cast<qint64>(info.value(QLatin1String("length")).toDouble());
+    const qint64 length = ilo::serviceByteCount(info, "length").value_or(0);
     const QString installedVersion = info.value(QLatin1String("version")).toString();
 
     QNetworkReply *reply = network()->get(makeRequest(versionUrl(), false));
@@ -278,8 +279,7 @@ void IloServiceInstaller::checkForUpdate(UpdateCallback callback)
                     const QString version = manifest.value(QLatin1String("version")).toString();
                     if (!body.isEmpty() && !version.isEmpty()) {
                         const bool flag = installedVersion != version;
-                        const qint64 size = static_cast<qint64>(
-                            manifest.value(QLatin1String("size")).toDouble());
+                        const qint64 size = ilo::serviceByteCount(manifest, "size").value_or(0);
                         answer(flag, flag && size > 0
                                          ? QStringLiteral("%1 MB").arg(size / 1048576)
                                          : QString());
@@ -532,8 +532,7 @@ void IloServiceInstaller::fetchManifestThenDownload()
             const QJsonObject manifest = QJsonDocument::fromJson(body).object();
             m_manifestRead = !manifest.isEmpty();
             m_manifestVersion = manifest.value(QLatin1String("version")).toString();
-            m_manifestSize =
-                static_cast<qint64>(manifest.value(QLatin1String("size")).toDouble());
+            m_manifestSize = ilo::serviceByteCount(manifest, "size").value_or(0);
             const QByteArray sha =
                 manifest.value(QLatin1String("sha256")).toString().trimmed().toLower().toLatin1();
             if (sha.size() == 64 && QByteArray::fromHex(sha).size() == 32

@@ -8,6 +8,7 @@
 #include "simulation/nightcycle/iloserviceinstaller.h"
 #include "simulation/nightcycle/nightconversiondialog.h"
 #include "simulation/nightcycle/nightcyclelog.h"
+#include "simulation/nightcycle/serviceprogress.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -520,46 +521,18 @@ void NightCycleController::onServiceEvent(const QJsonObject &event)
     m_eventClock.restart();
     if (!m_dialog)
         return;
-    if (type == QLatin1String("download")) {
-        const double percent = event.value(QLatin1String("percent")).toDouble(-1);
-        const QString file = event.value(QLatin1String("file")).toString();
-        const qint64 downloaded =
-            static_cast<qint64>(event.value(QLatin1String("downloaded")).toDouble(0));
-        const qint64 total = static_cast<qint64>(event.value(QLatin1String("total")).toDouble(0));
-        QString status = message;
-        if (status.isEmpty() && !file.isEmpty() && percent >= 0 && total > 0)
-            status = tr("Downloading %1  -  %2%  (%3 / %4 MB)")
-                         .arg(file)
-                         .arg(int(percent))
-                         .arg(downloaded / 1048576)
-                         .arg(total / 1048576);
-        else if (status.isEmpty() && !file.isEmpty() && percent >= 0)
-            status = tr("Downloading %1  -  %2%").arg(file).arg(int(percent));
-        m_dialog->setStatusText(status);
-        m_dialog->setPercent(percent);
+    if (type == QLatin1String("download") || type == QLatin1String("progress")
+        || type == QLatin1String("frame")) {
+        const ilo::ServiceProgress progress = ilo::describeServiceProgress(event);
+        // A download line is shown even when empty; the others only replace the line.
+        if (type == QLatin1String("download") || !progress.status.isEmpty())
+            m_dialog->setStatusText(progress.status);
+        m_dialog->setPercent(progress.percent);
     } else if (type == QLatin1String("state")) {
         if (event.value(QLatin1String("state")).toString() == QLatin1String("cancelled"))
             handleCancelled();
         else if (!message.isEmpty())
             m_dialog->setStatusText(message);
-    } else if (type == QLatin1String("progress") || type == QLatin1String("frame")) {
-        const QString label = event.value(QLatin1String("slot_label")).toString();
-        const int index = event.value(QLatin1String("slot_index")).toInt(-1);
-        const int count = event.value(QLatin1String("slot_count")).toInt(0);
-        const double overall = event.value(QLatin1String("overall_percent")).toDouble(0);
-        QString status = message;
-        if (!label.isEmpty() && count > 0 && index >= 0) {
-            status = (type == QLatin1String("frame")
-                          ? tr("Time slot %1 done  (%2 / %3)  -  %4% overall")
-                          : tr("Processing time slot %1  (%2 / %3)  -  %4% overall"))
-                         .arg(label)
-                         .arg(index + 1)
-                         .arg(count)
-                         .arg(int(overall));
-        }
-        if (!status.isEmpty())
-            m_dialog->setStatusText(status);
-        m_dialog->setPercent(overall);
     } else if (type == QLatin1String("error")) {
         stopStallWatch();
         m_dialog->setFinished(false, tr("Conversion failed: %1").arg(message));
