@@ -11,6 +11,7 @@ PACKAGES=(
   libkissfft-dev libzip-dev libpcap-dev libpulse-dev
   ffmpeg
   xvfb xauth fonts-dejavu-core
+  fonts-ipafont-gothic  # Japanese glyphs for the Japanese interface; the built-in font covers Latin scripts
   pulseaudio
   iproute2 util-linux
   tshark wireshark-common
