@@ -31,6 +31,9 @@
 
 namespace {
 
+// The side panel's vertical scroll bar (its style sheet's width).
+constexpr int kSideScrollBarWidth = 9;
+
 const char *const kSliderStyle =
     "QSlider { background: transparent; }"
     "QSlider::groove:horizontal { height: 6px; background: #333; border-radius: 3px; }"
@@ -302,7 +305,9 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(260);
+    // The panel scrolls only downwards: it is as wide as its widest row needs (beside the
+    // vertical scroll bar), so no caption or button is cut at the right edge.
+    scroll->setMinimumWidth(std::max(260, side->minimumSizeHint().width() + kSideScrollBarWidth));
     scroll->setStyleSheet(QStringLiteral(
         "QScrollArea { background-color: #2b2b2b; border: none; }QScrollBar:vertical { background: "
         "#2b2b2b; width: 9px; margin: 0; }QScrollBar::handle:vertical { background: #4a4a4a; "
