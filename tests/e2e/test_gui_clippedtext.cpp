@@ -270,6 +270,7 @@ private slots:
         box->setFixedWidth(width + 24);
         auto *tabs = new NarrowTabBar(width, &window);
         tabs->setElideMode(Qt::ElideNone);
+        tabs->setExpanding(false);
         tabs->addTab(text);
         tabs->setGeometry(0, 90, 300, 30);
         // A child that runs past its parent's bottom edge.

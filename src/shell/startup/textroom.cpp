@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -185,8 +186,9 @@ bool TextRoomFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        // After the window's own show handling, which may still place its widgets.
-        if (widget->isWindow())
+        // After the window's own show handling, which may still place its widgets. A page of
+        // a stacked widget (a tab page) gets its size only when it is shown.
+        if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
             QTimer::singleShot(0, widget, [widget] { makeRoomForTexts(widget); });
     }
     return QObject::eventFilter(watched, event);

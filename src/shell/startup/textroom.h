@@ -18,10 +18,12 @@ namespace Startup {
 // measures (labels with plain or rich text, push buttons, check boxes and radio buttons).
 int neededTextWidth(const QWidget *widget);
 
-// Grows the text widgets of `window` that lack room, as described above. Returns how many grew.
+// Grows the text widgets inside `window` (a window or a page) that lack room, as described
+// above. Returns how many grew.
 int makeRoomForTexts(QWidget *window);
 
-// Runs makeRoomForTexts on every window once it is shown.
+// Runs makeRoomForTexts on every window, and every page of a stacked or tab widget, once it
+// is shown.
 class TextRoomFilter : public QObject
 {
     Q_OBJECT
