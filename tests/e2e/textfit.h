@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -131,6 +134,8 @@ private:
     // area scrolls; a widget wholly outside its parent is not shown at all.
     void checkCutByParents(const QWidget *widget, const QString &text, QRect rect)
     {
+        if (coveredBySibling(widget, text, rect))
+            return;
         const QWidget *child = widget;
         for (const QWidget *parent = widget->parentWidget(); parent && !child->isWindow();
              child = parent, parent = parent->parentWidget()) {
@@ -158,6 +163,43 @@ private:
                 return;
             rect = shown;
         }
+    }
+
+    // A text that a visible sibling hides (one stacked above it) or runs into (a field or a
+    // button below it). Siblings that hold the whole widget (a panel behind it, an overlay) and
+    // buttons without text or icon (click areas laid over a row) do not count.
+    bool coveredBySibling(const QWidget *widget, const QString &text, const QRect &rect)
+    {
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || widget->isWindow())
+            return false;
+        const QRect shown = rect.translated(widget->pos());
+        bool above = false;
+        for (const QObject *object : parent->children()) {
+            if (object == widget) {
+                above = true;
+                continue;
+            }
+            const auto *sibling = qobject_cast<const QWidget *>(object);
+            if (!sibling || sibling->isWindow() || !sibling->isVisible()
+                || sibling->geometry().contains(widget->geometry()))
+                continue;
+            const auto *button = qobject_cast<const QAbstractButton *>(sibling);
+            if (button && button->text().isEmpty() && button->icon().isNull())
+                continue;
+            const bool field = button || qobject_cast<const QAbstractSpinBox *>(sibling)
+                               || qobject_cast<const QComboBox *>(sibling)
+                               || qobject_cast<const QLineEdit *>(sibling);
+            if (!above && !field)
+                continue;
+            const QRect covered = sibling->geometry() & shown;
+            if (covered.width() > 2 && covered.height() > 2) {
+                add(widget, text, QStringLiteral("covered by %1").arg(nameOf(sibling)), shown.width(),
+                    shown.width() - covered.width());
+                return true;
+            }
+        }
+        return false;
     }
 
     static QRect centred(const QRect &contents, const QSize &size)

@@ -116,18 +116,20 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
     const QWidget *parent = widget->parentWidget();
     if (!parent)
         return false;
-    QList<const QWidget *> siblings;
+    // Siblings it may not cover any more of than it does now; a sibling that lies behind or
+    // over the whole widget (a panel, a disabling overlay) does not count.
+    QList<QRect> siblings;
     for (const QObject *object : parent->children()) {
         const auto *sibling = qobject_cast<const QWidget *>(object);
         if (sibling && sibling != widget && !sibling->isWindow() && !sibling->isHidden()
-            && !sibling->geometry().intersects(old))
-            siblings << sibling;
+            && !sibling->geometry().contains(old))
+            siblings << sibling->geometry();
     }
     for (const QRect &candidate : candidates) {
         if (!parent->rect().contains(candidate))
             continue;
-        const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QWidget *s) {
-            return s->geometry().intersects(candidate);
+        const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
+            return (s & candidate) != (s & old);
         });
         if (free) {
             widget->setGeometry(candidate);
