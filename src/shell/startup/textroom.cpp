@@ -128,8 +128,10 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
     for (const QRect &candidate : candidates) {
         if (!parent->rect().contains(candidate))
             continue;
+        // A sliver of overlap (an outline, a few pixels of margin) hides no text.
         const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
-            return (s & candidate) != (s & old);
+            const QRect overlap = s & candidate;
+            return overlap.width() > 2 && overlap.height() > 2 && overlap != (s & old);
         });
         if (free) {
             widget->setGeometry(candidate);
