@@ -13,6 +13,7 @@ PACKAGES=(
   ffmpeg
   xvfb xauth fonts-dejavu-core
   openbox wmctrl xdotool
+  fonts-ipafont-gothic  # Japanese glyphs for the Japanese interface; the built-in font covers Latin scripts
   pulseaudio
   iproute2 util-linux
   tshark wireshark-common

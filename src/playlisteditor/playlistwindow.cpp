@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,8 +72,11 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     connect(previewView, &PreviewGraphicsView::viewResized, this,
             &PlaylistWindow::onPreviewResized);
     setupMonitorItem();
+    // The monitor starts below the group's "Displayed Group" row, which it would hide.
     auto *monitorLayout = new QVBoxLayout;
-    monitorLayout->setContentsMargins(5, 20, 5, 5);
+    const int monitorTop =
+        std::max(ui->label_27->geometry().bottom(), ui->cbox_Groups->geometry().bottom()) + 5;
+    monitorLayout->setContentsMargins(5, monitorTop, 5, 5);
     monitorLayout->addWidget(previewView);
     ui->grpBox_Scenes->setLayout(monitorLayout);
 

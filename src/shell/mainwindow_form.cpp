@@ -10,6 +10,7 @@
 #include "live/scenecarouselview.h"
 #include "live/speedwindow.h"
 #include "shell/artnetcomponents.h"
+#include "shell/startup/programfonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -38,24 +39,8 @@ const ResolutionChoice kResolutions[] = {
 
 void MainWindow::installFontSubstitutes()
 {
-    // Families the form names that a Linux desktop rarely has.
-    static const char *const kFormFamilies[] = {"Arial Rounded MT", "Arial Rounded MT Bold",
-                                                "Nirmala Text", "Microsoft Tai Le"};
-    static const char *const kCandidates[] = {"Liberation Sans", "DejaVu Sans", "Noto Sans",
-                                              "Cantarell", "FreeSans"};
-    const QStringList installed = QFontDatabase::families();
-    QStringList substitutes;
-    for (const char *candidate : kCandidates) {
-        if (installed.contains(QLatin1String(candidate)))
-            substitutes.append(QLatin1String(candidate));
-    }
-    if (substitutes.isEmpty())
-        substitutes.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    for (const char *family : kFormFamilies) {
-        const QString name = QLatin1String(family);
-        if (!installed.contains(name) && QFont::substitutes(name).isEmpty())
-            QFont::insertSubstitutions(name, substitutes);
-    }
+    // The families the form names are mapped to the program's built-in font.
+    Startup::registerProgramFonts();
 }
 
 void MainWindow::setupPanels()

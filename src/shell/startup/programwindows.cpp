@@ -3,6 +3,8 @@
 #include "core/core.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
+#include "shell/startup/programfonts.h"
+#include "shell/startup/textroom.h"
 #include "shell/startup/startuparguments.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 void ProgramWindows::prepareApplication()
 {
     LanguageManager::instance()->applyStartupLanguage();
+    Startup::installProgramFonts();
+    Startup::TextRoomFilter::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
     Core::registerHprojFileAssociation();

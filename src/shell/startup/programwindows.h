@@ -14,7 +14,7 @@
 class ProgramWindows
 {
 public:
-    // Language, style, palette and the .hproj file association, before any window exists so
+    // Language, fonts, style, palette and the .hproj file association, before any window exists so
     // every window is built in the chosen language.
     static void prepareApplication();
 

@@ -31,6 +31,39 @@
 
 namespace {
 
+// The side panel's vertical scroll bar (its style sheet's width).
+constexpr int kSideScrollBarWidth = 9;
+
+// Keeps a scroll area that scrolls only downwards as wide as its content needs, whenever the
+// content's layout changes (rows filled from the model, sections opened, another language).
+class ContentWidthFollower : public QObject
+{
+public:
+    ContentWidthFollower(QScrollArea *area, int minimum) : QObject(area), m_area(area), m_minimum(minimum)
+    {
+        area->widget()->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_area->widget()
+            && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        m_area->setMinimumWidth(
+            std::max(m_minimum, m_area->widget()->minimumSizeHint().width() + kSideScrollBarWidth));
+    }
+
+    QScrollArea *m_area;
+    int m_minimum;
+};
+
 const char *const kSliderStyle =
     "QSlider { background: transparent; }"
     "QSlider::groove:horizontal { height: 6px; background: #333; border-radius: 3px; }"
@@ -302,7 +335,9 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(260);
+    // The panel scrolls only downwards: it is as wide as its widest row needs (beside the
+    // vertical scroll bar), so no caption or button is cut at the right edge.
+    new ContentWidthFollower(scroll, 260);
     scroll->setStyleSheet(QStringLiteral(
         "QScrollArea { background-color: #2b2b2b; border: none; }QScrollBar:vertical { background: "
         "#2b2b2b; width: 9px; margin: 0; }QScrollBar::handle:vertical { background: #4a4a4a; "

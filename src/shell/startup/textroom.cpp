@@ -1,0 +1,201 @@
+#include "shell/startup/textroom.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Startup {
+
+namespace {
+
+QString withoutMnemonics(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out.append(text.at(i));
+    }
+    return out;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int width = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
+// Width the label's text needs beyond what its contents rectangle gives; 0 when it fits.
+int labelNeed(const QLabel *label)
+{
+    const QString text = label->text();
+    if (text.trimmed().isEmpty() || label->wordWrap() || text.endsWith(QChar(0x2026)))
+        return 0;
+    const int margins = label->width() - label->contentsRect().width() + 2 * label->margin();
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    int textWidth = 0;
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        textWidth = int(std::ceil(document.idealWidth()));
+    } else {
+        textWidth = widestLine(label->fontMetrics(), label->buddy() ? withoutMnemonics(text) : text);
+    }
+    return textWidth + margins;
+}
+
+int buttonNeed(const QAbstractButton *button)
+{
+    const QString text = withoutMnemonics(button->text());
+    if (text.trimmed().isEmpty() || text.endsWith(QChar(0x2026)))
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton *>(button))
+        return 0;
+    const QRect contents = button->style()->subElementRect(element, &option, button);
+    int textWidth = widestLine(button->fontMetrics(), text);
+    if (!option.icon.isNull())
+        textWidth += option.iconSize.width() + 4;
+    return textWidth + (button->width() - contents.width());
+}
+
+bool managedByLayout(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
+}
+
+// Tries to widen `widget` to `width` without leaving its parent or covering a visible sibling
+// it did not cover before. The side it grows towards follows its text alignment.
+bool widen(QWidget *widget, int width, Qt::Alignment alignment)
+{
+    const QRect old = widget->geometry();
+    const int extra = width - old.width();
+    if (extra <= 0)
+        return false;
+    QList<QRect> candidates;
+    const Qt::Alignment horizontal = QStyle::visualAlignment(widget->layoutDirection(), alignment)
+                                     & Qt::AlignHorizontal_Mask;
+    const QRect right = old.adjusted(0, 0, extra, 0);
+    const QRect left = old.adjusted(-extra, 0, 0, 0);
+    const QRect both = old.adjusted(-(extra / 2), 0, extra - extra / 2, 0);
+    if (horizontal & Qt::AlignRight)
+        candidates << left << both << right;
+    else if (horizontal & Qt::AlignHCenter)
+        candidates << both << right << left;
+    else
+        candidates << right << both << left;
+
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return false;
+    // Siblings it may not cover any more of than it does now; a sibling that lies behind or
+    // over the whole widget (a panel, a disabling overlay) does not count.
+    QList<QRect> siblings;
+    for (const QObject *object : parent->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(object);
+        if (sibling && sibling != widget && !sibling->isWindow() && !sibling->isHidden()
+            && !sibling->geometry().contains(old))
+            siblings << sibling->geometry();
+    }
+    for (const QRect &candidate : candidates) {
+        if (!parent->rect().contains(candidate))
+            continue;
+        // A sliver of overlap (an outline, a few pixels of margin) hides no text.
+        const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
+            const QRect overlap = s & candidate;
+            return overlap.width() > 2 && overlap.height() > 2 && overlap != (s & old);
+        });
+        if (free) {
+            widget->setGeometry(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int neededTextWidth(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return labelNeed(label);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return buttonNeed(button);
+    return 0;
+}
+
+int makeRoomForTexts(QWidget *window)
+{
+    int grown = 0;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->isWindow() || widget->isHidden() || managedByLayout(widget))
+            continue;
+        if (widget->maximumWidth() < QWIDGETSIZE_MAX && widget->minimumWidth() == widget->maximumWidth())
+            continue; // a width fixed on purpose
+        const int needed = neededTextWidth(widget);
+        if (needed <= widget->width())
+            continue;
+        Qt::Alignment alignment = Qt::AlignHCenter;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            alignment = label->alignment();
+        else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget))
+            alignment = Qt::AlignLeft;
+        if (widen(widget, needed, alignment))
+            ++grown;
+    }
+    return grown;
+}
+
+TextRoomFilter::TextRoomFilter(QObject *parent) : QObject(parent) {}
+
+void TextRoomFilter::install()
+{
+    static QPointer<TextRoomFilter> filter;
+    if (filter || !qApp)
+        return;
+    filter = new TextRoomFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+bool TextRoomFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        // After the window's own show handling, which may still place its widgets. A page of
+        // a stacked widget (a tab page) gets its size only when it is shown.
+        if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            QTimer::singleShot(0, widget, [widget] { makeRoomForTexts(widget); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Startup

@@ -1,0 +1,452 @@
+// No window shows a text cut off. The program's windows are opened as a user reaches them (the
+// welcome window, the main window with every tab of its panels, the menus' windows and dialogs,
+// the patch editor and the windows it opens, the playlist editor, scheduling and simulation
+// windows) at their default sizes, in English and in every language whose catalogue holds
+// translations, and every visible label, button, tab and header section is measured against
+// the room it has (tests/e2e/textfit.h). One run lists every offender: run it alone to see
+// them all. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
+// ILO_CATALOGUE_FOLDER=<folder of halvora_<code>.qm> measures catalogues that are not built in.
+
+#include "shell/startup/programwindows.h"
+
+#include "ui_mainwindow.h"
+#include "ui_openwindow.h"
+
+#include "artnet/artnetrecordwindow.h"
+#include "artnet/devicemanagerwindow.h"
+#include "core/core.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "playlisteditor/playlistwindow.h"
+#include "privatenetwork.h"
+#include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingsettingswindow.h"
+#include "shell/artnetcomponents.h"
+#include "shell/language/languagemanager.h"
+#include "shell/startup/programfonts.h"
+#include "simulation/classic/simulationwindowlegacy.h"
+#include "simulation/realistic/simulationwindow.h"
+
+#include "../common/namedchild.h"
+#include "textfit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <set>
+
+using testutil::namedChild;
+
+namespace {
+
+// The languages whose catalogue translates something, English first.
+QStringList languagesWithTranslations()
+{
+    QStringList codes{QStringLiteral("en")};
+    for (const LanguageManager::Language &language : LanguageManager::available()) {
+        if (language.code == QLatin1String("en"))
+            continue;
+        QTranslator translator;
+        if (translator.load(QStringLiteral("%1/halvora_%2.qm")
+                                .arg(LanguageManager::instance()->catalogueFolder(), language.code))
+            && !translator.isEmpty())
+            codes << language.code;
+    }
+    return codes;
+}
+
+void screenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = QDir::current().filePath(QStringLiteral("artefacts"));
+    QDir().mkpath(folder);
+    widget->grab().toImage().save(QDir(folder).filePath(name));
+}
+
+bool isCheckedWindow(const QWidget *widget)
+{
+    return widget->isVisible() && !qobject_cast<const QMenu *>(widget)
+           && !widget->inherits("QTipLabel") && widget->windowType() != Qt::Popup
+           && widget->windowType() != Qt::ToolTip;
+}
+
+// Visits the windows one opening at a time and gathers what they show cut off.
+class Tour
+{
+public:
+    explicit Tour(const QString &language) : m_language(language) {}
+
+    // Every visible window but those measured already, and each of its tab widgets' pages
+    // in turn.
+    void scanOpenWindows(const QString &step, const QList<QWidget *> &measured = {})
+    {
+        QCoreApplication::processEvents();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (isCheckedWindow(window) && !measured.contains(window))
+                scanWindow(window, step);
+        }
+    }
+
+    void scanWindow(QWidget *window, const QString &step)
+    {
+        if (window->isWindow() && !QTest::qWaitForWindowExposed(window, 2000))
+            m_missed << QStringLiteral("%1 (%2)").arg(step, textfit::nameOf(window));
+        check(window, step);
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible() || tabs->count() < 2)
+                continue;
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == current || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                check(window, step);
+            }
+            tabs->setCurrentIndex(current);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The modal dialog `open` runs: measured once it shows, then closed.
+    void scanModal(const QString &step, const std::function<void()> &open)
+    {
+        bool seen = false;
+        auto *timer = new QTimer;
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, step, &seen, timer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            timer->stop();
+            seen = true;
+            scanWindow(modal, step);
+            screenshot(modal, QStringLiteral("%1-%2.png").arg(m_language, step));
+            modal->close();
+        });
+        timer->start();
+        open();
+        delete timer;
+        if (!seen)
+            m_missed << step;
+    }
+
+    QStringList report() const
+    {
+        QStringList lines;
+        for (const QString &line : m_lines)
+            lines << line;
+        for (const QString &step : m_missed)
+            lines << QStringLiteral("[%1] %2: the window did not open").arg(m_language, step);
+        return lines;
+    }
+
+private:
+    void check(QWidget *window, const QString &step)
+    {
+        textfit::Checker checker;
+        checker.checkWindow(window);
+        if (qEnvironmentVariableIsSet("ILO_TEXTFIT_VERBOSE"))
+            qInfo().noquote() << step << textfit::nameOf(window) << checker.measured << "texts measured";
+        for (const textfit::Offender &offender : checker.offenders)
+            m_lines.insert(QStringLiteral("[%1] %2 | %3").arg(m_language, step, offender.describe()));
+    }
+
+    QString m_language;
+    std::set<QString> m_lines;
+    QStringList m_missed;
+};
+
+void closeAllBut(const QList<QWidget *> &keep)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !keep.contains(window) && !qobject_cast<QMenu *>(window))
+            window->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+QAction *menuAction(QMenuBar *bar, const QString &menuName, int index)
+{
+    auto *menu = bar->findChild<QMenu *>(menuName);
+    if (!menu)
+        return nullptr;
+    QList<QAction *> actions;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            actions << action;
+    }
+    return index < actions.size() ? actions.at(index) : nullptr;
+}
+
+// Tabs of a given width, whatever their texts.
+class NarrowTabBar : public QTabBar
+{
+public:
+    NarrowTabBar(int width, QWidget *parent) : QTabBar(parent), m_width(width) {}
+
+protected:
+    QSize tabSizeHint(int) const override { return {m_width, 28}; }
+
+private:
+    int m_width;
+};
+
+} // namespace
+
+class TestClippedText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+    }
+    void cleanup()
+    {
+        LanguageManager::instance()->setLanguage(QStringLiteral("en"));
+        m_seamScope.reset();
+    }
+
+    // The forms' Windows families are drawn with the program's own font, on any desktop.
+    void formFamiliesUseTheProgramFont_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const QString &family : Startup::substitutedSansFamilies())
+            QTest::newRow(qPrintable(family)) << family;
+    }
+    void formFamiliesUseTheProgramFont()
+    {
+        QFETCH(QString, family);
+        const QString program = QString::fromLatin1(Startup::kProgramFontFamily);
+        QVERIFY(QFontDatabase::families().contains(program));
+        QCOMPARE(QFontInfo(QFont(family, 9)).family(), program);
+        QFont bold(family, 9);
+        bold.setBold(true);
+        QCOMPARE(QFontInfo(bold).family(), program);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), program);
+    }
+
+    // The measure itself: a label, a button, a check box and a tab narrower than their texts are
+    // reported; the same widgets with room are not.
+    void measureFindsCutTexts_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("narrow") << true;
+        QTest::newRow("wide") << false;
+    }
+    void measureFindsCutTexts()
+    {
+        QFETCH(bool, narrow);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        const QString text = QStringLiteral("Enable Test Mode");
+        const int width = narrow ? 60 : 260;
+        // Widths fixed, so that nothing widens them when the window shows.
+        auto *label = new QLabel(text, &window);
+        label->setGeometry(0, 0, width, 24);
+        label->setFixedWidth(width);
+        auto *button = new QPushButton(text, &window);
+        button->setGeometry(0, 30, width, 28);
+        button->setFixedWidth(width);
+        auto *box = new QCheckBox(text, &window);
+        box->setGeometry(0, 60, width + 24, 24);
+        box->setFixedWidth(width + 24);
+        auto *tabs = new NarrowTabBar(width, &window);
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setExpanding(false);
+        tabs->addTab(text);
+        tabs->setGeometry(0, 90, 300, 30);
+        // A child that runs past its parent's bottom edge.
+        auto *holder = new QWidget(&window);
+        holder->setGeometry(0, 130, 300, narrow ? 20 : 40);
+        auto *cut = new QPushButton(QStringLiteral("Create"), holder);
+        cut->setGeometry(0, 0, 120, 36);
+        window.resize(320, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        textfit::Checker checker;
+        checker.checkWindow(&window);
+        QStringList lines;
+        for (const textfit::Offender &offender : checker.offenders)
+            lines << offender.describe();
+        QVERIFY2(checker.offenders.size() == (narrow ? 5 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+        if (narrow) {
+            QVERIFY(lines.filter(QStringLiteral("QLabel")).size() == 1);
+            QVERIFY(lines.filter(QStringLiteral("QPushButton")).size() == 2);
+            QVERIFY(lines.filter(QStringLiteral("QCheckBox")).size() == 1);
+            QVERIFY(lines.filter(QStringLiteral("tab 0")).size() == 1);
+            QVERIFY(lines.filter(QStringLiteral("cut by")).size() == 1);
+        }
+    }
+
+    void everyWindowShowsItsTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : languagesWithTranslations())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void everyWindowShowsItsTextsWhole()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        Tour tour(language);
+        {
+            ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+            OpenWindow &welcome = program.welcomeWindow();
+            MainWindow &window = program.mainWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+            tour.scanOpenWindows(QStringLiteral("welcome"));
+            screenshot(&welcome, QStringLiteral("%1-welcome.png").arg(language));
+            QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
+            tour.scanOpenWindows(QStringLiteral("welcome, new project"));
+            screenshot(&welcome, QStringLiteral("%1-welcome-new.png").arg(language));
+            welcome.hide();
+
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            Ui::MainWindow *ui = window.form();
+            tour.scanOpenWindows(QStringLiteral("main window"));
+            screenshot(&window, QStringLiteral("%1-mainwindow.png").arg(language));
+            const QList<QWidget *> keep{&window};
+
+            struct Step {
+                QString name;
+                std::function<void()> open;
+            };
+            const QList<Step> steps{
+                {QStringLiteral("about"), [&] { ui->actionAbout->trigger(); }},
+                {QStringLiteral("release notes"), [&] { ui->actionRelease_Notes->trigger(); }},
+                {QStringLiteral("art-net configuration"),
+                 [&] { ui->actionArt_Net_Configuration->trigger(); }},
+                {QStringLiteral("device manager"), [&] { ui->actionDevice_Manager->trigger(); }},
+                {QStringLiteral("add device"),
+                 [&] {
+                     ui->actionDevice_Manager->trigger();
+                     QTest::mouseClick(namedChild<QPushButton>(*window.artNet()->deviceManager(),
+                                                               "btn_AddManualDevice"),
+                                       Qt::LeftButton);
+                 }},
+                {QStringLiteral("network log"), [&] { ui->actionNetwork_Log->trigger(); }},
+                {QStringLiteral("record"), [&] { window.artNet()->recordWindow()->show(); }},
+                {QStringLiteral("period planner"), [&] { window.periodPlannerAction()->trigger(); }},
+                {QStringLiteral("patch editor"), [&] { ui->actionPatch_Editor->trigger(); }},
+                {QStringLiteral("new patch"), [&] { ui->actionNew_Patch->trigger(); }},
+                {QStringLiteral("fixture window"),
+                 [&] {
+                     ui->actionPatch_Editor->trigger();
+                     QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_AddFixture"),
+                                       Qt::LeftButton);
+                 }},
+                {QStringLiteral("corvane window"),
+                 [&] {
+                     ui->actionPatch_Editor->trigger();
+                     QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_AddCorvane"),
+                                       Qt::LeftButton);
+                 }},
+                {QStringLiteral("playlist editor"), [&] { QTest::mouseClick(window.playlistButton(), Qt::LeftButton); }},
+                {QStringLiteral("scheduling overview"), [&] { window.showSchedulingInfo(); }},
+                {QStringLiteral("scheduling settings"),
+                 [&] {
+                     // As the overview's settings button opens it for its row.
+                     window.schedulingInfoWindow()->settingsWindow()->openForScheduling(0);
+                 }},
+            };
+            for (const Step &step : steps) {
+                step.open();
+                tour.scanOpenWindows(step.name, keep);
+                for (QWidget *shown : QApplication::topLevelWidgets()) {
+                    if (shown != &window && isCheckedWindow(shown))
+                        screenshot(shown, QStringLiteral("%1-%2-%3.png").arg(language, step.name, shown->objectName()));
+                }
+                closeAllBut(keep);
+            }
+
+            // Modal dialogs: measured while they run.
+            tour.scanModal(QStringLiteral("options"), [&] { window.optionsAction()->trigger(); });
+            QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+            if (QAction *render = menuAction(window.playlistWindow()->findChild<QMenuBar *>(),
+                                             QStringLiteral("menuPlaylistRender"), 0)) {
+                render->trigger();
+                tour.scanOpenWindows(QStringLiteral("render dialog"), keep);
+            }
+            closeAllBut(keep);
+
+            // Both simulation windows, as the Simulation button shows them for a patch.
+            {
+                SimulationWindow simulation(&window.core());
+                simulation.show();
+                tour.scanOpenWindows(QStringLiteral("simulation"), keep);
+                screenshot(&simulation, QStringLiteral("%1-simulation.png").arg(language));
+            }
+            {
+                SimulationWindowLegacy simulation(&window.core());
+                simulation.show();
+                tour.scanOpenWindows(QStringLiteral("classic simulation"), keep);
+                screenshot(&simulation, QStringLiteral("%1-simulation-classic.png").arg(language));
+            }
+            closeAllBut({});
+        }
+        const QStringList lines = tour.report();
+        for (const QString &line : lines)
+            qWarning().noquote() << line;
+        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 texts cut off (listed above)").arg(lines.size())));
+    }
+
+private:
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+};
+
+int main(int argc, char *argv[])
+{
+    privatenetwork::enter();
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
+    // One recent project, so the welcome window shows a row with its time stamp.
+    const QString shows = home.filePath(QStringLiteral("Shows/Winter Stage"));
+    QDir().mkpath(shows);
+    QFile project(QDir(shows).filePath(QStringLiteral("Winter Stage.hproj")));
+    project.open(QIODevice::WriteOnly);
+    project.write("{}");
+    project.close();
+    QFile recent(home.filePath(QStringLiteral("Documents/IloV2/recent.json")));
+    recent.open(QIODevice::WriteOnly);
+    recent.write(QJsonDocument(QJsonArray{QJsonObject{
+                                   {QStringLiteral("fileName"), QStringLiteral("Winter Stage")},
+                                   {QStringLiteral("location"), shows},
+                                   {QStringLiteral("lastBuildTime"), QStringLiteral("24.12.2025 21:05")}}})
+                     .toJson());
+    recent.close();
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvora"));
+    QApplication::setApplicationName(QStringLiteral("ILO"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (qEnvironmentVariableIsSet("ILO_CATALOGUE_FOLDER"))
+        LanguageManager::instance()->setCatalogueFolder(qEnvironmentVariable("ILO_CATALOGUE_FOLDER"));
+    ProgramWindows::prepareApplication();
+    TestClippedText test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_clippedtext.moc"

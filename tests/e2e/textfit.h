@@ -1,0 +1,385 @@
+#pragma once
+
+// Finds the texts a window shows cut off: every visible label, button (push, tool, check,
+// radio), tab and header section whose text needs more room than the widget gives it, and every
+// such widget that its parents cut off. Widgets inside a scroll area's viewport may run past
+// it (the user scrolls), and texts ending in "…" were shortened on purpose by the code.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace textfit {
+
+struct Offender {
+    QString window;
+    QString widget; // object name (class name when it has none)
+    QString text;
+    QString what;   // "width" or "height" or "cut by <parent>"
+    int needed = 0;
+    int available = 0;
+
+    QString describe() const
+    {
+        return QStringLiteral("%1 | %2 | \"%3\" | %4: needs %5, has %6")
+            .arg(window, widget, text, what)
+            .arg(needed)
+            .arg(available);
+    }
+};
+
+// The text as drawn: mnemonic ampersands removed ("&&" stays one ampersand).
+inline QString shownText(QString text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        out.append(text.at(i));
+    }
+    return out;
+}
+
+inline bool elidedOnPurpose(const QString &text)
+{
+    return text.endsWith(QChar(0x2026));
+}
+
+// Widest line and the height of all lines.
+inline QSize plainTextSize(const QFontMetrics &metrics, const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, metrics.height() + (int(lines.size()) - 1) * metrics.lineSpacing()};
+}
+
+inline QString nameOf(const QWidget *widget)
+{
+    const QString name = widget->objectName();
+    return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                          : QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(widget->metaObject()->className()));
+}
+
+inline QString windowNameOf(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const QString title = window->windowTitle();
+    return title.isEmpty() ? nameOf(window) : QStringLiteral("%1 [%2]").arg(title, nameOf(window));
+}
+
+class Checker
+{
+public:
+    QList<Offender> offenders;
+    int measured = 0; // widgets looked at
+
+    void checkWindow(const QWidget *window)
+    {
+        if (!window->isVisible())
+            return;
+        checkWidget(window);
+        const QList<QWidget *> children = window->findChildren<QWidget *>();
+        for (const QWidget *child : children) {
+            if (child->isVisible() && child->window() == window)
+                checkWidget(child);
+        }
+    }
+
+    void checkWidget(const QWidget *widget)
+    {
+        if (widget->width() <= 0 || widget->height() <= 0)
+            return;
+        if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+            || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QHeaderView *>(widget))
+            ++measured;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            checkLabel(label);
+        else if (const auto *tool = qobject_cast<const QToolButton *>(widget))
+            checkToolButton(tool);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            checkButton(button);
+        else if (const auto *tabs = qobject_cast<const QTabBar *>(widget))
+            checkTabs(tabs);
+        else if (const auto *header = qobject_cast<const QHeaderView *>(widget))
+            checkHeader(header);
+    }
+
+private:
+    void add(const QWidget *widget, const QString &text, const QString &what, int needed,
+             int available)
+    {
+        offenders.append({windowNameOf(widget), nameOf(widget), text, what, needed, available});
+    }
+
+    // A text that the widget's parents show only in part (`rect` is where the widget draws
+    // it). Inside a scroll area's viewport a text may run past the viewport in a direction the
+    // area scrolls; a widget wholly outside its parent is not shown at all.
+    void checkCutByParents(const QWidget *widget, const QString &text, QRect rect)
+    {
+        if (coveredBySibling(widget, text, rect))
+            return;
+        const QWidget *child = widget;
+        for (const QWidget *parent = widget->parentWidget(); parent && !child->isWindow();
+             child = parent, parent = parent->parentWidget()) {
+            rect.translate(child->pos());
+            const QRect shown = rect & parent->rect();
+            if (shown.isEmpty())
+                return;
+            const auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+            const bool viewport = area && area->viewport() == parent;
+            // One pixel of a glyph may overhang.
+            bool wide = shown.width() + 1 < rect.width();
+            bool high = shown.height() + 1 < rect.height();
+            if (viewport) {
+                wide = wide && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+                high = high && area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+            }
+            if (wide || high) {
+                add(widget, text,
+                    QStringLiteral("cut by %1 (%2)")
+                        .arg(nameOf(parent), wide ? QStringLiteral("width") : QStringLiteral("height")),
+                    wide ? rect.width() : rect.height(), wide ? shown.width() : shown.height());
+                return;
+            }
+            if (viewport)
+                return;
+            rect = shown;
+        }
+    }
+
+    // A text that a visible sibling hides (one stacked above it) or runs into (a field or a
+    // button below it). Siblings that hold the whole widget (a panel behind it, an overlay) and
+    // buttons without text or icon (click areas laid over a row) do not count.
+    bool coveredBySibling(const QWidget *widget, const QString &text, const QRect &rect)
+    {
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || widget->isWindow())
+            return false;
+        const QRect shown = rect.translated(widget->pos());
+        bool above = false;
+        for (const QObject *object : parent->children()) {
+            if (object == widget) {
+                above = true;
+                continue;
+            }
+            const auto *sibling = qobject_cast<const QWidget *>(object);
+            if (!sibling || sibling->isWindow() || !sibling->isVisible()
+                || sibling->geometry().contains(widget->geometry()))
+                continue;
+            const auto *button = qobject_cast<const QAbstractButton *>(sibling);
+            if (button && button->text().isEmpty() && button->icon().isNull())
+                continue;
+            const bool field = button || qobject_cast<const QAbstractSpinBox *>(sibling)
+                               || qobject_cast<const QComboBox *>(sibling)
+                               || qobject_cast<const QLineEdit *>(sibling);
+            if (!above && !field)
+                continue;
+            const QRect covered = sibling->geometry() & shown;
+            if (covered.width() > 2 && covered.height() > 2) {
+                add(widget, text, QStringLiteral("covered by %1").arg(nameOf(sibling)), shown.width(),
+                    shown.width() - covered.width());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static QRect centred(const QRect &contents, const QSize &size)
+    {
+        return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.boundedTo(contents.size()), contents);
+    }
+
+    void checkLabel(const QLabel *label)
+    {
+        const QString text = label->text();
+        if (text.trimmed().isEmpty() || elidedOnPurpose(text))
+            return;
+        const QRect contents = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        QSize needed;
+        QString shown = text;
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (label->wordWrap()) {
+            // A wrapping label needs the height of its text at its width.
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            if (rich)
+                document.setHtml(text);
+            else
+                document.setPlainText(text);
+            shown = document.toPlainText();
+            document.setTextWidth(contents.width());
+            const int height = int(std::ceil(document.size().height()));
+            if (height > contents.height() + 1)
+                add(label, shown, QStringLiteral("height"), height, contents.height());
+            else
+                checkCutByParents(label, shown, QStyle::alignedRect(Qt::LeftToRight, label->alignment(), QSize(contents.width(), height), contents));
+            return;
+        }
+        if (rich) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(text);
+            shown = document.toPlainText();
+            needed = QSize(int(std::ceil(document.idealWidth())),
+                           int(std::ceil(document.size().height())));
+        } else {
+            shown = label->buddy() ? shownText(text) : text;
+            needed = plainTextSize(label->fontMetrics(), shown);
+        }
+        if (elidedOnPurpose(shown))
+            return;
+        if (needed.width() > contents.width())
+            add(label, shown, QStringLiteral("width"), needed.width(), contents.width());
+        else if (needed.height() > contents.height() + 2)
+            add(label, shown, QStringLiteral("height"), needed.height(), contents.height());
+        else
+            checkCutByParents(label, shown, QStyle::alignedRect(Qt::LeftToRight, label->alignment(), needed, contents));
+    }
+
+    void checkButton(const QAbstractButton *button)
+    {
+        const QString text = shownText(button->text());
+        if (text.trimmed().isEmpty() || elidedOnPurpose(text))
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement element = QStyle::SE_PushButtonContents;
+        int indicator = 0;
+        if (qobject_cast<const QCheckBox *>(button)) {
+            element = QStyle::SE_CheckBoxContents;
+        } else if (qobject_cast<const QRadioButton *>(button)) {
+            element = QStyle::SE_RadioButtonContents;
+        } else if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+            if (push->isFlat())
+                option.features |= QStyleOptionButton::Flat;
+            if (push->menu())
+                indicator = button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+        }
+        const QRect contents = button->style()->subElementRect(element, &option, button);
+        const QSize textSize = plainTextSize(button->fontMetrics(), text);
+        int needed = textSize.width() + indicator;
+        if (!option.icon.isNull())
+            needed += option.iconSize.width() + 4;
+        if (needed > contents.width())
+            add(button, text, QStringLiteral("width"), needed, contents.width());
+        else if (textSize.height() > contents.height() + 2)
+            add(button, text, QStringLiteral("height"), textSize.height(), contents.height());
+        else
+            checkCutByParents(button, text, centred(contents, QSize(needed, textSize.height())));
+    }
+
+    void checkToolButton(const QToolButton *button)
+    {
+        const QString text = shownText(button->text());
+        if (text.trimmed().isEmpty() || elidedOnPurpose(text))
+            return;
+        const bool hasIcon = !button->icon().isNull();
+        const Qt::ToolButtonStyle style = button->toolButtonStyle();
+        if (hasIcon && style == Qt::ToolButtonIconOnly)
+            return;
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        int available = button->width() - 2 * frame;
+        if (button->popupMode() == QToolButton::MenuButtonPopup)
+            available -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+        const QSize textSize = plainTextSize(button->fontMetrics(), text);
+        int needed = textSize.width();
+        if (hasIcon && style == Qt::ToolButtonTextBesideIcon)
+            needed += button->iconSize().width() + 4;
+        int heightNeeded = textSize.height();
+        if (hasIcon && style == Qt::ToolButtonTextUnderIcon)
+            heightNeeded += button->iconSize().height();
+        if (needed > available)
+            add(button, text, QStringLiteral("width"), needed, available);
+        else if (heightNeeded > button->height() - 2 * frame + 2)
+            add(button, text, QStringLiteral("height"), heightNeeded, button->height() - 2 * frame);
+        else
+            checkCutByParents(button, text, centred(button->rect(), QSize(needed, heightNeeded)));
+    }
+
+    void checkTabs(const QTabBar *bar)
+    {
+        if (bar->elideMode() != Qt::ElideNone)
+            return; // the bar shortens its own tab texts
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QString text = shownText(bar->tabText(i));
+            if (text.trimmed().isEmpty())
+                continue;
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.rect = bar->tabRect(i);
+            option.text = bar->tabText(i);
+            option.icon = bar->tabIcon(i);
+            option.iconSize = bar->iconSize();
+            option.shape = bar->shape();
+            option.documentMode = bar->documentMode();
+            const QRect contents = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            const bool vertical = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast
+                                  || bar->shape() == QTabBar::TriangularWest
+                                  || bar->shape() == QTabBar::TriangularEast;
+            const int available = vertical ? contents.height() : contents.width();
+            const int needed = bar->fontMetrics().horizontalAdvance(text);
+            if (needed > available + 1)
+                offenders.append({windowNameOf(bar), QStringLiteral("%1 tab %2").arg(nameOf(bar)).arg(i),
+                                  text, QStringLiteral("width"), needed, available});
+        }
+    }
+
+    void checkHeader(const QHeaderView *header)
+    {
+        const QAbstractItemModel *model = header->model();
+        if (!model)
+            return;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+                continue;
+            const QString text =
+                model->headerData(i, header->orientation(), Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty() || elidedOnPurpose(text))
+                continue;
+            QFont font = header->font();
+            const QVariant headerFont = model->headerData(i, header->orientation(), Qt::FontRole);
+            if (headerFont.canConvert<QFont>())
+                font = headerFont.value<QFont>().resolve(font);
+            const QFontMetrics metrics(font);
+            int available = header->sectionSize(i) - 2 * margin;
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+                available -= header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+            if (header->orientation() == Qt::Vertical)
+                continue; // row numbers; their width follows the widest
+            const int needed = plainTextSize(metrics, text).width();
+            if (needed > available)
+                offenders.append({windowNameOf(header), QStringLiteral("%1 section %2").arg(nameOf(header)).arg(i),
+                                  text, QStringLiteral("width"), needed, available});
+        }
+    }
+};
+
+} // namespace textfit
