@@ -86,7 +86,7 @@ QString MainWindow::recentProjectsFilePath()
 
 void MainWindow::on_actionNew_triggered()
 {
-    if (!closeCurrentProject())
+    if (refusedWhilePatchLoads() || !closeCurrentProject())
         return;
     const std::optional<ProjectPlace> place = askProjectPlace(
         this, tr("Enter a name for the new project:"), QStringLiteral("NewIloProject"));
@@ -104,6 +104,8 @@ void MainWindow::on_actionNew_triggered()
 
 void MainWindow::on_actionOpen_triggered()
 {
+    if (refusedWhilePatchLoads())
+        return;
     loadCorvProjectInteractive();
 }
 
@@ -121,6 +123,8 @@ bool MainWindow::loadCorvProjectInteractive()
 
 void MainWindow::on_actionSave_triggered()
 {
+    if (refusedWhilePatchLoads())
+        return;
     if (isUnsaved(currentProjectFolder, currentProjectName)) {
         askLocationAndSave();
         return;
@@ -130,6 +134,8 @@ void MainWindow::on_actionSave_triggered()
 
 void MainWindow::on_actionSave_As_triggered()
 {
+    if (refusedWhilePatchLoads())
+        return;
     askLocationAndSave();
 }
 
@@ -165,6 +171,8 @@ bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &n
         qWarning() << "saveCorvProjectToFolder: no project folder or name";
         return false;
     }
+    if (refusedWhilePatchLoads())
+        return false;
     if (!preserveModifiedRootAnimations())
         return false;
     commitDerivedPresetEdits(-1);

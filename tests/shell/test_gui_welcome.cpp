@@ -53,9 +53,11 @@ struct ScriptedHost : ProjectHost {
         loaded << file;
         return loadResult;
     }
-    void createNewProject(const QString &name, const QString &folder) override
+    bool createResult = true; // false: the user declined on the way
+    bool createNewProject(const QString &name, const QString &folder) override
     {
         created.append({name, folder});
+        return createResult;
     }
     bool closeCurrentProject() override
     {
@@ -387,10 +389,19 @@ private slots:
         QCOMPARE(ui->txt_Directory->text(), QStringLiteral("Directory is not found!"));
         ui->txt_Directory->setText(m_projects);
         QDir().mkpath(m_projects);
+        // The user declines on the way (the host asked): the welcome window stays, usable.
+        host.createResult = false;
         QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
         const QString folder = QDir(m_projects).filePath(QStringLiteral("Festival"));
         QTRY_COMPARE(host.created.size(), 1);
-        QCOMPARE(host.created.at(0), qMakePair(QStringLiteral("Festival"), folder));
+        QTRY_VERIFY(!findSplash());
+        QCOMPARE(host.mainShown, 0);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isEnabled());
+        host.createResult = true;
+        QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
+        QTRY_COMPARE(host.created.size(), 2);
+        QCOMPARE(host.created.at(1), qMakePair(QStringLiteral("Festival"), folder));
         QVERIFY(QDir(folder).exists());
         QCOMPARE(host.mainShown, 1);
         QVERIFY(!window.isVisible());
