@@ -521,6 +521,12 @@ void GroupSceneItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
 }
 
+void GroupSceneItem::setAspectRatioMode(Qt::AspectRatioMode mode)
+{
+    m_aspectMode = mode;
+    refreshSampleGeometry();
+}
+
 void GroupSceneItem::setSamplePictureSize(const QSize &size)
 {
     m_samplePictureSize = size;

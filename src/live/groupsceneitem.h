@@ -53,7 +53,8 @@ public:
     QList<QPointF> ledCentersInScene() const;
     QRectF centeredFrameRectInScene(const QSize &pictureSize) const;
 
-    void setAspectRatioMode(Qt::AspectRatioMode mode) { m_aspectMode = mode; }
+    // How the picture fits the frame; the render thread's snapshot follows.
+    void setAspectRatioMode(Qt::AspectRatioMode mode);
     void setInteractionEnabled(bool enabled);
     bool interactionEnabled() const { return m_interaction; }
     bool isBeingInteractedWith() const { return m_moving || m_rotating || m_resizing; }

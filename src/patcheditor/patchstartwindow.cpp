@@ -66,33 +66,31 @@ void PatchStartWindow::on_btn_Create_clicked()
         return;
 
     m_location = targetPatchLocation();
-    if (core) {
-        const int device = deviceForIndex(ui->cbox_Device->currentIndex());
-        QMutexLocker lock(&core->parameterMutex);
-        core->currentPatchProjectParams.projectName = ui->txt_ProjectName->text();
-        core->currentPatchProjectParams.location = m_location;
-        if (device >= 0)
-            core->currentPatchProjectParams.device = device;
-        core->currentPatchProjectParams.protocol = protocol;
-        core->currentPatchProjectParams.selectedChLimit = quint16(kNewPatchChannelLimit);
-    }
+    m_choices.projectName = ui->txt_ProjectName->text();
+    m_choices.location = m_location;
+    m_choices.device = deviceForIndex(ui->cbox_Device->currentIndex());
+    m_choices.protocol = protocol;
+    m_choices.channelLimit = quint16(kNewPatchChannelLimit);
     emit create();
     hide();
+}
+
+void PatchStartWindow::applyTo(Core &core, const Choices &choices)
+{
+    QMutexLocker lock(&core.parameterMutex);
+    ilo::CurrentPatchProjectParams &params = core.currentPatchProjectParams;
+    params.projectName = choices.projectName;
+    params.location = choices.location;
+    if (choices.device >= 0)
+        params.device = choices.device;
+    params.protocol = choices.protocol;
+    params.selectedChLimit = choices.channelLimit;
 }
 
 void PatchStartWindow::on_btn_Cancel_clicked()
 {
     emit cancelled();
     hide();
-}
-
-void PatchStartWindow::on_cbox_Device_currentIndexChanged(int index)
-{
-    const int device = deviceForIndex(index);
-    if (device < 0 || !core)
-        return;
-    QMutexLocker lock(&core->parameterMutex);
-    core->currentPatchProjectParams.device = device;
 }
 
 void PatchStartWindow::closeEvent(QCloseEvent *event)

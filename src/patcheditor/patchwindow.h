@@ -229,7 +229,7 @@ public:
     // ---- patch files, autosave and background images ----
     // Adopts the pictures into the project, writes the patch with its pictures through a safe
     // save and then drops the checkpoint of the current path. The current path stays. False
-    // (reported to the user) when the file could not be written.
+    // (reported to the user) when the file could not be written, and while a load is under way.
     bool savePatchToJson(const QString &path);
     // Reads the file (converting an older layout) and makes it the current patch. False, with
     // the patch, its path and its history unchanged, when it could not be loaded.
@@ -247,6 +247,11 @@ public:
     void clearAutosaveCheckpoint();
     // Loads the checkpoint with the render thread parked; the patch becomes untitled.
     bool loadAutosaveCheckpoint();
+    // The checkpoint's document, read now (a message when it cannot be read); nothing when
+    // there is none.
+    std::optional<QJsonObject> readAutosaveCheckpoint() const;
+    // Replaces the patch with a checkpoint document read before; it becomes untitled.
+    bool loadAutosaveDocument(const QJsonObject &document);
     // Autosave on/off and minutes; empty: read from the per-user settings of the application.
     std::function<std::pair<bool, int>()> autosaveOptionsHook;
     NightConverterDialog *imageAdjuster() const { return nightConverterDialog; }

@@ -142,18 +142,29 @@ void PatchWindow::performAutosave()
 
 bool PatchWindow::loadAutosaveCheckpoint()
 {
+    const std::optional<QJsonObject> document = readAutosaveCheckpoint();
+    return document && loadAutosaveDocument(*document);
+}
+
+std::optional<QJsonObject> PatchWindow::readAutosaveCheckpoint() const
+{
     const QString path = autosaveCheckpointPath();
     if (path.isEmpty())
-        return false;
+        return std::nullopt;
     const ilo::PatchFileResult result = ilo::readPatchFile(path);
     if (!result.ok()) {
         Core::ShowMessage(result.failure == ilo::PatchFileResult::Failure::Unreadable
                               ? tr("The autosaved patch could not be opened.")
                               : tr("The autosaved patch file is damaged and cannot be read."));
-        return false;
+        return std::nullopt;
     }
+    return result.document;
+}
+
+bool PatchWindow::loadAutosaveDocument(const QJsonObject &document)
+{
     // The render thread is parked while the checkpoint replaces the patch.
-    if (!loadPatchDocument(result.document)) {
+    if (!loadPatchDocument(document)) {
         Core::ShowMessage(tr("The patch could not be opened: the output did not pause."));
         return false;
     }

@@ -187,6 +187,11 @@ void PatchWindow::openPatchProject()
 
 bool PatchWindow::savePatchToJson(const QString &path)
 {
+    // Half a patch is never written over a file.
+    if (m_loading) {
+        qCWarning(lcPatchEditor) << "a patch is being loaded; the save to" << path << "is refused";
+        return false;
+    }
     adoptOverlayImagesIntoProject(QFileInfo(path).absolutePath());
     QString error;
     if (!ilo::writePatchFile(path, buildPatchJson(true), QJsonDocument::Indented, &error)) {

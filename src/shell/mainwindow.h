@@ -240,7 +240,9 @@ public:
     // (of a project written before saves listed the whole folder: only files newer than it).
     void loadUnindexedProjectAnimations(const QDir &projectFolder, const QString &projectFilePath,
                                         const QJsonObject &projectObject);
-    void createNewProject(const QString &name, const QString &folder);
+    // False when the user declined (replacing an existing project, resetting the playlist)
+    // or the project could not be started; the open project then stays.
+    bool createNewProject(const QString &name, const QString &folder);
     void resetForNewProject();
     bool closeCurrentProject();
     bool confirmPlaylistResetForNewProject(const QString &title);
@@ -465,6 +467,9 @@ private slots:
     void on_actionOpen_Patch_triggered();
     void on_actionSave_Patch_triggered();
     void onCreateNewPatchClicked();
+    // File > Options' "Load Last AutoSaved Patch": asks, saves the outgoing patch, then loads
+    // the patch editor's checkpoint; a No, a cancelled or failed save changes nothing.
+    void loadAutosavedPatchWithConfirmation();
     void onPatchClosed();
     void installPatchWindowHooks();
     void on_cbox_Resolution_currentIndexChanged(int index);
@@ -560,6 +565,12 @@ private:
     // Shows the message and returns true when the render thread could not be paused in time:
     // the caller then changes nothing.
     static bool refusedAsBusy(bool reachedSafePoint);
+    // The render resolution in every holder: Core, the resolution list and the size each
+    // group's overlay samples the render thread's pictures at.
+    void applyRenderResolution(ilo::RenderResolution resolution);
+    // How pictures fit the scene tiles (fit to window) in every holder: the tiles, each group's
+    // overlay and its sample positions.
+    void applyAspectMode(Qt::AspectRatioMode mode);
     void startOrStopRenderThread();
     // Makes scene `index` the carousel's current one without animation or signals.
     void showSceneInCarousel(int index);
@@ -637,6 +648,9 @@ private:
     void releaseGroupSceneItems(int groupIndex);
     void pauseRendererForPatchEditor();
     bool saveOutgoingPatch();
+    // Shows a message and returns true while the patch editor is loading a patch (it processes
+    // events between canvas entries): project and patch commands then change nothing.
+    bool refusedWhilePatchLoads();
     // Stands for the playlist editor's reset question of a new project; true: go on.
     bool playlistResetHookForNewPatch(const QString &title);
     QList<QPolygonF> groupLedPolygons(Core::Group &group, int groupIndex, QSize &designSize);

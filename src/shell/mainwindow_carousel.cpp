@@ -163,14 +163,7 @@ void MainWindow::on_btn_fitToWindow_clicked()
 {
     const bool on = ilo::fitToWindowNextOn(ui->btn_fitToWindow->styleSheet());
     ui->btn_fitToWindow->setStyleSheet(ilo::fitToWindowStyle(on));
-    m_aspectMode = on ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-    m_carousel->setAspectRatioModeForAll(m_aspectMode);
-    for (Core::Group &group : m_core.groups) {
-        if (group.displayItem)
-            group.displayItem->setAspectRatioMode(m_aspectMode);
-        if (auto *preview = dynamic_cast<GroupSceneItem *>(group.previewItem))
-            preview->setAspectRatioMode(m_aspectMode);
-    }
+    applyAspectMode(on ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
 }
 
 void MainWindow::on_btn_expandScene_clicked()

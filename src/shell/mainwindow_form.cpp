@@ -67,7 +67,7 @@ void MainWindow::on_cbox_Resolution_currentIndexChanged(int index)
     const QVariant data = ui->cbox_Resolution->itemData(index);
     if (!data.isValid())
         return;
-    m_core.resolution.store(data.value<ilo::RenderResolution>());
+    applyRenderResolution(data.value<ilo::RenderResolution>());
 }
 
 void MainWindow::on_comboBox_currentIndexChanged(int index)

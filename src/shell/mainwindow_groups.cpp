@@ -67,6 +67,37 @@ void MainWindow::onGroupTabWidgetChanged(int tab)
         onGroupTabChanged(group);
 }
 
+void MainWindow::applyRenderResolution(ilo::RenderResolution resolution)
+{
+    m_core.resolution.store(resolution);
+    for (int i = 0; i < ui->cbox_Resolution->count(); ++i) {
+        const QVariant data = ui->cbox_Resolution->itemData(i);
+        if (data.isValid() && data.value<ilo::RenderResolution>() == resolution) {
+            const QSignalBlocker block(ui->cbox_Resolution);
+            ui->cbox_Resolution->setCurrentIndex(i);
+            break;
+        }
+    }
+    const QSize sampleSize = Core::getResolutionSize(resolution);
+    for (Core::Group &group : m_core.groups) {
+        if (group.displayItem)
+            group.displayItem->setSamplePictureSize(sampleSize);
+    }
+}
+
+void MainWindow::applyAspectMode(Qt::AspectRatioMode mode)
+{
+    m_aspectMode = mode;
+    if (m_carousel)
+        m_carousel->setAspectRatioModeForAll(mode);
+    for (Core::Group &group : m_core.groups) {
+        if (group.displayItem)
+            group.displayItem->setAspectRatioMode(mode);
+        if (auto *preview = dynamic_cast<GroupSceneItem *>(group.previewItem))
+            preview->setAspectRatioMode(mode);
+    }
+}
+
 void MainWindow::createGroupItems(Core::Group &group, const QList<QPolygonF> &polygons,
                                   const QSize &frameSize)
 {
@@ -202,8 +233,15 @@ void MainWindow::onGroupTabChanged(int g)
     if (g < 0 || g >= m_core.groups.size())
         return;
     const RendererPauseGuard pause(m_renderThread, 1000);
-    if (refusedAsBusy(pause.reachedSafePoint()))
+    if (refusedAsBusy(pause.reachedSafePoint())) {
+        // The model and the carousel stay on the shown group: so does the tab strip.
+        const int shown = m_core.selectedGroupIndex.load();
+        if (shown >= 0 && shown < m_core.groups.size()) {
+            const QSignalBlocker block(ui->tabWidget);
+            ui->tabWidget->setCurrentIndex(groupIndexToTabIndex(shown));
+        }
         return;
+    }
     const int previous = m_core.selectedGroupIndex.load();
     if (previous != g && previous >= 0 && previous < m_core.groups.size()) {
         Core::Group &p = m_core.groups[previous];

@@ -33,6 +33,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QGraphicsScene>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -131,8 +132,19 @@ void MainWindow::pauseRendererForPatchEditor()
         m_renderThread->Pause();
 }
 
+bool MainWindow::refusedWhilePatchLoads()
+{
+    if (!m_patchWindow || !m_patchWindow->isLoading())
+        return false;
+    Core::ShowMessage(tr("The patch editor is still loading a patch; nothing was changed. "
+                         "Please try again when it has finished."));
+    return true;
+}
+
 void MainWindow::on_actionNew_Patch_triggered()
 {
+    if (refusedWhilePatchLoads())
+        return;
     pauseRendererForPatchEditor();
     m_patchStartWindow->show();
     m_patchStartWindow->raise();
@@ -206,6 +218,10 @@ bool MainWindow::saveOutgoingPatch()
 
 void MainWindow::onCreateNewPatchClicked()
 {
+    // The editor that is loading must not be replaced from inside its own load; the load
+    // hands the patch to live control when it ends.
+    if (refusedWhilePatchLoads())
+        return;
     if (!playlistResetHookForNewPatch(tr("New Patch Project")))
         return;
     pauseRendererForPatchEditor();
@@ -221,6 +237,9 @@ void MainWindow::onCreateNewPatchClicked()
         onPatchClosed();
         return;
     }
+    // The outgoing patch is safe on disk: only now the new patch's name, folder, device and
+    // channel limit (the device decides the packet kind on the wire) replace the old ones.
+    PatchStartWindow::applyTo(m_core, m_patchStartWindow->choices());
 
     // The old editor goes at once: none of its canvas items may outlive the fixtures they show.
     if (PatchWindow *old = m_patchWindow) {
@@ -232,8 +251,8 @@ void MainWindow::onCreateNewPatchClicked()
     }
     resetPatchModel();
 
-    m_patchWindow = new PatchWindow(&m_core, this);
-    installPatchWindowHooks();
+    // Built as every editor is: hooks and the editor's Save included.
+    createPatchEditor();
 
     onCreatePatch({QStringLiteral("Group 1")});
     removeAllGroupsEntry(true);
@@ -241,6 +260,48 @@ void MainWindow::onCreateNewPatchClicked()
     m_patchWindow->show();
     m_patchWindow->raise();
     m_patchWindow->activateWindow();
+}
+
+void MainWindow::loadAutosavedPatchWithConfirmation()
+{
+    if (!m_patchWindow || !m_patchWindow->hasAutosaveCheckpoint()) {
+        Core::ShowMessage(tr("No autosaved patch is available."));
+        return;
+    }
+    if (refusedWhilePatchLoads())
+        return;
+    ilo::DialogSeam::Message question;
+    question.parent = this;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Warning!");
+    question.text =
+        tr("The current patch will be saved and closed.\nAre you sure you want to continue?");
+    question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
+    question.defaultButton = ilo::DialogSeam::No;
+    if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
+        return;
+    // Read before the save: saving the patch to its own file drops that file's checkpoint.
+    const std::optional<QJsonObject> checkpoint = m_patchWindow->readAutosaveCheckpoint();
+    if (!checkpoint)
+        return;
+    if (!saveOutgoingPatch()) {
+        qWarning() << "loadAutosavedPatchWithConfirmation: the outgoing patch was not saved; the"
+                   << "autosaved patch is not loaded.";
+        return;
+    }
+    pauseRendererForPatchEditor();
+    {
+        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        if (refusedAsBusy(pause.reachedSafePoint())) {
+            onPatchClosed();
+            return;
+        }
+        removeAllGroupsEntry(true);
+    }
+    if (m_patchWindow->loadAutosaveDocument(*checkpoint))
+        showPatchEditor();
+    else
+        onPatchClosed();
 }
 
 void MainWindow::resetPatchModel()

@@ -93,7 +93,7 @@ QString MainWindow::recentProjectsFilePath()
 
 void MainWindow::on_actionNew_triggered()
 {
-    if (!closeCurrentProject())
+    if (refusedWhilePatchLoads() || !closeCurrentProject())
         return;
     const std::optional<ProjectPlace> place = askProjectPlace(
         this, tr("Enter a name for the new project:"), QStringLiteral("NewIloProject"));
@@ -111,6 +111,8 @@ void MainWindow::on_actionNew_triggered()
 
 void MainWindow::on_actionOpen_triggered()
 {
+    if (refusedWhilePatchLoads())
+        return;
     loadCorvProjectInteractive();
 }
 
@@ -128,6 +130,8 @@ bool MainWindow::loadCorvProjectInteractive()
 
 void MainWindow::on_actionSave_triggered()
 {
+    if (refusedWhilePatchLoads())
+        return;
     if (isUnsaved(currentProjectFolder, currentProjectName)) {
         askLocationAndSave();
         return;
@@ -137,6 +141,8 @@ void MainWindow::on_actionSave_triggered()
 
 void MainWindow::on_actionSave_As_triggered()
 {
+    if (refusedWhilePatchLoads())
+        return;
     askLocationAndSave();
 }
 
@@ -172,6 +178,8 @@ bool MainWindow::saveCorvProjectToFolder(const QString &folder, const QString &n
         qWarning() << "saveCorvProjectToFolder: no project folder or name";
         return false;
     }
+    if (refusedWhilePatchLoads())
+        return false;
     if (!preserveModifiedRootAnimations())
         return false;
     commitDerivedPresetEdits(-1);

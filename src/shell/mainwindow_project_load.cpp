@@ -128,10 +128,7 @@ void MainWindow::resetForNewProject()
     m_core.projectFolder.clear();
     m_core.patchImagePath.clear();
     m_core.patchImageOriginalPath.clear();
-    {
-        QMutexLocker lock(&m_core.parameterMutex);
-        m_core.whiteChannel = Core::WhiteChannelParams();
-    }
+    applyWhiteChannelParams(Core::WhiteChannelParams());
     isNewProject = false;
     m_savedFingerprint.clear();
     ilo::setDialogStartFolder(QString());
@@ -140,10 +137,11 @@ void MainWindow::resetForNewProject()
     connectGroupTabs();
 }
 
-void MainWindow::createNewProject(const QString &name, const QString &folder)
+bool MainWindow::createNewProject(const QString &name, const QString &folder)
 {
-    if (!confirmPlaylistResetForNewProject(tr("New Project")))
-        return;
+    // The patch editor goes with the old project: never from inside its own load.
+    if (refusedWhilePatchLoads() || !confirmPlaylistResetForNewProject(tr("New Project")))
+        return false;
     const QDir dir(folder);
     const QString projectFile = dir.filePath(name + QStringLiteral(".hproj"));
     const QString patchFile = dir.filePath(name + QStringLiteral(".hpatch"));
@@ -155,7 +153,7 @@ void MainWindow::createNewProject(const QString &name, const QString &folder)
                 .arg(QDir::toNativeSeparators(folder), name),
             this);
         if (!overwrite)
-            return;
+            return false;
     }
     projectProgress(10);
     resetForNewProject();
@@ -192,6 +190,7 @@ void MainWindow::createNewProject(const QString &name, const QString &folder)
     if (!saveCorvProjectToFolder(folder, name))
         qWarning() << "createNewProject: the project skeleton could not be written:" << folder;
     show();
+    return true;
 }
 
 bool MainWindow::loadProject(const QString &path)
@@ -211,6 +210,8 @@ bool MainWindow::loadProject(const QString &path)
         return false;
     }
     const QJsonObject project = read.object;
+    if (refusedWhilePatchLoads())
+        return false;
 
     stopAndWait(m_renderThread);
     QScopedValueRollback<bool> loading(m_core.projectLoading, true);

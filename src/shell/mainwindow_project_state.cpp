@@ -116,13 +116,9 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     m_core.selectedGroupIndex.store(project::boundedGroupIndex(
         state.value(QStringLiteral("selectedGroupIndex")).toInt(0), int(m_core.groups.size())));
 
-    // 2. White channel.
-    {
-        const Core::WhiteChannelParams white = Core::deserializeWhiteChannelParams(
-            state.value(QStringLiteral("whiteChannel")).toObject());
-        QMutexLocker lock(&m_core.parameterMutex);
-        m_core.whiteChannel = white;
-    }
+    // 2. White channel: Core, the "White Conf." panel and the render thread's copy.
+    applyWhiteChannelParams(Core::deserializeWhiteChannelParams(
+        state.value(QStringLiteral("whiteChannel")).toObject()));
 
     // 3. Groups and their scenes. The model is changed in one pass without yielding, so neither
     // input nor timers see it half restored.
@@ -159,14 +155,8 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     }
     const project::OutputSettings out =
         project::readOutputSettings(state, fpsMin, fpsMax, modes, current);
-    m_core.resolution.store(ilo::RenderResolution(out.resolution));
-    for (int i = 0; i < ui->cbox_Resolution->count(); ++i) {
-        const QVariant data = ui->cbox_Resolution->itemData(i);
-        if (data.isValid() && int(data.value<ilo::RenderResolution>()) == out.resolution) {
-            ui->cbox_Resolution->setCurrentIndex(i);
-            break;
-        }
-    }
+    // The groups were built at the previous resolution: their sampling follows.
+    applyRenderResolution(ilo::RenderResolution(out.resolution));
     m_backgroundHidden = out.hideBackground;
     for (FaceDirectionButton *button : m_faceButtons) {
         if (button && button->id() == kHideBackgroundId)

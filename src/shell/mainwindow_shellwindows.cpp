@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -83,15 +84,12 @@ void MainWindow::openOptionsWindow()
         if (m_patchWindow)
             m_patchWindow->applyAutosaveSettings();
     });
-    bool loadCheckpoint = false;
-    connect(&dialog, &OptionsWindow::loadAutosavedPatchRequested, &dialog, [&] {
-        loadCheckpoint = true;
+    // The dialog goes first; the load asks its own question once it has gone.
+    connect(&dialog, &OptionsWindow::loadAutosavedPatchRequested, &dialog, [this, &dialog] {
         dialog.close();
+        QTimer::singleShot(0, this, &MainWindow::loadAutosavedPatchWithConfirmation);
     });
     dialog.exec();
-    // The patch editor's last checkpoint replaces its patch, which opens untitled.
-    if (loadCheckpoint && m_patchWindow && m_patchWindow->loadAutosaveCheckpoint())
-        showPatchEditor();
 }
 
 void MainWindow::on_actionWebsite_triggered()

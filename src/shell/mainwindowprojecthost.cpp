@@ -7,9 +7,9 @@ bool MainWindowProjectHost::loadProject(const QString &projectFile)
     return m_window.loadProject(projectFile);
 }
 
-void MainWindowProjectHost::createNewProject(const QString &name, const QString &projectFolder)
+bool MainWindowProjectHost::createNewProject(const QString &name, const QString &projectFolder)
 {
-    m_window.createNewProject(name, projectFolder);
+    return m_window.createNewProject(name, projectFolder);
 }
 
 bool MainWindowProjectHost::closeCurrentProject()

@@ -13,7 +13,7 @@ public:
     explicit MainWindowProjectHost(MainWindow &window) : m_window(window) {}
 
     bool loadProject(const QString &projectFile) override;
-    void createNewProject(const QString &name, const QString &projectFolder) override;
+    bool createNewProject(const QString &name, const QString &projectFolder) override;
     bool closeCurrentProject() override;
     void showMainWindow() override;
     void applyAutoStartState() override;

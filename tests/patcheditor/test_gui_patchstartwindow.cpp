@@ -1,5 +1,6 @@
 // The "New Patch Project" window driven as a user does: the name check, the folder the new patch
-// goes to, the device list and its codes, the question before Create, Cancel and closing.
+// goes to, the device list and its codes, the question before Create, Cancel and closing. The
+// window only keeps its choices: the open patch's parameters in Core stay until they are applied.
 
 #include "patcheditor/patchstartwindow.h"
 
@@ -146,10 +147,15 @@ private slots:
         m_core->currentPatchProjectParams.device = -1;
         device()->setCurrentIndex(entry == 0 ? 1 : 0);
         device()->setCurrentIndex(entry);
-        QCOMPARE(m_core->currentPatchProjectParams.device, code);
+        // The open patch keeps its device; the choice waits for Create.
+        QCOMPARE(m_core->currentPatchProjectParams.device, -1);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        click("btn_Create");
+        QCOMPARE(m_window->choices().device, code);
+        QCOMPARE(m_core->currentPatchProjectParams.device, -1);
     }
 
-    void confirmedCreateWritesTheNewPatch()
+    void confirmedCreateKeepsTheNewPatchUntilApplied()
     {
         QSignalSpy created(m_window.get(), &PatchStartWindow::create);
         QSignalSpy cancelled(m_window.get(), &PatchStartWindow::cancelled);
@@ -159,13 +165,14 @@ private slots:
         m_core->currentPatchProjectParams.protocol = 5;
         namedChild<QComboBox>(*m_window, "cbox_protocol")->setCurrentIndex(1);
 
-        // No: nothing but the device choice changes and the window stays.
+        // No: nothing changes and the window stays.
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::No);
         click("btn_Create");
         QCOMPARE(created.count(), 0);
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_core->currentPatchProjectParams.projectName, QStringLiteral("NewPatch"));
         QCOMPARE(m_core->currentPatchProjectParams.selectedChLimit, quint16(512));
+        QCOMPARE(m_core->currentPatchProjectParams.device, 0);
         const ilo::DialogSeam::Message question = m_seam->messages().first();
         QCOMPARE(question.title, QStringLiteral("Warning!"));
         QCOMPARE(question.text, kQuestion);
@@ -177,8 +184,22 @@ private slots:
         QCOMPARE(created.count(), 1);
         QCOMPARE(cancelled.count(), 0);
         QVERIFY(!m_window->isVisible());
+        // The patch still open keeps its parameters: they are saved with it first.
         const ilo::CurrentPatchProjectParams &params = m_core->currentPatchProjectParams;
+        QCOMPARE(params.projectName, QStringLiteral("NewPatch"));
+        QCOMPARE(params.device, 0);
+        QCOMPARE(params.protocol, 5);
+        QCOMPARE(params.selectedChLimit, quint16(512));
+        const PatchStartWindow::Choices &choices = m_window->choices();
+        QCOMPARE(choices.projectName, QStringLiteral("  Facade  "));
+        QCOMPARE(choices.location, m_window->location());
+        QCOMPARE(choices.device, 3);
+        QCOMPARE(choices.protocol, 0);
+        QCOMPARE(choices.channelLimit, quint16(4096));
+        // Applied, they become the new patch's.
+        PatchStartWindow::applyTo(*m_core, choices);
         QCOMPARE(params.projectName, QStringLiteral("  Facade  "));
+        QCOMPARE(params.location, m_window->location());
         QCOMPARE(params.device, 3);
         QCOMPARE(params.protocol, 0);
         QCOMPARE(params.selectedChLimit, quint16(4096));
@@ -196,7 +217,8 @@ private slots:
         m_core->currentPatchProjectParams.device = 6;
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
         click("btn_Create");
-        QCOMPARE(m_core->currentPatchProjectParams.device, 2);
+        QCOMPARE(m_window->choices().device, 2);
+        QCOMPARE(m_core->currentPatchProjectParams.device, 6);
     }
 
     void cancelAndCloseEmitCancelledOnce()
@@ -206,8 +228,8 @@ private slots:
         click("btn_Cancel");
         QCOMPARE(cancelled.count(), 1);
         QVERIFY(!m_window->isVisible());
-        // The device choice made before Cancel stays.
-        QCOMPARE(m_core->currentPatchProjectParams.device, 5);
+        // A device chosen and then cancelled never reaches the open patch.
+        QCOMPARE(m_core->currentPatchProjectParams.device, 0);
 
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

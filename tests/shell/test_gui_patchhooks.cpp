@@ -23,16 +23,23 @@
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 #include "shell/artnetcomponents.h"
+#include "shell/windows/optionswindow.h"
+#include "patch/patchfile.h"
 
 #include "../common/namedchild.h"
+#include "../patcheditor/editordocs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QMutexLocker>
 #include <QNetworkDatagram>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -47,6 +54,7 @@ using testutil::namedChild;
 namespace {
 
 const QHostAddress kDevice(QStringLiteral("127.0.44.9"));
+constexpr int kBalnoEntry = 7; // the device list's "BALNO", device code 3
 const QString kQuestion =
     QStringLiteral("The current patch will be saved and closed.\nAre you sure you want to continue?");
 
@@ -64,6 +72,20 @@ std::unique_ptr<ilo::Corvane> corvaneWithLeds(int leds, quint16 firstAddress = 0
     }
     corvane->fixtures.push_back(std::move(fixture));
     return corvane;
+}
+
+// The open patch's name, device and channel limit.
+QString patchParameters(Core &core)
+{
+    QMutexLocker lock(&core.parameterMutex);
+    const ilo::CurrentPatchProjectParams &params = core.currentPatchProjectParams;
+    return QStringLiteral("%1 | %2 | %3").arg(params.projectName).arg(params.device).arg(params.selectedChLimit);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList tabTexts(const QTabWidget *tabs)
@@ -313,6 +335,195 @@ private slots:
         QVERIFY(window.patchWindow()->isVisible());
     }
 
+    void newPatchChoicesWaitForTheOutgoingSave()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(3));
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            core.currentPatchProjectParams.projectName = QStringLiteral("Old");
+            core.currentPatchProjectParams.selectedChLimit = 512;
+        }
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        const QString open = QStringLiteral("Old | 0 | 512");
+
+        // A Balno patch named "Next": the save dialog is cancelled, then a save fails. The open
+        // patch keeps its name, device and channel limit, and is offered under its own name.
+        startNewPatch(window, QStringList(), kBalnoEntry);
+        QCOMPARE(patchParameters(core), open);
+        QVERIFY(lastSaveRequest().directory.endsWith(QStringLiteral("/Old.hpatch")));
+        startNewPatch(window, {QDir(folder.path()).filePath(QStringLiteral("missing/x.hpatch"))},
+                      kBalnoEntry);
+        QCOMPARE(patchParameters(core), open);
+
+        // Saved: the file holds the outgoing patch as it was, the new patch has the choices.
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("old.hpatch"));
+        startNewPatch(window, {file}, kBalnoEntry);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QJsonObject params =
+            QJsonDocument::fromJson(saved.readAll()).object().value("projectParams").toObject();
+        QCOMPARE(params.value("projectName").toString(), QStringLiteral("Old"));
+        QCOMPARE(params.value("device").toInt(), 0);
+        QCOMPARE(params.value("selectedChLimit").toInt(), 512);
+        QCOMPARE(patchParameters(core), QStringLiteral("Next | 3 | 4096"));
+    }
+
+    void theNewPatchEditorSavesTheProject()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        QVERIFY(QDir().mkpath(folder));
+        window.createNewProject(QStringLiteral("Show"), folder);
+        const QString project = QDir(folder).filePath(QStringLiteral("Show.hproj"));
+        QVERIFY(QFile::exists(project));
+
+        // New Patch saves the outgoing patch into the project and shows a new editor.
+        startNewPatch(window, QStringList());
+        PatchWindow *editor = window.patchWindow();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(fileRequests(), 0);
+        QVERIFY(QFile::remove(project));
+
+        // The new editor's Save saves the project, as the first editor's does.
+        QPushButton *save = nullptr;
+        for (QPushButton *button : editor->findChildren<QPushButton *>(QStringLiteral("btn_Save"))) {
+            bool inLedSettings = false;
+            for (QObject *up = button->parent(); up && up != editor; up = up->parent())
+                inLedSettings = inLedSettings || up->inherits("LedSettingsWindow");
+            if (!inLedSettings)
+                save = button;
+        }
+        QVERIFY(save && save->isVisible());
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(QFile::exists(project));
+    }
+
+    void loadingTheAutosavedPatchAsksAndSavesFirst()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        Core &core = window.core();
+        core.groups[0].corvanes.push_back(corvaneWithLeds(3));
+        window.onCreatePatch({QStringLiteral("Group 1")});
+        PatchWindow *editor = window.patchWindow();
+        // The untitled patch's checkpoint holds the group "Stage" with one bar of 5 LEDs.
+        const QString checkpoint = editor->autosaveFilePath();
+        QVERIFY(!checkpoint.isEmpty());
+        QVERIFY(QDir().mkpath(QFileInfo(checkpoint).absolutePath()));
+        QVERIFY(ilo::writePatchFile(checkpoint, editortest::json(editortest::stageDocument(1, 5)),
+                                    QJsonDocument::Compact));
+        QVERIFY(editor->hasAutosaveCheckpoint());
+        const auto openPatch = [&core] {
+            return QStringLiteral("%1, %2 LEDs")
+                .arg(core.groups.value(0).name)
+                .arg(core.groups.isEmpty() || core.groups[0].corvanes.empty()
+                         ? 0
+                         : int(core.groups[0].corvanes[0]->fixtures[0]->leds.size()));
+        };
+
+        // No: the open patch stays, nothing is saved.
+        requestAutosavedPatch(window, ilo::DialogSeam::No, QStringList());
+        QCOMPARE(openPatch(), QStringLiteral("Group 1, 3 LEDs"));
+        QCOMPARE(fileRequests(), 0);
+        const ilo::DialogSeam::Message question = m_seam->messages().last();
+        QCOMPARE(question.title, QStringLiteral("Warning!"));
+        QCOMPARE(question.buttons, ilo::DialogSeam::Yes | ilo::DialogSeam::No);
+        QCOMPARE(question.defaultButton, ilo::DialogSeam::No);
+
+        // Yes, then the save dialog is cancelled, then a save fails: the open patch stays.
+        requestAutosavedPatch(window, ilo::DialogSeam::Yes, QStringList());
+        QCOMPARE(openPatch(), QStringLiteral("Group 1, 3 LEDs"));
+        QCOMPARE(fileRequests(), 1);
+        requestAutosavedPatch(window, ilo::DialogSeam::Yes,
+                              {QDir(folder.path()).filePath(QStringLiteral("missing/x.hpatch"))});
+        QCOMPARE(openPatch(), QStringLiteral("Group 1, 3 LEDs"));
+        QCOMPARE(window.patchWindow(), editor);
+
+        // Yes and a file: the outgoing patch is kept there, then the checkpoint replaces it.
+        const QString kept = QDir(folder.path()).filePath(QStringLiteral("kept.hpatch"));
+        requestAutosavedPatch(window, ilo::DialogSeam::Yes, {kept});
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("Group 1"));
+        QCOMPARE(openPatch(), QStringLiteral("Stage, 5 LEDs"));
+        QCOMPARE(editor->patchFilePathValue(), QStringLiteral("NaND"));
+        QVERIFY(editor->isVisible());
+    }
+
+    void projectAndPatchCommandsWaitWhileThePatchLoads()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Show"));
+        QVERIFY(QDir().mkpath(folder));
+        window.createNewProject(QStringLiteral("Show"), folder);
+        const QString projectFile = QDir(folder).filePath(QStringLiteral("Show.hproj"));
+        const QString projectPatch = QDir(folder).filePath(QStringLiteral("Show.hpatch"));
+        const QByteArray patchBefore = readAll(projectPatch);
+        QVERIFY(!patchBefore.isEmpty());
+        // Three bars on the canvas: the load processes events between them.
+        ilo::PatchDocument document = editortest::stageDocument(3);
+        for (int i = 0; i < 3; ++i)
+            document.ledItems << editortest::itemAt(i, QPointF(150 * i, 0));
+        const QString stage = QDir(dir.path()).filePath(QStringLiteral("stage.hpatch"));
+        QVERIFY(ilo::writePatchFile(stage, editortest::json(document), QJsonDocument::Indented));
+
+        // The New Patch dialog is left open; its Create comes while the load runs.
+        window.form()->actionNew_Patch->trigger();
+        PatchStartWindow *dialog = window.patchStartWindow();
+        QVERIFY(dialog->isVisible());
+        QPointer<PatchWindow> editor = window.patchWindow();
+        int commandsDuringLoad = 0;
+        // Looks at every pass of the event loop until the load is under way.
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, &window, [&] {
+            if (!editor || !editor->isLoading())
+                return;
+            watcher.stop();
+            ++commandsDuringLoad;
+            Ui::MainWindow *ui = window.form();
+            ui->actionSave->trigger();
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+            QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
+            m_seam->fileAnswers.enqueue({projectFile});
+            ui->actionOpen->trigger();
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+            m_seam->fileAnswers.enqueue({dir.path()});
+            m_seam->textAnswers.enqueue(QStringLiteral("Other"));
+            ui->actionNew->trigger();
+        });
+        m_seam->fileAnswers.enqueue({stage});
+        watcher.start();
+        window.form()->actionOpen_Patch->trigger();
+        watcher.stop();
+        QCOMPARE(commandsDuringLoad, 1);
+        m_seam->messageAnswers.clear();
+        m_seam->fileAnswers.clear();
+        m_seam->textAnswers.clear();
+
+        // Nothing was saved, opened, made or replaced meanwhile; the load went through.
+        QCOMPARE(window.patchWindow(), editor.data());
+        QCOMPARE(readAll(projectPatch), patchBefore);
+        QCOMPARE(window.projectName(), QStringLiteral("Show"));
+        QVERIFY(!QDir(QDir(dir.path()).filePath(QStringLiteral("Other"))).exists());
+        int refusals = 0;
+        for (const ilo::DialogSeam::Message &message : m_seam->messages())
+            refusals += message.text.startsWith(QStringLiteral("The patch editor is still loading")) ? 1 : 0;
+        QCOMPARE(refusals, 4);
+        QVERIFY(!editor->isLoading());
+        QCOMPARE(window.core().groups[0].name, QStringLiteral("Stage"));
+        QCOMPARE(int(window.core().groups[0].corvanes.size()), 3);
+
+        // Once loaded, File > Save writes the patch into the project.
+        window.form()->actionSave->trigger();
+        QVERIFY(readAll(projectPatch).contains("Stage"));
+    }
+
     void savePatchAndOpenPatchFromTheMenu()
     {
         QTemporaryDir folder;
@@ -462,18 +673,65 @@ private slots:
     }
 
 private:
-    // New Patch from the menu, named "Next", confirmed; `files` answers the save dialog.
-    void startNewPatch(MainWindow &window, const QStringList &files)
+    // File > Options, "Load Last AutoSaved Patch"; `answer` answers the load question and
+    // `files` (when not empty) the save dialog of an untitled patch.
+    void requestAutosavedPatch(MainWindow &window, ilo::DialogSeam::Button answer,
+                               const QStringList &files)
+    {
+        const auto questions = [this] {
+            int n = 0;
+            for (const ilo::DialogSeam::Message &message : m_seam->messages())
+                n += message.text == kQuestion ? 1 : 0;
+            return n;
+        };
+        const int asked = questions();
+        m_seam->messageAnswers.enqueue(answer);
+        if (!files.isEmpty())
+            m_seam->fileAnswers.enqueue(files);
+        bool clicked = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = window.findChild<OptionsWindow *>();
+            if (!dialog)
+                return;
+            auto *load = namedChild<QPushButton>(*dialog, "loadAutosaveButton");
+            if (load->isEnabled()) {
+                QTest::mouseClick(load, Qt::LeftButton);
+                clicked = true;
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        window.optionsAction()->trigger();
+        QVERIFY(clicked);
+        QTRY_COMPARE(questions(), asked + 1);
+        QVERIFY(!window.findChild<OptionsWindow *>());
+    }
+
+    // New Patch from the menu, named "Next", confirmed; `files` answers the save dialog;
+    // `deviceEntry` (when not negative) is chosen in the device list.
+    void startNewPatch(MainWindow &window, const QStringList &files, int deviceEntry = -1)
     {
         window.form()->actionNew_Patch->trigger();
         PatchStartWindow *dialog = window.patchStartWindow();
         QVERIFY(dialog->isVisible());
         auto *name = namedChild<QLineEdit>(*dialog, "txt_ProjectName");
         name->setText(QStringLiteral("Next"));
+        if (deviceEntry >= 0)
+            namedChild<QComboBox>(*dialog, "cbox_Device")->setCurrentIndex(deviceEntry);
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
         if (!files.isEmpty())
             m_seam->fileAnswers.enqueue(files);
         QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
+    }
+
+    ilo::DialogSeam::FileRequest lastSaveRequest() const
+    {
+        ilo::DialogSeam::FileRequest last;
+        for (const auto &record : m_seam->records) {
+            if (record.kind == ilo::ScriptedDialogSeam::Record::Kind::SaveFile)
+                last = record.file;
+        }
+        return last;
     }
 
     int fileRequests() const

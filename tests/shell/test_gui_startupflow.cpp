@@ -1,7 +1,8 @@
 // The program's start-up path as the main function builds it: the welcome window over the main
 // window. A new user creates a project in the welcome window, the main window shows it; the
 // program starts again with that project on the command line and shows it with its groups and
-// scenes; File > Project Manager brings the welcome window back.
+// scenes; File > Project Manager brings the welcome window back. A new project over an existing
+// one that the user declines to replace leaves the welcome window up.
 
 #include "shell/mainwindow.h"
 #include "shell/mainwindowprojecthost.h"
@@ -78,6 +79,45 @@ private slots:
         QCOMPARE(window.projectName(), QStringLiteral("Festival"));
         QCOMPARE(QDir::cleanPath(window.projectFolder()), QDir::cleanPath(shows + "/Festival"));
         QCOMPARE(window.core().groups.size(), groups);
+    }
+
+    void declinedReplaceStaysOnTheWelcomeWindow()
+    {
+        auto owned = std::make_unique<ilo::ScriptedDialogSeam>();
+        ilo::ScriptedDialogSeam *seam = owned.get();
+        ilo::ScopedDialogSeam scope(std::move(owned));
+        const QString shows =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Kept";
+        const QString folder = QDir(shows).filePath(QStringLiteral("Gala"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString project = QDir(folder).filePath(QStringLiteral("Gala.hproj"));
+        {
+            QFile file(project);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{}");
+        }
+
+        MainWindow window;
+        MainWindowProjectHost host(window);
+        OpenWindow welcome(&host);
+        welcome.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        Ui::OpenWindow *ui = welcome.form();
+        QTest::mouseClick(ui->pushButton, Qt::LeftButton);
+        QTest::keyClicks(ui->txt_ProjectName, QStringLiteral("Gala"));
+        ui->txt_Directory->setText(shows);
+        // "Replace it?" is answered No.
+        seam->messageAnswers.enqueue(ilo::DialogSeam::No);
+        QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!seam->messages().isEmpty(), 10000);
+        QVERIFY(seam->messages().first().text.contains(QStringLiteral("Replace it")));
+        QTRY_VERIFY(welcome.isEnabled());
+        QTest::qWait(200);
+        QVERIFY(welcome.isVisible());
+        QVERIFY(!window.isVisible());
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("{}"));
     }
 };
 

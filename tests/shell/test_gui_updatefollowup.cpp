@@ -45,7 +45,7 @@ struct Host : ProjectHost {
         about->setObjectName(QStringLiteral("actionAbout"));
     }
     bool loadProject(const QString &) override { return true; }
-    void createNewProject(const QString &, const QString &) override {}
+    bool createNewProject(const QString &, const QString &) override { return true; }
     bool closeCurrentProject() override { return true; }
     void showMainWindow() override { main.show(); }
     void applyAutoStartState() override {}

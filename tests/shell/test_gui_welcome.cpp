@@ -53,9 +53,11 @@ struct ScriptedHost : ProjectHost {
         loaded << file;
         return loadResult;
     }
-    void createNewProject(const QString &name, const QString &folder) override
+    bool createResult = true; // false: the user declined on the way
+    bool createNewProject(const QString &name, const QString &folder) override
     {
         created.append({name, folder});
+        return createResult;
     }
     bool closeCurrentProject() override
     {
@@ -401,17 +403,27 @@ private slots:
         QCOMPARE(formError->text(), QStringLiteral("Directory is not found!"));
         QVERIFY(!QFileInfo::exists(nowhere));
         QVERIFY(host.created.isEmpty());
-        // Agreeing creates it, and the project goes into it.
+        // Agreeing creates it; the user then declines on the way (the host asked): the welcome
+        // window stays, usable.
         const QString shows = documents() + QStringLiteral("/New Shows");
         QDir(shows).removeRecursively();
         ui->txt_Directory->setText(shows);
         seam.messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        host.createResult = false;
         QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
         QVERIFY(!formError->isVisible());
         QVERIFY(QFileInfo(shows).isDir());
         const QString folder = QDir(shows).filePath(QStringLiteral("Festival"));
         QTRY_COMPARE(host.created.size(), 1);
-        QCOMPARE(host.created.at(0), qMakePair(QStringLiteral("Festival"), folder));
+        QTRY_VERIFY(!findSplash());
+        QCOMPARE(host.mainShown, 0);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isEnabled());
+        // Then the project goes into it.
+        host.createResult = true;
+        QTest::mouseClick(ui->btn_Create, Qt::LeftButton);
+        QTRY_COMPARE(host.created.size(), 2);
+        QCOMPARE(host.created.at(1), qMakePair(QStringLiteral("Festival"), folder));
         QVERIFY(QDir(folder).exists());
         QCOMPARE(host.mainShown, 1);
         QVERIFY(!window.isVisible());

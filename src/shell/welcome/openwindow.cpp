@@ -427,8 +427,14 @@ void OpenWindow::on_btn_Create_clicked()
             splash->deleteLater();
             return;
         }
-        if (m_host)
-            m_host->createNewProject(name, projectFolder);
+        if (m_host && !m_host->createNewProject(name, projectFolder)) {
+            // The user declined on the way: the welcome window stays as it was.
+            setEnabled(true);
+            show();
+            splash->close();
+            splash->deleteLater();
+            return;
+        }
         openedFromMainWindow = false;
         setEnabled(true);
         if (m_host)

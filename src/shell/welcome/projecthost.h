@@ -14,7 +14,8 @@ public:
     virtual ~ProjectHost() = default;
     // False only when the file could not be read (the host has told the user already).
     virtual bool loadProject(const QString &projectFile) = 0;
-    virtual void createNewProject(const QString &name, const QString &projectFolder) = 0;
+    // False when the user declined on the way (the host asked) and the open project stays.
+    virtual bool createNewProject(const QString &name, const QString &projectFolder) = 0;
     // Asks whether to save the open project; false when the user cancelled.
     virtual bool closeCurrentProject() = 0;
     // Shows, raises and activates the main window.
