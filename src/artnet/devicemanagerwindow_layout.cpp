@@ -39,8 +39,8 @@ void DeviceManagerWindow::resizeEvent(QResizeEvent *event)
                                         f.gbox_AddressCounting->height());
     const int countingWidth = f.gbox_AddressCounting->width();
     setX(f.lbl_CurrentActiveChannel, int(std::trunc(countingWidth / 2.0 - 20 * s)));
-    setX(f.lbl_End, countingWidth - 110);
-    setX(f.sbox_ADEnd, countingWidth - 80);
+    setX(f.sbox_ADEnd, countingWidth - 10 - f.sbox_ADEnd->width());
+    setX(f.lbl_End, f.sbox_ADEnd->x() - 1 - f.lbl_End->width());
     setX(f.lbl_TimeVal, countingWidth - 41);
     setWidth(f.sld_Time, f.lbl_TimeVal->x() - f.sld_Time->x() - 8);
     setX(f.btn_Reset, countingWidth - 161);
@@ -76,12 +76,13 @@ void DeviceManagerWindow::resizeEvent(QResizeEvent *event)
 
     f.tab_Devices->resize(columnX - 19, H - 27);
     const int tabWidth = f.tab_Devices->width();
-    setX(f.cBox_ArtnetEnable, columnX - 140);
-    setX(f.cBox_TestModeEnable, columnX - 300);
+    // The two switches end at the right column, each as wide as its text needs.
+    setX(f.cBox_ArtnetEnable, columnX - 9 - f.cBox_ArtnetEnable->width());
+    setX(f.cBox_TestModeEnable, f.cBox_ArtnetEnable->x() - 3 - f.cBox_TestModeEnable->width());
     f.tW_Devices->resize(tabWidth, f.tab_Devices->height() - 110);
     setX(f.btn_ScanDevices, tabWidth - 36);
     setX(f.cbox_SortOrder, tabWidth - 151);
-    setWidth(f.txt_SearchDevices, tabWidth - 260);
+    setWidth(f.txt_SearchDevices, f.cbox_SortOrder->x() - 10 - f.txt_SearchDevices->x());
     f.cbox_AllDevicesLength->move(tabWidth - 131, f.tW_Devices->y() + f.tW_Devices->height() + 4);
     f.lbl_DeviceName_2->move(tabWidth - 281, f.cbox_AllDevicesLength->y());
     setX(f.btn_AddManualDevice, tabWidth - 151);

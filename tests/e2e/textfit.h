@@ -289,8 +289,12 @@ private:
             add(button, text, QStringLiteral("width"), needed, contents.width());
         else if (textSize.height() > contents.height() + 2)
             add(button, text, QStringLiteral("height"), textSize.height(), contents.height());
-        else
+        else if (element == QStyle::SE_PushButtonContents)
             checkCutByParents(button, text, centred(contents, QSize(needed, textSize.height())));
+        else // check boxes and radio buttons draw their text from the left
+            checkCutByParents(button, text,
+                              QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter,
+                                                  QSize(needed, textSize.height()), contents));
     }
 
     void checkToolButton(const QToolButton *button)

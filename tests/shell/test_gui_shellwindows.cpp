@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(about.styleSheet(), QStringLiteral("background-color: rgb(40, 40, 40);"));
         QVERIFY(!about.windowIcon().isNull());
         const QList<QPair<const char *, QRect>> places = {
-            {"label_3", {10, 300, 111, 16}},   {"label_5", {10, 280, 111, 16}},
+            {"label_3", {10, 300, 200, 16}},   {"label_5", {10, 280, 200, 16}},
             {"logo", {10, 10, 101, 101}},      {"pushButton", {430, 280, 121, 24}},
             {"groupBox", {10, 140, 261, 131}}, {"groupBox_2", {290, 140, 261, 131}},
             {"label_4", {10, 20, 151, 21}},    {"label_6", {10, 40, 181, 16}},

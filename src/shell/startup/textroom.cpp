@@ -131,7 +131,7 @@ bool widen(QWidget *widget, int width, Qt::Alignment alignment)
         // A sliver of overlap (an outline, a few pixels of margin) hides no text.
         const bool free = std::none_of(siblings.cbegin(), siblings.cend(), [&](const QRect &s) {
             const QRect overlap = s & candidate;
-            return overlap.width() > 2 && overlap.height() > 2 && overlap != (s & old);
+            return overlap.width() > 4 && overlap.height() > 4 && overlap != (s & old);
         });
         if (free) {
             widget->setGeometry(candidate);
