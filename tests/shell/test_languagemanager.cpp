@@ -139,7 +139,7 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(":/translations/halvora_%1.qm").arg(code)));
         // Texts of several windows are in each catalogue, so a translator finds them to fill.
         const QList<QPair<const char *, const char *>> samples = {
-            {"AboutWindow", "Version: v%1rv%2"},
+            {"AboutWindow", "Open Web Page"},
             {"OpenWindow", "version: %1"},
             {"ReleaseNoteWindow", "Release Notes: v%1"},
             {"OptionsWindow", "Patch AutoSave"},
