@@ -114,6 +114,12 @@ void MainWindow::resetForNewProject()
             ++it;
     }
 
+    // The new editor holds a new, empty patch: the previous patch's name, device (which decides
+    // the packet kind on the wire) and channel limit go with it.
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        m_core.currentPatchProjectParams = ilo::CurrentPatchProjectParams();
+    }
     createPatchEditor();
     // The 3D view forgets the previous project's LEDs and pumps.
     placeLEDsIn3DView();
