@@ -5,6 +5,7 @@
 // adapter chosen in the adapter combos and keeps the target IP combos of the universe editors
 // filled. Lives on the GUI thread.
 
+#include "adapterchoice.h"
 #include "core/core.h"
 
 #include <QList>
@@ -56,6 +57,14 @@ public:
     // choice; nothing is rebound when they are bound for it already). When it is not listed yet,
     // it becomes the pending adapter for the next list. True when it was applied now.
     bool restoreAdapterSelection(const QString &name);
+    // The operator's adapter choice kept from an earlier run. While nobody chooses one in this
+    // run and no saved adapter is pending, each adapter list applies, as a restore, the adapter
+    // preferredAdapter gives for it, this choice and the configured targets (the Corvanes' and
+    // the manual devices' addresses).
+    void setRememberedAdapter(const ilo::RememberedAdapter &choice) { m_remembered = choice; }
+    ilo::RememberedAdapter rememberedAdapter() const { return m_remembered; }
+    // The addresses the patch and the device table send to.
+    QList<QHostAddress> configuredTargets() const;
     // The adapter the sockets were last bound for, and its IPv4 text ("0.0.0.0" without one).
     QString currentAdapterName() const { return m_currentAdapterName; }
     QString adapterIpText() const { return m_adapterIpText; }
@@ -92,6 +101,11 @@ public slots:
     void onAdapterChanged(int index);
     void onRefreshClicked();
 
+signals:
+    // The operator chose an adapter in one of the combos and the sockets are bound for it;
+    // address is its IPv4 text ("0.0.0.0" without one). Kept by the shell for the next run.
+    void adapterChosenByOperator(const QString &name, const QString &address);
+
 private:
     void deleteArtNetSocket();
     void deletePollSenderSocket();
@@ -103,6 +117,9 @@ private:
     void selectAdapterQuietly(const QString &text);
     // Reads the interface called name into Core's adapter state and adapterIpText.
     void applyAdapterAddresses(const QString &name);
+    // The adapter a new list should apply: the pending saved one when listed, else
+    // preferredAdapter; "" for none.
+    QString adapterToApply(const QList<QString> &names) const;
 
     Core &m_core;
     ilo::DeviceScanTarget *m_deviceScanTarget = nullptr;
@@ -113,6 +130,7 @@ private:
     QTimer *m_artPollTimer = nullptr;
 
     QString m_pendingAdapterName;
+    ilo::RememberedAdapter m_remembered;
     bool m_adapterChosenByUser = false;
     bool m_adapterRestoreInProgress = false;
     QString m_currentAdapterName;

@@ -119,7 +119,6 @@ void ArtNetController::onAdaptersUpdated(const QList<QString> &names)
 {
     QComboBox *const windowCombo = m_adapterWindowCombo;
     const QString previousText = windowCombo ? windowCombo->currentText() : QString();
-    const bool pendingApplies = !m_pendingAdapterName.isEmpty() && !m_adapterChosenByUser;
 
     if (names.isEmpty() || itemTexts(windowCombo) != names) {
         refill(m_adapterWindowCombo, names);
@@ -128,31 +127,51 @@ void ArtNetController::onAdaptersUpdated(const QList<QString> &names)
         // bound for again, as long as it is still listed.
         if (!m_currentAdapterName.isEmpty() && names.contains(m_currentAdapterName))
             selectAdapterQuietly(m_currentAdapterName);
-    } else if (!pendingApplies || previousText == m_pendingAdapterName) {
+    }
+    if (!windowCombo || names.isEmpty())
+        return;
+    // The operator's choice in this run stands as long as its adapter is listed.
+    if (m_adapterChosenByUser && names.contains(m_currentAdapterName))
+        return;
+
+    const QString wanted = adapterToApply(names);
+    const int index = wanted.isEmpty() ? -1 : windowCombo->findText(wanted, kExactMatch);
+    if (index < 0) {
+        if (!previousText.isEmpty() && windowCombo->findText(previousText, kExactMatch) >= 0)
+            selectAdapterQuietly(previousText);
         return;
     }
+    // Applied as a restore: nothing is rebound when the sockets are bound for it already.
+    selectAdapterQuietly(wanted);
+    m_adapterRestoreInProgress = true;
+    onAdapterChanged(index);
+    m_adapterRestoreInProgress = false;
+}
 
-    if (!pendingApplies || !windowCombo)
-        return;
+QString ArtNetController::adapterToApply(const QList<QString> &names) const
+{
+    if (!m_adapterChosenByUser && !m_pendingAdapterName.isEmpty()
+        && names.contains(m_pendingAdapterName))
+        return m_pendingAdapterName;
+    return ilo::preferredAdapter(ilo::currentAdapterFacts(names), m_remembered,
+                                 configuredTargets());
+}
 
-    const int pendingIndex = windowCombo->findText(m_pendingAdapterName, kExactMatch);
-    if (pendingIndex >= 0) {
-        if (pendingIndex != windowCombo->currentIndex()) {
-            m_adapterRestoreInProgress = true;
-            windowCombo->setCurrentIndex(pendingIndex);
-            if (m_deviceManagerCombo)
-                m_deviceManagerCombo->setCurrentIndex(pendingIndex);
-            m_adapterRestoreInProgress = false;
-        } else if (m_currentAdapterName != m_pendingAdapterName) {
-            // Already shown but never applied (the first entry after a refill): apply it now.
-            setIndexQuietly(m_deviceManagerCombo, pendingIndex);
-            m_adapterRestoreInProgress = true;
-            onAdapterChanged(pendingIndex);
-            m_adapterRestoreInProgress = false;
+QList<QHostAddress> ArtNetController::configuredTargets() const
+{
+    QList<QHostAddress> targets;
+    for (const Core::Group &group : std::as_const(m_core.groups)) {
+        for (const auto &corvane : group.corvanes) {
+            if (corvane)
+                targets.append(QHostAddress(Core::IntIPtoQString(corvane->targetIP)));
         }
-    } else if (!previousText.isEmpty() && windowCombo->findText(previousText, kExactMatch) >= 0) {
-        selectAdapterQuietly(previousText);
     }
+    const QMutexLocker lock(&m_core.deviceTableMutex);
+    for (const Core::DeviceManagerEntry &entry : std::as_const(m_core.devices)) {
+        if (entry.isAddedDev)
+            targets.append(QHostAddress(entry.ip.trimmed()));
+    }
+    return targets;
 }
 
 bool ArtNetController::isDeviceManagerSender(const QObject *sender) const
@@ -198,6 +217,10 @@ void ArtNetController::onAdapterChanged(int index)
     m_core.artnetEnabled.store(outputWasEnabled);
     m_currentAdapterName = name;
     sendArtNetPoll();
+    if (origin && !m_adapterRestoreInProgress && !name.isEmpty()) {
+        m_remembered = {name, m_adapterIpText};
+        emit adapterChosenByOperator(name, m_adapterIpText);
+    }
 }
 
 void ArtNetController::applyAdapterAddresses(const QString &name)

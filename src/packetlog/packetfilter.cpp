@@ -102,6 +102,7 @@ QString reasonWord(SkipReason r)
     case SkipReason::TestMode: return QStringLiteral("testmode");
     case SkipReason::NoSocket: return QStringLiteral("nosocket");
     case SkipReason::InvalidTarget: return QStringLiteral("invalidtarget");
+    case SkipReason::LongerThanUniverse: return QStringLiteral("overlength");
     }
     return QString();
 }
@@ -428,7 +429,7 @@ QStringList PacketFilter::helpLines()
         QStringLiteral("artnet.universe == 0"),
         QStringLiteral("ilo.outcome == failed        (ok, failed, notsent, partial)"),
         QStringLiteral("ilo.reason == offline        (transferclosed, testmode,"),
-        QStringLiteral("                              nosocket, invalidtarget)"),
+        QStringLiteral("                              nosocket, invalidtarget, overlength)"),
         QStringLiteral("ilo.error == 10055"),
         QStringLiteral("ilo.dir == out               (in)"),
         QStringLiteral("ilo.source == ilo            (capture)"),

@@ -51,6 +51,9 @@ QString skipReasonText(SkipReason reason)
     case SkipReason::TestMode: return QStringLiteral("Device Manager test broadcast is active");
     case SkipReason::NoSocket: return QStringLiteral("socket unavailable (adapter is being switched)");
     case SkipReason::InvalidTarget: return QStringLiteral("target address could not be resolved");
+    case SkipReason::LongerThanUniverse:
+        return QStringLiteral("more than 512 channels for one universe (plain Art-Net): slice the "
+                              "Corvane in the patch");
     default: return QStringLiteral("unknown");
     }
 }

@@ -32,6 +32,7 @@ enum class SkipReason : quint8 {
     TestMode = 3,
     NoSocket = 4,
     InvalidTarget = 5,
+    LongerThanUniverse = 6, // plain ArtDmx with more than the 512 channels of one universe
 };
 
 constexpr int kSnapLen = 256;

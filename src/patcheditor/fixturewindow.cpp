@@ -36,6 +36,8 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
         connect(combo, &QComboBox::currentIndexChanged, this, &FixtureWindow::onChangedCboxChValue);
     connect(ui->rd_Rect, &QRadioButton::clicked, this, [this] { setShape(0); });
     connect(ui->rd_Arc, &QRadioButton::clicked, this, [this] { setShape(1); });
+    connect(ui->cbox_TargetCorvane, &QComboBox::currentIndexChanged, this,
+            &FixtureWindow::proposeStartAddress);
     updateMinimumRadius();
 }
 
@@ -263,14 +265,10 @@ void FixtureWindow::updateMinimumRadius()
     const int g = ui->sbox_OffsetX->value();
     const double length = n > 1 ? double(n - 1) * (g + 1) + 1 : 1.0;
     const double sweep = std::abs(ui->sbox_EndAngle->value() - ui->sbox_StartAngle->value());
-    if (sweep < 0.001) {
-        ui->sbox_Radius->setMinimum(99999);
-        ui->sbox_Radius->setValue(99999);
-        return;
-    }
-    const int minimum = qRound(24.0 * length / qDegreesToRadians(sweep));
+    // The minimum only raises a radius below it; a larger radius the user or the stored fixture
+    // chose stays (the spin box raises its value with its minimum).
+    const int minimum = sweep < 0.001 ? 99999 : qRound(24.0 * length / qDegreesToRadians(sweep));
     ui->sbox_Radius->setMinimum(minimum);
-    ui->sbox_Radius->setValue(minimum);
 }
 
 // ---------------------------------------------------------------- targets
@@ -339,6 +337,21 @@ void FixtureWindow::setSelectedGroupAndCorvane(int group, int corvane)
     const int c = ui->cbox_TargetCorvane->findData(corvane);
     if (c >= 0)
         ui->cbox_TargetCorvane->setCurrentIndex(c);
+}
+
+void FixtureWindow::proposeStartAddress()
+{
+    if (editMode || !core)
+        return;
+    const int g = getTargetGroupIndex();
+    int next = 0;
+    if (g >= 0 && g < core->groups.size()) {
+        const auto &corvanes = core->groups.at(g).corvanes;
+        const int c = getTargetCorvaneIndex();
+        if (c >= 0 && c < int(corvanes.size()))
+            next = Core::corvaneChannelCount(corvanes[size_t(c)].get());
+    }
+    ui->sbox_CStartAdd->setValue(std::min(next, ui->sbox_CStartAdd->maximum()));
 }
 
 int FixtureWindow::getTargetCorvaneIndex() const
@@ -414,10 +427,12 @@ bool FixtureWindow::emitFixture()
     if (!query_CurrFixtureParamsOK())
         return false;
     const ilo::Fixture data = getUpdatedFixtureData();
-    if (editMode)
+    if (editMode) {
         emit updateEvent_triggered(editGroupIndex, editCorvaneIndex, editFixtureIndex, data);
-    else
+    } else {
         emit addEvent_triggered(data);
+        proposeStartAddress(); // the next fixture follows this one
+    }
     return true;
 }
 
@@ -490,9 +505,14 @@ void FixtureWindow::populateUIFromData()
     ui->sbox_CStartAdd->setValue(f.cStartAdd);
     if (f.shapeType == 1) {
         ui->rd_Arc->setChecked(true);
-        ui->sbox_Radius->setValue(int(f.arcRadius));
         ui->sbox_StartAngle->setValue(int(f.arcStartAngle));
         ui->sbox_EndAngle->setValue(int(f.arcEndAngle));
+        // The stored radius is shown as it is, then raised only when it lies below the minimum
+        // of this fixture's length and sweep (a minimum left from an earlier fixture must not
+        // cut it first).
+        ui->sbox_Radius->setMinimum(0);
+        ui->sbox_Radius->setValue(int(f.arcRadius));
+        updateMinimumRadius();
     } else {
         ui->rd_Rect->setChecked(true);
     }
@@ -543,6 +563,7 @@ void FixtureWindow::updatePatternUIFromData()
 void FixtureWindow::showEvent(QShowEvent *event)
 {
     RefreshTargetCombos();
+    proposeStartAddress();
     QMainWindow::showEvent(event);
 }
 

@@ -31,6 +31,9 @@ public:
     void UpdateGroupsComboBox();
     void UpdateCorvaneComboBox(int groupIndex);
     void setSelectedGroupAndCorvane(int group, int corvane);
+    // Outside edit mode: sets Channel Start Address to the target Corvane's first channel after
+    // the highest one its fixtures use, so that a new fixture does not overlap the others.
+    void proposeStartAddress();
     // Item data of the current Target Corvane entry; 0 when the combo is empty.
     int getTargetCorvaneIndex() const;
     // Item data of the current Target Group entry; -1 when the combo is empty.

@@ -1,6 +1,7 @@
 #include "leditem.h"
 
 #include "canvaslook.h"
+#include "itemproxies.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -47,7 +48,21 @@ LedItem::LedItem(Core::Fixture *fixture, std::function<void()> changed, QGraphic
     notifyChanged();
 }
 
-LedItem::~LedItem() = default;
+LedItem::~LedItem()
+{
+    delete clickProxy.data();
+    delete copyPasteProxy.data();
+}
+
+void LedItem::setClickedProxy(ClickProxy *proxy)
+{
+    clickProxy = proxy;
+}
+
+void LedItem::setCopyPasteProxy(CopyPasteProxy *proxy)
+{
+    copyPasteProxy = proxy;
+}
 
 void LedItem::notifyChanged()
 {

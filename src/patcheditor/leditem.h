@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QGraphicsItem>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
@@ -117,8 +118,10 @@ public:
     void setClickedKinetic(Core::KineticItem &item) { clickedKinetic = &item; }
     const Core::LED *getClickedLed() const { return clickedLed; }
     const Core::KineticItem *getClickedKinetic() const { return clickedKinetic; }
-    void setClickedProxy(ClickProxy *proxy) { clickProxy = proxy; }
-    void setCopyPasteProxy(CopyPasteProxy *proxy) { copyPasteProxy = proxy; }
+    // The item's signal carriers: the item deletes them when it goes (a carrier already gone
+    // with its parent is not touched).
+    void setClickedProxy(ClickProxy *proxy);
+    void setCopyPasteProxy(CopyPasteProxy *proxy);
     bool isLocked() const { return locked; }
     double getRotationAngle() const;
     void syncFixture();
@@ -194,8 +197,8 @@ private:
 
     QCursor rotateCursor;
     bool locked = false;
-    ClickProxy *clickProxy = nullptr;
-    CopyPasteProxy *copyPasteProxy = nullptr;
+    QPointer<ClickProxy> clickProxy;
+    QPointer<CopyPasteProxy> copyPasteProxy;
     Core::Fixture *targetFixture = nullptr;
     bool hidePattern = false;
     TextContent textContent = Channel;

@@ -169,8 +169,11 @@ PatchWindow::~PatchWindow()
 void PatchWindow::initializeComponents()
 {
     scene = new QGraphicsScene(this);
-    scene->setSceneRect(-100000, -100000, 200000, 200000);
+    scene->setSceneRect(-1000000, -1000000, 2000000, 2000000);
     ui->graphicsView->setScene(scene);
+    // Frames, labels and handles reach beyond the items' bounding rectangles: the whole
+    // viewport is repainted on every change, so nothing leaves a trail.
+    ui->graphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     ui->graphicsView->setGridState(snapEnabled, gridSize);
 
     groupsTree = new GroupsTreeWidget(ui->centralwidget);
@@ -338,6 +341,7 @@ void PatchWindow::setupUndoRedoShortcuts()
 void PatchWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    resumeAutosaveSession();
     emit PatchWindowShown();
     resizeEvent(nullptr);
     updateWindowTitle();

@@ -178,7 +178,8 @@ public:
     std::function<void(int)> groupRemovalHook;
     // The per-user Corvane channel limit (the main window reads the option); empty: 1024.
     std::function<int()> corvaneChannelLimitHook;
-    // The limit the add operation checks a new fixture against, always within 1..4096.
+    // The limit the add operation checks a new fixture against, always within 1..4096; at most
+    // 512 for a plain Art-Net patch.
     int corvaneChannelLimit() const;
 
     // ---- queries for the main window and the simulation ----
@@ -238,6 +239,8 @@ public:
     QString sessionMarkerPath() const;
     void beginAutosaveSession();
     void endAutosaveSession();
+    // Writes a fresh session marker when the last one was removed (the editor was closed).
+    void resumeAutosaveSession();
     void setupAutosave();
     void applyAutosaveSettings();
     QString autosaveFilePath() const;
@@ -381,6 +384,9 @@ public slots:
     void finishActiveFrameInteraction(const QPointF &scenePos);
     void onMoveStepRequested(double dx, double dy);
     void onRotateRequested(double angle);
+    // Gives every selected fixture item that is not locked a box of width x height, its top-left
+    // corner kept in place; images and unselected cluster members keep their size.
+    void onResizeRequested(double width, double height);
     void onAlignRequested(const QString &alignment);
     // Mirror every selected fixture item about the centre of its own outline: top to bottom
     // ("Flip Vertical", btn_FlipX) or left to right ("Flip Horizontal", btn_FlipY).
@@ -494,6 +500,9 @@ private:
     // Steps 5 to 11 of adding: the model fixture, its canvas item, tree rows and panels.
     // corvane -1 creates the group's first Corvane. Returns the Corvane index used.
     int placeNewFixture(int group, int corvane, const Core::Fixture &fixture);
+    // The Corvane a fixture added to a group without Corvanes creates: all numbers 0, named
+    // "Corvane", sending to the broadcast address.
+    static std::unique_ptr<Core::Corvane> newFirstCorvane();
     int createOverflowCorvane(int group, int source, const QString &name, int net, int subNet,
                               int universe);
     void removeFixtureNow(int group, int corvane, int fixture);

@@ -57,6 +57,14 @@ void PatchWindow::endAutosaveSession()
     autosave::endSession(markerToken);
 }
 
+void PatchWindow::resumeAutosaveSession()
+{
+    // Closing the editor ended the session; while it is shown again a crash must still be
+    // noticed by the next run. A marker another instance holds keeps our token and stays.
+    if (markerToken.isEmpty())
+        markerToken = autosave::beginSession().token;
+}
+
 void PatchWindow::setupAutosave()
 {
     beginAutosaveSession();

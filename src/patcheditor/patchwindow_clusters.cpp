@@ -786,6 +786,22 @@ void PatchWindow::onRotateRequested(double angle)
     updateSelectionBoundingFrame();
 }
 
+void PatchWindow::onResizeRequested(double width, double height)
+{
+    const QList<LedItem *> fixtures = getSelectedLedItems();
+    if (fixtures.isEmpty())
+        return;
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Resize Fixtures"),
+                              QStringLiteral("resize.spin"), 800);
+    for (LedItem *item : fixtures) {
+        if (!item->isLocked())
+            item->setSize(width, height);
+    }
+    if (refresh3DPreview)
+        refresh3DPreview();
+    updateSelectionBoundingFrame();
+}
+
 QList<PatchWindow::AlignUnit>
 PatchWindow::buildAlignUnits(const QList<LedItem *> &fixtureItems,
                              const QList<ImageOverlayItem *> &overlays) const

@@ -12,6 +12,7 @@
 #include "patchwindow.h"
 #include "ui_patchwindow.h"
 
+#include "artnet/universeconfigwindow.h"
 #include "patch/channelaccounting.h"
 #include "patch/overflowslicing.h"
 #include "platform/dialogseam.h"
@@ -41,8 +42,14 @@ PatchWindow::StructureEdit::StructureEdit(PatchWindow *window, const QString &la
 
 int PatchWindow::corvaneChannelLimit() const
 {
-    return ilo::clampCorvaneChannelLimit(corvaneChannelLimitHook ? corvaneChannelLimitHook()
-                                                                 : ilo::kDefaultCorvaneChannelLimit);
+    const int option = ilo::clampCorvaneChannelLimit(
+        corvaneChannelLimitHook ? corvaneChannelLimitHook() : ilo::kDefaultCorvaneChannelLimit);
+    // Plain Art-Net reaches standard nodes, whose universe holds 512 channels: beyond that the
+    // question (and with it the slicing) comes whatever the option says. The GUI thread is the
+    // device's only writer, so it reads it without the lock.
+    if (core && ilo::deviceHoldsStandardUniverse(core->currentPatchProjectParams.device))
+        return std::min(option, ilo::kStandardUniverseChannels);
+    return option;
 }
 
 // ---------------------------------------------------------------- adding
@@ -104,15 +111,25 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
     }
     Core::Group &group = core->groups[g];
     int t = fixtureWindow->getTargetCorvaneIndex();
+    // A group without Corvanes gets the Corvane the add creates. The device dialects add the
+    // first fixture unchecked; plain Art-Net checks it against that Corvane as well, because its
+    // nodes hold one universe of 512 channels whatever the fixture is.
+    ilo::DeepCopyList<Core::Corvane> firstCorvane;
+    const ilo::DeepCopyList<Core::Corvane> *corvanes = &group.corvanes;
     if (group.corvanes.empty()) {
-        placeNewFixture(g, -1, fixture);
-        return;
+        if (!ilo::deviceHoldsStandardUniverse(core->currentPatchProjectParams.device)) {
+            placeNewFixture(g, -1, fixture);
+            return;
+        }
+        firstCorvane.push_back(newFirstCorvane());
+        corvanes = &firstCorvane;
+        t = 0;
     }
-    if (t < 0 || t >= int(group.corvanes.size()))
-        t = int(group.corvanes.size()) - 1;
+    if (t < 0 || t >= int(corvanes->size()))
+        t = int(corvanes->size()) - 1;
 
     const int limit = corvaneChannelLimit();
-    const int used = ilo::corvaneChannelUsage(group.corvanes[size_t(t)].get());
+    const int used = ilo::corvaneChannelUsage((*corvanes)[size_t(t)].get());
     const int needed = ilo::fixtureChannelCount(fixture);
     if (needed == 0 || used + needed <= limit) {
         placeNewFixture(g, t, fixture);
@@ -120,8 +137,8 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
     }
 
     // One plan gives the preview the user answers and the pieces that are then created.
-    const ilo::SlicePlan plan = ilo::planFixtureSlices(group.corvanes, t, fixture, used, limit);
-    const QString sourceName = group.corvanes[size_t(t)] ? group.corvanes[size_t(t)]->name : QString();
+    const ilo::SlicePlan plan = ilo::planFixtureSlices(*corvanes, t, fixture, used, limit);
+    const QString sourceName = (*corvanes)[size_t(t)] ? (*corvanes)[size_t(t)]->name : QString();
     const int answer = sliceInProgress
         ? 1
         : askCorvaneChannelLimit(sourceName, used, needed, limit, ilo::slicePreviewMarkup(plan));
@@ -175,6 +192,14 @@ int PatchWindow::createOverflowCorvane(int g, int source, const QString &name, i
     return int(group.corvanes.size()) - 1;
 }
 
+std::unique_ptr<Core::Corvane> PatchWindow::newFirstCorvane()
+{
+    auto corvane = std::make_unique<Core::Corvane>();
+    corvane->name = QStringLiteral("Corvane");
+    corvane->PortNo = 0;
+    return corvane;
+}
+
 int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p)
 {
     Core::Group &group = core->groups[g];
@@ -193,12 +218,8 @@ int PatchWindow::placeNewFixture(int g, int corvaneIndex, const Core::Fixture &p
                            std::round(position.y() / gridSize) * gridSize);
 
     if (group.corvanes.empty() || corvaneIndex < 0) {
-        if (group.corvanes.empty()) {
-            auto corvane = std::make_unique<Core::Corvane>();
-            corvane->name = QStringLiteral("Corvane");
-            corvane->PortNo = 0;
-            group.corvanes.push_back(std::move(corvane));
-        }
+        if (group.corvanes.empty())
+            group.corvanes.push_back(newFirstCorvane());
         corvaneIndex = 0;
     } else if (corvaneIndex >= int(group.corvanes.size())) {
         corvaneIndex = int(group.corvanes.size()) - 1;
@@ -293,6 +314,9 @@ void PatchWindow::onUpdateEvent_triggered(int g, int c, int f, Core::Fixture edi
             updateZLayerList(entry.item);
         break;
     }
+    // The Corvane panel shows the edited fixture's Corvane again from the model.
+    if (universeConfigWindow && g == currentGroupIndex && c == currentCorvaneIndex)
+        universeConfigWindow->SetParams(g, f, c);
     updateTreeWidgetTexts();
     rebuildFixtureLayerList();
     if (refresh3DPreview)

@@ -71,4 +71,21 @@ void setCorvaneChannelLimit(int limit)
                      std::clamp(limit, kMinCorvaneChannelLimit, kMaxCorvaneChannelLimit));
 }
 
+QString networkAdapterName()
+{
+    return store().value(QLatin1String(Keys::NetworkAdapterName)).toString();
+}
+
+QString networkAdapterAddress()
+{
+    return store().value(QLatin1String(Keys::NetworkAdapterAddress)).toString();
+}
+
+void setNetworkAdapter(const QString &name, const QString &address)
+{
+    QSettings settings = store();
+    settings.setValue(QLatin1String(Keys::NetworkAdapterName), name);
+    settings.setValue(QLatin1String(Keys::NetworkAdapterAddress), address);
+}
+
 } // namespace AppOptions

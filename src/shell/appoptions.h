@@ -15,6 +15,8 @@ namespace Keys {
 inline constexpr const char PatchAutosaveEnabled[] = "patch/autosaveEnabled";
 inline constexpr const char PatchAutosaveMinutes[] = "patch/autosaveIntervalMinutes";
 inline constexpr const char CorvaneChannelLimit[] = "patch/corvaneChannelLimit";
+inline constexpr const char NetworkAdapterName[] = "artnet/adapterName";
+inline constexpr const char NetworkAdapterAddress[] = "artnet/adapterAddress";
 } // namespace Keys
 
 inline constexpr bool kDefaultPatchAutosaveEnabled = true;
@@ -35,5 +37,11 @@ void setPatchAutosaveEnabled(bool enabled);
 // Clamped into the bounds before it is stored.
 void setPatchAutosaveMinutes(int minutes);
 void setCorvaneChannelLimit(int limit);
+
+// The network adapter the operator last chose for Art-Net: its name and its IPv4 address then;
+// empty when none was chosen yet.
+QString networkAdapterName();
+QString networkAdapterAddress();
+void setNetworkAdapter(const QString &name, const QString &address);
 
 } // namespace AppOptions

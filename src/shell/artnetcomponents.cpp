@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
 #include "live/periodcyclerecording.h"
+#include "shell/appoptions.h"
 
 #include <QWidget>
 
@@ -51,6 +52,13 @@ ArtNetComponents::ArtNetComponents(Core &core, QWidget *windowParent)
     // Direct: the record target must be set before the window publishes the request.
     connect(m_recordWindow, &ArtNetRecordWindow::periodCycleRecordRequested, this,
             &ArtNetComponents::onPeriodCycleRecordRequested, Qt::DirectConnection);
+    // The operator's adapter is kept for the next run, by name and address.
+    m_controller->setRememberedAdapter(
+        {AppOptions::networkAdapterName(), AppOptions::networkAdapterAddress()});
+    connect(m_controller, &ArtNetController::adapterChosenByOperator, this,
+            [](const QString &name, const QString &address) {
+                AppOptions::setNetworkAdapter(name, address);
+            });
     m_controller->startAdapterListing();
 }
 

@@ -261,7 +261,10 @@ void MainWindow::storeFrameEdit(bool left, const FrameEditParams &params)
     QMutexLocker lock(&m_core.parameterMutex);
     ilo::Scene_S &scene = group->scenes[group->currentScene];
     ilo::PanelData &side = left ? scene.left : scene.right;
-    if (side.selectedPreset.isNull())
+    // Only an existing entry is edited: a new one would change the map the render thread reads,
+    // which happens only inside a render pause.
+    const auto entry = side.instances.find(side.selectedPreset);
+    if (side.selectedPreset.isNull() || entry == side.instances.end())
         return;
-    side.instances[side.selectedPreset].frameEditParams = params;
+    entry->frameEditParams = params;
 }

@@ -23,6 +23,7 @@
 #include "patcheditor/patchwindow.h"
 #include "core/util/safefilename.h"
 #include "platform/dialogseam.h"
+#include "scheduling/window/schedulingwindow.h"
 #include "shell/appoptions.h"
 #include "shell/artnetcomponents.h"
 #include "shell/ledgridpolygons.h"
@@ -531,6 +532,9 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
         connectGroupTabs();
         m_core.selectedGroupIndex.store(-1);
     }
+    // The playlist editor and its preview list the new groups.
+    if (m_schedulingWindow)
+        m_schedulingWindow->updateAfterPatchCreated();
     refresh3DViewAfterPatch();
     if (m_patchWindow)
         m_patchWindow->hide();

@@ -281,31 +281,13 @@ MainWindow::collectAndSaveUsedAnimations(const QString &animationsFolder, QStrin
 void MainWindow::archiveRemovedAnimationFiles(const QString &animationsFolder,
                                               const QList<SavedAnimInfo> &index)
 {
-    QSet<QString> indexed;
+    if (m_removedAnimationFiles.isEmpty())
+        return;
+    QSet<QString> saved;
     for (const SavedAnimInfo &info : index)
-        indexed.insert(QFileInfo(info.file).fileName().toLower());
-    const QDir removed(QDir(animationsFolder).filePath(QStringLiteral("Removed")));
-    QSet<QString> kept;
-    for (const QString &path : std::as_const(m_removedAnimationFiles)) {
-        const QFileInfo file(path);
-        if (!file.isFile()
-            || !ilo::project::isSameDirectory(file.absolutePath(), animationsFolder)
-            || indexed.contains(file.fileName().toLower()))
-            continue;
-        if (!QDir().mkpath(removed.absolutePath())) {
-            kept.insert(path);
-            continue;
-        }
-        QString target = removed.filePath(file.fileName());
-        for (int n = 2; QFileInfo::exists(target); ++n)
-            target = removed.filePath(QStringLiteral("%1_%2.%3")
-                                          .arg(file.completeBaseName())
-                                          .arg(n)
-                                          .arg(file.suffix()));
-        if (!QFile::rename(path, target))
-            kept.insert(path);
-    }
-    m_removedAnimationFiles = kept;
+        saved.insert(QFileInfo(info.file).fileName().toLower());
+    m_removedAnimationFiles = ilo::project::archiveRemovedPresetFiles(
+        animationsFolder, saved, m_removedAnimationFiles, QDateTime::currentDateTime());
 }
 
 QStringList MainWindow::collectVideoSourcePaths() const

@@ -113,11 +113,13 @@ private slots:
         tearDownController();
     }
 
-    void listingFillsBothCombosQuietly()
+    // The first list fills both combos without their signals and applies the default adapter
+    // as a restore: with no targets configured, the first adapter that is up, not a loopback
+    // and has an IPv4 network ("ilo0").
+    void listingFillsBothCombosQuietlyAndAppliesTheDefault()
     {
         QSignalSpy windowSpy(windowCombo, &QComboBox::currentIndexChanged);
         QSignalSpy managerSpy(managerCombo, &QComboBox::currentIndexChanged);
-        QPointer<QUdpSocket> socket = core->artnetSocket;
         controller->startAdapterListing();
         const QList<QString> expected = NetworkAdapterExplorer::adapterNames();
         QVERIFY(expected.contains(QStringLiteral("ilo0")));
@@ -130,13 +132,106 @@ private slots:
         }
         QCOMPARE(windowSpy.count(), 0);
         QCOMPARE(managerSpy.count(), 0);
-        QCOMPARE(adapterState().prefix, -1);
-        QCOMPARE(core->artnetSocket, socket.data());
-        QVERIFY(pollTargets().isEmpty());
+        QCOMPARE(windowCombo->currentText(), QStringLiteral("ilo0"));
+        QCOMPARE(managerCombo->currentText(), QStringLiteral("ilo0"));
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
+        QCOMPARE(adapterState().address, QStringLiteral("10.77.0.1"));
+        QCOMPARE(adapterState().prefix, 24);
+        QVERIFY(!controller->adapterChosenByUser());
+        QCOMPARE(core->artnetSocket->state(), QAbstractSocket::BoundState);
+        QCOMPARE(pollTargets(), (QStringList{"10.77.0.255", "255.255.255.255"}));
 
-        controller->onRefreshClicked(); // lists again
+        recorder->clear();
+        controller->onRefreshClicked(); // lists again: the same adapter, nothing rebound
         QTRY_VERIFY(controller->adapterExplorer()->isFinished());
         QCOMPARE(windowCombo->count(), expected.size());
+        QVERIFY(pollTargets().isEmpty());
+    }
+
+    // The adapter whose network holds the configured targets comes first; a remembered
+    // operator's choice comes before both, found by name, else by its address, and falls back
+    // when it is gone.
+    void defaultAdapterFollowsTargetsAndTheRememberedChoice_data()
+    {
+        QTest::addColumn<QString>("corvaneTarget"); // "" for none
+        QTest::addColumn<QString>("manualDevice");  // "" for none
+        QTest::addColumn<QString>("rememberedName");
+        QTest::addColumn<QString>("rememberedAddress");
+        QTest::addColumn<QString>("applied");
+        QTest::newRow("no targets") << "" << "" << "" << "" << "ilo0";
+        QTest::newRow("Corvane on the loopback adapter's network")
+            << "10.99.0.7" << "" << "" << "" << "lo";
+        QTest::newRow("manual device on the loopback adapter's network")
+            << "" << "10.99.0.8" << "" << "" << "lo";
+        QTest::newRow("Corvane on the second network of ilo0")
+            << "10.77.1.20" << "" << "" << "" << "ilo0";
+        QTest::newRow("broadcast target holds nothing")
+            << "255.255.255.255" << "" << "" << "" << "ilo0";
+        QTest::newRow("remembered by name") << "10.77.0.5" << "" << "lo" << "10.99.0.1" << "lo";
+        QTest::newRow("remembered, renamed: by address")
+            << "" << "" << "eth7" << "10.99.0.1" << "lo";
+        QTest::newRow("remembered adapter gone: targets decide")
+            << "10.99.0.9" << "" << "eth7" << "192.168.4.4" << "lo";
+        QTest::newRow("remembered adapter gone: first adapter up")
+            << "" << "" << "eth7" << "192.168.4.4" << "ilo0";
+    }
+    void defaultAdapterFollowsTargetsAndTheRememberedChoice()
+    {
+        QFETCH(QString, corvaneTarget);
+        QFETCH(QString, manualDevice);
+        QFETCH(QString, rememberedName);
+        QFETCH(QString, rememberedAddress);
+        QFETCH(QString, applied);
+        if (!corvaneTarget.isEmpty()) {
+            Core::Group group;
+            auto corvane = std::make_unique<Core::Corvane>();
+            corvane->targetIP = Core::QStringIPtoInt(corvaneTarget);
+            group.corvanes.push_back(std::move(corvane));
+            core->groups.append(group);
+        }
+        if (!manualDevice.isEmpty()) {
+            Core::DeviceManagerEntry device;
+            device.isAddedDev = true;
+            device.ip = manualDevice;
+            const QMutexLocker lock(&core->deviceTableMutex);
+            core->devices.append(device);
+        }
+        controller->setRememberedAdapter({rememberedName, rememberedAddress});
+        QSignalSpy chosen(controller.get(), &ArtNetController::adapterChosenByOperator);
+        controller->onAdaptersUpdated({QStringLiteral("lo"), QStringLiteral("ilo1"),
+                                       QStringLiteral("ilo0")});
+        QCOMPARE(controller->currentAdapterName(), applied);
+        QCOMPARE(windowCombo->currentText(), applied);
+        QCOMPARE(managerCombo->currentText(), applied);
+        QVERIFY(!controller->adapterChosenByUser());
+        QCOMPARE(chosen.count(), 0); // a default is not the operator's choice
+    }
+
+    // The operator's choice is handed out to be kept, with the adapter's address; a later list
+    // keeps it, and a restart that remembers it takes it again.
+    void operatorChoiceIsHandedOutAndTakenAgain()
+    {
+        QSignalSpy chosen(controller.get(), &ArtNetController::adapterChosenByOperator);
+        controller->onAdaptersUpdated(kNames);
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("ilo0"));
+        managerCombo->setCurrentIndex(0); // "lo"
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().at(0).toString(), QStringLiteral("lo"));
+        QCOMPARE(chosen.first().at(1).toString(), QStringLiteral("10.99.0.1"));
+        QCOMPARE(controller->rememberedAdapter().name, QStringLiteral("lo"));
+        controller->onAdaptersUpdated({QStringLiteral("ilo0"), QStringLiteral("lo")});
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("lo"));
+
+        // The next run.
+        const ilo::RememberedAdapter kept = controller->rememberedAdapter();
+        controller.reset();
+        controller = std::make_unique<ArtNetController>(*core);
+        controller->setAdapterCombos(windowCombo, managerCombo);
+        controller->setRememberedAdapter(kept);
+        controller->onAdaptersUpdated(kNames);
+        QCOMPARE(controller->currentAdapterName(), QStringLiteral("lo"));
+        QCOMPARE(adapterState().address, QStringLiteral("10.99.0.1"));
+        QVERIFY(!controller->adapterChosenByUser());
     }
 
     void choiceAppliesAdapterAndMirrors_data()
@@ -148,7 +243,10 @@ private slots:
     void choiceAppliesAdapterAndMirrors()
     {
         QFETCH(bool, fromDeviceManager);
+        controller->setPendingAdapterName(QStringLiteral("lo"));
         controller->onAdaptersUpdated(kNames);
+        recorder->clear();
+        scanTarget = FakeScanTarget();
         addNode();
         core->artnetEnabled = true;
         QPointer<QUdpSocket> oldSocket = core->artnetSocket;
@@ -232,7 +330,8 @@ private slots:
         QTest::addColumn<QString>("applied");
         QTest::newRow("second in the list") << "ilo0" << "ilo0";
         QTest::newRow("first in the list") << "lo" << "lo";
-        QTest::newRow("not listed") << "gone0" << "";
+        // Not listed: the default applies (the first adapter up that is not a loopback).
+        QTest::newRow("not listed") << "gone0" << "ilo0";
     }
     void pendingAdapterIsRestored()
     {
@@ -244,9 +343,8 @@ private slots:
         QCOMPARE(controller->currentAdapterName(), applied);
         QVERIFY(!controller->adapterChosenByUser());
         QCOMPARE(windowCombo->currentIndex(), managerCombo->currentIndex());
-        if (!applied.isEmpty())
-            QCOMPARE(windowCombo->currentText(), applied);
-        QCOMPARE(pollTargets().size(), applied.isEmpty() ? 0 : 2);
+        QCOMPARE(windowCombo->currentText(), applied);
+        QCOMPARE(pollTargets().size(), 2);
 
         recorder->clear();
         controller->onAdaptersUpdated(kNames); // the same list again: nothing to do

@@ -3,7 +3,9 @@
 #include "core/core.h"
 #include "journalrecorder.h"
 #include "packetlog/packetjournal.h"
+#include "packetlog/packetnames.h"
 #include "renderpatch.h"
+#include "rendertestkit.h"
 #include "testutil.h"
 
 #include <QDateTime>
@@ -103,22 +105,31 @@ private slots:
         core.reset();
     }
 
+    // Lengths beyond one universe are for the devices that take them (here device 3, which
+    // also sends ArtDmx); plain Art-Net stays within 512, see below.
     void artDmxLengthPerChannelMode_data()
     {
+        QTest::addColumn<int>("device");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("length");
-        QTest::newRow("mode 0 odd raised to even") << 0 << 17 << 18;
-        QTest::newRow("mode 1") << 1 << 17 << 512;
-        QTest::newRow("mode 2") << 2 << 600 << 1024;
-        QTest::newRow("mode 3") << 3 << 3 << 2048;
-        QTest::newRow("mode 4") << 4 << 3 << 4096;
+        QTest::newRow("mode 0 odd raised to even") << 0 << 0 << 17 << 18;
+        QTest::newRow("mode 1") << 0 << 1 << 17 << 512;
+        QTest::newRow("mode 2") << 3 << 2 << 600 << 1024;
+        QTest::newRow("mode 3") << 3 << 3 << 3 << 2048;
+        QTest::newRow("mode 4") << 3 << 4 << 3 << 4096;
+        QTest::newRow("plain Art-Net mode 2 pads one universe") << 0 << 2 << 3 << 512;
+        QTest::newRow("plain Art-Net mode 4 pads one universe") << 0 << 4 << 511 << 512;
+        QTest::newRow("plain Art-Net full universe") << 0 << 0 << 512 << 512;
+        QTest::newRow("device 3 beyond a universe") << 3 << 0 << 600 << 600;
     }
     void artDmxLengthPerChannelMode()
     {
+        QFETCH(int, device);
         QFETCH(int, mode);
         QFETCH(int, channels);
         QFETCH(int, length);
+        core->currentPatchProjectParams.device = device;
         core->artnetChannelMode = mode;
         ilo::ArtDmxOutput output(core.get());
         ilo::UniverseMap map;
@@ -137,6 +148,97 @@ private slots:
         QCOMPARE(entries.first().outcome, PacketLog::Outcome::Ok);
         QCOMPARE(int(entries.first().wireLength), 18 + length);
         QCOMPARE(entries.first().universe, quint16(290));
+    }
+
+    // Plain Art-Net reaches standard nodes, which hold 512 channels per universe: a universe
+    // with more is not sent, and the journal says why; the dialects carry it.
+    void plainArtNetBeyondOneUniverseIsSkippedWithItsReason_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("sentLength"); // 0: skipped
+        QTest::newRow("600 channels") << 0 << 0 << 600 << 0;
+        QTest::newRow("513 channels") << 0 << 0 << 513 << 0;
+        QTest::newRow("600 channels in mode 2") << 0 << 2 << 600 << 0;
+        QTest::newRow("dialect keeps 600") << 1 << 0 << 600 << 600;
+    }
+    void plainArtNetBeyondOneUniverseIsSkippedWithItsReason()
+    {
+        QFETCH(int, device);
+        QFETCH(int, mode);
+        QFETCH(int, channels);
+        QFETCH(int, sentLength);
+        core->currentPatchProjectParams.device = device;
+        core->artnetChannelMode = mode;
+        ilo::ArtDmxOutput output(core.get());
+        ilo::UniverseMap map;
+        map.insert(1, universe(QStringLiteral("127.0.40.2"), channels, 0, 0, 1));
+        map.insert(2, universe(QStringLiteral("127.0.40.2"), 6, 0, 0, 2));
+        output.flush(map);
+        const auto got = receiveAll(sentLength > 0 ? 2 : 1);
+        QCOMPARE(strayDatagrams(), 0);
+        const auto entries = recorded->records();
+        QCOMPARE(entries.size(), 2);
+        // The next universe goes out as usual.
+        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::Ok);
+        QCOMPARE(got.last().size(), (device == 1 ? 30 : 18) + (mode == 2 ? 512 : 6));
+        if (sentLength == 0) {
+            QCOMPARE(got.size(), 1);
+            QCOMPARE(entries.at(0).outcome, PacketLog::Outcome::NotSent);
+            QCOMPARE(entries.at(0).skipReason, PacketLog::SkipReason::LongerThanUniverse);
+            QCOMPARE(int(entries.at(0).wireLength),
+                     18 + ilo::ArtDmxOutput::packetDataLength(map.value(1), device, mode));
+            QVERIFY(PacketLog::skipReasonText(entries.at(0).skipReason).contains(QLatin1String("512")));
+        } else {
+            QCOMPARE(got.size(), 2);
+            QCOMPARE(got.first().size(), 30 + sentLength);
+            QCOMPARE(entries.at(0).outcome, PacketLog::Outcome::Ok);
+        }
+    }
+
+    // The same through a whole render pass: a 200-LED strip (600 channels) on one Corvane.
+    void renderPassOfAStripBeyondOneUniverse_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("plain Art-Net") << 0 << false;
+        QTest::newRow("device 3") << 3 << true;
+    }
+    void renderPassOfAStripBeyondOneUniverse()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, sent);
+        core->resolution = ilo::Resolution640x480;
+        core->currentPatchProjectParams.device = device;
+        ilo::Group group;
+        group.corvanes.push_back(corvane({127, 0, 40, 2}, 0, 0, 3, rgbRow(200)));
+        group.corvanes.push_back(corvane({127, 0, 40, 2}, 0, 0, 4, rgbRow(2)));
+        group.scenes.append(rendertestkit::sceneWith(rendertestkit::addPreset(*core, 36), 36,
+                                                     rendertestkit::addPreset(*core, 36), 36));
+        group.currentScene = 0;
+        core->groups = {group};
+        QList<QPointF> at;
+        for (int i = 0; i < 202; ++i)
+            at.append(QPointF((i % 200 + 0.5) / 200.0, 0.5));
+        FrameRendererThread thread(core.get());
+        thread.setHooks(rendertestkit::gradientHooks());
+        thread.ledTargets().setTarget(core->groups[0].id,
+                                      std::make_shared<rendertestkit::RecordingTarget>(at));
+        thread.renderOnePass();
+        const auto got = receiveAll(sent ? 2 : 1);
+        QCOMPARE(strayDatagrams(), 0);
+        QCOMPARE(got.size(), sent ? 2 : 1);
+        for (const QByteArray &datagram : got)
+            QVERIFY(datagram.size() <= (sent ? 18 + 600 : 18 + 512));
+        QCOMPARE(int(quint8(got.last().at(14))), 4);
+        const auto entries = recorded->records();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.first().universe, quint16(3));
+        QCOMPARE(int(entries.first().wireLength), 18 + 600);
+        QCOMPARE(entries.first().outcome, sent ? PacketLog::Outcome::Ok : PacketLog::Outcome::NotSent);
+        if (!sent)
+            QCOMPARE(entries.first().skipReason, PacketLog::SkipReason::LongerThanUniverse);
     }
 
     void deviceDialect_data()

@@ -124,12 +124,52 @@ private slots:
         namedChild<QSpinBox>(*m_window, "sbox_StartAngle")->setValue(1);
         namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(181);
         QCOMPARE(radius->minimum(), 76);
-        QCOMPARE(radius->value(), 76);
+        // Raised to 77 by the sweep of 179 degrees; a wider sweep lowers only the minimum.
+        QCOMPARE(radius->value(), 77);
         namedChild<QSpinBox>(*m_window, "sbox_EndAngle")->setValue(1);
         QCOMPARE(radius->minimum(), 99999);
         QCOMPARE(radius->value(), 99999);
         QTest::mouseClick(namedChild<QRadioButton>(*m_window, "rd_Rect"), Qt::LeftButton);
         QCOMPARE(radius->minimum(), 0);
+    }
+
+    // The minimum of an arc only raises a radius below it: an arc fixture opens with its stored
+    // radius, whatever the fixture opened before it, and a larger radius survives edits.
+    void arcRadiusIsKeptUnlessBelowTheMinimum_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("above the minimum") << 500.0 << 500;
+        QTest::newRow("just above") << 77.0 << 77;
+        QTest::newRow("below the minimum") << 10.0 << 76;
+    }
+    void arcRadiusIsKeptUnlessBelowTheMinimum()
+    {
+        QFETCH(double, stored);
+        QFETCH(int, shown);
+        auto *radius = namedChild<QSpinBox>(*m_window, "sbox_Radius");
+        ilo::Fixture wide;
+        wide.countX = 100;
+        wide.shapeType = 1;
+        wide.arcStartAngle = 1;
+        wide.arcEndAngle = 181;
+        wide.arcRadius = 2000;
+        m_window->openInEditMode(wide, 0, 0, 0);
+        QCOMPARE(radius->value(), 2000);
+        m_window->close();
+
+        ilo::Fixture arc = wide;
+        arc.countX = 10; // minimum 76 for this sweep
+        arc.arcRadius = stored;
+        m_window->openInEditMode(arc, 0, 0, 1);
+        QCOMPARE(radius->minimum(), 76);
+        QCOMPARE(radius->value(), shown);
+        QCOMPARE(int(m_window->getUpdatedFixtureData().arcRadius), shown);
+
+        // A larger count raises the minimum; the radius moves only when it falls below.
+        namedChild<QSpinBox>(*m_window, "sbox_CountX")->setValue(12);
+        QCOMPARE(radius->minimum(), 92);
+        QCOMPARE(radius->value(), std::max(shown, 92));
     }
 
     void patternFromIndexAndSerpentine()
@@ -192,7 +232,7 @@ private slots:
         QTRY_VERIFY(preview->infoLine().endsWith(QStringLiteral("(OK)")));
         // The start angle box shows 1 while the new fixture keeps 0 until that box changes.
         QVERIFY2(preview->infoLine().startsWith(
-                     QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 181.0deg  R: 76")),
+                     QStringLiteral("Items: 10    X: 10  Y: 1  Z: 1    Arc: 181.0deg  R: 77")),
                  qPrintable(preview->infoLine()));
         QCOMPARE(preview->layout2D()->layoutPoints().size(), 10);
         QCOMPARE(preview->points3D()->getRenderer()->ledModel().size(), 10);

@@ -347,6 +347,32 @@ private slots:
         QVERIFY(qAbs(std::remainder(after - before + 20.0, 360.0)) < 1e-6);
     }
 
+    // The resize tool: selected fixture items take the size with their top-left corner in place;
+    // an unselected cluster member and the others stay, nothing selected changes nothing; steps
+    // in quick succession make one undo step.
+    void resizeToolSizesTheSelectedFixtures()
+    {
+        const QUuid cluster = QUuid::createUuid();
+        QVERIFY(m_window->loadPatchDocument(json(row(4, 2, cluster))));
+        QList<LedItem *> items;
+        for (const auto &entry : m_window->getLedItems())
+            items << entry.item;
+        m_window->onResizeRequested(300, 300); // nothing selected
+        QCOMPARE(m_window->undoStack()->count(), 0);
+        items[0]->setSelected(true);
+        items[2]->setSelected(true);
+        const QPointF corner = items[2]->mapToScene(items[2]->getRect().topLeft());
+        m_window->onResizeRequested(150, 60);
+        m_window->onResizeRequested(160, 70);
+        for (int i : {0, 2})
+            QCOMPARE(items[i]->getRect().size(), QSizeF(160, 70));
+        QCOMPARE(items[2]->mapToScene(items[2]->getRect().topLeft()), corner);
+        QCOMPARE(items[1]->getRect().size(), QSizeF(100, 50)); // unselected cluster member
+        QCOMPARE(items[3]->getRect().size(), QSizeF(100, 50));
+        QCOMPARE(m_window->undoStack()->count(), 1);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Resize Fixtures"));
+    }
+
     void sizeAndPositionBoxes()
     {
         QVERIFY(m_window->loadPatchDocument(json(row(1, 0, QUuid()))));

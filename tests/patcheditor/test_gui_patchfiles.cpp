@@ -140,6 +140,7 @@ private slots:
     void saveAsProposesAndCompletesNames();
     void checkpointIsReplacedSafely();
     void ticksWaitForOpenEdits();
+    void theSessionMarkerComesBackWhenTheEditorIsShownAgain();
     void timerFollowsTheSettings();
     void checkpointLoadsWhileParked();
     void recoveryIsOfferedOnceAfterAnUncleanEnd();
@@ -543,6 +544,29 @@ void TestGuiPatchFiles::checkpointLoadsWhileParked()
     QCOMPARE(m_seam->messages().last().text,
              QStringLiteral("The autosaved patch file is damaged and cannot be read."));
     QCOMPARE(compact(window.buildPatchJson(true)), saved);
+}
+
+void TestGuiPatchFiles::theSessionMarkerComesBackWhenTheEditorIsShownAgain()
+{
+    // Closing the editor ends the session cleanly; shown again, a crash from then on must still
+    // be noticed by the next run.
+    const QString marker = appData() + QStringLiteral("/patch_session.lock");
+    Core core;
+    PatchWindow window(&core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QFileInfo::exists(marker));
+    QVERIFY(window.close());
+    QVERIFY(!QFileInfo::exists(marker));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QFileInfo::exists(marker));
+    const QByteArray token = bytesOf(marker);
+    window.hide();
+    window.show(); // still the same session
+    QCOMPARE(bytesOf(marker), token);
+    QVERIFY(window.close());
+    QVERIFY(!QFileInfo::exists(marker));
 }
 
 void TestGuiPatchFiles::recoveryIsOfferedOnceAfterAnUncleanEnd()

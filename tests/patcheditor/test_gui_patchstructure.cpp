@@ -7,6 +7,7 @@
 
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/groupstreewidget.h"
+#include "patcheditor/itemproxies.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -120,6 +122,100 @@ private slots:
         QCOMPARE(m_window->currentPatchSnapshot(), before);
     }
 
+    // The fixture window proposes the first channel after those the target Corvane's fixtures
+    // use, so a second fixture does not overlap the first.
+    void startAddressFollowsTheTargetCorvane()
+    {
+        FixtureWindow *fixtures = openFixtureWindow();
+        auto *start = namedChild<QSpinBox>(*fixtures, "sbox_CStartAdd");
+        QCOMPARE(start->value(), 0);
+        setCounts(fixtures, 10, 1);
+        clickAdd(fixtures);
+        QCOMPARE(start->value(), 30);
+        clickAdd(fixtures);
+        const Core::Corvane &corvane = *m_core->groups[0].corvanes[0];
+        QCOMPARE(int(corvane.fixtures.size()), 2);
+        QCOMPARE(int(corvane.fixtures[1]->cStartAdd), 30);
+        QCOMPARE(int(corvane.fixtures[1]->leds.front().address), 30);
+        QCOMPARE(Core::corvaneChannelCount(&corvane), 60);
+        QCOMPARE(start->value(), 60);
+        fixtures->close();
+
+        // Each Corvane of a loaded patch proposes its own next channel.
+        ilo::PatchDocument document = stageDocument(2, 5);
+        document.groups[0].corvanes[1]->fixtures[0] = ledBar(QStringLiteral("Long"), 20);
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        fixtures = openFixtureWindow();
+        auto *target = namedChild<QComboBox>(*fixtures, "cbox_TargetCorvane");
+        target->setCurrentIndex(1);
+        QCOMPARE(start->value(), 60);
+        target->setCurrentIndex(0);
+        QCOMPARE(start->value(), 15);
+        // Editing a fixture shows its own start address, not a proposal.
+        fixtures->close();
+        m_window->onFixtureEditRequested(0, 1, 0);
+        QVERIFY(fixtures->isEditMode());
+        QCOMPARE(start->value(), 0);
+    }
+
+    // Plain Art-Net nodes hold 512 channels per universe: above that the question comes
+    // whatever the option says (also for the first fixture of a group), so the user can slice;
+    // the other devices keep the option.
+    void plainArtNetAsksAboveOneUniverse_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("existingCorvane");
+        QTest::addColumn<int>("askedLimit"); // 0: no question
+        QTest::newRow("Art-Net, default option") << 0 << 1024 << true << 512;
+        QTest::newRow("Art-Net, first fixture") << 0 << 1024 << false << 512;
+        QTest::newRow("Art-Net, lower option") << 0 << 300 << true << 300;
+        QTest::newRow("Balno keeps the option") << 3 << 1024 << true << 0;
+        QTest::newRow("dialect keeps the option") << 1 << 1024 << true << 0;
+        QTest::newRow("dialect, first fixture") << 1 << 300 << false << 0;
+    }
+    void plainArtNetAsksAboveOneUniverse()
+    {
+        QFETCH(int, device);
+        QFETCH(int, option);
+        QFETCH(bool, existingCorvane);
+        QFETCH(int, askedLimit);
+        if (existingCorvane) {
+            ilo::PatchDocument document = stageDocument(1, 0);
+            document.projectParams->device = device;
+            QVERIFY(m_window->loadPatchDocument(json(document)));
+        }
+        m_core->currentPatchProjectParams.device = device;
+        m_window->corvaneChannelLimitHook = [option] { return option; };
+        m_seam->choiceAnswers.enqueue(1); // slice
+
+        FixtureWindow *fixtures = openFixtureWindow();
+        setCounts(fixtures, 200, 1); // 600 channels
+        clickAdd(fixtures);
+
+        const Core::Group &group = m_core->groups[0];
+        if (askedLimit == 0) {
+            QVERIFY(m_seam->records.isEmpty());
+            QCOMPARE(int(group.corvanes.size()), 1);
+            QCOMPARE(ilo::corvaneChannelUsage(group.corvanes[0].get()), 600);
+            return;
+        }
+        QCOMPARE(m_seam->records.size(), 1);
+        const ilo::DialogSeam::ChoiceMessage &question = m_seam->records.first().choice;
+        QCOMPARE(question.title, QStringLiteral("Corvane Channel Limit"));
+        QVERIFY(question.text.contains(QStringLiteral("<b>%1</b>").arg(askedLimit)));
+        const int ledsPerCorvane = askedLimit / 3;
+        QCOMPARE(int(group.corvanes.size()), (200 + ledsPerCorvane - 1) / ledsPerCorvane);
+        int leds = 0;
+        for (const auto &corvane : group.corvanes) {
+            QVERIFY(ilo::corvaneChannelUsage(corvane.get()) <= askedLimit);
+            QVERIFY(Core::corvaneChannelCount(corvane.get()) <= askedLimit);
+            leds += int(corvane->fixtures.back()->leds.size());
+        }
+        QCOMPARE(leds, 200);
+        QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
     void cancelLeavesThePatchAlone()
     {
         ilo::PatchDocument document = stageDocument(1, 100);
@@ -208,6 +304,45 @@ private slots:
         QCOMPARE(m_core->groups[0].corvanes[0]->fixtures[0]->leds.size(), size_t(3));
         QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit Fixture"));
         QVERIFY(!fixtures->isVisible());
+    }
+
+    // Editing a fixture of the Corvane the settings panel shows reloads the panel from the
+    // model.
+    void editReloadsTheCorvanePanel()
+    {
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(2))));
+        m_window->onCorvaneItemClicked(0, 1, 0);
+        auto *name = namedChild<QLineEdit>(*m_window, "txt_CorvaneName");
+        QCOMPARE(name->text(), QStringLiteral("Out 2"));
+        m_core->groups[0].corvanes[1]->name = QStringLiteral("Renamed");
+        m_core->groups[0].corvanes[1]->universe = 9;
+        m_window->onFixtureEditRequested(0, 1, 0);
+        FixtureWindow *fixtures = m_window->fixtureDefinitionWindow();
+        setCounts(fixtures, 4, 1);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_window->undoStack()->text(0), QStringLiteral("Edit Fixture"));
+        QCOMPARE(name->text(), QStringLiteral("Renamed"));
+        QCOMPARE(namedChild<QSpinBox>(*m_window, "sBox_Universe")->value(), 9);
+    }
+
+    // Each canvas item's click and copy carriers go with the item.
+    void signalCarriersGoWithTheirItems()
+    {
+        ilo::PatchDocument document = stageDocument(3);
+        for (int i = 0; i < 3; ++i)
+            document.ledItems << itemAt(i, QPointF(0, 100 * i));
+        QVERIFY(m_window->loadPatchDocument(json(document)));
+        const auto carriers = [this] {
+            return std::pair(m_window->findChildren<ClickProxy *>().size(),
+                             m_window->findChildren<CopyPasteProxy *>().size());
+        };
+        QCOMPARE(carriers(), std::pair(qsizetype(3), qsizetype(3)));
+        m_window->forceRemoveFixture(0, 1, 0);
+        QCOMPARE(carriers(), std::pair(qsizetype(2), qsizetype(2)));
+        QVERIFY(m_window->loadPatchDocument(json(document))); // replaces every item
+        QCOMPARE(carriers(), std::pair(qsizetype(3), qsizetype(3)));
+        QVERIFY(m_window->loadPatchDocument(json(stageDocument(1))));
+        QCOMPARE(carriers(), std::pair(qsizetype(0), qsizetype(0)));
     }
 
     void refusedPauseChangesNothing()

@@ -50,6 +50,24 @@ private slots:
         closeEditor();
     }
 
+    // The canvas reaches a million units each way from the origin, and every change repaints
+    // the whole viewport (frames, labels and handles reach beyond the items' bounds).
+    void canvasReachesAMillionUnitsAndRepaintsWhole_data()
+    {
+        QTest::addColumn<QPointF>("place");
+        QTest::newRow("far right, far up") << QPointF(950000, -950000);
+        QTest::newRow("far left, far down") << QPointF(-950000, 950000);
+    }
+    void canvasReachesAMillionUnitsAndRepaintsWhole()
+    {
+        QFETCH(QPointF, place);
+        QCOMPARE(m_view->viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
+        m_view->centerOn(place);
+        const QPointF centre = m_view->mapToScene(m_view->viewport()->rect().center());
+        QVERIFY2(QLineF(centre, place).length() < 2.0,
+                 qPrintable(QStringLiteral("view centre %1, %2").arg(centre.x()).arg(centre.y())));
+    }
+
     void axesButtonHoldsTheStateInItsStyle()
     {
         auto *axes = namedChild<QPushButton>(*m_window, "btn_ShowAxes");

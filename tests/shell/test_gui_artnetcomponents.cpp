@@ -8,15 +8,19 @@
 #include "artnet/artnetcontroller.h"
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
+#include "artnet/networkadapterexplorer.h"
 #include "artpollreplydatagram.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
 #include "privatenetwork.h"
+#include "shell/appoptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -126,6 +130,56 @@ private slots:
         }
         QMutexLocker lock(&core.udpSendMutex);
         QVERIFY(core.artnetSocket == nullptr);
+    }
+
+    // The adapter the operator picks is kept (by name and address) and taken again by the next
+    // run; without one the first adapter that is up and not a loopback is used, never "lo".
+    void operatorsAdapterIsKeptForTheNextRun()
+    {
+        using privatenetwork::run;
+        if (!run({"ip", "link", "add", "ilo5", "type", "veth", "peer", "name", "ilo6"})
+            || !run({"ip", "addr", "add", "10.66.0.1/24", "brd", "+", "dev", "ilo5"})
+            || !run({"ip", "link", "set", "ilo5", "up"}))
+            QSKIP("needs a network namespace of its own to create a test adapter");
+        const auto removeAdapter = qScopeGuard([] {
+            privatenetwork::run({"ip", "link", "del", "ilo5"});
+        });
+        {
+            QSettings settings(AppOptions::organizationName(), AppOptions::applicationName());
+            settings.remove(QLatin1String(AppOptions::Keys::NetworkAdapterName));
+            settings.remove(QLatin1String(AppOptions::Keys::NetworkAdapterAddress));
+        }
+        Core core;
+        QMainWindow main;
+        const auto listed = [](ArtNetComponents &parts) {
+            QComboBox *combo = parts.adaptorWindow()->getNetworkAdapterCbox();
+            return QTest::qWaitFor([&] {
+                return combo->findText(QStringLiteral("ilo5")) >= 0
+                       && parts.controller()->adapterExplorer()->isFinished();
+            });
+        };
+        {
+            ArtNetComponents parts(core, &main);
+            parts.start();
+            QVERIFY(listed(parts));
+            QComboBox *combo = parts.adaptorWindow()->getNetworkAdapterCbox();
+            QCOMPARE(combo->currentText(), QStringLiteral("ilo5"));
+            QCOMPARE(parts.controller()->currentAdapterName(), QStringLiteral("ilo5"));
+            combo->setCurrentIndex(combo->findText(QStringLiteral("lo")));
+            QCOMPARE(parts.controller()->currentAdapterName(), QStringLiteral("lo"));
+            QCOMPARE(parts.deviceManager()->getNetworkAdapterCbox()->currentText(),
+                     QStringLiteral("lo"));
+        }
+        QCOMPARE(AppOptions::networkAdapterName(), QStringLiteral("lo"));
+        QCOMPARE(AppOptions::networkAdapterAddress(), QStringLiteral("10.99.0.1"));
+
+        ArtNetComponents restarted(core, &main);
+        restarted.start();
+        QVERIFY(listed(restarted));
+        QCOMPARE(restarted.adaptorWindow()->getNetworkAdapterCbox()->currentText(),
+                 QStringLiteral("lo"));
+        QCOMPARE(restarted.controller()->currentAdapterName(), QStringLiteral("lo"));
+        QVERIFY(!restarted.controller()->adapterChosenByUser());
     }
 
     void testModePausesTheRenderThread()

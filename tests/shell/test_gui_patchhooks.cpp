@@ -21,7 +21,9 @@
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
+#include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
+#include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/windows/optionswindow.h"
 #include "patch/patchfile.h"
@@ -200,6 +202,13 @@ private slots:
         QCOMPARE(targets.target(core.groups[3].id)->ledCount(), 6);
         QCOMPARE(window.form()->tabWidget->currentIndex(), 0);
         QCOMPARE(core.selectedGroupIndex.load(), 3);
+        // The playlist editor offers the new groups.
+        auto *playlistGroups =
+            namedChild<QComboBox>(*window.schedulingWindow()->getPlaylistWindow(), "cbox_Groups");
+        QStringList offered;
+        for (int i = 0; i < playlistGroups->count(); ++i)
+            offered << playlistGroups->itemText(i);
+        QCOMPARE(offered.mid(0, 3), (QStringList{"All Groups", "Front", "Side"}));
 
         // The editor releases every display item before a load; the links go with them.
         const QUuid first = core.groups[0].id;

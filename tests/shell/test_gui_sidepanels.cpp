@@ -37,6 +37,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -363,6 +364,31 @@ private slots:
             : namedChild<QDoubleSpinBox>(*panel, qPrintable(partner))->value();
         QVERIFY2(close(partnerValue, shown), qPrintable(QString::number(partnerValue)));
         QCOMPARE(spy.last().at(0).value<FrameEditParams>().zoom, written.zoom);
+    }
+
+    // A frame edit changes only the side's existing entry: when the preset has none, the edit
+    // inserts none (a new entry changes the map the render thread reads, which happens only in
+    // a render pause).
+    void frameEditWithoutAnEntryInsertsNone()
+    {
+        Core &core = m_window->core();
+        ilo::PanelData &side = core.groups[0].scenes[2].right;
+        const QUuid kept = side.selectedPreset;
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            side.selectedPreset = QUuid::createUuid();
+        }
+        const auto restore = qScopeGuard([&] {
+            QMutexLocker lock(&core.parameterMutex);
+            side.selectedPreset = kept;
+        });
+        const QList<QUuid> before = side.instances.keys();
+        FrameEditWindow *panel = m_window->frameEditPanel(false);
+        clickTab(m_window->form()->tab_FrameEdits_Right, 2);
+        QSignalSpy spy(panel, &FrameEditWindow::parameterChanged);
+        namedChild<QSlider>(*panel, "sliderZoom")->setValue(60);
+        QVERIFY(spy.count() >= 1);
+        QCOMPARE(side.instances.keys(), before);
     }
 
     void frameEditorRowsColourAndReset()

@@ -36,6 +36,11 @@ int deviceModelNameIndex(int device)
     }
 }
 
+bool deviceHoldsStandardUniverse(int device)
+{
+    return device == DeviceArtNet;
+}
+
 bool deviceUsesDialect(int device)
 {
     return deviceModelNameIndex(device) >= 0;

@@ -27,6 +27,14 @@ QString deviceToString(int device);
 // True for the device types that use the 30-byte dialect header.
 bool deviceUsesDialect(int device);
 
+// Channels standard Art-Net nodes take in one universe.
+constexpr int kStandardUniverseChannels = 512;
+
+// Whether the device type's packets go to standard Art-Net nodes, which keep one universe of
+// kStandardUniverseChannels: plain Art-Net (device 0). Its Corvanes are sliced above that many
+// channels and its output never carries more.
+bool deviceHoldsStandardUniverse(int device);
+
 // Index into the state object's model-name table for a dialect device, -1 for the others.
 int deviceModelNameIndex(int device);
 

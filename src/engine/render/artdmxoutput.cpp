@@ -228,6 +228,17 @@ int ArtDmxOutput::packetDataLength(const GlobalUniverseData &universe, int devic
     return artnet::dmxDataLength(universe.maxChannel, channelMode, deviceUsesDialect(device));
 }
 
+int ArtDmxOutput::sentDataLength(const GlobalUniverseData &universe, int device, int channelMode)
+{
+    const int length = packetDataLength(universe, device, channelMode);
+    // A channel mode's zero padding beyond one universe carries nothing for a standard node:
+    // channels that fit are sent as one full universe. Longer data stays as it is and is not sent.
+    if (deviceHoldsStandardUniverse(device) && length > kStandardUniverseChannels
+        && universe.maxChannel <= kStandardUniverseChannels)
+        return kStandardUniverseChannels;
+    return length;
+}
+
 QByteArray ArtDmxOutput::buildPacket(const GlobalUniverseData &universe, int device,
                                      int dataLength, const char *modelName)
 {
@@ -293,12 +304,14 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
             }
             continue;
         }
-        const int length = packetDataLength(u, device, core.artnetChannelMode.load());
+        const int length = sentDataLength(u, device, core.artnetChannelMode.load());
         const QByteArray packet = buildPacket(u, device, length, name);
         if (packet.isEmpty())
             continue; // a device type that sends nothing
 
-        if (enabled && online && !testMode) {
+        const bool overlong = deviceHoldsStandardUniverse(device)
+            && length > kStandardUniverseChannels;
+        if (enabled && online && !testMode && !overlong) {
             batch.add(packet, u.target);
             if (batch.isFull())
                 batch.send(core, journal);
@@ -306,7 +319,8 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
             batch.send(core, journal);
             const auto reason = !enabled ? PacketLog::SkipReason::OutputClosed
                                 : testMode ? PacketLog::SkipReason::TestMode
-                                           : PacketLog::SkipReason::DeviceOffline;
+                                : !online  ? PacketLog::SkipReason::DeviceOffline
+                                           : PacketLog::SkipReason::LongerThanUniverse;
             journal->logSkip(u.target, kPort, packet.constData(), int(packet.size()), reason);
         }
 

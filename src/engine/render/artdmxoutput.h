@@ -3,7 +3,8 @@
 // Sends the universe buffers of one frame: one ArtDmx packet per used universe, or the device
 // dialect with its 30-byte header for the controller models that need it. A universe goes out only
 // while Art-Net output is on, its target is online and the test mode is off; every send and skip is
-// logged in the packet journal. The same pass feeds the frame recorder.
+// logged in the packet journal. Plain Art-Net (patch device 0) never goes out with more than the
+// 512 channels of one universe. The same pass feeds the frame recorder.
 
 #include "dmxmapping.h"
 
@@ -59,6 +60,10 @@ public:
     // The data length of a universe's packet: maxChannel with the channel mode applied, raised
     // to even (a zero pad channel), limited to the buffer size.
     static int packetDataLength(const GlobalUniverseData &universe, int device, int channelMode);
+    // The data length live output uses: packetDataLength, except that plain Art-Net never pads
+    // beyond one universe (512). Plain Art-Net data longer than that is logged as skipped, never
+    // sent: standard nodes drop or cut such packets.
+    static int sentDataLength(const GlobalUniverseData &universe, int device, int channelMode);
 
 private:
     Core *m_core = nullptr;

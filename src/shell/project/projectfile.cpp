@@ -2,6 +2,7 @@
 
 #include "core/params/presets_media.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,49 @@ bool isSameDirectory(const QString &a, const QString &b)
     const QString left = QDir::cleanPath(QFileInfo(a).absoluteFilePath());
     const QString right = QDir::cleanPath(QFileInfo(b).absoluteFilePath());
     return left.compare(right, Qt::CaseInsensitive) == 0;
+}
+
+QString removedFileTarget(const QString &removedFolder, const QString &fileName,
+                          const QDateTime &now)
+{
+    const QDir removed(removedFolder);
+    const QString plain = removed.filePath(fileName);
+    if (!QFileInfo::exists(plain))
+        return plain;
+    const QFileInfo name(fileName);
+    const QString stamped = name.completeBaseName() + QLatin1Char('_')
+        + now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    QString target = removed.filePath(stamped + suffix);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = removed.filePath(QStringLiteral("%1_%2%3").arg(stamped).arg(n).arg(suffix));
+    return target;
+}
+
+QSet<QString> archiveRemovedPresetFiles(const QString &animationsFolder,
+                                        const QSet<QString> &savedNames,
+                                        const QSet<QString> &pending, const QDateTime &now)
+{
+    const QString removedFolder = QDir(animationsFolder).filePath(QStringLiteral("Removed"));
+    QSet<QString> stillPending;
+    for (const QString &path : pending) {
+        const QFileInfo file(path);
+        if (!isSameDirectory(file.absolutePath(), animationsFolder)) {
+            stillPending.insert(path);
+            continue;
+        }
+        if (!file.isFile() || savedNames.contains(file.fileName().toLower()))
+            continue;
+        const QString target = QDir().mkpath(removedFolder)
+            ? removedFileTarget(removedFolder, file.fileName(), now)
+            : QString();
+        if (target.isEmpty() || !QFile::rename(path, target)) {
+            qWarning().noquote() << "The removed animation file could not be moved:"
+                                 << file.absoluteFilePath();
+            stillPending.insert(path);
+        }
+    }
+    return stillPending;
 }
 
 QHash<QString, QUuid> animationFileClaims(const PresetLibrary &library,

@@ -71,6 +71,20 @@ QString projectAnimationFileName(const AnimationPreset &preset, const QString &a
 // The "videos" list: the non-empty video paths of the library's video presets, each once.
 QStringList collectVideoSourcePaths(const PresetLibrary &library);
 
+// ---- files of removed presets ----
+// Where a file called fileName goes in the "Removed" folder: that name when it is free, else
+// "<base>_<yyyyMMdd_HHmmss of now>.<suffix>" (and "_2", "_3" ... after the time when that too
+// is taken within the same second).
+QString removedFileTarget(const QString &removedFolder, const QString &fileName,
+                          const QDateTime &now);
+// Moves the files of removed presets (absolute paths, `pending`) out of animationsFolder into
+// its "Removed" sub-folder, except files whose lower-case name is in savedNames (a preset saved
+// now uses that name). Returns the paths still pending: those in other folders (they wait for a
+// save into their own folder) and those whose move failed (logged). Missing files are dropped.
+QSet<QString> archiveRemovedPresetFiles(const QString &animationsFolder,
+                                        const QSet<QString> &savedNames,
+                                        const QSet<QString> &pending, const QDateTime &now);
+
 // ---- recent projects ----
 // Records (name, folder) in the list: the first element with the same "fileName" and "location"
 // (case matters) is replaced in place, otherwise the entry is appended; then the entries with the
