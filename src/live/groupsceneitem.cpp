@@ -7,6 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 #include <QMap>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -99,6 +100,7 @@ void GroupSceneItem::setLedColors(const QList<QColor> &colors)
     m_colors.resize(n);
     for (qsizetype i = 0; i < n; ++i)
         m_colors[i] = i < colors.size() ? colors.at(i) : QColor(0, 0, 0);
+    m_raster.markColorsChanged();
     update();
 }
 
@@ -130,6 +132,7 @@ void GroupSceneItem::sampleAt(const QImage &picture, const QList<QPointF> &centr
             m_colors[i] = QColor(0, 0, 0);
         }
     }
+    m_raster.markColorsChanged();
     update();
 }
 
@@ -407,10 +410,17 @@ QVariant GroupSceneItem::itemChange(GraphicsItemChange change, const QVariant &v
     return result;
 }
 
-void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+QTransform GroupSceneItem::ledToItemTransform() const
 {
-    painter->save();
-    const double s = getCombinedScale();
+    const QRectF b = m_outline.boundingRect();
+    const double sx = m_ledBounds.width() > kTiny ? b.width() / m_ledBounds.width() : 1.0;
+    const double sy = m_ledBounds.height() > kTiny ? b.height() / m_ledBounds.height() : 1.0;
+    return QTransform::fromTranslate(-m_ledBounds.left(), -m_ledBounds.top())
+           * QTransform::fromScale(sx, sy) * QTransform::fromTranslate(b.left(), b.top());
+}
+
+void GroupSceneItem::drawFrame(QPainter *painter, double s) const
+{
     QPen pen(Qt::white, 2.0 / s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
@@ -424,13 +434,81 @@ void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(corner, kRotateRadius / s, kRotateRadius / s);
     }
-    if (!m_polygons.isEmpty() && !m_ledBounds.isNull()) {
-        const QRectF b = m_outline.boundingRect();
-        const double sx = m_ledBounds.width() > kTiny ? b.width() / m_ledBounds.width() : 1.0;
-        const double sy = m_ledBounds.height() > kTiny ? b.height() / m_ledBounds.height() : 1.0;
-        painter->translate(b.topLeft());
-        painter->scale(sx, sy);
-        painter->translate(-m_ledBounds.topLeft());
+}
+
+void GroupSceneItem::drawLedOutlines(QPainter *painter, double penWidth) const
+{
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(255, 255, 255, 125), penWidth));
+    for (const QPolygonF &polygon : m_polygons)
+        painter->drawPolygon(polygon);
+}
+
+bool GroupSceneItem::hasLedLayout() const
+{
+    return !m_polygons.isEmpty() && !m_ledBounds.isNull();
+}
+
+void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && paintFromRaster(painter))
+        return;
+    paintVectors(painter);
+}
+
+bool GroupSceneItem::paintFromRaster(QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    if (!device || !hasLedLayout())
+        return false;
+    const double dpr = device->devicePixelRatioF() > 0 ? device->devicePixelRatioF() : 1.0;
+    const QTransform itemToDevice = painter->combinedTransform() * QTransform::fromScale(dpr, dpr);
+    if (!itemToDevice.isInvertible())
+        return false;
+    const QRect deviceRect(0, 0, int(std::ceil(device->width() * dpr)),
+                           int(std::ceil(device->height() * dpr)));
+    const QRect area = itemToDevice.mapRect(boundingRect()).toAlignedRect() & deviceRect;
+    if (area.isEmpty())
+        return true;
+    const double s = getCombinedScale();
+    const bool antialias = painter->testRenderHint(QPainter::Antialiasing);
+    const QTransform ledToItem = ledToItemTransform();
+    if (!m_raster.isPrepared() || m_rasterKey.itemToDevice != itemToDevice
+        || m_rasterKey.area != area || m_rasterKey.antialias != antialias
+        || m_rasterKey.scale != s || m_rasterKey.outline != m_outline) {
+        m_rasterKey = RasterKey{itemToDevice, area, antialias, s, m_outline};
+        // The outline pen is one pixel wide on the painter it is shown on, as drawn by vectors.
+        const QTransform world = ledToItem * painter->worldTransform();
+        double w = std::sqrt(world.m11() * world.m11() + world.m21() * world.m21());
+        if (w < kTiny)
+            w = 1.0;
+        m_raster.prepare(
+            m_polygons, ledToItem * itemToDevice, area, antialias,
+            [&](QPainter &p) {
+                p.setTransform(itemToDevice, true);
+                drawFrame(&p, s);
+            },
+            [&](QPainter &p) {
+                p.setTransform(ledToItem * itemToDevice, true);
+                drawLedOutlines(&p, 1.0 / w);
+            });
+    }
+    QImage picture = m_raster.picture(m_colors);
+    picture.setDevicePixelRatio(dpr);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(m_raster.origin()) / dpr, picture);
+    painter->restore();
+    return true;
+}
+
+void GroupSceneItem::paintVectors(QPainter *painter) const
+{
+    painter->save();
+    drawFrame(painter, getCombinedScale());
+    if (hasLedLayout()) {
+        painter->setTransform(ledToItemTransform(), true);
         QMap<QRgb, QList<qsizetype>> byColour;
         for (qsizetype i = 0; i < m_polygons.size(); ++i)
             byColour[i < m_colors.size() ? m_colors.at(i).rgba() : qRgba(0, 0, 0, 255)].append(i);
@@ -444,10 +522,7 @@ void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
         double w = std::sqrt(world.m11() * world.m11() + world.m21() * world.m21());
         if (w < kTiny)
             w = 1.0;
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(QColor(255, 255, 255, 125), 1.0 / w));
-        for (const QPolygonF &polygon : m_polygons)
-            painter->drawPolygon(polygon);
+        drawLedOutlines(painter, 1.0 / w);
     }
     painter->restore();
 }
