@@ -115,7 +115,7 @@ Result run(int leds, double seconds, QSize viewSize)
         g.setColorAt(1, k ? Qt::yellow : Qt::green);
         p.fillRect(frames[k].rect(), g);
         for (int i = 0; i < leds; ++i)
-            colours[k].append(QColor::fromHsv((i * 7 + k * 90) % 360, 255, 255));
+            colours[k].append(QColor::fromHsv((i * 7 + k * 90) % 360, 255, 255).toRgb());
     }
     const std::shared_ptr<ilo::IGroupLedTarget> link = item->link();
 

@@ -126,8 +126,11 @@ void GroupSceneItem::sampleAt(const QImage &picture, const QList<QPointF> &centr
         const QPointF p = centres.at(i);
         if (p.x() >= frame.left() && p.x() <= frame.right() && p.y() >= frame.top()
             && p.y() <= frame.bottom()) {
-            m_colors[i] = image.pixelColor(nearestIndex((p.x() - frame.left()) * kx, image.width()),
-                                           nearestIndex((p.y() - frame.top()) * ky, image.height()));
+            const int x = nearestIndex((p.x() - frame.left()) * kx, image.width());
+            const int y = nearestIndex((p.y() - frame.top()) * ky, image.height());
+            const QRgb pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+            // Opaque pixels read directly; translucent ones as pixelColor unpremultiplies them.
+            m_colors[i] = qAlpha(pixel) == 255 ? QColor(pixel) : image.pixelColor(x, y);
         } else {
             m_colors[i] = QColor(0, 0, 0);
         }
@@ -141,11 +144,25 @@ void GroupSceneItem::updateLedColors(const QImage &picture, const QRectF &frameI
     if (picture.isNull() || m_polygons.isEmpty() || m_ledBounds.isNull()
         || frameInScene.width() <= kTiny || frameInScene.height() <= kTiny)
         return;
+    const QList<QPointF> &local = ledCentresInItem();
+    const QTransform toScene = sceneTransform();
     QList<QPointF> centres;
-    centres.reserve(m_polygons.size());
-    for (const QPolygonF &polygon : m_polygons)
-        centres.append(mapToScene(mapLedToGeometry(polygon.boundingRect().center())));
+    centres.reserve(local.size());
+    for (const QPointF &p : local)
+        centres.append(toScene.map(p));
     sampleAt(picture, centres, frameInScene);
+}
+
+const QList<QPointF> &GroupSceneItem::ledCentresInItem() const
+{
+    if (m_ledCentresGeometry != m_geometry || m_ledCentres.size() != m_polygons.size()) {
+        m_ledCentresGeometry = m_geometry;
+        m_ledCentres.clear();
+        m_ledCentres.reserve(m_polygons.size());
+        for (const QPolygonF &polygon : m_polygons)
+            m_ledCentres.append(mapLedToGeometry(polygon.boundingRect().center()));
+    }
+    return m_ledCentres;
 }
 
 void GroupSceneItem::updateLedColorsFromDesignFrame(const QImage &picture,
@@ -190,7 +207,16 @@ void GroupSceneItem::updateLedColors(const QImage &picture)
         return;
     updateLedColors(picture, frameRectFor(picture.size()));
     // The shown frame may have moved with its tile; keep the render thread's snapshot current.
-    refreshSampleGeometry();
+    // Everything else that moves the LEDs refreshes the snapshot itself.
+    const QRectF sampleFrame = frameRectFor(m_samplePictureSize);
+    const QTransform placed = sceneTransform();
+    if (!m_shownFrameKnown || sampleFrame != m_shownSampleFrame
+        || placed != m_shownSceneTransform) {
+        m_shownFrameKnown = true;
+        m_shownSampleFrame = sampleFrame;
+        m_shownSceneTransform = placed;
+        refreshSampleGeometry();
+    }
 }
 
 QTransform GroupSceneItem::designTransformToParent() const

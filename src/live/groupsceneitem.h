@@ -104,6 +104,8 @@ private:
     void sampleAt(const QImage &picture, const QList<QPointF> &centres, const QRectF &frame);
     void rebuildOutline();
     bool hasLedLayout() const;
+    // The LED centres in item coordinates for the current geometry.
+    const QList<QPointF> &ledCentresInItem() const;
     QTransform ledToItemTransform() const;
     void drawFrame(QPainter *painter, double s) const;
     void drawLedOutlines(QPainter *painter, double penWidth) const;
@@ -146,6 +148,12 @@ private:
     Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
     QSize m_samplePictureSize{450, 276};
     std::shared_ptr<GroupSceneItemLink> m_link;
+    mutable QList<QPointF> m_ledCentres;
+    mutable QRectF m_ledCentresGeometry;
+    // Where the shown frame and the item were at the last snapshot refresh from a shown frame.
+    bool m_shownFrameKnown = false;
+    QRectF m_shownSampleFrame;
+    QTransform m_shownSceneTransform;
     LedOverlayRaster m_raster;
     RasterKey m_rasterKey;
 };
