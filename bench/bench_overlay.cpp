@@ -186,7 +186,7 @@ int main(int argc, char **argv)
         counts = {parser.value(ledsOption).toInt()};
 
     std::printf("%8s %14s %14s %10s %12s %12s\n", "LEDs", "GUI ms/s", "process ms/s",
-                "paints/s", "paints/upd", "1st paint ms");
+                "paints/s", "paints/upd", "1st wall ms");
     for (int leds : counts) {
         const Result r = run(leds, seconds, viewSize);
         std::printf("%8d %14.1f %14.1f %10.1f %12.2f %12.1f\n", leds, r.guiMsPerSecond,
