@@ -488,8 +488,10 @@ bool GroupSceneItem::paintFromRaster(QPainter *painter)
     const QPaintDevice *device = painter->device();
     if (!device || !hasLedLayout())
         return false;
-    const double dpr = device->devicePixelRatioF() > 0 ? device->devicePixelRatioF() : 1.0;
-    const QTransform itemToDevice = painter->combinedTransform() * QTransform::fromScale(dpr, dpr);
+    // The combined transform maps onto device pixels (the pixel ratio included); the picture is
+    // drawn with that ratio under an identity transform, so its pixels land on device pixels.
+    const double dpr = std::max(1.0, device->devicePixelRatioF());
+    const QTransform itemToDevice = painter->combinedTransform();
     if (!itemToDevice.isInvertible())
         return false;
     const QRect deviceRect(0, 0, int(std::ceil(device->width() * dpr)),
@@ -510,7 +512,7 @@ bool GroupSceneItem::paintFromRaster(QPainter *painter)
         if (w < kTiny)
             w = 1.0;
         m_raster.prepare(
-            m_polygons, ledToItem * itemToDevice, area, antialias,
+            m_polygons, ledToItem * itemToDevice, area, dpr, antialias,
             [&](QPainter &p) {
                 p.setTransform(itemToDevice, true);
                 drawFrame(&p, s);
@@ -520,8 +522,7 @@ bool GroupSceneItem::paintFromRaster(QPainter *painter)
                 drawLedOutlines(&p, 1.0 / w);
             });
     }
-    QImage picture = m_raster.picture(m_colors);
-    picture.setDevicePixelRatio(dpr);
+    const QImage &picture = m_raster.picture(m_colors);
     painter->save();
     painter->resetTransform();
     painter->drawImage(QPointF(m_raster.origin()) / dpr, picture);

@@ -33,8 +33,8 @@ QImage blankArea(const QSize &size)
 } // namespace
 
 void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransform &ledToDevice,
-                               const QRect &area, bool antialias, const LayerPainter &under,
-                               const LayerPainter &overLayer)
+                               const QRect &area, double devicePixelRatio, bool antialias,
+                               const LayerPainter &under, const LayerPainter &overLayer)
 {
     m_area = area;
     m_covered.clear();
@@ -120,6 +120,7 @@ void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransfor
                 m_over.push_back({std::uint32_t(y * w + x), line[x]});
         }
     }
+    m_under.setDevicePixelRatio(devicePixelRatio);
 }
 
 const QImage &LedOverlayRaster::picture(const QList<QColor> &colors)

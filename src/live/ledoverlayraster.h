@@ -25,10 +25,11 @@ public:
     // Draws one layer into a painter whose transform maps device pixels onto the area.
     using LayerPainter = std::function<void(QPainter &)>;
 
-    // Lays `polygons` (LED space) out through `ledToDevice` over `area` (device pixels).
+    // Lays `polygons` (LED space) out through `ledToDevice` over `area` (device pixels); the
+    // pictures carry the device's pixel ratio.
     void prepare(const QList<QPolygonF> &polygons, const QTransform &ledToDevice,
-                 const QRect &area, bool antialias, const LayerPainter &under,
-                 const LayerPainter &over);
+                 const QRect &area, double devicePixelRatio, bool antialias,
+                 const LayerPainter &under, const LayerPainter &over);
     void invalidate() { m_prepared = false; }
     bool isPrepared() const { return m_prepared; }
 

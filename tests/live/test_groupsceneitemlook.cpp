@@ -101,9 +101,11 @@ QList<QColor> colours(qsizetype count, int shift)
     return list;
 }
 
-QImage canvas()
+QImage canvas(double pixelRatio)
 {
-    QImage image(480, 300, QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(480 * pixelRatio), int(300 * pixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(QColor(20, 30, 40));
     return image;
 }
@@ -115,6 +117,7 @@ struct Placement {
     double rotation = 0.0;
     double scale = 1.0;
     bool antialias = true;
+    double pixelRatio = 1.0;
 };
 
 QTransform placementTransform(const GroupSceneItem &item)
@@ -161,6 +164,9 @@ private slots:
             << Placement{QPointF(90, 50), 17, 0.75, true};
         QTest::addRow("strip of 10, no smoothing") << matrix(10, 1, 8, 10) << QRectF(0, 0, 400, 60)
                                                    << Placement{QPointF(40, 100), 0, 1, false};
+        QTest::addRow("40x25 matrix, two device pixels per pixel")
+            << matrix(40, 25, 8, 10) << QRectF(0, 0, 420, 260)
+            << Placement{QPointF(30, 20), 0, 1, true, 2.0};
         QTest::addRow("touching LEDs") << matrix(30, 20, 10, 10) << QRectF(0, 0, 400, 260)
                                        << Placement{QPointF(40, 20), 0, 1, true};
     }
@@ -181,7 +187,7 @@ private slots:
         item.setLedColors(colours(polygons.size(), 0));
         const QStyleOptionGraphicsItem option;
         const auto paintItem = [&] {
-            QImage actual = canvas();
+            QImage actual = canvas(placement.pixelRatio);
             QPainter p(&actual);
             p.setRenderHint(QPainter::Antialiasing, placement.antialias);
             p.setTransform(placementTransform(item));
@@ -194,7 +200,7 @@ private slots:
         item.setLedColors(shown);
         const QImage actual = paintItem();
 
-        QImage expected = canvas();
+        QImage expected = canvas(placement.pixelRatio);
         {
             QPainter p(&expected);
             p.setRenderHint(QPainter::Antialiasing, placement.antialias);
