@@ -7,6 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 #include <QMap>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -99,6 +100,7 @@ void GroupSceneItem::setLedColors(const QList<QColor> &colors)
     m_colors.resize(n);
     for (qsizetype i = 0; i < n; ++i)
         m_colors[i] = i < colors.size() ? colors.at(i) : QColor(0, 0, 0);
+    m_raster.markColorsChanged();
     update();
 }
 
@@ -124,12 +126,16 @@ void GroupSceneItem::sampleAt(const QImage &picture, const QList<QPointF> &centr
         const QPointF p = centres.at(i);
         if (p.x() >= frame.left() && p.x() <= frame.right() && p.y() >= frame.top()
             && p.y() <= frame.bottom()) {
-            m_colors[i] = image.pixelColor(nearestIndex((p.x() - frame.left()) * kx, image.width()),
-                                           nearestIndex((p.y() - frame.top()) * ky, image.height()));
+            const int x = nearestIndex((p.x() - frame.left()) * kx, image.width());
+            const int y = nearestIndex((p.y() - frame.top()) * ky, image.height());
+            const QRgb pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+            // Opaque pixels read directly; translucent ones as pixelColor unpremultiplies them.
+            m_colors[i] = qAlpha(pixel) == 255 ? QColor(pixel) : image.pixelColor(x, y);
         } else {
             m_colors[i] = QColor(0, 0, 0);
         }
     }
+    m_raster.markColorsChanged();
     update();
 }
 
@@ -138,11 +144,25 @@ void GroupSceneItem::updateLedColors(const QImage &picture, const QRectF &frameI
     if (picture.isNull() || m_polygons.isEmpty() || m_ledBounds.isNull()
         || frameInScene.width() <= kTiny || frameInScene.height() <= kTiny)
         return;
+    const QList<QPointF> &local = ledCentresInItem();
+    const QTransform toScene = sceneTransform();
     QList<QPointF> centres;
-    centres.reserve(m_polygons.size());
-    for (const QPolygonF &polygon : m_polygons)
-        centres.append(mapToScene(mapLedToGeometry(polygon.boundingRect().center())));
+    centres.reserve(local.size());
+    for (const QPointF &p : local)
+        centres.append(toScene.map(p));
     sampleAt(picture, centres, frameInScene);
+}
+
+const QList<QPointF> &GroupSceneItem::ledCentresInItem() const
+{
+    if (m_ledCentresGeometry != m_geometry || m_ledCentres.size() != m_polygons.size()) {
+        m_ledCentresGeometry = m_geometry;
+        m_ledCentres.clear();
+        m_ledCentres.reserve(m_polygons.size());
+        for (const QPolygonF &polygon : m_polygons)
+            m_ledCentres.append(mapLedToGeometry(polygon.boundingRect().center()));
+    }
+    return m_ledCentres;
 }
 
 void GroupSceneItem::updateLedColorsFromDesignFrame(const QImage &picture,
@@ -187,7 +207,16 @@ void GroupSceneItem::updateLedColors(const QImage &picture)
         return;
     updateLedColors(picture, frameRectFor(picture.size()));
     // The shown frame may have moved with its tile; keep the render thread's snapshot current.
-    refreshSampleGeometry();
+    // Everything else that moves the LEDs refreshes the snapshot itself.
+    const QRectF sampleFrame = frameRectFor(m_samplePictureSize);
+    const QTransform placed = sceneTransform();
+    if (!m_shownFrameKnown || sampleFrame != m_shownSampleFrame
+        || placed != m_shownSceneTransform) {
+        m_shownFrameKnown = true;
+        m_shownSampleFrame = sampleFrame;
+        m_shownSceneTransform = placed;
+        refreshSampleGeometry();
+    }
 }
 
 QTransform GroupSceneItem::designTransformToParent() const
@@ -407,10 +436,17 @@ QVariant GroupSceneItem::itemChange(GraphicsItemChange change, const QVariant &v
     return result;
 }
 
-void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+QTransform GroupSceneItem::ledToItemTransform() const
 {
-    painter->save();
-    const double s = getCombinedScale();
+    const QRectF b = m_outline.boundingRect();
+    const double sx = m_ledBounds.width() > kTiny ? b.width() / m_ledBounds.width() : 1.0;
+    const double sy = m_ledBounds.height() > kTiny ? b.height() / m_ledBounds.height() : 1.0;
+    return QTransform::fromTranslate(-m_ledBounds.left(), -m_ledBounds.top())
+           * QTransform::fromScale(sx, sy) * QTransform::fromTranslate(b.left(), b.top());
+}
+
+void GroupSceneItem::drawFrame(QPainter *painter, double s) const
+{
     QPen pen(Qt::white, 2.0 / s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
@@ -424,13 +460,82 @@ void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(corner, kRotateRadius / s, kRotateRadius / s);
     }
-    if (!m_polygons.isEmpty() && !m_ledBounds.isNull()) {
-        const QRectF b = m_outline.boundingRect();
-        const double sx = m_ledBounds.width() > kTiny ? b.width() / m_ledBounds.width() : 1.0;
-        const double sy = m_ledBounds.height() > kTiny ? b.height() / m_ledBounds.height() : 1.0;
-        painter->translate(b.topLeft());
-        painter->scale(sx, sy);
-        painter->translate(-m_ledBounds.topLeft());
+}
+
+void GroupSceneItem::drawLedOutlines(QPainter *painter, double penWidth) const
+{
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QColor(255, 255, 255, 125), penWidth));
+    for (const QPolygonF &polygon : m_polygons)
+        painter->drawPolygon(polygon);
+}
+
+bool GroupSceneItem::hasLedLayout() const
+{
+    return !m_polygons.isEmpty() && !m_ledBounds.isNull();
+}
+
+void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && paintFromRaster(painter))
+        return;
+    paintVectors(painter);
+}
+
+bool GroupSceneItem::paintFromRaster(QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    if (!device || !hasLedLayout())
+        return false;
+    // The combined transform maps onto device pixels (the pixel ratio included); the picture is
+    // drawn with that ratio under an identity transform, so its pixels land on device pixels.
+    const double dpr = std::max(1.0, device->devicePixelRatioF());
+    const QTransform itemToDevice = painter->combinedTransform();
+    if (!itemToDevice.isInvertible())
+        return false;
+    const QRect deviceRect(0, 0, int(std::ceil(device->width() * dpr)),
+                           int(std::ceil(device->height() * dpr)));
+    const QRect area = itemToDevice.mapRect(boundingRect()).toAlignedRect() & deviceRect;
+    if (area.isEmpty())
+        return true;
+    const double s = getCombinedScale();
+    const bool antialias = painter->testRenderHint(QPainter::Antialiasing);
+    const QTransform ledToItem = ledToItemTransform();
+    if (!m_raster.isPrepared() || m_rasterKey.itemToDevice != itemToDevice
+        || m_rasterKey.area != area || m_rasterKey.antialias != antialias
+        || m_rasterKey.scale != s || m_rasterKey.outline != m_outline) {
+        m_rasterKey = RasterKey{itemToDevice, area, antialias, s, m_outline};
+        // The outline pen is one pixel wide on the painter it is shown on, as drawn by vectors.
+        const QTransform world = ledToItem * painter->worldTransform();
+        double w = std::sqrt(world.m11() * world.m11() + world.m21() * world.m21());
+        if (w < kTiny)
+            w = 1.0;
+        m_raster.prepare(
+            m_polygons, ledToItem * itemToDevice, area, dpr, antialias,
+            [&](QPainter &p) {
+                p.setTransform(itemToDevice, true);
+                drawFrame(&p, s);
+            },
+            [&](QPainter &p) {
+                p.setTransform(ledToItem * itemToDevice, true);
+                drawLedOutlines(&p, 1.0 / w);
+            });
+    }
+    const QImage &picture = m_raster.picture(m_colors);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(m_raster.origin()) / dpr, picture);
+    painter->restore();
+    return true;
+}
+
+void GroupSceneItem::paintVectors(QPainter *painter) const
+{
+    painter->save();
+    drawFrame(painter, getCombinedScale());
+    if (hasLedLayout()) {
+        painter->setTransform(ledToItemTransform(), true);
         QMap<QRgb, QList<qsizetype>> byColour;
         for (qsizetype i = 0; i < m_polygons.size(); ++i)
             byColour[i < m_colors.size() ? m_colors.at(i).rgba() : qRgba(0, 0, 0, 255)].append(i);
@@ -444,10 +549,7 @@ void GroupSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
         double w = std::sqrt(world.m11() * world.m11() + world.m21() * world.m21());
         if (w < kTiny)
             w = 1.0;
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(QColor(255, 255, 255, 125), 1.0 / w));
-        for (const QPolygonF &polygon : m_polygons)
-            painter->drawPolygon(polygon);
+        drawLedOutlines(painter, 1.0 / w);
     }
     painter->restore();
 }

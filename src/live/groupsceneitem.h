@@ -6,6 +6,7 @@
 // through link(): a geometry snapshot and a queued colour hand-over.
 
 #include "engine/render/ledtargets.h"
+#include "live/ledoverlayraster.h"
 
 #include <QColor>
 #include <QCursor>
@@ -14,6 +15,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QSize>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -102,6 +104,25 @@ private:
     QPointF holdInside(const QRectF &sceneRect) const;
     void sampleAt(const QImage &picture, const QList<QPointF> &centres, const QRectF &frame);
     void rebuildOutline();
+    bool hasLedLayout() const;
+    // The LED centres in item coordinates for the current geometry.
+    const QList<QPointF> &ledCentresInItem() const;
+    QTransform ledToItemTransform() const;
+    void drawFrame(QPainter *painter, double s) const;
+    void drawLedOutlines(QPainter *painter, double penWidth) const;
+    // On a raster device the overlay is one prepared picture, coloured per update; false when
+    // it cannot be drawn that way. Other devices (printers, recorded pictures) get vectors.
+    bool paintFromRaster(QPainter *painter);
+    void paintVectors(QPainter *painter) const;
+
+    // What the prepared picture was laid out for.
+    struct RasterKey {
+        QTransform itemToDevice;
+        QRect area;
+        bool antialias = false;
+        double scale = 0.0;
+        QPolygonF outline;
+    };
 
     QList<QPolygonF> m_polygons;
     QRectF m_geometry{0, 0, 225, 138};
@@ -128,4 +149,12 @@ private:
     Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
     QSize m_samplePictureSize{450, 276};
     std::shared_ptr<GroupSceneItemLink> m_link;
+    mutable QList<QPointF> m_ledCentres;
+    mutable QRectF m_ledCentresGeometry;
+    // Where the shown frame and the item were at the last snapshot refresh from a shown frame.
+    bool m_shownFrameKnown = false;
+    QRectF m_shownSampleFrame;
+    QTransform m_shownSceneTransform;
+    LedOverlayRaster m_raster;
+    RasterKey m_rasterKey;
 };

@@ -30,4 +30,6 @@ private:
     mutable QMutex m_mutex;
     GroupSceneItem *m_item = nullptr; // touched only on the GUI thread
     ilo::LedSampleGeometry m_geometry;
+    QList<QColor> m_pending;        // the newest colours not yet handed over
+    bool m_handOverQueued = false;  // a hand-over to the GUI thread is on its way
 };

@@ -1,0 +1,147 @@
+#include "ledoverlayraster.h"
+
+#include <QColor>
+#include <QPainter>
+
+namespace {
+
+// a * b / 255 for each of the four 8-bit channels of a premultiplied pixel, b in 0..255.
+inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a)
+{
+    std::uint32_t t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Premultiplied source over destination.
+inline std::uint32_t over(std::uint32_t src, std::uint32_t dst)
+{
+    return src + byteMul(dst, 255 - (src >> 24));
+}
+
+QImage blankArea(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+void LedOverlayRaster::prepare(const QList<QPolygonF> &polygons, const QTransform &ledToDevice,
+                               const QRect &area, double devicePixelRatio, bool antialias,
+                               const LayerPainter &under, const LayerPainter &overLayer)
+{
+    m_area = area;
+    m_covered.clear();
+    m_over.clear();
+    m_prepared = true;
+    m_colorsChanged = true;
+    m_under = blankArea(area.size());
+    m_picture = QImage();
+    if (area.isEmpty())
+        return;
+    const QTransform toArea = QTransform::fromTranslate(-area.left(), -area.top());
+    {
+        QPainter p(&m_under);
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+        p.setTransform(toArea);
+        if (under)
+            under(p);
+    }
+
+    // Which LED owns each pixel (its index + 1 in the low 24 bits, drawn without smoothing, so
+    // every pixel holds exactly one LED), and how much of the pixel the LEDs cover together.
+    QImage owners(area.size(), QImage::Format_RGB32);
+    owners.fill(0);
+    QImage coverage = blankArea(area.size());
+    {
+        const QTransform t = ledToDevice * toArea;
+        QPainter ownerPainter(&owners);
+        ownerPainter.setRenderHint(QPainter::Antialiasing, false);
+        ownerPainter.setPen(Qt::NoPen);
+        ownerPainter.setTransform(t);
+        QPainter coverPainter(&coverage);
+        coverPainter.setRenderHint(QPainter::Antialiasing, antialias);
+        coverPainter.setPen(Qt::NoPen);
+        coverPainter.setBrush(Qt::white);
+        coverPainter.setTransform(t);
+        for (qsizetype i = 0; i < polygons.size() && i < 0xFFFFFE; ++i) {
+            ownerPainter.setBrush(QColor::fromRgb(QRgb(0xFF000000u | std::uint32_t(i + 1))));
+            ownerPainter.drawPolygon(polygons.at(i), Qt::OddEvenFill);
+            coverPainter.drawPolygon(polygons.at(i), Qt::OddEvenFill);
+        }
+    }
+    const int w = area.width();
+    const int h = area.height();
+    const auto ownerAt = [&](int x, int y) -> std::uint32_t {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return 0;
+        return reinterpret_cast<const QRgb *>(owners.constScanLine(y))[x] & 0xFFFFFFu;
+    };
+    for (int y = 0; y < h; ++y) {
+        const auto *cover = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = qAlpha(cover[x]);
+            if (!a)
+                continue;
+            // A smoothed edge pixel whose centre lies outside every LED takes its neighbour's.
+            std::uint32_t id = ownerAt(x, y);
+            if (!id)
+                id = ownerAt(x - 1, y);
+            if (!id)
+                id = ownerAt(x + 1, y);
+            if (!id)
+                id = ownerAt(x, y - 1);
+            if (!id)
+                id = ownerAt(x, y + 1);
+            if (!id)
+                continue;
+            m_covered.push_back({std::uint32_t(y * w + x), id - 1, a});
+        }
+    }
+
+    QImage top = blankArea(area.size());
+    {
+        QPainter p(&top);
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+        p.setTransform(toArea);
+        if (overLayer)
+            overLayer(p);
+    }
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(top.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (line[x])
+                m_over.push_back({std::uint32_t(y * w + x), line[x]});
+        }
+    }
+    m_under.setDevicePixelRatio(devicePixelRatio);
+}
+
+const QImage &LedOverlayRaster::picture(const QList<QColor> &colors)
+{
+    if (!m_colorsChanged && !m_picture.isNull())
+        return m_picture;
+    m_colorsChanged = false;
+    m_picture = m_under.copy();
+    if (m_picture.isNull())
+        return m_picture;
+    const std::uint32_t black = 0xFF000000u;
+    m_ledColours.resize(size_t(colors.size()));
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        m_ledColours[size_t(i)] = qPremultiply(colors.at(i).rgba());
+    auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
+    for (const Covered &c : m_covered) {
+        const std::uint32_t colour = c.led < m_ledColours.size() ? m_ledColours[c.led] : black;
+        const std::uint32_t src = c.coverage == 255 ? colour : byteMul(colour, c.coverage);
+        pixels[c.offset] = over(src, pixels[c.offset]);
+    }
+    for (const Over &o : m_over)
+        pixels[o.offset] = over(o.premultiplied, pixels[o.offset]);
+    return m_picture;
+}

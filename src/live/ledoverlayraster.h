@@ -1,0 +1,61 @@
+#pragma once
+
+// The picture of a group overlay in device pixels, prepared once per layout and coloured per
+// update without a painter: which LED covers each pixel (and by how much, for smooth edges) is
+// worked out when the layout or its transform changes, together with what lies under the LEDs
+// (frame and handles) and over them (the LED outlines). A colour update then only writes the
+// covered pixels, instead of filling and stroking one polygon per LED.
+
+#include <QImage>
+#include <QList>
+#include <QPolygonF>
+#include <QRect>
+#include <QTransform>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QColor;
+class QPainter;
+
+class LedOverlayRaster
+{
+public:
+    // Draws one layer into a painter whose transform maps device pixels onto the area.
+    using LayerPainter = std::function<void(QPainter &)>;
+
+    // Lays `polygons` (LED space) out through `ledToDevice` over `area` (device pixels); the
+    // pictures carry the device's pixel ratio.
+    void prepare(const QList<QPolygonF> &polygons, const QTransform &ledToDevice,
+                 const QRect &area, double devicePixelRatio, bool antialias,
+                 const LayerPainter &under, const LayerPainter &over);
+    void invalidate() { m_prepared = false; }
+    bool isPrepared() const { return m_prepared; }
+
+    // The area's picture with these colours (missing ones black); rebuilt only after
+    // markColorsChanged() or prepare().
+    const QImage &picture(const QList<QColor> &colors);
+    void markColorsChanged() { m_colorsChanged = true; }
+    QPoint origin() const { return m_area.topLeft(); }
+
+private:
+    struct Covered {
+        std::uint32_t offset; // pixel index in the area
+        std::uint32_t led;
+        std::uint32_t coverage; // 1..255
+    };
+    struct Over {
+        std::uint32_t offset;
+        std::uint32_t premultiplied;
+    };
+
+    QRect m_area;
+    QImage m_under;
+    QImage m_picture;
+    std::vector<Covered> m_covered;
+    std::vector<Over> m_over;
+    std::vector<std::uint32_t> m_ledColours;
+    bool m_prepared = false;
+    bool m_colorsChanged = true;
+};
