@@ -668,6 +668,13 @@ private:
     // mainwindow_simulation.cpp
     void initializeSimulation();
     void createSimulationWindow(bool legacy);
+    // A clip records only while the render thread answers its grants: start it when it is
+    // stopped (no animation) and let it run when parked (patch editor); recordingEnded puts
+    // the thread back as the rest of the program wants it.
+    void keepRenderingForRecording();
+    void restoreRenderingAfterRecording();
+    bool m_renderStartedForRecording = false;
+    bool m_renderParkedBeforeRecording = false;
     std::unique_ptr<SimulationFeed> m_simulationFeed;
     AbstractSimulationWindow *m_simulationWindow = nullptr;
     // Software 3D view (mainwindow_3d.cpp).

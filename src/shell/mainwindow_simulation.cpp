@@ -5,6 +5,7 @@
 
 #include "engine/render/framerendererthread.h"
 #include "live/facedirectionbutton.h"
+#include "patcheditor/patchwindow.h"
 #include "live/scenecarouselview.h"
 #include "shell/language/languagemanager.h"
 #include "live/videosceneitem.h"
@@ -15,6 +16,8 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 
@@ -58,22 +61,54 @@ void MainWindow::createSimulationWindow(bool legacy)
         window->setLanguageCodeProvider([] { return LanguageManager::instance()->currentCode(); });
         m_simulationWindow = window;
     }
-    connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, &QWidget::hide);
+    connect(m_simulationWindow, &AbstractSimulationWindow::recordingStarted, this, [this]() {
+        hide();
+        keepRenderingForRecording();
+    });
     connect(m_simulationWindow, &AbstractSimulationWindow::recordingFinished, this, [this]() {
         show();
-        if (m_renderThread) {
-            {
-                QMutexLocker lock(&m_core.exportMutex);
-                m_core.exportLockStep = false;
-                m_core.exportCondition.wakeAll();
-            }
-            m_renderThread->Continue();
-        }
+        restoreRenderingAfterRecording();
         if (m_carousel)
             m_carousel->viewport()->update();
     });
     connect(m_simulationWindow, &AbstractSimulationWindow::switchVersionRequested, this,
             &MainWindow::onSimulationVersionSwitchRequested);
+}
+
+void MainWindow::keepRenderingForRecording()
+{
+    if (!m_renderThread)
+        return;
+    if (m_renderThread->isRunning() && m_renderStopRequested)
+        m_renderThread->wait(5000);
+    if (!m_renderThread->isRunning()) {
+        m_renderStopRequested = false;
+        m_renderStartedForRecording = true;
+        m_renderThread->start(QThread::InheritPriority);
+    }
+    if (m_renderThread->isPaused()) {
+        m_renderParkedBeforeRecording = true;
+        m_renderThread->Continue();
+    }
+}
+
+void MainWindow::restoreRenderingAfterRecording()
+{
+    if (!m_renderThread)
+        return;
+    {
+        QMutexLocker lock(&m_core.exportMutex);
+        m_core.exportLockStep = false;
+        m_core.exportCondition.wakeAll();
+    }
+    m_renderThread->Continue();
+    // Started for the clip: it stops again when nothing animates. Parked by the patch editor:
+    // parked again while the editor is open.
+    if (std::exchange(m_renderStartedForRecording, false))
+        startOrStopRenderThread();
+    if (std::exchange(m_renderParkedBeforeRecording, false) && m_patchWindow
+        && m_patchWindow->isVisible())
+        pauseRendererForPatchEditor();
 }
 
 void MainWindow::onSimulationVersionSwitchRequested(bool legacy)

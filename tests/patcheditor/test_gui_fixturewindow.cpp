@@ -46,6 +46,42 @@ private slots:
         m_tree.reset();
     }
 
+    // The form's number fields as the shown window has them: range, first value and step.
+    void numberFieldRangesAndDefaults_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        const auto row = [](const char *name, int minimum, int maximum, int value) {
+            QTest::newRow(name) << QString::fromLatin1(name) << minimum << maximum << value;
+        };
+        row("sbox_CountX", 1, 1000000, 1);
+        row("sbox_CountY", 1, 1000000, 1);
+        row("sbox_CountZ", 1, 100000, 1);
+        row("sbox_OffsetX", 0, 100000, 0);
+        row("sbox_OffsetY", 0, 100000, 0);
+        row("sbox_OffsetZ", 0, 1000000, 0);
+        row("sbox_StartDistZ", 0, 1000000, 0);
+        row("sbox_CStartAdd", 0, 4096, 0);
+        row("sbox_Radius", 0, 1000000, 50); // the form's 1; a rectangle lets it go to 0
+        row("sbox_StartAngle", 1, 359, 1);
+        row("sbox_EndAngle", 1, 359, 180);
+    }
+    void numberFieldRangesAndDefaults()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        auto *box = namedChild<QSpinBox>(*m_window, name.toLatin1().constData());
+        QVERIFY(box);
+        QCOMPARE(box->minimum(), minimum);
+        QCOMPARE(box->maximum(), maximum);
+        QCOMPARE(box->value(), value);
+        QCOMPARE(box->singleStep(), 1);
+    }
+
     void checksRunInOrder_data()
     {
         QTest::addColumn<QString>("setup");

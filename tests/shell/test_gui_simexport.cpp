@@ -125,7 +125,8 @@ private:
 
     // A main window with three patched LEDs, its simulation window open and the render thread
     // running freely; with `hooks`, group 0 plays one preset through them.
-    AbstractSimulationWindow *openSimulation(bool legacy, const ilo::RenderHooks *hooks = nullptr)
+    AbstractSimulationWindow *openSimulation(bool legacy, const ilo::RenderHooks *hooks = nullptr,
+                                             bool startRenderer = true)
     {
         QSettings(QStringLiteral("Halvora"), QStringLiteral("HalvoraILO"))
             .setValue(QStringLiteral("simulation/useLegacyRenderer"), false);
@@ -181,7 +182,8 @@ private:
             core.selectedGroupIndex = 0; // not "All Groups", which the new patch selects
             window->renderThread()->setHooks(*hooks);
         }
-        window->renderThread()->start();
+        if (startRenderer)
+            window->renderThread()->start();
         return sim;
     }
 
@@ -351,6 +353,52 @@ private slots:
         QVERIFY2(qAbs(video - 1.0) < 0.05, qPrintable(QString::number(video)));
         QVERIFY2(audio > 0.5 && audio <= video + 0.1, qPrintable(QString::number(audio)));
         verifyRunsFreely();
+    }
+
+    // With both main windows hidden the clip still gets its frames when the render thread was
+    // stopped (nothing animates) or parked by the open patch editor; afterwards the thread is
+    // back as it was.
+    void recordsWithTheRendererStoppedOrParked_data()
+    {
+        QTest::addColumn<bool>("parked");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("parked by the patch editor") << true;
+    }
+
+    void recordsWithTheRendererStoppedOrParked()
+    {
+        QFETCH(bool, parked);
+        AbstractSimulationWindow *sim = openSimulation(false, nullptr, false);
+        QVERIFY(sim);
+        FrameRendererThread *renderer = window->renderThread();
+        QVERIFY(!renderer->isRunning());
+        if (parked) {
+            window->patchWindow()->show();
+            renderer->start();
+            renderer->Pause();
+            QTRY_VERIFY(renderer->isPaused());
+        }
+        recordActionOf(sim)->trigger();
+        SimulationExportSession *session = sessionOf(sim);
+        setSize(session, 320, 180);
+        QTest::mouseClick(session->dialog()->recordClipButton(), Qt::LeftButton);
+        QVERIFY(session->clipRecording());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!sim->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!session->clipRecording(), 60000);
+        QCOMPARE(session->clipFrameCount(), 30);
+        QVERIFY(!lockStepOn(window->core()));
+        if (parked)
+            QVERIFY(renderer->isPaused());
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!renderer->isRunning(), 10000);
+        seam.questionAnswer = ilo::DialogSeam::Yes;
+        QTest::mouseClick(session->dialog()->cancelAbortButton(), Qt::LeftButton);
+        QVERIFY(!session->sessionActive());
+        if (parked) {
+            window->patchWindow()->hide();
+            renderer->Continue();
+        }
     }
 
     void missingMusicStartsNothing()
