@@ -24,6 +24,14 @@
 #define ILO_HAVE_VECTOR_CLONES 0
 #endif
 
+// A per-pixel function that row functions call: always inlined, so that a row compiles to one
+// loop in each version of its row function (Clang flattens runVectorClones one call deep only).
+#if defined(__GNUC__) || defined(__clang__)
+#define ILO_PIXEL_INLINE inline __attribute__((always_inline))
+#else
+#define ILO_PIXEL_INLINE inline
+#endif
+
 namespace ilo::fastmath {
 
 inline constexpr double kTwoPi = 6.283185307179586;

@@ -51,7 +51,7 @@ inline KaleidoFrame kaleidoFrame(double frequency, int symmetry, double amplitud
             levelGain(amplitude, ft)};
 }
 
-inline float kaleidoValue(const KaleidoFrame &f, float x, float y)
+ILO_PIXEL_INLINE float kaleidoValue(const KaleidoFrame &f, float x, float y)
 {
     const float a = std::fabs(x);
     const float b = std::fabs(y);
@@ -82,7 +82,7 @@ inline VortexFrame vortexFrame(double frequency, double amplitude, const FieldTi
             9.0 * frequency * ft.t / kTwoPi, levelGain(amplitude, ft)};
 }
 
-inline float vortexValue(const VortexFrame &f, float x, float y)
+ILO_PIXEL_INLINE float vortexValue(const VortexFrame &f, float x, float y)
 {
     constexpr double kMagic = 6755399441055744.0; // 1.5 × 2^52
     const double rd = std::sqrt(double(x) * double(x) + double(y) * double(y)) + 0.001;
@@ -108,7 +108,7 @@ inline RadarFrame radarFrame(double frequency, double amplitude, const FieldTime
             levelGain(amplitude, ft)};
 }
 
-inline float radarValue(const RadarFrame &f, float x, float y)
+ILO_PIXEL_INLINE float radarValue(const RadarFrame &f, float x, float y)
 {
     constexpr float kPi = 3.141592653589793f;
     float delta = std::fabs(atan2Fast(y, x) - f.beam);
@@ -131,7 +131,7 @@ inline SpiralRoseFrame spiralRoseFrame(double wavelength, double radial, double 
             turnsOf(ft.phase - ft.t), float(ft.gain * 0.5 * amplitude)};
 }
 
-inline float spiralRoseValue(const SpiralRoseFrame &f, float x, float y)
+ILO_PIXEL_INLINE float spiralRoseValue(const SpiralRoseFrame &f, float x, float y)
 {
     const float s = sinTurns(f.radialTurns * std::sqrt(x * x + y * y)
                              - f.angleTurns * atan2Fast(y, x) + f.phase);
@@ -150,7 +150,7 @@ inline RadialFrame radialFrame(double frequency, double amplitude, const FieldTi
     return {float(2.0 * frequency), turnsOf(-3.0 * ft.t + ft.phase), levelGain(amplitude, ft)};
 }
 
-inline float radialValue(const RadialFrame &f, float x, float y)
+ILO_PIXEL_INLINE float radialValue(const RadialFrame &f, float x, float y)
 {
     return f.gain * (0.5f + 0.5f * sinTurns(f.ringTurns * std::sqrt(x * x + y * y) + f.phase));
 }
@@ -170,7 +170,7 @@ inline PlaneWaveFrame planeWaveFrame(double waveAngle, double frequency, double 
             turnsOf(-2.5 * ft.t + ft.phase), levelGain(amplitude, ft)};
 }
 
-inline float planeWaveValue(const PlaneWaveFrame &f, float x, float y)
+ILO_PIXEL_INLINE float planeWaveValue(const PlaneWaveFrame &f, float x, float y)
 {
     const float rowPart = f.down * y + f.phase;
     return f.gain * (0.5f + 0.5f * sinTurns(f.across * x + rowPart));
@@ -189,7 +189,7 @@ inline HeartbeatFrame heartbeatFrame(double frequency, double amplitude, const F
     return {float(1.5 * beat), float(ft.gain * amplitude * (1.0 - beat))};
 }
 
-inline float heartbeatValue(const HeartbeatFrame &f, float x, float y)
+ILO_PIXEL_INLINE float heartbeatValue(const HeartbeatFrame &f, float x, float y)
 {
     const float d = std::sqrt(x * x + y * y) - f.ringRadius;
     return f.gain * expFast(-(d * d) * 10.0f);
@@ -218,7 +218,7 @@ inline RippleFrame rippleFrame(double frequency, double amplitude, const FieldTi
     return f;
 }
 
-inline float rippleValue(const RippleFrame &f, float x, float y)
+ILO_PIXEL_INLINE float rippleValue(const RippleFrame &f, float x, float y)
 {
     float sum = 0.0f;
     for (int k = 0; k < 3; ++k) {
@@ -233,7 +233,7 @@ inline float rippleValue(const RippleFrame &f, float x, float y)
 // ---- DNA ---------------------------------------------------------------------------------------
 
 // The glow of the two strands at heights d1 and d2 from them.
-inline float dnaValue(float d1, float d2, float inverseThickness, float gain)
+ILO_PIXEL_INLINE float dnaValue(float d1, float d2, float inverseThickness, float gain)
 {
     return gain * (expFast(-(d1 * d1) * inverseThickness) + expFast(-(d2 * d2) * inverseThickness));
 }
@@ -257,7 +257,7 @@ inline ShockWaveFrame shockWaveFrame(double frequency, double amplitude, const F
             levelGain(amplitude, ft)};
 }
 
-inline float shockWaveValue(const ShockWaveFrame &f, float x, float y)
+ILO_PIXEL_INLINE float shockWaveValue(const ShockWaveFrame &f, float x, float y)
 {
     const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
     const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
@@ -282,7 +282,7 @@ inline PerlinFrame perlinFrame(double frequency, double amplitude, const FieldTi
 }
 
 // The value from the column wave w1, the row wave w2 and the mixed wave at (x, y).
-inline float perlinValue(const PerlinFrame &f, float w1, float w2, float x, float y)
+ILO_PIXEL_INLINE float perlinValue(const PerlinFrame &f, float w1, float w2, float x, float y)
 {
     const float w3 = sinTurns(f.mixTurns * (x + y) + f.mixPhase);
     return f.gain * (0.5f + 0.165f * (w1 + w2 + w3));
@@ -310,7 +310,7 @@ inline CrystallizeFrame crystallizeFrame(double frequency, double amplitude, con
 }
 
 // The value from the squared distances of the nearest and the next seed.
-inline float crystallizeValue(const CrystallizeFrame &f, float nearest2, float second2)
+ILO_PIXEL_INLINE float crystallizeValue(const CrystallizeFrame &f, float nearest2, float second2)
 {
     const float f1 = std::sqrt(nearest2);
     const float f2 = std::sqrt(second2);
@@ -354,7 +354,7 @@ inline float plexusNodeExponent(float dx, float dy2)
 }
 
 // A link's glow times its pulse and 0.8 at offset (rx, ry) from its start.
-inline float plexusLinkValue(const PlexusLink &l, float rx, float ry, float pulseTurns,
+ILO_PIXEL_INLINE float plexusLinkValue(const PlexusLink &l, float rx, float ry, float pulseTurns,
                              float pulsePhase)
 {
     float s = (rx * l.dx + ry * l.dy) * l.inverseLength2;
@@ -367,7 +367,7 @@ inline float plexusLinkValue(const PlexusLink &l, float rx, float ry, float puls
 }
 
 // The value from the brightest glow, with the frame's hum.
-inline float plexusValue(float brightest, float hum, float gain)
+ILO_PIXEL_INLINE float plexusValue(float brightest, float hum, float gain)
 {
     return unitClamp((brightest + hum) * gain);
 }
