@@ -92,6 +92,12 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
         {ui->btn_selectPatch, tr("Zoom to a Drawn Rectangle")},
         {ui->btn_DistributeH, tr("Distribute Horizontally")},
         {ui->btn_DistributeV, tr("Distribute Vertically")},
+        {ui->btn_FixLayersUp, tr("Move the Fixture Layer Up")},
+        {ui->btn_FixLayersDown, tr("Move the Fixture Layer Down")},
+        {ui->btn_Open, tr("Open Patch")},
+        {ui->btn_Save, tr("Save Patch")},
+        {ui->btn_SaveAs, tr("Save Patch As")},
+        {ui->btn_Open_2, tr("New Patch")},
     };
     for (const auto &[button, tip] : buttonTips)
         if (button->toolTip().isEmpty())

@@ -195,7 +195,7 @@ private slots:
 void TestPlaylistFiles::formConnectsWithoutWarnings()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
-    Editor e;
+    Editor e(false);
     QVERIFY(e.window);
 }
 

@@ -29,7 +29,8 @@ const QMap<QString, QStringList> kFamilies = {
 QMap<QString, QStringList> iconReferences()
 {
     // Inside quotes, a tag or url(...): names may hold spaces.
-    static const QRegularExpression reference(QStringLiteral(R"((?<=["'>(])(:/icons/[^"'<>)\n]*))"));
+    static const QRegularExpression reference(
+        QStringLiteral("(?<=[\"'>(])(:/icons/[^\"'<>)\\n]*)"));
     QMap<QString, QStringList> found;
     const QDir sources(QStringLiteral(ILO_SOURCE_DIR "/src"));
     QDirIterator it(sources.path(), {"*.ui", "*.cpp", "*.h"}, QDir::Files,

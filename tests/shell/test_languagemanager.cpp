@@ -46,8 +46,8 @@ private slots:
     {
         const QList<LanguageManager::Language> languages = LanguageManager::available();
         QCOMPARE(languages.size(), 5);
-        const QStringList rows = {"en|English|English", QString::fromUtf8("es|Español|Spanish"),
-                                  "de|Deutsch|German", QString::fromUtf8("ja|日本語|Japanese"),
+        const QStringList rows = {"en|English|English", QString::fromUtf8("es|Español|Spanish"), "de|Deutsch|German",
+                                  QString::fromUtf8("ja|日本語|Japanese"),
                                   QString::fromUtf8("tr|Türkçe|Turkish")};
         for (int i = 0; i < languages.size(); ++i) {
             const LanguageManager::Language &l = languages[i];
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(":/translations/halvora_%1.qm").arg(code)));
         // Texts of several windows are in each catalogue, so a translator finds them to fill.
         const QList<QPair<const char *, const char *>> samples = {
-            {"AboutWindow", "Version: v%1rv%2"},
+            {"AboutWindow", "Open Web Page"},
             {"OpenWindow", "version: %1"},
             {"ReleaseNoteWindow", "Release Notes: v%1"},
             {"OptionsWindow", "Patch AutoSave"},

@@ -394,6 +394,7 @@ bool OpenWindow::offerToCreateFolder(const QString &folder)
 
 void OpenWindow::on_btn_Create_clicked()
 {
+    clearFieldErrors();
     const QString name = ui->txt_ProjectName->text().trimmed();
     const QString folder = ui->txt_Directory->text().trimmed();
     const auto error = RecentProjects::checkNewProject(name, folder);
@@ -403,6 +404,7 @@ void OpenWindow::on_btn_Create_clicked()
     }
     if (error == RecentProjects::NewProjectError::FolderNotFound) {
         if (!offerToCreateFolder(folder)) {
+            // Declined (a failed creation has said so already).
             if (m_formError->isHidden())
                 setFieldError(ui->txt_Directory, RecentProjects::errorText(error));
             return;
