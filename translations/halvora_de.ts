@@ -653,7 +653,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Multiple Addition</source>
-        <translation>Mehrfach hinzufügen</translation>
+        <translation>Mehrere hinzufügen</translation>
     </message>
     <message>
         <source>Universe</source>
@@ -1132,7 +1132,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Add and Close</source>
-        <translation>Hinzufügen und schließen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2444,7 +2444,7 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     </message>
     <message>
         <source>Add to List</source>
-        <translation>Zur Liste hinzufügen</translation>
+        <translation>Zur Liste</translation>
     </message>
     <message>
         <source>Save </source>
@@ -3974,7 +3974,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
@@ -3994,7 +3994,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Speichern unter</translation>
+        <translation>Sichern unter</translation>
     </message>
     <message>
         <source>New</source>
@@ -5609,8 +5609,8 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Clr 
 All</source>
-        <translation>Alle
-löschen</translation>
+        <translation>Alles
+leeren</translation>
     </message>
     <message>
         <source>R:</source>

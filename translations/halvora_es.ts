@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation>Grabación compatible con sincronía TOV6S (por cable)</translation>
+        <translation>Grabación con sincronía TOV6S (por cable)</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
@@ -904,7 +904,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Enable Test Mode</source>
-        <translation>Activar modo de prueba</translation>
+        <translation>Modo de prueba</translation>
     </message>
     <message>
         <source>Color Channel</source>
@@ -1028,7 +1028,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Count X:</source>
-        <translation>Cantidad X:</translation>
+        <translation>Cant. X:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
@@ -1044,15 +1044,15 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Offset X:</source>
-        <translation>Desplazamiento X:</translation>
+        <translation>Despl. X:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation>Desplazamiento Y:</translation>
+        <translation>Despl. Y:</translation>
     </message>
     <message>
         <source>Offset Z:</source>
-        <translation>Desplazamiento Z:</translation>
+        <translation>Despl. Z:</translation>
     </message>
     <message>
         <source>Start Distance of Z:</source>
@@ -3719,7 +3719,7 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>Device:</source>
-        <translation>Dispositivo:</translation>
+        <translation>Equipo:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3888,7 +3888,7 @@ QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
     </message>
     <message>
         <source>Text Content:</source>
-        <translation>Contenido de texto:</translation>
+        <translation>Contenido:</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -3958,7 +3958,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
-        <translation>Capas Z (profundidad)</translation>
+        <translation>Capas Z (prof.)</translation>
     </message>
     <message>
         <source>Fixture Layers</source>
@@ -5191,7 +5191,7 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Playlist List</source>
-        <translation>Listas de reproducción</translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source>Animation List</source>
@@ -5556,7 +5556,7 @@ Se descargan automáticamente tras una actualización.</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation>Espacio de color</translation>
+        <translation>Esp. de color</translation>
     </message>
     <message>
         <source>CMY</source>
@@ -5712,7 +5712,7 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>State</source>
-        <translation>Estado / provincia</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>City</source>
@@ -5780,7 +5780,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation>Fecha de inicio</translation>
+        <translation>Fecha inicio</translation>
     </message>
     <message>
         <source>End Date</source>
@@ -5924,7 +5924,7 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Start Time</source>
-        <translation>Hora de inicio</translation>
+        <translation>Hora inicio</translation>
     </message>
     <message>
         <source>End Time</source>
@@ -6005,7 +6005,7 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     </message>
     <message>
         <source>Scheduling Name:</source>
-        <translation>Nombre de la programación:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
@@ -6023,7 +6023,7 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     </message>
     <message>
         <source>Scheduling Priority:</source>
-        <translation>Prioridad de la programación:</translation>
+        <translation>Prioridad:</translation>
     </message>
     <message>
         <source>QScrollArea { border: 2px solid gray; border-radius: 4px; }
@@ -6049,7 +6049,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Lista de reproducción</translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
@@ -6089,7 +6089,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation>Vista previa de la lista</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6743,7 +6743,7 @@ de audio</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation>N.º de puerto:</translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>

@@ -892,7 +892,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Bind Index</source>
-        <translation>バインドインデックス</translation>
+        <translation>バインド番号</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1296,7 +1296,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Kinetic Channel</source>
-        <translation>キネティックチャンネル</translation>
+        <translation>キネティック ch</translation>
     </message>
     <message>
         <source>7</source>
@@ -3994,7 +3994,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名保存</translation>
     </message>
     <message>
         <source>New</source>
@@ -5191,7 +5191,7 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Playlist List</source>
-        <translation>プレイリスト一覧</translation>
+        <translation>リスト一覧</translation>
     </message>
     <message>
         <source>Animation List</source>
@@ -6089,7 +6089,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation>プレイリストプレビュー</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6743,7 +6743,7 @@ Connection</source>
     </message>
     <message>
         <source>Port No:</source>
-        <translation>ポート番号:</translation>
+        <translation>ポート:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>

@@ -904,7 +904,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Enable Test Mode</source>
-        <translation>Test Modunu Etkinleştir</translation>
+        <translation>Test Modu</translation>
     </message>
     <message>
         <source>Color Channel</source>
@@ -3958,7 +3958,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
-        <translation>Z Katmanları (Derinlik)</translation>
+        <translation>Z Katmanı (Derinlik)</translation>
     </message>
     <message>
         <source>Fixture Layers</source>
@@ -5191,7 +5191,7 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Playlist List</source>
-        <translation>Oynatma Listeleri</translation>
+        <translation>Listeler</translation>
     </message>
     <message>
         <source>Animation List</source>
@@ -5609,8 +5609,8 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
     <message>
         <source>Clr 
 All</source>
-        <translation>Tümünü
-Temizle</translation>
+        <translation>Tümü
+Sil</translation>
     </message>
     <message>
         <source>R:</source>
@@ -5780,7 +5780,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation>Başlangıç Tarihi</translation>
+        <translation>Başl. Tarihi</translation>
     </message>
     <message>
         <source>End Date</source>
@@ -5924,7 +5924,7 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Start Time</source>
-        <translation>Başlangıç Saati</translation>
+        <translation>Başl. Saati</translation>
     </message>
     <message>
         <source>End Time</source>
@@ -6089,7 +6089,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation>Oynatma Listesi Önizleme</translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Delete</source>
