@@ -4,10 +4,6 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <source>Version: v%1rv%2</source>
-        <translation>Version: v%1rv%2</translation>
-    </message>
-    <message>
         <source>Halvora ILO About </source>
         <translation>Über Halvora ILO </translation>
     </message>
@@ -44,28 +40,12 @@
         <translation>34906 Pendik / Istanbul</translation>
     </message>
     <message>
-        <source>Tel: +90 216 000 00 00</source>
-        <translation>Tel.: +90 216 000 00 00</translation>
-    </message>
-    <message>
-        <source>Fax: +90 216 000 00 01</source>
-        <translation>Fax: +90 216 000 00 01</translation>
-    </message>
-    <message>
         <source>Support: support@halvora.example</source>
         <translation>Support: support@halvora.example</translation>
     </message>
     <message>
         <source>Germany</source>
         <translation>Deutschland</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0000</source>
-        <translation>Tel.: +49 30 0000 0000</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0001</source>
-        <translation>Tel.: +49 30 0000 0001</translation>
     </message>
     <message>
         <source>Lichtstrasse 7</source>
@@ -86,6 +66,10 @@
     <message>
         <source>Halvora Lighting Systems</source>
         <translation>Halvora Lighting Systems</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +463,10 @@
         <source>4096 Channel Mode</source>
         <translation>4096-Kanal-Modus</translation>
     </message>
+    <message>
+        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
+        <translation>Bei mehr als einer Gruppe hebt die Aufnahme nach Perioden die Synchronisation zwischen den Gruppen auf</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -541,6 +529,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>AutoShiftDialog</name>
+    <message>
+        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
+        <translation>Bei mehr als einer Gruppe hebt die Einheit Periode die Synchronisation zwischen den Gruppen auf</translation>
     </message>
 </context>
 <context>
@@ -658,11 +653,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Multiple Addition</source>
-        <translation>Mehrfach hinzufügen</translation>
-    </message>
-    <message>
-        <source>Sinlge Universe</source>
-        <translation>Einzelnes Universe</translation>
+        <translation>Mehrere hinzufügen</translation>
     </message>
     <message>
         <source>Universe</source>
@@ -704,6 +695,18 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Add and Close</source>
         <translation>Hinzufügen und schließen</translation>
     </message>
+    <message>
+        <source>Single Universe</source>
+        <translation>Einzelnes Universe</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>Port-Nr.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -730,10 +733,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Select Lenght</source>
-        <translation>Länge wählen</translation>
     </message>
     <message>
         <source>512</source>
@@ -910,6 +909,14 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Color Channel</source>
         <translation>Farbkanal</translation>
+    </message>
+    <message>
+        <source>Select Length</source>
+        <translation>Länge wählen</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1132,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Add and Close</source>
-        <translation>Hinzufügen und schließen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1150,10 +1157,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Update</source>
         <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Laoyut</source>
-        <translation>Layout</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -1403,6 +1406,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>16 bit</source>
         <translation>16 Bit</translation>
     </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1538,14 +1545,6 @@ Die Installation wurde abgebrochen; es wurde nichts geändert.</translation>
 %2</source>
         <translation>Nicht genug freier Speicherplatz. Benötigt werden etwa %1 GB auf:
 %2</translation>
-    </message>
-    <message>
-        <source>AI service not set up.
-
-No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</source>
-        <translation>KI-Dienst nicht eingerichtet.
-
-Für den KI-Dienst ist kein Download-Server eingestellt (Einstellung „%1“), daher kann er weder installiert noch aktualisiert werden.</translation>
     </message>
     <message>
         <source>The download did not start.
@@ -1744,6 +1743,22 @@ IloAIService.exe läuft möglicherweise noch. Beenden Sie ihn (oder starten Sie 
     <message>
         <source>AI service installed.</source>
         <translation>KI-Dienst installiert.</translation>
+    </message>
+    <message>
+        <source>AI service not set up.
+
+No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.
+
+To set one up, close the program and enter the server's address in the settings file
+%2
+as the key "%3" in the section [%4]. A service already installed on this computer is used instead when the program is started with the environment variable ILOAI_SERVICE_EXE naming its program.</source>
+        <translation>KI-Dienst nicht eingerichtet.
+
+Für den KI-Dienst ist kein Download-Server eingestellt (Einstellung "%1"), daher kann er weder installiert noch aktualisiert werden.
+
+Um einen einzurichten, schließen Sie das Programm und tragen Sie die Adresse des Servers in die Einstellungsdatei
+%2
+als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer installierter Dienst wird stattdessen verwendet, wenn das Programm mit der Umgebungsvariablen ILOAI_SERVICE_EXE gestartet wird, die sein Programm nennt.</translation>
     </message>
 </context>
 <context>
@@ -2379,6 +2394,41 @@ IloAIService.exe läuft möglicherweise noch. Beenden Sie ihn (oder starten Sie 
     </message>
 </context>
 <context>
+    <name>LegacyPatchConverter</name>
+    <message>
+        <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
+        <translation>Szenenobjekt mit ungültigem Index gespeichert (Gruppe %1, Fixture %2); übersprungen.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 has more than one scene item; the first one was used.</source>
+        <translation>Gruppe %1 / Fixture %2 hat mehr als ein Szenenobjekt; das erste wurde verwendet.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") holds no Corvane; not converted.</source>
+        <translation>Gruppe %1 / Fixture %2 ("%3") enthält kein Corvane; nicht konvertiert.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has no scene item; a default frame was made in the top left corner of the scene so that its pixels are kept. Place it where it belongs.</source>
+        <translation>Gruppe %1 / Fixture %2 ("%3") hat kein Szenenobjekt; damit seine Pixel erhalten bleiben, wurde oben links in der Szene ein Standardrahmen angelegt. Platzieren Sie ihn an der richtigen Stelle.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has %4 Z layers and was split into %5 parts; check the part boundaries of fixtures with depth.</source>
+        <translation>Gruppe %1 / Fixture %2 ("%3") hat %4 Z-Ebenen und wurde in %5 Teile aufgeteilt; prüfen Sie die Teilgrenzen von Fixtures mit Tiefe.</translation>
+    </message>
+    <message>
+        <source>Scene item (group %1 / fixture %2) matches no fixture; skipped.</source>
+        <translation>Szenenobjekt (Gruppe %1 / Fixture %2) passt zu keinem Fixture; übersprungen.</translation>
+    </message>
+    <message>
+        <source>Pixel count not kept: source %1 LEDs / %2 kinetics, result %3 LEDs / %4 kinetics.</source>
+        <translation>Pixelanzahl nicht erhalten: Quelle %1 LEDs / %2 Kinetik, Ergebnis %3 LEDs / %4 Kinetik.</translation>
+    </message>
+    <message>
+        <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
+        <translation>corePatchData ist kein Array; die Datei ist beschädigt oder keine Patch-Datei.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>(◕‿◕) Halvora Ilo - V2.1 (beta)</source>
@@ -2394,7 +2444,7 @@ IloAIService.exe läuft möglicherweise noch. Beenden Sie ihn (oder starten Sie 
     </message>
     <message>
         <source>Add to List</source>
-        <translation>Zur Liste hinzufügen</translation>
+        <translation>Zur Liste</translation>
     </message>
     <message>
         <source>Save </source>
@@ -2649,20 +2699,6 @@ Bereits geöffnete Fenster behalten ihren Text, bis sie neu geöffnet werden; st
         <translation>Live Screen</translation>
     </message>
     <message>
-        <source>Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</source>
-        <translation>Live-Screen-Übertragung läuft
-Zum Beenden klicken (das rote Quadrat im Rahmen beendet sie ebenfalls).</translation>
-    </message>
-    <message>
-        <source>Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</source>
-        <translation>Live Screen
-Öffnet einen grünen Rahmen auf dem Bildschirm und spiegelt dessen Inhalt
-live auf das linke Feld der gewählten Szene.</translation>
-    </message>
-    <message>
         <source>Stop Live Screen</source>
         <translation>Live Screen beenden</translation>
     </message>
@@ -2816,6 +2852,50 @@ live auf das linke Feld der gewählten Szene.</translation>
         <source>Failed to open .hproj</source>
         <translation>.hproj konnte nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Period Planner</source>
+        <translation>Periodenplaner</translation>
+    </message>
+    <message>
+        <source>Live Screen is on
+Click to stop it (the red square in the frame stops it too).</source>
+        <translation>Live Screen ist an
+Zum Beenden klicken (das rote Quadrat im Rahmen beendet es ebenfalls).</translation>
+    </message>
+    <message>
+        <source>Live Screen
+Opens a green frame on the screen and mirrors its inside live
+into the left panel of the selected scene.</source>
+        <translation>Live Screen
+Öffnet einen grünen Rahmen auf dem Bildschirm und spiegelt seinen Inhalt live
+in das linke Feld der ausgewählten Szene.</translation>
+    </message>
+    <message>
+        <source>The patch editor is still loading a patch; nothing was changed. Please try again when it has finished.</source>
+        <translation>Der Patch-Editor lädt noch einen Patch; es wurde nichts geändert. Bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
+    </message>
+    <message>
+        <source>No autosaved patch is available.</source>
+        <translation>Kein automatisch gespeicherter Patch vorhanden.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>Der aktuelle Patch wird gespeichert und geschlossen.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>There is no animation data to save.</source>
+        <translation>Es gibt keine Animationsdaten zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Project saved: %1</source>
+        <translation>Projekt gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -2907,14 +2987,6 @@ Dies geschieht nur einmal und erfordert eine Internetverbindung.</translation>
         <translation>Dieses Bild verwenden</translation>
     </message>
     <message>
-        <source>Hata</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Resim yüklenemedi.</source>
-        <translation>Das Bild konnte nicht geladen werden.</translation>
-    </message>
-    <message>
         <source>Select Image</source>
         <translation>Bild auswählen</translation>
     </message>
@@ -2923,35 +2995,43 @@ Dies geschieht nur einmal und erfordert eine Internetverbindung.</translation>
         <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
-        <source>Kaydedilecek işlenmiş bir resim bulunamadı.</source>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>There is no processed image to save.</source>
         <translation>Es gibt kein bearbeitetes Bild zum Speichern.</translation>
     </message>
     <message>
-        <source>İşlenmiş son resim kaydedilemedi:</source>
-        <translation>Das zuletzt bearbeitete Bild konnte nicht gespeichert werden:</translation>
+        <source>The processed image could not be saved:</source>
+        <translation>Das bearbeitete Bild konnte nicht gespeichert werden:</translation>
     </message>
     <message>
-        <source>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</source>
+        <source>There is no processed image to export.</source>
         <translation>Es gibt kein bearbeitetes Bild zum Exportieren.</translation>
     </message>
     <message>
-        <source>Görüntüyü Orijinal Ölçekte Kaydet</source>
+        <source>Save Image at Original Scale</source>
         <translation>Bild in Originalgröße speichern</translation>
     </message>
     <message>
-        <source>Resim Dosyası (*.%1)</source>
+        <source>Image File (*.%1)</source>
         <translation>Bilddatei (*.%1)</translation>
     </message>
     <message>
-        <source>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</source>
+        <source>An error occurred while saving the file. Check the write permissions.</source>
         <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Prüfen Sie die Schreibrechte.</translation>
     </message>
     <message>
-        <source>Başarılı</source>
-        <translation>Erfolgreich</translation>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
     <message>
-        <source>Görüntü başarıyla dışarı aktarıldı:</source>
+        <source>The image was exported:</source>
         <translation>Das Bild wurde exportiert:</translation>
     </message>
 </context>
@@ -3150,6 +3230,10 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     <message>
         <source>Night cycle is ready. 12 frames loaded.</source>
         <translation>Der Nachtzyklus ist fertig. 12 Frames geladen.</translation>
+    </message>
+    <message>
+        <source>The frames were saved; the night cycle is switched off.</source>
+        <translation>Die Frames wurden gespeichert; der Nachtzyklus ist ausgeschaltet.</translation>
     </message>
 </context>
 <context>
@@ -3402,6 +3486,26 @@ Fortfahren?</translation>
         <source>The update could not be started. Check the internet connection and try again.</source>
         <translation>Das Update konnte nicht gestartet werden. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>An error occurred while loading the project file.</source>
+        <translation>Beim Laden der Projektdatei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist yet. Do you want to create it?</source>
+        <translation>Der Ordner %1 existiert noch nicht. Möchten Sie ihn anlegen?</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Es ist kein Update-Server eingestellt, daher kann nicht nach Updates gesucht werden.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -3466,6 +3570,29 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
 %2</source>
         <translation>Letzte automatische Speicherung: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PacketFilter</name>
+    <message>
+        <source>source or destination</source>
+        <translation>Quelle oder Ziel</translation>
+    </message>
+    <message>
+        <source>Connectives:</source>
+        <translation>Verknüpfungen:</translation>
+    </message>
+    <message>
+        <source>Operators:</source>
+        <translation>Operatoren:</translation>
+    </message>
+    <message>
+        <source>A word typed without a field name is searched for in the Info column.</source>
+        <translation>Ein Wort ohne Feldnamen wird in der Spalte Info gesucht.</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Beispiele:</translation>
     </message>
 </context>
 <context>
@@ -3847,15 +3974,11 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
         <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
-    </message>
-    <message>
-        <source>Selecte Image Path:</source>
-        <translation>Bildpfad wählen:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3871,7 +3994,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Speichern unter</translation>
+        <translation>Sichern unter</translation>
     </message>
     <message>
         <source>New</source>
@@ -4076,72 +4199,6 @@ This changes the Art-Net packet dialect used for broadcast and recording. Save t
 Dies ändert den Art-Net-Paketdialekt für Broadcast und Aufnahme. Speichern Sie den Patch, um die Änderung dauerhaft zu machen.</translation>
     </message>
     <message>
-        <source>Patch yeni mimariye dönüştürüldü.
-
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</source>
-        <translation>Der Patch wurde in die neue Architektur umgewandelt.
-
-Gruppen: %1
-Corvanes: %2  (%3 Corvane-Einträge in der alten Datei)
-Fixtures: %4  (in der alten Datei %5)
-Pixel: %6 LEDs + %7 kinetisch
-Szenenobjekte: %8</translation>
-    </message>
-    <message>
-        <source>
-
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</source>
-        <translation>
-
-%1 Fixtures wurden aufgeteilt, weil sie sich über mehr als ein Universe erstreckten (in der neuen Architektur gehört jedes Fixture zu genau einer Corvane).</translation>
-    </message>
-    <message>
-        <source>
-
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</source>
-        <translation>
-
-%1 Corvane-Einträge wurden unter einer Corvane zusammengeführt, weil sie dieselbe Art-Net-Adresse (IP + Net + Subnet + Universe) teilen.</translation>
-    </message>
-    <message>
-        <source>
-
-Özgün dosyanın yedeği:
-%1</source>
-        <translation>
-
-Sicherung der Originaldatei:
-%1</translation>
-    </message>
-    <message>
-        <source>
-
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</source>
-        <translation>
-
-Der umgewandelte Patch ist noch nicht gespeichert; beim Speichern wird nach einem neuen Namen gefragt, damit die alte Datei nicht überschrieben wird.</translation>
-    </message>
-    <message>
-        <source>
-
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</source>
-        <translation>
-
-ACHTUNG: Die Pixelanzahl wurde nicht beibehalten. Prüfen Sie den Patch, bevor Sie ihn live nehmen.</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı (uyarılarla)</source>
-        <translation>Umwandlung abgeschlossen (mit Warnungen)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı</source>
-        <translation>Umwandlung abgeschlossen</translation>
-    </message>
-    <message>
         <source>The autosaved patch could not be opened.</source>
         <translation>Der automatisch gespeicherte Patch konnte nicht geöffnet werden.</translation>
     </message>
@@ -4196,14 +4253,6 @@ Möchten Sie ihn laden?</translation>
         <translation>Cluster-Farbe ändern</translation>
     </message>
     <message>
-        <source>Hata: Patch dosyası okunamadı.</source>
-        <translation>Fehler: Die Patch-Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Hata: Geçersiz JSON formatı.</source>
-        <translation>Fehler: Ungültiges JSON-Format.</translation>
-    </message>
-    <message>
         <source>Legacy Project Format Detected</source>
         <translation>Altes Projektformat erkannt</translation>
     </message>
@@ -4216,30 +4265,6 @@ Do you want to automatically convert and open this project?
 
 Möchten Sie dieses Projekt automatisch umwandeln und öffnen?
 (Eine Sicherung Ihrer ursprünglichen Projektdatei bleibt erhalten.)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm başarısız</source>
-        <translation>Umwandlung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Patch yeni mimariye dönüştürülemedi.
-
-%1
-
-Özgün dosyanız değiştirilmedi.</source>
-        <translation>Der Patch konnte nicht in die neue Architektur umgewandelt werden.
-
-%1
-
-Ihre Originaldatei wurde nicht verändert.</translation>
-    </message>
-    <message>
-        <source>Bilinmeyen bir veri hatası oluştu.</source>
-        <translation>Ein unbekannter Datenfehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Hata: Patch dosyası kaydedilemedi.</source>
-        <translation>Fehler: Die Patch-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>This image has no content to export.</source>
@@ -4340,6 +4365,209 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>The patch was not changed: the output did not pause in time.</source>
         <translation>Der Patch wurde nicht geändert: die Ausgabe hat nicht rechtzeitig pausiert.</translation>
+    </message>
+    <message>
+        <source>Select Image Path:</source>
+        <translation>Bildpfad wählen:</translation>
+    </message>
+    <message>
+        <source>The patch was converted to the new layout.
+
+Groups: %1
+Corvanes: %2  (%3 Corvane records in the old file)
+Fixtures: %4  (%5 in the old file)
+Pixels: %6 LEDs + %7 kinetics
+Scene items: %8</source>
+        <translation>Der Patch wurde in das neue Format konvertiert.
+
+Gruppen: %1
+Corvanes: %2  (%3 Corvane-Einträge in der alten Datei)
+Fixtures: %4  (%5 in der alten Datei)
+Pixel: %6 LEDs + %7 Kinetik
+Szenenobjekte: %8</translation>
+    </message>
+    <message>
+        <source>
+
+%1 fixture(s) spanning more than one universe were split into parts (in the new layout every fixture belongs to one Corvane).</source>
+        <translation>
+
+%1 Fixture(s) über mehr als ein Universe wurden in Teile aufgeteilt (im neuen Format gehört jedes Fixture zu genau einem Corvane).</translation>
+    </message>
+    <message>
+        <source>
+
+%1 Corvane records sharing one Art-Net address (IP + Net + Subnet + Universe) were merged under one Corvane.</source>
+        <translation>
+
+%1 Corvane-Einträge mit derselben Art-Net-Adresse (IP + Net + Subnet + Universe) wurden unter einem Corvane zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>
+
+Backup of the original file:
+%1</source>
+        <translation>
+
+Sicherung der Originaldatei:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+The converted patch is not saved yet; saving it asks for a new name so that the old file is not overwritten.</source>
+        <translation>
+
+Der konvertierte Patch ist noch nicht gespeichert; beim Speichern wird nach einem neuen Namen gefragt, damit die alte Datei nicht überschrieben wird.</translation>
+    </message>
+    <message>
+        <source>
+
+WARNING: the pixel count was not kept. Check the patch before using it in a show.</source>
+        <translation>
+
+WARNUNG: Die Pixelanzahl wurde nicht erhalten. Prüfen Sie den Patch, bevor Sie ihn in einer Show verwenden.</translation>
+    </message>
+    <message>
+        <source>Conversion finished (with warnings)</source>
+        <translation>Konvertierung abgeschlossen (mit Warnungen)</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Konvertierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Show or Hide the Pattern Lines</source>
+        <translation>Musterlinien ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Axes</source>
+        <translation>Achsen anzeigen</translation>
+    </message>
+    <message>
+        <source>Centre the Items on the Origin</source>
+        <translation>Objekte auf den Ursprung zentrieren</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit the Patch in the View</source>
+        <translation>Patch an Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom to a Drawn Rectangle</source>
+        <translation>Auf gezogenes Rechteck zoomen</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Vertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Up</source>
+        <translation>Fixture-Ebene nach oben</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Down</source>
+        <translation>Fixture-Ebene nach unten</translation>
+    </message>
+    <message>
+        <source>Open Patch</source>
+        <translation>Patch öffnen</translation>
+    </message>
+    <message>
+        <source>Save Patch</source>
+        <translation>Patch speichern</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to align.</source>
+        <translation>Wählen Sie zum Ausrichten mindestens 2 Objekte (oder Cluster).</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be read.</source>
+        <translation>Fehler: Die Patch-Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Error: invalid JSON format.</source>
+        <translation>Fehler: ungültiges JSON-Format.</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Umwandlung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The patch could not be converted to the new layout.
+
+%1
+
+Your original file was not changed.</source>
+        <translation>Der Patch konnte nicht in das neue Format konvertiert werden.
+
+%1
+
+Ihre Originaldatei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>An unknown data error occurred.</source>
+        <translation>Ein unbekannter Datenfehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be saved.</source>
+        <translation>Fehler: Die Patch-Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Patch saved: %1</source>
+        <translation>Patch gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Please select a fixture or an image.</source>
+        <translation>Bitte wählen Sie ein Fixture oder ein Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodInspectorWindow</name>
+    <message>
+        <source>Frame Number</source>
+        <translation>Frame-Nummer</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>Chaotic</source>
+        <translation>Chaotisch</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The period file could not be written:
+%1</source>
+        <translation>Die Periodendatei konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
@@ -5208,12 +5436,42 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <translation>„%1“ ist bereits in der Liste.</translation>
     </message>
     <message>
-        <source>Kaynak '%1' başarıyla eklendi.</source>
-        <translation>Quelle „%1“ wurde hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Screen Recorder</source>
         <translation>Bildschirmrekorder</translation>
+    </message>
+    <message>
+        <source>A block is on layer %1, but a playlist has layers 0 to %2.</source>
+        <translation>Ein Block liegt auf Ebene %1, eine Playlist hat aber die Ebenen 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>The playlist could not be opened:
+%1</source>
+        <translation>Die Playlist konnte nicht geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>New Playlist</source>
+        <translation>Neue Playlist</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it?</source>
+        <translation>Die aktuelle Playlist hat Änderungen. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Open Playlist</source>
+        <translation>Playlist öffnen</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it before opening another one?</source>
+        <translation>Die aktuelle Playlist hat Änderungen. Möchten Sie sie speichern, bevor Sie eine andere öffnen?</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Source '%1' added.</source>
+        <translation>Quelle '%1' hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -5351,8 +5609,8 @@ Sie werden nach einem Update automatisch heruntergeladen.</translation>
     <message>
         <source>Clr 
 All</source>
-        <translation>Alle
-löschen</translation>
+        <translation>Alles
+leeren</translation>
     </message>
     <message>
         <source>R:</source>
@@ -6141,6 +6399,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <translation>Kein PDF-Betrachter konnte die Anleitung öffnen. Sie ist hier gespeichert:
 %1</translation>
     </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>LED-Simulation</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6163,6 +6425,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Classic (Legacy)</source>
         <translation>Klassisch (alt)</translation>
+    </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>LED-Simulation</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6658,17 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>TimelineBlockItem</name>
+    <message>
+        <source>Target Group: %1</source>
+        <translation>Zielgruppe: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>TimelineHeader</name>
     <message>
         <source>+ Add New Layer</source>
@@ -6419,10 +6696,6 @@ verbindung</translation>
     <message>
         <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
         <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
-        <source>Corvane NaN</source>
-        <translation>Corvane –</translation>
     </message>
     <message>
         <source>Target IP:</source>
@@ -6487,6 +6760,18 @@ verbindung</translation>
     <message>
         <source>Net</source>
         <translation>Net</translation>
+    </message>
+    <message>
+        <source>No Corvane selected</source>
+        <translation>Kein Corvane ausgewählt</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>Port-Nr.</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>Subnet</translation>
     </message>
 </context>
 <context>
@@ -6764,6 +7049,13 @@ Die rote Schaltfläche macht den Schnappschuss oder startet die Aufnahme; die qu
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::SpinBoxRangeHint</name>
+    <message>
+        <source>%1 goes from %2 to %3.</source>
+        <translation>%1 reicht von %2 bis %3.</translation>
     </message>
 </context>
 <context>

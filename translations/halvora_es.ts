@@ -4,10 +4,6 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <source>Version: v%1rv%2</source>
-        <translation>Versión: v%1rv%2</translation>
-    </message>
-    <message>
         <source>Halvora ILO About </source>
         <translation>Acerca de Halvora ILO </translation>
     </message>
@@ -44,28 +40,12 @@
         <translation>34906 Pendik / Istanbul</translation>
     </message>
     <message>
-        <source>Tel: +90 216 000 00 00</source>
-        <translation>Tel.: +90 216 000 00 00</translation>
-    </message>
-    <message>
-        <source>Fax: +90 216 000 00 01</source>
-        <translation>Fax: +90 216 000 00 01</translation>
-    </message>
-    <message>
         <source>Support: support@halvora.example</source>
         <translation>Soporte: support@halvora.example</translation>
     </message>
     <message>
         <source>Germany</source>
         <translation>Alemania</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0000</source>
-        <translation>Tel.: +49 30 0000 0000</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0001</source>
-        <translation>Tel.: +49 30 0000 0001</translation>
     </message>
     <message>
         <source>Lichtstrasse 7</source>
@@ -86,6 +66,10 @@
     <message>
         <source>Halvora Lighting Systems</source>
         <translation>Halvora Lighting Systems</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
     </message>
 </context>
 <context>
@@ -457,7 +441,7 @@
     </message>
     <message>
         <source>TOV6S Sync Compatible Record (Wired)</source>
-        <translation>Grabación compatible con sincronía TOV6S (por cable)</translation>
+        <translation>Grabación con sincronía TOV6S (por cable)</translation>
     </message>
     <message>
         <source>Dynamic Channel Mode</source>
@@ -478,6 +462,10 @@
     <message>
         <source>4096 Channel Mode</source>
         <translation>Modo de 4096 canales</translation>
+    </message>
+    <message>
+        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
+        <translation>Con más de un grupo, grabar por periodos rompe la sincronización entre los grupos</translation>
     </message>
 </context>
 <context>
@@ -541,6 +529,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>AutoShiftDialog</name>
+    <message>
+        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
+        <translation>Con más de un grupo, la unidad de periodo rompe la sincronización entre los grupos</translation>
     </message>
 </context>
 <context>
@@ -661,10 +656,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Adición múltiple</translation>
     </message>
     <message>
-        <source>Sinlge Universe</source>
-        <translation>Universo único</translation>
-    </message>
-    <message>
         <source>Universe</source>
         <translation>Universo</translation>
     </message>
@@ -704,6 +695,18 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Add and Close</source>
         <translation>Añadir y cerrar</translation>
     </message>
+    <message>
+        <source>Single Universe</source>
+        <translation>Universo único</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>N.º de puerto</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -730,10 +733,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Select Lenght</source>
-        <translation>Seleccionar longitud</translation>
     </message>
     <message>
         <source>512</source>
@@ -905,11 +904,19 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Enable Test Mode</source>
-        <translation>Activar modo de prueba</translation>
+        <translation>Modo de prueba</translation>
     </message>
     <message>
         <source>Color Channel</source>
         <translation>Canal de color</translation>
+    </message>
+    <message>
+        <source>Select Length</source>
+        <translation>Seleccionar longitud</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universo</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1028,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Count X:</source>
-        <translation>Cantidad X:</translation>
+        <translation>Cant. X:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0,26,30); color: rgb(250,140,42); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
@@ -1037,15 +1044,15 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Offset X:</source>
-        <translation>Desplazamiento X:</translation>
+        <translation>Despl. X:</translation>
     </message>
     <message>
         <source>Offset Y:</source>
-        <translation>Desplazamiento Y:</translation>
+        <translation>Despl. Y:</translation>
     </message>
     <message>
         <source>Offset Z:</source>
-        <translation>Desplazamiento Z:</translation>
+        <translation>Despl. Z:</translation>
     </message>
     <message>
         <source>Start Distance of Z:</source>
@@ -1150,10 +1157,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Update</source>
         <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Laoyut</source>
-        <translation>Disposición</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -1403,6 +1406,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>16 bit</source>
         <translation>16 bits</translation>
     </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1538,14 +1545,6 @@ La instalación se ha cancelado; no se ha cambiado nada.</translation>
 %2</source>
         <translation>No hay suficiente espacio libre en disco. Se necesitan unos %1 GB en:
 %2</translation>
-    </message>
-    <message>
-        <source>AI service not set up.
-
-No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</source>
-        <translation>Servicio de IA no configurado.
-
-No hay ningún servidor de descarga configurado para el servicio de IA (ajuste «%1»), por lo que no se puede instalar ni actualizar.</translation>
     </message>
     <message>
         <source>The download did not start.
@@ -1744,6 +1743,22 @@ Es posible que IloAIService.exe siga en ejecución. Ciérrelo (o reinicie el equ
     <message>
         <source>AI service installed.</source>
         <translation>Servicio de IA instalado.</translation>
+    </message>
+    <message>
+        <source>AI service not set up.
+
+No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.
+
+To set one up, close the program and enter the server's address in the settings file
+%2
+as the key "%3" in the section [%4]. A service already installed on this computer is used instead when the program is started with the environment variable ILOAI_SERVICE_EXE naming its program.</source>
+        <translation>Servicio de IA no configurado.
+
+No hay ningún servidor de descarga configurado para el servicio de IA (ajuste "%1"), por lo que no se puede instalar ni actualizar.
+
+Para configurar uno, cierre el programa e introduzca la dirección del servidor en el archivo de configuración
+%2
+como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable de entorno ILOAI_SERVICE_EXE con el nombre de su programa, se usa en su lugar un servicio ya instalado en este equipo.</translation>
     </message>
 </context>
 <context>
@@ -2379,6 +2394,41 @@ Es posible que IloAIService.exe siga en ejecución. Ciérrelo (o reinicie el equ
     </message>
 </context>
 <context>
+    <name>LegacyPatchConverter</name>
+    <message>
+        <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
+        <translation>Elemento de escena guardado con un índice no válido (grupo %1, fixture %2); omitido.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 has more than one scene item; the first one was used.</source>
+        <translation>El grupo %1 / fixture %2 tiene más de un elemento de escena; se usó el primero.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") holds no Corvane; not converted.</source>
+        <translation>El grupo %1 / fixture %2 ("%3") no contiene ningún Corvane; no se convirtió.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has no scene item; a default frame was made in the top left corner of the scene so that its pixels are kept. Place it where it belongs.</source>
+        <translation>El grupo %1 / fixture %2 ("%3") no tiene elemento de escena; se creó un marco predeterminado en la esquina superior izquierda de la escena para conservar sus píxeles. Colóquelo donde corresponda.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has %4 Z layers and was split into %5 parts; check the part boundaries of fixtures with depth.</source>
+        <translation>El grupo %1 / fixture %2 ("%3") tiene %4 capas Z y se dividió en %5 partes; revise los límites de las partes de los fixtures con profundidad.</translation>
+    </message>
+    <message>
+        <source>Scene item (group %1 / fixture %2) matches no fixture; skipped.</source>
+        <translation>El elemento de escena (grupo %1 / fixture %2) no corresponde a ningún fixture; omitido.</translation>
+    </message>
+    <message>
+        <source>Pixel count not kept: source %1 LEDs / %2 kinetics, result %3 LEDs / %4 kinetics.</source>
+        <translation>No se conservó el número de píxeles: origen %1 LED / %2 cinéticos, resultado %3 LED / %4 cinéticos.</translation>
+    </message>
+    <message>
+        <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
+        <translation>corePatchData no es una matriz; el archivo está dañado o no es un archivo de patch.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>(◕‿◕) Halvora Ilo - V2.1 (beta)</source>
@@ -2649,20 +2699,6 @@ Las ventanas que ya están abiertas conservan su texto hasta que se vuelvan a ab
         <translation>Live Screen</translation>
     </message>
     <message>
-        <source>Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</source>
-        <translation>La emisión de Live Screen está activa
-Haga clic para detenerla (el cuadrado rojo del marco también la detiene).</translation>
-    </message>
-    <message>
-        <source>Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</source>
-        <translation>Live Screen
-Abre un marco verde en la pantalla y refleja en directo su contenido
-en el panel izquierdo de la escena seleccionada.</translation>
-    </message>
-    <message>
         <source>Stop Live Screen</source>
         <translation>Detener Live Screen</translation>
     </message>
@@ -2816,6 +2852,50 @@ en el panel izquierdo de la escena seleccionada.</translation>
         <source>Failed to open .hproj</source>
         <translation>No se pudo abrir el .hproj</translation>
     </message>
+    <message>
+        <source>Period Planner</source>
+        <translation>Planificador de periodos</translation>
+    </message>
+    <message>
+        <source>Live Screen is on
+Click to stop it (the red square in the frame stops it too).</source>
+        <translation>Live Screen activo
+Haga clic para detenerlo (el cuadrado rojo del marco también lo detiene).</translation>
+    </message>
+    <message>
+        <source>Live Screen
+Opens a green frame on the screen and mirrors its inside live
+into the left panel of the selected scene.</source>
+        <translation>Live Screen
+Abre un marco verde en la pantalla y refleja su interior en directo
+en el panel izquierdo de la escena seleccionada.</translation>
+    </message>
+    <message>
+        <source>The patch editor is still loading a patch; nothing was changed. Please try again when it has finished.</source>
+        <translation>El editor de patch todavía está cargando un patch; no se ha cambiado nada. Inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>No autosaved patch is available.</source>
+        <translation>No hay ningún patch guardado automáticamente.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>El patch actual se guardará y se cerrará.
+¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>There is no animation data to save.</source>
+        <translation>No hay datos de animación que guardar.</translation>
+    </message>
+    <message>
+        <source>Project saved: %1</source>
+        <translation>Proyecto guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -2907,14 +2987,6 @@ Esto solo ocurre una vez y requiere conexión a Internet.</translation>
         <translation>Usar esta imagen</translation>
     </message>
     <message>
-        <source>Hata</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Resim yüklenemedi.</source>
-        <translation>No se pudo cargar la imagen.</translation>
-    </message>
-    <message>
         <source>Select Image</source>
         <translation>Seleccionar imagen</translation>
     </message>
@@ -2923,36 +2995,44 @@ Esto solo ocurre una vez y requiere conexión a Internet.</translation>
         <translation>Archivos de imagen (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
-        <source>Kaydedilecek işlenmiş bir resim bulunamadı.</source>
-        <translation>No hay ninguna imagen procesada para guardar.</translation>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>İşlenmiş son resim kaydedilemedi:</source>
-        <translation>No se pudo guardar la última imagen procesada:</translation>
+        <source>The image could not be loaded.</source>
+        <translation>No se pudo cargar la imagen.</translation>
     </message>
     <message>
-        <source>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</source>
-        <translation>No hay ninguna imagen procesada para exportar.</translation>
+        <source>There is no processed image to save.</source>
+        <translation>No hay ninguna imagen procesada que guardar.</translation>
     </message>
     <message>
-        <source>Görüntüyü Orijinal Ölçekte Kaydet</source>
+        <source>The processed image could not be saved:</source>
+        <translation>No se pudo guardar la imagen procesada:</translation>
+    </message>
+    <message>
+        <source>There is no processed image to export.</source>
+        <translation>No hay ninguna imagen procesada que exportar.</translation>
+    </message>
+    <message>
+        <source>Save Image at Original Scale</source>
         <translation>Guardar imagen a escala original</translation>
     </message>
     <message>
-        <source>Resim Dosyası (*.%1)</source>
+        <source>Image File (*.%1)</source>
         <translation>Archivo de imagen (*.%1)</translation>
     </message>
     <message>
-        <source>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</source>
+        <source>An error occurred while saving the file. Check the write permissions.</source>
         <translation>Se produjo un error al guardar el archivo. Compruebe los permisos de escritura.</translation>
     </message>
     <message>
-        <source>Başarılı</source>
-        <translation>Correcto</translation>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
     <message>
-        <source>Görüntü başarıyla dışarı aktarıldı:</source>
-        <translation>La imagen se exportó correctamente:</translation>
+        <source>The image was exported:</source>
+        <translation>La imagen se ha exportado:</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3230,10 @@ Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualment
     <message>
         <source>Night cycle is ready. 12 frames loaded.</source>
         <translation>El ciclo nocturno está listo. 12 fotogramas cargados.</translation>
+    </message>
+    <message>
+        <source>The frames were saved; the night cycle is switched off.</source>
+        <translation>Los fotogramas se han guardado; el ciclo nocturno está desactivado.</translation>
     </message>
 </context>
 <context>
@@ -3402,6 +3486,26 @@ Continue?</source>
         <source>The update could not be started. Check the internet connection and try again.</source>
         <translation>No se pudo iniciar la actualización. Compruebe la conexión a Internet y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>An error occurred while loading the project file.</source>
+        <translation>Se produjo un error al cargar el archivo de proyecto.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist yet. Do you want to create it?</source>
+        <translation>La carpeta %1 aún no existe. ¿Desea crearla?</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>No se pudo crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado, por lo que no se pueden buscar actualizaciones.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -3466,6 +3570,29 @@ Es un umbral de aviso, no un límite estricto.</translation>
 %2</source>
         <translation>Último guardado automático: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PacketFilter</name>
+    <message>
+        <source>source or destination</source>
+        <translation>origen o destino</translation>
+    </message>
+    <message>
+        <source>Connectives:</source>
+        <translation>Conectores:</translation>
+    </message>
+    <message>
+        <source>Operators:</source>
+        <translation>Operadores:</translation>
+    </message>
+    <message>
+        <source>A word typed without a field name is searched for in the Info column.</source>
+        <translation>Una palabra escrita sin nombre de campo se busca en la columna Información.</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Ejemplos:</translation>
     </message>
 </context>
 <context>
@@ -3592,7 +3719,7 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>Device:</source>
-        <translation>Dispositivo:</translation>
+        <translation>Equipo:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3761,7 +3888,7 @@ QPushButton:pressed { background-color: rgb(20,20,20); }</translation>
     </message>
     <message>
         <source>Text Content:</source>
-        <translation>Contenido de texto:</translation>
+        <translation>Contenido:</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -3831,7 +3958,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
-        <translation>Capas Z (profundidad)</translation>
+        <translation>Capas Z (prof.)</translation>
     </message>
     <message>
         <source>Fixture Layers</source>
@@ -3852,10 +3979,6 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     <message>
         <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
         <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
-    </message>
-    <message>
-        <source>Selecte Image Path:</source>
-        <translation>Seleccionar ruta de imagen:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4076,72 +4199,6 @@ This changes the Art-Net packet dialect used for broadcast and recording. Save t
 Esto cambia el dialecto de paquetes Art-Net usado para emitir y grabar. Guarde el patch para que el cambio sea permanente.</translation>
     </message>
     <message>
-        <source>Patch yeni mimariye dönüştürüldü.
-
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</source>
-        <translation>El patch se ha convertido a la nueva arquitectura.
-
-Grupos: %1
-Corvanes: %2  (%3 registros de Corvane en el archivo antiguo)
-Fixtures: %4  (%5 en el archivo antiguo)
-Píxeles: %6 LED + %7 cinéticos
-Objetos de escena: %8</translation>
-    </message>
-    <message>
-        <source>
-
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</source>
-        <translation>
-
-%1 fixtures se dividieron en partes porque abarcaban más de un universo (en la nueva arquitectura cada fixture pertenece a un solo Corvane).</translation>
-    </message>
-    <message>
-        <source>
-
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</source>
-        <translation>
-
-%1 registros de Corvane se fusionaron bajo un único Corvane porque comparten la misma dirección Art-Net (IP + Net + Subnet + Universe).</translation>
-    </message>
-    <message>
-        <source>
-
-Özgün dosyanın yedeği:
-%1</source>
-        <translation>
-
-Copia de seguridad del archivo original:
-%1</translation>
-    </message>
-    <message>
-        <source>
-
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</source>
-        <translation>
-
-El patch convertido aún no se ha guardado; al guardarlo se pedirá un nombre nuevo para no sobrescribir el archivo antiguo.</translation>
-    </message>
-    <message>
-        <source>
-
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</source>
-        <translation>
-
-ATENCIÓN: no se ha conservado el número de píxeles. Revise el patch antes de ponerlo en emisión.</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı (uyarılarla)</source>
-        <translation>Conversión completada (con advertencias)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı</source>
-        <translation>Conversión completada</translation>
-    </message>
-    <message>
         <source>The autosaved patch could not be opened.</source>
         <translation>No se pudo abrir el patch guardado automáticamente.</translation>
     </message>
@@ -4196,14 +4253,6 @@ Se encontró un patch guardado automáticamente del %1.
         <translation>Cambiar color del clúster</translation>
     </message>
     <message>
-        <source>Hata: Patch dosyası okunamadı.</source>
-        <translation>Error: no se pudo leer el archivo de patch.</translation>
-    </message>
-    <message>
-        <source>Hata: Geçersiz JSON formatı.</source>
-        <translation>Error: formato JSON no válido.</translation>
-    </message>
-    <message>
         <source>Legacy Project Format Detected</source>
         <translation>Formato de proyecto antiguo detectado</translation>
     </message>
@@ -4216,30 +4265,6 @@ Do you want to automatically convert and open this project?
 
 ¿Desea convertir y abrir este proyecto automáticamente?
 (Se conservará una copia de seguridad del archivo de proyecto original.)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm başarısız</source>
-        <translation>Error de conversión</translation>
-    </message>
-    <message>
-        <source>Patch yeni mimariye dönüştürülemedi.
-
-%1
-
-Özgün dosyanız değiştirilmedi.</source>
-        <translation>No se pudo convertir el patch a la nueva arquitectura.
-
-%1
-
-Su archivo original no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>Bilinmeyen bir veri hatası oluştu.</source>
-        <translation>Se produjo un error de datos desconocido.</translation>
-    </message>
-    <message>
-        <source>Hata: Patch dosyası kaydedilemedi.</source>
-        <translation>Error: no se pudo guardar el archivo de patch.</translation>
     </message>
     <message>
         <source>This image has no content to export.</source>
@@ -4340,6 +4365,209 @@ Su archivo original no se ha modificado.</translation>
     <message>
         <source>The patch was not changed: the output did not pause in time.</source>
         <translation>El patch no se ha modificado: la salida no se pausó a tiempo.</translation>
+    </message>
+    <message>
+        <source>Select Image Path:</source>
+        <translation>Seleccionar ruta de imagen:</translation>
+    </message>
+    <message>
+        <source>The patch was converted to the new layout.
+
+Groups: %1
+Corvanes: %2  (%3 Corvane records in the old file)
+Fixtures: %4  (%5 in the old file)
+Pixels: %6 LEDs + %7 kinetics
+Scene items: %8</source>
+        <translation>El patch se ha convertido al nuevo formato.
+
+Grupos: %1
+Corvanes: %2  (%3 registros de Corvane en el archivo antiguo)
+Fixtures: %4  (%5 en el archivo antiguo)
+Píxeles: %6 LED + %7 cinéticos
+Elementos de escena: %8</translation>
+    </message>
+    <message>
+        <source>
+
+%1 fixture(s) spanning more than one universe were split into parts (in the new layout every fixture belongs to one Corvane).</source>
+        <translation>
+
+%1 fixture(s) que abarcaban más de un universo se dividieron en partes (en el nuevo formato cada fixture pertenece a un solo Corvane).</translation>
+    </message>
+    <message>
+        <source>
+
+%1 Corvane records sharing one Art-Net address (IP + Net + Subnet + Universe) were merged under one Corvane.</source>
+        <translation>
+
+%1 registros de Corvane que compartían una dirección Art-Net (IP + Net + Subnet + Universo) se fusionaron en un solo Corvane.</translation>
+    </message>
+    <message>
+        <source>
+
+Backup of the original file:
+%1</source>
+        <translation>
+
+Copia de seguridad del archivo original:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+The converted patch is not saved yet; saving it asks for a new name so that the old file is not overwritten.</source>
+        <translation>
+
+El patch convertido aún no está guardado; al guardarlo se pedirá un nombre nuevo para no sobrescribir el archivo antiguo.</translation>
+    </message>
+    <message>
+        <source>
+
+WARNING: the pixel count was not kept. Check the patch before using it in a show.</source>
+        <translation>
+
+ADVERTENCIA: no se conservó el número de píxeles. Revise el patch antes de usarlo en un espectáculo.</translation>
+    </message>
+    <message>
+        <source>Conversion finished (with warnings)</source>
+        <translation>Conversión terminada (con advertencias)</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Conversión terminada</translation>
+    </message>
+    <message>
+        <source>Show or Hide the Pattern Lines</source>
+        <translation>Mostrar u ocultar las líneas del patrón</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show Axes</source>
+        <translation>Mostrar ejes</translation>
+    </message>
+    <message>
+        <source>Centre the Items on the Origin</source>
+        <translation>Centrar los elementos en el origen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Fit the Patch in the View</source>
+        <translation>Ajustar el patch a la vista</translation>
+    </message>
+    <message>
+        <source>Zoom to a Drawn Rectangle</source>
+        <translation>Zoom a un rectángulo dibujado</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Distribuir horizontalmente</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Distribuir verticalmente</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Up</source>
+        <translation>Subir la capa de fixtures</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Down</source>
+        <translation>Bajar la capa de fixtures</translation>
+    </message>
+    <message>
+        <source>Open Patch</source>
+        <translation>Abrir patch</translation>
+    </message>
+    <message>
+        <source>Save Patch</source>
+        <translation>Guardar patch</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to align.</source>
+        <translation>Seleccione al menos 2 elementos (o clústeres) para alinear.</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be read.</source>
+        <translation>Error: no se pudo leer el archivo de patch.</translation>
+    </message>
+    <message>
+        <source>Error: invalid JSON format.</source>
+        <translation>Error: formato JSON no válido.</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Error de conversión</translation>
+    </message>
+    <message>
+        <source>The patch could not be converted to the new layout.
+
+%1
+
+Your original file was not changed.</source>
+        <translation>No se pudo convertir el patch al nuevo formato.
+
+%1
+
+El archivo original no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>An unknown data error occurred.</source>
+        <translation>Se produjo un error de datos desconocido.</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be saved.</source>
+        <translation>Error: no se pudo guardar el archivo de patch.</translation>
+    </message>
+    <message>
+        <source>Patch saved: %1</source>
+        <translation>Patch guardado: %1</translation>
+    </message>
+    <message>
+        <source>Please select a fixture or an image.</source>
+        <translation>Seleccione un fixture o una imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodInspectorWindow</name>
+    <message>
+        <source>Frame Number</source>
+        <translation>Número de fotograma</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <source>Chaotic</source>
+        <translation>Caótico</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The period file could not be written:
+%1</source>
+        <translation>No se pudo escribir el archivo de periodos:
+%1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
     </message>
 </context>
 <context>
@@ -4963,7 +5191,7 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Playlist List</source>
-        <translation>Listas de reproducción</translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source>Animation List</source>
@@ -5208,12 +5436,42 @@ Do you want to save the playlist first?</source>
         <translation>«%1» ya está en la lista.</translation>
     </message>
     <message>
-        <source>Kaynak '%1' başarıyla eklendi.</source>
-        <translation>Fuente «%1» añadida correctamente.</translation>
-    </message>
-    <message>
         <source>Screen Recorder</source>
         <translation>Grabador de pantalla</translation>
+    </message>
+    <message>
+        <source>A block is on layer %1, but a playlist has layers 0 to %2.</source>
+        <translation>Un bloque está en la capa %1, pero una lista de reproducción tiene las capas 0 a %2.</translation>
+    </message>
+    <message>
+        <source>The playlist could not be opened:
+%1</source>
+        <translation>No se pudo abrir la lista de reproducción:
+%1</translation>
+    </message>
+    <message>
+        <source>New Playlist</source>
+        <translation>Nueva lista de reproducción</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it?</source>
+        <translation>La lista de reproducción actual tiene cambios. ¿Desea guardarla?</translation>
+    </message>
+    <message>
+        <source>Open Playlist</source>
+        <translation>Abrir lista de reproducción</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it before opening another one?</source>
+        <translation>La lista de reproducción actual tiene cambios. ¿Desea guardarla antes de abrir otra?</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Source '%1' added.</source>
+        <translation>Fuente '%1' añadida.</translation>
     </message>
 </context>
 <context>
@@ -5298,7 +5556,7 @@ Se descargan automáticamente tras una actualización.</translation>
     </message>
     <message>
         <source>Color Space</source>
-        <translation>Espacio de color</translation>
+        <translation>Esp. de color</translation>
     </message>
     <message>
         <source>CMY</source>
@@ -5454,7 +5712,7 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>State</source>
-        <translation>Estado / provincia</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>City</source>
@@ -5522,7 +5780,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation>Fecha de inicio</translation>
+        <translation>Fecha inicio</translation>
     </message>
     <message>
         <source>End Date</source>
@@ -5666,7 +5924,7 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Start Time</source>
-        <translation>Hora de inicio</translation>
+        <translation>Hora inicio</translation>
     </message>
     <message>
         <source>End Time</source>
@@ -5747,7 +6005,7 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     </message>
     <message>
         <source>Scheduling Name:</source>
-        <translation>Nombre de la programación:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>QCheckBox { background-color: rgba(0, 0, 0, 0); color: rgb(255, 255, 255); spacing: 5px; }
@@ -5765,7 +6023,7 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     </message>
     <message>
         <source>Scheduling Priority:</source>
-        <translation>Prioridad de la programación:</translation>
+        <translation>Prioridad:</translation>
     </message>
     <message>
         <source>QScrollArea { border: 2px solid gray; border-radius: 4px; }
@@ -5791,7 +6049,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Lista de reproducción</translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>QLineEdit { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; padding: 2px; }</source>
@@ -5831,7 +6089,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation>Vista previa de la lista</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6141,6 +6399,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <translation>Ningún visor de PDF pudo abrir la guía. Está guardada aquí:
 %1</translation>
     </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>Simulación LED</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6163,6 +6425,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Classic (Legacy)</source>
         <translation>Clásica (antigua)</translation>
+    </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>Simulación LED</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6658,17 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>TimelineBlockItem</name>
+    <message>
+        <source>Target Group: %1</source>
+        <translation>Grupo de destino: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>TimelineHeader</name>
     <message>
         <source>+ Add New Layer</source>
@@ -6419,10 +6696,6 @@ de audio</translation>
     <message>
         <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
         <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
-        <source>Corvane NaN</source>
-        <translation>Corvane -</translation>
     </message>
     <message>
         <source>Target IP:</source>
@@ -6470,7 +6743,7 @@ de audio</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation>N.º de puerto:</translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
@@ -6487,6 +6760,18 @@ de audio</translation>
     <message>
         <source>Net</source>
         <translation>Net</translation>
+    </message>
+    <message>
+        <source>No Corvane selected</source>
+        <translation>Ningún Corvane seleccionado</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>N.º de puerto</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>Subnet</translation>
     </message>
 </context>
 <context>
@@ -6764,6 +7049,13 @@ El botón rojo toma la captura o inicia la grabación; el botón cuadrado la det
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::SpinBoxRangeHint</name>
+    <message>
+        <source>%1 goes from %2 to %3.</source>
+        <translation>%1 va de %2 a %3.</translation>
     </message>
 </context>
 <context>

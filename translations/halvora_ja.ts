@@ -4,10 +4,6 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <source>Version: v%1rv%2</source>
-        <translation>バージョン: v%1rv%2</translation>
-    </message>
-    <message>
         <source>Halvora ILO About </source>
         <translation>Halvora ILO について </translation>
     </message>
@@ -44,28 +40,12 @@
         <translation>34906 Pendik / Istanbul</translation>
     </message>
     <message>
-        <source>Tel: +90 216 000 00 00</source>
-        <translation>電話: +90 216 000 00 00</translation>
-    </message>
-    <message>
-        <source>Fax: +90 216 000 00 01</source>
-        <translation>FAX: +90 216 000 00 01</translation>
-    </message>
-    <message>
         <source>Support: support@halvora.example</source>
         <translation>サポート: support@halvora.example</translation>
     </message>
     <message>
         <source>Germany</source>
         <translation>ドイツ</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0000</source>
-        <translation>電話: +49 30 0000 0000</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0001</source>
-        <translation>電話: +49 30 0000 0001</translation>
     </message>
     <message>
         <source>Lichtstrasse 7</source>
@@ -86,6 +66,10 @@
     <message>
         <source>Halvora Lighting Systems</source>
         <translation>Halvora Lighting Systems</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +463,10 @@
         <source>4096 Channel Mode</source>
         <translation>4096 チャンネルモード</translation>
     </message>
+    <message>
+        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
+        <translation>グループが複数ある場合、周期単位の収録ではグループ間の同期が崩れます</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -541,6 +529,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Reset</source>
         <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>AutoShiftDialog</name>
+    <message>
+        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
+        <translation>グループが複数ある場合、周期単位ではグループ間の同期が崩れます</translation>
     </message>
 </context>
 <context>
@@ -661,10 +656,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>一括追加</translation>
     </message>
     <message>
-        <source>Sinlge Universe</source>
-        <translation>単一ユニバース</translation>
-    </message>
-    <message>
         <source>Universe</source>
         <translation>ユニバース</translation>
     </message>
@@ -704,6 +695,18 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Add and Close</source>
         <translation>追加して閉じる</translation>
     </message>
+    <message>
+        <source>Single Universe</source>
+        <translation>単一ユニバース</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>サブネット</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>ポート番号</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -730,10 +733,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Select All</source>
         <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Select Lenght</source>
-        <translation>長さを選択</translation>
     </message>
     <message>
         <source>512</source>
@@ -893,7 +892,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Bind Index</source>
-        <translation>バインドインデックス</translation>
+        <translation>バインド番号</translation>
     </message>
     <message>
         <source>Port</source>
@@ -910,6 +909,14 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Color Channel</source>
         <translation>カラーチャンネル</translation>
+    </message>
+    <message>
+        <source>Select Length</source>
+        <translation>長さを選択</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>ユニバース</translation>
     </message>
 </context>
 <context>
@@ -1152,10 +1159,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <translation>更新</translation>
     </message>
     <message>
-        <source>Laoyut</source>
-        <translation>レイアウト</translation>
-    </message>
-    <message>
         <source>Target Group</source>
         <translation>対象グループ</translation>
     </message>
@@ -1293,7 +1296,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Kinetic Channel</source>
-        <translation>キネティックチャンネル</translation>
+        <translation>キネティック ch</translation>
     </message>
     <message>
         <source>7</source>
@@ -1402,6 +1405,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>16 bit</source>
         <translation>16 ビット</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
     </message>
 </context>
 <context>
@@ -1538,14 +1545,6 @@ The installation was cancelled; nothing was changed.</source>
 %2</source>
         <translation>ディスクの空き容量が不足しています。次の場所に約 %1 GB 必要です:
 %2</translation>
-    </message>
-    <message>
-        <source>AI service not set up.
-
-No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</source>
-        <translation>AI サービスが設定されていません。
-
-AI サービスのダウンロードサーバーが設定されていない (設定「%1」) ため、インストールも更新もできません。</translation>
     </message>
     <message>
         <source>The download did not start.
@@ -1744,6 +1743,22 @@ IloAIService.exe がまだ実行中の可能性があります。終了して (�
     <message>
         <source>AI service installed.</source>
         <translation>AI サービスをインストールしました。</translation>
+    </message>
+    <message>
+        <source>AI service not set up.
+
+No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.
+
+To set one up, close the program and enter the server's address in the settings file
+%2
+as the key "%3" in the section [%4]. A service already installed on this computer is used instead when the program is started with the environment variable ILOAI_SERVICE_EXE naming its program.</source>
+        <translation>AI サービスが設定されていません。
+
+AI サービスのダウンロードサーバーが設定されていないため (設定 "%1")、インストールも更新もできません。
+
+設定するには、プログラムを終了し、設定ファイル
+%2
+のセクション [%4] にキー "%3" としてサーバーのアドレスを入力してください。環境変数 ILOAI_SERVICE_EXE にプログラムを指定して起動すると、このコンピューターに既にインストールされているサービスが代わりに使われます。</translation>
     </message>
 </context>
 <context>
@@ -2379,6 +2394,41 @@ IloAIService.exe がまだ実行中の可能性があります。終了して (�
     </message>
 </context>
 <context>
+    <name>LegacyPatchConverter</name>
+    <message>
+        <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
+        <translation>無効なインデックスで保存されたシーン項目 (グループ %1、灯体 %2)。スキップしました。</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 has more than one scene item; the first one was used.</source>
+        <translation>グループ %1 / 灯体 %2 に複数のシーン項目があります。最初の項目を使用しました。</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") holds no Corvane; not converted.</source>
+        <translation>グループ %1 / 灯体 %2 ("%3") に Corvane がありません。変換しませんでした。</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has no scene item; a default frame was made in the top left corner of the scene so that its pixels are kept. Place it where it belongs.</source>
+        <translation>グループ %1 / 灯体 %2 ("%3") にシーン項目がありません。ピクセルを保持するため、シーンの左上に既定の枠を作成しました。正しい位置に配置してください。</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has %4 Z layers and was split into %5 parts; check the part boundaries of fixtures with depth.</source>
+        <translation>グループ %1 / 灯体 %2 ("%3") は %4 個の Z レイヤーを持ち、%5 個に分割されました。奥行きのある灯体の分割境界を確認してください。</translation>
+    </message>
+    <message>
+        <source>Scene item (group %1 / fixture %2) matches no fixture; skipped.</source>
+        <translation>シーン項目 (グループ %1 / 灯体 %2) に対応する灯体がありません。スキップしました。</translation>
+    </message>
+    <message>
+        <source>Pixel count not kept: source %1 LEDs / %2 kinetics, result %3 LEDs / %4 kinetics.</source>
+        <translation>ピクセル数が保持されませんでした: 元 %1 LED / %2 キネティック、結果 %3 LED / %4 キネティック。</translation>
+    </message>
+    <message>
+        <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
+        <translation>corePatchData が配列ではありません。ファイルが破損しているか、パッチファイルではありません。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>(◕‿◕) Halvora Ilo - V2.1 (beta)</source>
@@ -2649,20 +2699,6 @@ Windows that are already open keep their current text until they are reopened; r
         <translation>Live Screen</translation>
     </message>
     <message>
-        <source>Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</source>
-        <translation>Live Screen を配信中
-クリックで停止します (枠内の赤い四角でも停止できます)。</translation>
-    </message>
-    <message>
-        <source>Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</source>
-        <translation>Live Screen
-画面に緑の枠を表示し、枠内の映像を
-選択中のシーンの左パネルにライブで反映します。</translation>
-    </message>
-    <message>
         <source>Stop Live Screen</source>
         <translation>Live Screen を停止</translation>
     </message>
@@ -2816,6 +2852,50 @@ sahnenin sol paneline canlı olarak yansıtır.</source>
         <source>Failed to open .hproj</source>
         <translation>.hproj を開けませんでした</translation>
     </message>
+    <message>
+        <source>Period Planner</source>
+        <translation>周期プランナー</translation>
+    </message>
+    <message>
+        <source>Live Screen is on
+Click to stop it (the red square in the frame stops it too).</source>
+        <translation>Live Screen 実行中
+クリックで停止します (枠の赤い四角でも停止できます)。</translation>
+    </message>
+    <message>
+        <source>Live Screen
+Opens a green frame on the screen and mirrors its inside live
+into the left panel of the selected scene.</source>
+        <translation>Live Screen
+画面に緑の枠を開き、その内側をリアルタイムで
+選択したシーンの左パネルに映します。</translation>
+    </message>
+    <message>
+        <source>The patch editor is still loading a patch; nothing was changed. Please try again when it has finished.</source>
+        <translation>パッチエディターはまだパッチを読み込み中です。何も変更されていません。読み込みが終わってから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>No autosaved patch is available.</source>
+        <translation>自動保存されたパッチはありません。</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>現在のパッチを保存して閉じます。
+続行してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>There is no animation data to save.</source>
+        <translation>保存するアニメーションデータがありません。</translation>
+    </message>
+    <message>
+        <source>Project saved: %1</source>
+        <translation>プロジェクトを保存しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -2907,14 +2987,6 @@ This happens only once and requires an internet connection.</source>
         <translation>この画像を使用</translation>
     </message>
     <message>
-        <source>Hata</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Resim yüklenemedi.</source>
-        <translation>画像を読み込めませんでした。</translation>
-    </message>
-    <message>
         <source>Select Image</source>
         <translation>画像を選択</translation>
     </message>
@@ -2923,35 +2995,43 @@ This happens only once and requires an internet connection.</source>
         <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
-        <source>Kaydedilecek işlenmiş bir resim bulunamadı.</source>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no processed image to save.</source>
         <translation>保存する処理済み画像がありません。</translation>
     </message>
     <message>
-        <source>İşlenmiş son resim kaydedilemedi:</source>
-        <translation>最後に処理した画像を保存できませんでした:</translation>
+        <source>The processed image could not be saved:</source>
+        <translation>処理済み画像を保存できませんでした:</translation>
     </message>
     <message>
-        <source>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</source>
+        <source>There is no processed image to export.</source>
         <translation>書き出す処理済み画像がありません。</translation>
     </message>
     <message>
-        <source>Görüntüyü Orijinal Ölçekte Kaydet</source>
+        <source>Save Image at Original Scale</source>
         <translation>画像を元のサイズで保存</translation>
     </message>
     <message>
-        <source>Resim Dosyası (*.%1)</source>
+        <source>Image File (*.%1)</source>
         <translation>画像ファイル (*.%1)</translation>
     </message>
     <message>
-        <source>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</source>
+        <source>An error occurred while saving the file. Check the write permissions.</source>
         <translation>ファイルの保存中にエラーが発生しました。書き込み権限を確認してください。</translation>
     </message>
     <message>
-        <source>Başarılı</source>
-        <translation>成功</translation>
+        <source>Done</source>
+        <translation>完了</translation>
     </message>
     <message>
-        <source>Görüntü başarıyla dışarı aktarıldı:</source>
+        <source>The image was exported:</source>
         <translation>画像を書き出しました:</translation>
     </message>
 </context>
@@ -3150,6 +3230,10 @@ It may still be in use. Close the application, delete the folder manually, and t
     <message>
         <source>Night cycle is ready. 12 frames loaded.</source>
         <translation>ナイトサイクルの準備ができました。12 フレームを読み込みました。</translation>
+    </message>
+    <message>
+        <source>The frames were saved; the night cycle is switched off.</source>
+        <translation>フレームを保存しました。ナイトサイクルはオフになっています。</translation>
     </message>
 </context>
 <context>
@@ -3402,6 +3486,26 @@ Continue?</source>
         <source>The update could not be started. Check the internet connection and try again.</source>
         <translation>更新を開始できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>An error occurred while loading the project file.</source>
+        <translation>プロジェクトファイルの読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist yet. Do you want to create it?</source>
+        <translation>フォルダー %1 はまだ存在しません。作成しますか?</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>フォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>更新サーバーが設定されていないため、更新を確認できません。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -3466,6 +3570,29 @@ This is a warning threshold, not a hard limit.</source>
 %2</source>
         <translation>最後の自動保存: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PacketFilter</name>
+    <message>
+        <source>source or destination</source>
+        <translation>送信元または宛先</translation>
+    </message>
+    <message>
+        <source>Connectives:</source>
+        <translation>結合子:</translation>
+    </message>
+    <message>
+        <source>Operators:</source>
+        <translation>演算子:</translation>
+    </message>
+    <message>
+        <source>A word typed without a field name is searched for in the Info column.</source>
+        <translation>フィールド名なしで入力した語は「情報」列で検索されます。</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>例:</translation>
     </message>
 </context>
 <context>
@@ -3854,10 +3981,6 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
         <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
     </message>
     <message>
-        <source>Selecte Image Path:</source>
-        <translation>画像パスを選択:</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>追加</translation>
     </message>
@@ -3871,7 +3994,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名保存</translation>
     </message>
     <message>
         <source>New</source>
@@ -4076,72 +4199,6 @@ This changes the Art-Net packet dialect used for broadcast and recording. Save t
 ブロードキャストと録画で使用する Art-Net パケットの方式が変わります。変更を確定するにはパッチを保存してください。</translation>
     </message>
     <message>
-        <source>Patch yeni mimariye dönüştürüldü.
-
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</source>
-        <translation>パッチを新しいアーキテクチャに変換しました。
-
-グループ: %1
-Corvane: %2  (旧ファイルの Corvane レコード %3 件)
-灯体: %4  (旧ファイルでは %5)
-ピクセル: LED %6 個 + キネティック %7 個
-シーンオブジェクト: %8</translation>
-    </message>
-    <message>
-        <source>
-
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</source>
-        <translation>
-
-%1 台の灯体は複数のユニバースにまたがっていたため分割しました (新しいアーキテクチャでは各灯体は 1 つの Corvane にのみ属します)。</translation>
-    </message>
-    <message>
-        <source>
-
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</source>
-        <translation>
-
-%1 件の Corvane レコードは同じ Art-Net アドレス (IP + Net + Subnet + Universe) を共有しているため、1 つの Corvane に統合しました。</translation>
-    </message>
-    <message>
-        <source>
-
-Özgün dosyanın yedeği:
-%1</source>
-        <translation>
-
-元のファイルのバックアップ:
-%1</translation>
-    </message>
-    <message>
-        <source>
-
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</source>
-        <translation>
-
-変換したパッチはまだ保存されていません。旧ファイルを上書きしないよう、保存時に新しい名前を尋ねます。</translation>
-    </message>
-    <message>
-        <source>
-
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</source>
-        <translation>
-
-注意: ピクセル数が保持されていません。本番で使用する前にパッチを確認してください。</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı (uyarılarla)</source>
-        <translation>変換完了 (警告あり)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı</source>
-        <translation>変換完了</translation>
-    </message>
-    <message>
         <source>The autosaved patch could not be opened.</source>
         <translation>自動保存されたパッチを開けませんでした。</translation>
     </message>
@@ -4196,14 +4253,6 @@ Do you want to load it?</source>
         <translation>クラスターの色を変更</translation>
     </message>
     <message>
-        <source>Hata: Patch dosyası okunamadı.</source>
-        <translation>エラー: パッチファイルを読み込めませんでした。</translation>
-    </message>
-    <message>
-        <source>Hata: Geçersiz JSON formatı.</source>
-        <translation>エラー: JSON の形式が無効です。</translation>
-    </message>
-    <message>
         <source>Legacy Project Format Detected</source>
         <translation>旧形式のプロジェクトを検出しました</translation>
     </message>
@@ -4216,30 +4265,6 @@ Do you want to automatically convert and open this project?
 
 このプロジェクトを自動的に変換して開きますか?
 (元のプロジェクトファイルのバックアップは保持されます。)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm başarısız</source>
-        <translation>変換失敗</translation>
-    </message>
-    <message>
-        <source>Patch yeni mimariye dönüştürülemedi.
-
-%1
-
-Özgün dosyanız değiştirilmedi.</source>
-        <translation>パッチを新しいアーキテクチャに変換できませんでした。
-
-%1
-
-元のファイルは変更されていません。</translation>
-    </message>
-    <message>
-        <source>Bilinmeyen bir veri hatası oluştu.</source>
-        <translation>不明なデータエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Hata: Patch dosyası kaydedilemedi.</source>
-        <translation>エラー: パッチファイルを保存できませんでした。</translation>
     </message>
     <message>
         <source>This image has no content to export.</source>
@@ -4340,6 +4365,209 @@ Do you want to automatically convert and open this project?
     <message>
         <source>The patch was not changed: the output did not pause in time.</source>
         <translation>パッチは変更されていません: 出力が時間内に一時停止しませんでした。</translation>
+    </message>
+    <message>
+        <source>Select Image Path:</source>
+        <translation>画像パスを選択:</translation>
+    </message>
+    <message>
+        <source>The patch was converted to the new layout.
+
+Groups: %1
+Corvanes: %2  (%3 Corvane records in the old file)
+Fixtures: %4  (%5 in the old file)
+Pixels: %6 LEDs + %7 kinetics
+Scene items: %8</source>
+        <translation>パッチを新しい形式に変換しました。
+
+グループ: %1
+Corvane: %2  (旧ファイルの Corvane レコード %3 件)
+灯体: %4  (旧ファイルでは %5)
+ピクセル: %6 LED + %7 キネティック
+シーン項目: %8</translation>
+    </message>
+    <message>
+        <source>
+
+%1 fixture(s) spanning more than one universe were split into parts (in the new layout every fixture belongs to one Corvane).</source>
+        <translation>
+
+複数のユニバースにまたがる %1 台の灯体を分割しました (新しい形式では各灯体が 1 つの Corvane に属します)。</translation>
+    </message>
+    <message>
+        <source>
+
+%1 Corvane records sharing one Art-Net address (IP + Net + Subnet + Universe) were merged under one Corvane.</source>
+        <translation>
+
+同じ Art-Net アドレス (IP + Net + Subnet + Universe) を共有する %1 件の Corvane レコードを 1 つの Corvane に統合しました。</translation>
+    </message>
+    <message>
+        <source>
+
+Backup of the original file:
+%1</source>
+        <translation>
+
+元ファイルのバックアップ:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+The converted patch is not saved yet; saving it asks for a new name so that the old file is not overwritten.</source>
+        <translation>
+
+変換したパッチはまだ保存されていません。旧ファイルを上書きしないよう、保存時に新しい名前を尋ねます。</translation>
+    </message>
+    <message>
+        <source>
+
+WARNING: the pixel count was not kept. Check the patch before using it in a show.</source>
+        <translation>
+
+警告: ピクセル数が保持されませんでした。ショーで使う前にパッチを確認してください。</translation>
+    </message>
+    <message>
+        <source>Conversion finished (with warnings)</source>
+        <translation>変換完了 (警告あり)</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>変換完了</translation>
+    </message>
+    <message>
+        <source>Show or Hide the Pattern Lines</source>
+        <translation>パターン線の表示/非表示</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>グリッドを表示</translation>
+    </message>
+    <message>
+        <source>Show Axes</source>
+        <translation>軸を表示</translation>
+    </message>
+    <message>
+        <source>Centre the Items on the Origin</source>
+        <translation>項目を原点に中央揃え</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Fit the Patch in the View</source>
+        <translation>パッチを表示に合わせる</translation>
+    </message>
+    <message>
+        <source>Zoom to a Drawn Rectangle</source>
+        <translation>描いた矩形にズーム</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>水平方向に均等配置</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>垂直方向に均等配置</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Up</source>
+        <translation>灯体レイヤーを上へ</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Down</source>
+        <translation>灯体レイヤーを下へ</translation>
+    </message>
+    <message>
+        <source>Open Patch</source>
+        <translation>パッチを開く</translation>
+    </message>
+    <message>
+        <source>Save Patch</source>
+        <translation>パッチを保存</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to align.</source>
+        <translation>整列するには 2 つ以上の項目 (またはクラスター) を選択してください。</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be read.</source>
+        <translation>エラー: パッチファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Error: invalid JSON format.</source>
+        <translation>エラー: JSON 形式が不正です。</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>変換失敗</translation>
+    </message>
+    <message>
+        <source>The patch could not be converted to the new layout.
+
+%1
+
+Your original file was not changed.</source>
+        <translation>パッチを新しい形式に変換できませんでした。
+
+%1
+
+元のファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>An unknown data error occurred.</source>
+        <translation>不明なデータエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be saved.</source>
+        <translation>エラー: パッチファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Patch saved: %1</source>
+        <translation>パッチを保存しました: %1</translation>
+    </message>
+    <message>
+        <source>Please select a fixture or an image.</source>
+        <translation>灯体または画像を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodInspectorWindow</name>
+    <message>
+        <source>Frame Number</source>
+        <translation>フレーム番号</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <source>Chaotic</source>
+        <translation>カオス</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The period file could not be written:
+%1</source>
+        <translation>周期ファイルを書き込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存しました</translation>
     </message>
 </context>
 <context>
@@ -4963,7 +5191,7 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Playlist List</source>
-        <translation>プレイリスト一覧</translation>
+        <translation>リスト一覧</translation>
     </message>
     <message>
         <source>Animation List</source>
@@ -5208,12 +5436,42 @@ Do you want to save the playlist first?</source>
         <translation>「%1」はすでに一覧にあります。</translation>
     </message>
     <message>
-        <source>Kaynak '%1' başarıyla eklendi.</source>
-        <translation>ソース「%1」を追加しました。</translation>
-    </message>
-    <message>
         <source>Screen Recorder</source>
         <translation>スクリーンレコーダー</translation>
+    </message>
+    <message>
+        <source>A block is on layer %1, but a playlist has layers 0 to %2.</source>
+        <translation>ブロックがレイヤー %1 にありますが、プレイリストのレイヤーは 0～%2 です。</translation>
+    </message>
+    <message>
+        <source>The playlist could not be opened:
+%1</source>
+        <translation>プレイリストを開けませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>New Playlist</source>
+        <translation>新規プレイリスト</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it?</source>
+        <translation>現在のプレイリストに変更があります。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Open Playlist</source>
+        <translation>プレイリストを開く</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it before opening another one?</source>
+        <translation>現在のプレイリストに変更があります。別のプレイリストを開く前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>グループ %1</translation>
+    </message>
+    <message>
+        <source>Source '%1' added.</source>
+        <translation>ソース '%1' を追加しました。</translation>
     </message>
 </context>
 <context>
@@ -5831,7 +6089,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation>プレイリストプレビュー</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6141,6 +6399,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <translation>ガイドを開ける PDF ビューアーがありません。ここに保存されています:
 %1</translation>
     </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>LED シミュレーション</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6163,6 +6425,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Classic (Legacy)</source>
         <translation>クラシック (旧)</translation>
+    </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>LED シミュレーション</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6658,17 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>TimelineBlockItem</name>
+    <message>
+        <source>Target Group: %1</source>
+        <translation>対象グループ: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>TimelineHeader</name>
     <message>
         <source>+ Add New Layer</source>
@@ -6419,10 +6696,6 @@ Connection</source>
     <message>
         <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
         <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
-        <source>Corvane NaN</source>
-        <translation>Corvane -</translation>
     </message>
     <message>
         <source>Target IP:</source>
@@ -6470,7 +6743,7 @@ Connection</source>
     </message>
     <message>
         <source>Port No:</source>
-        <translation>ポート番号:</translation>
+        <translation>ポート:</translation>
     </message>
     <message>
         <source>QSpinBox { background-color: rgb(0, 26, 30); color: rgb(250, 140, 42); font-weight: bold; border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
@@ -6487,6 +6760,18 @@ Connection</source>
     <message>
         <source>Net</source>
         <translation>ネット</translation>
+    </message>
+    <message>
+        <source>No Corvane selected</source>
+        <translation>Corvane が選択されていません</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>サブネット</translation>
     </message>
 </context>
 <context>
@@ -6764,6 +7049,13 @@ The red button takes the snapshot or starts the recording; the square button sto
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::SpinBoxRangeHint</name>
+    <message>
+        <source>%1 goes from %2 to %3.</source>
+        <translation>%1 の範囲は %2～%3 です。</translation>
     </message>
 </context>
 <context>

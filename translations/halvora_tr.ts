@@ -4,10 +4,6 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <source>Version: v%1rv%2</source>
-        <translation>Sürüm: v%1rv%2</translation>
-    </message>
-    <message>
         <source>Halvora ILO About </source>
         <translation>Halvora ILO Hakkında </translation>
     </message>
@@ -44,28 +40,12 @@
         <translation>34906 Pendik / Istanbul</translation>
     </message>
     <message>
-        <source>Tel: +90 216 000 00 00</source>
-        <translation>Tel: +90 216 000 00 00</translation>
-    </message>
-    <message>
-        <source>Fax: +90 216 000 00 01</source>
-        <translation>Faks: +90 216 000 00 01</translation>
-    </message>
-    <message>
         <source>Support: support@halvora.example</source>
         <translation>Destek: support@halvora.example</translation>
     </message>
     <message>
         <source>Germany</source>
         <translation>Almanya</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0000</source>
-        <translation>Tel: +49 30 0000 0000</translation>
-    </message>
-    <message>
-        <source>Tel: +49 30 0000 0001</source>
-        <translation>Tel: +49 30 0000 0001</translation>
     </message>
     <message>
         <source>Lichtstrasse 7</source>
@@ -86,6 +66,10 @@
     <message>
         <source>Halvora Lighting Systems</source>
         <translation>Halvora Lighting Systems</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Sürüm: %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +463,10 @@
         <source>4096 Channel Mode</source>
         <translation>4096 Kanal Modu</translation>
     </message>
+    <message>
+        <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
+        <translation>Birden fazla grup varken periyot bazlı kayıt gruplar arası senkronizasyonu bozar</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -541,6 +529,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Reset</source>
         <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>AutoShiftDialog</name>
+    <message>
+        <source>With more than one group, the period unit breaks the synchronisation between groups</source>
+        <translation>Birden fazla grup varken periyot birimi gruplar arası senkronizasyonu bozar</translation>
     </message>
 </context>
 <context>
@@ -661,10 +656,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <translation>Çoklu Ekleme</translation>
     </message>
     <message>
-        <source>Sinlge Universe</source>
-        <translation>Tek Universe</translation>
-    </message>
-    <message>
         <source>Universe</source>
         <translation>Universe</translation>
     </message>
@@ -704,6 +695,18 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Add and Close</source>
         <translation>Ekle ve Kapat</translation>
     </message>
+    <message>
+        <source>Single Universe</source>
+        <translation>Tek Universe</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>Port No</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -730,10 +733,6 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Select All</source>
         <translation>Tümünü Seç</translation>
-    </message>
-    <message>
-        <source>Select Lenght</source>
-        <translation>Uzunluk Seç</translation>
     </message>
     <message>
         <source>512</source>
@@ -905,11 +904,19 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Enable Test Mode</source>
-        <translation>Test Modunu Etkinleştir</translation>
+        <translation>Test Modu</translation>
     </message>
     <message>
         <source>Color Channel</source>
         <translation>Renk Kanalı</translation>
+    </message>
+    <message>
+        <source>Select Length</source>
+        <translation>Uzunluk Seç</translation>
+    </message>
+    <message>
+        <source>Universe</source>
+        <translation>Universe</translation>
     </message>
 </context>
 <context>
@@ -1150,10 +1157,6 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Update</source>
         <translation>Güncelle</translation>
-    </message>
-    <message>
-        <source>Laoyut</source>
-        <translation>Yerleşim</translation>
     </message>
     <message>
         <source>Target Group</source>
@@ -1403,6 +1406,10 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>16 bit</source>
         <translation>16 bit</translation>
     </message>
+    <message>
+        <source>Layout</source>
+        <translation>Yerleşim</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1538,14 +1545,6 @@ Kurulum iptal edildi; hiçbir şey değiştirilmedi.</translation>
 %2</source>
         <translation>Yeterli boş disk alanı yok. Şurada yaklaşık %1 GB gerekiyor:
 %2</translation>
-    </message>
-    <message>
-        <source>AI service not set up.
-
-No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.</source>
-        <translation>Yapay zekâ hizmeti kurulmadı.
-
-Yapay zekâ hizmeti için bir indirme sunucusu ayarlanmamış ("%1" ayarı); bu yüzden kurulamaz veya güncellenemez.</translation>
     </message>
     <message>
         <source>The download did not start.
@@ -1744,6 +1743,22 @@ IloAIService.exe hâlâ çalışıyor olabilir. Kapatın (veya bilgisayarı yeni
     <message>
         <source>AI service installed.</source>
         <translation>Yapay zekâ hizmeti kuruldu.</translation>
+    </message>
+    <message>
+        <source>AI service not set up.
+
+No download server is configured for the AI service (setting "%1"), so it cannot be installed or updated.
+
+To set one up, close the program and enter the server's address in the settings file
+%2
+as the key "%3" in the section [%4]. A service already installed on this computer is used instead when the program is started with the environment variable ILOAI_SERVICE_EXE naming its program.</source>
+        <translation>AI hizmeti kurulmadı.
+
+AI hizmeti için bir indirme sunucusu ayarlanmamış (ayar "%1"), bu yüzden kurulamıyor ve güncellenemiyor.
+
+Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyasına
+%2
+[%4] bölümünde "%3" anahtarı olarak girin. Program, kendi programını gösteren ILOAI_SERVICE_EXE ortam değişkeniyle başlatılırsa bunun yerine bu bilgisayarda zaten kurulu olan bir hizmet kullanılır.</translation>
     </message>
 </context>
 <context>
@@ -2379,6 +2394,41 @@ IloAIService.exe hâlâ çalışıyor olabilir. Kapatın (veya bilgisayarı yeni
     </message>
 </context>
 <context>
+    <name>LegacyPatchConverter</name>
+    <message>
+        <source>Scene item saved with an invalid index (group %1, fixture %2); skipped.</source>
+        <translation>Sahne nesnesi geçersiz indeksle kaydedilmiş (grup %1, fikstür %2); atlandı.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 has more than one scene item; the first one was used.</source>
+        <translation>Grup %1 / fikstür %2 için birden fazla sahne nesnesi var; ilki kullanıldı.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") holds no Corvane; not converted.</source>
+        <translation>Grup %1 / fikstür %2 ("%3") hiçbir Corvane içermiyor; dönüştürülmedi.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has no scene item; a default frame was made in the top left corner of the scene so that its pixels are kept. Place it where it belongs.</source>
+        <translation>Grup %1 / fikstür %2 ("%3") için sahne nesnesi yok; pikselleri kaybolmasın diye sahnenin sol üst köşesinde varsayılan bir çerçeve oluşturuldu. Onu yerine yerleştirin.</translation>
+    </message>
+    <message>
+        <source>Group %1 / fixture %2 ("%3") has %4 Z layers and was split into %5 parts; check the part boundaries of fixtures with depth.</source>
+        <translation>Grup %1 / fikstür %2 ("%3") %4 Z katmanı içeriyor ve %5 parçaya bölündü; derinlikli fikstürlerde parça sınırlarını gözden geçirin.</translation>
+    </message>
+    <message>
+        <source>Scene item (group %1 / fixture %2) matches no fixture; skipped.</source>
+        <translation>Sahne nesnesi (grup %1 / fikstür %2) hiçbir fikstüre denk gelmiyor; atlandı.</translation>
+    </message>
+    <message>
+        <source>Pixel count not kept: source %1 LEDs / %2 kinetics, result %3 LEDs / %4 kinetics.</source>
+        <translation>Piksel sayısı korunmadı: kaynak %1 LED / %2 kinetik, sonuç %3 LED / %4 kinetik.</translation>
+    </message>
+    <message>
+        <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
+        <translation>corePatchData bir dizi değil; dosya bozuk veya bir patch dosyası değil.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>(◕‿◕) Halvora Ilo - V2.1 (beta)</source>
@@ -2649,20 +2699,6 @@ Açık olan pencereler yeniden açılana kadar mevcut metinlerini korur; tüm me
         <translation>Live Screen</translation>
     </message>
     <message>
-        <source>Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</source>
-        <translation>Live Screen yayını açık
-Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
-    </message>
-    <message>
-        <source>Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</source>
-        <translation>Live Screen
-Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
-sahnenin sol paneline canlı olarak yansıtır.</translation>
-    </message>
-    <message>
         <source>Stop Live Screen</source>
         <translation>Live Screen'i Durdur</translation>
     </message>
@@ -2816,6 +2852,50 @@ sahnenin sol paneline canlı olarak yansıtır.</translation>
         <source>Failed to open .hproj</source>
         <translation>.hproj açılamadı</translation>
     </message>
+    <message>
+        <source>Period Planner</source>
+        <translation>Periyod Planner</translation>
+    </message>
+    <message>
+        <source>Live Screen is on
+Click to stop it (the red square in the frame stops it too).</source>
+        <translation>Live Screen yayını açık
+Durdurmak için tıklayın (çerçevedeki kırmızı kare de durdurur).</translation>
+    </message>
+    <message>
+        <source>Live Screen
+Opens a green frame on the screen and mirrors its inside live
+into the left panel of the selected scene.</source>
+        <translation>Live Screen
+Ekranda yeşil bir çerçeve açar ve çerçevenin içini seçili
+sahnenin sol paneline canlı olarak yansıtır.</translation>
+    </message>
+    <message>
+        <source>The patch editor is still loading a patch; nothing was changed. Please try again when it has finished.</source>
+        <translation>Patch düzenleyici hâlâ bir patch yüklüyor; hiçbir şey değiştirilmedi. Yükleme bitince yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>No autosaved patch is available.</source>
+        <translation>Otomatik kaydedilmiş patch yok.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Uyarı!</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>Geçerli patch kaydedilip kapatılacak.
+Devam etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>There is no animation data to save.</source>
+        <translation>Kaydedilecek animasyon verisi bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Project saved: %1</source>
+        <translation>Proje kaydedildi: %1</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -2907,14 +2987,6 @@ Bu yalnızca bir kez olur ve internet bağlantısı gerektirir.</translation>
         <translation>Bu Resmi Kullan</translation>
     </message>
     <message>
-        <source>Hata</source>
-        <translation>Hata</translation>
-    </message>
-    <message>
-        <source>Resim yüklenemedi.</source>
-        <translation>Resim yüklenemedi.</translation>
-    </message>
-    <message>
         <source>Select Image</source>
         <translation>Resim Seç</translation>
     </message>
@@ -2923,36 +2995,44 @@ Bu yalnızca bir kez olur ve internet bağlantısı gerektirir.</translation>
         <translation>Resim Dosyaları (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
-        <source>Kaydedilecek işlenmiş bir resim bulunamadı.</source>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>The image could not be loaded.</source>
+        <translation>Resim yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>There is no processed image to save.</source>
         <translation>Kaydedilecek işlenmiş bir resim bulunamadı.</translation>
     </message>
     <message>
-        <source>İşlenmiş son resim kaydedilemedi:</source>
-        <translation>İşlenmiş son resim kaydedilemedi:</translation>
+        <source>The processed image could not be saved:</source>
+        <translation>İşlenmiş resim kaydedilemedi:</translation>
     </message>
     <message>
-        <source>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</source>
-        <translation>Dışarı aktarılacak işlenmiş bir resim bulunamadı.</translation>
+        <source>There is no processed image to export.</source>
+        <translation>Dışa aktarılacak işlenmiş bir resim bulunamadı.</translation>
     </message>
     <message>
-        <source>Görüntüyü Orijinal Ölçekte Kaydet</source>
+        <source>Save Image at Original Scale</source>
         <translation>Görüntüyü Orijinal Ölçekte Kaydet</translation>
     </message>
     <message>
-        <source>Resim Dosyası (*.%1)</source>
+        <source>Image File (*.%1)</source>
         <translation>Resim Dosyası (*.%1)</translation>
     </message>
     <message>
-        <source>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</source>
+        <source>An error occurred while saving the file. Check the write permissions.</source>
         <translation>Dosya kaydedilirken bir hata oluştu. Yazma izinlerini kontrol edin.</translation>
     </message>
     <message>
-        <source>Başarılı</source>
+        <source>Done</source>
         <translation>Başarılı</translation>
     </message>
     <message>
-        <source>Görüntü başarıyla dışarı aktarıldı:</source>
-        <translation>Görüntü başarıyla dışarı aktarıldı:</translation>
+        <source>The image was exported:</source>
+        <translation>Görüntü başarıyla dışa aktarıldı:</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3230,10 @@ Hâlâ kullanımda olabilir. Uygulamayı kapatın, klasörü elle silin ve tekra
     <message>
         <source>Night cycle is ready. 12 frames loaded.</source>
         <translation>Gece döngüsü hazır. 12 kare yüklendi.</translation>
+    </message>
+    <message>
+        <source>The frames were saved; the night cycle is switched off.</source>
+        <translation>Kareler kaydedildi; gece döngüsü kapalı.</translation>
     </message>
 </context>
 <context>
@@ -3402,6 +3486,26 @@ Devam edilsin mi?</translation>
         <source>The update could not be started. Check the internet connection and try again.</source>
         <translation>Güncelleme başlatılamadı. İnternet bağlantısını kontrol edip tekrar deneyin.</translation>
     </message>
+    <message>
+        <source>An error occurred while loading the project file.</source>
+        <translation>Proje dosyası yüklenirken bir hata oluştu.</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <translation>Klasör Oluştur</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist yet. Do you want to create it?</source>
+        <translation>%1 klasörü henüz yok. Oluşturmak ister misiniz?</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Klasör oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Güncelleme sunucusu ayarlanmadığı için güncellemeler denetlenemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -3466,6 +3570,29 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
 %2</source>
         <translation>Son otomatik kayıt: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PacketFilter</name>
+    <message>
+        <source>source or destination</source>
+        <translation>kaynak ya da hedef</translation>
+    </message>
+    <message>
+        <source>Connectives:</source>
+        <translation>Bağlaçlar:</translation>
+    </message>
+    <message>
+        <source>Operators:</source>
+        <translation>Operatörler:</translation>
+    </message>
+    <message>
+        <source>A word typed without a field name is searched for in the Info column.</source>
+        <translation>Alan adı olmadan yazılan bir kelime Bilgi sütununda aranır.</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Örnekler:</translation>
     </message>
 </context>
 <context>
@@ -3831,7 +3958,7 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     </message>
     <message>
         <source>Z Layers (Depth)</source>
-        <translation>Z Katmanları (Derinlik)</translation>
+        <translation>Z Katmanı (Derinlik)</translation>
     </message>
     <message>
         <source>Fixture Layers</source>
@@ -3852,10 +3979,6 @@ QListWidget::item:hover { background-color: rgba(240,130,32,30); }</translation>
     <message>
         <source>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</source>
         <translation>QLineEdit { background: rgb(0,26,30); color: rgb(100,50,20); font-weight: bold; border: 1px solid rgb(100,100,100); border-radius: 3px; padding: 2px; }</translation>
-    </message>
-    <message>
-        <source>Selecte Image Path:</source>
-        <translation>Resim Yolu Seç:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4076,72 +4199,6 @@ This changes the Art-Net packet dialect used for broadcast and recording. Save t
 Bu, yayın ve kayıt için kullanılan Art-Net paket lehçesini değiştirir. Kalıcı olması için patch'i kaydedin.</translation>
     </message>
     <message>
-        <source>Patch yeni mimariye dönüştürüldü.
-
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</source>
-        <translation>Patch yeni mimariye dönüştürüldü.
-
-Gruplar: %1
-Corvane: %2  (eski dosyada %3 corvane kaydı)
-Fikstür: %4  (eski dosyada %5)
-Piksel: %6 LED + %7 kinetik
-Sahne nesnesi: %8</translation>
-    </message>
-    <message>
-        <source>
-
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</source>
-        <translation>
-
-%1 fikstür birden fazla evrene yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</translation>
-    </message>
-    <message>
-        <source>
-
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</source>
-        <translation>
-
-%1 corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</translation>
-    </message>
-    <message>
-        <source>
-
-Özgün dosyanın yedeği:
-%1</source>
-        <translation>
-
-Özgün dosyanın yedeği:
-%1</translation>
-    </message>
-    <message>
-        <source>
-
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</source>
-        <translation>
-
-Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</translation>
-    </message>
-    <message>
-        <source>
-
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</source>
-        <translation>
-
-DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı (uyarılarla)</source>
-        <translation>Dönüşüm tamamlandı (uyarılarla)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm tamamlandı</source>
-        <translation>Dönüşüm tamamlandı</translation>
-    </message>
-    <message>
         <source>The autosaved patch could not be opened.</source>
         <translation>Otomatik kaydedilen patch açılamadı.</translation>
     </message>
@@ -4196,14 +4253,6 @@ Yüklemek ister misiniz?</translation>
         <translation>Küme Rengini Değiştir</translation>
     </message>
     <message>
-        <source>Hata: Patch dosyası okunamadı.</source>
-        <translation>Hata: Patch dosyası okunamadı.</translation>
-    </message>
-    <message>
-        <source>Hata: Geçersiz JSON formatı.</source>
-        <translation>Hata: Geçersiz JSON formatı.</translation>
-    </message>
-    <message>
         <source>Legacy Project Format Detected</source>
         <translation>Eski Proje Biçimi Algılandı</translation>
     </message>
@@ -4216,30 +4265,6 @@ Do you want to automatically convert and open this project?
 
 Bu projeyi otomatik olarak dönüştürüp açmak ister misiniz?
 (Özgün proje dosyanızın bir yedeği korunacak.)</translation>
-    </message>
-    <message>
-        <source>Dönüşüm başarısız</source>
-        <translation>Dönüşüm başarısız</translation>
-    </message>
-    <message>
-        <source>Patch yeni mimariye dönüştürülemedi.
-
-%1
-
-Özgün dosyanız değiştirilmedi.</source>
-        <translation>Patch yeni mimariye dönüştürülemedi.
-
-%1
-
-Özgün dosyanız değiştirilmedi.</translation>
-    </message>
-    <message>
-        <source>Bilinmeyen bir veri hatası oluştu.</source>
-        <translation>Bilinmeyen bir veri hatası oluştu.</translation>
-    </message>
-    <message>
-        <source>Hata: Patch dosyası kaydedilemedi.</source>
-        <translation>Hata: Patch dosyası kaydedilemedi.</translation>
     </message>
     <message>
         <source>This image has no content to export.</source>
@@ -4340,6 +4365,209 @@ Bu projeyi otomatik olarak dönüştürüp açmak ister misiniz?
     <message>
         <source>The patch was not changed: the output did not pause in time.</source>
         <translation>Patch değiştirilmedi: çıkış zamanında duraklatılamadı.</translation>
+    </message>
+    <message>
+        <source>Select Image Path:</source>
+        <translation>Resim Yolu Seç:</translation>
+    </message>
+    <message>
+        <source>The patch was converted to the new layout.
+
+Groups: %1
+Corvanes: %2  (%3 Corvane records in the old file)
+Fixtures: %4  (%5 in the old file)
+Pixels: %6 LEDs + %7 kinetics
+Scene items: %8</source>
+        <translation>Patch yeni mimariye dönüştürüldü.
+
+Gruplar: %1
+Corvane: %2  (eski dosyada %3 Corvane kaydı)
+Fikstür: %4  (eski dosyada %5)
+Piksel: %6 LED + %7 kinetik
+Sahne nesnesi: %8</translation>
+    </message>
+    <message>
+        <source>
+
+%1 fixture(s) spanning more than one universe were split into parts (in the new layout every fixture belongs to one Corvane).</source>
+        <translation>
+
+%1 fikstür birden fazla universe'e yayıldığı için parçalara bölündü (yeni mimaride her fikstür tek bir Corvane'e aittir).</translation>
+    </message>
+    <message>
+        <source>
+
+%1 Corvane records sharing one Art-Net address (IP + Net + Subnet + Universe) were merged under one Corvane.</source>
+        <translation>
+
+%1 Corvane kaydı aynı Art-Net adresini (IP + Net + Subnet + Universe) paylaştığı için tek Corvane altında birleştirildi.</translation>
+    </message>
+    <message>
+        <source>
+
+Backup of the original file:
+%1</source>
+        <translation>
+
+Özgün dosyanın yedeği:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+The converted patch is not saved yet; saving it asks for a new name so that the old file is not overwritten.</source>
+        <translation>
+
+Dönüştürülen patch henüz kaydedilmedi; eski dosyanın üzerine yazılmaması için kaydederken yeni bir ad sorulacaktır.</translation>
+    </message>
+    <message>
+        <source>
+
+WARNING: the pixel count was not kept. Check the patch before using it in a show.</source>
+        <translation>
+
+DİKKAT: piksel sayısı korunmadı. Patch'i yayına almadan önce kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Conversion finished (with warnings)</source>
+        <translation>Dönüşüm tamamlandı (uyarılarla)</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Dönüşüm tamamlandı</translation>
+    </message>
+    <message>
+        <source>Show or Hide the Pattern Lines</source>
+        <translation>Desen Çizgilerini Göster veya Gizle</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Izgarayı Göster</translation>
+    </message>
+    <message>
+        <source>Show Axes</source>
+        <translation>Eksenleri Göster</translation>
+    </message>
+    <message>
+        <source>Centre the Items on the Origin</source>
+        <translation>Öğeleri Orijine Ortala</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>Fit the Patch in the View</source>
+        <translation>Patch'i Görünüme Sığdır</translation>
+    </message>
+    <message>
+        <source>Zoom to a Drawn Rectangle</source>
+        <translation>Çizilen Dikdörtgene Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Yatay Dağıt</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Dikey Dağıt</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Up</source>
+        <translation>Fikstür Katmanını Yukarı Taşı</translation>
+    </message>
+    <message>
+        <source>Move the Fixture Layer Down</source>
+        <translation>Fikstür Katmanını Aşağı Taşı</translation>
+    </message>
+    <message>
+        <source>Open Patch</source>
+        <translation>Patch Aç</translation>
+    </message>
+    <message>
+        <source>Save Patch</source>
+        <translation>Patch Kaydet</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to align.</source>
+        <translation>Hizalama için en az 2 öğe (ya da küme) seçin.</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be read.</source>
+        <translation>Hata: Patch dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>Error: invalid JSON format.</source>
+        <translation>Hata: Geçersiz JSON formatı.</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Dönüşüm başarısız</translation>
+    </message>
+    <message>
+        <source>The patch could not be converted to the new layout.
+
+%1
+
+Your original file was not changed.</source>
+        <translation>Patch yeni mimariye dönüştürülemedi.
+
+%1
+
+Özgün dosyanız değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>An unknown data error occurred.</source>
+        <translation>Bilinmeyen bir veri hatası oluştu.</translation>
+    </message>
+    <message>
+        <source>Error: the patch file could not be saved.</source>
+        <translation>Hata: Patch dosyası kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Patch saved: %1</source>
+        <translation>Patch kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Please select a fixture or an image.</source>
+        <translation>Lütfen bir fikstür veya resim seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodInspectorWindow</name>
+    <message>
+        <source>Frame Number</source>
+        <translation>Kare Numarası</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamik</translation>
+    </message>
+    <message>
+        <source>Chaotic</source>
+        <translation>Kaotik</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>The period file could not be written:
+%1</source>
+        <translation>Periyot dosyası yazılamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Kaydedildi</translation>
     </message>
 </context>
 <context>
@@ -4963,7 +5191,7 @@ QTabBar::tab:selected { background-color: rgba(240, 130, 32, 200); }</translatio
     </message>
     <message>
         <source>Playlist List</source>
-        <translation>Oynatma Listeleri</translation>
+        <translation>Listeler</translation>
     </message>
     <message>
         <source>Animation List</source>
@@ -5208,12 +5436,42 @@ Do you want to save the playlist first?</source>
         <translation>'%1' zaten listede.</translation>
     </message>
     <message>
-        <source>Kaynak '%1' başarıyla eklendi.</source>
-        <translation>Kaynak '%1' başarıyla eklendi.</translation>
-    </message>
-    <message>
         <source>Screen Recorder</source>
         <translation>Ekran Kaydedici</translation>
+    </message>
+    <message>
+        <source>A block is on layer %1, but a playlist has layers 0 to %2.</source>
+        <translation>Bir blok %1. katmanda, ama bir oynatma listesinin katmanları 0 ile %2 arasındadır.</translation>
+    </message>
+    <message>
+        <source>The playlist could not be opened:
+%1</source>
+        <translation>Oynatma listesi açılamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>New Playlist</source>
+        <translation>Yeni Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it?</source>
+        <translation>Mevcut oynatma listesinde değişiklikler var. Kaydetmek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>Open Playlist</source>
+        <translation>Oynatma Listesi Aç</translation>
+    </message>
+    <message>
+        <source>The current playlist has changes. Do you want to save it before opening another one?</source>
+        <translation>Mevcut oynatma listesinde değişiklikler var. Başka bir listeye geçmeden önce kaydetmek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grup %1</translation>
+    </message>
+    <message>
+        <source>Source '%1' added.</source>
+        <translation>Kaynak '%1' başarıyla eklendi.</translation>
     </message>
 </context>
 <context>
@@ -5351,8 +5609,8 @@ Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
     <message>
         <source>Clr 
 All</source>
-        <translation>Tümünü
-Temizle</translation>
+        <translation>Tümü
+Sil</translation>
     </message>
     <message>
         <source>R:</source>
@@ -5522,7 +5780,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation>Başlangıç Tarihi</translation>
+        <translation>Başl. Tarihi</translation>
     </message>
     <message>
         <source>End Date</source>
@@ -5666,7 +5924,7 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Start Time</source>
-        <translation>Başlangıç Saati</translation>
+        <translation>Başl. Saati</translation>
     </message>
     <message>
         <source>End Time</source>
@@ -5831,7 +6089,7 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     </message>
     <message>
         <source>Playlist Preview</source>
-        <translation>Oynatma Listesi Önizleme</translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6141,6 +6399,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <translation>Kılavuzu hiçbir PDF görüntüleyici açamadı. Şuraya kaydedildi:
 %1</translation>
     </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>LED Simülasyonu</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6163,6 +6425,10 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Classic (Legacy)</source>
         <translation>Klasik (Eski)</translation>
+    </message>
+    <message>
+        <source>LED Simulation</source>
+        <translation>LED Simülasyonu</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6658,17 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>TimelineBlockItem</name>
+    <message>
+        <source>Target Group: %1</source>
+        <translation>Hedef Grup: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+</context>
+<context>
     <name>TimelineHeader</name>
     <message>
         <source>+ Add New Layer</source>
@@ -6419,10 +6696,6 @@ Bağlantısı</translation>
     <message>
         <source>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</source>
         <translation>QLineEdit { color: rgb(255, 100, 32); background-color: rgb(0, 26, 30); border: 1px solid rgb(100, 100, 100); border-radius: 3px; }</translation>
-    </message>
-    <message>
-        <source>Corvane NaN</source>
-        <translation>Corvane -</translation>
     </message>
     <message>
         <source>Target IP:</source>
@@ -6487,6 +6760,18 @@ Bağlantısı</translation>
     <message>
         <source>Net</source>
         <translation>Net</translation>
+    </message>
+    <message>
+        <source>No Corvane selected</source>
+        <translation>Corvane seçilmedi</translation>
+    </message>
+    <message>
+        <source>Port No</source>
+        <translation>Port No</translation>
+    </message>
+    <message>
+        <source>SubNet</source>
+        <translation>Subnet</translation>
     </message>
 </context>
 <context>
@@ -6764,6 +7049,13 @@ Kırmızı düğme anlık görüntüyü alır veya kaydı başlatır; kare düğ
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::SpinBoxRangeHint</name>
+    <message>
+        <source>%1 goes from %2 to %3.</source>
+        <translation>%1 değeri %2 ile %3 arasındadır.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "shell/appoptions.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
+#include "shell/shellversion.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/windows/aboutwindow.h"
 #include "shell/windows/feedbackwindow.h"
@@ -285,26 +286,27 @@ private slots:
         QCOMPARE(about.windowTitle(), QStringLiteral("Halvora ILO About "));
         QCOMPARE(about.styleSheet(), QStringLiteral("background-color: rgb(40, 40, 40);"));
         QVERIFY(!about.windowIcon().isNull());
+        // The address blocks hold an address and a support line each; no phone or fax numbers.
         const QList<QPair<const char *, QRect>> places = {
             {"label_3", {10, 300, 200, 16}},   {"label_5", {10, 280, 200, 16}},
             {"logo", {10, 10, 101, 101}},      {"pushButton", {430, 280, 121, 24}},
             {"groupBox", {10, 140, 261, 131}}, {"groupBox_2", {290, 140, 261, 131}},
             {"label_4", {10, 20, 151, 21}},    {"label_6", {10, 40, 181, 16}},
-            {"label_7", {10, 60, 181, 16}},    {"label_8", {10, 80, 131, 16}},
-            {"label_14", {10, 100, 231, 16}},  {"label_9", {10, 60, 181, 16}},
-            {"label_10", {10, 80, 141, 16}},   {"label_11", {10, 20, 211, 21}},
-            {"label_12", {10, 40, 241, 20}},   {"label_13", {10, 100, 231, 16}},
+            {"label_14", {10, 60, 231, 16}},   {"label_11", {10, 20, 211, 21}},
+            {"label_12", {10, 40, 241, 20}},   {"label_13", {10, 60, 231, 16}},
             {"label", {10, 120, 161, 21}},     {"label_2", {440, 0, 121, 31}},
         };
         for (const auto &place : places)
             QCOMPARE(namedChild<QWidget>(about, place.first)->geometry(), place.second);
-        for (const char *name : {"label_4", "label_6", "label_7", "label_8", "label_14"})
+        for (const char *name : {"label_4", "label_6", "label_14"})
             QCOMPARE(namedChild<QWidget>(about, name)->parentWidget()->objectName(),
                      QStringLiteral("groupBox"));
-        for (const char *name : {"label_9", "label_10", "label_11", "label_12", "label_13"})
+        for (const char *name : {"label_11", "label_12", "label_13"})
             QCOMPARE(namedChild<QWidget>(about, name)->parentWidget()->objectName(),
                      QStringLiteral("groupBox_2"));
-        QCOMPARE(namedChild<QLabel>(about, "label_2")->text(), QStringLiteral("Version: v3.1.0rv0.3.9"));
+        // The same version string as the welcome window's.
+        QCOMPARE(namedChild<QLabel>(about, "label_2")->text(),
+                 QStringLiteral("Version: %1").arg(ShellVersion::versionWithRevision()));
         QCOMPARE(namedChild<QLabel>(about, "label_2")->styleSheet(),
                  QStringLiteral("color: rgb(255, 141, 0);"));
         QCOMPARE(namedChild<QPushButton>(about, "pushButton")->text(), QStringLiteral("Open Web Page"));

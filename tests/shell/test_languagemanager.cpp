@@ -46,8 +46,8 @@ private slots:
     {
         const QList<LanguageManager::Language> languages = LanguageManager::available();
         QCOMPARE(languages.size(), 5);
-        const QStringList rows = {"en|English|English", QString::fromUtf8("es|Español|Spanish"),
-                                  "de|Deutsch|German", QString::fromUtf8("ja|日本語|Japanese"),
+        const QStringList rows = {"en|English|English", QString::fromUtf8("es|Español|Spanish"), "de|Deutsch|German",
+                                  QString::fromUtf8("ja|日本語|Japanese"),
                                   QString::fromUtf8("tr|Türkçe|Turkish")};
         for (int i = 0; i < languages.size(); ++i) {
             const LanguageManager::Language &l = languages[i];

@@ -16,8 +16,9 @@ EnhancementWindow::EnhancementWindow(QWidget *parent)
     // The form's widgets go into a grid: value label over slider over name label per column;
     // the wide right margin leaves room for the reset button.
     auto *grid = new QGridLayout(ui->centralwidget);
-    grid->setContentsMargins(5, 5, 32, 5);
-    grid->setSpacing(4);
+    grid->setContentsMargins(3, 5, 32, 5);
+    grid->setHorizontalSpacing(2); // the longer names of some languages still fit beside the button
+    grid->setVerticalSpacing(4);
     const struct {
         QLabel *value;
         QSlider *slider;
