@@ -334,10 +334,12 @@ private:
     }
     void newProject(MainWindow &window, const QString &name)
     {
+        // Discard answers the save question, which only a project with changes asks.
         m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
         m_seam->fileAnswers.enqueue({m_shows.path()});
         m_seam->textAnswers.enqueue(name);
         window.form()->actionNew->trigger();
+        m_seam->messageAnswers.clear();
         QCOMPARE(window.projectName(), name);
     }
     void openProject(MainWindow &window, const QString &file)

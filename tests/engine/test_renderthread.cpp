@@ -534,7 +534,7 @@ private slots:
         thread.start();
         QVERIFY(inPass.tryAcquire(1, 5000));
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("Guvenli noktaya ulasilamadi")));
+                             QRegularExpression(QStringLiteral("The safe point was not reached")));
         {
             RendererPauseGuard guard(&thread, 100);
             QVERIFY(!guard.reachedSafePoint());

@@ -185,7 +185,7 @@ void TestSimulationGLWidget::brokenShaderGivesBlackAndFalse()
     SimulationGLWidget::setFragmentSourceOverride(QStringLiteral("composite"),
                                                   "#version 330 core\nthis is not glsl\n");
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^\\[Sim\\] Shader derlenemedi: composite")));
+                         QRegularExpression(QStringLiteral("^\\[Sim\\] Shader could not be compiled: composite")));
     SimulationGLWidget view;
     view.resize(64, 64);
     view.show();
