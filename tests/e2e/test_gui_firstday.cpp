@@ -382,6 +382,8 @@ private slots:
                 return;
             node.drain();
             QVERIFY2(node.next(everyLed(channels(40, 200, 10))), qPrintable(node.seen));
+            // The preview follows the wire through queued frames: let them arrive first.
+            QTest::qWait(300);
             screenshot(&window, QStringLiteral("firstday-mainwindow.png"));
             if (QTest::currentTestFailed())
                 return;
