@@ -276,8 +276,14 @@ private slots:
             QTest::mouseClick(grid, Qt::LeftButton);
         auto *step = namedChild<QDoubleSpinBox>(*m_window, "spin_MoveStep");
         step->setValue(5);
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        // The display is shared with other GUI tests running at the same time: a window of
+        // theirs may take the activation, so ask again until this one has it.
+        for (int attempt = 0; attempt < 10 && !m_window->isActiveWindow(); ++attempt) {
+            m_window->raise();
+            m_window->activateWindow();
+            QTest::qWaitForWindowActive(m_window.get(), 1000);
+        }
+        QVERIFY(m_window->isActiveWindow());
         QGraphicsView *canvas = namedChild<QGraphicsView>(*m_window, "graphicsView");
         canvas->setFocus();
         const QPointF before = a->pos();
