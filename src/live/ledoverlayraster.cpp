@@ -1,26 +1,16 @@
 #include "ledoverlayraster.h"
 
+#include "animation/qtblend.h"
+
 #include <QColor>
 #include <QPainter>
 
 namespace {
 
-// a * b / 255 for each of the four 8-bit channels of a premultiplied pixel, b in 0..255.
-inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a)
-{
-    std::uint32_t t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // Premultiplied source over destination.
 inline std::uint32_t over(std::uint32_t src, std::uint32_t dst)
 {
-    return src + byteMul(dst, 255 - (src >> 24));
+    return src + ilo::qtblend::byteMul(dst, 255 - (src >> 24));
 }
 
 QImage blankArea(const QSize &size)
@@ -138,7 +128,7 @@ const QImage &LedOverlayRaster::picture(const QList<QColor> &colors)
     auto *pixels = reinterpret_cast<std::uint32_t *>(m_picture.bits());
     for (const Covered &c : m_covered) {
         const std::uint32_t colour = c.led < m_ledColours.size() ? m_ledColours[c.led] : black;
-        const std::uint32_t src = c.coverage == 255 ? colour : byteMul(colour, c.coverage);
+        const std::uint32_t src = c.coverage == 255 ? colour : ilo::qtblend::byteMul(colour, c.coverage);
         pixels[c.offset] = over(src, pixels[c.offset]);
     }
     for (const Over &o : m_over)
