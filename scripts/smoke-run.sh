@@ -25,12 +25,7 @@ case "${ILO_SMOKE_STAGE:-0}" in
   ;;
 1)
   ip link set lo up
-  scratch="$(mktemp -d)"
-  trap 'rm -rf "$scratch"' EXIT
-  export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/home/.config" \
-         XDG_DATA_HOME="$scratch/home/.local/share"
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  source "$root/scripts/private-home.sh"
   ILO_SMOKE_STAGE=2 ILO_SMOKE_SCRATCH="$scratch" \
     xvfb-run -a -s "-screen 0 1920x1080x24" bash "$self" "$@"
   ;;

@@ -9,12 +9,7 @@ ip link set lo up
 ip addr add 10.99.0.1/24 dev lo 2>/dev/null || true
 
 # Per-run folders: settings, documents and runtime files never touch the real home.
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/home/.config" \
-       XDG_DATA_HOME="$scratch/home/.local/share"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$root/scripts/private-home.sh"
 
 jobs="${ILO_TEST_JOBS:-$(nproc)}"
 cd "$build"
