@@ -100,9 +100,10 @@ ILO_VECTOR_CLONES void curlRow(const float *degrees, int w, const Ranges &ranges
     const Ranges r = ranges; // local copy: no aliasing with the rows
     for (int x = 0; x < w; ++x) {
         const float phi = degrees[x];
-        bool inside = false;
+        // Branch-free on purpose (the loop vectorises): both comparisons always run.
+        int inside = 0;
         for (int k = 0; k < kRanges; ++k)
-            inside |= (r.low[size_t(k)] <= phi) & (phi <= r.high[size_t(k)]);
+            inside |= int(r.low[size_t(k)] <= phi) & int(phi <= r.high[size_t(k)]);
         ro[x] = inside ? rb[x] : ra[x];
     }
 }
