@@ -348,6 +348,9 @@ public slots:
     // ---- structure edits of groups and Corvanes ----
     void onGroupRemoveRequested(QTreeWidgetItem *item);
     void onGroupColorRequested_Tree(int group);
+    // Takes group `group` out of the model and the canvas after its tree row went (the tree's
+    // groupRemoved); a row the tree still shows for it goes as well.
+    void onGroupRemoved(int group);
     void onCorvanesAdded(int group, QList<Core::Corvane> corvanes);
     void onCorvaneTargetIPChanged(int group, int fixture, int corvane, QList<int> ip);
     void onCorvaneRemoveRequested(QTreeWidgetItem *item);
@@ -410,6 +413,10 @@ private slots:
     void on_btn_AddFixture_clicked();
     void on_btn_RemoveFixture_clicked();
     void on_btn_RemoveGroup_clicked();
+    // Rename or recolour the group chosen in the tree, or else the cluster of the first
+    // selected fixture item.
+    void on_btn_RenameGroup_clicked();
+    void on_btn_ChangeGroupColor_clicked();
     void on_btn_AddCorvane_clicked();
     void on_btn_RemoveCorvane_clicked();
     void on_btn_Save_clicked();
@@ -487,6 +494,7 @@ private:
     void undoHistoryChanged() override;
 
     void initializeComponents();
+    void copyMoveButtonStyle();
     void connectTreeSignals();
     void clearCanvas();
     LedItem *createLedItem(Core::Fixture *fixture, int group, int corvane, int fixture_);
@@ -513,6 +521,8 @@ private:
     // Panels after a group or Corvane went: lists cleared, combos, access, layers, preview.
     void afterStructureRemoval(int group, int corvane);
     void removeGroupAt(int group);
+    // The group of the tree's current row when that row is a group row; -1 otherwise.
+    int currentTreeGroup() const;
     void removeCorvaneAt(int group, int corvane);
 
     // ---- patch files and background images ----
