@@ -243,6 +243,9 @@ public:
     // False when the user declined (replacing an existing project, resetting the playlist)
     // or the project could not be started; the open project then stays.
     bool createNewProject(const QString &name, const QString &folder);
+    // A moment after New: opens the current scene with its animation and shows group 0's overlay
+    // again (createNewProject hides it while the first scene is set up).
+    void openFirstSceneOfNewProject();
     void resetForNewProject();
     bool closeCurrentProject();
     bool confirmPlaylistResetForNewProject(const QString &title);

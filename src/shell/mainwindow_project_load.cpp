@@ -185,11 +185,15 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     onCreatePatch({QStringLiteral("Group 1")});
     projectProgress(70);
     if (!m_core.groups.isEmpty()) {
+        // The new group's LED overlay stays out of sight until its first scene has opened.
+        if (GroupSceneItem *item = m_core.groups[0].displayItem)
+            item->setVisible(false);
         m_core.groups[0].currentScene = 0;
         if (m_carousel)
             m_carousel->switchToSceneInstant(0);
         if (m_sceneButtons)
             m_sceneButtons->setActiveScene(0);
+        QTimer::singleShot(100, this, [this] { openFirstSceneOfNewProject(); });
     }
     projectProgress(100);
     updateProjectWindowTitle(QString());
@@ -197,6 +201,20 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         qWarning() << "createNewProject: the project skeleton could not be written:" << folder;
     show();
     return true;
+}
+
+void MainWindow::openFirstSceneOfNewProject()
+{
+    if (!m_carousel)
+        return;
+    m_carousel->setSceneExpandState(true, true);
+    if (m_core.groups.isEmpty())
+        return;
+    Core::Group &group = m_core.groups[0];
+    group.sceneIsExpanded = true;
+    // The overlay shows again on the opened scene, wherever the expansion left it.
+    if (group.displayItem && m_core.selectedGroupIndex.load() == 0)
+        group.displayItem->setVisible(true);
 }
 
 bool MainWindow::loadProject(const QString &path)
