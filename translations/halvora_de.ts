@@ -4542,7 +4542,7 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation>Gruppe umbenennen</translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>

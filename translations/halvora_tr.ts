@@ -4542,7 +4542,7 @@ Your original file was not changed.</source>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation>Grubu Yeniden Adlandır</translation>
+        <translation>Grup Adı</translation>
     </message>
     <message>
         <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>
