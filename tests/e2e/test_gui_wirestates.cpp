@@ -9,7 +9,9 @@
 // - the playlist editor closed with a timeline that was never saved: it hides without a
 //   question, keeps its timeline, and the live picture comes back.
 // And File > Open over a changed project: the save question first; the project's adapter is
-// bound as soon as the project is open.
+// bound as soon as the project is open. The walk runs twice: on the shared display without a
+// window manager, and on a display of its own under openbox (tests/common/with-openbox.sh),
+// where the editors are also minimised and restored and must come up active.
 
 #include "shell/mainwindow.h"
 
@@ -226,6 +228,8 @@ private slots:
 
         window.form()->actionPatch_Editor->trigger();
         QTRY_VERIFY(window.patchWindow()->isVisible());
+        if (underWindowManager()) // in front and active, as the menu command asks
+            QTRY_VERIFY(window.patchWindow()->isActiveWindow());
         QTest::qWait(200);
         m_node->drain();
         QCOMPARE(m_node->countFor(600), 0);
@@ -291,6 +295,41 @@ private slots:
         QVERIFY(!play->isChecked());
         editor->close();
         QTRY_VERIFY(!editor->isVisible());
+    }
+
+    // Minimised, the editor gives the outputs back to live control; restored, it takes them
+    // again. Only a window manager minimises: the walk's openbox run does this part.
+    void minimisedPlaylistEditorGivesTheWireBack()
+    {
+        if (!underWindowManager())
+            QSKIP("minimising needs a window manager (see e2e_test_gui_wirestates_openbox)");
+        MainWindow &window = *m_window;
+        const QByteArray live = m_node->settled();
+        QVERIFY(!live.isEmpty());
+        PlaylistWindow *editor = openPlaylistEditor();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isActiveWindow());
+        auto *play = namedChild<QPushButton>(*editor, "btn_StartStop");
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(play->isChecked());
+        QVERIFY(m_node->next([&](const QByteArray &data) { return lit(data) != lit(live); }));
+
+        editor->showMinimized();
+        QTRY_VERIFY(!window.core().playlistEditorVisible.load());
+        QCOMPARE(m_node->settled(), live);
+        QVERIFY(play->isChecked()); // the preview plays on behind the minimised editor
+
+        editor->showNormal();
+        editor->activateWindow();
+        QTRY_VERIFY(window.core().playlistEditorVisible.load());
+        m_node->drain();
+        QVERIFY(m_node->next([&](const QByteArray &data) { return lit(data) != lit(live); }));
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(!play->isChecked());
+        editor->close();
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(m_node->settled(), live);
     }
 
     void openAsksToSaveAChangedProject_data()
@@ -369,6 +408,10 @@ private slots:
     }
 
 private:
+    static bool underWindowManager()
+    {
+        return !qEnvironmentVariableIsEmpty("ILO_TEST_WINDOW_MANAGER");
+    }
     static QByteArray readAll(const QString &path)
     {
         QFile file(path);
