@@ -290,7 +290,7 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
         expected.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
     QCOMPARE(dmx->data, expected);
 
-    // "All Groups" shown: nothing more reaches the render thread.
+    // The thread stops before the socket it sends through goes.
     thread.Stop();
     QVERIFY(thread.wait(5000));
     p.core.artnetSocket = nullptr;
