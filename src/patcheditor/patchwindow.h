@@ -217,7 +217,9 @@ public:
     // was refused or a load is already under way.
     bool loadPatchDocument(const QJsonObject &document);
     bool openPatchFile(const QString &path);
-    void openPatchProject();
+    // Asks for a patch file and opens it; true when a patch was loaded (false when the user
+    // cancelled or the file could not be read: the patch is then unchanged).
+    bool openPatchProject();
     // Saves to the current file, or through Save As when the patch is untitled; false when the
     // user cancelled or writing failed.
     bool savePatchProject();

@@ -154,14 +154,23 @@ void MainWindow::on_actionNew_Patch_triggered()
 
 void MainWindow::on_actionOpen_Patch_triggered()
 {
+    const bool editorWasShown = m_patchWindow->isVisible();
     pauseRendererForPatchEditor();
     {
         const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
-        if (refusedAsBusy(pause.reachedSafePoint()))
+        if (refusedAsBusy(pause.reachedSafePoint())) {
+            if (!editorWasShown)
+                onPatchClosed();
             return;
+        }
         removeAllGroupsEntry(true);
     }
-    m_patchWindow->openPatchProject();
+    // A cancelled or failed open leaves the patch as it was: live control and its output come
+    // back at once instead of waiting behind an editor the user never asked for.
+    if (!m_patchWindow->openPatchProject() && !editorWasShown) {
+        onPatchClosed();
+        return;
+    }
     m_patchWindow->show();
     m_patchWindow->raise();
     m_patchWindow->activateWindow();

@@ -189,8 +189,13 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     }
 
     // 8.-11. Art-Net output.
-    if (m_artNet && m_artNet->controller())
-        m_artNet->controller()->setPendingAdapterName(out.adapterName);
+    // The project's adapter is bound at once when it is listed (else as soon as it is).
+    if (m_artNet && m_artNet->controller()) {
+        if (out.adapterName.isEmpty())
+            m_artNet->controller()->setPendingAdapterName(QString());
+        else
+            m_artNet->controller()->restoreAdapterSelection(out.adapterName);
+    }
     if (adaptor) {
         const QSignalBlocker block(adaptor->getArtNetEnableCbox());
         adaptor->getArtNetEnableCbox()->setChecked(out.artnetEnabled);

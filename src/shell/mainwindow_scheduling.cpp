@@ -12,8 +12,37 @@
 #include "shell/recentplaylists/playlistselectiondialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <functional>
+
+namespace {
+
+// Calls back after the playlist editor was shown or hidden (minimised, restored, closed), once
+// the editor's own handlers have handed the outputs over.
+class VisibilityWatch : public QObject
+{
+public:
+    VisibilityWatch(QWidget *watched, std::function<void()> changed)
+        : QObject(watched), m_changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(this, [this] { m_changed(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
 
 void MainWindow::initializeSchedulingWindow()
 {
@@ -42,6 +71,12 @@ void MainWindow::initializeSchedulingWindow()
     m_playlistWindow->setProjectDirectoryPointer(&currentProjectFolder);
     m_playlistWindow->setRenderPauseHook(presetFileHooks().runPaused);
     attachRecentPlaylists(m_playlistWindow);
+    // The preview's colours reach the wire through the render thread, also when no live scene
+    // has an animation. A main window that has closed starts nothing again.
+    new VisibilityWatch(m_playlistWindow, [this] {
+        if (isVisible())
+            startOrStopRenderThread();
+    });
     m_playlistButton = m_schedulingWindow->playlistButton();
     m_playlistButton->setCursor(Qt::PointingHandCursor);
     // The overview's table shows the numbering the scheduling window gave the slots.

@@ -344,8 +344,11 @@ private:
     }
     void openProject(MainWindow &window, const QString &file)
     {
+        // Discard answers the save question, which only a project with changes asks.
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
         m_seam->fileAnswers.enqueue({file});
         window.form()->actionOpen->trigger();
+        m_seam->messageAnswers.clear();
         QCOMPARE(window.projectName(), QFileInfo(file).completeBaseName());
     }
 

@@ -259,10 +259,14 @@ private:
     ilo::WhiteChannelParams m_liveWhite;
     ilo::WhiteChannelParams m_playlistWhite;
 
+    // The playlist editor's newest colours per group, each sent once by the next pass.
+    struct PlaylistHandOver
+    {
+        QList<QColor> colors;
+        ilo::WhiteChannelParams white;
+    };
     QMutex m_handOverMutex;
-    bool m_playlistColorsPending = false;
-    int m_playlistGroupIndex = -1;
-    QList<QColor> m_playlistColors;
+    QMap<int, PlaylistHandOver> m_playlistHandOvers;
 
     mutable QMutex m_lastMutex;
     QImage m_lastPicture[2];

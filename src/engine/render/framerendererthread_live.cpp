@@ -320,21 +320,23 @@ bool FrameRendererThread::renderPlaylistHandOver()
 {
     if (!m_core->playlistEditorVisible.load())
         return false;
-    bool pending = false;
-    int index = -1;
-    QList<QColor> colors;
+    QMap<int, PlaylistHandOver> handOvers;
     {
         QMutexLocker lock(&m_handOverMutex);
-        pending = m_playlistColorsPending;
-        index = m_playlistGroupIndex;
-        colors = m_playlistColors;
-        m_playlistColorsPending = false;
+        handOvers.swap(m_playlistHandOvers);
     }
-    if (pending && index >= 0 && index < m_core->groups.size()) {
-        ilo::UniverseMap map;
-        mapAndRecordGroup(m_core->groups.at(index), colors, map);
+    // Every group handed over since the last pass (one when the editor shows a single group,
+    // each playlist group when it shows them all) goes out in one flush.
+    ilo::UniverseMap map;
+    bool any = false;
+    for (auto it = handOvers.cbegin(); it != handOvers.cend(); ++it) {
+        if (it.key() < 0 || it.key() >= m_core->groups.size())
+            continue;
+        mapAndRecordGroup(m_core->groups.at(it.key()), it->colors, map, it->white);
+        any = true;
+    }
+    if (any)
         m_output.flush(map, passRecordsFrame());
-    }
     return true;
 }
 
