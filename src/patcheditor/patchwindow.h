@@ -210,6 +210,8 @@ public:
 
     // ---- patch document ----
     QJsonObject buildPatchJson(bool embedImages) const;
+    // The same document as compact text, written without building the JSON tree.
+    QByteArray buildPatchCompactText(bool embedImages) const;
     // Replaces the patch by the document. The caller holds the render thread parked (use
     // loadPatchDocument otherwise).
     void loadPatchFromJsonObj(const QJsonObject &document);
@@ -482,9 +484,12 @@ private:
     };
 
     // ilo::PatchUndoHost
-    QJsonObject buildSnapshotDocument() const override;
+    QByteArray buildSnapshotText() const override;
     void applySnapshotDocument(const QJsonObject &document) override;
     void undoHistoryChanged() override;
+
+    // The canvas, the project parameters and the view state; the groups stay in Core.
+    ilo::PatchDocument buildCanvasDocument(bool embedImages) const;
 
     void initializeComponents();
     void connectTreeSignals();
