@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace ilo {
 
@@ -20,59 +20,37 @@ char hexDigit(uint nibble)
 CompactJsonWriter::CompactJsonWriter(qsizetype reserve)
 {
     if (reserve > 0)
-        m_text.reserve(reserve);
+        grow(reserve);
 }
 
-void CompactJsonWriter::beginObject()
+void CompactJsonWriter::grow(qsizetype count)
 {
-    separate();
-    m_text.append('{');
-    m_needComma = false;
-}
-
-void CompactJsonWriter::endObject()
-{
-    m_text.append('}');
-    m_needComma = true;
-}
-
-void CompactJsonWriter::beginArray()
-{
-    separate();
-    m_text.append('[');
-    m_needComma = false;
-}
-
-void CompactJsonWriter::endArray()
-{
-    m_text.append(']');
-    m_needComma = true;
-}
-
-void CompactJsonWriter::key(QLatin1String name)
-{
-    separate();
-    m_text.append('"');
-    m_text.append(name.data(), name.size());
-    m_text.append("\":", 2);
-    m_needComma = false;
+    const qsizetype used = size();
+    const qsizetype capacity = std::max({used + count, 2 * m_text.size(), qsizetype(4096)});
+    m_text.resize(capacity);
+    m_begin = m_text.data();
+    m_cursor = m_begin + used;
+    m_end = m_begin + capacity;
 }
 
 void CompactJsonWriter::value(qint64 number)
 {
-    separate();
     char digits[24];
-    char *end = digits + sizeof(digits);
-    char *cursor = end;
+    char *const end = digits + sizeof(digits);
+    char *first = end;
     // Through the unsigned magnitude, so the most negative number needs no special case.
     quint64 magnitude = number < 0 ? 0 - quint64(number) : quint64(number);
     do {
-        *--cursor = char('0' + magnitude % 10);
+        *--first = char('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude);
     if (number < 0)
-        *--cursor = '-';
-    m_text.append(cursor, end - cursor);
+        *--first = '-';
+    char *out = room(end - first);
+    if (m_needComma)
+        *out++ = ',';
+    std::memcpy(out, first, size_t(end - first));
+    m_cursor = out + (end - first);
     m_needComma = true;
 }
 
@@ -86,30 +64,44 @@ void CompactJsonWriter::value(double number)
         value(qint64(number));
         return;
     }
-    separate();
-    if (qIsFinite(number))
-        m_text.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
-    else
-        m_text.append("null", 4);
+    const QByteArray text = qIsFinite(number)
+                                ? QByteArray::number(number, 'g', QLocale::FloatingPointShortest)
+                                : QByteArray("null");
+    char *out = room(text.size());
+    if (m_needComma)
+        *out++ = ',';
+    std::memcpy(out, text.constData(), size_t(text.size()));
+    m_cursor = out + text.size();
     m_needComma = true;
 }
 
 void CompactJsonWriter::value(bool flag)
 {
-    separate();
-    if (flag)
-        m_text.append("true", 4);
-    else
-        m_text.append("false", 5);
+    char *out = room(5);
+    if (m_needComma)
+        *out++ = ',';
+    if (flag) {
+        std::memcpy(out, "true", 4);
+        out += 4;
+    } else {
+        std::memcpy(out, "false", 5);
+        out += 5;
+    }
+    m_cursor = out;
     m_needComma = true;
 }
 
 void CompactJsonWriter::value(const QString &text)
 {
-    separate();
-    m_text.append('"');
+    char *out = room(1);
+    if (m_needComma)
+        *out++ = ',';
+    *out++ = '"';
+    m_cursor = out;
     appendEscaped(text);
-    m_text.append('"');
+    out = room(1);
+    *out++ = '"';
+    m_cursor = out;
     m_needComma = true;
 }
 
@@ -129,56 +121,68 @@ void CompactJsonWriter::appendEscaped(const QString &text)
                && *cursor != u'\\')
             ++cursor;
         if (cursor != run) {
-            const qsizetype start = m_text.size();
-            m_text.resize(start + (cursor - run));
-            char *out = m_text.data() + start;
+            char *out = room(cursor - run);
             for (const char16_t *c = run; c != cursor; ++c)
                 *out++ = char(*c);
+            m_cursor = out;
         }
         if (cursor == end)
             break;
 
+        // At most six bytes for one character (an escape of a lone surrogate).
+        char *out = room(6);
         const char16_t u = *cursor++;
         if (u < 0x80) {
-            m_text.append('\\');
+            *out++ = '\\';
             switch (u) {
-            case u'"': m_text.append('"'); break;
-            case u'\\': m_text.append('\\'); break;
-            case 0x08: m_text.append('b'); break;
-            case 0x0c: m_text.append('f'); break;
-            case 0x0a: m_text.append('n'); break;
-            case 0x0d: m_text.append('r'); break;
-            case 0x09: m_text.append('t'); break;
-            default: {
-                const char escape[] = {'u', '0', '0', hexDigit(u >> 4), hexDigit(u & 0xf)};
-                m_text.append(escape, sizeof(escape));
-            }
+            case u'"': *out++ = '"'; break;
+            case u'\\': *out++ = '\\'; break;
+            case 0x08: *out++ = 'b'; break;
+            case 0x0c: *out++ = 'f'; break;
+            case 0x0a: *out++ = 'n'; break;
+            case 0x0d: *out++ = 'r'; break;
+            case 0x09: *out++ = 't'; break;
+            default:
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hexDigit(u >> 4);
+                *out++ = hexDigit(u & 0xf);
             }
         } else if (u < 0x800) {
-            const char bytes[] = {char(0xc0 | (u >> 6)), char(0x80 | (u & 0x3f))};
-            m_text.append(bytes, sizeof(bytes));
+            *out++ = char(0xc0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3f));
         } else if (!QChar::isSurrogate(u)) {
-            const char bytes[] = {char(0xe0 | (u >> 12)), char(0x80 | ((u >> 6) & 0x3f)),
-                                  char(0x80 | (u & 0x3f))};
-            m_text.append(bytes, sizeof(bytes));
+            *out++ = char(0xe0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3f));
+            *out++ = char(0x80 | (u & 0x3f));
         } else if (QChar::isHighSurrogate(u) && cursor != end && QChar::isLowSurrogate(*cursor)) {
             const char32_t ucs4 = QChar::surrogateToUcs4(u, *cursor++);
-            const char bytes[] = {char(0xf0 | (ucs4 >> 18)), char(0x80 | ((ucs4 >> 12) & 0x3f)),
-                                  char(0x80 | ((ucs4 >> 6) & 0x3f)), char(0x80 | (ucs4 & 0x3f))};
-            m_text.append(bytes, sizeof(bytes));
+            *out++ = char(0xf0 | (ucs4 >> 18));
+            *out++ = char(0x80 | ((ucs4 >> 12) & 0x3f));
+            *out++ = char(0x80 | ((ucs4 >> 6) & 0x3f));
+            *out++ = char(0x80 | (ucs4 & 0x3f));
         } else {
             // A lone surrogate has no UTF-8 form: Qt writes it as an escape.
-            const char escape[] = {'\\', 'u', hexDigit((u >> 12) & 0xf), hexDigit((u >> 8) & 0xf),
-                                   hexDigit((u >> 4) & 0xf), hexDigit(u & 0xf)};
-            m_text.append(escape, sizeof(escape));
+            *out++ = '\\';
+            *out++ = 'u';
+            *out++ = hexDigit((u >> 12) & 0xf);
+            *out++ = hexDigit((u >> 8) & 0xf);
+            *out++ = hexDigit((u >> 4) & 0xf);
+            *out++ = hexDigit(u & 0xf);
         }
+        m_cursor = out;
     }
 }
 
 QByteArray CompactJsonWriter::take()
 {
+    m_text.resize(size());
+    QByteArray text = std::move(m_text);
+    m_text = QByteArray();
+    m_begin = m_cursor = m_end = nullptr;
     m_needComma = false;
-    return std::exchange(m_text, QByteArray());
+    return text;
 }
 
 } // namespace ilo

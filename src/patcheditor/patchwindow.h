@@ -611,6 +611,8 @@ private:
     int currentFixtureIndex = -1;
     int currentCorvaneIndex = -1;
     std::unique_ptr<ilo::PatchUndoHistory> m_history;
+    // The size of the last compact text without images: the next one is about as large.
+    mutable qsizetype m_compactTextSize = 0;
     bool updatingZLayerList = false;
     QHash<quint64, QImage> imageRegistry;
     // The PNG bytes each registered picture was decoded from, so a restored item saves them

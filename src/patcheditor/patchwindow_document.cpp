@@ -127,8 +127,12 @@ QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
 QByteArray PatchWindow::buildPatchCompactText(bool embedImages) const
 {
     static const QList<Core::Group> noGroups;
-    return codec::writeCompactDocumentText(buildCanvasDocument(embedImages),
-                                           core ? core->groups : noGroups, embedImages);
+    QByteArray text = codec::writeCompactDocumentText(
+        buildCanvasDocument(embedImages), core ? core->groups : noGroups, embedImages,
+        m_compactTextSize + m_compactTextSize / 16);
+    if (!embedImages)
+        m_compactTextSize = text.size();
+    return text;
 }
 
 // ---------------------------------------------------------------- loading

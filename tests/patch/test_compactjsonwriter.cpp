@@ -45,7 +45,8 @@ private slots:
                                {"c", false},
                                {"d", QJsonObject{{"e", QString()}}}};
         ILO_COMPARE_BYTES(w.take(), QJsonDocument(tree).toJson(QJsonDocument::Compact));
-        QVERIFY(w.text().isEmpty());
+        QCOMPARE(w.size(), qsizetype(0));
+        QVERIFY(w.take().isEmpty());
     }
 
     // Doubles of every magnitude, whole and not, from the edges of each form and at random.
