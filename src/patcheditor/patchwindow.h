@@ -210,6 +210,8 @@ public:
 
     // ---- patch document ----
     QJsonObject buildPatchJson(bool embedImages) const;
+    // The same document as compact text, written without building the JSON tree.
+    QByteArray buildPatchCompactText(bool embedImages) const;
     // Replaces the patch by the document. The caller holds the render thread parked (use
     // loadPatchDocument otherwise).
     void loadPatchFromJsonObj(const QJsonObject &document);
@@ -491,9 +493,12 @@ private:
     };
 
     // ilo::PatchUndoHost
-    QJsonObject buildSnapshotDocument() const override;
+    QByteArray buildSnapshotText() const override;
     void applySnapshotDocument(const QJsonObject &document) override;
     void undoHistoryChanged() override;
+
+    // The canvas, the project parameters and the view state; the groups stay in Core.
+    ilo::PatchDocument buildCanvasDocument(bool embedImages) const;
 
     void initializeComponents();
     void copyMoveButtonStyle();
@@ -618,6 +623,8 @@ private:
     int currentFixtureIndex = -1;
     int currentCorvaneIndex = -1;
     std::unique_ptr<ilo::PatchUndoHistory> m_history;
+    // The size of the last compact text without images: the next one is about as large.
+    mutable qsizetype m_compactTextSize = 0;
     bool updatingZLayerList = false;
     QHash<quint64, QImage> imageRegistry;
     // The PNG bytes each registered picture was decoded from, so a restored item saves them

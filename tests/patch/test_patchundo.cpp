@@ -13,9 +13,9 @@ namespace {
 class FakeEditor : public PatchUndoHost
 {
 public:
-    QJsonObject buildSnapshotDocument() const override
+    QByteArray buildSnapshotText() const override
     {
-        return QJsonObject{{"value", value}};
+        return patchcodec::toCompactText(QJsonObject{{"value", value}});
     }
     void applySnapshotDocument(const QJsonObject &document) override
     {
