@@ -81,7 +81,70 @@ private slots:
         QByteArray bytesOnly;
         ilo::sampleLedRgb(picture, geometry, bytesOnly, nullptr);
         QCOMPARE(bytesOnly, rgb);
+
+        // The kept pixel table gives the same, with and without the colour list, twice.
+        ilo::LedSampler sampler;
+        for (int round = 0; round < 2; ++round) {
+            QByteArray keptRgb("other storage");
+            QList<QColor> keptColors{Qt::blue};
+            sampler.sample(picture, geometry, keptRgb, &keptColors);
+            QCOMPARE(keptColors, expected);
+            QCOMPARE(keptRgb, rgb);
+            sampler.sample(picture, geometry, keptRgb, nullptr);
+            QCOMPARE(keptRgb, rgb);
+        }
         ilo::sampleLedRgb(QImage(), geometry, rgb, &colors);
+        QVERIFY(rgb.isEmpty());
+        QVERIFY(colors.isEmpty());
+    }
+
+    // The kept table is worked out again exactly when the positions, the picture's size or its
+    // row length change, and follows them.
+    void keptTableFollowsGeometryAndPictureLayout()
+    {
+        const auto picture = [](int w, int h) {
+            QImage image(w, h, QImage::Format_ARGB32);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x)
+                    image.setPixel(x, y, qRgba(x & 0xFF, y & 0xFF, (x + y) & 0xFF,
+                                               100 + (x % 3) * 70));
+            }
+            return image;
+        };
+        ilo::LedSampleGeometry geometry;
+        geometry.framePositions = {{0.1, 0.2}, {0.5, 0.5}, {1.0, 1.0}, {-0.2, 0.3}};
+        ilo::LedSampler sampler;
+        QByteArray rgb;
+        QList<QColor> colors;
+        QByteArray expectedRgb;
+        QList<QColor> expectedColors;
+        const auto check = [&](const QImage &image, int builds) {
+            sampler.sample(image, geometry, rgb, &colors);
+            ilo::sampleLedRgb(image, geometry, expectedRgb, &expectedColors);
+            QCOMPARE(rgb, expectedRgb);
+            QCOMPARE(colors, expectedColors);
+            QCOMPARE(sampler.tableBuilds(), builds);
+        };
+        check(picture(64, 48), 1);
+        check(picture(64, 48), 1); // another picture of the same layout
+        ilo::LedSampleGeometry copy = geometry;
+        sampler.sample(picture(64, 48), copy, rgb, &colors); // the same list shared
+        QCOMPARE(sampler.tableBuilds(), 1);
+        geometry.framePositions[1] = QPointF(0.25, 0.75); // changed in place
+        check(picture(64, 48), 2);
+        geometry.framePositions.append(QPointF(0.9, 0.1));
+        check(picture(64, 48), 3);
+        check(picture(32, 48), 4);
+        check(picture(32, 24), 5);
+        // A picture that shares a larger one's rows: same size, longer rows.
+        const QImage wide = picture(64, 24);
+        const QImage view(wide.constBits(), 32, 24, wide.bytesPerLine(), QImage::Format_ARGB32);
+        check(view, 6);
+        check(picture(32, 24), 7);
+        geometry.framePositions = QList<QPointF>(geometry.framePositions);
+        check(picture(32, 24), 7); // a copy of the list is still the same list
+        geometry.framePositions.clear();
+        check(picture(32, 24), 8);
         QVERIFY(rgb.isEmpty());
         QVERIFY(colors.isEmpty());
     }

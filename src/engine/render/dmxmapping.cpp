@@ -128,11 +128,22 @@ struct LedLayout {
     int count = 0;                                 // slots that carry a value
     std::array<quint8, kLedChannelSlots> offset{}; // slot index, ascending
     std::array<quint8, kLedChannelSlots> source{};
+    bool colourOnly = false; // every slot that carries a value takes red, green or blue
     bool valid = false;
+
+    static bool same(const std::array<int, kLedChannelSlots> &a,
+                     const std::array<int, kLedChannelSlots> &b)
+    {
+        // Compared inline: this runs once per LED.
+        bool equal = true;
+        for (size_t k = 0; k < a.size(); ++k)
+            equal &= a[k] == b[k];
+        return equal;
+    }
 
     void update(const std::array<int, kLedChannelSlots> &types)
     {
-        if (valid && types == channels)
+        if (valid && same(types, channels))
             return;
         channels = types;
         whiteSlots = WhiteSlots();
@@ -156,6 +167,7 @@ struct LedLayout {
             source[size_t(count)] = from;
             ++count;
         }
+        colourOnly = count > 0 && !whiteSlots.any();
         valid = true;
     }
 };
@@ -165,6 +177,19 @@ struct LedLayout {
 void writeLed(quint8 *buf, int size, quint16 &used, const LED &led, const LedLayout &layout,
               Rgb c, const WhiteChannelParams &white)
 {
+    if (layout.colourOnly && !white.isOnlyWhite) {
+        // The usual LED: its slots copy red, green and blue (already 0..255).
+        const int last = int(led.address) + layout.offset[size_t(layout.count - 1)];
+        if (last < size) {
+            const int rgb[3] = {c.r, c.g, c.b};
+            for (int i = 0; i < layout.count; ++i)
+                buf[int(led.address) + layout.offset[size_t(i)]] =
+                    quint8(rgb[layout.source[size_t(i)]]);
+            if (last + 1 > used)
+                used = quint16(last + 1);
+            return;
+        }
+    }
     LedChannelValues v;
     if (layout.whiteSlots.any()) {
         v = applyWhiteChannels(white, c.r, c.g, c.b, layout.whiteSlots);

@@ -245,6 +245,12 @@ private:
     QByteArray m_sampledRgb;
     QList<QColor> m_sampledColors;
     ilo::UniverseMap m_universes;
+    // Each group's pixel table, kept while the group is sampled in every pass.
+    struct KeptSampler {
+        ilo::LedSampler sampler;
+        bool used = false;
+    };
+    QHash<QUuid, KeptSampler> m_samplers;
 
     mutable QMutex m_stateMutex;
     QWaitCondition m_parked;

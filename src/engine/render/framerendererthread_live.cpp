@@ -103,12 +103,15 @@ void FrameRendererThread::appendGroupLedCoordinates(const ilo::Group &group,
         }
         return;
     }
-    positions.reserve(positions.size() + ledEntryCount(group));
-    forEachFixture(group, [&positions](const ilo::Fixture &fixture) {
+    // Written through one pointer rather than appended: this runs for every LED every frame.
+    qsizetype next = positions.size();
+    positions.resize(next + ledEntryCount(group));
+    QVector3D *out = positions.data();
+    forEachFixture(group, [out, &next](const ilo::Fixture &fixture) {
         for (const ilo::KineticItem &item : fixture.kinetics)
-            positions.append(toVector(item.position));
+            out[next++] = toVector(item.position);
         for (const ilo::LED &led : fixture.leds)
-            positions.append(toVector(led.position));
+            out[next++] = toVector(led.position);
     });
 }
 
@@ -453,8 +456,10 @@ void FrameRendererThread::renderLiveMode()
             // is made only for a target that shows it and for the 3D view.
             const bool shows = target->showsColors();
             const bool listWanted = shows || vision3D;
-            ilo::sampleLedRgb(picture, target->sampleGeometry(), m_sampledRgb,
-                              listWanted ? &m_sampledColors : nullptr);
+            KeptSampler &kept = m_samplers[group.id];
+            kept.used = true;
+            kept.sampler.sample(picture, target->sampleGeometry(), m_sampledRgb,
+                                listWanted ? &m_sampledColors : nullptr);
             if (shows)
                 target->publishColors(m_sampledColors);
             if (!exporting)
@@ -491,6 +496,14 @@ void FrameRendererThread::renderLiveMode()
         }
     }
     ilo::dropStaleUniverses(map);
+    for (auto it = m_samplers.begin(); it != m_samplers.end();) {
+        if (!it->used) {
+            it = m_samplers.erase(it);
+        } else {
+            it->used = false;
+            ++it;
+        }
+    }
 
     if (!exporting && vision3D) {
         emit ledColorsReadyFor3D(colors3D);

@@ -14,6 +14,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <vector>
 
 namespace ilo {
 
@@ -62,5 +63,29 @@ QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &ge
 // picture.
 void sampleLedRgb(const QImage &picture, const LedSampleGeometry &geometry, QByteArray &rgb,
                   QList<QColor> *colors = nullptr);
+
+// sampleLedRgb for one group frame after frame: which pixel each LED reads is worked out once
+// per geometry and picture layout (size and row length) and kept. A geometry counts as the same
+// while its position list shares the kept one's data (the sampler holds a reference to it, so a
+// changed or new list always has other data). Pictures of other formats than 32-bit (A)RGB take
+// sampleLedRgb itself.
+class LedSampler
+{
+public:
+    void sample(const QImage &picture, const LedSampleGeometry &geometry, QByteArray &rgb,
+                QList<QColor> *colors = nullptr);
+    // How often the pixel table was worked out (for tests).
+    int tableBuilds() const { return m_builds; }
+
+private:
+    void rebuild(const QImage &picture, const QList<QPointF> &positions);
+
+    QList<QPointF> m_positions;
+    int m_width = -1;
+    int m_height = -1;
+    qsizetype m_rowPixels = -1;
+    std::vector<quint32> m_pixel; // offset from the first pixel, kOutside for LEDs outside
+    int m_builds = 0;
+};
 
 } // namespace ilo
