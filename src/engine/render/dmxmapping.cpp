@@ -146,8 +146,12 @@ struct LedLayout {
 
     void update(const std::array<int, kLedChannelSlots> &types)
     {
-        if (valid && same(types, channels))
-            return;
+        if (!valid || !same(types, channels))
+            rebuild(types);
+    }
+
+    Q_NEVER_INLINE void rebuild(const std::array<int, kLedChannelSlots> &types)
+    {
         channels = types;
         whiteSlots = WhiteSlots();
         count = 0;
