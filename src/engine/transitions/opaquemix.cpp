@@ -126,8 +126,24 @@ QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
     if (out.isNull())
         return QImage();
     const uchar *value = table->value.data();
-    const QRgb alpha = table->alpha << 24;
     const int width = a.width();
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Byte by byte (blue, green, red, alpha in memory): each channel's two bytes form the table
+    // index directly, without unpacking the words.
+    const uchar alphaByte = uchar(table->alpha);
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *rowA = a.constScanLine(y);
+        const uchar *rowB = b.constScanLine(y);
+        uchar *rowOut = out.scanLine(y);
+        for (int x = 0; x < 4 * width; x += 4) {
+            rowOut[x] = value[(uint(rowA[x]) << 8) | rowB[x]];
+            rowOut[x + 1] = value[(uint(rowA[x + 1]) << 8) | rowB[x + 1]];
+            rowOut[x + 2] = value[(uint(rowA[x + 2]) << 8) | rowB[x + 2]];
+            rowOut[x + 3] = alphaByte;
+        }
+    }
+#else
+    const QRgb alpha = table->alpha << 24;
     for (int y = 0; y < a.height(); ++y) {
         const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
@@ -141,6 +157,7 @@ QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
             rowOut[x] = alpha | (r << 16) | (g << 8) | bl;
         }
     }
+#endif
     return out;
 }
 
