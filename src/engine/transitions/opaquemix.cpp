@@ -3,7 +3,6 @@
 #include <QMutex>
 
 #include <array>
-#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -94,21 +93,10 @@ bool isOpaque(const QImage &picture)
         return false;
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
-        const uchar *row = picture.constScanLine(y);
-        // Two pixels per step: the alphas are the top bytes of both halves of the word.
-        quint64 pairs = ~quint64(0);
-        int x = 0;
-        for (; x + 1 < width; x += 2) {
-            quint64 word;
-            std::memcpy(&word, row + 4 * x, sizeof(word));
-            pairs &= word;
-        }
-        QRgb all = QRgb(pairs) & QRgb(pairs >> 32);
-        if (x < width) {
-            QRgb last;
-            std::memcpy(&last, row + 4 * x, sizeof(last));
-            all &= last;
-        }
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        QRgb all = 0xff000000u;
+        for (int x = 0; x < width; ++x)
+            all &= row[x];
         if ((all & 0xff000000u) != 0xff000000u)
             return false;
     }
