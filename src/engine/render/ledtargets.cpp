@@ -173,7 +173,7 @@ void LedSampler::sample(const QImage &picture, const LedSampleGeometry &geometry
 {
     const QImage::Format format = picture.format();
     // Offsets are kept in 32 bits: larger pictures (and other formats) take the general route.
-    if (picture.isNull() || !readsDirectly(format)
+    if (picture.isNull() || !readsDirectly(format) || picture.bytesPerLine() % 4 != 0
         || qint64(picture.bytesPerLine() / 4) * picture.height() >= qint64(kOutside)) {
         sampleLedRgb(picture, geometry, rgb, colors);
         return;
