@@ -1,4 +1,5 @@
 #include "engine/render/ledtargets.h"
+#include "engine/transitions/scenetransitions.h"
 
 #include <QtTest>
 
@@ -147,6 +148,58 @@ private slots:
         check(picture(32, 24), 8);
         QVERIFY(rgb.isEmpty());
         QVERIFY(colors.isEmpty());
+    }
+
+    // Sampling the cross-fade of two pictures pixel by pixel gives what sampling the painted
+    // cross-fade gives, with and without the colour list; pictures it cannot serve are refused.
+    void mixedSamplesMatchTheMixedPicture_data()
+    {
+        QTest::addColumn<double>("wB");
+        QTest::newRow("fader 1") << 0.01;
+        QTest::newRow("fader 50") << 0.5;
+        QTest::newRow("fader 63") << double(0.63f);
+    }
+    void mixedSamplesMatchTheMixedPicture()
+    {
+        QFETCH(double, wB);
+        const auto picture = [](int seed) {
+            QImage image(640, 480, QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    line[x] = qRgb((x * seed) & 0xFF, (y + seed * x) & 0xFF, (x ^ (y * seed)) & 0xFF);
+            }
+            return image;
+        };
+        const QImage a = picture(3);
+        const QImage b = picture(7);
+        const double wA = 1.0 - wB;
+        const ilo::opaquemix::PixelMix mix = ilo::transitions::crossfadePixels(a, b, wA, wB);
+        QVERIFY(bool(mix));
+        const QImage mixed = ilo::transitions::crossfade(a, b, wA, wB);
+        ilo::LedSampleGeometry geometry;
+        for (int i = 0; i < 2000; ++i)
+            geometry.framePositions.append(QPointF((i * 37 % 1001) / 1000.0, (i * 11 % 503) / 502.0));
+        geometry.framePositions.append(QPointF(-0.5, 0.5));
+        const auto byPixel = [&mix](QRgb pa, QRgb pb) { return mix.mix(pa, pb); };
+        for (bool withColours : {true, false}) {
+            QByteArray expectedRgb;
+            QList<QColor> expectedColors;
+            ilo::sampleLedRgb(mixed, geometry, expectedRgb, withColours ? &expectedColors : nullptr);
+            ilo::LedSampler sampler;
+            QByteArray rgb;
+            QList<QColor> colors;
+            QVERIFY(sampler.sampleMixed(a, b, byPixel, geometry, rgb,
+                                        withColours ? &colors : nullptr));
+            QCOMPARE(rgb, expectedRgb);
+            QCOMPARE(colors, expectedColors);
+        }
+        ilo::LedSampler sampler;
+        QByteArray rgb("untouched");
+        QVERIFY(!sampler.sampleMixed(a, b.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                     byPixel, geometry, rgb));
+        QVERIFY(!sampler.sampleMixed(a, b.copy(0, 0, 320, 240), byPixel, geometry, rgb));
+        QCOMPARE(rgb, QByteArray("untouched"));
     }
 
     // Without a colour list translucent pixels are unpremultiplied through a table: every

@@ -168,22 +168,24 @@ void LedSampler::rebuild(const QImage &picture, const QList<QPointF> &positions)
     ++m_builds;
 }
 
-void LedSampler::sample(const QImage &picture, const LedSampleGeometry &geometry,
-                        QByteArray &rgb, QList<QColor> *colors)
+bool LedSampler::keepsTableFor(const QImage &picture, const LedSampleGeometry &geometry)
 {
-    const QImage::Format format = picture.format();
     // Offsets are kept in 32 bits: larger pictures (and other formats) take the general route.
-    if (picture.isNull() || !readsDirectly(format) || picture.bytesPerLine() % 4 != 0
-        || qint64(picture.bytesPerLine() / 4) * picture.height() >= qint64(kOutside)) {
-        sampleLedRgb(picture, geometry, rgb, colors);
-        return;
-    }
+    if (picture.isNull() || !readsDirectly(picture.format()) || picture.bytesPerLine() % 4 != 0
+        || qint64(picture.bytesPerLine() / 4) * picture.height() >= qint64(kOutside))
+        return false;
     const QList<QPointF> &positions = geometry.framePositions;
     if (positions.constData() != m_positions.constData() || positions.size() != m_positions.size()
         || picture.width() != m_width || picture.height() != m_height
         || picture.bytesPerLine() / 4 != m_rowPixels)
         rebuild(picture, positions);
+    return true;
+}
 
+template <typename PixelAt>
+void LedSampler::fill(QImage::Format format, PixelAt pixelAt, QByteArray &rgb,
+                      QList<QColor> *colors) const
+{
     const qsizetype count = qsizetype(m_pixel.size());
     rgb.resize(3 * count);
     auto *bytes = reinterpret_cast<quint8 *>(rgb.data());
@@ -192,7 +194,6 @@ void LedSampler::sample(const QImage &picture, const LedSampleGeometry &geometry
         colors->resize(count);
         out = colors->data();
     }
-    const auto *bits = reinterpret_cast<const QRgb *>(picture.constBits());
     const quint32 *pixelOf = m_pixel.data();
     const bool noAlpha = format == QImage::Format_RGB32;
     const quint8 *premultiply = format == QImage::Format_ARGB32 ? premultipliedByte() : nullptr;
@@ -200,7 +201,7 @@ void LedSampler::sample(const QImage &picture, const LedSampleGeometry &geometry
     const quint16 *unpremultiplyWord = unpremultipliedWord();
     for (qsizetype i = 0; i < count; ++i) {
         const quint32 at = pixelOf[i];
-        const QRgb pixel = at == kOutside ? 0xFF000000u : bits[at];
+        const QRgb pixel = at == kOutside ? 0xFF000000u : pixelAt(at);
         quint8 *to = bytes + 3 * i;
         const uint a = qAlpha(pixel);
         if (noAlpha || a == 255) {
@@ -234,6 +235,33 @@ void LedSampler::sample(const QImage &picture, const LedSampleGeometry &geometry
             out[i] = QColor(QColor::Rgb, ushort(a * 0x101), unpremultiplyWord[row + r],
                             unpremultiplyWord[row + g], unpremultiplyWord[row + b]);
     }
+}
+
+void LedSampler::sample(const QImage &picture, const LedSampleGeometry &geometry,
+                        QByteArray &rgb, QList<QColor> *colors)
+{
+    if (!keepsTableFor(picture, geometry)) {
+        sampleLedRgb(picture, geometry, rgb, colors);
+        return;
+    }
+    const auto *bits = reinterpret_cast<const QRgb *>(picture.constBits());
+    fill(picture.format(), [bits](quint32 at) { return bits[at]; }, rgb, colors);
+}
+
+bool LedSampler::sampleMixed(const QImage &a, const QImage &b,
+                             const std::function<QRgb(QRgb, QRgb)> &mix,
+                             const LedSampleGeometry &geometry, QByteArray &rgb,
+                             QList<QColor> *colors)
+{
+    if (a.format() != QImage::Format_ARGB32 || b.format() != QImage::Format_ARGB32
+        || a.size() != b.size() || a.bytesPerLine() != b.bytesPerLine()
+        || !keepsTableFor(a, geometry))
+        return false;
+    const auto *bitsA = reinterpret_cast<const QRgb *>(a.constBits());
+    const auto *bitsB = reinterpret_cast<const QRgb *>(b.constBits());
+    fill(QImage::Format_ARGB32,
+         [bitsA, bitsB, &mix](quint32 at) { return mix(bitsA[at], bitsB[at]); }, rgb, colors);
+    return true;
 }
 
 QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &geometry)

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,11 +75,22 @@ class LedSampler
 public:
     void sample(const QImage &picture, const LedSampleGeometry &geometry, QByteArray &rgb,
                 QList<QColor> *colors = nullptr);
+    // The same for the straight-ARGB picture whose pixel at each place is mix(a's pixel, b's
+    // pixel), without making that picture; false (nothing written) unless a and b are
+    // Format_ARGB32 pictures of one layout.
+    bool sampleMixed(const QImage &a, const QImage &b, const std::function<QRgb(QRgb, QRgb)> &mix,
+                     const LedSampleGeometry &geometry, QByteArray &rgb,
+                     QList<QColor> *colors = nullptr);
     // How often the pixel table was worked out (for tests).
     int tableBuilds() const { return m_builds; }
 
 private:
+    // Makes the table current for the picture's layout; false for pictures it cannot serve.
+    bool keepsTableFor(const QImage &picture, const LedSampleGeometry &geometry);
     void rebuild(const QImage &picture, const QList<QPointF> &positions);
+    template <typename PixelAt>
+    void fill(QImage::Format format, PixelAt pixelAt, QByteArray &rgb,
+              QList<QColor> *colors) const;
 
     QList<QPointF> m_positions;
     int m_width = -1;

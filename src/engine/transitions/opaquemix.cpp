@@ -8,14 +8,6 @@
 
 namespace ilo::opaquemix {
 
-namespace {
-
-bool isArgb32(const QImage &picture)
-{
-    return picture.format() == QImage::Format_ARGB32
-        || picture.format() == QImage::Format_ARGB32_Premultiplied;
-}
-
 // One pair of weights: the result channel for every pair of input channels, and the alpha.
 struct MixTable
 {
@@ -25,6 +17,14 @@ struct MixTable
     QRgb alpha = 0;
     std::array<uchar, 256 * 256> value{};
 };
+
+namespace {
+
+bool isArgb32(const QImage &picture)
+{
+    return picture.format() == QImage::Format_ARGB32
+        || picture.format() == QImage::Format_ARGB32_Premultiplied;
+}
 
 std::shared_ptr<const MixTable> makeTable(double wA, double wB, const Mixer &painted)
 {
@@ -111,16 +111,43 @@ QImage toStraightArgb(QImage picture)
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
-                       const Mixer &painted)
+namespace {
+
+// The table crossfadeOpaque uses for the pair, or null where it paints.
+std::shared_ptr<const MixTable> usableTable(const QImage &a, const QImage &b, double wA,
+                                            double wB, const Mixer &painted)
 {
     if (a.isNull() || a.size() != b.size() || a.format() != QImage::Format_ARGB32
         || b.format() != QImage::Format_ARGB32 || !isOpaque(a) || !isOpaque(b))
-        return QImage();
+        return nullptr;
     // Filling a table paints 65 536 pixels: for smaller pictures only a kept one pays.
     const bool worthATable = qint64(a.width()) * a.height() >= 2 * 65536;
-    const std::shared_ptr<const MixTable> table = tableFor(wA, wB, worthATable ? &painted : nullptr);
+    std::shared_ptr<const MixTable> table = tableFor(wA, wB, worthATable ? &painted : nullptr);
     if (!table || !table->usable)
+        return nullptr;
+    return table;
+}
+
+} // namespace
+
+PixelMix::PixelMix(std::shared_ptr<const MixTable> table) : m_table(std::move(table))
+{
+    if (m_table && m_table->usable) {
+        m_value = m_table->value.data();
+        m_alpha = m_table->alpha << 24;
+    }
+}
+
+PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB, const Mixer &painted)
+{
+    return PixelMix(usableTable(a, b, wA, wB, painted));
+}
+
+QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
+                       const Mixer &painted)
+{
+    const std::shared_ptr<const MixTable> table = usableTable(a, b, wA, wB, painted);
+    if (!table)
         return QImage();
     QImage out(a.size(), QImage::Format_ARGB32);
     if (out.isNull())
