@@ -71,6 +71,55 @@ inline float halfPlaneArea(float u, float a, float b)
 
 } // namespace
 
+void PlusStroker::interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
+                                  int &first, int &last)
+{
+    first = c1 + 1;
+    last = c1;
+    if (!(s.inverseLength2 > 0.0))
+        return;
+    // Whole inside: the pixel's extent along the normal (half of a + b) lies within the radius,
+    // with a little to spare for the rounding of the per-pixel arithmetic.
+    const double limit = radius - 0.5 * (double(s.a) + double(s.b)) - 1e-3;
+    if (!(limit > 0.0))
+        return;
+    const double py = cy - s.ay;
+    // In terms of px = x + 0.5 - ax: |px nx + py ny| <= limit and 0 <= px dx + py dy <= length².
+    double lo = -1e300;
+    double hi = 1e300;
+    const double nx = s.nx;
+    const double offset = py * double(s.ny);
+    if (std::abs(nx) < 1e-9) {
+        if (std::abs(offset) > limit)
+            return;
+    } else {
+        const double u0 = (-limit - offset) / nx;
+        const double u1 = (limit - offset) / nx;
+        lo = std::min(u0, u1);
+        hi = std::max(u0, u1);
+    }
+    const double along = py * s.dy;
+    const double length2 = 1.0 / s.inverseLength2;
+    const double spare = 1e-3 * std::sqrt(length2);
+    if (std::abs(s.dx) < 1e-9) {
+        if (along < spare || along > length2 - spare)
+            return;
+    } else {
+        const double t0 = (spare - along) / s.dx;
+        const double t1 = (length2 - spare - along) / s.dx;
+        lo = std::max(lo, std::min(t0, t1));
+        hi = std::min(hi, std::max(t0, t1));
+    }
+    if (!(lo <= hi))
+        return;
+    const double x0 = std::ceil(std::max(lo + s.ax - 0.5, double(c0)));
+    const double x1 = std::floor(std::min(hi + s.ax - 0.5, double(c1)));
+    if (x0 > x1)
+        return;
+    first = int(x0);
+    last = int(x1);
+}
+
 PlusStroker::PlusStroker(QImage &image)
     : m_bits(image.bits())
     , m_stride(image.bytesPerLine())
@@ -149,6 +198,7 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
         const double cy = y + 0.5;
         int left = m_width;
         int right = -1;
+        m_spans.clear();
         for (const Segment &s : m_segments) {
             if (cy < s.top || cy > s.bottom)
                 continue;
@@ -167,6 +217,7 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
             const int c1 = std::min(m_width - 1, int(std::ceil(x1 - 0.5)));
             if (c0 > c1)
                 continue;
+            m_spans.emplace_back(c0, c1);
             if (left > right) {
                 std::fill(m_cover.begin() + c0, m_cover.begin() + c1 + 1, 0.0f);
                 left = c0;
@@ -183,7 +234,18 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
             const float dx = float(s.dx), dy = float(s.dy);
             const float inv = float(s.inverseLength2);
             const float py = float(cy) - ay;
+            // Columns whose pixel lies whole inside the band along the segment are covered in
+            // full; only the others are worked out one by one.
+            int i0 = c1 + 1;
+            int i1 = c1;
+            interiorColumns(s, cy, radius, c0, c1, i0, i1);
+            if (i0 <= i1)
+                std::fill(m_cover.begin() + i0, m_cover.begin() + i1 + 1, 1.0f);
             for (int x = c0; x <= c1; ++x) {
+                if (x == i0)
+                    x = i1 + 1;
+                if (x > c1)
+                    break;
                 const float px = float(x) + 0.5f - ax;
                 const float t = (px * dx + py * dy) * inv;
                 float c;
@@ -203,17 +265,23 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
         }
         if (left > right)
             continue;
+        // Only the columns some segment reaches: a row across a ring leaves its inside alone.
+        std::sort(m_spans.begin(), m_spans.end());
         auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
-        for (int x = left; x <= right; ++x) {
-            const float c = m_cover[size_t(x)];
-            if (!(c > 0.0f))
-                continue;
-            const quint32 alpha = c >= 1.0f ? 255u : quint32(c * 255.0f + 0.5f);
-            if (alpha == 0)
-                continue;
-            const quint32 dst = line[x];
-            const quint32 sum = addSaturated(dst, premultiplied);
-            line[x] = alpha >= 255 ? sum : interpolate255(sum, alpha, dst, 255 - alpha);
+        int done = -1;
+        for (const auto &[spanLeft, spanRight] : m_spans) {
+            for (int x = std::max(spanLeft, done + 1); x <= spanRight; ++x) {
+                const float c = m_cover[size_t(x)];
+                if (!(c > 0.0f))
+                    continue;
+                const quint32 alpha = c >= 1.0f ? 255u : quint32(c * 255.0f + 0.5f);
+                if (alpha == 0)
+                    continue;
+                const quint32 dst = line[x];
+                const quint32 sum = addSaturated(dst, premultiplied);
+                line[x] = alpha >= 255 ? sum : interpolate255(sum, alpha, dst, 255 - alpha);
+            }
+            done = std::max(done, spanRight);
         }
     }
 }

@@ -138,6 +138,35 @@ private:
     }
 };
 
+// Whether the closed polyline encloses no area: every point lies within a hundredth of a device
+// pixel of the line through its two farthest-apart ends. A straight line in the scene projects to
+// a straight line, so the grid's paths fill nothing, and the fill of the sun's gradient is
+// left out for them.
+bool encloseNoArea(const std::vector<QPointF> &device)
+{
+    if (device.size() < 3)
+        return true;
+    const QPointF a = device.front();
+    QPointF far = a;
+    double farthest = 0.0;
+    for (const QPointF &p : device) {
+        const double d = QPointF::dotProduct(p - a, p - a);
+        if (d > farthest) {
+            farthest = d;
+            far = p;
+        }
+    }
+    if (!(farthest > 0.0))
+        return true;
+    const QPointF dir = (far - a) / std::sqrt(farthest);
+    for (const QPointF &p : device) {
+        const QPointF v = p - a;
+        if (std::abs(v.x() * dir.y() - v.y() * dir.x()) > 0.01)
+            return false;
+    }
+    return true;
+}
+
 // Everything one glowing line needs to be drawn: the painter for the sun's gradient, which fills
 // every path as the painter's brush, and the stroker for the pens.
 struct Canvas {
@@ -172,6 +201,8 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     // A path that stays clear of the sun's box: its fills add the gradient over the whole box
     // (when the path encloses it) or nothing, whatever order they take with its strokes.
     const SunFill *sun = canvas.sun;
+    if (sun && encloseNoArea(canvas.device))
+        sun = nullptr;
     if (sun && !sun->reaches(canvas.device)) {
         if (sun->encloses(canvas.device))
             sun->addOver(canvas.bits, canvas.stride, 3);
