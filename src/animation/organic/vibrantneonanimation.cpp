@@ -3,6 +3,8 @@
 #include "core/core.h"
 #include "organiccolor.h"
 #include "plusstroker.h"
+#include "polygoncoverage.h"
+#include "animation/qtblend.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -64,7 +66,6 @@ struct View {
 
 // The sun's gradient and the device rectangle outside of which it is fully transparent.
 struct SunFill {
-    QBrush brush;
     QRect box;
     QImage gradient; // the gradient's own pixels over the box, as the painter fetches them
     double margin;   // a path farther than this from the box neither fills nor strokes it
@@ -99,15 +100,29 @@ struct SunFill {
         return inside;
     }
 
-    // The gradient added `times` times over the box, saturating, as that many fills whose
-    // every pixel is covered.
-    void addOver(uchar *bits, qsizetype stride, int times) const
+    // `times` fills of the covered shape with the gradient, one after another, added with
+    // Qt's Plus arithmetic (the coverage taken as at most one).
+    void addCovered(uchar *bits, qsizetype stride, const PolygonCoverage &coverage,
+                    int times = 1) const
     {
-        for (int y = 0; y < box.height(); ++y) {
-            uchar *d = bits + (box.y() + y) * stride + 4 * box.x();
-            const uchar *g = gradient.constScanLine(y);
-            for (int i = 0; i < 4 * box.width(); ++i)
-                d[i] = uchar(std::min(255, d[i] + times * g[i]));
+        const QRect touched = coverage.touched();
+        for (int y = touched.top(); y <= touched.bottom(); ++y) {
+            auto *d = reinterpret_cast<quint32 *>(bits + (box.y() + y) * stride) + box.x();
+            const auto *g = reinterpret_cast<const quint32 *>(gradient.constScanLine(y));
+            const float *shares = coverage.row(y);
+            for (int x = touched.left(); x <= touched.right(); ++x) {
+                const float k = shares[x];
+                if (!(k > 0.0f) || g[x] == 0)
+                    continue;
+                const quint32 alpha = k >= 1.0f ? 255u : quint32(k * 255.0f + 0.5f);
+                quint32 pixel = d[x];
+                for (int i = 0; i < times; ++i) {
+                    const quint32 sum = qtblend::addSaturated(pixel, g[x]);
+                    pixel = alpha >= 255 ? sum
+                                         : qtblend::interpolate255(sum, alpha, pixel, 255 - alpha);
+                }
+                d[x] = pixel;
+            }
         }
     }
 
@@ -167,8 +182,8 @@ bool encloseNoArea(const std::vector<QPointF> &device)
     return true;
 }
 
-// Everything one glowing line needs to be drawn: the painter for the sun's gradient, which fills
-// every path as the painter's brush, and the stroker for the pens.
+// Everything one glowing line needs to be drawn: the painter for hairlines, the stroker for the
+// wider pens and the coverage of the path that the sun's gradient fills.
 struct Canvas {
     uchar *bits; // the picture's pixels, taken before the painter started
     qsizetype stride;
@@ -176,12 +191,15 @@ struct Canvas {
     PlusStroker &stroker;
     const View &view;
     const SunFill *sun;
+    PolygonCoverage &pathCoverage;
     std::vector<QPointF> device;
 };
 
 // Three strokes of decreasing width and increasing opacity give the glow, added onto the
-// picture. With a sun, each stroke's path is first filled with its gradient (only inside the
-// sun's box, the painter's clip, does that gradient add anything).
+// picture. With a sun, the path is also filled with its gradient once per stroke (only inside
+// the sun's box does that gradient add anything). The three fills come before the path's own
+// strokes but keep their place among the other paths': the sun saturates the pixels, so the
+// order shows.
 void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor &colour,
                 double width, double intensity, double scale, double high)
 {
@@ -201,24 +219,24 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     // A path that stays clear of the sun's box: its fills add the gradient over the whole box
     // (when the path encloses it) or nothing, whatever order they take with its strokes.
     const SunFill *sun = canvas.sun;
-    if (sun && encloseNoArea(canvas.device))
-        sun = nullptr;
-    if (sun && !sun->reaches(canvas.device)) {
-        if (sun->encloses(canvas.device))
-            sun->addOver(canvas.bits, canvas.stride, 3);
-        sun = nullptr;
+    bool fillHere = false;
+    if (sun && !encloseNoArea(canvas.device)) {
+        PolygonCoverage &coverage = canvas.pathCoverage;
+        coverage.reset(sun->box);
+        if (sun->reaches(canvas.device))
+            coverage.addPolygon(canvas.device, 1.0f);
+        else if (sun->encloses(canvas.device))
+            coverage.addEverywhere(1.0f);
+        if (!coverage.isEmpty()) {
+            coverage.resolve();
+            fillHere = true;
+        }
     }
     QPainterPath path;
-    if (sun) {
-        path.moveTo(points.front());
-        for (size_t i = 1; i < points.size(); ++i)
-            path.lineTo(points[i]);
-    }
     for (const Stroke &stroke : strokes) {
-        if (sun) {
-            canvas.painter.setClipping(true);
-            canvas.painter.fillPath(path, canvas.sun->brush);
-        }
+        if (fillHere)
+            sun->addCovered(canvas.bits, canvas.stride, canvas.pathCoverage, 3);
+        fillHere = false;
         QColor c = stroke.colour;
         c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
         const double deviceWidth = canvas.view.scale * stroke.width;
@@ -229,7 +247,6 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                 for (size_t i = 1; i < points.size(); ++i)
                     path.lineTo(points[i]);
             }
-            canvas.painter.setClipping(false);
             canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
                                                  Qt::RoundCap, Qt::RoundJoin));
             continue;
@@ -284,8 +301,9 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
     const double offset = d >= 0.0 ? spacing - fmodSafe(std::abs(d), spacing)
                                    : fmodSafe(std::abs(d), spacing);
 
-    // The sun. Its gradient stays the brush, so every later path is filled with it too.
+    // The sun. Every later path is filled with its gradient too.
     SunFill sunFill;
+    PolygonCoverage sunCoverage;
     const SunFill *sunBrush = nullptr;
     QPointF sun;
     if (scene.project(QVector3D(0.0f, float(0.5 * s.gridY), 3000.0f), sun)) {
@@ -300,16 +318,12 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         gradient.setColorAt(0.0, white);
         gradient.setColorAt(0.2, glow);
         gradient.setColorAt(1.0, fade);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gradient);
-        painter.drawEllipse(sun, radius, radius);
 
         // Two pixels of margin for the rounding of the gradient's colour table.
         const QRectF reach = painter.transform().mapRect(
                 QRectF(sun.x() - radius, sun.y() - radius, 2.0 * radius, 2.0 * radius));
         const QRectF box = reach.adjusted(-2.0, -2.0, 2.0, 2.0).intersected(QRectF(0, 0, w, h));
         if (box.isValid() && !box.isEmpty()) {
-            sunFill.brush = QBrush(gradient);
             sunFill.box = box.toAlignedRect();
             sunFill.margin = 3.0 + 0.5 * viewScale * 9.0; // the widest pen's half and more
             sunFill.gradient = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -320,18 +334,31 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                 fetch.setTransform(painter.transform()
                                    * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
                 fetch.setPen(Qt::NoPen);
-                fetch.setBrush(sunFill.brush);
+                fetch.setBrush(gradient);
                 fetch.drawRect(fetch.transform().inverted().mapRect(
                         QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
             }
             sunBrush = &sunFill;
-            const QTransform sceneToDevice = painter.transform();
-            painter.resetTransform();
-            painter.setClipRect(sunFill.box);
-            painter.setTransform(sceneToDevice);
+            // The disc itself, a polygon whose corners stay within a tenth of a pixel of the
+            // circle.
+            sunCoverage.reset(sunFill.box);
+            const QPointF centre = painter.transform().map(sun);
+            const double deviceRadius = viewScale * radius;
+            const int corners = std::clamp(
+                    int(std::ceil(M_PI / std::acos(std::max(-1.0, 1.0 - 0.1 / deviceRadius)))),
+                    8, 1024);
+            std::vector<QPointF> disc;
+            for (int i = 0; i < corners; ++i) {
+                const double angle = 2.0 * M_PI * i / corners;
+                disc.emplace_back(centre.x() + deviceRadius * std::cos(angle),
+                                  centre.y() + deviceRadius * std::sin(angle));
+            }
+            sunCoverage.addPolygon(disc, 1.0f);
+            sunCoverage.resolve();
+            sunFill.addCovered(pixels, stride, sunCoverage);
         }
     }
-    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush, {}};
+    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush, sunCoverage, {}};
     std::vector<QPointF> line;
 
     // Rings, farthest first.
