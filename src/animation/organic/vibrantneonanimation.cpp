@@ -68,6 +68,7 @@ struct View {
 struct SunFill {
     QRect box;
     QImage gradient; // the gradient's own pixels over the box, as the painter fetches them
+    QImage tripled;  // three times the gradient, saturated
     double margin;   // a path farther than this from the box neither fills nor strokes it
 
     // Whether some part of the device polyline (closed, as a fill closes it) comes within the
@@ -109,9 +110,22 @@ struct SunFill {
         for (int y = touched.top(); y <= touched.bottom(); ++y) {
             auto *d = reinterpret_cast<quint32 *>(bits + (box.y() + y) * stride) + box.x();
             const auto *g = reinterpret_cast<const quint32 *>(gradient.constScanLine(y));
+            const uchar *gTimes = times == 3 ? tripled.constScanLine(y) : nullptr;
             const float *shares = coverage.row(y);
             for (int x = touched.left(); x <= touched.right(); ++x) {
                 const float k = shares[x];
+                if (gTimes && k >= 1.0f) {
+                    // A run covered in full: the three saturating sums are one, byte by byte.
+                    int end = x + 1;
+                    while (end <= touched.right() && shares[end] >= 1.0f)
+                        ++end;
+                    auto *bytes = reinterpret_cast<uchar *>(d + x);
+                    const uchar *add = gTimes + 4 * x;
+                    for (int i = 0; i < 4 * (end - x); ++i)
+                        bytes[i] = uchar(std::min(255, bytes[i] + add[i]));
+                    x = end - 1;
+                    continue;
+                }
                 if (!(k > 0.0f) || g[x] == 0)
                     continue;
                 const quint32 alpha = k >= 1.0f ? 255u : quint32(k * 255.0f + 0.5f);
@@ -337,6 +351,13 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                 fetch.setBrush(gradient);
                 fetch.drawRect(fetch.transform().inverted().mapRect(
                         QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
+            }
+            sunFill.tripled = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < sunFill.box.height(); ++y) {
+                const uchar *g = sunFill.gradient.constScanLine(y);
+                uchar *t = sunFill.tripled.scanLine(y);
+                for (int i = 0; i < 4 * sunFill.box.width(); ++i)
+                    t[i] = uchar(std::min(255, 3 * g[i]));
             }
             sunBrush = &sunFill;
             // The disc itself, a polygon whose corners stay within a tenth of a pixel of the
