@@ -3,14 +3,14 @@
 #include "core/core.h"
 #include "organiccolor.h"
 #include "plusstroker.h"
-#include "polygoncoverage.h"
-#include "animation/qtblend.h"
+#include "animation/areafill.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ilo {
@@ -101,42 +101,39 @@ struct SunFill {
         return inside;
     }
 
-    // `times` fills of the covered shape with the gradient, one after another, added with
-    // Qt's Plus arithmetic (the coverage taken as at most one).
-    void addCovered(uchar *bits, qsizetype stride, const PolygonCoverage &coverage,
-                    int times = 1) const
+    // The pixels of the box within the picture, for an AreaFill clipped to the box.
+    QImage view(uchar *bits, qsizetype stride) const
     {
-        const QRect touched = coverage.touched();
-        for (int y = touched.top(); y <= touched.bottom(); ++y) {
-            auto *d = reinterpret_cast<quint32 *>(bits + (box.y() + y) * stride) + box.x();
-            const auto *g = reinterpret_cast<const quint32 *>(gradient.constScanLine(y));
-            const uchar *gTimes = times == 3 ? tripled.constScanLine(y) : nullptr;
-            const float *shares = coverage.row(y);
-            for (int x = touched.left(); x <= touched.right(); ++x) {
-                const float k = shares[x];
-                if (gTimes && k >= 1.0f) {
-                    // A run covered in full: the three saturating sums are one, byte by byte.
-                    int end = x + 1;
-                    while (end <= touched.right() && shares[end] >= 1.0f)
-                        ++end;
-                    auto *bytes = reinterpret_cast<uchar *>(d + x);
-                    const uchar *add = gTimes + 4 * x;
-                    for (int i = 0; i < 4 * (end - x); ++i)
-                        bytes[i] = uchar(std::min(255, bytes[i] + add[i]));
-                    x = end - 1;
-                    continue;
-                }
-                if (!(k > 0.0f) || g[x] == 0)
-                    continue;
-                const quint32 alpha = k >= 1.0f ? 255u : quint32(k * 255.0f + 0.5f);
-                quint32 pixel = d[x];
-                for (int i = 0; i < times; ++i) {
-                    const quint32 sum = qtblend::addSaturated(pixel, g[x]);
-                    pixel = alpha >= 255 ? sum
-                                         : qtblend::interpolate255(sum, alpha, pixel, 255 - alpha);
-                }
-                d[x] = pixel;
+        return QImage(bits + box.y() * stride + 4 * box.x(), box.width(), box.height(), stride,
+                      QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // `times` fills with the gradient of the shape begun in `area` (box coordinates), one after
+    // another, added with Qt's Plus arithmetic.
+    void fill(AreaFill &area, int times) const
+    {
+        area.blendEach([this, times](quint32 &pixel, int x, int y, int coverage) {
+            if (times == 3 && coverage == 255) {
+                // The three saturating sums are one.
+                pixel = AreaFill::plusSaturated(
+                        pixel, reinterpret_cast<const quint32 *>(tripled.constScanLine(y))[x]);
+                return;
             }
+            const quint32 g = reinterpret_cast<const quint32 *>(gradient.constScanLine(y))[x];
+            for (int i = 0; i < times; ++i)
+                pixel = AreaFill::plusPixel(pixel, g, coverage);
+        });
+    }
+
+    // The gradient added three times over the whole box (saturating), as three fills of a
+    // path around it.
+    void addThriceOver(uchar *bits, qsizetype stride) const
+    {
+        for (int y = 0; y < box.height(); ++y) {
+            uchar *d = bits + (box.y() + y) * stride + 4 * box.x();
+            const uchar *g = tripled.constScanLine(y);
+            for (int i = 0; i < 4 * box.width(); ++i)
+                d[i] = uchar(std::min(255, d[i] + g[i]));
         }
     }
 
@@ -205,7 +202,7 @@ struct Canvas {
     PlusStroker &stroker;
     const View &view;
     const SunFill *sun;
-    PolygonCoverage &pathCoverage;
+    AreaFill *sunArea; // over the sun's box
     std::vector<QPointF> device;
 };
 
@@ -233,24 +230,31 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     // A path that stays clear of the sun's box: its fills add the gradient over the whole box
     // (when the path encloses it) or nothing, whatever order they take with its strokes.
     const SunFill *sun = canvas.sun;
-    bool fillHere = false;
     if (sun && !encloseNoArea(canvas.device)) {
-        PolygonCoverage &coverage = canvas.pathCoverage;
-        coverage.reset(sun->box);
-        if (sun->reaches(canvas.device))
-            coverage.addPolygon(canvas.device, 1.0f);
-        else if (sun->encloses(canvas.device))
-            coverage.addEverywhere(1.0f);
-        if (!coverage.isEmpty()) {
-            coverage.resolve();
-            fillHere = true;
+        if (sun->reaches(canvas.device)) {
+            const QPointF origin = sun->box.topLeft();
+            double left = canvas.device.front().x(), right = left;
+            double top = canvas.device.front().y(), bottom = top;
+            for (const QPointF &p : canvas.device) {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+            const QRectF bounds = QRectF(QPointF(left, top), QPointF(right, bottom))
+                                          .translated(-origin);
+            if (canvas.sunArea->begin(bounds.adjusted(-1.0, -1.0, 1.0, 1.0))) {
+                canvas.sunArea->moveTo(canvas.device.front() - origin);
+                for (size_t i = 1; i < canvas.device.size(); ++i)
+                    canvas.sunArea->lineTo(canvas.device[i] - origin);
+                sun->fill(*canvas.sunArea, 3);
+            }
+        } else if (sun->encloses(canvas.device)) {
+            sun->addThriceOver(canvas.bits, canvas.stride);
         }
     }
     QPainterPath path;
     for (const Stroke &stroke : strokes) {
-        if (fillHere)
-            sun->addCovered(canvas.bits, canvas.stride, canvas.pathCoverage, 3);
-        fillHere = false;
         QColor c = stroke.colour;
         c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
         const double deviceWidth = canvas.view.scale * stroke.width;
@@ -317,7 +321,8 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
 
     // The sun. Every later path is filled with its gradient too.
     SunFill sunFill;
-    PolygonCoverage sunCoverage;
+    QImage sunView;
+    std::optional<AreaFill> sunArea;
     const SunFill *sunBrush = nullptr;
     QPointF sun;
     if (scene.project(QVector3D(0.0f, float(0.5 * s.gridY), 3000.0f), sun)) {
@@ -360,26 +365,18 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                     t[i] = uchar(std::min(255, 3 * g[i]));
             }
             sunBrush = &sunFill;
-            // The disc itself, a polygon whose corners stay within a tenth of a pixel of the
-            // circle.
-            sunCoverage.reset(sunFill.box);
-            const QPointF centre = painter.transform().map(sun);
+            // The disc itself.
+            sunView = sunFill.view(pixels, stride);
+            sunArea.emplace(sunView);
+            const QPointF centre = painter.transform().map(sun) - QPointF(sunFill.box.topLeft());
             const double deviceRadius = viewScale * radius;
-            const int corners = std::clamp(
-                    int(std::ceil(M_PI / std::acos(std::max(-1.0, 1.0 - 0.1 / deviceRadius)))),
-                    8, 1024);
-            std::vector<QPointF> disc;
-            for (int i = 0; i < corners; ++i) {
-                const double angle = 2.0 * M_PI * i / corners;
-                disc.emplace_back(centre.x() + deviceRadius * std::cos(angle),
-                                  centre.y() + deviceRadius * std::sin(angle));
-            }
-            sunCoverage.addPolygon(disc, 1.0f);
-            sunCoverage.resolve();
-            sunFill.addCovered(pixels, stride, sunCoverage);
+            if (sunArea->addEllipse(QRectF(centre.x() - deviceRadius, centre.y() - deviceRadius,
+                                           2.0 * deviceRadius, 2.0 * deviceRadius)))
+                sunFill.fill(*sunArea, 1);
         }
     }
-    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush, sunCoverage, {}};
+    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush,
+                  sunArea ? &*sunArea : nullptr, {}};
     std::vector<QPointF> line;
 
     // Rings, farthest first.
