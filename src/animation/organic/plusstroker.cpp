@@ -101,14 +101,11 @@ ILO_VECTOR_CLONES void coverColumns(const SegmentRow &s, float *cover, int from,
         const float v = u < b - h ? low : (u > h - b ? high : middle);
         return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
     };
-    // With a radius of at least half the pixel's extent along the normal, the far side of the
-    // band never reaches into a pixel whose centre is on the near side.
-    const bool oneSide = r >= h;
     for (int x = from; x <= to; ++x) {
         const float px = float(x) + 0.5f - ax;
         const float t = (px * dx + pyAlong) * inv;
         const float across = std::abs(px * nx + pyAcross);
-        const float band = area(r - across) - (oneSide ? 0.0f : area(-r - across));
+        const float band = area(r - across) - area(-r - across);
         const bool farEnd = t > 0.5f;
         const float ex = farEnd ? px - dx : px;
         const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
