@@ -57,6 +57,55 @@ inline float discArea(float x, float y, float radius)
     return halfPlaneArea(radius - d, a, b);
 }
 
+#ifdef __SSE2__
+inline __m128 select4(__m128 mask, __m128 yes, __m128 no)
+{
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+
+// halfPlaneArea for four pixels.
+inline __m128 halfPlaneArea4(__m128 u, __m128 a, __m128 b, __m128 inverseA, __m128 inverseTwoAB)
+{
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 halfs = _mm_set1_ps(0.5f);
+    const __m128 h = _mm_mul_ps(halfs, _mm_add_ps(a, b));
+    const __m128 v = _mm_min_ps(_mm_max_ps(u, _mm_sub_ps(zero, h)), h);
+    const __m128 vh = _mm_add_ps(v, h);
+    const __m128 hv = _mm_sub_ps(h, v);
+    const __m128 low = _mm_mul_ps(_mm_mul_ps(vh, vh), inverseTwoAB);
+    const __m128 high = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(hv, hv), inverseTwoAB));
+    const __m128 middle = _mm_mul_ps(_mm_sub_ps(vh, _mm_mul_ps(halfs, b)), inverseA);
+    const __m128 area = select4(_mm_cmplt_ps(v, _mm_sub_ps(b, h)), low,
+                                select4(_mm_cmpgt_ps(v, _mm_sub_ps(h, b)), high, middle));
+    return _mm_min_ps(_mm_max_ps(area, zero), one);
+}
+
+// The coverage factors' inverses as halfPlaneArea's three-argument form works them out.
+inline __m128 inverseTwoAB4(__m128 a, __m128 b)
+{
+    return _mm_div_ps(_mm_set1_ps(1.0f),
+                      _mm_max_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(2.0f), a), b),
+                                 _mm_set1_ps(1e-12f)));
+}
+
+// discArea for four pixels.
+inline __m128 discArea4(__m128 x, __m128 y, float radius)
+{
+    const __m128 tiny = _mm_set1_ps(1e-12f);
+    const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 d2 = _mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y));
+    const __m128 d = _mm_sqrt_ps(_mm_max_ps(d2, tiny));
+    const __m128 ax = _mm_div_ps(_mm_and_ps(x, signless), d);
+    const __m128 ay = _mm_div_ps(_mm_and_ps(y, signless), d);
+    const __m128 centre = _mm_cmplt_ps(d2, tiny);
+    const __m128 a = select4(centre, _mm_set1_ps(1.0f), _mm_max_ps(ax, ay));
+    const __m128 b = select4(centre, _mm_setzero_ps(), _mm_min_ps(ax, ay));
+    return halfPlaneArea4(_mm_sub_ps(_mm_set1_ps(radius), d), a, b,
+                          _mm_div_ps(_mm_set1_ps(1.0f), a), inverseTwoAB4(a, b));
+}
+#endif
+
 // Points and cubics in a frame centred on the arc, y pointing up.
 
 struct Pt {
@@ -417,8 +466,21 @@ void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
                 continue;
             const int from = std::max(first, int(std::floor(ex - reach)));
             const int to = std::min(first + n - 1, int(std::ceil(ex + reach)));
-            for (int x = from; x <= to; ++x)
-                cover[x - first] = std::max(cover[x - first], capCover(p, x, y));
+            // Each cap's own disc: beyond its reach the other's share is nothing.
+            int x = from;
+#ifdef __SSE2__
+            const __m128 dy = _mm_set1_ps(sy - ey);
+            const __m128 steps = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f);
+            for (; x + 3 <= to; x += 4) {
+                const __m128 dx = _mm_add_ps(_mm_set1_ps(float(x) - ex), steps);
+                float *const c = cover + (x - first);
+                _mm_storeu_ps(c, _mm_max_ps(_mm_loadu_ps(c), discArea4(dx, dy, p.hw)));
+            }
+#endif
+            for (; x <= to; ++x) {
+                const float disc = discArea(float(x) + 0.5f - ex, sy - ey, p.hw);
+                cover[x - first] = std::max(cover[x - first], disc);
+            }
         }
         blendRun(p, cover, n, line + first);
     }
