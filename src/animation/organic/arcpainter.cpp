@@ -472,7 +472,8 @@ void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
             const __m128 dy = _mm_set1_ps(sy - ey);
             const __m128 steps = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f);
             for (; x + 3 <= to; x += 4) {
-                const __m128 dx = _mm_add_ps(_mm_set1_ps(float(x) - ex), steps);
+                const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(float(x)), steps),
+                                             _mm_set1_ps(ex));
                 float *const c = cover + (x - first);
                 _mm_storeu_ps(c, _mm_max_ps(_mm_loadu_ps(c), discArea4(dx, dy, p.hw)));
             }
@@ -555,10 +556,42 @@ void interiorRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *li
         to[0] = std::max(to[0], to[1]);
         to[1] = from[1] - 1;
     }
+    constexpr int kChunk = 64;
+    float cover[kChunk];
     for (int k = 0; k < 2; ++k) {
-        for (int x = std::max(x0, from[k]); x <= std::min(x1, to[k]); ++x) {
-            if (!withinArc(p, float(x) + 0.5f - p.cx, py))
-                blend(p, capCover(p, x, y), line[x]);
+        const int last = std::min(x1, to[k]);
+        for (int first = std::max(x0, from[k]); first <= last; first += kChunk) {
+            const int n = std::min(kChunk, last - first + 1);
+            int i = 0;
+#ifdef __SSE2__
+            // The caps' share outside the arc's angles, four pixels at a time (as below).
+            const __m128 steps = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f);
+            const __m128 zeros = _mm_setzero_ps();
+            const __m128 startTurn = _mm_set1_ps(p.u0x * -py);
+            const __m128 endTurn = _mm_set1_ps(py * p.u1x);
+            const __m128 dy0 = _mm_set1_ps(sy - p.e0y);
+            const __m128 dy1 = _mm_set1_ps(sy - p.e1y);
+            for (; i + 4 <= n; i += 4) {
+                const __m128 sx = _mm_add_ps(_mm_set1_ps(float(first + i)), steps);
+                const __m128 px = _mm_sub_ps(sx, _mm_set1_ps(p.cx));
+                const __m128 afterStart = _mm_cmpge_ps(
+                    _mm_sub_ps(startTurn, _mm_mul_ps(_mm_set1_ps(p.u0y), px)), zeros);
+                const __m128 beforeEnd = _mm_cmpge_ps(
+                    _mm_add_ps(_mm_mul_ps(px, _mm_set1_ps(p.u1y)), endTurn), zeros);
+                const __m128 wide = _mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0));
+                const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                                                _mm_and_ps(wide, _mm_or_ps(afterStart, beforeEnd)));
+                const __m128 caps =
+                    _mm_max_ps(discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e0x)), dy0, p.hw),
+                               discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e1x)), dy1, p.hw));
+                _mm_storeu_ps(cover + i, _mm_andnot_ps(within, caps));
+            }
+#endif
+            for (; i < n; ++i) {
+                const int x = first + i;
+                cover[i] = withinArc(p, float(x) + 0.5f - p.cx, py) ? 0.0f : capCover(p, x, y);
+            }
+            blendRun(p, cover, n, line + first);
         }
     }
 }
