@@ -662,7 +662,11 @@ private:
     QPushButton *m_playlistButton = nullptr;
     // Scheduling (mainwindow_scheduling.cpp).
     void initializeSchedulingWindow();
-    void refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling);
+    // The one entry point for the scheduling slots and "Play From Scheduling": Core, the
+    // scheduling page (blocks, the shown slot, the check box), the overview table and the
+    // evaluation, which hands the winner's playlist to the render thread anew.
+    void applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
+                              bool playFromScheduling);
     SchedulingWindow *m_schedulingWindow = nullptr;
     SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // mainwindow_simulation.cpp

@@ -13,6 +13,7 @@
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
+#include "scheduling/schedulingslots.h"
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectstate.h"
 
@@ -217,9 +218,12 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     onUpdateButtonState();
     displayAnimationButtons();
 
-    // 13. Scheduling slots; a target group outside the list becomes none.
-    const int restoredSlots =
-        project::restoreSchedulings(m_core.schedulings, state, int(m_core.groups.size()));
-    refreshSchedulingWindowAfterRestore(restoredSlots, out.playFromScheduling);
+    // 13. Scheduling slots; a target group outside the list becomes none. Slots the document
+    // does not hold are fresh numbered ones, never those of the project open before.
+    std::array<ilo::Scheduling_S, Core::kSchedulingCount> table;
+    for (int j = 0; j < Core::kSchedulingCount; ++j)
+        table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
+    project::restoreSchedulings(table, state, int(m_core.groups.size()));
+    applySchedulingSlots(table, out.playFromScheduling);
     return true;
 }
