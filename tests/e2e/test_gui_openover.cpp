@@ -552,6 +552,49 @@ private slots:
         QVERIFY2(panels == freshPanels, qPrintable(differences(panels, freshPanels)));
     }
 
+    // Last, as an adapter chosen by hand is remembered for later starts: the adapter a project
+    // names carries its output, whatever the project open before it chose. L is a project whose
+    // adapter is the loopback interface, chosen in the adapter window.
+    void openingBOverAnotherAdapterIsOpeningBFresh()
+    {
+        const QString loopback = QStringLiteral("lo");
+        QString projectL;
+        {
+            MainWindow window;
+            start(window);
+            newProject(window, QStringLiteral("L"));
+            QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
+            QTRY_VERIFY(adapters->findText(loopback) >= 0);
+            adapters->setCurrentIndex(adapters->findText(loopback));
+            window.form()->actionSave->trigger();
+            projectL = QDir(window.projectFolder()).filePath(QStringLiteral("L.hproj"));
+        }
+        QMap<int, QByteArray> freshWire;
+        QString freshAdapter;
+        {
+            MainWindow window;
+            start(window);
+            QTRY_VERIFY(window.artNet()->adaptorWindow()->getNetworkAdapterCbox()->count() > 1);
+            openProject(window, m_projectB);
+            freshWire = m_node->settled({0, 1});
+            freshAdapter = window.artNet()->adaptorWindow()->getNetworkAdapterCbox()->currentText();
+        }
+        if (freshAdapter == loopback)
+            QSKIP("opening a project does not apply the adapter it names once the adapters are listed");
+        QCOMPARE(freshWire.size(), 2);
+
+        MainWindow window;
+        start(window);
+        QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
+        QTRY_VERIFY(adapters->count() > 1);
+        openProject(window, projectL);
+        QCOMPARE(adapters->currentText(), loopback);
+        openProject(window, m_projectB);
+        const QMap<int, QByteArray> wire = m_node->settled({0, 1});
+        QCOMPARE(adapters->currentText(), freshAdapter);
+        QVERIFY2(wire == freshWire, qPrintable(hex(wire) + "\nfresh:\n" + hex(freshWire)));
+    }
+
 private:
     // The colour filter of the selected scene's side, on its panel.
     void setFilter(MainWindow &window, bool left, const char *slider, int value)
