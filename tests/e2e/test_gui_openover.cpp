@@ -454,8 +454,11 @@ private slots:
         m_seam->textAnswers.enqueue(QStringLiteral("B kept"));
         QTest::mouseClick(window.form()->btn_AddToList_Right, Qt::LeftButton);
         QCOMPARE(presetName(core, core.groups[0].scenes[2].right.selectedPreset), QStringLiteral("B kept"));
-        // The first slot named and prioritised (above the 150 numbered priorities).
+        // The first slot named and prioritised (above the 150 numbered priorities), played from
+        // the scheduling (none is active: the live scenes play).
         nameSchedule(window, 0, QStringLiteral("B evening"), 207);
+        QTest::mouseClick(window.schedulingWindow()->getPlayFromSchedulingCheckBox(), Qt::LeftButton);
+        QVERIFY(core.playFromScheduling.load());
         clickTab(window.form()->tabWidget, 2);
         WhiteChannelWindow *white = window.whiteChannelWindow();
         namedChild<QCheckBox>(*white, "chbox_EnableAutoWhite")->click();
