@@ -497,6 +497,9 @@ private slots:
 
     void openPeriodPlanner();
     void onHideBackgroundButtonClicked();
+    // The one entry point for the scenes' hidden background: the flag a project keeps, the face
+    // button and every scene tile.
+    void applyBackgroundHidden(bool hidden);
 
     void onGroupTabWidgetChanged(int tab);
     void on_btn_AddScene_clicked();

@@ -136,6 +136,7 @@ void MainWindow::resetForNewProject()
     m_core.patchImagePath.clear();
     m_core.patchImageOriginalPath.clear();
     applyWhiteChannelParams(Core::WhiteChannelParams());
+    applyBackgroundHidden(false);
     {
         std::array<ilo::Scheduling_S, Core::kSchedulingCount> table;
         for (int j = 0; j < Core::kSchedulingCount; ++j)

@@ -9,7 +9,6 @@
 #include "artnet/artnetcontroller.h"
 #include "artnet/devicemanagerwindow.h"
 #include "artnet/devicetablejson.h"
-#include "live/facedirectionbutton.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
@@ -158,13 +157,7 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
         project::readOutputSettings(state, fpsMin, fpsMax, modes, current);
     // The groups were built at the previous resolution: their sampling follows.
     applyRenderResolution(ilo::RenderResolution(out.resolution));
-    m_backgroundHidden = out.hideBackground;
-    for (FaceDirectionButton *button : m_faceButtons) {
-        if (button && button->id() == kHideBackgroundId)
-            button->setClickedState(m_backgroundHidden);
-    }
-    if (m_carousel)
-        m_carousel->setBackgroundVisibleForAll(!m_backgroundHidden);
+    applyBackgroundHidden(out.hideBackground);
 
     // 6. Play from scheduling; the render thread is started by the loader once all is restored.
     m_core.playFromScheduling.store(out.playFromScheduling);

@@ -18,7 +18,9 @@
 #include "core/core.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
+#include "live/facedirectionbutton.h"
 #include "live/scenebuttoncontainer.h"
+#include "live/scenecarouselview.h"
 #include "live/speedwindow.h"
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
@@ -247,8 +249,8 @@ QStringList sidePanelValues(MainWindow &window)
     return values;
 }
 
-// The white channel, the presets kept beside the built-in ones and the scheduling slots, in
-// Core and as their windows show them.
+// The white channel, the presets kept beside the built-in ones, the scheduling slots and the
+// scenes' background, in Core and as their windows show them.
 QStringList projectValues(MainWindow &window)
 {
     QStringList values;
@@ -280,6 +282,10 @@ QStringList projectValues(MainWindow &window)
                   .arg(namedChild<QSpinBox>(*schedules, "sbox_Priority")->value())
                   .arg(schedules->getPlayFromSchedulingCheckBox()->isChecked())
                   .arg(core.playFromScheduling.load());
+    values << QStringLiteral("background hidden %1, button %2, scenes %3")
+                  .arg(window.isBackgroundHidden())
+                  .arg(window.faceButtons()[8]->clickedState())
+                  .arg(window.carousel()->backgroundVisibleForAll());
     values << QStringLiteral("schedules %1").arg(QString::fromUtf8(
                   QJsonDocument(ilo::project::schedulingsToJson(core.schedulings)).toJson(QJsonDocument::Compact)));
     return values;
@@ -459,6 +465,9 @@ private slots:
         nameSchedule(window, 0, QStringLiteral("B evening"), 207);
         QTest::mouseClick(window.schedulingWindow()->getPlayFromSchedulingCheckBox(), Qt::LeftButton);
         QVERIFY(core.playFromScheduling.load());
+        // The scenes' background hidden.
+        QTest::mouseClick(window.faceButtons()[8], Qt::LeftButton);
+        QVERIFY(window.isBackgroundHidden());
         clickTab(window.form()->tabWidget, 2);
         WhiteChannelWindow *white = window.whiteChannelWindow();
         namedChild<QCheckBox>(*white, "chbox_EnableAutoWhite")->click();
