@@ -500,6 +500,9 @@ private slots:
 
     void openPeriodPlanner();
     void onHideBackgroundButtonClicked();
+    // The one entry point for the scenes' hidden background: the flag a project keeps, the face
+    // button and every scene tile.
+    void applyBackgroundHidden(bool hidden);
 
     void onGroupTabWidgetChanged(int tab);
     void on_btn_AddScene_clicked();
@@ -665,7 +668,11 @@ private:
     QPushButton *m_playlistButton = nullptr;
     // Scheduling (mainwindow_scheduling.cpp).
     void initializeSchedulingWindow();
-    void refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling);
+    // The one entry point for the scheduling slots and "Play From Scheduling": Core, the
+    // scheduling page (blocks, the shown slot, the check box), the overview table and the
+    // evaluation, which hands the winner's playlist to the render thread anew.
+    void applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
+                              bool playFromScheduling);
     SchedulingWindow *m_schedulingWindow = nullptr;
     SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // mainwindow_simulation.cpp

@@ -11,6 +11,7 @@
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
+#include "scheduling/schedulingslots.h"
 #include "patcheditor/patchwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectfile.h"
@@ -135,6 +136,13 @@ void MainWindow::resetForNewProject()
     m_core.patchImagePath.clear();
     m_core.patchImageOriginalPath.clear();
     applyWhiteChannelParams(Core::WhiteChannelParams());
+    applyBackgroundHidden(false);
+    {
+        std::array<ilo::Scheduling_S, Core::kSchedulingCount> table;
+        for (int j = 0; j < Core::kSchedulingCount; ++j)
+            table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
+        applySchedulingSlots(table, false);
+    }
     isNewProject = false;
     m_savedFingerprint.clear();
     ilo::setDialogStartFolder(QString());

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 #include <functional>
@@ -118,24 +119,29 @@ void MainWindow::handleSchedulingActivateStateChanged(int index, bool active)
         m_schedulingWindow->updateSchedulingBlockActivateState(index, active);
 }
 
-void MainWindow::refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling)
+void MainWindow::applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
+                                      bool playFromScheduling)
 {
-    if (!m_schedulingWindow)
-        return;
-    {
-        QCheckBox *box = m_schedulingWindow->getPlayFromSchedulingCheckBox();
-        const QSignalBlocker block(box);
-        box->setChecked(playFromScheduling);
-    }
-    for (int j = 0; j < restoredSlots && j < Core::kSchedulingCount; ++j) {
-        m_schedulingWindow->updateAfterReset(j);
-        m_schedulingWindow->updateSchedulingBlockActivateState(
-            j, m_core.schedulings[size_t(j)].active);
-    }
-    if (restoredSlots >= 0) {
+    m_core.schedulings = table;
+    m_core.playFromScheduling.store(playFromScheduling);
+    if (m_schedulingWindow) {
+        {
+            QCheckBox *box = m_schedulingWindow->getPlayFromSchedulingCheckBox();
+            const QSignalBlocker block(box);
+            box->setChecked(playFromScheduling);
+        }
+        for (int j = 0; j < Core::kSchedulingCount; ++j) {
+            m_schedulingWindow->updateAfterReset(j);
+            m_schedulingWindow->updateSchedulingBlockActivateState(
+                j, m_core.schedulings[size_t(j)].active);
+        }
         m_schedulingWindow->showSlotsInUse();
+        // Another document's slots: the page shows the first of them.
+        m_schedulingWindow->on_SchedulingBlockItemClicked(m_schedulingWindow->blocks().first());
         m_schedulingWindow->toggledPlaylistWindowChanged();
+        // The winner is handed over anew, even when it has the old index.
+        m_schedulingWindow->restartEvaluation();
     }
-    // The restored project's winner is handed over anew, even when it has the old index.
-    m_schedulingWindow->restartEvaluation();
+    if (m_schedulingInfoWindow)
+        m_schedulingInfoWindow->populateTable();
 }
