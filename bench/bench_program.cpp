@@ -47,6 +47,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <QWindow>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -216,6 +217,11 @@ QString makeProject(const QString &folder, int universes, PlaylistClicks *clicks
     if (!window->saveCorvProjectToFolder(projectFolder, QStringLiteral("Bench")))
         return {};
     *clicks = playlistClicks(*window);
+    // A main window composed through OpenGL draws every repaint in the GL rasteriser's threads.
+    out() << "# main window composed through OpenGL: "
+          << (window->windowHandle() && window->windowHandle()->surfaceType() != QSurface::RasterSurface
+                  ? "yes" : "no")
+          << Qt::endl;
     window->hide();
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
