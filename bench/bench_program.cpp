@@ -14,7 +14,8 @@
 //   unshare -n sh -c 'ip link set lo up; xvfb-run -a -s "-screen 0 1920x1080x24"
 //     build/bench/bench_program --universes 1 --seconds 30'   (one line)
 // Options: --universes N (1), --seconds S (30), --warmup S (10), --minutes M, --playlist-editor,
-// --program PATH (default: ../app/halvora-ilo beside this executable), --keep (keep the folder).
+// --program PATH (default: ../app/halvora-ilo beside this executable), --keep (keep the folder),
+// --project FILE (a project kept from an earlier run of the same size; no playlist clicks then).
 
 #include "benchsupport.h"
 #include "artnet/artnetadaptorwindow.h"
@@ -483,8 +484,12 @@ int main(int argc, char **argv)
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("Program."),
                                            QStringLiteral("PATH"));
     const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Keep the folder."));
+    const QCommandLineOption projectOption(
+        QStringLiteral("project"),
+        QStringLiteral("A project made by an earlier run with --keep (same --universes)."),
+        QStringLiteral("FILE"));
     parser.addOptions({universesOption, secondsOption, warmupOption, minutesOption, playlistOption,
-                       programOption, keepOption});
+                       programOption, keepOption, projectOption});
     parser.process(app);
     const int universes = std::clamp(parser.value(universesOption).toInt(), 1, 32768);
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
@@ -503,7 +508,9 @@ int main(int argc, char **argv)
     clock.start();
     ProgramWindows::prepareApplication();
     PlaylistClicks clicks;
-    const QString project = makeProject(home.path(), universes, &clicks);
+    const QString project = parser.isSet(projectOption)
+                                ? QFileInfo(parser.value(projectOption)).absoluteFilePath()
+                                : makeProject(home.path(), universes, &clicks);
     if (project.isEmpty())
         return 1;
     out() << "# project of " << universes << " universes made in " << clock.elapsed() / 1000.0
