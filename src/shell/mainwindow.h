@@ -77,6 +77,7 @@ class QTabWidget;
 class QTimer;
 class SceneButtonContainer;
 class SceneCarouselView;
+class LatestFrameHandOver;
 class SceneProfileWindow;
 class SchedulingInfoWindow;
 class SchedulingWindow;
@@ -640,6 +641,7 @@ private:
     ReleaseNoteWindow *m_releaseNoteWindow = nullptr;
     std::unique_ptr<FeedBackWindow> m_feedBackWindow;
     SceneCarouselView *m_carousel = nullptr;
+    LatestFrameHandOver *m_frameHandOver = nullptr;
     SceneButtonContainer *m_sceneButtons = nullptr;
     FrameRendererThread *m_renderThread = nullptr;
     SpeedWindow *m_speedWindow = nullptr;
