@@ -11,6 +11,53 @@ function(ilo_add_area area)
   target_link_libraries(ilo_${area} PUBLIC ${ARG_DEPS})
   set_target_properties(ilo_${area} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
   ilo_precompile_headers(ilo_${area})
+  ilo_unity_build(ilo_${area})
+endfunction()
+
+# ilo_unity_build(<target>)
+# Compiles the target's sources in batches of up to ILO_UNITY_BATCH_SIZE files, one translation
+# unit per batch, so the Qt and standard headers are parsed once a batch instead of once a file.
+# A batch never spans two folders: the files of a folder share their helpers and using-directives,
+# files of different folders need not. Files with compile options of their own (the vectorised
+# pixel loops) stay units of their own. Off with -DILO_UNITY_BUILD=OFF.
+function(ilo_unity_build target)
+  if(ILO_UNITY_BUILD)
+    # Deferred to the end of the folder's CMakeLists.txt, after its per-file options are set.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _ilo_unity_groups [[${target}]])")
+  endif()
+endfunction()
+
+function(_ilo_unity_groups target)
+  get_target_property(_sources ${target} SOURCES)
+  set(_folders)
+  foreach(_file ${_sources})
+    if(NOT _file MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_source_file_property(_options ${_file} COMPILE_OPTIONS)
+    get_source_file_property(_skip ${_file} SKIP_UNITY_BUILD_INCLUSION)
+    if(_options OR _skip)
+      continue()
+    endif()
+    get_filename_component(_folder ${_file} DIRECTORY)
+    file(RELATIVE_PATH _folder ${CMAKE_CURRENT_SOURCE_DIR} ${_folder})
+    string(MAKE_C_IDENTIFIER "top/${_folder}" _key)
+    list(APPEND _folders ${_key})
+    list(APPEND _files_${_key} ${_file})
+  endforeach()
+  list(REMOVE_DUPLICATES _folders)
+  foreach(_key ${_folders})
+    # The folder's files in evenly filled batches.
+    list(LENGTH _files_${_key} _count)
+    math(EXPR _batches "(${_count} + ${ILO_UNITY_BATCH_SIZE} - 1) / ${ILO_UNITY_BATCH_SIZE}")
+    set(_index 0)
+    foreach(_file ${_files_${_key}})
+      math(EXPR _batch "${_index} * ${_batches} / ${_count}")
+      set_source_files_properties(${_file} PROPERTIES UNITY_GROUP "${_key}_${_batch}")
+      math(EXPR _index "${_index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # ilo_precompile_headers(<target> [REUSE_FROM <owner>])
@@ -49,6 +96,14 @@ function(ilo_add_tests area)
     set(_timeout 300)
   endif()
   file(GLOB _extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  # Full debug information costs a Qt Test file about 40 % more compile time than line tables
+  # (-g1), which still give file and line in backtraces and sanitizer reports. The libraries
+  # the tests link keep the build type's debug information.
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" _config)
+  set(_line_tables OFF)
+  if(ILO_TEST_LINE_TABLES_ONLY AND " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_config}} " MATCHES " -g ")
+    set(_line_tables ON)
+  endif()
   foreach(_file ${_tests})
     get_filename_component(_name ${_file} NAME_WE)
     set(_target ${area}_${_name})
@@ -57,6 +112,13 @@ function(ilo_add_tests area)
     target_compile_definitions(${_target} PRIVATE
         ILO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
         ILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    if(_line_tables)
+      target_compile_options(${_target} PRIVATE -g1)
+    endif()
+    # Many test programs link at once: lld's own threads would only add processor time.
+    if(ILO_USE_LLD AND ILO_HAVE_LLD)
+      target_link_options(${_target} PRIVATE -Wl,--threads=1)
+    endif()
     # A test includes its own moc output, so the generated collection file stays empty; it
     # compiles in a blink without the precompiled header and would only pay to load it.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp

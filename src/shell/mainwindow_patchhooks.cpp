@@ -43,7 +43,7 @@
 namespace {
 
 constexpr int kPatchSceneCount = 20;
-constexpr int kPauseTimeoutMs = 1000;
+constexpr int kPatchPauseTimeoutMs = 1000;
 
 bool hasCorvanes(const QList<Core::Group> &groups)
 {
@@ -156,7 +156,7 @@ void MainWindow::on_actionOpen_Patch_triggered()
 {
     pauseRendererForPatchEditor();
     {
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
         if (refusedAsBusy(pause.reachedSafePoint()))
             return;
         removeAllGroupsEntry(true);
@@ -233,7 +233,7 @@ void MainWindow::onCreateNewPatchClicked()
         onPatchClosed();
         return;
     }
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (refusedAsBusy(pause.reachedSafePoint())) {
         onPatchClosed();
         return;
@@ -307,7 +307,7 @@ void MainWindow::loadAutosavedPatchWithConfirmation()
 
 void MainWindow::resetPatchModel()
 {
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     if (m_carousel)
@@ -342,7 +342,7 @@ void MainWindow::installPatchWindowHooks()
         if (!thread)
             return true;
         if (pause)
-            return thread->pauseAndWait(kPauseTimeoutMs);
+            return thread->pauseAndWait(kPatchPauseTimeoutMs);
         thread->releasePause();
         return true;
     };
@@ -356,7 +356,7 @@ void MainWindow::installPatchWindowHooks()
     connect(m_patchWindow, &PatchWindow::PatchWindowShown, this, [this] {
         if (m_core.allGroupsIndex() < 0)
             return;
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
         if (!refusedAsBusy(pause.reachedSafePoint()))
             removeAllGroupsEntry(true);
     });
@@ -370,7 +370,7 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
 {
     if (groupIndex >= m_core.groups.size())
         return;
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (!pause.reachedSafePoint())
         qWarning() << "releaseGroupSceneItems: the render thread did not pause in time";
     const bool all = groupIndex < 0;
@@ -404,7 +404,7 @@ void MainWindow::onPatchClosed()
     if ((m_groupItemsReleased || !liveGroupsMatchPatch()) && m_patchWindow) {
         onCreatePatch(m_patchWindow->getGroupNames());
     } else if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
         if (!refusedAsBusy(pause.reachedSafePoint())) {
             disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                        &MainWindow::onGroupTabWidgetChanged);
@@ -452,7 +452,7 @@ QList<QPolygonF> MainWindow::groupLedPolygons(Core::Group &group, int groupIndex
 
 void MainWindow::onCreatePatch(const QList<QString> &groupNames)
 {
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     captureGsiGeometrySnapshots();
