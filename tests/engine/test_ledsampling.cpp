@@ -1,6 +1,6 @@
 #include "engine/render/ledtargets.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
