@@ -100,14 +100,6 @@ function(ilo_add_tests area)
     set(_timeout 300)
   endif()
   file(GLOB _extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  # Full debug information costs a Qt Test file about 40 % more compile time than line tables
-  # (-g1), which still give file and line in backtraces and sanitizer reports. The libraries
-  # the tests link keep the build type's debug information.
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" _config)
-  set(_line_tables OFF)
-  if(ILO_TEST_LINE_TABLES_ONLY AND " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_config}} " MATCHES " -g ")
-    set(_line_tables ON)
-  endif()
 
   set(_alone)
   set(_combined)
@@ -173,6 +165,8 @@ function(ilo_add_tests area)
     endforeach()
     add_executable(${_target} ${_sources} ${CMAKE_SOURCE_DIR}/tests/common/combined/combinedtestmain.cpp
                    ${_extra})
+    # The moc outputs are made above; nothing is left for AUTOMOC or AUTOUIC to scan.
+    set_target_properties(${_target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
     target_include_directories(${_target} PRIVATE ${_gen} ${CMAKE_CURRENT_SOURCE_DIR})
     _ilo_test_target_options(${_target})
     foreach(_file ${_combined})
@@ -198,9 +192,6 @@ macro(_ilo_test_target_options target)
   endif()
   if(ARG_DEPENDS)
     add_dependencies(${target} ${ARG_DEPENDS})
-  endif()
-  if(_line_tables)
-    target_compile_options(${target} PRIVATE -g1)
   endif()
   # Many test programs link at once: lld's own threads would only add processor time.
   if(ILO_USE_LLD AND ILO_HAVE_LLD)
