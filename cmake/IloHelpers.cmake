@@ -163,8 +163,8 @@ function(ilo_add_tests area)
       set_source_files_properties(${_unit} PROPERTIES SKIP_AUTOGEN ON)
       list(APPEND _sources ${_unit})
     endforeach()
-    add_executable(${_target} ${_sources} ${CMAKE_SOURCE_DIR}/tests/common/combined/combinedtestmain.cpp
-                   ${_extra})
+    add_executable(${_target} ${_sources} ${_extra})
+    target_link_libraries(${_target} PRIVATE ilo_testmain)
     # The moc outputs are made above; nothing is left for AUTOMOC or AUTOUIC to scan.
     set_target_properties(${_target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
     target_include_directories(${_target} PRIVATE ${_gen} ${CMAKE_CURRENT_SOURCE_DIR})

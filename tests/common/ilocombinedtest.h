@@ -3,12 +3,9 @@
 // into one test program (cmake/IloHelpers.cmake, ilo_add_tests). QTEST_MAIN and its kin define
 // the file's entry point instead of main(); the program's own main() (combinedtestmain.cpp)
 // runs the entry registered under the name the program was started by.
-#include <QTest>
+#include "combined/ilotestregistry.h"
 
-namespace ilo::test {
-using TestEntry = int (*)(int argc, char *argv[]);
-bool registerTest(const char *name, TestEntry entry);
-} // namespace ilo::test
+#include <QTest>
 
 #undef QTEST_MAIN_WRAPPER
 #define QTEST_MAIN_WRAPPER(TestObject, ...)                                                        \

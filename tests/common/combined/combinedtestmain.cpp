@@ -4,7 +4,7 @@
 // test; `animation_tests <test> [Qt Test options]` works too. A test that starts its own program
 // again (QCoreApplication::applicationFilePath() names the combined program) reaches the same test
 // through ILO_COMBINED_TEST, which the first start leaves in the environment.
-#include "ilocombinedtest.h"
+#include "ilotestregistry.h"
 
 #include <cstdio>
 #include <cstdlib>
