@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kNaN = QStringLiteral("NaN");
+const QString kNaNName = QStringLiteral("NaN");
 
 // The render thread reads the model without a lock: nothing is reset before it has ended.
 void stopAndWait(FrameRendererThread *thread)
@@ -130,8 +130,8 @@ void MainWindow::resetForNewProject()
     if (m_artNet && m_artNet->controller())
         m_artNet->controller()->refreshManualDeviceTargetIps();
 
-    currentProjectFolder = kNaN;
-    currentProjectName = kNaN;
+    currentProjectFolder = kNaNName;
+    currentProjectName = kNaNName;
     m_core.projectFolder.clear();
     m_core.patchImagePath.clear();
     m_core.patchImageOriginalPath.clear();

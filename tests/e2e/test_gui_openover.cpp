@@ -56,7 +56,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QFileInfo>
 
 using testutil::namedChild;
 

@@ -1,7 +1,7 @@
 #include "engine/render/ledtargets.h"
 #include "engine/transitions/scenetransitions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

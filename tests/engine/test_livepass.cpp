@@ -16,7 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QSet>
 
 using namespace renderpatch;
 using namespace rendertestkit;

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace ilo;
 

@@ -3,7 +3,10 @@
 
 #include <QUndoStack>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 using namespace ilo;
 

@@ -30,7 +30,9 @@
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
+#include <QMutexLocker>
 
 #include <cmath>
 #include <memory>

@@ -24,7 +24,12 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTimer>
 
 #include <cmath>
 #include <sched.h>

@@ -35,7 +35,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 
 #include <atomic>
 
