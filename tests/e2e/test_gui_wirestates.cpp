@@ -47,7 +47,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QIODevice>
 
 #include <functional>
 

@@ -14,7 +14,7 @@
 #include <QCryptographicHash>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
 
 using namespace renderpatch;
 using namespace rendertestkit;

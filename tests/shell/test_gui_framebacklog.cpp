@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QEvent>
 
 #include <atomic>
 #include <thread>

@@ -20,7 +20,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
 
 class TestWindowComposition : public QObject
 {
