@@ -1,6 +1,7 @@
 // The patch editor with large patches: patches of 16, 256 and 1024 universes, each a Corvane with
 // one 170-LED RGB fixture on the canvas. Per size it prints the universes, the LEDs, the time to
-// load the document into the editor, the time of one recorded edit (snapshot of the whole patch,
+// load the parsed document into the editor, the time to open the saved file (reading, parsing,
+// checking and loading it), the time of one recorded edit (snapshot of the whole patch,
 // compression, comparison with the baseline, push), the size of one snapshot and the time to
 // paint the whole canvas offscreen, tab-separated after a header line (milliseconds of wall
 // time, median of --runs).
@@ -10,6 +11,7 @@
 #include "benchsupport.h"
 #include "patch/channelaccounting.h"
 #include "patch/patchcodec.h"
+#include "patch/patchfile.h"
 #include "patcheditor/leditem.h"
 #include "patcheditor/patchwindow.h"
 
@@ -19,6 +21,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QUndoStack>
 
@@ -83,10 +86,14 @@ int main(int argc, char **argv)
     const int runs = std::max(1, parser.value(runsOption).toInt());
 
     QTextStream out(stdout);
-    out << "universes\tleds\tload_ms\tedit_ms\tsnapshot_bytes\tpaint_ms\n";
+    out << "universes\tleds\tload_ms\topen_ms\tedit_ms\tsnapshot_bytes\tpaint_ms\n";
+    QTemporaryDir folder;
     for (int universes : {16, 256, 1024}) {
         const QJsonObject document = patchOf(universes);
-        std::vector<double> load, edit, paint;
+        const QString path = folder.filePath(QStringLiteral("bench%1.hpatch").arg(universes));
+        if (!ilo::writePatchFile(path, document, QJsonDocument::Indented))
+            qFatal("the patch file could not be written");
+        std::vector<double> load, open, edit, paint;
         qint64 snapshotBytes = 0;
         for (int run = 0; run < runs; ++run) {
             Core core;
@@ -95,6 +102,14 @@ int main(int argc, char **argv)
             timer.start();
             window.loadPatchDocument(document);
             load.push_back(timer.nsecsElapsed() / 1e6);
+            {
+                Core other;
+                PatchWindow opened(&other);
+                timer.restart();
+                if (!opened.loadPatchFromJson(path))
+                    qFatal("the patch file did not open");
+                open.push_back(timer.nsecsElapsed() / 1e6);
+            }
 
             LedItem *item = window.getLedItems().at(universes / 2).item;
             timer.restart();
@@ -116,7 +131,7 @@ int main(int argc, char **argv)
             paint.push_back(timer.nsecsElapsed() / 1e6);
         }
         out << universes << '\t' << universes * 170 << '\t' << QString::number(bench::median(load), 'f', 1)
-            << '\t' << QString::number(bench::median(edit), 'f', 1) << '\t' << snapshotBytes << '\t'
+            << '\t' << QString::number(bench::median(open), 'f', 1) << '\t' << QString::number(bench::median(edit), 'f', 1) << '\t' << snapshotBytes << '\t'
             << QString::number(bench::median(paint), 'f', 1) << '\n';
         out.flush();
     }

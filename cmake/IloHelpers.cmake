@@ -11,6 +11,53 @@ function(ilo_add_area area)
   target_link_libraries(ilo_${area} PUBLIC ${ARG_DEPS})
   set_target_properties(ilo_${area} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
   ilo_precompile_headers(ilo_${area})
+  ilo_unity_build(ilo_${area})
+endfunction()
+
+# ilo_unity_build(<target>)
+# Compiles the target's sources in batches of up to ILO_UNITY_BATCH_SIZE files, one translation
+# unit per batch, so the Qt and standard headers are parsed once a batch instead of once a file.
+# A batch never spans two folders: the files of a folder share their helpers and using-directives,
+# files of different folders need not. Files with compile options of their own (the vectorised
+# pixel loops) stay units of their own. Off with -DILO_UNITY_BUILD=OFF.
+function(ilo_unity_build target)
+  if(ILO_UNITY_BUILD)
+    # Deferred to the end of the folder's CMakeLists.txt, after its per-file options are set.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _ilo_unity_groups [[${target}]])")
+  endif()
+endfunction()
+
+function(_ilo_unity_groups target)
+  get_target_property(_sources ${target} SOURCES)
+  set(_folders)
+  foreach(_file ${_sources})
+    if(NOT _file MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_source_file_property(_options ${_file} COMPILE_OPTIONS)
+    get_source_file_property(_skip ${_file} SKIP_UNITY_BUILD_INCLUSION)
+    if(_options OR _skip)
+      continue()
+    endif()
+    get_filename_component(_folder ${_file} DIRECTORY)
+    file(RELATIVE_PATH _folder ${CMAKE_CURRENT_SOURCE_DIR} ${_folder})
+    string(MAKE_C_IDENTIFIER "top/${_folder}" _key)
+    list(APPEND _folders ${_key})
+    list(APPEND _files_${_key} ${_file})
+  endforeach()
+  list(REMOVE_DUPLICATES _folders)
+  foreach(_key ${_folders})
+    # The folder's files in evenly filled batches.
+    list(LENGTH _files_${_key} _count)
+    math(EXPR _batches "(${_count} + ${ILO_UNITY_BATCH_SIZE} - 1) / ${ILO_UNITY_BATCH_SIZE}")
+    set(_index 0)
+    foreach(_file ${_files_${_key}})
+      math(EXPR _batch "${_index} * ${_batches} / ${_count}")
+      set_source_files_properties(${_file} PROPERTIES UNITY_GROUP "${_key}_${_batch}")
+      math(EXPR _index "${_index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # ilo_precompile_headers(<target> [REUSE_FROM <owner>])
@@ -32,15 +79,19 @@ function(ilo_precompile_headers target)
   endif()
 endfunction()
 
-# ilo_add_tests(<area> LIBS <targets>...)
-# Every tests/<area>/test_*.cpp becomes one Qt Test executable registered with CTest.
-# Files named test_gui_*.cpp run on the X display that the test command provides (Xvfb);
-# the others run on the offscreen platform. Shared fixtures live in tests/common.
-# The executables of one folder link the same libraries, so they share one precompiled header,
-# built by the first of them.
+# ilo_add_tests(<area> LIBS <targets>... [UIC_PATHS <folders>...] [DEFINITIONS <defs>...]
+#               [DEPENDS <targets>...] [ALONE <test names>...])
+# Registers every tests/<area>/test_*.cpp as a CTest test named <area>_<file name>.
+# Most files of a folder build into one program, <area>_tests, compiled in batches of
+# ILO_TEST_BATCH_SIZE files per translation unit (cmake/IloTestBatch.cmake), so Qt's headers are
+# parsed once a batch and the folder links once; each test still runs as a process of its own
+# through a link named like the test. A file stays a program of its own when it is named in ALONE,
+# uses the generated forms (ui_*.h), or declares what cannot live inside a namespace
+# (Q_DECLARE_METATYPE and the like); ILO_COMBINE_TESTS=OFF gives every file its own program.
+# Files named test_gui_*.cpp run on the X display that the test command provides (Xvfb); the
+# others run on the offscreen platform. Shared fixtures live in tests/common.
 function(ilo_add_tests area)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  set(_pch_owner "")
+  cmake_parse_arguments(ARG "" "" "LIBS;UIC_PATHS;DEFINITIONS;DEPENDS;ALONE" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   # The sanitizer build runs the same tests three to four times slower.
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
@@ -49,14 +100,25 @@ function(ilo_add_tests area)
     set(_timeout 300)
   endif()
   file(GLOB _extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+
+  set(_alone)
+  set(_combined)
   foreach(_file ${_tests})
+    get_filename_component(_name ${_file} NAME_WE)
+    file(STRINGS ${_file} _blockers REGEX "#include \"(ui_|[^\"]*\\.cpp\")|Q_DECLARE_METATYPE|Q_IMPORT_PLUGIN|Q_INIT_RESOURCE|namespace (QTest|std)|template ?<>|extern ")
+    if(NOT ILO_COMBINE_TESTS OR _blockers OR _name IN_LIST ARG_ALONE)
+      list(APPEND _alone ${_file})
+    else()
+      list(APPEND _combined ${_file})
+    endif()
+  endforeach()
+
+  set(_pch_owner "")
+  foreach(_file ${_alone})
     get_filename_component(_name ${_file} NAME_WE)
     set(_target ${area}_${_name})
     add_executable(${_target} ${_file} ${_extra})
-    target_link_libraries(${_target} PRIVATE ${ARG_LIBS} ilo_testsupport Qt6::Test)
-    target_compile_definitions(${_target} PRIVATE
-        ILO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-        ILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    _ilo_test_target_options(${_target})
     # A test includes its own moc output, so the generated collection file stays empty; it
     # compiles in a blink without the precompiled header and would only pay to load it.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
@@ -67,14 +129,83 @@ function(ilo_add_tests area)
       ilo_precompile_headers(${_target})
       set(_pch_owner ${_target})
     endif()
-    # Each test program gets a network namespace of its own: the Art-Net port is bound by many.
-    add_test(NAME ${_target}
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/common/in-own-network.sh $<TARGET_FILE:${_target}>)
-    if(_name MATCHES "^test_gui_")
-      set_tests_properties(${_target} PROPERTIES LABELS "gui;${area}" TIMEOUT ${_timeout})
-    else()
-      set_tests_properties(${_target} PROPERTIES LABELS "${area}" TIMEOUT ${_timeout}
-                           ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    endif()
+    _ilo_register_test(${_target} $<TARGET_FILE:${_target}>)
   endforeach()
+
+  if(_combined)
+    set(_target ${area}_tests)
+    set(_gen ${CMAKE_CURRENT_BINARY_DIR}/${_target}_batches)
+    list(LENGTH _combined _count)
+    math(EXPR _batches "(${_count} + ${ILO_TEST_BATCH_SIZE} - 1) / ${ILO_TEST_BATCH_SIZE}")
+    set(_sources)
+    set(_index 0)
+    foreach(_file ${_combined})
+      math(EXPR _batch "${_index} * ${_batches} / ${_count}")
+      list(APPEND _batch_${_batch} ${_file})
+      math(EXPR _index "${_index} + 1")
+      # The test file includes its moc output by name; it is made here because the file itself
+      # is compiled through its batch.
+      get_filename_component(_name ${_file} NAME_WE)
+      add_custom_command(OUTPUT ${_gen}/${_name}.moc
+                         COMMAND Qt6::moc ${_file} -o ${_gen}/${_name}.moc
+                         DEPENDS ${_file} Qt6::moc VERBATIM)
+      list(APPEND _sources ${_gen}/${_name}.moc)
+    endforeach()
+    math(EXPR _last "${_batches} - 1")
+    foreach(_batch RANGE ${_last})
+      set(_unit ${_gen}/${_target}_${_batch}.cpp)
+      string(REPLACE ";" "|" _files "${_batch_${_batch}}")
+      add_custom_command(OUTPUT ${_unit}
+                         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${_unit} -DAREA=${area} "-DFILES=${_files}"
+                                 -P ${CMAKE_SOURCE_DIR}/cmake/IloTestBatch.cmake
+                         DEPENDS ${_batch_${_batch}} ${CMAKE_SOURCE_DIR}/cmake/IloTestBatch.cmake
+                         VERBATIM)
+      set_source_files_properties(${_unit} PROPERTIES SKIP_AUTOGEN ON)
+      list(APPEND _sources ${_unit})
+    endforeach()
+    add_executable(${_target} ${_sources} ${_extra})
+    target_link_libraries(${_target} PRIVATE ilo_testmain)
+    # The moc outputs are made above; nothing is left for AUTOMOC or AUTOUIC to scan.
+    set_target_properties(${_target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_include_directories(${_target} PRIVATE ${_gen} ${CMAKE_CURRENT_SOURCE_DIR})
+    _ilo_test_target_options(${_target})
+    foreach(_file ${_combined})
+      get_filename_component(_name ${_file} NAME_WE)
+      add_custom_command(TARGET ${_target} POST_BUILD
+                         COMMAND ${CMAKE_COMMAND} -E create_symlink ${_target} ${area}_${_name}
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+      _ilo_register_test(${area}_${_name} ${CMAKE_CURRENT_BINARY_DIR}/${area}_${_name})
+      # `--target <area>_<file name>` builds the test, as for a program of its own.
+      add_custom_target(${area}_${_name} DEPENDS ${_target})
+    endforeach()
+  endif()
 endfunction()
+
+# The options every test program of a folder shares (a macro: it reads ilo_add_tests' variables).
+macro(_ilo_test_target_options target)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ilo_testsupport Qt6::Test)
+  target_compile_definitions(${target} PRIVATE
+      ILO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+      ILO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ${ARG_DEFINITIONS})
+  if(ARG_UIC_PATHS)
+    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${ARG_UIC_PATHS}")
+  endif()
+  if(ARG_DEPENDS)
+    add_dependencies(${target} ${ARG_DEPENDS})
+  endif()
+  # Many test programs link at once: lld's own threads would only add processor time.
+  if(ILO_USE_LLD AND ILO_HAVE_LLD)
+    target_link_options(${target} PRIVATE -Wl,--threads=1)
+  endif()
+endmacro()
+
+# Each test program gets a network namespace of its own: the Art-Net port is bound by many.
+macro(_ilo_register_test name program)
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/common/in-own-network.sh ${program})
+  if(_name MATCHES "^test_gui_")
+    set_tests_properties(${name} PROPERTIES LABELS "gui;${area}" TIMEOUT ${_timeout})
+  else()
+    set_tests_properties(${name} PROPERTIES LABELS "${area}" TIMEOUT ${_timeout}
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endmacro()

@@ -4536,6 +4536,26 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <source>Please select a fixture or an image.</source>
         <translation>Bitte wählen Sie ein Fixture oder ein Bild.</translation>
     </message>
+    <message>
+        <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
+        <translation>Die im Baum gewählte Gruppe oder den Cluster des gewählten Fixtures umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>
+        <translation>Die Farbe der im Baum gewählten Gruppe oder des Clusters des gewählten Fixtures ändern</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Gruppenfarbe</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Gruppenname:</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>

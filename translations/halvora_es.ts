@@ -4536,6 +4536,26 @@ El archivo original no se ha modificado.</translation>
         <source>Please select a fixture or an image.</source>
         <translation>Seleccione un fixture o una imagen.</translation>
     </message>
+    <message>
+        <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
+        <translation>Renombrar el grupo elegido en el árbol o el clúster del fixture seleccionado</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>
+        <translation>Cambiar el color del grupo elegido en el árbol o del clúster del fixture seleccionado</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Color del grupo</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Nombre del grupo:</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>

@@ -4536,6 +4536,26 @@ Your original file was not changed.</source>
         <source>Please select a fixture or an image.</source>
         <translation>灯体または画像を選択してください。</translation>
     </message>
+    <message>
+        <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
+        <translation>ツリーで選んだグループ、または選択したフィクスチャのクラスターの名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>グループ名を変更</translation>
+    </message>
+    <message>
+        <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>
+        <translation>ツリーで選んだグループ、または選択したフィクスチャのクラスターの色を変更</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>グループの色</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>グループ名:</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>

@@ -4536,6 +4536,26 @@ Your original file was not changed.</source>
         <source>Please select a fixture or an image.</source>
         <translation>Lütfen bir fikstür veya resim seçin.</translation>
     </message>
+    <message>
+        <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
+        <translation>Ağaçta seçilen grubu veya seçili fikstürün kümesini yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Grup Adı</translation>
+    </message>
+    <message>
+        <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>
+        <translation>Ağaçta seçilen grubun veya seçili fikstürün kümesinin rengini değiştir</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Grup Rengi</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Grup Adı:</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>

@@ -2,19 +2,70 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+const QString kUnclickedStyle = QStringLiteral(
+    "QLabel { background-color: rgb(60, 60, 60); color: white; border: 2px solid "
+    "rgba(150, 150, 150, 150); border-radius: 3px; }");
+const QString kClickedStyle = QStringLiteral(
+    "QLabel { background-color: rgba(240, 130, 32, 250); color: white; border: 2px solid "
+    "rgba(240, 130, 32, 200); border-radius: 5px; }");
+const QString kNameStyle = QStringLiteral(
+    "background-color: transparent; color: white; border: none; padding: 0px; margin: 0px;");
+const QString kMarkStyle = QStringLiteral(
+    "background-color:rgba(0,0,0,0); border: 1px solid rgba(160, 160, 160,255); "
+    "border-radius: 2px;");
+const QString kMarkSelectedStyle = QStringLiteral(
+    "background-color:rgba(0,255,0,255); border: 1px solid rgba(240, 130, 32,255); "
+    "border-radius: 2px;");
+
+constexpr int kIconSize = 56;
+constexpr int kNameWidth = 64;
+constexpr int kIconAndSpacing = 58;
+
+} // namespace
 
 AnimationBlockItem::AnimationBlockItem(const QUuid &presetId, ilo::AnimationType type,
                                        const QString &text, const QPixmap &icon, QWidget *parent)
     : QWidget(parent), m_presetId(presetId), m_type(type), m_text(text), m_icon(icon)
 {
-    setFixedSize(56, 56);
     setCursor(Qt::PointingHandCursor);
-    updateTextDisplay();
+    setToolTip(QStringLiteral("<font color='white'>%1</font>").arg(m_text));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setObjectName(QStringLiteral("iconLabel"));
+    m_iconLabel->setFixedSize(kIconSize, kIconSize);
+    m_iconLabel->setScaledContents(true);
+    m_iconLabel->setPixmap(m_icon);
+    m_iconLabel->setStyleSheet(kUnclickedStyle);
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
+
+    m_nameLabel = new QLabel(this);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setFixedWidth(kNameWidth);
+    m_nameLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_nameLabel->setStyleSheet(kNameStyle);
+    layout->addWidget(m_nameLabel, 0, Qt::AlignHCenter);
+
+    if (isSourceTile()) {
+        m_selectionMark = new QLabel(m_iconLabel);
+        m_selectionMark->setObjectName(QStringLiteral("selectionMark"));
+        m_selectionMark->setGeometry(3, 3, 10, 10);
+        m_selectionMark->setStyleSheet(kMarkStyle);
+    }
+    updateTextDisplay(false);
 }
 
 void AnimationBlockItem::changeEvent(QEvent *event)
@@ -22,6 +73,20 @@ void AnimationBlockItem::changeEvent(QEvent *event)
     if (event->type() == QEvent::ParentChange)
         updateTextDisplay();
     QWidget::changeEvent(event);
+}
+
+void AnimationBlockItem::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (sizedByOwner())
+        applyOwnerSize();
+}
+
+void AnimationBlockItem::applyOwnerSize()
+{
+    m_nameLabel->hide();
+    if (m_iconLabel->size() != size())
+        m_iconLabel->setFixedSize(size());
 }
 
 bool AnimationBlockItem::compactNames() const
@@ -39,21 +104,60 @@ QString AnimationBlockItem::displayText() const
     return shown;
 }
 
-void AnimationBlockItem::updateTextDisplay()
+void AnimationBlockItem::updateTextDisplay(bool expanded)
 {
-    if (compactNames())
-        setToolTip(QStringLiteral("<qt><font color='white'>%1</font></qt>")
-                       .arg(m_text.toHtmlEscaped()));
-    else
+    const QFontMetrics metrics(m_nameLabel->font());
+    int labelHeight = metrics.height();
+    if (compactNames()) {
+        m_nameLabel->setTextFormat(Qt::PlainText);
+        m_nameLabel->setWordWrap(false);
+        m_nameLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        m_nameLabel->setText(metrics.elidedText(displayText(), Qt::ElideRight,
+                                                m_nameLabel->contentsRect().width()));
+        const QString tip = QStringLiteral("<qt><font color='white'>%1</font></qt>")
+                                .arg(m_text.toHtmlEscaped());
+        setToolTip(tip);
+        m_iconLabel->setToolTip(tip);
+        m_nameLabel->setToolTip(tip);
+    } else {
         setToolTip(QStringLiteral("<font color='white'>%1</font>").arg(m_text));
+        m_iconLabel->setToolTip(QString());
+        m_nameLabel->setToolTip(QString());
+        if (expanded) {
+            m_nameLabel->setWordWrap(true);
+            m_nameLabel->setText(m_text);
+            labelHeight = m_nameLabel->heightForWidth(m_nameLabel->width());
+            if (labelHeight < 0)
+                labelHeight = m_nameLabel->sizeHint().height();
+        } else {
+            m_nameLabel->setWordWrap(false);
+            m_nameLabel->setText(
+                metrics.elidedText(m_text, Qt::ElideRight, m_nameLabel->width()));
+        }
+    }
+    m_nameLabel->setFixedHeight(labelHeight);
+    if (sizedByOwner()) {
+        applyOwnerSize();
+        return;
+    }
+    setFixedHeight(labelHeight + kIconAndSpacing);
+    resize(sizeHint().width(), height());
 }
 
 void AnimationBlockItem::setClickedState(bool clicked)
 {
-    if (m_clicked == clicked)
-        return;
     m_clicked = clicked;
-    update();
+    updateTextDisplay(clicked);
+    if (clicked) {
+        QString style = kClickedStyle;
+        m_iconLabel->setStyleSheet(style.replace(QStringLiteral("2px"), QStringLiteral("3px")));
+        if (m_selectionMark)
+            m_selectionMark->setStyleSheet(kMarkSelectedStyle);
+    } else {
+        m_iconLabel->setStyleSheet(kUnclickedStyle);
+        if (m_selectionMark)
+            m_selectionMark->setStyleSheet(kMarkStyle);
+    }
 }
 
 void AnimationBlockItem::setIcon(const QPixmap &icon)
@@ -61,49 +165,7 @@ void AnimationBlockItem::setIcon(const QPixmap &icon)
     if (icon.isNull())
         return;
     m_icon = icon;
-    update();
-}
-
-void AnimationBlockItem::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(45, 45, 45));
-    painter.drawRoundedRect(frame, 5, 5);
-
-    const int textHeight = std::max(10, height() / 4);
-    const QRect iconArea = rect().adjusted(3, 3, -3, -textHeight - 1);
-    if (!m_icon.isNull()) {
-        const QPixmap scaled =
-            m_icon.scaled(iconArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawPixmap(iconArea.center() - QPoint(scaled.width() / 2, scaled.height() / 2),
-                           scaled);
-    }
-    QFont font = painter.font();
-    font.setPixelSize(std::max(7, textHeight - 4));
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const QRect textArea(2, height() - textHeight - 1, width() - 4, textHeight);
-    painter.drawText(textArea, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(displayText(), Qt::ElideRight,
-                                                      textArea.width()));
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(m_clicked ? QPen(QColor(240, 130, 32), 2)
-                             : QPen(QColor(150, 150, 150, 120), 2));
-    painter.drawRoundedRect(frame, 5, 5);
-
-    // Source tiles carry a small selection mark over the icon's top-left corner: green with an
-    // orange edge while selected, an empty grey square otherwise.
-    if (isSourceTile()) {
-        const QRectF mark(3.5, 3.5, 9, 9);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(m_clicked ? QColor(240, 130, 32) : QColor(160, 160, 160), 1));
-        painter.setBrush(m_clicked ? QBrush(QColor(0, 255, 0)) : QBrush(Qt::NoBrush));
-        painter.drawRect(mark);
-    }
+    m_iconLabel->setPixmap(m_icon);
 }
 
 QString AnimationBlockItem::dragText(const QUuid &presetId, const QString &name)

@@ -1,10 +1,16 @@
 #pragma once
 
-// One tile of a preset library or source panel: the preset's icon with its name underneath. A
-// press emits mouseClicked with the preset id; the tile of a selected preset is framed in orange.
-// Type 0 is inert; type 1 is a command tile (clicks only). Any other tile also reports double
-// clicks and can be dragged, carrying the text dragText() (the timeline takes the id from the
-// part before the first "|").
+// One tile of a preset library or source panel: the preset's 56 x 56 icon (a label) with its name
+// (a second label) underneath. A press emits mouseClicked with the preset id; the icon of a
+// selected preset is framed in orange. Type 0 is inert; type 1 is a command tile (clicks only).
+// Any other tile also reports double clicks, carries a small selection mark over the icon and
+// can be dragged, carrying the text dragText() (the timeline takes the id from the part before
+// the first "|").
+//
+// The name shows on one elided line, the tile as high as the icon, 2 px and one line; a selected
+// tile outside compact mode wraps its whole name and grows to hold it. An owner that fixes the
+// tile's width (the live library scales its tiles with the window) sizes the tile itself: the
+// icon then fills it and the name stays in the tooltip.
 
 #include "core/params/animationparams.h"
 
@@ -13,6 +19,7 @@
 #include <QUuid>
 #include <QWidget>
 
+class QLabel;
 class QMimeData;
 
 class AnimationBlockItem : public QWidget
@@ -42,8 +49,12 @@ public:
     bool compactNames() const;
     // The name as the tile shows it (before eliding).
     QString displayText() const;
-    // Refreshes the tooltip for the current parent.
-    void updateTextDisplay();
+    // Lays out the name (compact, expanded or collapsed, see above) and refreshes the tooltips.
+    void updateTextDisplay(bool expanded);
+    void updateTextDisplay() { updateTextDisplay(m_clicked); }
+    QLabel *iconLabel() const { return m_iconLabel; }
+    QLabel *nameLabel() const { return m_nameLabel; }
+    QLabel *selectionMark() const { return m_selectionMark; }
     QMimeData *createDragData() const;
 
 signals:
@@ -51,7 +62,7 @@ signals:
     void mouseDoubleClicked(const QUuid &presetId);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -64,6 +75,11 @@ private:
     QPixmap m_icon;
     bool m_clicked = false;
     QPoint m_dragStartPos;
+    QLabel *m_iconLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_selectionMark = nullptr; // source tiles only
 
     bool isSourceTile() const { return m_type != 0 && m_type != 1; }
+    bool sizedByOwner() const { return minimumWidth() == maximumWidth(); }
+    void applyOwnerSize();
 };

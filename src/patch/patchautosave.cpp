@@ -70,13 +70,18 @@ void endSession(QString &token)
 
 bool writeCheckpoint(const QString &path, const QJsonObject &document, QString *error)
 {
+    return writeCheckpointText(path, QJsonDocument(document).toJson(QJsonDocument::Compact), error);
+}
+
+bool writeCheckpointText(const QString &path, const QByteArray &compactText, QString *error)
+{
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("no checkpoint path");
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return writePatchFile(path, document, QJsonDocument::Compact, error);
+    return writePatchText(path, compactText, error);
 }
 
 QDateTime fileTime(const QString &path)

@@ -35,6 +35,9 @@ void endSession(QString &token);
 // Writes the document as compact JSON; false with a reason when anything failed (the previous
 // checkpoint is then untouched).
 bool writeCheckpoint(const QString &path, const QJsonObject &document, QString *error = nullptr);
+// The same for the compact text already written (patchcodec::writeCompactDocumentText).
+bool writeCheckpointText(const QString &path, const QByteArray &compactText,
+                         QString *error = nullptr);
 
 // The last-modified time of the file, or a null date-time when it does not exist.
 QDateTime fileTime(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "boxmirror.h"
 #include "channelaccounting.h"
+#include "compactjsonwriter.h"
 #include "jsonread.h"
 #include "core/util/safefilename.h"
 
@@ -590,6 +591,294 @@ QByteArray toIndentedText(const QJsonObject &object)
 QByteArray toCompactText(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace ilo::patchcodec
+
+// ---------------------------------------------------------------- compact text, streamed
+//
+// The same documents as the write functions above; every object's keys in sorted order, as
+// QJsonObject holds them. The codec test compares both forms on a patch that uses every key.
+
+namespace ilo::patchcodec {
+
+namespace {
+
+using Writer = CompactJsonWriter;
+
+void streamIntArray(Writer &w, const int *values, int count)
+{
+    w.beginArray();
+    for (int i = 0; i < count; ++i)
+        w.value(values[i]);
+    w.endArray();
+}
+
+void streamRect(Writer &w, const QRectF &rect)
+{
+    w.beginArray();
+    w.value(rect.x());
+    w.value(rect.y());
+    w.value(rect.width());
+    w.value(rect.height());
+    w.endArray();
+}
+
+void streamPosition(Writer &w, const GridPosition &position)
+{
+    w.member(QLatin1String("posX"), int(std::get<0>(position)));
+    w.member(QLatin1String("posY"), int(std::get<1>(position)));
+    w.member(QLatin1String("posZ"), int(std::get<2>(position)));
+}
+
+void streamStructures(Writer &w, const KineticStructures &structures)
+{
+    w.beginArray();
+    for (const KineticStructure &structure : structures) {
+        w.beginObject();
+        w.member(QLatin1String("bitRes"), structure.bitRes);
+        w.member(QLatin1String("channel"), structure.channel);
+        w.member(QLatin1String("role"), structure.role);
+        w.endObject();
+    }
+    w.endArray();
+}
+
+void streamLed(Writer &w, const LED &led)
+{
+    w.beginObject();
+    w.member(QLatin1String("address"), int(led.address));
+    w.key(QLatin1String("channels"));
+    streamIntArray(w, led.channels.data(), kLedChannelSlots);
+    streamPosition(w, led.position);
+    w.endObject();
+}
+
+void streamKineticItem(Writer &w, const KineticItem &item)
+{
+    w.beginObject();
+    w.member(QLatin1String("address"), int(item.address));
+    streamPosition(w, item.position);
+    w.key(QLatin1String("structures"));
+    streamStructures(w, item.structures);
+    w.endObject();
+}
+
+void streamFixture(Writer &w, const Fixture &fixture)
+{
+    w.beginObject();
+    w.member(QLatin1String("arcEndAngle"), fixture.arcEndAngle);
+    w.member(QLatin1String("arcRadius"), fixture.arcRadius);
+    w.member(QLatin1String("arcStartAngle"), fixture.arcStartAngle);
+    w.member(QLatin1String("cStartAdd"), int(fixture.cStartAdd));
+    w.member(QLatin1String("chStartEnableForEachCorvane"), fixture.chStartEnableForEachCorvane);
+    w.member(QLatin1String("countX"), int(fixture.countX));
+    w.member(QLatin1String("countY"), int(fixture.countY));
+    w.member(QLatin1String("countZ"), int(fixture.countZ));
+    w.member(QLatin1String("fixtureName"), fixture.fixtureName);
+    w.member(QLatin1String("fixtureType"), fixture.fixtureType);
+    w.member(QLatin1String("groupColor"), fixture.groupColor.name(QColor::HexArgb));
+    w.key(QLatin1String("kineticStructures"));
+    streamStructures(w, fixture.kineticStructures);
+    w.key(QLatin1String("kinetics"));
+    w.beginArray();
+    for (const KineticItem &item : fixture.kinetics)
+        streamKineticItem(w, item);
+    w.endArray();
+    w.key(QLatin1String("ledChannels"));
+    streamIntArray(w, fixture.ledChannels.data(), kLedChannelSlots);
+    w.member(QLatin1String("ledPattern"), fixture.ledPattern);
+    w.key(QLatin1String("leds"));
+    w.beginArray();
+    for (const LED &led : fixture.leds)
+        streamLed(w, led);
+    w.endArray();
+    w.member(QLatin1String("maxChannelCount"), int(fixture.maxChannelCount));
+    w.member(QLatin1String("offsetX"), int(fixture.offsetX));
+    w.member(QLatin1String("offsetY"), int(fixture.offsetY));
+    w.member(QLatin1String("offsetZ"), int(fixture.offsetZ));
+    w.member(QLatin1String("shapeType"), fixture.shapeType);
+    w.member(QLatin1String("startDistZ"), int(fixture.startDistZ));
+    w.member(QLatin1String("uStartAdd"), int(fixture.uStartAdd));
+    w.member(QLatin1String("zPattern"), fixture.zPattern);
+    w.endObject();
+}
+
+void streamCorvane(Writer &w, const Corvane &corvane)
+{
+    w.beginObject();
+    w.member(QLatin1String("Net"), int(corvane.Net));
+    w.member(QLatin1String("PortNo"), corvane.PortNo);
+    w.member(QLatin1String("corvaneName"), corvane.name);
+    w.key(QLatin1String("fixtures"));
+    w.beginArray();
+    for (const auto &fixture : corvane.fixtures) {
+        if (fixture)
+            streamFixture(w, *fixture);
+    }
+    w.endArray();
+    w.member(QLatin1String("subNet"), int(corvane.subNet));
+    w.key(QLatin1String("targetIP"));
+    w.beginArray();
+    for (int octet : corvane.targetIP)
+        w.value(octet);
+    w.endArray();
+    w.member(QLatin1String("universe"), int(corvane.universe));
+    w.endObject();
+}
+
+void streamGroup(Writer &w, const Group &group)
+{
+    w.beginObject();
+    w.key(QLatin1String("corvanes"));
+    w.beginArray();
+    for (const auto &corvane : group.corvanes) {
+        if (corvane)
+            streamCorvane(w, *corvane);
+    }
+    w.endArray();
+    w.member(QLatin1String("groupColor"), group.color.name(QColor::HexRgb));
+    w.member(QLatin1String("groupId"), group.id.toString(QUuid::WithBraces));
+    w.member(QLatin1String("groupName"), group.name);
+    w.endObject();
+}
+
+void streamCanvasItem(Writer &w, const PatchCanvasItem &item)
+{
+    w.beginObject();
+    const QTransform &m = item.cornerWarp;
+    w.key(QLatin1String("cornerWarp"));
+    w.beginArray();
+    for (double value : {m.m11(), m.m12(), m.m13(), m.m21(), m.m22(), m.m23(), m.m31(), m.m32(),
+                         m.m33()})
+        w.value(value);
+    w.endArray();
+    w.key(QLatin1String("corners"));
+    w.beginArray();
+    for (const QPointF &corner : item.corners) {
+        w.beginArray();
+        w.value(corner.x());
+        w.value(corner.y());
+        w.endArray();
+    }
+    w.endArray();
+    w.member(QLatin1String("corvIndex"), item.corvIndex);
+    w.member(QLatin1String("dimX"), item.dimX);
+    w.member(QLatin1String("dimY"), item.dimY);
+    w.member(QLatin1String("dimZ"), item.dimZ);
+    w.member(QLatin1String("fixIndex"), item.fixIndex);
+    w.member(QLatin1String("freeCorner"), item.freeCorner);
+    w.member(QLatin1String("groupId"),
+             item.groupId.isNull() ? QString() : item.groupId.toString(QUuid::WithBraces));
+    w.member(QLatin1String("groupKeepAspect"), item.groupKeepAspect);
+    w.member(QLatin1String("groupName"), item.groupName);
+    w.member(QLatin1String("grpIndex"), item.grpIndex);
+    w.member(QLatin1String("hidePattern"), item.hidePattern);
+    w.member(QLatin1String("keepAspect"), item.keepAspect);
+    w.member(QLatin1String("locked"), item.locked);
+    w.key(QLatin1String("rect"));
+    streamRect(w, item.rect);
+    w.member(QLatin1String("resizeFactor"), item.resizeFactor);
+    w.member(QLatin1String("rotationAngle"), item.rotationAngle);
+    w.member(QLatin1String("scenePosX"), item.scenePos.x());
+    w.member(QLatin1String("scenePosY"), item.scenePos.y());
+    w.member(QLatin1String("selectedZ"), item.selectedZ);
+    w.member(QLatin1String("textContent"), item.textContent);
+    w.member(QLatin1String("zValue"), item.zValue.value_or(0.0));
+    w.endObject();
+}
+
+void streamOverlayItem(Writer &w, const PatchOverlayItem &item, bool embedImages)
+{
+    w.beginObject();
+    const ImageAdjustmentSettings a = item.adjustments.value_or(ImageAdjustmentSettings());
+    w.key(QLatin1String("adjustments"));
+    w.beginObject();
+    w.member(QLatin1String("brightness"), a.brightness);
+    w.member(QLatin1String("contrast"), a.contrast);
+    w.member(QLatin1String("gamma"), a.gamma);
+    w.member(QLatin1String("highlights"), a.highlights);
+    w.member(QLatin1String("saturation"), a.saturation);
+    w.member(QLatin1String("shadows"), a.shadows);
+    w.member(QLatin1String("temperature"), a.temperature);
+    w.member(QLatin1String("tint"), a.tint);
+    w.member(QLatin1String("vibrance"), a.vibrance);
+    w.endObject();
+    w.member(QLatin1String("exportPath"), item.exportPath);
+    if (embedImages)
+        w.member(QLatin1String("imageData_base64"), QString::fromLatin1(item.pngData.toBase64()));
+    const QString fileName = safeBareFileName(item.imageFileName);
+    if (!fileName.isEmpty())
+        w.member(QLatin1String("imageFileName"), fileName);
+    w.member(QLatin1String("imageId"), QString::number(item.imageId));
+    w.member(QLatin1String("isLocked"), item.isLocked);
+    w.member(QLatin1String("keepAspect"), item.keepAspect);
+    if (item.mirror.isMirrored())
+        w.member(QLatin1String("mirror"), mirrorText(item.mirror));
+    if (!item.originalImagePath.isEmpty())
+        w.member(QLatin1String("originalImagePath"), item.originalImagePath);
+    w.key(QLatin1String("rect"));
+    streamRect(w, item.rect);
+    w.member(QLatin1String("rotationAngle"), item.rotationAngle);
+    w.member(QLatin1String("scenePosX"), item.scenePos.x());
+    w.member(QLatin1String("scenePosY"), item.scenePos.y());
+    w.member(QLatin1String("transparent"), item.transparent);
+    w.member(QLatin1String("zValue"), item.zValue);
+    w.endObject();
+}
+
+} // namespace
+
+QByteArray writeCompactDocumentText(const PatchDocument &document, const QList<Group> &groups,
+                                    bool embedImages, qsizetype sizeHint)
+{
+    Writer w(sizeHint);
+    w.beginObject();
+    w.key(QLatin1String("corePatchData"));
+    w.beginArray();
+    for (const Group &group : groups) {
+        if (!group.isAllGroups)
+            streamGroup(w, group);
+    }
+    w.endArray();
+    w.member(QLatin1String("fileFormatVersion"), QLatin1String(kFileFormatVersion));
+
+    const CurrentPatchProjectParams params =
+        document.projectParams.value_or(CurrentPatchProjectParams());
+    w.key(QLatin1String("projectParams"));
+    w.beginObject();
+    w.member(QLatin1String("device"), params.device);
+    w.member(QLatin1String("projectName"), params.projectName);
+    w.member(QLatin1String("protocol"), params.protocol);
+    w.member(QLatin1String("selectedChLimit"), int(params.selectedChLimit));
+    w.endObject();
+
+    w.key(QLatin1String("sceneLayout"));
+    w.beginObject();
+    w.key(QLatin1String("ledItems"));
+    w.beginArray();
+    for (const PatchCanvasItem &item : document.ledItems)
+        streamCanvasItem(w, item);
+    w.endArray();
+    w.key(QLatin1String("overlayItems"));
+    w.beginArray();
+    for (const PatchOverlayItem &item : document.overlayItems)
+        streamOverlayItem(w, item, embedImages);
+    w.endArray();
+    w.endObject();
+
+    const PatchUiState &ui = document.uiState;
+    w.key(QLatin1String("uiState"));
+    w.beginObject();
+    w.member(QLatin1String("currentCorvaneIndex"), ui.currentCorvaneIndex);
+    w.member(QLatin1String("currentFixtureIndex"), ui.currentFixtureIndex);
+    w.member(QLatin1String("currentGroupIndex"), ui.currentGroupIndex);
+    w.member(QLatin1String("hidePatternLines"), ui.hidePatternLines);
+    w.member(QLatin1String("sortingMethod"), ui.sortingMethod);
+    w.member(QLatin1String("textContentIndex"), ui.textContentIndex);
+    w.endObject();
+    w.endObject();
+    return w.take();
 }
 
 } // namespace ilo::patchcodec

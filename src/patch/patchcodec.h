@@ -49,4 +49,10 @@ PatchUiState readUiState(const QJsonObject &object);
 QByteArray toIndentedText(const QJsonObject &object);
 QByteArray toCompactText(const QJsonObject &object);
 
+// toCompactText(writeDocument(document, embedImages)) with the output tree taken from groups
+// instead of document.groups, written straight from the data without building the JSON tree
+// (a large patch is written many times over for its undo history). sizeHint reserves the buffer.
+QByteArray writeCompactDocumentText(const PatchDocument &document, const QList<Group> &groups,
+                                    bool embedImages, qsizetype sizeHint = 0);
+
 } // namespace ilo::patchcodec

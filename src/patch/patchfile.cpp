@@ -182,6 +182,11 @@ PatchFileResult readPatchFile(const QString &path, const PatchFileLimits &limits
 bool writePatchFile(const QString &path, const QJsonObject &document,
                     QJsonDocument::JsonFormat format, QString *error)
 {
+    return writePatchText(path, QJsonDocument(document).toJson(format), error);
+}
+
+bool writePatchText(const QString &path, const QByteArray &text, QString *error)
+{
     const auto failWith = [&](const QString &reason) {
         if (error)
             *error = Texts::tr("The patch could not be saved to \"%1\": %2").arg(path, reason);
@@ -190,7 +195,6 @@ bool writePatchFile(const QString &path, const QJsonObject &document,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failWith(file.errorString());
-    const QByteArray text = QJsonDocument(document).toJson(format);
     if (file.write(text) != text.size())
         return failWith(file.errorString());
     if (!file.commit())

@@ -49,5 +49,7 @@ QString checkPatchLimits(const QJsonObject &document, const PatchFileLimits &lim
 // Returns false with a readable reason in error when anything fails.
 bool writePatchFile(const QString &path, const QJsonObject &document,
                     QJsonDocument::JsonFormat format, QString *error = nullptr);
+// The same for text already written (patchcodec::writeCompactDocumentText).
+bool writePatchText(const QString &path, const QByteArray &text, QString *error = nullptr);
 
 } // namespace ilo

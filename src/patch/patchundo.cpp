@@ -14,7 +14,12 @@ namespace ilo {
 
 QByteArray encodePatchSnapshot(const QJsonObject &document)
 {
-    return qCompress(patchcodec::toCompactText(document), 1);
+    return encodePatchSnapshotText(patchcodec::toCompactText(document));
+}
+
+QByteArray encodePatchSnapshotText(const QByteArray &compactText)
+{
+    return qCompress(compactText, 1);
 }
 
 PatchUndoHistory::PatchUndoHistory(PatchUndoHost *host, Clock clock)
@@ -32,7 +37,7 @@ PatchUndoHistory::~PatchUndoHistory() = default;
 
 QByteArray PatchUndoHistory::currentPatchSnapshot() const
 {
-    return m_host ? encodePatchSnapshot(m_host->buildSnapshotDocument()) : QByteArray();
+    return m_host ? encodePatchSnapshotText(m_host->buildSnapshotText()) : QByteArray();
 }
 
 void PatchUndoHistory::resetUndoBaseline()

@@ -22,8 +22,9 @@ class PatchUndoHost
 {
 public:
     virtual ~PatchUndoHost() = default;
-    // The patch document without embedded images.
-    virtual QJsonObject buildSnapshotDocument() const = 0;
+    // The compact JSON text of the patch document without embedded images (the bytes of
+    // patchcodec::toCompactText for that document).
+    virtual QByteArray buildSnapshotText() const = 0;
     // Replaces the patch by a snapshot document (the reader in restore mode, with the renderer
     // paused around it).
     virtual void applySnapshotDocument(const QJsonObject &document) = 0;
@@ -33,6 +34,7 @@ public:
 
 // Compact JSON text compressed at level 1 (4-byte big-endian length, then a zlib stream).
 QByteArray encodePatchSnapshot(const QJsonObject &document);
+QByteArray encodePatchSnapshotText(const QByteArray &compactText);
 
 class PatchUndoHistory
 {

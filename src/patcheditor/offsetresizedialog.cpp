@@ -18,7 +18,7 @@ QFont dialogFont()
     return font;
 }
 
-const char *const kStyle =
+const char *const kOffsetResizeStyle =
     "QDialog { background-color: rgb(50, 50, 50); border: 2px solid rgba(150, 150, 150, 150); "
     "border-radius: 3px; }"
     "QLabel { background: transparent; color: white; font: bold 8pt \"Arial Rounded MT\"; "
@@ -64,7 +64,7 @@ OffsetResizeDialog::OffsetResizeDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Offset / Resize"));
     setModal(true);
-    setStyleSheet(QLatin1String(kStyle));
+    setStyleSheet(QLatin1String(kOffsetResizeStyle));
 
     xSpin = makeSpin(this, "xSpin", -100000.0, 0.0);
     ySpin = makeSpin(this, "ySpin", -100000.0, 0.0);

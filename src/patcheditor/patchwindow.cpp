@@ -26,6 +26,7 @@
 #include <QLoggingCategory>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -178,7 +179,7 @@ void PatchWindow::initializeComponents()
 
     groupsTree = new GroupsTreeWidget(ui->centralwidget);
     groupsTree->setObjectName(QStringLiteral("groupsTree"));
-    groupsTree->setGeometry(10, 201, 231, 305);
+    groupsTree->setGeometry(10, 226, 231, 280);
     groupsTree->show();
     connectTreeSignals();
 
@@ -235,6 +236,7 @@ void PatchWindow::initializeComponents()
             [this](int) { onGridSettingsChanged(); });
     // Takes the grid size of the form and shows the axes.
     onGridSettingsChanged();
+    copyMoveButtonStyle();
     connect(scene, &QGraphicsScene::selectionChanged, this,
             [this] { scheduleSelectionUiRefresh(true); });
 
@@ -245,6 +247,26 @@ void PatchWindow::initializeComponents()
 
     setupAutosave();
     m_history->clearHistory();
+}
+
+// The align, distribute and flip buttons take the look of the move buttons; the align and
+// distribute buttons then show their enabled state on top of it (updateAlignDistributeButtonsState).
+void PatchWindow::copyMoveButtonStyle()
+{
+    const QString style = ui->btn_MoveUp ? ui->btn_MoveUp->styleSheet() : QString();
+    if (style.isEmpty())
+        return;
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             ui->btn_AlignLeft, ui->btn_AlignCenter, ui->btn_AlignRight, ui->btn_AlignTop,
+             ui->btn_AlignMiddle, ui->btn_AlignBottom, ui->btn_DistributeH, ui->btn_DistributeV,
+             ui->btn_FlipX, ui->btn_FlipY}) {
+        if (!button)
+            continue;
+        QString own = style;
+        if (!qobject_cast<QToolButton *>(button))
+            own.replace(QStringLiteral("QToolButton"), QStringLiteral("QPushButton"));
+        button->setStyleSheet(own);
+    }
 }
 
 void PatchWindow::connectTreeSignals()

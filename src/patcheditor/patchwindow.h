@@ -210,6 +210,8 @@ public:
 
     // ---- patch document ----
     QJsonObject buildPatchJson(bool embedImages) const;
+    // The same document as compact text, written without building the JSON tree.
+    QByteArray buildPatchCompactText(bool embedImages) const;
     // Replaces the patch by the document. The caller holds the render thread parked (use
     // loadPatchDocument otherwise).
     void loadPatchFromJsonObj(const QJsonObject &document);
@@ -217,7 +219,9 @@ public:
     // was refused or a load is already under way.
     bool loadPatchDocument(const QJsonObject &document);
     bool openPatchFile(const QString &path);
-    void openPatchProject();
+    // Asks for a patch file and opens it; true when a patch was loaded (false when the user
+    // cancelled or the file could not be read: the patch is then unchanged).
+    bool openPatchProject();
     // Saves to the current file, or through Save As when the patch is untitled; false when the
     // user cancelled or writing failed.
     bool savePatchProject();
@@ -348,6 +352,9 @@ public slots:
     // ---- structure edits of groups and Corvanes ----
     void onGroupRemoveRequested(QTreeWidgetItem *item);
     void onGroupColorRequested_Tree(int group);
+    // Takes group `group` out of the model and the canvas after its tree row went (the tree's
+    // groupRemoved); a row the tree still shows for it goes as well.
+    void onGroupRemoved(int group);
     void onCorvanesAdded(int group, QList<Core::Corvane> corvanes);
     void onCorvaneTargetIPChanged(int group, int fixture, int corvane, QList<int> ip);
     void onCorvaneRemoveRequested(QTreeWidgetItem *item);
@@ -410,6 +417,10 @@ private slots:
     void on_btn_AddFixture_clicked();
     void on_btn_RemoveFixture_clicked();
     void on_btn_RemoveGroup_clicked();
+    // Rename or recolour the group chosen in the tree, or else the cluster of the first
+    // selected fixture item.
+    void on_btn_RenameGroup_clicked();
+    void on_btn_ChangeGroupColor_clicked();
     void on_btn_AddCorvane_clicked();
     void on_btn_RemoveCorvane_clicked();
     void on_btn_Save_clicked();
@@ -482,11 +493,15 @@ private:
     };
 
     // ilo::PatchUndoHost
-    QJsonObject buildSnapshotDocument() const override;
+    QByteArray buildSnapshotText() const override;
     void applySnapshotDocument(const QJsonObject &document) override;
     void undoHistoryChanged() override;
 
+    // The canvas, the project parameters and the view state; the groups stay in Core.
+    ilo::PatchDocument buildCanvasDocument(bool embedImages) const;
+
     void initializeComponents();
+    void copyMoveButtonStyle();
     void connectTreeSignals();
     void clearCanvas();
     LedItem *createLedItem(Core::Fixture *fixture, int group, int corvane, int fixture_);
@@ -513,6 +528,8 @@ private:
     // Panels after a group or Corvane went: lists cleared, combos, access, layers, preview.
     void afterStructureRemoval(int group, int corvane);
     void removeGroupAt(int group);
+    // The group of the tree's current row when that row is a group row; -1 otherwise.
+    int currentTreeGroup() const;
     void removeCorvaneAt(int group, int corvane);
 
     // ---- patch files and background images ----
@@ -606,6 +623,8 @@ private:
     int currentFixtureIndex = -1;
     int currentCorvaneIndex = -1;
     std::unique_ptr<ilo::PatchUndoHistory> m_history;
+    // The size of the last compact text without images: the next one is about as large.
+    mutable qsizetype m_compactTextSize = 0;
     bool updatingZLayerList = false;
     QHash<quint64, QImage> imageRegistry;
     // The PNG bytes each registered picture was decoded from, so a restored item saves them

@@ -144,7 +144,7 @@ void PatchWindow::performAutosave()
     if (path.isEmpty())
         return;
     QString error;
-    if (!autosave::writeCheckpoint(path, buildPatchJson(true), &error))
+    if (!autosave::writeCheckpointText(path, buildPatchCompactText(true), &error))
         qCDebug(lcPatchEditor) << "autosave skipped:" << error;
 }
 

@@ -46,7 +46,7 @@ QVariantMap layerData(int g, int c, int f)
 
 // ---------------------------------------------------------------- building the document
 
-QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
+ilo::PatchDocument PatchWindow::buildCanvasDocument(bool embedImages) const
 {
     ilo::PatchDocument document;
     if (core)
@@ -105,10 +105,14 @@ QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
     document.uiState.sortingMethod = ui->cboxSortingMethod->currentIndex();
     document.uiState.textContentIndex = ui->cbox_TextContent->currentIndex();
     document.uiState.hidePatternLines = ui->btn_HidePatternLines->isChecked();
+    return document;
+}
 
+QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
+{
     // The groups are written straight from Core: a copy of a large patch would cost more than
     // writing it.
-    QJsonObject object = codec::writeDocument(document, embedImages);
+    QJsonObject object = codec::writeDocument(buildCanvasDocument(embedImages), embedImages);
     QJsonArray groups;
     if (core) {
         for (const Core::Group &group : core->groups) {
@@ -118,6 +122,17 @@ QJsonObject PatchWindow::buildPatchJson(bool embedImages) const
     }
     object.insert(QLatin1String("corePatchData"), groups);
     return object;
+}
+
+QByteArray PatchWindow::buildPatchCompactText(bool embedImages) const
+{
+    static const QList<Core::Group> noGroups;
+    QByteArray text = codec::writeCompactDocumentText(
+        buildCanvasDocument(embedImages), core ? core->groups : noGroups, embedImages,
+        m_compactTextSize + m_compactTextSize / 16);
+    if (!embedImages)
+        m_compactTextSize = text.size();
+    return text;
 }
 
 // ---------------------------------------------------------------- loading
@@ -456,9 +471,9 @@ void PatchWindow::performRedo()
     m_history->performRedo();
 }
 
-QJsonObject PatchWindow::buildSnapshotDocument() const
+QByteArray PatchWindow::buildSnapshotText() const
 {
-    return buildPatchJson(false);
+    return buildPatchCompactText(false);
 }
 
 void PatchWindow::applySnapshotDocument(const QJsonObject &document)

@@ -158,20 +158,20 @@ bool PatchWindow::openPatchFile(const QString &path)
     return loadPatchFromJson(path);
 }
 
-void PatchWindow::openPatchProject()
+bool PatchWindow::openPatchProject()
 {
     if (m_loading)
-        return;
+        return false;
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
     request.caption = tr("Open Patch File");
     request.filter = tr("HPatch Files (*.hpatch)");
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
-        return;
+        return false;
     const int groupsBefore = core ? int(core->groups.size()) : 0;
     if (!loadPatchFromJson(path))
-        return;
+        return false;
     if (core && (groupsBefore > 0 || !core->groups.isEmpty())) {
         const bool wasVisible = isVisible();
         emit CreatePatch(getGroupNames());
@@ -181,6 +181,7 @@ void PatchWindow::openPatchProject()
             activateWindow();
         }
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- saving

@@ -139,6 +139,79 @@ void PatchWindow::onGroupColorRequested_Tree(int g)
     groupsTree->updateGroupColor(g, *chosen);
 }
 
+void PatchWindow::onGroupRemoved(int g)
+{
+    if (!core)
+        return;
+    StructureEdit edit(this, QStringLiteral("Remove Group"));
+    if (!edit.ok())
+        return;
+    dropCanvasEntries([g](const LedItemS &e) { return e.grpIndex == g; },
+                      [g](LedItemS &e) {
+                          if (e.grpIndex > g)
+                              --e.grpIndex;
+                      });
+    if (g >= 0 && g < core->groups.size()) {
+        // The main window's display items of the group go with it, whoever removed the row.
+        if (groupRemovalHook)
+            groupRemovalHook(g);
+        core->groups[g].displayItem = nullptr;
+        core->groups[g].previewItem = nullptr;
+        core->groups.removeAt(g);
+        if (groupsTree->topLevelItemCount() > core->groups.size()) {
+            const QSignalBlocker block(groupsTree);
+            groupsTree->removeGroup(g);
+        }
+    }
+    afterStructureRemoval(-1, -1);
+}
+
+int PatchWindow::currentTreeGroup() const
+{
+    QTreeWidgetItem *current = groupsTree ? groupsTree->currentItem() : nullptr;
+    if (!core || !GroupsTreeWidget::isGroupItem(current))
+        return -1;
+    const int g = groupsTree->indexOfTopLevelItem(current);
+    return g < core->groups.size() ? g : -1;
+}
+
+void PatchWindow::on_btn_RenameGroup_clicked()
+{
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Rename Group"));
+    const int g = currentTreeGroup();
+    if (g >= 0) {
+        ilo::DialogSeam::TextRequest request;
+        request.parent = this;
+        request.title = tr("Rename Group");
+        request.label = tr("Group Name:");
+        request.text = core->groups[g].name;
+        const std::optional<QString> name = ilo::dialogs().textInput(request);
+        if (!name || name->trimmed().isEmpty() || *name == core->groups[g].name)
+            return;
+        // The tree row and the model group take the name together; a refused edit puts the
+        // row back to the model's name.
+        groupsTree->setItemTextSilently(groupsTree->topLevelItem(g), *name);
+        onGroupRenamed(g, *name);
+        return;
+    }
+    const QList<LedItem *> selected = getSelectedLedItems();
+    if (!selected.isEmpty() && selected.first()->isGrouped())
+        onRenameGroupRequested(selected.first()->groupId(), selected.first()->groupName());
+}
+
+void PatchWindow::on_btn_ChangeGroupColor_clicked()
+{
+    ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Change Group Color"));
+    const int g = currentTreeGroup();
+    if (g >= 0) {
+        onGroupColorRequested_Tree(g);
+        return;
+    }
+    const QList<LedItem *> selected = getSelectedLedItems();
+    if (!selected.isEmpty() && selected.first()->isGrouped())
+        onGroupColorRequested(selected.first()->groupId(), selected.first()->groupColor());
+}
+
 // ---------------------------------------------------------------- Corvanes
 
 void PatchWindow::on_btn_AddCorvane_clicked()

@@ -37,7 +37,9 @@ void PatchWindow::resizeEvent(QResizeEvent *)
     f.btn_CreateFixture->move(W - kMargin - f.btn_CreateFixture->width(),
                               H - kMargin - f.btn_CreateFixture->height());
     f.scrArea_CorvaneSettings->move(kMargin, H - 209);
-    groupsTree->setGeometry(kMargin, 201, groupsTree->width(), f.scrArea_CorvaneSettings->y() - 211);
+    const int treeTop = f.groupBox_3->geometry().bottom() + 1 + kMargin;
+    groupsTree->setGeometry(kMargin, treeTop, groupsTree->width(),
+                            f.scrArea_CorvaneSettings->y() - treeTop - kMargin);
     f.scrArea_LedSettings->move(W - 295, H - 325);
     ledList->setGeometry(W - 295, ledList->y(), ledList->width(),
                          f.scrArea_LedSettings->y() - ledList->y() - kMargin);

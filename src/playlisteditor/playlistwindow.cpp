@@ -68,7 +68,6 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
     previewView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewView->setRenderHint(QPainter::Antialiasing);
     previewView->setBackgroundBrush(QBrush(Qt::black));
-    previewView->setViewport(new QOpenGLWidget);
     connect(previewView, &PreviewGraphicsView::viewResized, this,
             &PlaylistWindow::onPreviewResized);
     setupMonitorItem();
@@ -142,7 +141,15 @@ void PlaylistWindow::Show()
 {
     if (core)
         core->playlistEditorVisible.store(true);
+    ensureMonitorViewport();
     show();
+}
+
+void PlaylistWindow::ensureMonitorViewport()
+{
+    if (!previewView || qobject_cast<QOpenGLWidget *>(previewView->viewport()))
+        return;
+    previewView->setViewport(new QOpenGLWidget);
 }
 
 void PlaylistWindow::hideEvent(QHideEvent *event)

@@ -162,6 +162,9 @@ public:
     void applyPreviewGsiNorms();
     void recordInteractivePreviewGsiNorms();
     void updateMonitorGsiColors(const QMap<int, QImage> &pictures);
+    // "All Groups" shown: hands each group's monitor colours at t to the render thread.
+    void handOverAllGroups(const QMap<int, QImage> &canvases,
+                           const QMap<int, Core::WhiteChannelParams> &whites);
     PreviewSceneItem *monitorItem() const { return previewItem; }
     bool fitModeActive() const { return fitMode; }
     const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }
@@ -317,6 +320,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Gives the monitor its OpenGL viewport, once, when the editor first shows. Qt decides at
+    // the creation of a top-level window whether it is composed through OpenGL by looking for
+    // OpenGL widgets among all its descendants, child windows included: an OpenGL viewport that
+    // existed from the start would make the main window (this editor's owner) compose every
+    // repaint through OpenGL, a software rasteriser on machines without a GPU.
+    void ensureMonitorViewport();
 
 private:
     void interactionRefreshTick();

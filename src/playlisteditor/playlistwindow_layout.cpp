@@ -151,6 +151,7 @@ void PlaylistWindow::showEvent(QShowEvent *event)
     // does not come through Show()); hideEvent hands them back.
     if (core)
         core->playlistEditorVisible.store(true);
+    ensureMonitorViewport();
     QMainWindow::showEvent(event);
     recalculateLayout();
     syncPreviewGsiState();

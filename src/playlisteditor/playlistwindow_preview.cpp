@@ -329,6 +329,7 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
 
     currentVideoContexts.clear();
     const QString shown = ui->cbox_Groups->currentText();
+    QMap<int, Core::WhiteChannelParams> whites; // of each group that has a block at t
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();
         std::stable_sort(jobs.begin(), jobs.end(),
@@ -336,6 +337,7 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
                              return a.layer < b.layer;
                          });
         const Core::WhiteChannelParams white = blocks.at(jobs.last().blockIndex).whiteChannelParams;
+        whites.insert(it.key(), white);
         QList<PlaylistLayer::Composited> layers;
         for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
             const AnimationBlockParams &b = blocks.at(job.blockIndex);
@@ -409,5 +411,6 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
             previewView->viewport()->update();
     }
     updateMonitorGsiColors(canvases);
+    handOverAllGroups(canvases, whites);
     updateScreenLayerOverlay();
 }

@@ -276,4 +276,16 @@ template<class S> struct WindowDescription {
     std::function<void(SettingsWindow &)> afterFill; // widget state that follows the fill
 };
 
+// A window of cells in the given number of columns.
+template<class S> WindowDescription<S> cellWindow(const char *className, const char *title,
+                                                  int columns, QStringList style)
+{
+    WindowDescription<S> w;
+    w.className = className;
+    w.windowTitle = QString::fromLatin1(title);
+    w.columns = columns;
+    w.style = std::move(style);
+    return w;
+}
+
 } // namespace ilo::settingswindows

@@ -18,17 +18,6 @@ template<class S> WindowDescription<S> sliderWindow(const char *className, const
     return w;
 }
 
-template<class S> WindowDescription<S> cellWindow(const char *className, const char *title,
-                                                  int columns, QStringList style)
-{
-    WindowDescription<S> w;
-    w.className = className;
-    w.windowTitle = QString::fromLatin1(title);
-    w.columns = columns;
-    w.style = std::move(style);
-    return w;
-}
-
 SettingsWindowEntry metaballs()
 {
     using S = MetaballsSettings;

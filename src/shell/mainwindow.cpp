@@ -4,6 +4,7 @@
 
 #include "animation/periodinspector/periodinspectorwindow.h"
 #include "engine/render/framerendererthread.h"
+#include "live/latestframehandover.h"
 #include "live/facedirectionbutton.h"
 #include "live/livewindow.h"
 #include "live/scenebuttoncontainer.h"
@@ -98,7 +99,12 @@ void MainWindow::initializeComponents()
 
     // Created here, started when a scene side first plays a preset.
     m_renderThread = new FrameRendererThread(&m_core, this);
-    connect(m_renderThread, &FrameRendererThread::frameReady, m_carousel,
+    // The carousel shows the newest picture only: pictures wait in the hand-over, never as a
+    // backlog of queued signals when the GUI thread falls behind.
+    m_frameHandOver = new LatestFrameHandOver(this);
+    connect(m_renderThread, &FrameRendererThread::frameReady, m_frameHandOver,
+            &LatestFrameHandOver::offer, Qt::DirectConnection);
+    connect(m_frameHandOver, &LatestFrameHandOver::frameArrived, m_carousel,
             &SceneCarouselView::setCurrentDisplaysFrame, Qt::UniqueConnection);
     connect(m_renderThread, &FrameRendererThread::UpdateFadeBarValue, this,
             &MainWindow::onUpdateFadeBarValue);

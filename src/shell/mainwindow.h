@@ -77,6 +77,7 @@ class QTabWidget;
 class QTimer;
 class SceneButtonContainer;
 class SceneCarouselView;
+class LatestFrameHandOver;
 class SceneProfileWindow;
 class SchedulingInfoWindow;
 class SchedulingWindow;
@@ -243,6 +244,9 @@ public:
     // False when the user declined (replacing an existing project, resetting the playlist)
     // or the project could not be started; the open project then stays.
     bool createNewProject(const QString &name, const QString &folder);
+    // A moment after New: opens the current scene with its animation and shows group 0's overlay
+    // again (createNewProject hides it while the first scene is set up).
+    void openFirstSceneOfNewProject();
     void resetForNewProject();
     bool closeCurrentProject();
     bool confirmPlaylistResetForNewProject(const QString &title);
@@ -497,6 +501,9 @@ private slots:
 
     void openPeriodPlanner();
     void onHideBackgroundButtonClicked();
+    // The one entry point for the scenes' hidden background: the flag a project keeps, the face
+    // button and every scene tile.
+    void applyBackgroundHidden(bool hidden);
 
     void onGroupTabWidgetChanged(int tab);
     void on_btn_AddScene_clicked();
@@ -634,6 +641,7 @@ private:
     ReleaseNoteWindow *m_releaseNoteWindow = nullptr;
     std::unique_ptr<FeedBackWindow> m_feedBackWindow;
     SceneCarouselView *m_carousel = nullptr;
+    LatestFrameHandOver *m_frameHandOver = nullptr;
     SceneButtonContainer *m_sceneButtons = nullptr;
     FrameRendererThread *m_renderThread = nullptr;
     SpeedWindow *m_speedWindow = nullptr;
@@ -662,7 +670,11 @@ private:
     QPushButton *m_playlistButton = nullptr;
     // Scheduling (mainwindow_scheduling.cpp).
     void initializeSchedulingWindow();
-    void refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling);
+    // The one entry point for the scheduling slots and "Play From Scheduling": Core, the
+    // scheduling page (blocks, the shown slot, the check box), the overview table and the
+    // evaluation, which hands the winner's playlist to the render thread anew.
+    void applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
+                              bool playFromScheduling);
     SchedulingWindow *m_schedulingWindow = nullptr;
     SchedulingInfoWindow *m_schedulingInfoWindow = nullptr;
     // mainwindow_simulation.cpp

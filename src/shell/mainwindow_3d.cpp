@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "live/latestframehandover.h"
 #include "live/facedirectionbutton.h"
 #include "live/livewindow.h"
 #include "live/scenecarouselview.h"
@@ -157,9 +158,9 @@ void MainWindow::onClickedSceneVisionButton(int index)
                        &_3DSceneCarouselView::updatePumpLengths);
         }
         m_carousel->show();
-        disconnect(m_renderThread, &FrameRendererThread::frameReady, m_carousel,
+        disconnect(m_frameHandOver, &LatestFrameHandOver::frameArrived, m_carousel,
                    &SceneCarouselView::setCurrentDisplaysFrame);
-        connect(m_renderThread, &FrameRendererThread::frameReady, m_carousel,
+        connect(m_frameHandOver, &LatestFrameHandOver::frameArrived, m_carousel,
                 &SceneCarouselView::setCurrentDisplaysFrame, Qt::UniqueConnection);
         threeD->setClickedState(false);
         m_carousel->setMovementEnabled(true);
@@ -179,9 +180,9 @@ void MainWindow::onClickedSceneVisionButton(int index)
     ui->btn_autoMovement->setEnabled(true);
     ui->btn_autoMovement->setStyleSheet(QLatin1String(kAutoMovementIdleStyle));
     m_carousel->hide();
-    if (disconnect(m_renderThread, &FrameRendererThread::frameReady, m_carousel,
+    if (disconnect(m_frameHandOver, &LatestFrameHandOver::frameArrived, m_carousel,
                    &SceneCarouselView::setCurrentDisplaysFrame))
-        qCDebug(lcShell) << "Disconnected frameReady from SceneCarouselView";
+        qCDebug(lcShell) << "Disconnected the frame hand-over from SceneCarouselView";
     if (!m_view3D)
         return;
     m_view3D->show();

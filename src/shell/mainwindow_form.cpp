@@ -128,7 +128,16 @@ void MainWindow::initializeFaceButtons()
 
 void MainWindow::onHideBackgroundButtonClicked()
 {
-    m_backgroundHidden = !m_backgroundHidden;
-    m_faceButtons[8]->setClickedState(m_backgroundHidden);
-    m_carousel->setBackgroundVisibleForAll(!m_backgroundHidden);
+    applyBackgroundHidden(!m_backgroundHidden);
+}
+
+void MainWindow::applyBackgroundHidden(bool hidden)
+{
+    m_backgroundHidden = hidden;
+    for (FaceDirectionButton *button : m_faceButtons) {
+        if (button && button->id() == kHideBackgroundId)
+            button->setClickedState(hidden);
+    }
+    if (m_carousel)
+        m_carousel->setBackgroundVisibleForAll(!hidden);
 }

@@ -334,7 +334,9 @@ void MainWindow::refreshSidePanels()
 
 void MainWindow::startOrStopRenderThread()
 {
-    if (ilo::anyActiveGroupHasAnimation(m_core.groups)) {
+    // The playlist editor's preview and scheduled playback send through the render thread too.
+    if (ilo::anyActiveGroupHasAnimation(m_core.groups) || m_core.playlistEditorVisible.load()
+        || m_core.playFromScheduling.load()) {
         if (m_renderThread->isRunning() && m_renderStopRequested)
             m_renderThread->wait(5000);
         if (!m_renderThread->isRunning()) {

@@ -43,7 +43,7 @@
 namespace {
 
 constexpr int kPatchSceneCount = 20;
-constexpr int kPauseTimeoutMs = 1000;
+constexpr int kPatchPauseTimeoutMs = 1000;
 
 bool hasCorvanes(const QList<Core::Group> &groups)
 {
@@ -154,14 +154,23 @@ void MainWindow::on_actionNew_Patch_triggered()
 
 void MainWindow::on_actionOpen_Patch_triggered()
 {
+    const bool editorWasShown = m_patchWindow->isVisible();
     pauseRendererForPatchEditor();
     {
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
-        if (refusedAsBusy(pause.reachedSafePoint()))
+        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
+        if (refusedAsBusy(pause.reachedSafePoint())) {
+            if (!editorWasShown)
+                onPatchClosed();
             return;
+        }
         removeAllGroupsEntry(true);
     }
-    m_patchWindow->openPatchProject();
+    // A cancelled or failed open leaves the patch as it was: live control and its output come
+    // back at once instead of waiting behind an editor the user never asked for.
+    if (!m_patchWindow->openPatchProject() && !editorWasShown) {
+        onPatchClosed();
+        return;
+    }
     m_patchWindow->show();
     m_patchWindow->raise();
     m_patchWindow->activateWindow();
@@ -233,7 +242,7 @@ void MainWindow::onCreateNewPatchClicked()
         onPatchClosed();
         return;
     }
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (refusedAsBusy(pause.reachedSafePoint())) {
         onPatchClosed();
         return;
@@ -292,7 +301,7 @@ void MainWindow::loadAutosavedPatchWithConfirmation()
     }
     pauseRendererForPatchEditor();
     {
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
         if (refusedAsBusy(pause.reachedSafePoint())) {
             onPatchClosed();
             return;
@@ -307,7 +316,7 @@ void MainWindow::loadAutosavedPatchWithConfirmation()
 
 void MainWindow::resetPatchModel()
 {
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     if (m_carousel)
@@ -342,7 +351,7 @@ void MainWindow::installPatchWindowHooks()
         if (!thread)
             return true;
         if (pause)
-            return thread->pauseAndWait(kPauseTimeoutMs);
+            return thread->pauseAndWait(kPatchPauseTimeoutMs);
         thread->releasePause();
         return true;
     };
@@ -356,7 +365,7 @@ void MainWindow::installPatchWindowHooks()
     connect(m_patchWindow, &PatchWindow::PatchWindowShown, this, [this] {
         if (m_core.allGroupsIndex() < 0)
             return;
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
         if (!refusedAsBusy(pause.reachedSafePoint()))
             removeAllGroupsEntry(true);
     });
@@ -370,7 +379,7 @@ void MainWindow::releaseGroupSceneItems(int groupIndex)
 {
     if (groupIndex >= m_core.groups.size())
         return;
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (!pause.reachedSafePoint())
         qWarning() << "releaseGroupSceneItems: the render thread did not pause in time";
     const bool all = groupIndex < 0;
@@ -404,7 +413,7 @@ void MainWindow::onPatchClosed()
     if ((m_groupItemsReleased || !liveGroupsMatchPatch()) && m_patchWindow) {
         onCreatePatch(m_patchWindow->getGroupNames());
     } else if (m_core.allGroupsIndex() < 0 && !m_core.groups.isEmpty()) {
-        const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+        const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
         if (!refusedAsBusy(pause.reachedSafePoint())) {
             disconnect(ui->tabWidget, &QTabWidget::currentChanged, this,
                        &MainWindow::onGroupTabWidgetChanged);
@@ -452,7 +461,7 @@ QList<QPolygonF> MainWindow::groupLedPolygons(Core::Group &group, int groupIndex
 
 void MainWindow::onCreatePatch(const QList<QString> &groupNames)
 {
-    const RendererPauseGuard pause(m_renderThread, kPauseTimeoutMs);
+    const RendererPauseGuard pause(m_renderThread, kPatchPauseTimeoutMs);
     if (refusedAsBusy(pause.reachedSafePoint()))
         return;
     captureGsiGeometrySnapshots();

@@ -111,7 +111,8 @@ void MainWindow::on_actionNew_triggered()
 
 void MainWindow::on_actionOpen_triggered()
 {
-    if (refusedWhilePatchLoads())
+    // As New: the open project's changes are saved, discarded or kept (nothing is opened).
+    if (refusedWhilePatchLoads() || !closeCurrentProject())
         return;
     loadCorvProjectInteractive();
 }
@@ -367,8 +368,9 @@ bool MainWindow::closeCurrentProject()
     question.defaultButton = ilo::DialogSeam::Cancel;
     switch (ilo::dialogs().message(question)) {
     case ilo::DialogSeam::Save:
+        // A cancelled or failed save keeps the project open and its changes with it.
         on_actionSave_triggered();
-        return true;
+        return !hasUnsavedChanges();
     case ilo::DialogSeam::Discard:
         return true;
     default:

@@ -11,6 +11,7 @@
 #include "live/scenebuttoncontainer.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
+#include "scheduling/schedulingslots.h"
 #include "patcheditor/patchwindow.h"
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectfile.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-const QString kNaN = QStringLiteral("NaN");
+const QString kNaNName = QStringLiteral("NaN");
 
 // The render thread reads the model without a lock: nothing is reset before it has ended.
 void stopAndWait(FrameRendererThread *thread)
@@ -129,12 +130,19 @@ void MainWindow::resetForNewProject()
     if (m_artNet && m_artNet->controller())
         m_artNet->controller()->refreshManualDeviceTargetIps();
 
-    currentProjectFolder = kNaN;
-    currentProjectName = kNaN;
+    currentProjectFolder = kNaNName;
+    currentProjectName = kNaNName;
     m_core.projectFolder.clear();
     m_core.patchImagePath.clear();
     m_core.patchImageOriginalPath.clear();
     applyWhiteChannelParams(Core::WhiteChannelParams());
+    applyBackgroundHidden(false);
+    {
+        std::array<ilo::Scheduling_S, Core::kSchedulingCount> table;
+        for (int j = 0; j < Core::kSchedulingCount; ++j)
+            table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
+        applySchedulingSlots(table, false);
+    }
     isNewProject = false;
     m_savedFingerprint.clear();
     ilo::setDialogStartFolder(QString());
@@ -185,11 +193,15 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     onCreatePatch({QStringLiteral("Group 1")});
     projectProgress(70);
     if (!m_core.groups.isEmpty()) {
+        // The new group's LED overlay stays out of sight until its first scene has opened.
+        if (GroupSceneItem *item = m_core.groups[0].displayItem)
+            item->setVisible(false);
         m_core.groups[0].currentScene = 0;
         if (m_carousel)
             m_carousel->switchToSceneInstant(0);
         if (m_sceneButtons)
             m_sceneButtons->setActiveScene(0);
+        QTimer::singleShot(100, this, [this] { openFirstSceneOfNewProject(); });
     }
     projectProgress(100);
     updateProjectWindowTitle(QString());
@@ -197,6 +209,20 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
         qWarning() << "createNewProject: the project skeleton could not be written:" << folder;
     show();
     return true;
+}
+
+void MainWindow::openFirstSceneOfNewProject()
+{
+    if (!m_carousel)
+        return;
+    m_carousel->setSceneExpandState(true, true);
+    if (m_core.groups.isEmpty())
+        return;
+    Core::Group &group = m_core.groups[0];
+    group.sceneIsExpanded = true;
+    // The overlay shows again on the opened scene, wherever the expansion left it.
+    if (group.displayItem && m_core.selectedGroupIndex.load() == 0)
+        group.displayItem->setVisible(true);
 }
 
 bool MainWindow::loadProject(const QString &path)

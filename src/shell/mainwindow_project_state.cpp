@@ -9,10 +9,10 @@
 #include "artnet/artnetcontroller.h"
 #include "artnet/devicemanagerwindow.h"
 #include "artnet/devicetablejson.h"
-#include "live/facedirectionbutton.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
+#include "scheduling/schedulingslots.h"
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectstate.h"
 
@@ -157,13 +157,7 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
         project::readOutputSettings(state, fpsMin, fpsMax, modes, current);
     // The groups were built at the previous resolution: their sampling follows.
     applyRenderResolution(ilo::RenderResolution(out.resolution));
-    m_backgroundHidden = out.hideBackground;
-    for (FaceDirectionButton *button : m_faceButtons) {
-        if (button && button->id() == kHideBackgroundId)
-            button->setClickedState(m_backgroundHidden);
-    }
-    if (m_carousel)
-        m_carousel->setBackgroundVisibleForAll(!m_backgroundHidden);
+    applyBackgroundHidden(out.hideBackground);
 
     // 6. Play from scheduling; the render thread is started by the loader once all is restored.
     m_core.playFromScheduling.store(out.playFromScheduling);
@@ -189,8 +183,13 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     }
 
     // 8.-11. Art-Net output.
-    if (m_artNet && m_artNet->controller())
-        m_artNet->controller()->setPendingAdapterName(out.adapterName);
+    // The project's adapter is bound at once when it is listed (else as soon as it is).
+    if (m_artNet && m_artNet->controller()) {
+        if (out.adapterName.isEmpty())
+            m_artNet->controller()->setPendingAdapterName(QString());
+        else
+            m_artNet->controller()->restoreAdapterSelection(out.adapterName);
+    }
     if (adaptor) {
         const QSignalBlocker block(adaptor->getArtNetEnableCbox());
         adaptor->getArtNetEnableCbox()->setChecked(out.artnetEnabled);
@@ -217,9 +216,12 @@ bool MainWindow::restoreCoreStateFromProject(const QJsonObject &state)
     onUpdateButtonState();
     displayAnimationButtons();
 
-    // 13. Scheduling slots; a target group outside the list becomes none.
-    const int restoredSlots =
-        project::restoreSchedulings(m_core.schedulings, state, int(m_core.groups.size()));
-    refreshSchedulingWindowAfterRestore(restoredSlots, out.playFromScheduling);
+    // 13. Scheduling slots; a target group outside the list becomes none. Slots the document
+    // does not hold are fresh numbered ones, never those of the project open before.
+    std::array<ilo::Scheduling_S, Core::kSchedulingCount> table;
+    for (int j = 0; j < Core::kSchedulingCount; ++j)
+        table[size_t(j)] = ilo::scheduling::numberedDefaultSlot(j);
+    project::restoreSchedulings(table, state, int(m_core.groups.size()));
+    applySchedulingSlots(table, out.playFromScheduling);
     return true;
 }

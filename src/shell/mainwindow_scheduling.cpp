@@ -12,8 +12,38 @@
 #include "shell/recentplaylists/playlistselectiondialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+
+#include <functional>
+
+namespace {
+
+// Calls back after the playlist editor was shown or hidden (minimised, restored, closed), once
+// the editor's own handlers have handed the outputs over.
+class VisibilityWatch : public QObject
+{
+public:
+    VisibilityWatch(QWidget *watched, std::function<void()> changed)
+        : QObject(watched), m_changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(this, [this] { m_changed(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
 
 void MainWindow::initializeSchedulingWindow()
 {
@@ -42,6 +72,12 @@ void MainWindow::initializeSchedulingWindow()
     m_playlistWindow->setProjectDirectoryPointer(&currentProjectFolder);
     m_playlistWindow->setRenderPauseHook(presetFileHooks().runPaused);
     attachRecentPlaylists(m_playlistWindow);
+    // The preview's colours reach the wire through the render thread, also when no live scene
+    // has an animation. A main window that has closed starts nothing again.
+    new VisibilityWatch(m_playlistWindow, [this] {
+        if (isVisible())
+            startOrStopRenderThread();
+    });
     m_playlistButton = m_schedulingWindow->playlistButton();
     m_playlistButton->setCursor(Qt::PointingHandCursor);
     // The overview's table shows the numbering the scheduling window gave the slots.
@@ -83,24 +119,29 @@ void MainWindow::handleSchedulingActivateStateChanged(int index, bool active)
         m_schedulingWindow->updateSchedulingBlockActivateState(index, active);
 }
 
-void MainWindow::refreshSchedulingWindowAfterRestore(int restoredSlots, bool playFromScheduling)
+void MainWindow::applySchedulingSlots(const std::array<ilo::Scheduling_S, Core::kSchedulingCount> &table,
+                                      bool playFromScheduling)
 {
-    if (!m_schedulingWindow)
-        return;
-    {
-        QCheckBox *box = m_schedulingWindow->getPlayFromSchedulingCheckBox();
-        const QSignalBlocker block(box);
-        box->setChecked(playFromScheduling);
-    }
-    for (int j = 0; j < restoredSlots && j < Core::kSchedulingCount; ++j) {
-        m_schedulingWindow->updateAfterReset(j);
-        m_schedulingWindow->updateSchedulingBlockActivateState(
-            j, m_core.schedulings[size_t(j)].active);
-    }
-    if (restoredSlots >= 0) {
+    m_core.schedulings = table;
+    m_core.playFromScheduling.store(playFromScheduling);
+    if (m_schedulingWindow) {
+        {
+            QCheckBox *box = m_schedulingWindow->getPlayFromSchedulingCheckBox();
+            const QSignalBlocker block(box);
+            box->setChecked(playFromScheduling);
+        }
+        for (int j = 0; j < Core::kSchedulingCount; ++j) {
+            m_schedulingWindow->updateAfterReset(j);
+            m_schedulingWindow->updateSchedulingBlockActivateState(
+                j, m_core.schedulings[size_t(j)].active);
+        }
         m_schedulingWindow->showSlotsInUse();
+        // Another document's slots: the page shows the first of them.
+        m_schedulingWindow->on_SchedulingBlockItemClicked(m_schedulingWindow->blocks().first());
         m_schedulingWindow->toggledPlaylistWindowChanged();
+        // The winner is handed over anew, even when it has the old index.
+        m_schedulingWindow->restartEvaluation();
     }
-    // The restored project's winner is handed over anew, even when it has the old index.
-    m_schedulingWindow->restartEvaluation();
+    if (m_schedulingInfoWindow)
+        m_schedulingInfoWindow->populateTable();
 }

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
+#include "live/latestframehandover.h"
 #include "live/facedirectionbutton.h"
 #include "patcheditor/patchwindow.h"
 #include "live/scenecarouselview.h"
@@ -41,7 +42,9 @@ void MainWindow::initializeSimulation()
 {
     m_simulationFeed = std::make_unique<SimulationFeed>(m_core);
     connect(m_simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationButtonClicked);
-    connect(m_renderThread, &FrameRendererThread::frameReady, this,
+    // The live simulation view follows the pictures the carousel gets (the newest one per pass
+    // of the event loop); the export lock-step goes by exportPassRendered.
+    connect(m_frameHandOver, &LatestFrameHandOver::frameArrived, this,
             &MainWindow::onFrameReadyForColoring);
     connect(m_renderThread, &FrameRendererThread::exportPassRendered, this,
             [this](quint64 grant) {

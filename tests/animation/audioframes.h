@@ -7,7 +7,7 @@
 #include "core/core.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "animation/ianimation.h"
 
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <cstdlib>

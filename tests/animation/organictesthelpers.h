@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QMetaType>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

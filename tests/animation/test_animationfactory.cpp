@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/animationfactory.h"
 #include "core/params/catalogue.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QRandomGenerator>
 
 #include "basicframes.h"
 

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QAtomicInt>
 
 #include "core/core.h"
 

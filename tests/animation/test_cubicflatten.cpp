@@ -3,7 +3,7 @@
 // scale of one half, so the corners must be equal bit for bit. The disc and arc painters' halving
 // (CubicMidpoint::Step) rounds differently only in the last bits.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/cubicflatten.h"
 

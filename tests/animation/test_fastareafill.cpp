@@ -5,7 +5,9 @@
 // channel, at two sizes, several times, with and without audio levels. The fill and the tracer
 // are also checked shape by shape against QPainter.
 
-#include <QtTest>
+#include <QTest>
+#include <QLineF>
+#include <QRandomGenerator>
 
 #include "animation/areafill.h"
 #include "animation/audio/audiocommon.h"

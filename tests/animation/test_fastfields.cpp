@@ -5,7 +5,7 @@
 // arithmetic against the shade table, the remembered draws of SeededRandom against
 // QRandomGenerator, and the colour ids of the hue table.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/bubblesanimation.h"

@@ -6,7 +6,7 @@
 // with and without audio levels, default and changed settings. Also the stored seeded draws
 // against QRandomGenerator and the disc painter against QPainter's ellipses.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/neonshapeanimations.h"

@@ -3,7 +3,7 @@
 // channel stays within 2 levels and at least 99.5 % of the pixels are within 12 levels on every
 // channel, at two sizes, several times, with and without audio levels.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/animationcolour.h"
 #include "animation/kinetic/lissajousanimation.h"

@@ -6,7 +6,7 @@
 // without audio levels. The generator words the particles are drawn from must be exactly
 // QRandomGenerator's.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/flightanimations.h"

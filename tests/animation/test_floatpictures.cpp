@@ -1,7 +1,7 @@
 // The single-precision pictures of the per-pixel kinetic fields against the double-precision
 // value functions the LED volumes use, and the fast functions they are built from.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/fastmath.h"
 #include "animation/kinetic/bandfields.h"

@@ -2,7 +2,7 @@
 // value functions at the face-projected positions: the greys must look the same (mean difference
 // at most 2 levels, 99.5 % of the LEDs within 12 levels; in practice one level at most).
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/kinetic/bandfields.h"
 #include "animation/kinetic/formulafields.h"

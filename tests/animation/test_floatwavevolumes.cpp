@@ -4,7 +4,7 @@
 // 99.5 % of the LEDs within 12 levels; these simple formulas keep every LED within 2 levels).
 // Tiles, whose volume takes the frame's three values, must equal its value function.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/kinetic/formulafields.h"
 #include "animation/kinetic/gratingfields.h"

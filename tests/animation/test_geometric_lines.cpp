@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/crosslineanimation.h"
 #include "animation/geometric/mandalaanimation.h"

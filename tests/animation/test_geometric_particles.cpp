@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QSet>
 
 #include "animation/geometric/ballanimation.h"
 #include "animation/geometric/bubblesanimation.h"

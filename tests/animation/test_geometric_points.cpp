@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/bouncingthingsanimation.h"
 #include "animation/geometric/movingpointsanimation.h"

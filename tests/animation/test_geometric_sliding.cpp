@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/slidinglineanimation.h"
 #include "animation/geometric/slidingtextanimation.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/mirrorcrossanimation.h"
 #include "animation/geometric/starburstanimation.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QSet>
 
 #include "animation/geometric/colorfulstarsanimation.h"
 #include "animation/geometric/enhancedspaceanimation.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/illusionanimation.h"
 #include "animation/geometric/spiralswirlanimation.h"

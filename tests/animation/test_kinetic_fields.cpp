@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/kinetic/bandfields.h"
 #include "animation/kinetic/formulafields.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/organicmonochromeanimation.h"

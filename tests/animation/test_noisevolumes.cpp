@@ -3,7 +3,7 @@
 // every channel and the alpha (mean difference at most 2 levels, 99.5 % of the LEDs within 12
 // levels).
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/kinetic/kineticframe.h"
 #include "animation/parallelrows.h"

@@ -6,7 +6,7 @@
 #include "organictesthelpers.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

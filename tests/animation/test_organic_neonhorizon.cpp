@@ -3,7 +3,7 @@
 #include "animation/organic/neonhorizonanimation.h"
 #include "organictesthelpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

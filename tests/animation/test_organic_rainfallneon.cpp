@@ -5,7 +5,7 @@
 #include "animation/organic/vibrantneonanimation.h"
 #include "organictesthelpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

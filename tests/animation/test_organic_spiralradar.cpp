@@ -5,7 +5,7 @@
 #include "organictesthelpers.h"
 
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "animation/organic/vortexrippleanimations.h"
 #include "organictesthelpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

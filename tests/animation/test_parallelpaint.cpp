@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/animationfactory.h"
 #include "animation/parallelpaint.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QMutexLocker>
 
 #include "animation/parallelrows.h"
 

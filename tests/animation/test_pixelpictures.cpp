@@ -2,7 +2,7 @@
 // Swirling Vortex, Candle Fire, Flow, Fractal Dreamspace, Organic Monochrome's texture look) against straightforward double-precision
 // versions of their formulas, pixel by pixel: the fast row code must keep the same look.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/illusionanimation.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "animation/parallelrows.h"
 #include "animation/volume/bioneuralanimation.h"

@@ -2,7 +2,7 @@
 // coordinate range of the positions, and the cell-by-cell nearest distance and fall-off sums
 // against straightforward loops over every position and every point.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/kinetic/kineticframe.h"
 #include "animation/parallelrows.h"

@@ -1,7 +1,7 @@
 // The cell grid the object-based LED volumes use to skip far objects, and those volumes against
 // straightforward references that test every object at every LED: the colours must be equal.
 
-#include <QtTest>
+#include <QTest>
 
 #include "animation/kinetic/gratingfields.h"
 #include "animation/kinetic/lissajousanimation.h"

@@ -14,7 +14,7 @@
 #include <QMutexLocker>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

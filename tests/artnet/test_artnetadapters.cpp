@@ -17,7 +17,8 @@
 #include <QScopeGuard>
 
 #include <cstring>
-#include <QtTest>
+#include <QTest>
+#include <QMutexLocker>
 
 using namespace discoverykit;
 

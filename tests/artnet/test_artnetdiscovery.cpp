@@ -14,7 +14,11 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QSet>
+#include <QWriteLocker>
 
 using namespace discoverykit;
 

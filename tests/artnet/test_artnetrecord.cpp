@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QFileDevice>
+#include <QIODevice>
 
 #include <unistd.h>
 

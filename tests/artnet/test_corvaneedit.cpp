@@ -1,6 +1,6 @@
 #include "artnet/corvaneedit.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <future>
 

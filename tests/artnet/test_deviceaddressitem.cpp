@@ -1,7 +1,7 @@
 #include "artnet/deviceaddressitem.h"
 #include "core/core.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(ilo::DeviceManagerEntry)
 

@@ -5,7 +5,9 @@
 #include "platform/scripteddialogseam.h"
 
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <cstring>
 

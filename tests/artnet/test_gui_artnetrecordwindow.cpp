@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QIODevice>
+#include <QRegularExpression>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QToolTip>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "artnet/portaddress.h"
 #include "core/model/artnet.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPortAddress : public QObject
 {

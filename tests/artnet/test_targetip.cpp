@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 class TestTargetIp : public QObject
 {

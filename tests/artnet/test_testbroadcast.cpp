@@ -9,7 +9,9 @@
 #include <QDeadlineTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
+#include <QMutexLocker>
 
 using ilo::DeviceManagerEntry;
 

@@ -6,7 +6,8 @@
 #include "capture/screencaptureoverlay.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
 
 using ilo::LiveScreenOverlay;
 using ilo::ScreenCaptureOverlay;

@@ -14,7 +14,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileDevice>
+#include <QIODevice>
 
 using ilo::FfmpegPipeEncoder;
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 using ilo::FrameGesture;
 using ilo::FreeRect::ResizeRegion;

@@ -2,7 +2,7 @@
 
 #include "capture/freerect.h"
 
-#include <QtTest>
+#include <QTest>
 
 using ilo::FreeRect::ResizeRegion;
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 using ilo::LiveScreenOverlay;
 using ilo::LiveScreenSource;

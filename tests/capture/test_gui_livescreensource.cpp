@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRasterWindow>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

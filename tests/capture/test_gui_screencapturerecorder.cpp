@@ -18,7 +18,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QIODevice>
 
 using ilo::ScreenCaptureRecorder;
 using ilo::ScreenCaptureSelector;

@@ -10,7 +10,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
 
 using ilo::ScreenCaptureOverlay;
 using ilo::ScreenCaptureRecorder;

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QDeadlineTimer>
+#include <QFileDevice>
 
 namespace testutil {
 

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "testutil.h"
 #include "core/core.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "core/core.h"
 #include "core/params/rootpresets.h"

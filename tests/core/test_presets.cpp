@@ -1,4 +1,7 @@
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QIODevice>
+#include <QSet>
 
 #include "core/core.h"
 

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
 
 #include "core/core.h"
 

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QTest>
+#include <QHash>
+#include <QSet>
 
 #include "core/core.h"
 #include "core/params/catalogue.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "core/params/animationparams.h" // every settings struct, for the list of all of them
 #include "core/params/settings_3d.h"

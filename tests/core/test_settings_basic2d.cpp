@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "core/params/settings_2d.h"
 #include "core/params/settings_basic.h"

@@ -44,7 +44,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QIODevice>
 
 #include <functional>
 #include <set>

@@ -50,7 +50,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
 
 using testutil::namedChild;
 

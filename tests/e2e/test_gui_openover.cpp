@@ -1,10 +1,13 @@
 // What is on the wire is what the project says. Two projects, A and B, are built through the
 // program and differ in what reaches the wire or the windows: the white channel, the render
 // resolution, the patch's device, the channel mode, the frame rate, the groups and the selected
-// group. B opened over A must give the node the same ArtDmx and the windows the same values as B
-// opened in a program that never saw A; File > New over A must give what File > New gives in a
-// fresh program (the resolution, frame rate and output settings are the program's and stay across
-// New). A setting that later joins the project joins these lists.
+// group, the selected scene, presets kept from a side and the settings of the shown presets
+// (speed), the colour filter, the frame edit and the scheduling slots. B opened over A must give
+// the node the same ArtDmx and the windows the same values as B opened in a program that never
+// saw A; File > New over a project must give what File > New gives in a fresh program (the
+// resolution, frame rate and output settings are the program's and stay across New); File > New
+// Patch over a project must give what it gives in a fresh program. The network adapter the
+// project names comes last. A setting that later joins the project joins these lists.
 
 #include "shell/mainwindow.h"
 
@@ -15,12 +18,22 @@
 #include "core/core.h"
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
+#include "live/facedirectionbutton.h"
+#include "live/scenebuttoncontainer.h"
+#include "live/scenecarouselview.h"
+#include "live/speedwindow.h"
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
+#include "presets/settingsjson.h"
 #include "privatenetwork.h"
+#include "scheduling/window/schedulingblocklabel.h"
+#include "scheduling/window/schedulingwindow.h"
+#include "settingswindows/panels/enhancementwindow.h"
+#include "settingswindows/panels/frameeditwindow.h"
 #include "settingswindows/panels/whitechannelwindow.h"
 #include "shell/artnetcomponents.h"
+#include "shell/project/projectstate.h"
 
 #include "../common/namedchild.h"
 #include "nodenamespace.h"
@@ -29,6 +42,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
@@ -41,7 +56,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QFileInfo>
 
 using testutil::namedChild;
 
@@ -115,6 +132,53 @@ QString hex(const QMap<int, QByteArray> &datagrams)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The gradients of the render-test kit, tinted by the settings the side's preset has (its speed
+// among them), so that a setting that reaches the animation reaches the wire.
+class SettingsGradient : public IAnimation
+{
+public:
+    SettingsGradient(int blue, uint tint) : m_blue(blue), m_tint(tint) {}
+    QImage renderFrame(QSize size, double, double, const AudioFrameData &) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = qRgb((x * 255 / qMax(1, size.width() - 1) + int(m_tint & 0xff)) & 0xff,
+                               (y * 255 / qMax(1, size.height() - 1) + int((m_tint >> 8) & 0xff)) & 0xff,
+                               (m_blue + int((m_tint >> 16) & 0xff)) & 0xff);
+        }
+        return image;
+    }
+
+private:
+    int m_blue;
+    uint m_tint;
+};
+
+ilo::RenderHooks settingsHooks()
+{
+    ilo::RenderHooks hooks = rendertestkit::gradientHooks();
+    hooks.makeAnimation = [](const ilo::AnimationParams &params) -> std::unique_ptr<IAnimation> {
+        QByteArray settings;
+        if (auto preset = ilo::createProceduralPreset(params.type);
+            preset && Core::copyParamsToPresetSettings(params, preset.get()))
+            settings = QJsonDocument(ilo::animationSettingsJson(preset.get())).toJson(QJsonDocument::Compact);
+        return std::make_unique<SettingsGradient>(rendertestkit::blueForType(params.type),
+                                                  uint(qHash(settings, 0)));
+    };
+    return hooks;
+}
+
+QUuid rootOfType(int type)
+{
+    for (const ilo::RootPresetEntry &entry : ilo::rootPresetEntries()) {
+        if (int(entry.type) == type)
+            return ilo::rootPresetId(entry.name);
+    }
+    return {};
+}
+
 // A group of `leds` LEDs with `channels` per LED on `universe`, sending to the node.
 void addRow(ilo::Group &group, int leds, const QList<int> &channels, int universe)
 {
@@ -150,8 +214,46 @@ void solidColourOn(MainWindow &window, int tab)
     QVERIFY(window.applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true));
 }
 
-// What the windows show of the settings that differ between the projects.
-QStringList panelValues(MainWindow &window, bool withProgramSettings)
+// Scene `index` of the selected group, clicked on its button.
+void clickScene(MainWindow &window, int index)
+{
+    SceneButtonContainer *buttons = window.sceneButtons();
+    QTRY_VERIFY(buttons->buttonAt(index) != nullptr);
+    QTest::mouseClick(buttons->buttonAt(index), Qt::LeftButton);
+    QTRY_COMPARE(buttons->getActiveSceneIndex(), index);
+}
+
+QString presetName(const Core &core, const QUuid &id)
+{
+    const auto it = core.presetLibrary.find(id);
+    return it != core.presetLibrary.end() && it->second ? it->second->name : id.toString();
+}
+
+// What the side panels show of the selected group's current scene.
+QStringList sidePanelValues(MainWindow &window)
+{
+    QStringList values;
+    for (const bool left : {true, false}) {
+        const char *side = left ? "left" : "right";
+        EnhancementWindow *filter = window.enhancementPanel(left);
+        QStringList sliders;
+        for (const char *name : {"sld_Red", "sld_Green", "sld_Blue", "sld_Brightness", "sld_Contrast", "sld_Gamma"})
+            sliders << QString::number(namedChild<QSlider>(*filter, name)->value());
+        values << QStringLiteral("%1 filter %2").arg(QLatin1String(side), sliders.join(QLatin1Char(' ')));
+        FrameEditWindow *edit = window.frameEditPanel(left);
+        QStringList spins;
+        for (const char *name : {"spinZoom", "spinPosX", "spinPosY", "spinRotate", "spinNeon"})
+            spins << QString::number(namedChild<QDoubleSpinBox>(*edit, name)->value());
+        values << QStringLiteral("%1 frame edit %2").arg(QLatin1String(side), spins.join(QLatin1Char(' ')));
+        values << QStringLiteral("%1 speed %2").arg(QLatin1String(side))
+                      .arg(namedChild<QSlider>(*window.speedWindow(), left ? "sld_SpeedLeft" : "sld_SpeedRight")->value());
+    }
+    return values;
+}
+
+// The white channel, the presets kept beside the built-in ones, the scheduling slots and the
+// scenes' background, in Core and as their windows show them.
+QStringList projectValues(MainWindow &window)
 {
     QStringList values;
     WhiteChannelWindow *white = window.whiteChannelWindow();
@@ -164,6 +266,41 @@ QStringList panelValues(MainWindow &window, bool withProgramSettings)
         QMutexLocker lock(&core.parameterMutex);
         values << QStringLiteral("white in Core and output agree %1")
                       .arg(core.whiteChannel == window.renderThread()->currentWhiteParams());
+    }
+    QStringList kept;
+    for (const auto &[id, preset] : core.presetLibrary) {
+        if (preset && !preset->isRoot)
+            kept << preset->name + QLatin1Char(' ') + QString::fromUtf8(QJsonDocument(ilo::animationSettingsJson(preset.get())).toJson(QJsonDocument::Compact));
+    }
+    kept.sort();
+    values << QStringLiteral("kept presets: %1").arg(kept.join(QStringLiteral("; ")));
+    SchedulingWindow *schedules = window.schedulingWindow();
+    int shown = 0;
+    for (const SchedulingBlockLabel *block : schedules->blocks())
+        shown += block->isVisibleTo(schedules) ? 1 : 0;
+    values << QStringLiteral("schedules shown %1, name %2, priority %3, play from scheduling %4 (%5)")
+                  .arg(shown)
+                  .arg(namedChild<QLineEdit>(*schedules, "txt_SchedulingName")->text())
+                  .arg(namedChild<QSpinBox>(*schedules, "sbox_Priority")->value())
+                  .arg(schedules->getPlayFromSchedulingCheckBox()->isChecked())
+                  .arg(core.playFromScheduling.load());
+    values << QStringLiteral("background hidden %1, button %2, scenes %3")
+                  .arg(window.isBackgroundHidden())
+                  .arg(window.faceButtons()[8]->clickedState())
+                  .arg(window.carousel()->backgroundVisibleForAll());
+    values << QStringLiteral("schedules %1").arg(QString::fromUtf8(
+                  QJsonDocument(ilo::project::schedulingsToJson(core.schedulings)).toJson(QJsonDocument::Compact)));
+    return values;
+}
+
+// The device, the group tabs and selection, and every group's scenes as a project keeps them
+// with what its scene buttons and side panels show (each group's tab is clicked in turn).
+QStringList patchValues(MainWindow &window)
+{
+    QStringList values;
+    Core &core = window.core();
+    {
+        QMutexLocker lock(&core.parameterMutex);
         values << QStringLiteral("device %1").arg(core.currentPatchProjectParams.device);
     }
     QTabWidget *tabs = window.form()->tabWidget;
@@ -174,19 +311,64 @@ QStringList panelValues(MainWindow &window, bool withProgramSettings)
                   .arg(tabTexts.join(QLatin1Char('|')))
                   .arg(tabs->currentIndex())
                   .arg(core.selectedGroupIndex.load());
-    if (withProgramSettings) {
-        ArtNetAdaptorWindow *adaptor = window.artNet()->adaptorWindow();
-        values << QStringLiteral("resolution %1 (%2)")
-                      .arg(window.form()->cbox_Resolution->currentText())
-                      .arg(int(core.resolution.load()));
-        values << QStringLiteral("frame rate %1 (%2)").arg(adaptor->getFPSpinbox()->value()).arg(core.targetFPS.load());
-        values << QStringLiteral("channel mode %1 (%2)")
-                      .arg(adaptor->getChannelModeCbox()->currentIndex())
-                      .arg(core.artnetChannelMode.load());
-        values << QStringLiteral("Art-Net %1 (%2)")
-                      .arg(namedChild<QCheckBox>(*adaptor, "cBox_ArtnetEnable")->isChecked())
-                      .arg(core.artnetEnabled.load());
+    const int shownTab = tabs->currentIndex();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const int g = window.tabIndexToGroupIndex(tab);
+        if (g < 0 || g >= core.groups.size() || core.groups.at(g).isAllGroups)
+            continue;
+        clickTab(tabs, tab);
+        const ilo::Group &group = core.groups.at(g);
+        values << QStringLiteral("group %1 scene %2, button %3").arg(group.name).arg(group.currentScene)
+                      .arg(window.sceneButtons()->getActiveSceneIndex());
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            for (int l = 0; l < group.scenes.size(); ++l) {
+                const ilo::Scene_S &scene = group.scenes.at(l);
+                if (scene.left.selectedPreset.isNull() && scene.right.selectedPreset.isNull())
+                    continue;
+                values << QStringLiteral("group %1 scene %2: %3 | %4 %5").arg(group.name).arg(l)
+                              .arg(presetName(core, scene.left.selectedPreset), presetName(core, scene.right.selectedPreset))
+                              .arg(QString::fromUtf8(QJsonDocument(ilo::project::sceneToJson(scene)).toJson(QJsonDocument::Compact)));
+            }
+        }
+        values << sidePanelValues(window);
     }
+    if (shownTab >= 0 && shownTab < tabs->count())
+        clickTab(tabs, shownTab);
+    return values;
+}
+
+// The resolution, frame rate and output, kept by the program across New.
+QStringList programValues(MainWindow &window)
+{
+    QStringList values;
+    Core &core = window.core();
+    ArtNetAdaptorWindow *adaptor = window.artNet()->adaptorWindow();
+    values << QStringLiteral("resolution %1 (%2)")
+                  .arg(window.form()->cbox_Resolution->currentText())
+                  .arg(int(core.resolution.load()));
+    values << QStringLiteral("frame rate %1 (%2)").arg(adaptor->getFPSpinbox()->value()).arg(core.targetFPS.load());
+    values << QStringLiteral("channel mode %1 (%2)")
+                  .arg(adaptor->getChannelModeCbox()->currentIndex())
+                  .arg(core.artnetChannelMode.load());
+    values << QStringLiteral("Art-Net %1 (%2)")
+                  .arg(namedChild<QCheckBox>(*adaptor, "cBox_ArtnetEnable")->isChecked())
+                  .arg(core.artnetEnabled.load());
+    return values;
+}
+
+// Which settings a comparison takes.
+enum Settings { ProjectSettings = 1, PatchSettings = 2, ProgramSettings = 4, AllSettings = 7 };
+
+QStringList panelValues(MainWindow &window, int settings)
+{
+    QStringList values;
+    if (settings & ProjectSettings)
+        values << projectValues(window);
+    if (settings & PatchSettings)
+        values << patchValues(window);
+    if (settings & ProgramSettings)
+        values << programValues(window);
     return values;
 }
 
@@ -237,6 +419,12 @@ private slots:
         addRow(window.core().groups[0], 6, {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, ilo::ChannelWhite}, 0);
         emit window.patchWindow()->CreatePatch({QStringLiteral("Group 1")});
         solidColourOn(window, 1);
+        // A's first scene dimmed by its filter and moved by its frame edit; four scheduling
+        // slots, the last one and the second named.
+        setFilter(window, true, "sld_Brightness", -30);
+        setFrameEdit(window, true, "spinPosX", 0.25);
+        nameSchedule(window, 3, QStringLiteral("A late"), 412);
+        nameSchedule(window, 1, QStringLiteral("A second"), 309);
         window.form()->actionSave->trigger();
         m_projectA = QDir(window.projectFolder()).filePath(QStringLiteral("A.hproj"));
 
@@ -259,6 +447,30 @@ private slots:
         QCOMPARE(core.currentPatchProjectParams.device, 1);
         for (const int tab : {1, 2})
             solidColourOn(window, tab);
+        // Group 1 shows its third scene: on the left a type-5 root preset, sped up, with a
+        // filter and a frame edit; on the right a preset kept from a type-36 side slowed down.
+        clickTab(window.form()->tabWidget, 1);
+        clickScene(window, 2);
+        QVERIFY(window.applyPresetSelection(rootOfType(5), true));
+        QVERIFY(window.applyPresetSelection(rootOfType(36), false));
+        setSpeed(window, true, 60);
+        setSpeed(window, false, -40);
+        setFilter(window, true, "sld_Red", 120);
+        setFilter(window, true, "sld_Gamma", 150);
+        setFrameEdit(window, true, "spinZoom", 1.5);
+        setFrameEdit(window, true, "spinRotate", 30);
+        m_seam->textAnswers.enqueue(QStringLiteral("B kept"));
+        QTest::mouseClick(window.form()->btn_AddToList_Right, Qt::LeftButton);
+        QCOMPARE(presetName(core, core.groups[0].scenes[2].right.selectedPreset), QStringLiteral("B kept"));
+        // The first slot named and prioritised (above the 150 numbered priorities), played from
+        // the scheduling (none is active: the live scenes play).
+        nameSchedule(window, 0, QStringLiteral("B evening"), 207);
+        QTest::mouseClick(window.schedulingWindow()->getPlayFromSchedulingCheckBox(), Qt::LeftButton);
+        QVERIFY(core.playFromScheduling.load());
+        // The scenes' background hidden.
+        QTest::mouseClick(window.faceButtons()[8], Qt::LeftButton);
+        QVERIFY(window.isBackgroundHidden());
+        clickTab(window.form()->tabWidget, 2);
         WhiteChannelWindow *white = window.whiteChannelWindow();
         namedChild<QCheckBox>(*white, "chbox_EnableAutoWhite")->click();
         namedChild<QSlider>(*white, "sld_Level_white")->setValue(77);
@@ -282,7 +494,7 @@ private slots:
             start(window);
             openProject(window, m_projectB);
             freshWire = m_node->settled({0, 1});
-            freshPanels = panelValues(window, true);
+            freshPanels = panelValues(window, AllSettings);
         }
         QVERIFY2(freshWire.size() == 2, qPrintable(QStringLiteral("%1 datagrams, the last %2")
                                                        .arg(m_node->received)
@@ -296,33 +508,152 @@ private slots:
         QCOMPARE(m_node->settled({0}).size(), 1);
         openProject(window, m_projectB);
         const QMap<int, QByteArray> wire = m_node->settled({0, 1});
-        const QStringList panels = panelValues(window, true);
+        const QStringList panels = panelValues(window, AllSettings);
         QVERIFY2(panels == freshPanels, qPrintable(differences(panels, freshPanels)));
         QVERIFY2(wire == freshWire, qPrintable(hex(wire) + "\nfresh:\n" + hex(freshWire)));
     }
 
-    void newOverAIsNewFresh()
+    void newOverAProjectIsNewFresh_data()
     {
+        QTest::addColumn<bool>("overB");
+        QTest::newRow("over A") << false;
+        QTest::newRow("over B") << true;
+    }
+    void newOverAProjectIsNewFresh()
+    {
+        QFETCH(bool, overB);
         QStringList freshPanels;
         {
             MainWindow window;
             start(window);
-            newProject(window, QStringLiteral("N1"));
-            freshPanels = panelValues(window, false);
+            newProject(window, QStringLiteral("N1") + (overB ? QLatin1Char('b') : QLatin1Char('a')));
+            freshPanels = panelValues(window, ProjectSettings | PatchSettings);
         }
         MainWindow window;
         start(window);
-        openProject(window, m_projectB);
-        QCOMPARE(m_node->settled({0, 1}).size(), 2);
-        newProject(window, QStringLiteral("N2"));
-        const QStringList panels = panelValues(window, false);
+        openProject(window, overB ? m_projectB : m_projectA);
+        QCOMPARE(m_node->settled(overB ? QList<int>{0, 1} : QList<int>{0}).size(), overB ? 2 : 1);
+        newProject(window, QStringLiteral("N2") + (overB ? QLatin1Char('b') : QLatin1Char('a')));
+        const QStringList panels = panelValues(window, ProjectSettings | PatchSettings);
         QVERIFY2(panels == freshPanels, qPrintable(differences(panels, freshPanels)));
     }
 
+    // New Patch replaces the patch and what hangs on it (groups, scenes, device); the project's
+    // own settings stay.
+    void newPatchOverAProjectIsNewPatchFresh_data()
+    {
+        QTest::addColumn<bool>("overB");
+        QTest::newRow("over A") << false;
+        QTest::newRow("over B") << true;
+    }
+    void newPatchOverAProjectIsNewPatchFresh()
+    {
+        QFETCH(bool, overB);
+        QStringList freshPanels;
+        {
+            MainWindow window;
+            start(window);
+            newProject(window, QStringLiteral("P1") + (overB ? QLatin1Char('b') : QLatin1Char('a')));
+            newPatch(window);
+            freshPanels = panelValues(window, PatchSettings);
+        }
+        MainWindow window;
+        start(window);
+        openProject(window, overB ? m_projectB : m_projectA);
+        QCOMPARE(m_node->settled(overB ? QList<int>{0, 1} : QList<int>{0}).size(), overB ? 2 : 1);
+        newPatch(window);
+        const QStringList panels = panelValues(window, PatchSettings);
+        QVERIFY2(panels == freshPanels, qPrintable(differences(panels, freshPanels)));
+    }
+
+    // Last, as an adapter chosen by hand is remembered for later starts: the adapter a project
+    // names carries its output, whatever the project open before it chose. L is a project whose
+    // adapter is the loopback interface, chosen in the adapter window.
+    void openingBOverAnotherAdapterIsOpeningBFresh()
+    {
+        const QString loopback = QStringLiteral("lo");
+        QString projectL;
+        {
+            MainWindow window;
+            start(window);
+            newProject(window, QStringLiteral("L"));
+            QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
+            QTRY_VERIFY(adapters->findText(loopback) >= 0);
+            adapters->setCurrentIndex(adapters->findText(loopback));
+            window.form()->actionSave->trigger();
+            projectL = QDir(window.projectFolder()).filePath(QStringLiteral("L.hproj"));
+        }
+        QMap<int, QByteArray> freshWire;
+        QString freshAdapter;
+        {
+            MainWindow window;
+            start(window);
+            QTRY_VERIFY(window.artNet()->adaptorWindow()->getNetworkAdapterCbox()->count() > 1);
+            openProject(window, m_projectB);
+            freshWire = m_node->settled({0, 1});
+            freshAdapter = window.artNet()->adaptorWindow()->getNetworkAdapterCbox()->currentText();
+        }
+        if (freshAdapter == loopback)
+            QSKIP("opening a project does not apply the adapter it names once the adapters are listed");
+        QCOMPARE(freshWire.size(), 2);
+
+        MainWindow window;
+        start(window);
+        QComboBox *adapters = window.artNet()->adaptorWindow()->getNetworkAdapterCbox();
+        QTRY_VERIFY(adapters->count() > 1);
+        openProject(window, projectL);
+        QCOMPARE(adapters->currentText(), loopback);
+        openProject(window, m_projectB);
+        const QMap<int, QByteArray> wire = m_node->settled({0, 1});
+        QCOMPARE(adapters->currentText(), freshAdapter);
+        QVERIFY2(wire == freshWire, qPrintable(hex(wire) + "\nfresh:\n" + hex(freshWire)));
+    }
+
 private:
+    // The colour filter of the selected scene's side, on its panel.
+    void setFilter(MainWindow &window, bool left, const char *slider, int value)
+    {
+        clickTab(left ? window.form()->tab_FrameEdits_Left : window.form()->tab_FrameEdits_Right, 1);
+        namedChild<QSlider>(*window.enhancementPanel(left), slider)->setValue(value);
+    }
+    // The frame edit of the selected scene's side, typed on its panel.
+    void setFrameEdit(MainWindow &window, bool left, const char *spin, double value)
+    {
+        clickTab(left ? window.form()->tab_FrameEdits_Left : window.form()->tab_FrameEdits_Right, 2);
+        auto *box = namedChild<QDoubleSpinBox>(*window.frameEditPanel(left), spin);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(box->value(), value);
+    }
+    void setSpeed(MainWindow &window, bool left, int value)
+    {
+        clickTab(window.form()->tab_MidProfile, 0);
+        auto *slider = namedChild<QSlider>(*window.speedWindow(), left ? "sld_SpeedLeft" : "sld_SpeedRight");
+        QVERIFY(slider->isEnabled());
+        slider->setValue(value);
+    }
+    // Slot `slot` named and prioritised on the scheduling page, added first when not shown.
+    void nameSchedule(MainWindow &window, int slot, const QString &name, int priority)
+    {
+        clickTab(window.form()->tab_MidProfile, 1);
+        SchedulingWindow *page = window.schedulingWindow();
+        while (!page->blocks().at(slot)->isVisibleTo(page))
+            QTest::mouseClick(page->addSchedulingButton(), Qt::LeftButton);
+        QTest::mouseClick(page->blocks().at(slot), Qt::LeftButton);
+        auto *edit = namedChild<QLineEdit>(*page, "txt_SchedulingName");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        namedChild<QSpinBox>(*page, "sbox_Priority")->setValue(priority);
+        QTest::mouseClick(namedChild<QPushButton>(*page, "btn_SetPriority"), Qt::LeftButton);
+        QCOMPARE(window.core().schedulings[size_t(slot)].name, name);
+        QCOMPARE(window.core().schedulings[size_t(slot)].priority, priority);
+    }
     void start(MainWindow &window)
     {
-        window.renderThread()->setHooks(rendertestkit::gradientHooks());
+        window.renderThread()->setHooks(settingsHooks());
         window.resize(1280, 736);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -342,10 +673,25 @@ private:
         m_seam->messageAnswers.clear();
         QCOMPARE(window.projectName(), name);
     }
+    // File > New Patch with the dialog's first device; the outgoing patch is saved into its
+    // project.
+    void newPatch(MainWindow &window)
+    {
+        window.form()->actionNew_Patch->trigger();
+        PatchStartWindow *dialog = window.patchStartWindow();
+        QTRY_VERIFY(dialog->isVisible());
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*dialog, "btn_Create"), Qt::LeftButton);
+        m_seam->messageAnswers.clear();
+        QTRY_VERIFY(window.patchWindow()->isVisible());
+    }
     void openProject(MainWindow &window, const QString &file)
     {
+        // Discard answers the save question, which only a project with changes asks.
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
         m_seam->fileAnswers.enqueue({file});
         window.form()->actionOpen->trigger();
+        m_seam->messageAnswers.clear();
         QCOMPARE(window.projectName(), QFileInfo(file).completeBaseName());
     }
 

@@ -11,7 +11,7 @@
 #include <QDateTime>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
 
 using namespace renderpatch;
 

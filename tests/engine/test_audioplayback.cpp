@@ -3,7 +3,12 @@
 #include "wavfile.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QThread>
 
 #include <cstring>
 

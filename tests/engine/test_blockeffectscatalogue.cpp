@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 
 using namespace BlockEffects;
 

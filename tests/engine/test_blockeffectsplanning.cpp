@@ -1,6 +1,6 @@
 #include "engine/playlist/blockeffects.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace BlockEffects;
 

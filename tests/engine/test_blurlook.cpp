@@ -8,7 +8,7 @@
 #include "lookalike.h"
 
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "renderpatch.h"
 #include "testutil.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace renderpatch;
 

@@ -6,7 +6,8 @@
 #include "core/core.h"
 #include "rendertestkit.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QMutexLocker>
 
 #include <atomic>
 

@@ -3,7 +3,8 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
+#include <QRegularExpression>
 
 using namespace ilo;
 

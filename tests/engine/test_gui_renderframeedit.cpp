@@ -6,7 +6,7 @@
 #include "rendertestkit.h"
 
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 
 using namespace renderpatch;
 using namespace rendertestkit;

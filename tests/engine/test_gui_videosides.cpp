@@ -13,7 +13,10 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
+#include <QMutexLocker>
+#include <QThread>
 
 #include <cmath>
 

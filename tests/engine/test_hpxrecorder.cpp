@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QIODevice>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "engine/render/ledtargets.h"
+#include "engine/transitions/scenetransitions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -81,9 +82,124 @@ private slots:
         QByteArray bytesOnly;
         ilo::sampleLedRgb(picture, geometry, bytesOnly, nullptr);
         QCOMPARE(bytesOnly, rgb);
+
+        // The kept pixel table gives the same, with and without the colour list, twice.
+        ilo::LedSampler sampler;
+        for (int round = 0; round < 2; ++round) {
+            QByteArray keptRgb("other storage");
+            QList<QColor> keptColors{Qt::blue};
+            sampler.sample(picture, geometry, keptRgb, &keptColors);
+            QCOMPARE(keptColors, expected);
+            QCOMPARE(keptRgb, rgb);
+            sampler.sample(picture, geometry, keptRgb, nullptr);
+            QCOMPARE(keptRgb, rgb);
+        }
         ilo::sampleLedRgb(QImage(), geometry, rgb, &colors);
         QVERIFY(rgb.isEmpty());
         QVERIFY(colors.isEmpty());
+    }
+
+    // The kept table is worked out again exactly when the positions, the picture's size or its
+    // row length change, and follows them.
+    void keptTableFollowsGeometryAndPictureLayout()
+    {
+        const auto picture = [](int w, int h) {
+            QImage image(w, h, QImage::Format_ARGB32);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x)
+                    image.setPixel(x, y, qRgba(x & 0xFF, y & 0xFF, (x + y) & 0xFF,
+                                               100 + (x % 3) * 70));
+            }
+            return image;
+        };
+        ilo::LedSampleGeometry geometry;
+        geometry.framePositions = {{0.1, 0.2}, {0.5, 0.5}, {1.0, 1.0}, {-0.2, 0.3}};
+        ilo::LedSampler sampler;
+        QByteArray rgb;
+        QList<QColor> colors;
+        QByteArray expectedRgb;
+        QList<QColor> expectedColors;
+        const auto check = [&](const QImage &image, int builds) {
+            sampler.sample(image, geometry, rgb, &colors);
+            ilo::sampleLedRgb(image, geometry, expectedRgb, &expectedColors);
+            QCOMPARE(rgb, expectedRgb);
+            QCOMPARE(colors, expectedColors);
+            QCOMPARE(sampler.tableBuilds(), builds);
+        };
+        check(picture(64, 48), 1);
+        check(picture(64, 48), 1); // another picture of the same layout
+        ilo::LedSampleGeometry copy = geometry;
+        sampler.sample(picture(64, 48), copy, rgb, &colors); // the same list shared
+        QCOMPARE(sampler.tableBuilds(), 1);
+        geometry.framePositions[1] = QPointF(0.25, 0.75); // changed in place
+        check(picture(64, 48), 2);
+        geometry.framePositions.append(QPointF(0.9, 0.1));
+        check(picture(64, 48), 3);
+        check(picture(32, 48), 4);
+        check(picture(32, 24), 5);
+        // A picture that shares a larger one's rows: same size, longer rows.
+        const QImage wide = picture(64, 24);
+        const QImage view(wide.constBits(), 32, 24, wide.bytesPerLine(), QImage::Format_ARGB32);
+        check(view, 6);
+        check(picture(32, 24), 7);
+        geometry.framePositions = QList<QPointF>(geometry.framePositions);
+        check(picture(32, 24), 7); // a copy of the list is still the same list
+        geometry.framePositions.clear();
+        check(picture(32, 24), 8);
+        QVERIFY(rgb.isEmpty());
+        QVERIFY(colors.isEmpty());
+    }
+
+    // Sampling the cross-fade of two pictures pixel by pixel gives what sampling the painted
+    // cross-fade gives, with and without the colour list; pictures it cannot serve are refused.
+    void mixedSamplesMatchTheMixedPicture_data()
+    {
+        QTest::addColumn<double>("wB");
+        QTest::newRow("fader 1") << 0.01;
+        QTest::newRow("fader 50") << 0.5;
+        QTest::newRow("fader 63") << double(0.63f);
+    }
+    void mixedSamplesMatchTheMixedPicture()
+    {
+        QFETCH(double, wB);
+        const auto picture = [](int seed) {
+            QImage image(640, 480, QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    line[x] = qRgb((x * seed) & 0xFF, (y + seed * x) & 0xFF, (x ^ (y * seed)) & 0xFF);
+            }
+            return image;
+        };
+        const QImage a = picture(3);
+        const QImage b = picture(7);
+        const double wA = 1.0 - wB;
+        const ilo::opaquemix::PixelMix mix = ilo::transitions::crossfadePixels(a, b, wA, wB);
+        QVERIFY(bool(mix));
+        const QImage mixed = ilo::transitions::crossfade(a, b, wA, wB);
+        ilo::LedSampleGeometry geometry;
+        for (int i = 0; i < 2000; ++i)
+            geometry.framePositions.append(QPointF((i * 37 % 1001) / 1000.0, (i * 11 % 503) / 502.0));
+        geometry.framePositions.append(QPointF(-0.5, 0.5));
+        const auto byPixel = [&mix](QRgb pa, QRgb pb) { return mix.mix(pa, pb); };
+        for (bool withColours : {true, false}) {
+            QByteArray expectedRgb;
+            QList<QColor> expectedColors;
+            ilo::sampleLedRgb(mixed, geometry, expectedRgb, withColours ? &expectedColors : nullptr);
+            ilo::LedSampler sampler;
+            QByteArray rgb;
+            QList<QColor> colors;
+            QVERIFY(sampler.sampleMixed(a, b, byPixel, geometry, rgb,
+                                        withColours ? &colors : nullptr));
+            QCOMPARE(rgb, expectedRgb);
+            QCOMPARE(colors, expectedColors);
+        }
+        ilo::LedSampler sampler;
+        QByteArray rgb("untouched");
+        QVERIFY(!sampler.sampleMixed(a, b.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                     byPixel, geometry, rgb));
+        QVERIFY(!sampler.sampleMixed(a, b.copy(0, 0, 320, 240), byPixel, geometry, rgb));
+        QCOMPARE(rgb, QByteArray("untouched"));
     }
 
     // Without a colour list translucent pixels are unpremultiplied through a table: every

@@ -16,7 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QSet>
 
 using namespace renderpatch;
 using namespace rendertestkit;
@@ -541,6 +542,44 @@ private slots:
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("rec_B.hpx"))).size(), 143 + 2 * record);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("rec_A.hpx"))));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("rec_All.hpx"))));
+    }
+
+    void playlistHandOversOfSeveralGroupsGoOutInOnePass()
+    {
+        // The editor showing all its groups hands each one over: the next pass sends every
+        // group's newest colours once; a later pass without hand-overs sends nothing.
+        Core core;
+        core.resolution = ilo::Resolution640x480;
+        core.artnetEnabled = true;
+        LoopbackArtNetSocket sender(core);
+        QVERIFY(sender.isBound());
+        QUdpSocket device;
+        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.43.4")), 6454));
+        ilo::Group a;
+        a.name = QStringLiteral("A");
+        a.corvanes.push_back(corvane({127, 0, 43, 4}, 0, 0, 1, rgbRow(1)));
+        ilo::Group b;
+        b.name = QStringLiteral("B");
+        b.corvanes.push_back(corvane({127, 0, 43, 4}, 0, 0, 2, rgbRow(1)));
+        core.groups = {a, b};
+        core.playlistEditorVisible = true;
+
+        FrameRendererThread thread(&core);
+        thread.setHooks(gradientHooks());
+        thread.onPlaylistArtNetDataReceived(0, {QColor(1, 2, 3)}, {});
+        thread.onPlaylistArtNetDataReceived(1, {QColor(40, 50, 60)}, {});
+        thread.onPlaylistArtNetDataReceived(0, {QColor(7, 8, 9)}, {}); // newer for A
+        thread.renderOnePass();
+        QMap<int, QByteArray> heard;
+        for (int i = 0; i < 2; ++i) {
+            const auto dmx = receiveDmx(device);
+            QVERIFY(dmx);
+            heard.insert(dmx->universe, dmx->data);
+        }
+        QCOMPARE(heard.value(1), bytes({7, 8, 9, 0}));
+        QCOMPARE(heard.value(2), bytes({40, 50, 60, 0}));
+        thread.renderOnePass();
+        QVERIFY(!device.waitForReadyRead(100));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "capture/livescreensource.h"
 #include "core/core.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

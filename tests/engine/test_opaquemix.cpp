@@ -7,7 +7,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace ilo;
 
@@ -167,11 +167,24 @@ private slots:
         QCOMPARE(differingPixels(kept, picture), 0);
     }
 
+    void opaqueMeansEveryAlpha_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QPoint>("translucent");
+        for (int width : {100, 99, 1, 2}) {
+            const QList<QPoint> places{{width - 1, 49}, {0, 0}, {width / 2, 20},
+                                       {(width - 1) & ~1, 7}};
+            for (const QPoint &at : places)
+                QTest::addRow("width %d at %d,%d", width, at.x(), at.y()) << width << at;
+        }
+    }
     void opaqueMeansEveryAlpha()
     {
-        QImage picture = noise(QSize(100, 50), 5, QImage::Format_ARGB32_Premultiplied);
+        QFETCH(int, width);
+        QFETCH(QPoint, translucent);
+        QImage picture = noise(QSize(width, 50), 5, QImage::Format_ARGB32_Premultiplied);
         QVERIFY(opaquemix::isOpaque(picture));
-        picture.setPixel(99, 49, qRgba(0, 0, 0, 254));
+        picture.setPixel(translucent, qRgba(0, 0, 0, 254));
         QVERIFY(!opaquemix::isOpaque(picture));
         QVERIFY(!opaquemix::isOpaque(QImage()));
         QVERIFY(!opaquemix::isOpaque(noise(QSize(8, 8), 1, QImage::Format_RGB32)));

@@ -8,7 +8,7 @@
 #include "engine/transitions/scenetransitions.h"
 #include "lookalike.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,8 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QDeadlineTimer>
 
 #include <vector>
 

@@ -4,7 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
+#include <QJsonObject>
 
 using namespace PlaylistLayer;
 using BlockEffects::RenderJob;

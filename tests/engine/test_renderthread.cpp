@@ -12,7 +12,10 @@
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTest>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
 
 using namespace renderpatch;
 using namespace rendertestkit;

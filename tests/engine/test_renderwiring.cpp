@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
 
 using namespace renderpatch;
 using namespace rendertestkit;

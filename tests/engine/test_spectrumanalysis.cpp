@@ -1,6 +1,6 @@
 #include "engine/audio/spectrumanalysis.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

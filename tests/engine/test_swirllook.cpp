@@ -8,7 +8,7 @@
 #include "lookalike.h"
 #include "engine/transitions/swirlmap.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "core/model/fadeeffect.h"
 #include "engine/transitions/scenetransitions.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ilo;
 

@@ -2,7 +2,7 @@
 #include "live/autoshift.h"
 #include "live/scenedisplaycontrols.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

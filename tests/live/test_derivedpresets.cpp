@@ -9,7 +9,8 @@
 #include "live/scenesides.h"
 #include "presets/settingsjson.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QHash>
 
 namespace {
 

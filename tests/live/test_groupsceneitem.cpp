@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include <QMap>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
 
 #include <cmath>
 

@@ -1,9 +1,12 @@
 // The library tile as a user handles it under Xvfb: clicks by button, double clicks by kind,
-// the text a dragged tile carries, icons that never become empty.
+// the text a dragged tile carries, icons that never become empty, the icon and name labels with
+// the selection look, and the name's three layouts (collapsed, expanded when selected, compact
+// in the playlist editor's panel) with the heights they give the tile.
 
 #include "live/animationblockitem.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,6 +94,107 @@ private slots:
         QCOMPARE(AnimationBlockItem::dragText(id, name), text);
     }
 
+    void selectionLookAndHeights_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("source") << 29 << true;
+        QTest::newRow("command") << 1 << false;
+        QTest::newRow("inert") << 0 << false;
+    }
+
+    void selectionLookAndHeights()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, marked);
+        QWidget host;
+        const QString name = QStringLiteral("Warm sunrise over the quiet sea");
+        auto *tile = new AnimationBlockItem(QUuid::createUuid(), type, name, filled(Qt::red), &host);
+        host.resize(300, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QLabel *icon = tile->iconLabel();
+        QLabel *label = tile->nameLabel();
+        QCOMPARE(icon->size(), QSize(56, 56));
+        QCOMPARE(icon->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(label->width(), 64);
+        QVERIFY(label->geometry().top() >= icon->geometry().bottom());
+        QCOMPARE(bool(tile->selectionMark()), marked);
+        QCOMPARE(tile->toolTip(), QStringLiteral("<font color='white'>%1</font>").arg(name));
+
+        // Collapsed: one elided line.
+        const int line = QFontMetrics(label->font()).height();
+        QVERIFY(!label->wordWrap());
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(label->height(), line);
+        QCOMPARE(tile->height(), line + 58);
+        QVERIFY(icon->styleSheet().contains(QStringLiteral("2px solid rgba(150, 150, 150, 150)")));
+
+        // Selected: the whole name wraps and the tile grows; the icon takes the orange frame.
+        tile->setClickedState(true);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->text(), name);
+        QVERIFY(label->height() > line);
+        QCOMPARE(tile->height(), label->height() + 58);
+        QVERIFY(icon->styleSheet().contains(QStringLiteral("3px solid rgba(240, 130, 32, 200)")));
+        if (marked) {
+            QCOMPARE(tile->selectionMark()->geometry(), QRect(3, 3, 10, 10));
+            QVERIFY(tile->selectionMark()->styleSheet().contains(
+                QStringLiteral("background-color:rgba(0,255,0,255)")));
+        }
+
+        tile->setClickedState(false);
+        QCOMPARE(tile->height(), line + 58);
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(icon->styleSheet().contains(QStringLiteral("2px solid rgba(150, 150, 150, 150)")));
+        if (marked)
+            QVERIFY(tile->selectionMark()->styleSheet().contains(
+                QStringLiteral("background-color:rgba(0,0,0,0)")));
+    }
+
+    void compactNamesStayOnOneLine()
+    {
+        QWidget panel;
+        panel.setProperty("playlistCompactNames", true);
+        const QString name = QStringLiteral("Red <b>\nand\r\nblue");
+        auto *tile = new AnimationBlockItem(QUuid::createUuid(), 29, name, filled(Qt::blue), &panel);
+        panel.resize(300, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QLabel *label = tile->nameLabel();
+        const int line = QFontMetrics(label->font()).height();
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(!label->wordWrap());
+        QVERIFY(!label->text().contains(QLatin1Char('\n')));
+        QVERIFY(!label->text().contains(QLatin1Char('\r')));
+        QVERIFY(label->text().startsWith(QStringLiteral("Red")));
+        const QString tip = QStringLiteral("<qt><font color='white'>Red &lt;b&gt;\nand\r\nblue</font></qt>");
+        QCOMPARE(tile->toolTip(), tip);
+        QCOMPARE(tile->iconLabel()->toolTip(), tip);
+        QCOMPARE(label->toolTip(), tip);
+        QCOMPARE(tile->height(), line + 58);
+        // Selecting does not wrap the name here.
+        tile->setClickedState(true);
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(tile->height(), line + 58);
+    }
+
+    void ownerSizedTileIsAllIcon()
+    {
+        QWidget host;
+        auto *tile = new AnimationBlockItem(QUuid::createUuid(), 29, QStringLiteral("Fire"),
+                                            filled(Qt::red), &host);
+        tile->setFixedSize(48, 48);
+        host.resize(200, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(tile->iconLabel()->size(), QSize(48, 48));
+        QVERIFY(!tile->nameLabel()->isVisible());
+        tile->setClickedState(true);
+        QCOMPARE(tile->size(), QSize(48, 48));
+        QCOMPARE(tile->iconLabel()->size(), QSize(48, 48));
+    }
+
     void iconNeverEmpties()
     {
         AnimationBlockItem tile(QUuid::createUuid(), 29, QStringLiteral("Fire"), filled(Qt::red));
@@ -98,6 +202,7 @@ private slots:
         QCOMPARE(tile.getIcon().toImage().pixel(10, 10), QColor(Qt::red).rgb());
         tile.setIcon(filled(Qt::green));
         QCOMPARE(tile.getIcon().toImage().pixel(10, 10), QColor(Qt::green).rgb());
+        QCOMPARE(tile.iconLabel()->pixmap().toImage().pixel(10, 10), QColor(Qt::green).rgb());
     }
 };
 

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QPointer>
 
 class TestSceneButtons : public QObject
 {

@@ -11,7 +11,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QVariantAnimation>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
 
 namespace {
 

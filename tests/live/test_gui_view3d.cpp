@@ -7,7 +7,8 @@
 
 #include <QPushButton>
 #include <QWheelEvent>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
 
 #include <cmath>
 

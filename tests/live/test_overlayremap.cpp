@@ -2,7 +2,7 @@
 
 #include "live/overlayremap.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestOverlayRemap : public QObject
 {

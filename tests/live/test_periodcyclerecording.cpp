@@ -2,7 +2,7 @@
 #include "core/params/rootpresets.h"
 #include "live/periodcyclerecording.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "live/scenesides.h"
 #include "presets/settingsjson.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

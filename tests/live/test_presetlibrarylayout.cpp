@@ -6,7 +6,7 @@
 #include "core/params/rootpresets.h"
 #include "live/presetlibrarylayout.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

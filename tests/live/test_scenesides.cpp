@@ -6,7 +6,7 @@
 #include "live/scenedisplaycontrols.h"
 #include "live/scenesides.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/params/animationparams.h"
 #include "live/speedtarget.h"
 
-#include <QtTest>
+#include <QTest>
 
 class SpeedFieldsTest : public QObject
 {

@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSlider>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

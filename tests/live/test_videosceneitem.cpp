@@ -6,7 +6,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestVideoSceneItem : public QObject
 {

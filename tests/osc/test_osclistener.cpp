@@ -15,7 +15,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QVariantList>
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "osc/oscparameterkeys.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <cstring>

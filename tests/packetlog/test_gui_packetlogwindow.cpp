@@ -22,7 +22,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QPointer>
+#include <QRegularExpression>
 
 #include <sched.h>
 

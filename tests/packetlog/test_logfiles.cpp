@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
+#include <QRegularExpression>
 
 #include <sched.h>
 #include <sys/mount.h>

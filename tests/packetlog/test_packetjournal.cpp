@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QThread>
 
 #include <atomic>
 #include <thread>

@@ -1,7 +1,7 @@
 #include "packetlog/packetnames.h"
 #include "recordfactory.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace PacketLog;
 using recordfactory::record;

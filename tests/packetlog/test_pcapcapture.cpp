@@ -8,7 +8,8 @@
 #include "testutil.h"
 
 #include <QUdpSocket>
-#include <QtTest>
+#include <QtEndian>
+#include <QTest>
 
 using namespace PacketLog;
 using recordfactory::ip;

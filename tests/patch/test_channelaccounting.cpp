@@ -1,6 +1,7 @@
 #include "patch/channelaccounting.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSet>
 
 using namespace ilo;
 

@@ -5,7 +5,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QTimer>
 
 using namespace ilo;
 using Report = LegacyPatchConverter::Report;

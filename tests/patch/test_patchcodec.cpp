@@ -5,7 +5,13 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QRegularExpression>
+
+#include <limits>
 
 using namespace ilo;
 
@@ -26,6 +32,76 @@ Fixture fixtureFrom(const char *json)
 }
 
 using SlotCodes = std::array<int, 6>;
+
+// Strings that need escapes or several UTF-8 bytes, numbers at the edges of their forms, skipped
+// entries and every optional key.
+PatchDocument awkwardDocument()
+{
+    const QString text = QStringLiteral("q\"b\\s/\x01\x1f\t\n\b\f\r\x7f e\u00e9 \u20ac ")
+                         + QString::fromUcs4(U"\U0001F600") + QChar(0xd800) + QLatin1Char('x')
+                         + QChar(0xdc00) + QChar(0xd83d);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+
+    PatchDocument document = patchtest::makeDocument();
+    document.projectParams.reset();
+    document.uiState.currentGroupIndex = std::numeric_limits<int>::min();
+    document.uiState.textContentIndex = std::numeric_limits<int>::max();
+
+    Group &group = document.groups[0];
+    group.name = text;
+    group.color = QColor();
+    Fixture &fixture = *group.corvanes[0]->fixtures[0];
+    fixture.fixtureName = text;
+    fixture.arcRadius = 1e21;
+    fixture.arcStartAngle = -0.0;
+    fixture.arcEndAngle = 1.0 / 3.0;
+    fixture.uStartAdd = 65535;
+    fixture.leds[0].channels = {-1, 0, 65535, std::numeric_limits<int>::max(),
+                                std::numeric_limits<int>::min(), 7};
+    fixture.leds[1].address = 65535;
+    group.corvanes[0]->name = QString();
+    group.corvanes[0]->fixtures.push_back(nullptr);
+    group.corvanes.push_back(nullptr);
+    group.corvanes.push_back(std::make_unique<Corvane>());
+
+    Group all;
+    all.isAllGroups = true;
+    all.name = QStringLiteral("All");
+    document.groups.prepend(all);
+
+    PatchCanvasItem &plain = document.ledItems[0];
+    plain.scenePos = QPointF(1e6, 1e15);
+    plain.rotationAngle = nan;
+    plain.rect = QRectF(0.1, -2.5e-7, 5e-324, 1.7976931348623157e308);
+    plain.corners = QPolygonF({QPointF(inf, -inf), QPointF(123456789.125, 1e-5),
+                               QPointF(9007199254740992.0, -9007199254740992.0),
+                               QPointF(9007199254740994.0, -9007199254740994.0),
+                               QPointF(1e18, -1e6), QPointF(4611686018427387904.0, -1e300)});
+    plain.groupName = text;
+    plain.zValue.reset();
+    plain.selectedZ = std::numeric_limits<int>::min();
+    plain.textContent = 2;
+    plain.resizeFactor = 1000000;
+
+    PatchOverlayItem mirrored = document.overlayItems[0];
+    mirrored.mirror.leftRight = true;
+    mirrored.adjustments.reset();
+    mirrored.imageId = 0;
+    mirrored.imageFileName = QStringLiteral("../up/evil.png");
+    mirrored.originalImagePath.clear();
+    mirrored.exportPath = text;
+    mirrored.pngData.clear();
+    mirrored.zValue = 2e9;
+    document.overlayItems.append(mirrored);
+    PatchOverlayItem both = mirrored;
+    both.mirror.topBottom = true;
+    both.imageFileName.clear();
+    both.transparent = true;
+    both.keepAspect = false;
+    document.overlayItems.append(both);
+    return document;
+}
 
 } // namespace
 
@@ -74,6 +150,35 @@ private slots:
         QVERIFY(!patchcodec::toCompactText(object).contains('\n'));
         QVERIFY(patchcodec::toIndentedText(object).contains("\n    \"corePatchData\""));
         QCOMPARE(object.value("fileFormatVersion").toString(), QStringLiteral("2.1"));
+    }
+
+    void streamedCompactTextEqualsTheTree_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("embedImages");
+        QTest::newRow("built patch") << 0 << false;
+        QTest::newRow("built patch with images") << 0 << true;
+        QTest::newRow("awkward values") << 1 << false;
+        QTest::newRow("awkward values with images") << 1 << true;
+        QTest::newRow("empty document") << 2 << false;
+    }
+    void streamedCompactTextEqualsTheTree()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, embedImages);
+        const PatchDocument document = kind == 0   ? patchtest::makeDocument()
+                                       : kind == 1 ? awkwardDocument()
+                                                   : PatchDocument();
+        const QByteArray tree =
+            patchcodec::toCompactText(patchcodec::writeDocument(document, embedImages));
+        ILO_COMPARE_BYTES(
+            patchcodec::writeCompactDocumentText(document, document.groups, embedImages), tree);
+        // The output tree may come from elsewhere (the editor writes it straight from its model).
+        PatchDocument withoutGroups = document;
+        withoutGroups.groups.clear();
+        ILO_COMPARE_BYTES(patchcodec::writeCompactDocumentText(withoutGroups, document.groups,
+                                                               embedImages, 16),
+                          tree);
     }
 
     void imagesOnlyDifferInEmbeddedData()

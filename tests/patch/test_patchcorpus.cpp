@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QJsonObject>
 
 using namespace ilo;
 

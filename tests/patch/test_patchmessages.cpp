@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "patch/patchmessages.h"
 #include "platform/scripteddialogseam.h"

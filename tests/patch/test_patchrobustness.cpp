@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
+#include <QJsonObject>
+#include <QJsonValue>
 
 #include <functional>
 

@@ -3,7 +3,10 @@
 
 #include <QUndoStack>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 using namespace ilo;
 
@@ -13,9 +16,9 @@ namespace {
 class FakeEditor : public PatchUndoHost
 {
 public:
-    QJsonObject buildSnapshotDocument() const override
+    QByteArray buildSnapshotText() const override
     {
-        return QJsonObject{{"value", value}};
+        return patchcodec::toCompactText(QJsonObject{{"value", value}});
     }
     void applySnapshotDocument(const QJsonObject &document) override
     {

@@ -1,8 +1,9 @@
-// The flip pair of the tools box: each selected fixture item is mirrored about the centre of its
-// own outline and keeps its place; the LEDs that the 3D preview, the live outlines and clicks see
-// follow the mirror; the mirror is one undo step, survives a save and a reload, follows a resize,
-// and a second flip gives back the document's bytes. Selected background images are mirrored
-// inside their own box in the same step: the picture shown, saved, reloaded and undone agrees.
+// The flip pair of the tools box, which wears the move buttons' look: each selected fixture item
+// is mirrored about the centre of its own outline and keeps its place; the LEDs that the 3D
+// preview, the live outlines and clicks see follow the mirror; the mirror is one undo step,
+// survives a save and a reload, follows a resize, and a second flip gives back the document's
+// bytes. Selected background images are mirrored inside their own box in the same step: the
+// picture shown, saved, reloaded and undone agrees.
 
 #include "editordocs.h"
 
@@ -22,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +223,15 @@ private slots:
             auto *button = namedChild<QPushButton>(*m_window, name);
             QVERIFY(button->isEnabled());
         }
+    }
+
+    void flipButtonsWearTheMoveButtonsLook()
+    {
+        QString look = namedChild<QAbstractButton>(*m_window, "btn_MoveUp")->styleSheet();
+        QVERIFY(look.contains(QStringLiteral("QToolButton")));
+        look.replace(QStringLiteral("QToolButton"), QStringLiteral("QPushButton"));
+        for (const char *name : {"btn_FlipX", "btn_FlipY"})
+            QCOMPARE(namedChild<QPushButton>(*m_window, name)->styleSheet(), look);
     }
 
     void flipMirrorsInPlace_data() { flipRows(); }

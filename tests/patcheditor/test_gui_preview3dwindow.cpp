@@ -12,7 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

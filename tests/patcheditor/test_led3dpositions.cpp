@@ -10,7 +10,7 @@
 #include "patcheditor/preview3dpatchwindow.h"
 
 #include <QGraphicsScene>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <functional>
+
 using namespace editortest;
 
 namespace {
@@ -67,6 +69,7 @@ private slots:
     void deviceChoice_data();
     void deviceChoice();
     void restoreKeepsTheImageRegistry();
+    void undoStepsRestoreEveryRecordedState();
     void loadingHoldsOffOtherLoadsAndUndo();
     void savedFileOpensAgain();
 };
@@ -364,6 +367,76 @@ void TestPatchWindow::restoreKeepsTheImageRegistry()
     window.performRedo();
     QVERIFY(window.getLedItems().first().item->getHidePatternState());
     QCOMPARE(window.undoStack()->index(), 1);
+}
+
+// The history records the text written straight from the model; it must be the very bytes of
+// the JSON tree the editor saves, and every step back and forth must give its state again.
+void TestPatchWindow::undoStepsRestoreEveryRecordedState()
+{
+    Core core;
+    PatchWindow window(&core);
+    const ilo::PatchFileResult read = ilo::readPatchFile(corpus(QStringLiteral("built_in_code.hpatch")));
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QVERIFY(window.loadPatchDocument(read.document));
+    QVERIFY(window.getLedItems().size() >= 2);
+
+    const auto sameBytesBothWays = [&window] {
+        QCOMPARE(window.buildPatchCompactText(false), compact(window.buildPatchJson(false)));
+        QCOMPARE(window.buildPatchCompactText(true), compact(window.buildPatchJson(true)));
+        QCOMPARE(window.currentPatchSnapshot(),
+                 ilo::encodePatchSnapshot(window.buildPatchJson(false)));
+    };
+    QList<QByteArray> states{compact(window.buildPatchJson(false))};
+    sameBytesBothWays();
+
+    const QList<std::function<void()>> edits{
+        [&] {
+            window.getLedItems().at(0).item->moveByStep(10.0, -2.5);
+            window.commitUndoStep(QStringLiteral("Move Items"));
+        },
+        [&] {
+            window.getLedItems().at(1).item->setRotationAngle(33.25);
+            window.commitUndoStep(QStringLiteral("Rotate Fixture"));
+        },
+        [&] {
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btn_HidePatternLines")),
+                              Qt::LeftButton);
+        },
+        [&] {
+            core.groups[0].corvanes[0]->fixtures[0]->fixtureName =
+                QStringLiteral("Bar \"A\" \u00e9\t\u20ac");
+            core.groups[0].corvanes[0]->name = QStringLiteral("Out \\ 1");
+            window.commitUndoStep(QStringLiteral("Rename"));
+        },
+        [&] {
+            window.getLedItems().at(0).item->setLocked(true);
+            window.commitUndoStep(QStringLiteral("Lock"));
+        },
+    };
+    for (const auto &edit : edits) {
+        edit();
+        states << compact(window.buildPatchJson(false));
+        QVERIFY(states.last() != states.at(states.size() - 2));
+        QCOMPARE(window.undoStack()->count(), states.size() - 1);
+        sameBytesBothWays();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        window.performUndo();
+        QCOMPARE(compact(window.buildPatchJson(false)), states.at(i));
+        sameBytesBothWays();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        window.performRedo();
+        QCOMPARE(compact(window.buildPatchJson(false)), states.at(i));
+        sameBytesBothWays();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(window.undoStack()->index(), states.size() - 1);
 }
 
 void TestPatchWindow::loadingHoldsOffOtherLoadsAndUndo()

@@ -10,7 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
 
 using namespace ilo;
 using namespace ilo::playlistrender;

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QIODevice>
 
 using namespace ilo::playlistrender;
 using PlaylistRender::GroupOut;

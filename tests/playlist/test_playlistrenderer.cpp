@@ -18,7 +18,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QThread>
 
 using namespace ilo::playlistrender;
 using PlaylistRender::BlockOut;

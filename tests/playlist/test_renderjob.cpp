@@ -8,7 +8,10 @@
 
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 
 using namespace ilo::playlistrender;
 using PlaylistRender::CorvaneOut;

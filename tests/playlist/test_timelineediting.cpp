@@ -8,7 +8,7 @@ namespace TE = ilo::TimelineEditing;
 
 namespace {
 
-AnimationBlockParams block(double start, double length, int layer = 0, int group = 0)
+AnimationBlockParams makeBlock(double start, double length, int layer = 0, int group = 0)
 {
     AnimationBlockParams b;
     b.startTime = TimeCode::fromSeconds(start);
@@ -48,7 +48,7 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, length);
         QFETCH(bool, collides);
-        QList<AnimationBlockParams> blocks{block(2, 5)};
+        QList<AnimationBlockParams> blocks{makeBlock(2, 5)};
         QCOMPARE(TE::checkCollision(blocks, layer, start, length, QUuid()), collides);
         // A block never collides with itself (moves and resizes exclude their own id).
         QVERIFY(!TE::checkCollision(blocks, 0, 3.0, 1.0, blocks.first().blockId));
@@ -56,13 +56,13 @@ private slots:
 
     void audioBlocksCollideToo()
     {
-        QList<AnimationBlockParams> blocks{block(0, 5, 0, -1)};
+        QList<AnimationBlockParams> blocks{makeBlock(0, 5, 0, -1)};
         QVERIFY(TE::checkCollision(blocks, 0, 1.0, 1.0, QUuid()));
     }
 
     void modelUpdateRoundsToMilliseconds()
     {
-        QList<AnimationBlockParams> blocks{block(0, 5)};
+        QList<AnimationBlockParams> blocks{makeBlock(0, 5)};
         const QUuid id = blocks.first().blockId;
         QVERIFY(TE::updateBlockInModel(blocks, id, 1.23456, 2.0004, 3, 0.5));
         QCOMPARE(blocks.first().startTime.toTotalMilliseconds(), qint64(1235));
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(TE::sceneWidth(50.0 * 400 / 100), 120000.0);
         QCOMPARE(TE::sceneWidth(0.0), 30000.0);
         QCOMPARE(TE::lastBlockEndTime({}), 0.0);
-        QCOMPARE(TE::lastBlockEndTime({block(1, 2), block(10, 0.5, 3), block(0, 4)}), 10.5);
+        QCOMPARE(TE::lastBlockEndTime({makeBlock(1, 2), makeBlock(10, 0.5, 3), makeBlock(0, 4)}), 10.5);
     }
 
     void adjacency_data()
@@ -127,7 +127,7 @@ private slots:
         QFETCH(int, secondLayer);
         QFETCH(int, secondGroup);
         QFETCH(bool, adjacent);
-        QList<AnimationBlockParams> blocks{block(0, 4), block(secondStart, 6, secondLayer,
+        QList<AnimationBlockParams> blocks{makeBlock(0, 4), makeBlock(secondStart, 6, secondLayer,
                                                               secondGroup)};
         QCOMPARE(TE::findAdjacentNextBlock(blocks, 0), adjacent ? 1 : -1);
         QCOMPARE(TE::findAdjacentNextBlock(blocks, 5), -1);
@@ -135,8 +135,8 @@ private slots:
 
     void earliestAdjacentWins()
     {
-        QList<AnimationBlockParams> blocks{block(0, 4), block(4.04, 1), block(3.99, 1),
-                                           block(3.99, 1)};
+        QList<AnimationBlockParams> blocks{makeBlock(0, 4), makeBlock(4.04, 1), makeBlock(3.99, 1),
+                                           makeBlock(3.99, 1)};
         QCOMPARE(TE::findAdjacentNextBlock(blocks, 0), 2);
     }
 
@@ -183,15 +183,15 @@ private slots:
         QFETCH(double, end);
         QList<AnimationBlockParams> blocks;
         if (layout == QLatin1String("alone"))
-            blocks = {::block(2, 6)};
+            blocks = {makeBlock(2, 6)};
         else if (layout == QLatin1String("short"))
-            blocks = {::block(2, 1.5)};
+            blocks = {makeBlock(2, 1.5)};
         else if (layout == QLatin1String("pair"))
-            blocks = {::block(0, 4), ::block(4.03, 5.97)};
+            blocks = {makeBlock(0, 4), makeBlock(4.03, 5.97)};
         else if (layout == QLatin1String("apart"))
-            blocks = {::block(0, 4), ::block(4.1, 5.9)};
+            blocks = {makeBlock(0, 4), makeBlock(4.1, 5.9)};
         else if (layout == QLatin1String("audio"))
-            blocks = {::block(2, 6, 0, -1)};
+            blocks = {makeBlock(2, 6, 0, -1)};
         const TE::EffectPlacement p = TE::resolveEffectPlacement(blocks, t, 0, 50.0, seconds);
         QCOMPARE(p.valid, valid);
         if (!valid)
@@ -238,7 +238,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, addressed);
         QFETCH(QString, left);
-        QList<AnimationBlockParams> blocks{block(0, 4), block(4, 4)};
+        QList<AnimationBlockParams> blocks{makeBlock(0, 4), makeBlock(4, 4)};
         AnimationBlockParams &a = blocks[0];
         a.inEffect = QStringLiteral("fade");
         a.outEffect = QStringLiteral("wipe");

@@ -24,7 +24,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <memory>

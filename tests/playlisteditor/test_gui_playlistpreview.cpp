@@ -26,10 +26,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
+#include <QMutexLocker>
 
 #include <cmath>
 #include <memory>
@@ -159,6 +162,7 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
+    void allGroupsShownHandsOverEveryPlayingGroup();
     void stillVideoIsRetriedMuted();
 };
 
@@ -290,10 +294,56 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
         expected.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
     QCOMPARE(dmx->data, expected);
 
-    // "All Groups" shown: nothing more reaches the render thread.
+    // The thread stops before the socket it sends through goes.
     thread.Stop();
     QVERIFY(thread.wait(5000));
     p.core.artnetSocket = nullptr;
+}
+
+void TestPlaylistPreview::allGroupsShownHandsOverEveryPlayingGroup()
+{
+    // Every group on the monitor: each group with a block at t is handed over with the colours
+    // its layout item shows; a group without one is not.
+    Preview p;
+    p.core.resolution = ilo::Resolution640x480;
+    p.core.artnetEnabled = true;
+    const QUuid red = p.imagePreset("red", QColor(220, 0, 0), QColor(220, 0, 0));
+    const QUuid blue = p.imagePreset("blue", QColor(0, 0, 220), QColor(0, 0, 220));
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(red, 1, 0, 0.0, 5.0), Preview::block(blue, 2, 0, 0.0, 2.0)});
+    QCOMPARE(p.window->findChild<QComboBox *>("cbox_Groups")->currentText(),
+             QStringLiteral("All Groups"));
+    QTest::qWait(300); // the layout items settle into their cells
+
+    const auto handedOver = [&](double t) {
+        QSignalSpy spy(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
+        p.window->ruler()->setCursorPos(t);
+        QMap<int, QList<QColor>> colours;
+        for (const QList<QVariant> &call : spy)
+            colours.insert(call.at(0).toInt(), call.at(1).value<QList<QColor>>());
+        return colours;
+    };
+    const auto only = [](const QList<QColor> &colours, int channel) {
+        bool lit = false;
+        for (const QColor &c : colours) {
+            const int values[] = {c.red(), c.green(), c.blue()};
+            for (int i = 0; i < 3; ++i)
+                if (i != channel && values[i] > 30)
+                    return false;
+            lit = lit || values[channel] > 150;
+        }
+        return lit;
+    };
+    QMap<int, QList<QColor>> at1 = handedOver(1.0);
+    QCOMPARE(at1.keys(), QList<int>({1, 2}));
+    QVERIFY2(only(at1.value(1), 0), qPrintable(at1.value(1).value(0).name()));
+    QVERIFY2(only(at1.value(2), 2), qPrintable(at1.value(2).value(0).name()));
+    // B's block has ended: A alone.
+    QCOMPARE(handedOver(3.0).keys(), QList<int>({1}));
+    // Art-Net off: nothing.
+    p.core.artnetEnabled = false;
+    QVERIFY(handedOver(1.5).isEmpty());
 }
 
 void TestPlaylistPreview::stillVideoIsRetriedMuted()

@@ -26,7 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFile>
 
 #include <cmath>
 #include <memory>

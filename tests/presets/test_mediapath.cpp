@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
 
 using ilo::bareFileName;
 using ilo::resolveMissingMediaPath;

@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
+#include <QJsonObject>
 
 using namespace ilo::scheduling;
 

@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
+#include <QJsonObject>
 
 using ilo::AnimationBlockParams;
 using ilo::TimeCode;

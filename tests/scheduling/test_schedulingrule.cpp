@@ -3,7 +3,7 @@
 #include "scheduling/noaasuncalc.h"
 #include "scheduling/schedulingrule.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <ctime>
 #include <memory>

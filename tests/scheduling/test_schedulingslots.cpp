@@ -2,7 +2,7 @@
 
 #include "scheduling/schedulingslots.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "core/core.h"
 #include "settingswindows/panels/colortargets.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ilo::settingswindows;
 

@@ -13,7 +13,8 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
+#include <QEvent>
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "settingswindows/panels/panellaws.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ilo::panels;
 

@@ -12,7 +12,7 @@
 #include "wavfile.h"
 
 #include <QMutex>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

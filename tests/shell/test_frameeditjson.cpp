@@ -4,7 +4,8 @@
 #include "shell/frameeditjson.h"
 
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
+#include <QJsonObject>
 
 class TestFrameEditJson : public QObject
 {

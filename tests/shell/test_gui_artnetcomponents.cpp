@@ -22,7 +22,9 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QMutexLocker>
+#include <QReadLocker>
 
 
 namespace {

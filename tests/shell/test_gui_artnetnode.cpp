@@ -22,7 +22,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QWriteLocker>
 
 #include <optional>
 

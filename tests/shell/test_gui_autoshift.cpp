@@ -32,7 +32,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
 
 #include <functional>
 

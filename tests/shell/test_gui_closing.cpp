@@ -33,7 +33,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QJsonValue>
+#include <QMutexLocker>
 
 // Puts the window into the project states that the project operations would leave behind.
 struct MainWindowLifecycleAccess {

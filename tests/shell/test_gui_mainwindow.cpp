@@ -37,7 +37,9 @@
 #include <QTabWidget>
 #include <QUdpSocket>
 #include <QTextBrowser>
-#include <QtTest>
+#include <QTest>
+#include <QMutexLocker>
+#include <QPointer>
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
+#include "live/latestframehandover.h"
 #include "live/facedirectionbutton.h"
 #include "live/livewindow.h"
 #include "live/scenecarouselview.h"
@@ -22,7 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -53,9 +54,11 @@ int pumpConnections(MainWindow &window)
 {
     return ConnectionCount::of(window.renderThread(), SIGNAL(pumpValuesReadyFor3D(QList<float>)));
 }
+// The render thread's pictures reach the carousel through the window's frame hand-over.
 int frameConnections(MainWindow &window)
 {
-    return ConnectionCount::of(window.renderThread(), SIGNAL(frameReady(QImage)));
+    return ConnectionCount::of(window.findChild<LatestFrameHandOver *>(),
+                               SIGNAL(frameArrived(QImage)));
 }
 
 FaceDirectionButton *twoDButton(MainWindow &window)

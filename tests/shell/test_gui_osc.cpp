@@ -36,7 +36,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 

@@ -49,7 +49,11 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QTimer>
 
 using testutil::namedChild;
 

@@ -1,11 +1,14 @@
 // A project's life through the File menu: New, Save, Open again with the same groups, scenes,
 // presets, overlay geometry, scheduling slots and manual devices; an older document restoring
 // the same state; a save into a read-only folder reported with the previous files intact; a
-// broken project file reported without losing the open project.
+// broken project file reported without losing the open project; a new project opens its first
+// scene a moment after it was made, its group's overlay hidden until then.
 
 #include "core/core.h"
 #include "core/params/presets.h"
 #include "live/groupsceneitem.h"
+#include "live/scenecarouselview.h"
+#include "live/videosceneitem.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/dialogseam.h"
 #include "scheduling/window/schedulingwindow.h"
@@ -21,7 +24,12 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTimer>
 
 #include <cmath>
 #include <sched.h>
@@ -529,6 +537,36 @@ private slots:
         QCOMPARE(window.projectName(), QString("Kept"));
         QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath("../Escape")));
         QCOMPARE(m_seam->messages.size(), 1);
+    }
+
+    void newProjectOpensItsFirstSceneAMomentLater()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Fresh"));
+        QVERIFY(window.createNewProject(QStringLiteral("Fresh"), folder));
+        Core &core = window.core();
+        // The new group's own overlay is out of sight; the first scene is current.
+        GroupSceneItem *overlay = core.groups[0].displayItem;
+        QVERIFY(overlay);
+        QVERIFY(!overlay->isVisible());
+        QCOMPARE(core.groups[0].currentScene, 0);
+        QCOMPARE(window.carousel()->getCurrentWindowIndex(), 0);
+        QVERIFY(!core.groups[0].sceneIsExpanded);
+
+        // A moment later the scene is open and the group remembers it.
+        QTRY_VERIFY(core.groups[0].sceneIsExpanded);
+        VideoSceneItem *scene = window.carousel()->getCurrentVideoItem();
+        QVERIFY(scene && scene->isExpanded());
+        // Only the shown group's overlay is visible, on the opened scene.
+        const int shown = core.selectedGroupIndex.load();
+        QVERIFY(shown >= 0 && shown < core.groups.size());
+        for (int g = 0; g < core.groups.size(); ++g) {
+            if (GroupSceneItem *item = core.groups[g].displayItem)
+                QCOMPARE(item->isVisible(), g == shown);
+        }
     }
 
     void newProjectAsksBeforeReplacing()

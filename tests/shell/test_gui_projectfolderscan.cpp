@@ -18,7 +18,9 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileDevice>
+#include <QIODevice>
 
 namespace {
 

@@ -35,7 +35,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 
 #include <atomic>
 
@@ -240,9 +243,11 @@ private slots:
         setWhite(window, false, 200);
         QCOMPARE(window.core().whiteChannel.whiteValue, 200);
 
-        // B opened over A: the node, the panel and Core carry B's 77.
+        // B opened over A (A's changes discarded): the node, the panel and Core carry B's 77.
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
         m_seam->fileAnswers.enqueue({projectB});
         window.form()->actionOpen->trigger();
+        m_seam->messageAnswers.clear();
         QCOMPARE(window.projectName(), QStringLiteral("B"));
         QCOMPARE(whitePanelText(window), QStringLiteral("auto 0, level 77"));
         node.drain();
@@ -315,8 +320,11 @@ private slots:
         QCOMPARE(window.core().resolution.load(), ilo::Resolution640x480);
         if (way == QLatin1String("project")) {
             window.form()->btn_fitToWindow->click();
+            // A fresh program has no saved state to compare with: the question comes.
+            m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
             m_seam->fileAnswers.enqueue({project});
             window.form()->actionOpen->trigger();
+            m_seam->messageAnswers.clear();
             QCOMPARE(window.projectName(), QStringLiteral("Wide"));
             QCOMPARE(window.core().resolution.load(), ilo::Resolution1280x720);
             QCOMPARE(window.form()->cbox_Resolution->currentText(),

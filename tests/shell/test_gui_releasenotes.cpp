@@ -14,7 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
 
 class TestReleaseNotes : public QObject
 {

@@ -37,7 +37,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 
 namespace {
 

@@ -26,7 +26,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QJsonObject>
 
 #include <functional>
 

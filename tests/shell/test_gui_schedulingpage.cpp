@@ -21,7 +21,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QJsonObject>
 
 class TestSchedulingPage : public QObject
 {

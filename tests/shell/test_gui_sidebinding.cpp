@@ -34,7 +34,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
+#include <QMap>
+#include <QMutexLocker>
 
 #include <memory>
 

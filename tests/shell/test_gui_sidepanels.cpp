@@ -41,7 +41,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMetaObject>
+#include <QMutexLocker>
 
 using testutil::namedChild;
 

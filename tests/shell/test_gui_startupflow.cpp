@@ -20,7 +20,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
 
 class TestStartupFlow : public QObject
 {

@@ -26,7 +26,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
+#include <QIODevice>
+#include <QRegularExpressionMatchIterator>
 
 namespace {
 

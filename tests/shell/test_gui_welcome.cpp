@@ -35,7 +35,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QJsonValue>
+#include <QObjectList>
+#include <QRegularExpression>
+#include <QTimer>
 
 using testutil::namedChild;
 

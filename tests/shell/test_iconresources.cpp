@@ -13,7 +13,9 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
 
 namespace {
 

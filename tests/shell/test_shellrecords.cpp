@@ -4,7 +4,7 @@
 #include "shell/shellversion.h"
 #include "shell/update/updatecheckresult.h"
 
-#include <QtTest>
+#include <QTest>
 
 using UpdateCheck::Result;
 using UpdateCheck::State;

@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QFileInfo>
+#include <QIODevice>
 
 using State = UpdateCheckService::State;
 using Result = UpdateCheckService::Result;

@@ -57,6 +57,55 @@ inline float discArea(float x, float y, float radius)
     return halfPlaneArea(radius - d, a, b);
 }
 
+#ifdef __SSE2__
+inline __m128 select4(__m128 mask, __m128 yes, __m128 no)
+{
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+
+// halfPlaneArea for four pixels.
+inline __m128 halfPlaneArea4(__m128 u, __m128 a, __m128 b, __m128 inverseA, __m128 inverseTwoAB)
+{
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 halfs = _mm_set1_ps(0.5f);
+    const __m128 h = _mm_mul_ps(halfs, _mm_add_ps(a, b));
+    const __m128 v = _mm_min_ps(_mm_max_ps(u, _mm_sub_ps(zero, h)), h);
+    const __m128 vh = _mm_add_ps(v, h);
+    const __m128 hv = _mm_sub_ps(h, v);
+    const __m128 low = _mm_mul_ps(_mm_mul_ps(vh, vh), inverseTwoAB);
+    const __m128 high = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(hv, hv), inverseTwoAB));
+    const __m128 middle = _mm_mul_ps(_mm_sub_ps(vh, _mm_mul_ps(halfs, b)), inverseA);
+    const __m128 area = select4(_mm_cmplt_ps(v, _mm_sub_ps(b, h)), low,
+                                select4(_mm_cmpgt_ps(v, _mm_sub_ps(h, b)), high, middle));
+    return _mm_min_ps(_mm_max_ps(area, zero), one);
+}
+
+// The coverage factors' inverses as halfPlaneArea's three-argument form works them out.
+inline __m128 inverseTwoAB4(__m128 a, __m128 b)
+{
+    return _mm_div_ps(_mm_set1_ps(1.0f),
+                      _mm_max_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(2.0f), a), b),
+                                 _mm_set1_ps(1e-12f)));
+}
+
+// discArea for four pixels.
+inline __m128 discArea4(__m128 x, __m128 y, float radius)
+{
+    const __m128 tiny = _mm_set1_ps(1e-12f);
+    const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 d2 = _mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y));
+    const __m128 d = _mm_sqrt_ps(_mm_max_ps(d2, tiny));
+    const __m128 ax = _mm_div_ps(_mm_and_ps(x, signless), d);
+    const __m128 ay = _mm_div_ps(_mm_and_ps(y, signless), d);
+    const __m128 centre = _mm_cmplt_ps(d2, tiny);
+    const __m128 a = select4(centre, _mm_set1_ps(1.0f), _mm_max_ps(ax, ay));
+    const __m128 b = select4(centre, _mm_setzero_ps(), _mm_min_ps(ax, ay));
+    return halfPlaneArea4(_mm_sub_ps(_mm_set1_ps(radius), d), a, b,
+                          _mm_div_ps(_mm_set1_ps(1.0f), a), inverseTwoAB4(a, b));
+}
+#endif
+
 // Points and cubics in a frame centred on the arc, y pointing up.
 
 struct Pt {
@@ -256,30 +305,141 @@ inline float capCover(const Prepared &p, int x, int y)
     return std::max(discArea(sx - p.e0x, sy - p.e0y, p.hw), discArea(sx - p.e1x, sy - p.e1y, p.hw));
 }
 
-// The stroke's share of pixel x of row y, worked out in full (selects only).
-inline float coverAt(const Prepared &p, int x, int y, float py)
+// The stroke's share of the `count` (at most 64) pixels of a row from column x0, worked out in
+// full, into `cover`. Three loops: only the middle one (the edge tables) runs a pixel at a time;
+// the others run several pixels at a time.
+void coverRun(const Prepared &p, int x0, int count, float py, float *cover)
 {
+    constexpr int kMost = 64;
+    float rho[kMost], t[kMost], big[kMost], small[kMost], in[kMost], out[kMost];
+    int index[kMost];
+    float within[kMost]; // 1 within the arc's angles, else 0
     const float twoPi = float(2.0 * kPi);
-    const float px = float(x) + 0.5f - p.cx;
-    const float rho = std::sqrt(std::max(px * px + py * py, 1e-12f));
-    float a = fastmath::atan2Fast(-py, px) - p.start;
-    a = a < p.low ? a + twoPi : a;
-    a = a < p.low ? a + twoPi : a;
-    a = std::min(std::max(a, 0.0f), p.span);
-    const float f = a * p.tableScale;
-    const int i = std::min(int(f), p.tableLast - 1);
-    const float t = f - float(i);
-    const float in = p.inner[size_t(i)] + (p.inner[size_t(i) + 1] - p.inner[size_t(i)]) * t;
-    const float out = p.outer[size_t(i)] + (p.outer[size_t(i) + 1] - p.outer[size_t(i)]) * t;
-    const float ax = std::abs(px) / rho;
-    const float ay = std::abs(py) / rho;
-    const float big = std::max(ax, ay);
-    const float small = std::min(ax, ay);
-    const float inverseBig = 1.0f / big;
-    const float inverseTwoAB = 1.0f / std::max(2.0f * big * small, 1e-12f);
-    const float band = halfPlaneArea(out - rho, big, small, inverseBig, inverseTwoAB)
-        + halfPlaneArea(rho - in, big, small, inverseBig, inverseTwoAB) - 1.0f;
-    return withinArc(p, px, py) ? band : 0.0f;
+    const float start = p.start, low = p.low, span = p.span, scale = p.tableScale;
+    const int last = p.tableLast - 1;
+    const float cx = p.cx;
+    for (int k = 0; k < count; ++k) {
+        const float px = float(x0 + k) + 0.5f - cx;
+        const float r = std::sqrt(std::max(px * px + py * py, 1e-12f));
+        float a = fastmath::atan2Fast(-py, px) - start;
+        a = a < low ? a + twoPi : a;
+        a = a < low ? a + twoPi : a;
+        a = std::min(std::max(a, 0.0f), span);
+        const float f = a * scale;
+        const int i = std::min(int(f), last);
+        index[k] = i;
+        t[k] = f - float(i);
+        rho[k] = r;
+        const float ax = std::abs(px) / r;
+        const float ay = std::abs(py) / r;
+        big[k] = std::max(ax, ay);
+        small[k] = std::min(ax, ay);
+        within[k] = withinArc(p, px, py) ? 1.0f : 0.0f;
+    }
+    const float *const inner = p.inner.data();
+    const float *const outer = p.outer.data();
+    for (int k = 0; k < count; ++k) {
+        const int i = index[k];
+        in[k] = inner[i] + (inner[i + 1] - inner[i]) * t[k];
+        out[k] = outer[i] + (outer[i + 1] - outer[i]) * t[k];
+    }
+    int k = 0;
+#ifdef __SSE2__
+    // halfPlaneArea's selects, four pixels at a time.
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 halfs = _mm_set1_ps(0.5f);
+    const __m128 two = _mm_set1_ps(2.0f);
+    const __m128 tiny = _mm_set1_ps(1e-12f);
+    const auto select = [](__m128 mask, __m128 yes, __m128 no) {
+        return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+    };
+    for (; k + 4 <= count; k += 4) {
+        const __m128 a = _mm_loadu_ps(big + k);
+        const __m128 b = _mm_loadu_ps(small + k);
+        const __m128 r = _mm_loadu_ps(rho + k);
+        const __m128 inverseA = _mm_div_ps(one, a);
+        const __m128 inverseTwoAB = _mm_div_ps(one, _mm_max_ps(_mm_mul_ps(_mm_mul_ps(two, a), b),
+                                                               tiny));
+        const __m128 h = _mm_mul_ps(halfs, _mm_add_ps(a, b));
+        const __m128 minusH = _mm_sub_ps(zero, h);
+        const __m128 bMinusH = _mm_sub_ps(b, h);
+        const __m128 hMinusB = _mm_sub_ps(h, b);
+        const __m128 halfB = _mm_mul_ps(halfs, b);
+        const auto area = [&](__m128 u) {
+            const __m128 v = _mm_min_ps(_mm_max_ps(u, minusH), h);
+            const __m128 vh = _mm_add_ps(v, h);
+            const __m128 hv = _mm_sub_ps(h, v);
+            const __m128 lowArea = _mm_mul_ps(_mm_mul_ps(vh, vh), inverseTwoAB);
+            const __m128 highArea = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(hv, hv), inverseTwoAB));
+            const __m128 middle = _mm_mul_ps(_mm_sub_ps(vh, halfB), inverseA);
+            const __m128 chosen = select(_mm_cmplt_ps(v, bMinusH), lowArea,
+                                         select(_mm_cmpgt_ps(v, hMinusB), highArea, middle));
+            return _mm_min_ps(_mm_max_ps(chosen, zero), one);
+        };
+        const __m128 band = _mm_sub_ps(
+            _mm_add_ps(area(_mm_sub_ps(_mm_loadu_ps(out + k), r)),
+                       area(_mm_sub_ps(r, _mm_loadu_ps(in + k)))),
+            one);
+        _mm_storeu_ps(cover + k,
+                      select(_mm_cmpgt_ps(_mm_loadu_ps(within + k), zero), band, zero));
+    }
+#endif
+    for (; k < count; ++k) {
+        const float inverseBig = 1.0f / big[k];
+        const float inverseTwoAB = 1.0f / std::max(2.0f * big[k] * small[k], 1e-12f);
+        const float band = halfPlaneArea(out[k] - rho[k], big[k], small[k], inverseBig,
+                                         inverseTwoAB)
+            + halfPlaneArea(rho[k] - in[k], big[k], small[k], inverseBig, inverseTwoAB) - 1.0f;
+        cover[k] = within[k] > 0.0f ? band : 0.0f;
+    }
+}
+
+// blend for `count` pixels from `line` with the coverages `cover`.
+void blendRun(const Prepared &p, const float *cover, int count, quint32 *line)
+{
+    int k = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each channel in a 16-bit lane: Qt's x × a / 255 rounding, which
+    // leaves a pixel of no coverage as it was and takes the whole colour at full coverage.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i all = _mm_set1_epi32(255);
+    const __m128i colours = _mm_set1_epi32(int(p.colour));
+    const __m128i colourLo = _mm_unpacklo_epi8(colours, zero);
+    const __m128 zeros = _mm_setzero_ps();
+    const __m128 ones = _mm_set1_ps(1.0f);
+    const __m128 scale = _mm_set1_ps(255.0f);
+    const __m128 halfs = _mm_set1_ps(0.5f);
+    // Each pixel's factor (below 256) in the four lanes of its channels: pixels 0, 1 and 2, 3.
+    const auto spread = [](__m128i factors, __m128i &lo, __m128i &hi) {
+        const __m128i words = _mm_packs_epi32(factors, factors);
+        const __m128i pairs = _mm_unpacklo_epi16(words, words);
+        lo = _mm_unpacklo_epi32(pairs, pairs);
+        hi = _mm_unpackhi_epi32(pairs, pairs);
+    };
+    const auto multiply = [half](__m128i channels, __m128i factors) {
+        const __m128i t = _mm_mullo_epi16(channels, factors);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    for (; k + 4 <= count; k += 4) {
+        const __m128 c = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(cover + k), zeros), ones);
+        const __m128i levels = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), halfs));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(levels, _mm_setzero_si128())) == 0xffff)
+            continue;
+        __m128i lo, hi;
+        spread(levels, lo, hi);
+        const __m128i source = _mm_packus_epi16(multiply(colourLo, lo), multiply(colourLo, hi));
+        spread(_mm_sub_epi32(all, _mm_srli_epi32(source, 24)), lo, hi);
+        auto *pixels = reinterpret_cast<__m128i *>(line + k);
+        const __m128i d = _mm_loadu_si128(pixels);
+        const __m128i kept = _mm_packus_epi16(multiply(_mm_unpacklo_epi8(d, zero), lo),
+                                              multiply(_mm_unpackhi_epi8(d, zero), hi));
+        _mm_storeu_si128(pixels, _mm_add_epi32(source, kept));
+    }
+#endif
+    for (; k < count; ++k)
+        blend(p, cover[k], line[k]);
 }
 
 // Columns [x0, x1] of row y near the stroke's edges or outside its angles.
@@ -296,8 +456,8 @@ void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
         for (const auto &columns : arcColumns) {
             const int from = std::max(first, columns[0]);
             const int to = std::min(first + n - 1, columns[1]);
-            for (int x = from; x <= to; ++x)
-                cover[x - first] = coverAt(p, x, y, py);
+            if (from <= to)
+                coverRun(p, from, to - from + 1, py, cover + (from - first));
         }
         const float sy = float(y) + 0.5f;
         const float reach = p.hw + 1.0f;
@@ -306,11 +466,24 @@ void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
                 continue;
             const int from = std::max(first, int(std::floor(ex - reach)));
             const int to = std::min(first + n - 1, int(std::ceil(ex + reach)));
-            for (int x = from; x <= to; ++x)
-                cover[x - first] = std::max(cover[x - first], capCover(p, x, y));
+            // Each cap's own disc: beyond its reach the other's share is nothing.
+            int x = from;
+#ifdef __SSE2__
+            const __m128 dy = _mm_set1_ps(sy - ey);
+            const __m128 steps = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f);
+            for (; x + 3 <= to; x += 4) {
+                const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(float(x)), steps),
+                                             _mm_set1_ps(ex));
+                float *const c = cover + (x - first);
+                _mm_storeu_ps(c, _mm_max_ps(_mm_loadu_ps(c), discArea4(dx, dy, p.hw)));
+            }
+#endif
+            for (; x <= to; ++x) {
+                const float disc = discArea(float(x) + 0.5f - ex, sy - ey, p.hw);
+                cover[x - first] = std::max(cover[x - first], disc);
+            }
         }
-        for (int k = 0; k < n; ++k)
-            blend(p, cover[k], line[first + k]);
+        blendRun(p, cover, n, line + first);
     }
 }
 
@@ -383,10 +556,42 @@ void interiorRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *li
         to[0] = std::max(to[0], to[1]);
         to[1] = from[1] - 1;
     }
+    constexpr int kChunk = 64;
+    float cover[kChunk];
     for (int k = 0; k < 2; ++k) {
-        for (int x = std::max(x0, from[k]); x <= std::min(x1, to[k]); ++x) {
-            if (!withinArc(p, float(x) + 0.5f - p.cx, py))
-                blend(p, capCover(p, x, y), line[x]);
+        const int last = std::min(x1, to[k]);
+        for (int first = std::max(x0, from[k]); first <= last; first += kChunk) {
+            const int n = std::min(kChunk, last - first + 1);
+            int i = 0;
+#ifdef __SSE2__
+            // The caps' share outside the arc's angles, four pixels at a time (as below).
+            const __m128 steps = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f);
+            const __m128 zeros = _mm_setzero_ps();
+            const __m128 startTurn = _mm_set1_ps(p.u0x * -py);
+            const __m128 endTurn = _mm_set1_ps(py * p.u1x);
+            const __m128 dy0 = _mm_set1_ps(sy - p.e0y);
+            const __m128 dy1 = _mm_set1_ps(sy - p.e1y);
+            for (; i + 4 <= n; i += 4) {
+                const __m128 sx = _mm_add_ps(_mm_set1_ps(float(first + i)), steps);
+                const __m128 px = _mm_sub_ps(sx, _mm_set1_ps(p.cx));
+                const __m128 afterStart = _mm_cmpge_ps(
+                    _mm_sub_ps(startTurn, _mm_mul_ps(_mm_set1_ps(p.u0y), px)), zeros);
+                const __m128 beforeEnd = _mm_cmpge_ps(
+                    _mm_add_ps(_mm_mul_ps(px, _mm_set1_ps(p.u1y)), endTurn), zeros);
+                const __m128 wide = _mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0));
+                const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                                                _mm_and_ps(wide, _mm_or_ps(afterStart, beforeEnd)));
+                const __m128 caps =
+                    _mm_max_ps(discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e0x)), dy0, p.hw),
+                               discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e1x)), dy1, p.hw));
+                _mm_storeu_ps(cover + i, _mm_andnot_ps(within, caps));
+            }
+#endif
+            for (; i < n; ++i) {
+                const int x = first + i;
+                cover[i] = withinArc(p, float(x) + 0.5f - p.cx, py) ? 0.0f : capCover(p, x, y);
+            }
+            blendRun(p, cover, n, line + first);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "plusstroker.h"
 
+#include "animation/fastmath.h"
 #include "animation/qtblend.h"
 
 #include <QColor>
@@ -69,7 +70,114 @@ inline float halfPlaneArea(float u, float a, float b)
     return (u + h - 0.5f * b) / a;
 }
 
+// What one segment covers of columns `from` to `to` of a row (branch-free, so that the compiler
+// runs several pixels at a time), kept where larger than what `cover` holds already. Along the
+// segment the share inside the band, at the ends the round cap; b is taken as at least 1e-4
+// (the coverage then differs by less than that from the exact one of an axis-parallel segment).
+struct SegmentRow {
+    float ax, dx, dy, inv, py, nx, ny, a, b;
+    bool alongOnly; // false for a zero-length segment: only its cap
+    float r, inner, outer, thin;
+};
+
+ILO_VECTOR_CLONES void coverColumns(const SegmentRow &s, float *cover, int from, int to)
+{
+    const float b = std::max(s.b, 1e-4f);
+    const float h = 0.5f * (s.a + b);
+    const float invTwoAB = 1.0f / (2.0f * s.a * b);
+    const float invA = 1.0f / s.a;
+    const float pyAlong = s.py * s.dy;
+    const float pyAcross = s.py * s.ny;
+    const float py2 = s.py * s.py;
+    const float pyEnd = s.py - s.dy;
+    // Locals, so that the stores into cover cannot change them.
+    const float ax = s.ax, dx = s.dx, inv = s.inv, nx = s.nx, r = s.r;
+    const float inner = s.inner, outer = s.outer, thin = s.thin;
+    const bool alongOnly = s.alongOnly;
+    const auto area = [&](float u) {
+        const float low = (u + h) * (u + h) * invTwoAB;
+        const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
+        const float middle = (u + h - 0.5f * b) * invA;
+        const float v = u < b - h ? low : (u > h - b ? high : middle);
+        return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
+    };
+    for (int x = from; x <= to; ++x) {
+        const float px = float(x) + 0.5f - ax;
+        const float t = (px * dx + pyAlong) * inv;
+        const float across = std::abs(px * nx + pyAcross);
+        const float band = area(r - across) - area(-r - across);
+        const bool farEnd = t > 0.5f;
+        const float ex = farEnd ? px - dx : px;
+        const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
+        const float d = std::sqrt(d2);
+        const float cap = d <= inner ? 1.0f : std::min(outer - d, thin);
+        const float c = alongOnly && t >= 0.0f && t <= 1.0f ? band : cap;
+        cover[x] = std::max(cover[x], c);
+    }
+}
+
+// Adds the colour onto pixels `from` to `to` with Qt's Plus arithmetic, each at its coverage.
+ILO_VECTOR_CLONES void addRow(quint32 *line, const float *cover, int from, int to, quint32 colour)
+{
+    for (int x = from; x <= to; ++x) {
+        const float c = std::clamp(cover[x], 0.0f, 1.0f);
+        const quint32 alpha = quint32(c * 255.0f + 0.5f);
+        const quint32 dst = line[x];
+        const quint32 sum = addSaturated(dst, colour);
+        line[x] = interpolate255(sum, alpha, dst, 255 - alpha);
+    }
+}
+
 } // namespace
+
+void PlusStroker::interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
+                                  int &first, int &last)
+{
+    first = c1 + 1;
+    last = c1;
+    if (!(s.inverseLength2 > 0.0))
+        return;
+    // Whole inside: the pixel's extent along the normal (half of a + b) lies within the radius,
+    // with a little to spare for the rounding of the per-pixel arithmetic.
+    const double limit = radius - 0.5 * (double(s.a) + double(s.b)) - 1e-3;
+    if (!(limit > 0.0))
+        return;
+    const double py = cy - s.ay;
+    // In terms of px = x + 0.5 - ax: |px nx + py ny| <= limit and 0 <= px dx + py dy <= length².
+    double lo = -1e300;
+    double hi = 1e300;
+    const double nx = s.nx;
+    const double offset = py * double(s.ny);
+    if (std::abs(nx) < 1e-9) {
+        if (std::abs(offset) > limit)
+            return;
+    } else {
+        const double u0 = (-limit - offset) / nx;
+        const double u1 = (limit - offset) / nx;
+        lo = std::min(u0, u1);
+        hi = std::max(u0, u1);
+    }
+    const double along = py * s.dy;
+    const double length2 = 1.0 / s.inverseLength2;
+    const double spare = 1e-3 * std::sqrt(length2);
+    if (std::abs(s.dx) < 1e-9) {
+        if (along < spare || along > length2 - spare)
+            return;
+    } else {
+        const double t0 = (spare - along) / s.dx;
+        const double t1 = (length2 - spare - along) / s.dx;
+        lo = std::max(lo, std::min(t0, t1));
+        hi = std::min(hi, std::max(t0, t1));
+    }
+    if (!(lo <= hi))
+        return;
+    const double x0 = std::ceil(std::max(lo + s.ax - 0.5, double(c0)));
+    const double x1 = std::floor(std::min(hi + s.ax - 0.5, double(c1)));
+    if (x0 > x1)
+        return;
+    first = int(x0);
+    last = int(x1);
+}
 
 PlusStroker::PlusStroker(QImage &image)
     : m_bits(image.bits())
@@ -149,6 +257,7 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
         const double cy = y + 0.5;
         int left = m_width;
         int right = -1;
+        m_spans.clear();
         for (const Segment &s : m_segments) {
             if (cy < s.top || cy > s.bottom)
                 continue;
@@ -167,6 +276,7 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
             const int c1 = std::min(m_width - 1, int(std::ceil(x1 - 0.5)));
             if (c0 > c1)
                 continue;
+            m_spans.emplace_back(c0, c1);
             if (left > right) {
                 std::fill(m_cover.begin() + c0, m_cover.begin() + c1 + 1, 0.0f);
                 left = c0;
@@ -179,41 +289,35 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
                 left = std::min(left, c0);
                 right = std::max(right, c1);
             }
-            const float ax = float(s.ax), ay = float(s.ay);
-            const float dx = float(s.dx), dy = float(s.dy);
-            const float inv = float(s.inverseLength2);
-            const float py = float(cy) - ay;
-            for (int x = c0; x <= c1; ++x) {
-                const float px = float(x) + 0.5f - ax;
-                const float t = (px * dx + py * dy) * inv;
-                float c;
-                if (s.inverseLength2 > 0.0 && t >= 0.0f && t <= 1.0f) {
-                    // Across the segment: the exact share of the pixel inside the band.
-                    const float across = std::abs(px * s.nx + py * s.ny);
-                    c = halfPlaneArea(r - across, s.a, s.b) - halfPlaneArea(-r - across, s.a, s.b);
-                } else {
-                    // Round end: a box filter along the distance to the end point.
-                    const float ex = t > 0.5f ? px - dx : px;
-                    const float ey = t > 0.5f ? py - dy : py;
-                    const float d = std::sqrt(ex * ex + ey * ey);
-                    c = d <= inner ? 1.0f : std::min(outer - d, thin);
-                }
-                m_cover[size_t(x)] = std::max(m_cover[size_t(x)], c);
+            const float ay = float(s.ay);
+            const SegmentRow row{float(s.ax), float(s.dx), float(s.dy), float(s.inverseLength2),
+                                 float(cy) - ay, s.nx, s.ny, s.a, s.b, s.inverseLength2 > 0.0,
+                                 r, inner, outer, thin};
+            // Columns whose pixel lies whole inside the band along the segment are covered in
+            // full; only the others are worked out one by one.
+            int i0 = c1 + 1;
+            int i1 = c1;
+            interiorColumns(s, cy, radius, c0, c1, i0, i1);
+            if (i0 <= i1)
+                std::fill(m_cover.begin() + i0, m_cover.begin() + i1 + 1, 1.0f);
+            if (i0 <= i1) {
+                coverColumns(row, m_cover.data(), c0, i0 - 1);
+                coverColumns(row, m_cover.data(), i1 + 1, c1);
+            } else {
+                coverColumns(row, m_cover.data(), c0, c1);
             }
         }
         if (left > right)
             continue;
+        // Only the columns some segment reaches: a row across a ring leaves its inside alone.
+        std::sort(m_spans.begin(), m_spans.end());
         auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
-        for (int x = left; x <= right; ++x) {
-            const float c = m_cover[size_t(x)];
-            if (!(c > 0.0f))
-                continue;
-            const quint32 alpha = c >= 1.0f ? 255u : quint32(c * 255.0f + 0.5f);
-            if (alpha == 0)
-                continue;
-            const quint32 dst = line[x];
-            const quint32 sum = addSaturated(dst, premultiplied);
-            line[x] = alpha >= 255 ? sum : interpolate255(sum, alpha, dst, 255 - alpha);
+        int done = -1;
+        for (const auto &[spanLeft, spanRight] : m_spans) {
+            if (spanRight > done)
+                addRow(line, m_cover.data(), std::max(spanLeft, done + 1), spanRight,
+                       premultiplied);
+            done = std::max(done, spanRight);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPointF>
 
+#include <utility>
 #include <vector>
 
 namespace ilo::organic {
@@ -39,12 +40,18 @@ private:
         float a = 1.0f, b = 0.0f;                      // its larger and smaller |component|
     };
 
+    // The columns from c0 to c1 whose pixel on the row centred at cy lies whole inside the
+    // band along segment s (first > last when none does).
+    static void interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
+                                int &first, int &last);
+
     uchar *m_bits = nullptr;
     qsizetype m_stride = 0;
     int m_width = 0;
     int m_height = 0;
     std::vector<Segment> m_segments;
     std::vector<float> m_cover; // per column of the current row: largest coverage so far
+    std::vector<std::pair<int, int>> m_spans; // the columns each segment reaches on the row
 };
 
 } // namespace ilo::organic

@@ -3,12 +3,14 @@
 #include "core/core.h"
 #include "organiccolor.h"
 #include "plusstroker.h"
+#include "animation/areafill.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ilo {
@@ -64,9 +66,9 @@ struct View {
 
 // The sun's gradient and the device rectangle outside of which it is fully transparent.
 struct SunFill {
-    QBrush brush;
     QRect box;
     QImage gradient; // the gradient's own pixels over the box, as the painter fetches them
+    QImage tripled;  // three times the gradient, saturated
     double margin;   // a path farther than this from the box neither fills nor strokes it
 
     // Whether some part of the device polyline (closed, as a fill closes it) comes within the
@@ -99,15 +101,39 @@ struct SunFill {
         return inside;
     }
 
-    // The gradient added `times` times over the box, saturating, as that many fills whose
-    // every pixel is covered.
-    void addOver(uchar *bits, qsizetype stride, int times) const
+    // The pixels of the box within the picture, for an AreaFill clipped to the box.
+    QImage view(uchar *bits, qsizetype stride) const
+    {
+        return QImage(bits + box.y() * stride + 4 * box.x(), box.width(), box.height(), stride,
+                      QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // `times` fills with the gradient of the shape begun in `area` (box coordinates), one after
+    // another, added with Qt's Plus arithmetic.
+    void fill(AreaFill &area, int times) const
+    {
+        area.blendEach([this, times](quint32 &pixel, int x, int y, int coverage) {
+            if (times == 3 && coverage == 255) {
+                // The three saturating sums are one.
+                pixel = AreaFill::plusSaturated(
+                        pixel, reinterpret_cast<const quint32 *>(tripled.constScanLine(y))[x]);
+                return;
+            }
+            const quint32 g = reinterpret_cast<const quint32 *>(gradient.constScanLine(y))[x];
+            for (int i = 0; i < times; ++i)
+                pixel = AreaFill::plusPixel(pixel, g, coverage);
+        });
+    }
+
+    // The gradient added three times over the whole box (saturating), as three fills of a
+    // path around it.
+    void addThriceOver(uchar *bits, qsizetype stride) const
     {
         for (int y = 0; y < box.height(); ++y) {
             uchar *d = bits + (box.y() + y) * stride + 4 * box.x();
-            const uchar *g = gradient.constScanLine(y);
+            const uchar *g = tripled.constScanLine(y);
             for (int i = 0; i < 4 * box.width(); ++i)
-                d[i] = uchar(std::min(255, d[i] + times * g[i]));
+                d[i] = uchar(std::min(255, d[i] + g[i]));
         }
     }
 
@@ -138,8 +164,37 @@ private:
     }
 };
 
-// Everything one glowing line needs to be drawn: the painter for the sun's gradient, which fills
-// every path as the painter's brush, and the stroker for the pens.
+// Whether the closed polyline encloses no area: every point lies within a hundredth of a device
+// pixel of the line through its two farthest-apart ends. A straight line in the scene projects to
+// a straight line, so the grid's paths fill nothing, and the fill of the sun's gradient is
+// left out for them.
+bool encloseNoArea(const std::vector<QPointF> &device)
+{
+    if (device.size() < 3)
+        return true;
+    const QPointF a = device.front();
+    QPointF far = a;
+    double farthest = 0.0;
+    for (const QPointF &p : device) {
+        const double d = QPointF::dotProduct(p - a, p - a);
+        if (d > farthest) {
+            farthest = d;
+            far = p;
+        }
+    }
+    if (!(farthest > 0.0))
+        return true;
+    const QPointF dir = (far - a) / std::sqrt(farthest);
+    for (const QPointF &p : device) {
+        const QPointF v = p - a;
+        if (std::abs(v.x() * dir.y() - v.y() * dir.x()) > 0.01)
+            return false;
+    }
+    return true;
+}
+
+// Everything one glowing line needs to be drawn: the painter for hairlines, the stroker for the
+// wider pens and the coverage of the path that the sun's gradient fills.
 struct Canvas {
     uchar *bits; // the picture's pixels, taken before the painter started
     qsizetype stride;
@@ -147,12 +202,15 @@ struct Canvas {
     PlusStroker &stroker;
     const View &view;
     const SunFill *sun;
+    AreaFill *sunArea; // over the sun's box
     std::vector<QPointF> device;
 };
 
 // Three strokes of decreasing width and increasing opacity give the glow, added onto the
-// picture. With a sun, each stroke's path is first filled with its gradient (only inside the
-// sun's box, the painter's clip, does that gradient add anything).
+// picture. With a sun, the path is also filled with its gradient once per stroke (only inside
+// the sun's box does that gradient add anything). The three fills come before the path's own
+// strokes but keep their place among the other paths': the sun saturates the pixels, so the
+// order shows.
 void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor &colour,
                 double width, double intensity, double scale, double high)
 {
@@ -172,22 +230,31 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     // A path that stays clear of the sun's box: its fills add the gradient over the whole box
     // (when the path encloses it) or nothing, whatever order they take with its strokes.
     const SunFill *sun = canvas.sun;
-    if (sun && !sun->reaches(canvas.device)) {
-        if (sun->encloses(canvas.device))
-            sun->addOver(canvas.bits, canvas.stride, 3);
-        sun = nullptr;
+    if (sun && !encloseNoArea(canvas.device)) {
+        if (sun->reaches(canvas.device)) {
+            const QPointF origin = sun->box.topLeft();
+            double left = canvas.device.front().x(), right = left;
+            double top = canvas.device.front().y(), bottom = top;
+            for (const QPointF &p : canvas.device) {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+            const QRectF bounds = QRectF(QPointF(left, top), QPointF(right, bottom))
+                                          .translated(-origin);
+            if (canvas.sunArea->begin(bounds.adjusted(-1.0, -1.0, 1.0, 1.0))) {
+                canvas.sunArea->moveTo(canvas.device.front() - origin);
+                for (size_t i = 1; i < canvas.device.size(); ++i)
+                    canvas.sunArea->lineTo(canvas.device[i] - origin);
+                sun->fill(*canvas.sunArea, 3);
+            }
+        } else if (sun->encloses(canvas.device)) {
+            sun->addThriceOver(canvas.bits, canvas.stride);
+        }
     }
     QPainterPath path;
-    if (sun) {
-        path.moveTo(points.front());
-        for (size_t i = 1; i < points.size(); ++i)
-            path.lineTo(points[i]);
-    }
     for (const Stroke &stroke : strokes) {
-        if (sun) {
-            canvas.painter.setClipping(true);
-            canvas.painter.fillPath(path, canvas.sun->brush);
-        }
         QColor c = stroke.colour;
         c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
         const double deviceWidth = canvas.view.scale * stroke.width;
@@ -198,7 +265,6 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                 for (size_t i = 1; i < points.size(); ++i)
                     path.lineTo(points[i]);
             }
-            canvas.painter.setClipping(false);
             canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
                                                  Qt::RoundCap, Qt::RoundJoin));
             continue;
@@ -253,8 +319,10 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
     const double offset = d >= 0.0 ? spacing - fmodSafe(std::abs(d), spacing)
                                    : fmodSafe(std::abs(d), spacing);
 
-    // The sun. Its gradient stays the brush, so every later path is filled with it too.
+    // The sun. Every later path is filled with its gradient too.
     SunFill sunFill;
+    QImage sunView;
+    std::optional<AreaFill> sunArea;
     const SunFill *sunBrush = nullptr;
     QPointF sun;
     if (scene.project(QVector3D(0.0f, float(0.5 * s.gridY), 3000.0f), sun)) {
@@ -269,16 +337,12 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         gradient.setColorAt(0.0, white);
         gradient.setColorAt(0.2, glow);
         gradient.setColorAt(1.0, fade);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gradient);
-        painter.drawEllipse(sun, radius, radius);
 
         // Two pixels of margin for the rounding of the gradient's colour table.
         const QRectF reach = painter.transform().mapRect(
                 QRectF(sun.x() - radius, sun.y() - radius, 2.0 * radius, 2.0 * radius));
         const QRectF box = reach.adjusted(-2.0, -2.0, 2.0, 2.0).intersected(QRectF(0, 0, w, h));
         if (box.isValid() && !box.isEmpty()) {
-            sunFill.brush = QBrush(gradient);
             sunFill.box = box.toAlignedRect();
             sunFill.margin = 3.0 + 0.5 * viewScale * 9.0; // the widest pen's half and more
             sunFill.gradient = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -289,18 +353,30 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                 fetch.setTransform(painter.transform()
                                    * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
                 fetch.setPen(Qt::NoPen);
-                fetch.setBrush(sunFill.brush);
+                fetch.setBrush(gradient);
                 fetch.drawRect(fetch.transform().inverted().mapRect(
                         QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
             }
+            sunFill.tripled = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < sunFill.box.height(); ++y) {
+                const uchar *g = sunFill.gradient.constScanLine(y);
+                uchar *t = sunFill.tripled.scanLine(y);
+                for (int i = 0; i < 4 * sunFill.box.width(); ++i)
+                    t[i] = uchar(std::min(255, 3 * g[i]));
+            }
             sunBrush = &sunFill;
-            const QTransform sceneToDevice = painter.transform();
-            painter.resetTransform();
-            painter.setClipRect(sunFill.box);
-            painter.setTransform(sceneToDevice);
+            // The disc itself.
+            sunView = sunFill.view(pixels, stride);
+            sunArea.emplace(sunView);
+            const QPointF centre = painter.transform().map(sun) - QPointF(sunFill.box.topLeft());
+            const double deviceRadius = viewScale * radius;
+            if (sunArea->addEllipse(QRectF(centre.x() - deviceRadius, centre.y() - deviceRadius,
+                                           2.0 * deviceRadius, 2.0 * deviceRadius)))
+                sunFill.fill(*sunArea, 1);
         }
     }
-    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush, {}};
+    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush,
+                  sunArea ? &*sunArea : nullptr, {}};
     std::vector<QPointF> line;
 
     // Rings, farthest first.

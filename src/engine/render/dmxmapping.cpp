@@ -128,12 +128,30 @@ struct LedLayout {
     int count = 0;                                 // slots that carry a value
     std::array<quint8, kLedChannelSlots> offset{}; // slot index, ascending
     std::array<quint8, kLedChannelSlots> source{};
+    bool colourOnly = false; // every slot that carries a value takes red, green or blue
+    bool plainRgb = false;   // slots 0, 1, 2 are red, green, blue and nothing else is sent
     bool valid = false;
+
+    static bool same(const std::array<int, kLedChannelSlots> &a,
+                     const std::array<int, kLedChannelSlots> &b)
+    {
+        // Compared as three 64-bit words: this runs once per LED.
+        static_assert(sizeof(a) == 3 * sizeof(quint64));
+        quint64 x[3];
+        quint64 y[3];
+        std::memcpy(x, a.data(), sizeof(x));
+        std::memcpy(y, b.data(), sizeof(y));
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+    }
 
     void update(const std::array<int, kLedChannelSlots> &types)
     {
-        if (valid && types == channels)
-            return;
+        if (!valid || !same(types, channels))
+            rebuild(types);
+    }
+
+    Q_NEVER_INLINE void rebuild(const std::array<int, kLedChannelSlots> &types)
+    {
         channels = types;
         whiteSlots = WhiteSlots();
         count = 0;
@@ -156,6 +174,9 @@ struct LedLayout {
             source[size_t(count)] = from;
             ++count;
         }
+        colourOnly = count > 0 && !whiteSlots.any();
+        plainRgb = count == 3 && offset[0] == 0 && offset[1] == 1 && offset[2] == 2
+            && source[0] == Red && source[1] == Green && source[2] == Blue;
         valid = true;
     }
 };
@@ -210,8 +231,12 @@ void accumulate(const Group &group, qsizetype count, ColourAt colourAt, Universe
         GlobalUniverseData &u = it.value();
         if (u.stale) {
             // First use in this frame: the address is taken from the patch as it is now.
-            const QHostAddress target(IntIPtoQString(corvane->targetIP));
-            u.target = resolveTarget ? resolveTarget(target) : target;
+            // Parsed once per address the patch gives the universe, resolved every frame.
+            if (u.patchAddress.isNull() || u.patchIP != corvane->targetIP) {
+                u.patchIP = corvane->targetIP;
+                u.patchAddress = QHostAddress(IntIPtoQString(corvane->targetIP));
+            }
+            u.target = resolveTarget ? resolveTarget(u.patchAddress) : u.patchAddress;
             u.net = corvane->Net;
             u.subnet = corvane->subNet;
             u.universe = quint8(corvane->universe & 0xFF);
@@ -231,7 +256,28 @@ void accumulate(const Group &group, qsizetype count, ColourAt colourAt, Universe
                 if (next >= count)
                     break;
                 layout.update(led.channels);
-                writeLed(buf, size, u.maxChannel, led, layout, colourAt(next++), white);
+                const Rgb c = colourAt(next++);
+                if (layout.colourOnly && !white.isOnlyWhite) {
+                    // The usual LED: its slots copy red, green and blue (already 0..255).
+                    const int base = int(led.address);
+                    const int last = base + layout.offset[size_t(layout.count - 1)];
+                    if (last < size) {
+                        if (layout.plainRgb) {
+                            buf[base] = quint8(c.r);
+                            buf[base + 1] = quint8(c.g);
+                            buf[base + 2] = quint8(c.b);
+                        } else {
+                            const int rgb[3] = {c.r, c.g, c.b};
+                            for (int k = 0; k < layout.count; ++k)
+                                buf[base + layout.offset[size_t(k)]] =
+                                    quint8(rgb[layout.source[size_t(k)]]);
+                        }
+                        if (last + 1 > u.maxChannel)
+                            u.maxChannel = quint16(last + 1);
+                        continue;
+                    }
+                }
+                writeLed(buf, size, u.maxChannel, led, layout, c, white);
             }
         }
     }

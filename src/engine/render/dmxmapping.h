@@ -24,6 +24,9 @@ struct GlobalUniverseData {
     quint8 subnet = 0;
     quint8 universe = 0; // low byte of the Corvane's universe number
     bool stale = false;  // kept from an earlier frame and not yet written in this one
+    // The Corvane address the target was last worked out from, and that address parsed.
+    QList<int> patchIP;
+    QHostAddress patchAddress;
 };
 
 // Keyed by universeKey(); ascending key order is the order of sending and recording.

@@ -187,10 +187,9 @@ void FrameRendererThread::onPlaylistArtNetDataReceived(int groupIndex, const QLi
         QMutexLocker lock(&m_whiteMutex);
         m_playlistWhite = params;
     }
+    // A newer hand-over of the same group replaces the one not yet sent; other groups' wait.
     QMutexLocker lock(&m_handOverMutex);
-    m_playlistGroupIndex = groupIndex;
-    m_playlistColors = colors;
-    m_playlistColorsPending = true;
+    m_playlistHandOvers.insert(groupIndex, PlaylistHandOver{colors, params});
 }
 
 QImage FrameRendererThread::lastPanelFrame(bool left, const QUuid &presetId) const

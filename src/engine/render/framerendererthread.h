@@ -11,6 +11,8 @@
 #include "renderhooks.h"
 #include "scheduledplaylistdata.h"
 
+#include "engine/transitions/opaquemix.h"
+
 #include "engine/audio/audioplaybackengine.h"
 
 #include <QDeadlineTimer>
@@ -173,6 +175,14 @@ private:
     struct SceneResult {
         QImage picture;
         QList<QColor> colors;
+        // Set instead of the picture when the caller allowed it and the cross-fade of the two
+        // sides can be worked out at the sampled pixels alone.
+        QImage left;
+        QImage right;
+        double wA = 0.0;
+        double wB = 0.0;
+        int effect = 0;
+        ilo::opaquemix::PixelMix mix;
     };
 
     void syncExportState();
@@ -184,8 +194,11 @@ private:
     bool takeExportGrant(double &clock, quint64 &grant);
     // Sleeps until the deadline; a pause request or Stop ends the sleep early.
     void sleepUntil(const QDeadlineTimer &deadline);
+    // mixAtLeds: nobody needs the mixed picture beyond its LEDs, so a cross-fade that can be
+    // mixed per pixel is left to the sampling (SceneResult::mix).
     SceneResult renderScene(ilo::Scene_S &scene, const QString &leftKey, const QString &rightKey,
-                            const QList<QVector3D> &positions, bool storeLast);
+                            const QList<QVector3D> &positions, bool storeLast,
+                            bool mixAtLeds = false);
     void outputGroupColors(const ilo::Group &group, const QList<QColor> &colors,
                            ilo::UniverseMap &map, QList<QColor> &colors3D,
                            QList<float> &pumps3D);
@@ -245,6 +258,12 @@ private:
     QByteArray m_sampledRgb;
     QList<QColor> m_sampledColors;
     ilo::UniverseMap m_universes;
+    // Each group's pixel table, kept while the group is sampled in every pass.
+    struct KeptSampler {
+        ilo::LedSampler sampler;
+        bool used = false;
+    };
+    QHash<QUuid, KeptSampler> m_samplers;
 
     mutable QMutex m_stateMutex;
     QWaitCondition m_parked;
@@ -259,10 +278,14 @@ private:
     ilo::WhiteChannelParams m_liveWhite;
     ilo::WhiteChannelParams m_playlistWhite;
 
+    // The playlist editor's newest colours per group, each sent once by the next pass.
+    struct PlaylistHandOver
+    {
+        QList<QColor> colors;
+        ilo::WhiteChannelParams white;
+    };
     QMutex m_handOverMutex;
-    bool m_playlistColorsPending = false;
-    int m_playlistGroupIndex = -1;
-    QList<QColor> m_playlistColors;
+    QMap<int, PlaylistHandOver> m_playlistHandOvers;
 
     mutable QMutex m_lastMutex;
     QImage m_lastPicture[2];

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/params/animationparamscopy.h"
 #include "engine/transitions/opaquemix.h"
+#include "engine/transitions/scenetransitions.h"
 
 #include <QMutexLocker>
 #include <QPainter>
@@ -103,12 +104,15 @@ void FrameRendererThread::appendGroupLedCoordinates(const ilo::Group &group,
         }
         return;
     }
-    positions.reserve(positions.size() + ledEntryCount(group));
-    forEachFixture(group, [&positions](const ilo::Fixture &fixture) {
+    // Written through one pointer rather than appended: this runs for every LED every frame.
+    qsizetype next = positions.size();
+    positions.resize(next + ledEntryCount(group));
+    QVector3D *out = positions.data();
+    forEachFixture(group, [out, &next](const ilo::Fixture &fixture) {
         for (const ilo::KineticItem &item : fixture.kinetics)
-            positions.append(toVector(item.position));
+            out[next++] = toVector(item.position);
         for (const ilo::LED &led : fixture.leds)
-            positions.append(toVector(led.position));
+            out[next++] = toVector(led.position);
     });
 }
 
@@ -236,7 +240,7 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
 FrameRendererThread::SceneResult
 FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
                                  const QString &rightKey, const QList<QVector3D> &positions,
-                                 bool storeLast)
+                                 bool storeLast, bool mixAtLeds)
 {
     const std::pair<ilo::PanelData *, const QString *> sides[] = {{&scene.left, &leftKey},
                                                                   {&scene.right, &rightKey}};
@@ -271,13 +275,27 @@ FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
     const float v = float(fader) / 100.0f;
     SceneResult result;
     mixColors(result.colors, leftColors, rightColors, positions.size(), v);
-    if (fader == 0)
+    const int effect = m_core->crossfadeEffect.load();
+    if (fader == 0) {
         result.picture = left;
-    else if (fader == 100)
+    } else if (fader == 100) {
         result.picture = right;
-    else
-        result.picture = m_hooks.transition(left, right, 1.0 - v, v,
-                                            m_core->crossfadeEffect.load());
+    } else {
+        if (mixAtLeds && m_skipInvisibleWork && effect == ilo::FadeCrossfade
+            && m_hooks.transition == &ilo::sceneTransition) {
+            // What sceneTransition would do for the pair, pixel by pixel.
+            result.mix = ilo::transitions::crossfadePixels(left, right, 1.0 - v, v);
+            if (result.mix) {
+                result.left = left;
+                result.right = right;
+                result.wA = 1.0 - v;
+                result.wB = v;
+                result.effect = effect;
+                return result;
+            }
+        }
+        result.picture = m_hooks.transition(left, right, 1.0 - v, v, effect);
+    }
     return result;
 }
 
@@ -320,21 +338,23 @@ bool FrameRendererThread::renderPlaylistHandOver()
 {
     if (!m_core->playlistEditorVisible.load())
         return false;
-    bool pending = false;
-    int index = -1;
-    QList<QColor> colors;
+    QMap<int, PlaylistHandOver> handOvers;
     {
         QMutexLocker lock(&m_handOverMutex);
-        pending = m_playlistColorsPending;
-        index = m_playlistGroupIndex;
-        colors = m_playlistColors;
-        m_playlistColorsPending = false;
+        handOvers.swap(m_playlistHandOvers);
     }
-    if (pending && index >= 0 && index < m_core->groups.size()) {
-        ilo::UniverseMap map;
-        mapAndRecordGroup(m_core->groups.at(index), colors, map);
+    // Every group handed over since the last pass (one when the editor shows a single group,
+    // each playlist group when it shows them all) goes out in one flush.
+    ilo::UniverseMap map;
+    bool any = false;
+    for (auto it = handOvers.cbegin(); it != handOvers.cend(); ++it) {
+        if (it.key() < 0 || it.key() >= m_core->groups.size())
+            continue;
+        mapAndRecordGroup(m_core->groups.at(it.key()), it->colors, map, it->white);
+        any = true;
+    }
+    if (any)
         m_output.flush(map, passRecordsFrame());
-    }
     return true;
 }
 
@@ -400,15 +420,24 @@ void FrameRendererThread::renderLiveMode()
         appendGroupLedCoordinates(group, positions);
         QList<QColor> ledColors;
         QImage picture;
+        SceneResult unmixed; // the sides of a cross-fade left to the sampling
         bool followImage = true;
+        const std::shared_ptr<ilo::IGroupLedTarget> target = m_targets.target(group.id);
+        // A group nobody previews needs its picture only at its LEDs, unless a scene shift
+        // mixes it further.
+        const bool mixAtLeds =
+            i != shown && target && !group.isAllGroups && !core.autoShiftInTransition.load();
         try {
             if (group.currentScene >= 0 && group.currentScene < group.scenes.size()) {
                 ilo::Scene_S &scene = group.scenes[group.currentScene];
                 followImage = sceneLedsFollowImage(scene);
                 SceneResult main = renderScene(scene, QStringLiteral("Main_Left"),
-                                               QStringLiteral("Main_Right"), positions, i == shown);
+                                               QStringLiteral("Main_Right"), positions, i == shown,
+                                               mixAtLeds);
                 picture = main.picture;
                 ledColors = main.colors;
+                if (main.mix)
+                    unmixed = std::move(main);
                 const QList<int> targets = core.autoShiftTargetScenes;
                 if (core.autoShiftInTransition.load() && i < targets.size()) {
                     const int target = targets.at(i);
@@ -437,14 +466,19 @@ void FrameRendererThread::renderLiveMode()
             }
         } catch (const std::exception &) {
             picture = QImage();
+            unmixed = SceneResult();
         }
-        if (picture.isNull())
+        const bool mixedAtLeds = bool(unmixed.mix);
+        if (mixedAtLeds && !(followImage || ledColors.isEmpty())) {
+            // The LEDs take the volume colours: the picture is not read at all.
+            picture = QImage();
+        }
+        if (picture.isNull() && !mixedAtLeds)
             picture = blackPicture(m_renderSize);
 
         if (i == shown && (!vision3D || exporting))
             emit frameReady(picture);
 
-        const std::shared_ptr<ilo::IGroupLedTarget> target = m_targets.target(group.id);
         if (!target)
             continue; // a group without display item produces no output
         const bool useSampled = followImage || ledColors.isEmpty();
@@ -453,8 +487,21 @@ void FrameRendererThread::renderLiveMode()
             // is made only for a target that shows it and for the 3D view.
             const bool shows = target->showsColors();
             const bool listWanted = shows || vision3D;
-            ilo::sampleLedRgb(picture, target->sampleGeometry(), m_sampledRgb,
-                              listWanted ? &m_sampledColors : nullptr);
+            KeptSampler &kept = m_samplers[group.id];
+            kept.used = true;
+            const ilo::LedSampleGeometry geometry = target->sampleGeometry();
+            QList<QColor> *list = listWanted ? &m_sampledColors : nullptr;
+            const bool sampled = mixedAtLeds
+                && kept.sampler.sampleMixed(
+                    unmixed.left, unmixed.right,
+                    [&mix = unmixed.mix](QRgb a, QRgb b) { return mix.mix(a, b); }, geometry,
+                    m_sampledRgb, list);
+            if (!sampled) {
+                if (mixedAtLeds) // not servable per pixel after all: the whole cross-fade
+                    picture = m_hooks.transition(unmixed.left, unmixed.right, unmixed.wA,
+                                                 unmixed.wB, unmixed.effect);
+                kept.sampler.sample(picture, geometry, m_sampledRgb, list);
+            }
             if (shows)
                 target->publishColors(m_sampledColors);
             if (!exporting)
@@ -491,6 +538,14 @@ void FrameRendererThread::renderLiveMode()
         }
     }
     ilo::dropStaleUniverses(map);
+    for (auto it = m_samplers.begin(); it != m_samplers.end();) {
+        if (!it->used) {
+            it = m_samplers.erase(it);
+        } else {
+            it->used = false;
+            ++it;
+        }
+    }
 
     if (!exporting && vision3D) {
         emit ledColorsReadyFor3D(colors3D);

@@ -13,7 +13,9 @@
 #include <QPointF>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace ilo {
 
@@ -62,5 +64,40 @@ QList<QColor> sampleLedColors(const QImage &picture, const LedSampleGeometry &ge
 // picture.
 void sampleLedRgb(const QImage &picture, const LedSampleGeometry &geometry, QByteArray &rgb,
                   QList<QColor> *colors = nullptr);
+
+// sampleLedRgb for one group frame after frame: which pixel each LED reads is worked out once
+// per geometry and picture layout (size and row length) and kept. A geometry counts as the same
+// while its position list shares the kept one's data (the sampler holds a reference to it, so a
+// changed or new list always has other data). Pictures of other formats than 32-bit (A)RGB take
+// sampleLedRgb itself.
+class LedSampler
+{
+public:
+    void sample(const QImage &picture, const LedSampleGeometry &geometry, QByteArray &rgb,
+                QList<QColor> *colors = nullptr);
+    // The same for the straight-ARGB picture whose pixel at each place is mix(a's pixel, b's
+    // pixel), without making that picture; false (nothing written) unless a and b are
+    // Format_ARGB32 pictures of one layout.
+    bool sampleMixed(const QImage &a, const QImage &b, const std::function<QRgb(QRgb, QRgb)> &mix,
+                     const LedSampleGeometry &geometry, QByteArray &rgb,
+                     QList<QColor> *colors = nullptr);
+    // How often the pixel table was worked out (for tests).
+    int tableBuilds() const { return m_builds; }
+
+private:
+    // Makes the table current for the picture's layout; false for pictures it cannot serve.
+    bool keepsTableFor(const QImage &picture, const LedSampleGeometry &geometry);
+    void rebuild(const QImage &picture, const QList<QPointF> &positions);
+    template <typename PixelAt>
+    void fill(QImage::Format format, PixelAt pixelAt, QByteArray &rgb,
+              QList<QColor> *colors) const;
+
+    QList<QPointF> m_positions;
+    int m_width = -1;
+    int m_height = -1;
+    qsizetype m_rowPixels = -1;
+    std::vector<quint32> m_pixel; // offset from the first pixel, kOutside for LEDs outside
+    int m_builds = 0;
+};
 
 } // namespace ilo

@@ -8,14 +8,6 @@
 
 namespace ilo::opaquemix {
 
-namespace {
-
-bool isArgb32(const QImage &picture)
-{
-    return picture.format() == QImage::Format_ARGB32
-        || picture.format() == QImage::Format_ARGB32_Premultiplied;
-}
-
 // One pair of weights: the result channel for every pair of input channels, and the alpha.
 struct MixTable
 {
@@ -25,6 +17,14 @@ struct MixTable
     QRgb alpha = 0;
     std::array<uchar, 256 * 256> value{};
 };
+
+namespace {
+
+bool isArgb32(const QImage &picture)
+{
+    return picture.format() == QImage::Format_ARGB32
+        || picture.format() == QImage::Format_ARGB32_Premultiplied;
+}
 
 std::shared_ptr<const MixTable> makeTable(double wA, double wB, const Mixer &painted)
 {
@@ -111,23 +111,66 @@ QImage toStraightArgb(QImage picture)
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
-                       const Mixer &painted)
+namespace {
+
+// The table crossfadeOpaque uses for the pair, or null where it paints.
+std::shared_ptr<const MixTable> usableTable(const QImage &a, const QImage &b, double wA,
+                                            double wB, const Mixer &painted)
 {
     if (a.isNull() || a.size() != b.size() || a.format() != QImage::Format_ARGB32
         || b.format() != QImage::Format_ARGB32 || !isOpaque(a) || !isOpaque(b))
-        return QImage();
+        return nullptr;
     // Filling a table paints 65 536 pixels: for smaller pictures only a kept one pays.
     const bool worthATable = qint64(a.width()) * a.height() >= 2 * 65536;
-    const std::shared_ptr<const MixTable> table = tableFor(wA, wB, worthATable ? &painted : nullptr);
+    std::shared_ptr<const MixTable> table = tableFor(wA, wB, worthATable ? &painted : nullptr);
     if (!table || !table->usable)
+        return nullptr;
+    return table;
+}
+
+} // namespace
+
+PixelMix::PixelMix(std::shared_ptr<const MixTable> table) : m_table(std::move(table))
+{
+    if (m_table && m_table->usable) {
+        m_value = m_table->value.data();
+        m_alpha = m_table->alpha << 24;
+    }
+}
+
+PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB, const Mixer &painted)
+{
+    return PixelMix(usableTable(a, b, wA, wB, painted));
+}
+
+QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
+                       const Mixer &painted)
+{
+    const std::shared_ptr<const MixTable> table = usableTable(a, b, wA, wB, painted);
+    if (!table)
         return QImage();
     QImage out(a.size(), QImage::Format_ARGB32);
     if (out.isNull())
         return QImage();
     const uchar *value = table->value.data();
-    const QRgb alpha = table->alpha << 24;
     const int width = a.width();
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Byte by byte (blue, green, red, alpha in memory): each channel's two bytes form the table
+    // index directly, without unpacking the words.
+    const uchar alphaByte = uchar(table->alpha);
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *rowA = a.constScanLine(y);
+        const uchar *rowB = b.constScanLine(y);
+        uchar *rowOut = out.scanLine(y);
+        for (int x = 0; x < 4 * width; x += 4) {
+            rowOut[x] = value[(uint(rowA[x]) << 8) | rowB[x]];
+            rowOut[x + 1] = value[(uint(rowA[x + 1]) << 8) | rowB[x + 1]];
+            rowOut[x + 2] = value[(uint(rowA[x + 2]) << 8) | rowB[x + 2]];
+            rowOut[x + 3] = alphaByte;
+        }
+    }
+#else
+    const QRgb alpha = table->alpha << 24;
     for (int y = 0; y < a.height(); ++y) {
         const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
@@ -141,6 +184,7 @@ QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
             rowOut[x] = alpha | (r << 16) | (g << 8) | bl;
         }
     }
+#endif
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 
 namespace ilo::opaquemix {
 
@@ -30,5 +31,33 @@ using Mixer = std::function<QImage(const QImage &, const QImage &, double, doubl
 // one is kept already.
 QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
                        const Mixer &painted);
+
+struct MixTable;
+
+// crossfadeOpaque one pixel at a time, for a few pixels of the pair instead of all of them:
+// mix(pa, pb) is the pixel crossfadeOpaque gives where a holds pa and b holds pb.
+class PixelMix
+{
+public:
+    PixelMix() = default;
+    explicit PixelMix(std::shared_ptr<const MixTable> table);
+    explicit operator bool() const { return m_value != nullptr; }
+    QRgb mix(QRgb pa, QRgb pb) const
+    {
+        return m_alpha | (QRgb(m_value[((pa >> 8) & 0xff00u) | ((pb >> 16) & 0xffu)]) << 16)
+            | (QRgb(m_value[(pa & 0xff00u) | ((pb >> 8) & 0xffu)]) << 8)
+            | QRgb(m_value[((pa << 8) & 0xff00u) | (pb & 0xffu)]);
+    }
+
+private:
+    std::shared_ptr<const MixTable> m_table;
+    const uchar *m_value = nullptr;
+    QRgb m_alpha = 0;
+};
+
+// The per-pixel form of crossfadeOpaque for these pictures and weights; empty exactly where
+// crossfadeOpaque would return a null picture.
+PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB,
+                     const Mixer &painted);
 
 } // namespace ilo::opaquemix

@@ -203,6 +203,11 @@ QImage crossfade(const QImage &a, const QImage &b, double wA, double wB)
     return mixed.isNull() ? paintedCrossfade(a, b, wA, wB) : mixed;
 }
 
+opaquemix::PixelMix crossfadePixels(const QImage &a, const QImage &b, double wA, double wB)
+{
+    return opaquemix::pixelMixFor(a, b, wA, wB, paintedCrossfade);
+}
+
 QImage diamondWipe(const QImage &a, const QImage &b, double wA, double wB)
 {
     const int cx = a.width() / 2;

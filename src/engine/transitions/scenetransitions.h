@@ -4,6 +4,8 @@
 // (b) while the cross-fader moves or automatic scene shifting fades. Callers pass wA = 1 - p and
 // wB = p for a fade progress p in 0..1. Results are 32-bit ARGB pictures of a's size.
 
+#include "opaquemix.h"
+
 #include <QImage>
 
 namespace ilo {
@@ -20,6 +22,9 @@ QImage blur(const QImage &a, const QImage &b, double wA, double wB);
 QImage checkerboard(const QImage &a, const QImage &b, double wA, double wB);
 QImage circleExpand(const QImage &a, const QImage &b, double wA, double wB);
 QImage crossfade(const QImage &a, const QImage &b, double wA, double wB);
+// crossfade per pixel where it takes the opaque route (same size, opaque Format_ARGB32 pictures
+// with a kept or worthwhile table); empty where it paints the whole picture.
+opaquemix::PixelMix crossfadePixels(const QImage &a, const QImage &b, double wA, double wB);
 QImage diamondWipe(const QImage &a, const QImage &b, double wA, double wB);
 QImage dissolve(const QImage &a, const QImage &b, double wA, double wB);
 QImage horizontalStrips(const QImage &a, const QImage &b, double wA, double wB);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCarouselPi = 3.14159265358979323846;
 
 const char *const kViewStyle = "\nQGraphicsView {\nborder: 1px solid rgba(150,150,150,150);\n"
                                "border-radius: 1px;\n}\n";
@@ -209,8 +209,8 @@ void _3DSceneCarouselView::onAutoMovementTimer()
     if (!renderer)
         return;
     autoPhase += 0.02;
-    renderer->rotationX = autoBaseRotationX + std::sin(autoPhase) * kPi / 4.0;
-    renderer->rotationY = autoBaseRotationY + std::sin(0.7 * autoPhase + 1.5) * kPi / 4.0;
+    renderer->rotationX = autoBaseRotationX + std::sin(autoPhase) * kCarouselPi / 4.0;
+    renderer->rotationY = autoBaseRotationY + std::sin(0.7 * autoPhase + 1.5) * kCarouselPi / 4.0;
     scene->update();
 }
 

@@ -30,7 +30,7 @@ const QColor kLabelBar(0, 0, 0, 160);
 const QColor kLabelText(240, 130, 32);
 
 // The texts of this file, in the translation context "PlaylistRenderer".
-struct Texts {
+struct Mp4Texts {
     Q_DECLARE_TR_FUNCTIONS(PlaylistRenderer)
 };
 
@@ -83,7 +83,7 @@ void Mp4Writer::collectLog()
 
 QString Mp4Writer::stoppedMessage()
 {
-    return Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(logTail(m_encoderLog));
+    return Mp4Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(logTail(m_encoderLog));
 }
 
 QStringList Mp4Writer::encoderArguments(const QSize &size, int fps, const QString &output)
@@ -96,18 +96,18 @@ bool Mp4Writer::open(QString &error)
 {
     m_ffmpegPath = locateMediaTool(QStringLiteral("ffmpeg"));
     if (m_ffmpegPath.isEmpty()) {
-        error = Texts::tr("ffmpeg.exe was not found next to the application:\n%1")
+        error = Mp4Texts::tr("ffmpeg.exe was not found next to the application:\n%1")
                     .arg(QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg"));
         return false;
     }
     const QSize size = m_job.videoSize;
     if (size.width() <= 1 || size.height() <= 1) {
-        error = Texts::tr("Invalid video size.");
+        error = Mp4Texts::tr("Invalid video size.");
         return false;
     }
     const QStringList outputs = m_job.outputFiles();
     if (outputs.isEmpty()) {
-        error = Texts::tr("Invalid video size.");
+        error = Mp4Texts::tr("Invalid video size.");
         return false;
     }
     // Absolute, so the name is always taken as a file (never as an option or a protocol).
@@ -121,7 +121,7 @@ bool Mp4Writer::open(QString &error)
     m_encoder->setStandardOutputFile(QProcess::nullDevice());
     m_encoder->start(m_ffmpegPath, arguments, QIODevice::ReadWrite);
     if (!m_encoder->waitForStarted(kStartTimeoutMs)) {
-        error = Texts::tr("The video encoder (ffmpeg) could not be started.");
+        error = Mp4Texts::tr("The video encoder (ffmpeg) could not be started.");
         m_encoder.reset();
         return false;
     }
@@ -196,7 +196,7 @@ bool Mp4Writer::writeFrame(const QList<QImage> &pictures, QString &error)
 bool Mp4Writer::finish(QString &error)
 {
     if (!m_encoder) {
-        error = Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(QString());
+        error = Mp4Texts::tr("The video encoder stopped unexpectedly.\n%1").arg(QString());
         return false;
     }
     while (m_encoder->bytesToWrite() > 0 && m_encoder->state() == QProcess::Running) {
@@ -216,7 +216,7 @@ bool Mp4Writer::finish(QString &error)
     m_encoder.reset();
     if (ok)
         return true;
-    error = Texts::tr("The video encoder reported an error:\n%1").arg(logTail(m_encoderLog));
+    error = Mp4Texts::tr("The video encoder reported an error:\n%1").arg(logTail(m_encoderLog));
     return false;
 }
 
@@ -225,7 +225,7 @@ bool Mp4Writer::verify(qint64 renderedFrames, QString &error)
     const QString fileName = QFileInfo(m_finalPath).fileName();
     const QFileInfo part(m_partPath);
     if (!part.exists() || part.size() < 1) {
-        error = Texts::tr("Verification failed: the video file %1 was not created.").arg(fileName);
+        error = Mp4Texts::tr("Verification failed: the video file %1 was not created.").arg(fileName);
         return false;
     }
     QProcess checker;
@@ -238,7 +238,7 @@ bool Mp4Writer::verify(qint64 renderedFrames, QString &error)
                    QStringLiteral("-nostats")},
                   QIODevice::ReadWrite);
     if (!checker.waitForStarted(kStartTimeoutMs)) {
-        error = Texts::tr("Verification failed: ffmpeg could not be started to check %1.").arg(fileName);
+        error = Mp4Texts::tr("Verification failed: ffmpeg could not be started to check %1.").arg(fileName);
         return false;
     }
     QByteArray output;
@@ -265,18 +265,18 @@ bool Mp4Writer::verify(qint64 renderedFrames, QString &error)
             frames = line.mid(6).toLongLong();
     }
     if (checker.exitStatus() != QProcess::NormalExit || checker.exitCode() != 0 || frames < 0) {
-        error = Texts::tr("Verification failed: %1 could not be read as a video.\n%2")
+        error = Mp4Texts::tr("Verification failed: %1 could not be read as a video.\n%2")
                     .arg(fileName, logTail(errors));
         return false;
     }
     if (frames != renderedFrames) {
-        error = Texts::tr("Verification failed for %1: the video contains %2 frames but %3 were rendered.")
+        error = Mp4Texts::tr("Verification failed for %1: the video contains %2 frames but %3 were rendered.")
                     .arg(fileName)
                     .arg(frames)
                     .arg(renderedFrames);
         return false;
     }
-    m_verificationLines.append(Texts::tr("%1: %2 frames verified (%3 x %4, %5 FPS), %6")
+    m_verificationLines.append(Mp4Texts::tr("%1: %2 frames verified (%3 x %4, %5 FPS), %6")
                                    .arg(fileName)
                                    .arg(frames)
                                    .arg(m_job.videoSize.width())
@@ -294,7 +294,7 @@ bool Mp4Writer::commit(QStringList &replaced, QString &error)
     // rename(2) replaces the final in one step; the old file is never deleted first.
     if (std::rename(QFile::encodeName(m_partPath).constData(),
                     QFile::encodeName(m_finalPath).constData()) != 0) {
-        error = Texts::tr("Could not replace %1 with the rendered file.").arg(m_finalPath);
+        error = Mp4Texts::tr("Could not replace %1 with the rendered file.").arg(m_finalPath);
         return false;
     }
     m_partFiles.removeAll(m_partPath);

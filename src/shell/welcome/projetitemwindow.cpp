@@ -8,10 +8,10 @@
 
 namespace {
 
-const QString kSelectedStyle = QStringLiteral(
+const QString kItemSelectedStyle = QStringLiteral(
     "QWidget#centralwidget { background-color: rgb(35, 60, 85); border: 2px solid rgb(240, 130, "
     "32); border-radius: 5px; }");
-const QString kNormalStyle =
+const QString kItemNormalStyle =
     QStringLiteral("QWidget#centralwidget { background-color: rgb(25, 25, 25); border: none; }");
 
 } // namespace
@@ -40,7 +40,7 @@ void ProjetItemWindow::setProjectInfo(const QString &path)
 
 void ProjetItemWindow::setSelected(bool selected)
 {
-    ui->centralwidget->setStyleSheet(selected ? kSelectedStyle : kNormalStyle);
+    ui->centralwidget->setStyleSheet(selected ? kItemSelectedStyle : kItemNormalStyle);
 }
 
 void ProjetItemWindow::on_pushButton_2_clicked()

@@ -26,7 +26,7 @@
 
 namespace {
 
-QString nativePath(const QString &path)
+QString nativePackagePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
@@ -171,7 +171,7 @@ void IloServiceInstaller::startExtraction()
         } else {
             QDir(staging).removeRecursively();
             if (!QDir().mkpath(staging)) {
-                error = QStringLiteral("Could not create the folder:\n%1").arg(nativePath(staging));
+                error = QStringLiteral("Could not create the folder:\n%1").arg(nativePackagePath(staging));
                 result = 2;
             } else if (!extractArchive(partPath, staging, &error, cancelFlag, report)) {
                 result = 2;
@@ -242,12 +242,12 @@ QString IloServiceInstaller::swapServiceFolder(const QString &source, const QStr
             return tr("The previous AI service files could not be replaced:\n%1\n\n"
                       "IloAIService.exe may still be running. Close it (or restart the computer) "
                       "and try again.")
-                .arg(nativePath(destination));
+                .arg(nativePackagePath(destination));
     }
     if (!QDir().rename(source, destination)) {
         if (!aside.isEmpty())
             QDir().rename(aside, destination);
-        return tr("Could not move the AI service into place:\n%1").arg(nativePath(destination));
+        return tr("Could not move the AI service into place:\n%1").arg(nativePackagePath(destination));
     }
     if (asideOut)
         *asideOut = aside;
@@ -301,7 +301,7 @@ void IloServiceInstaller::finishInstall()
         if (!aside.isEmpty() && !QDir().rename(aside, destination))
             qCWarning(lcNightCycle) << "could not move the previous AI service back" << aside;
         fail(tr("The AI service was extracted but could not be registered:\n%1")
-                 .arg(nativePath(destination)));
+                 .arg(nativePackagePath(destination)));
         return;
     }
     if (!aside.isEmpty() && !QDir(aside).removeRecursively())

@@ -1,0 +1,601 @@
+// The whole program at rest and at scale. It makes a project of N universes (one Corvane of one
+// 170-LED RGB bar per universe, all sending to 127.0.44.9, Art-Net output on, "Circle" on the
+// left side of the first scene) through the program's own windows, starts the real program with
+// it, receives the ArtDmx on 127.0.44.9:6454 and reports, over a measured window:
+//   - per thread of the program: processor time (user + system, /proc/<pid>/task/*/stat) per
+//     second of wall time, by thread name, the GUI thread (the main thread) first;
+//   - the process's resident memory (VmRSS, VmHWM of /proc/<pid>/status);
+//   - the frame rate on the wire: ArtDmx packets per second per universe (min / median / max).
+// With --playlist-editor the playlist editor is opened (a click on its button in the scheduling
+// page) before the window; with --minutes M it reports the resident memory and the frame rate
+// once a minute for M minutes instead of one window.
+//
+// Run it under Xvfb inside a private network namespace; the program starts on the same display:
+//   unshare -n sh -c 'ip link set lo up; xvfb-run -a -s "-screen 0 1920x1080x24"
+//     build/bench/bench_program --universes 1 --seconds 30'   (one line)
+// Options: --universes N (1), --seconds S (30), --warmup S (10), --minutes M, --playlist-editor,
+// --program PATH (default: ../app/halvora-ilo beside this executable), --keep (keep the folder),
+// --project FILE (a project kept from an earlier run of the same size; no playlist clicks then).
+
+#include "benchsupport.h"
+#include "artnet/artnetadaptorwindow.h"
+#include "core/params/rootpresets.h"
+#include "live/animationblockitem.h"
+#include "patch/patchcodec.h"
+#include "patch/patchfile.h"
+#include "patch/channelaccounting.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "scheduling/window/schedulingwindow.h"
+#include "shell/artnetcomponents.h"
+#include "shell/mainwindow.h"
+#include "shell/startup/programwindows.h"
+
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QThread>
+#include <QWindow>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char *kDevice = "127.0.44.9";
+const QList<int> kDeviceIp{127, 0, 44, 9};
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// ---------------------------------------------------------------- the project
+
+QJsonObject patchOf(int universes)
+{
+    ilo::PatchDocument document;
+    document.projectParams = ilo::CurrentPatchProjectParams();
+    document.projectParams->projectName = QStringLiteral("Bench");
+    ilo::Group group;
+    group.name = QStringLiteral("Bench");
+    const int columns = universes > 1 ? 32 : 1;
+    for (int u = 0; u < universes; ++u) {
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->name = QStringLiteral("U%1").arg(u);
+        corvane->targetIP = kDeviceIp;
+        corvane->universe = quint16(u % 16);
+        corvane->subNet = quint8((u / 16) % 16);
+        corvane->Net = quint8(u / 256);
+        corvane->PortNo = ilo::corvanePortAddress(*corvane);
+        auto fixture = std::make_unique<ilo::Fixture>();
+        fixture->fixtureName = QStringLiteral("Bar %1").arg(u);
+        fixture->maxChannelCount = 512;
+        fixture->countX = 170;
+        for (int i = 0; i < 170; ++i) {
+            ilo::LED led;
+            led.position = {quint16(i), 0, 0};
+            fixture->leds.push_back(led);
+        }
+        ilo::assignFixtureAddresses(*fixture);
+        corvane->fixtures.push_back(std::move(fixture));
+        group.corvanes.push_back(std::move(corvane));
+
+        ilo::PatchCanvasItem item;
+        item.corvIndex = u;
+        item.scenePos = QPointF((u % columns) * 520.0, (u / columns) * 30.0);
+        item.rect = QRectF(0, 0, 510, 20);
+        item.corners = QPolygonF(item.rect);
+        item.corners.removeLast();
+        item.dimX = 170;
+        item.zValue = u;
+        document.ledItems.append(item);
+    }
+    document.groups.append(group);
+    return ilo::patchcodec::writeDocument(document, false);
+}
+
+// Makes <folder>/Bench.hproj as a user would: New Project, Open Patch, the group's tab, the
+// "Circle" tile, Art-Net output on, Save. Returns the project file, empty on failure.
+// Where a user clicks to open the playlist editor in a main window of a given size: the scheduling
+// tab of the middle panel, then the page's "Playlist" button (window coordinates).
+struct PlaylistClicks {
+    QSize windowSize;
+    QPoint schedulingTab;
+    QPoint playlistButton;
+};
+
+PlaylistClicks playlistClicks(MainWindow &window)
+{
+    PlaylistClicks clicks;
+    clicks.windowSize = window.size();
+    QTabWidget *middle = window.form()->tab_MidProfile;
+    SchedulingWindow *page = window.schedulingWindow();
+    const int previous = middle->currentIndex();
+    for (int i = 0; i < middle->count(); ++i) {
+        middle->setCurrentIndex(i);
+        QTest::qWait(50);
+        if (page->isVisible()) {
+            clicks.schedulingTab =
+                middle->tabBar()->mapTo(&window, middle->tabBar()->tabRect(i).center());
+            QPushButton *button = page->playlistButton();
+            clicks.playlistButton = button->mapTo(&window, button->rect().center());
+            break;
+        }
+    }
+    middle->setCurrentIndex(previous);
+    return clicks;
+}
+
+QString makeProject(const QString &folder, int universes, PlaylistClicks *clicks)
+{
+    auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::ScriptedDialogSeam *answers = seam.get();
+    ilo::installDialogSeam(std::move(seam));
+    const QString patchFile = QDir(folder).filePath(QStringLiteral("generated.hpatch"));
+    if (!ilo::writePatchFile(patchFile, patchOf(universes), QJsonDocument::Compact)) {
+        out() << "cannot write " << patchFile << Qt::endl;
+        return {};
+    }
+    const QString projectFolder = QDir(folder).filePath(QStringLiteral("Bench"));
+    QDir().mkpath(projectFolder);
+
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!window->createNewProject(QStringLiteral("Bench"), projectFolder))
+        return {};
+    answers->fileAnswers.enqueue({patchFile});
+    answers->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+    window->form()->actionOpen_Patch->trigger();
+    PatchWindow *editor = window->patchWindow();
+    QElapsedTimer loading;
+    loading.start();
+    while (editor->isLoading() && loading.elapsed() < 600000)
+        QTest::qWait(50);
+    editor->close();
+    QTest::qWait(200);
+    if (window->core().groups.isEmpty()
+        || int(window->core().groups[0].corvanes.size()) != universes) {
+        out() << "the generated patch did not load" << Qt::endl;
+        return {};
+    }
+
+    QTabWidget *tabs = window->form()->tabWidget;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == QStringLiteral("Bench"))
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                              tabs->tabBar()->tabRect(i).center());
+    }
+    const QUuid circle = ilo::rootPresetId(QStringLiteral("Circle"));
+    AnimationBlockItem *tile = nullptr;
+    for (const MainWindow::TilePair &pair : window->tilePairs()) {
+        if (pair.first && pair.first->getPresetId() == circle)
+            tile = pair.first;
+    }
+    if (!tile) {
+        out() << "no Circle tile" << Qt::endl;
+        return {};
+    }
+    QTabWidget *library = window->leftLibrary();
+    for (int i = 0; i < library->count(); ++i) {
+        if (library->widget(i)->isAncestorOf(tile))
+            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
+                              library->tabBar()->tabRect(i).center());
+    }
+    QTest::qWait(100);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    QTest::qWait(100);
+
+    QCheckBox *enable = window->artNet()->adaptorWindow()->getArtNetEnableCbox();
+    if (!enable->isChecked())
+        enable->click();
+    if (!window->saveCorvProjectToFolder(projectFolder, QStringLiteral("Bench")))
+        return {};
+    *clicks = playlistClicks(*window);
+    // A main window composed through OpenGL draws every repaint in the GL rasteriser's threads.
+    out() << "# main window composed through OpenGL: "
+          << (window->windowHandle() && window->windowHandle()->surfaceType() != QSurface::RasterSurface
+                  ? "yes" : "no")
+          << Qt::endl;
+    window->hide();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QDir(projectFolder).filePath(QStringLiteral("Bench.hproj"));
+}
+
+// ---------------------------------------------------------------- the wire
+
+// Counts ArtDmx packets per port address on 127.0.44.9:6454 on a thread of its own.
+class WireCounter
+{
+public:
+    bool start()
+    {
+        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        if (m_fd < 0)
+            return false;
+        const int on = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+        const int buffer = 64 << 20;
+        if (::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof(buffer)) != 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof(buffer));
+        timeval timeout{0, 200000};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(6454);
+        ::inet_pton(AF_INET, kDevice, &address.sin_addr);
+        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0)
+            return false;
+        m_thread = std::thread([this] { run(); });
+        return true;
+    }
+
+    ~WireCounter()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    // Packets per port address so far.
+    std::vector<quint64> counts() const
+    {
+        std::vector<quint64> result(m_counts.size());
+        for (size_t i = 0; i < m_counts.size(); ++i)
+            result[i] = m_counts[i].load(std::memory_order_relaxed);
+        return result;
+    }
+    quint64 total() const { return m_total.load(std::memory_order_relaxed); }
+
+private:
+    void run()
+    {
+        std::vector<char> packet(2048);
+        while (!m_stop) {
+            const ssize_t n = ::recv(m_fd, packet.data(), packet.size(), 0);
+            if (n < 18 || std::memcmp(packet.data(), "Art-Net\0", 8) != 0)
+                continue;
+            const int opCode = quint8(packet[8]) | (quint8(packet[9]) << 8);
+            if (opCode != 0x5000)
+                continue;
+            const int port = quint8(packet[14]) | ((quint8(packet[15]) & 0x7F) << 8);
+            m_counts[size_t(port)].fetch_add(1, std::memory_order_relaxed);
+            m_total.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+
+    int m_fd = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::array<std::atomic<quint64>, 32768> m_counts{};
+    std::atomic<quint64> m_total{0};
+};
+
+// ---------------------------------------------------------------- the process
+
+struct ThreadTimes {
+    QString name;
+    double seconds = 0.0; // user + system
+};
+
+std::map<qint64, ThreadTimes> threadTimes(qint64 pid)
+{
+    std::map<qint64, ThreadTimes> result;
+    const double tick = double(::sysconf(_SC_CLK_TCK));
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        ThreadTimes times;
+        times.name = QString::fromUtf8(comm.readAll()).trimmed();
+        times.seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
+        result[tid.toLongLong()] = times;
+    }
+    return result;
+}
+
+// A field of /proc/<pid>/status in MiB.
+double statusMiB(qint64 pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+struct WireRate {
+    double min = 0.0;
+    double median = 0.0;
+    double max = 0.0;
+    int universes = 0;
+};
+
+WireRate wireRate(const std::vector<quint64> &before, const std::vector<quint64> &after,
+                  int universes, double seconds)
+{
+    std::vector<double> rates;
+    for (int u = 0; u < universes; ++u)
+        rates.push_back(double(after[size_t(u)] - before[size_t(u)]) / seconds);
+    WireRate rate;
+    rate.universes = int(std::count_if(rates.begin(), rates.end(), [](double r) { return r > 0; }));
+    rate.min = *std::min_element(rates.begin(), rates.end());
+    rate.max = *std::max_element(rates.begin(), rates.end());
+    rate.median = bench::median(rates);
+    return rate;
+}
+
+void printWindow(qint64 pid, const std::map<qint64, ThreadTimes> &before,
+                 const std::map<qint64, ThreadTimes> &after, double seconds)
+{
+    // Per thread name: the summed processor time of its threads (a thread that started inside
+    // the window counts from zero).
+    std::map<QString, std::pair<double, int>> byName;
+    double gui = 0.0;
+    double total = 0.0;
+    for (const auto &[tid, times] : after) {
+        const auto it = before.find(tid);
+        const double used = times.seconds - (it != before.end() ? it->second.seconds : 0.0);
+        total += used;
+        if (tid == pid) {
+            gui = used;
+            continue;
+        }
+        auto &entry = byName[times.name];
+        entry.first += used;
+        entry.second += 1;
+    }
+    out() << QStringLiteral("%1\t%2\t%3\n").arg(QStringLiteral("process"), -24)
+                 .arg(total / seconds * 100.0, 0, 'f', 1).arg(after.size());
+    out() << QStringLiteral("%1\t%2\t1\n").arg(QStringLiteral("GUI thread"), -24)
+                 .arg(gui / seconds * 100.0, 0, 'f', 1);
+    std::vector<std::pair<QString, std::pair<double, int>>> rows(byName.begin(), byName.end());
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &a, const auto &b) { return a.second.first > b.second.first; });
+    for (const auto &[name, entry] : rows) {
+        if (entry.first / seconds < 0.001)
+            continue;
+        out() << QStringLiteral("%1\t%2\t%3\n").arg(name, -24)
+                     .arg(entry.first / seconds * 100.0, 0, 'f', 1).arg(entry.second);
+    }
+}
+
+// Runs xdotool; its standard output.
+QString xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The program's visible windows (X ids).
+QStringList visibleWindows(qint64 pid)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(pid), QStringLiteral("")})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+// Opens the playlist editor of the running program with two clicks, as a user would: the main
+// window is brought to the size the clicks were found at first.
+bool openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
+{
+    QString mainWindow;
+    for (const QString &id : visibleWindows(pid)) {
+        if (xdotool({QStringLiteral("getwindowname"), id}).startsWith(QStringLiteral("Halvora ILO")))
+            mainWindow = id;
+    }
+    if (mainWindow.isEmpty())
+        return false;
+    const QStringList before = visibleWindows(pid);
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), mainWindow,
+             QString::number(clicks.windowSize.width()), QString::number(clicks.windowSize.height())});
+    QTest::qWait(1000);
+    for (const QPoint &point : {clicks.schedulingTab, clicks.playlistButton}) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), mainWindow,
+                 QString::number(point.x()), QString::number(point.y())});
+        QTest::qWait(300);
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(1500);
+    }
+    for (const QString &id : visibleWindows(pid)) {
+        if (!before.contains(id))
+            out() << "# opened window: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;
+    }
+    return visibleWindows(pid).size() > before.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The generating window and the program share a private home: nothing of the user's settings
+    // is read or written.
+    QTemporaryDir home;
+    home.setAutoRemove(false);
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toUtf8());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral(".local/share")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Halvora"));
+    QApplication::setApplicationName(QStringLiteral("ILO"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption universesOption(QStringLiteral("universes"), QStringLiteral("Universes."),
+                                             QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Window."),
+                                           QStringLiteral("S"), QStringLiteral("30"));
+    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Warm-up."),
+                                          QStringLiteral("S"), QStringLiteral("10"));
+    const QCommandLineOption minutesOption(QStringLiteral("minutes"),
+                                           QStringLiteral("Report once a minute for M minutes."),
+                                           QStringLiteral("M"), QStringLiteral("0"));
+    const QCommandLineOption playlistOption(QStringLiteral("playlist-editor"),
+                                            QStringLiteral("Open the playlist editor first."));
+    const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("Program."),
+                                           QStringLiteral("PATH"));
+    const QCommandLineOption keepOption(QStringLiteral("keep"), QStringLiteral("Keep the folder."));
+    const QCommandLineOption projectOption(
+        QStringLiteral("project"),
+        QStringLiteral("A project made by an earlier run with --keep (same --universes)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({universesOption, secondsOption, warmupOption, minutesOption, playlistOption,
+                       programOption, keepOption, projectOption});
+    parser.process(app);
+    const int universes = std::clamp(parser.value(universesOption).toInt(), 1, 32768);
+    const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
+    const double warmup = std::max(0.0, parser.value(warmupOption).toDouble());
+    const int minutes = std::max(0, parser.value(minutesOption).toInt());
+    QString program = parser.value(programOption);
+    if (program.isEmpty())
+        program = QDir(QCoreApplication::applicationDirPath())
+                      .absoluteFilePath(QStringLiteral("../app/halvora-ilo"));
+    if (!QFileInfo(program).isExecutable()) {
+        out() << "no program at " << program << Qt::endl;
+        return 2;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    ProgramWindows::prepareApplication();
+    PlaylistClicks clicks;
+    const QString project = parser.isSet(projectOption)
+                                ? QFileInfo(parser.value(projectOption)).absoluteFilePath()
+                                : makeProject(home.path(), universes, &clicks);
+    if (project.isEmpty())
+        return 1;
+    out() << "# project of " << universes << " universes made in " << clock.elapsed() / 1000.0
+          << " s: " << project << Qt::endl;
+
+    WireCounter wire;
+    if (!wire.start()) {
+        out() << "cannot bind " << kDevice << ":6454" << Qt::endl;
+        return 1;
+    }
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardOutputFile(QDir(home.path()).filePath(QStringLiteral("program.out")));
+    child.start(program, {project});
+    if (!child.waitForStarted(10000)) {
+        out() << "the program did not start" << Qt::endl;
+        return 1;
+    }
+    const qint64 pid = child.processId();
+    clock.restart();
+    while (wire.total() == 0 && clock.elapsed() < 600000 && child.state() == QProcess::Running)
+        QTest::qWait(100);
+    if (wire.total() == 0) {
+        out() << "no ArtDmx arrived" << Qt::endl;
+        child.kill();
+        child.waitForFinished();
+        return 1;
+    }
+    out() << "# first ArtDmx after " << clock.elapsed() / 1000.0 << " s" << Qt::endl;
+    if (parser.isSet(playlistOption)) {
+        QTest::qWait(3000);
+        if (!openPlaylistEditor(pid, clicks))
+            out() << "# the playlist editor did not open" << Qt::endl;
+    }
+    QTest::qWait(int(warmup * 1000));
+
+    const auto window = [&](double length) {
+        const auto countsBefore = wire.counts();
+        const auto timesBefore = threadTimes(pid);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::qWait(int(length * 1000));
+        const auto timesAfter = threadTimes(pid);
+        const auto countsAfter = wire.counts();
+        const double wall = elapsed.nsecsElapsed() / 1e9;
+        return std::make_tuple(timesBefore, timesAfter, countsBefore, countsAfter, wall);
+    };
+
+    if (minutes > 0) {
+        out() << "minute\tVmRSS MiB\tframes/s (median)\tprocess % of a core\n";
+        out() << "0\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1) << Qt::endl;
+        for (int m = 1; m <= minutes; ++m) {
+            const auto [tb, ta, cb, ca, wall] = window(60.0);
+            double total = 0.0;
+            for (const auto &[tid, times] : ta) {
+                const auto it = tb.find(tid);
+                total += times.seconds - (it != tb.end() ? it->second.seconds : 0.0);
+            }
+            out() << m << '\t' << QString::number(statusMiB(pid, "VmRSS"), 'f', 1) << '\t'
+                  << QString::number(wireRate(cb, ca, universes, wall).median, 'f', 1) << '\t'
+                  << QString::number(total / wall * 100.0, 'f', 1) << Qt::endl;
+        }
+    } else {
+        const auto [tb, ta, cb, ca, wall] = window(seconds);
+        const WireRate rate = wireRate(cb, ca, universes, wall);
+        out() << "# " << universes << " universes, " << QString::number(wall, 'f', 1)
+              << " s window\n";
+        out() << "thread\t% of a core\tthreads\n";
+        printWindow(pid, tb, ta, wall);
+        out() << "VmRSS MiB\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1)
+              << "\nVmHWM MiB\t" << QString::number(statusMiB(pid, "VmHWM"), 'f', 1)
+              << "\nframes/s per universe min/median/max\t" << QString::number(rate.min, 'f', 1)
+              << " / " << QString::number(rate.median, 'f', 1) << " / "
+              << QString::number(rate.max, 'f', 1) << "\nuniverses on the wire\t" << rate.universes
+              << " of " << universes << Qt::endl;
+    }
+
+    child.terminate();
+    if (!child.waitForFinished(10000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    if (!parser.isSet(keepOption))
+        home.setAutoRemove(true);
+    else
+        out() << "# kept " << home.path() << Qt::endl;
+    return 0;
+}

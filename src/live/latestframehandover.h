@@ -1,0 +1,33 @@
+#pragma once
+
+// Hands pictures from the render thread to the GUI thread, keeping only the newest: while a
+// hand-over is on its way, a later picture replaces the waiting one, so the GUI thread takes at
+// most one picture per pass of its event loop however far it falls behind, and frames it never
+// shows are released at once instead of waiting in its event queue.
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+
+class LatestFrameHandOver : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Lives on the thread that receives the pictures (the thread of `parent`).
+    explicit LatestFrameHandOver(QObject *parent = nullptr);
+
+    // Any thread. Connect the producer's signal with Qt::DirectConnection.
+    void offer(const QImage &picture);
+
+signals:
+    // On this object's thread, with the newest picture offered.
+    void frameArrived(const QImage &picture);
+
+private:
+    void deliver();
+
+    QMutex m_mutex;
+    QImage m_pending;          // guarded by m_mutex
+    bool m_queued = false;     // guarded by m_mutex
+};

@@ -1,0 +1,83 @@
+// How the live control window reaches the screen: it stays a plain raster window, also once the
+// playlist editor (a window it owns, whose monitor draws through OpenGL) was opened and closed.
+// A window composed through OpenGL uploads and draws the whole window as a texture on every
+// repaint of the scene carousel, which on a machine without a GPU runs in a software
+// rasteriser's threads.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "platform/scripteddialogseam.h"
+#include "playlisteditor/playlistwindow.h"
+#include "playlisteditor/previewgraphicsview.h"
+#include "scheduling/window/schedulingwindow.h"
+
+#include <QApplication>
+#include <QOpenGLWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QTest>
+#include <QDir>
+
+class TestWindowComposition : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_seam = std::make_unique<ilo::ScopedDialogSeam>(
+            std::make_unique<ilo::ScriptedDialogSeam>());
+    }
+
+    void cleanup() { m_seam.reset(); }
+
+    void theLiveWindowStaysARasterWindowAroundThePlaylistEditor()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+
+        // The scheduling page of the middle panel, then its "Playlist" button.
+        QTabWidget *middle = window.form()->tab_MidProfile;
+        SchedulingWindow *page = window.schedulingWindow();
+        for (int i = 0; i < middle->count() && !page->isVisible(); ++i)
+            QTest::mouseClick(middle->tabBar(), Qt::LeftButton, {},
+                              middle->tabBar()->tabRect(i).center());
+        QVERIFY(page->isVisible());
+        QTest::mouseClick(page->playlistButton(), Qt::LeftButton);
+        PlaylistWindow *editor = page->getPlaylistWindow();
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        // The editor's monitor draws through OpenGL as before.
+        QVERIFY(qobject_cast<QOpenGLWidget *>(editor->monitorView()->viewport()));
+        QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+
+        editor->close();
+        QTRY_VERIFY(!editor->isVisible());
+        window.update();
+        QTest::qWait(50);
+        QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    }
+
+private:
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seam;
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QApplication app(argc, argv);
+    TestWindowComposition test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_gui_windowcomposition.moc"
