@@ -467,6 +467,14 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Bei mehr als einer Gruppe hebt die Aufnahme nach Perioden die Synchronisation zwischen den Gruppen auf</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Aufnahme starten</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +545,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>Bei mehr als einer Gruppe hebt die Einheit Periode die Synchronisation zwischen den Gruppen auf</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>Automatischer Szenenwechsel</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>Automatischen Wechsel aktivieren</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>Wartezeit pro Block:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>Bei leeren Bildschirmen warten</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>Übergangseffekt</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>Zufälliger Übergang</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>Bei jedem Wechsel einen zufällig gewählten Übergangseffekt anwenden</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +607,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3-Audio (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Von oben nach unten</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Von unten nach oben</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>Oben links → unten rechts</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>Unten rechts → oben links</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>Oben rechts → unten links</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>Unten links → oben rechts</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>OL → UR</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>UR → OL</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>OR → UL</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>UL → OR</translation>
     </message>
 </context>
 <context>
@@ -706,6 +797,14 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Port No</source>
         <translation>Port-Nr.</translation>
+    </message>
+    <message>
+        <source>By Universe</source>
+        <translation>Nach Universe</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>Nach Port-Nr.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1101,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>Fixture-Vorschau</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1516,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>Fixture bearbeiten</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>Speichern &amp; schließen</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>Neues Fixture hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>Hinzufügen &amp;&amp; schließen</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +1617,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>Gruppen / Corvanes / Fixtures</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>Neue Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Gruppenname:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1943,45 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>Auf Originalgröße zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Versatz / Größe ändern …</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>Bild speichern unter …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +2172,53 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Versatz / Größe ändern …</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Versatz / Größe ändern …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>Cluster auflösen</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>Cluster umbenennen</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>Cluster-Farbe</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2585,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +2658,13 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData ist kein Array; die Datei ist beschädigt oder keine Patch-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 – Live-Ausgabe</translation>
     </message>
 </context>
 <context>
@@ -2518,7 +2757,7 @@ entfernen</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation>Fade</translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <source>Color Palette</source>
@@ -2896,6 +3135,52 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Project saved: %1</source>
         <translation>Projekt gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>Hintergrund
+ausblenden</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Art-Net</source>
+        <translation>Art-Net</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +3519,21 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Die Frames wurden gespeichert; der Nachtzyklus ist ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>Versatz / Größe ändern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3900,33 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
         <translation>Der Puffer des Paketjournals konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>Netzwerkprotokoll</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>Jedes Datenpaket protokollieren</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>Hilfe zur Filtersyntax</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>Letzter Zeile folgen</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Adapter:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>Wählen Sie oben ein Paket und dann links ein Feld.</translation>
     </message>
 </context>
 <context>
@@ -4536,6 +4863,10 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <source>Please select a fixture or an image.</source>
         <translation>Bitte wählen Sie ein Fixture oder ein Bild.</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>
@@ -4568,6 +4899,22 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Saved</source>
         <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>Animationsperioden-Inspektor</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>Frame: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>KEIN TREFFER</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Frame: %1</translation>
     </message>
 </context>
 <context>
@@ -5475,6 +5822,33 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>2D-Anim.</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>3D-Anim.</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+</context>
+<context>
     <name>ProjetItemWindow</name>
     <message>
         <source>MainWindow</source>
@@ -5546,6 +5920,27 @@ They are downloaded automatically after an update.</source>
         <translation>Versionshinweise sind auf diesem Computer noch nicht verfügbar.
 
 Sie werden nach einem Update automatisch heruntergeladen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Szene %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Szene %1</translation>
     </message>
 </context>
 <context>
@@ -5650,6 +6045,62 @@ leeren</translation>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>„Endlos abspielen“ ist aktiviert.</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>Zeitplan-Info</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>Zeitplanübersicht</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>Gewählten Zeitplan zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>Alle Zeitpläne zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>Zeiteinstellungen</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>Playlist auswählen</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>Keine Playlist</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Enddatum</translation>
     </message>
 </context>
 <context>
@@ -6107,6 +6558,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>Seine Playlist- und Zeiteinstellungen gehen verloren. Die folgenden Zeitpläne rücken um eins nach oben. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>Zeitplan %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>Zeitplan hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -6403,6 +6862,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>LED-Simulation</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Rendern: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Rendern: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6429,6 +6896,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>LED-Simulation</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Rendern: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Rendern: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -7083,6 +7558,159 @@ These files were already replaced by this render:
 
 Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>Einstellungen Farbwischen</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>Mehrere Ebenen aktivieren</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>Nach Abschluss sperren</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>Farbe in jedem Zyklus zufällig wählen</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>Wartezeit (s):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>Zufällige Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>Bildeinstellungen</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>Bild ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>Einstellungen Lauftext</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>Querposition (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>Textbreite (Faktor):</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>Texthöhe (Faktor):</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>Farbwechsel-Tempo:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>Bild verlassen (Schleife)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>Im Bild abprallen</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>Bildmodus:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Von oben nach unten</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Von unten nach oben</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>Diagonal OL-UR</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>Diagonal OR-UL</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>Diagonal UL-OR</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>Diagonal UR-OL</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>Kreis im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>Kreis gegen Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>Quadrat im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>Quadrat gegen Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>Bewegungsrichtung:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>Bewegung stoppen</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>Dynamischen Farbwechsel aktivieren</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>Anzeigetext:</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,14 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Con más de un grupo, grabar por periodos rompe la sincronización entre los grupos</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Iniciar grabación</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +545,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>Con más de un grupo, la unidad de periodo rompe la sincronización entre los grupos</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>Cambio automático de escena</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>Activar cambio automático</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Temporización</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>Tiempo de espera por bloque:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>Esperar en pantallas vacías</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>Efecto de transición</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>Transición aleatoria</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>Aplicar un efecto de transición elegido al azar en cada cambio</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +607,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>Audio MP3 (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>De arriba abajo</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>De abajo arriba</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>Arriba izq. → abajo der.</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>Abajo der. → arriba izq.</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>Arriba der. → abajo izq.</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>Abajo izq. → arriba der.</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>SI → ID</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>ID → SI</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>SD → II</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>II → SD</translation>
     </message>
 </context>
 <context>
@@ -706,6 +797,14 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Port No</source>
         <translation>N.º de puerto</translation>
+    </message>
+    <message>
+        <source>By Universe</source>
+        <translation>Por universo</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>Por n.º de puerto</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1101,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>Vista previa del fixture</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1516,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>Disposición</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>Editar fixture</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>Guardar y cerrar</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>Añadir fixture nuevo</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>Añadir &amp;&amp; cerrar</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +1617,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>Grupos / Corvanes / Fixtures</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>Añadir grupo nuevo</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1943,45 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantener relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>Restablecer tamaño original</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Desplazar / redimensionar...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>Guardar imagen como...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +2172,53 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>Mantener relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Desplazar / redimensionar...</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantener relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Desplazar / redimensionar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Clúster</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>Deshacer clúster</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>Renombrar clúster</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>Color del clúster</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2585,10 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +2658,13 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData no es una matriz; el archivo está dañado o no es un archivo de patch.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 - Salida en vivo</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +3135,52 @@ Are you sure you want to continue?</source>
         <source>Project saved: %1</source>
         <translation>Proyecto guardado: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frontal</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Trasera</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>Ocultar
+fondo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Art-Net</source>
+        <translation>Art-Net</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +3519,21 @@ Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualment
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Los fotogramas se han guardado; el ciclo nocturno está desactivado.</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>Desplazar / redimensionar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3900,33 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
         <translation>No se pudo reservar el búfer del registro de paquetes.</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>Registro de red</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>Registrar cada paquete de datos</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>Ayuda de sintaxis del filtro</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>Seguir la última fila</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Adaptador:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>Seleccione un paquete arriba y luego un campo a la izquierda.</translation>
     </message>
 </context>
 <context>
@@ -4536,6 +4863,10 @@ El archivo original no se ha modificado.</translation>
         <source>Please select a fixture or an image.</source>
         <translation>Seleccione un fixture o una imagen.</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>
@@ -4568,6 +4899,22 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Saved</source>
         <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>Inspector de periodos de animación</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>Fotograma: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>SIN COINCIDENCIAS</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Fotograma: %1</translation>
     </message>
 </context>
 <context>
@@ -5475,6 +5822,33 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>Anim. 2D</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>Anim. 3D</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importados</translation>
+    </message>
+</context>
+<context>
     <name>ProjetItemWindow</name>
     <message>
         <source>MainWindow</source>
@@ -5546,6 +5920,27 @@ They are downloaded automatically after an update.</source>
         <translation>Las notas de la versión aún no están disponibles en este equipo.
 
 Se descargan automáticamente tras una actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Escena %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Escena %1</translation>
     </message>
 </context>
 <context>
@@ -5650,6 +6045,62 @@ todo</translation>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>«Reproducir siempre» está activado.</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>Información de la programación</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>Resumen de programaciones</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>Restablecer programación seleccionada</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>Restablecer todas las programaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>Ajustes de tiempo</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>Seleccionar lista de reproducción</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>Sin lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Fecha de fin</translation>
     </message>
 </context>
 <context>
@@ -6107,6 +6558,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>Se perderán su lista de reproducción y sus ajustes de tiempo. Las programaciones siguientes subirán un puesto. Esta acción no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>Prog. %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>Añadir programación</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -6403,6 +6862,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>Simulación LED</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Render: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Renderizado: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6429,6 +6896,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>Simulación LED</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Render: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Renderizado: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -7083,6 +7558,159 @@ These files were already replaced by this render:
 
 Estos archivos ya fueron reemplazados por este renderizado:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>Ajustes de barrido de color</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>Activar multicapa</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>Bloquear al terminar</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>Color aleatorio en cada ciclo</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>Tiempo de espera (s):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Capa %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>Dirección aleatoria</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>Ajustes de imagen</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>Cambiar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>Ajustes de texto deslizante</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Tamaño de fuente:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>Posición transversal (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>Escala de ancho del texto:</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>Escala de alto del texto:</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>Veloc. cambio de color:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>Salir de pantalla (bucle)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>Rebotar en pantalla</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>Modo de pantalla:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>De arriba abajo</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>De abajo arriba</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>Diagonal SI-ID</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>Diagonal SD-II</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>Diagonal II-SD</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>Diagonal ID-SI</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>Círculo horario</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>Círculo antihorario</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>Cuadrado horario</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>Cuadrado antihorario</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>Dirección de movimiento:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>Detener movimiento</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>Activar cambio de color dinámico</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>Texto mostrado:</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,14 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>グループが複数ある場合、周期単位の収録ではグループ間の同期が崩れます</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>録画停止</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>録画開始</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +545,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>グループが複数ある場合、周期単位ではグループ間の同期が崩れます</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>シーンの自動切り替え</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>自動切り替えを有効化</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>ブロックごとの待機時間:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>空の画面で待機</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>トランジション効果</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>ランダムトランジション</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>切り替えのたびにランダムに選んだトランジション効果を適用</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +607,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3 オーディオ (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>左から右</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>右から左</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>上から下</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>下から上</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>左上から右下</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>右下から左上</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>右上から左下</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>左下から右上</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>左上→右下</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>右下→左上</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>右上→左下</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>左下→右上</translation>
     </message>
 </context>
 <context>
@@ -706,6 +797,14 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Port No</source>
         <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>By Universe</source>
+        <translation>ユニバース指定</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>ポート番号指定</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1101,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>灯体プレビュー</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1516,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>レイアウト</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>灯体を編集</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>保存して閉じる</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>変更を適用</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>新しい灯体を追加</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>追加して閉じる</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +1617,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>グループ / Corvane / 灯体</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>新しいグループを追加</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>グループ名:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1943,45 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>縦横比を維持</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>元のサイズに戻す</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>オフセット / サイズ変更…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>画像に名前を付けて保存…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +2172,53 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>縦横比を維持</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>オフセット / サイズ変更…</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>縦横比を維持</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>オフセット / サイズ変更…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>クラスター</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>クラスター解除</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>クラスター名を変更</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>クラスターの色</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2585,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Update</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +2658,13 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData が配列ではありません。ファイルが破損しているか、パッチファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 - ライブ出力</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +3135,52 @@ Are you sure you want to continue?</source>
         <source>Project saved: %1</source>
         <translation>プロジェクトを保存しました: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上面</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下面</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左面</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右面</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>背景を
+隠す</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>Art-Net</source>
+        <translation>Art-Net</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>シミュレーション</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +3519,21 @@ It may still be in use. Close the application, delete the folder manually, and t
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>フレームを保存しました。ナイトサイクルはオフになっています。</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>オフセット / サイズ変更</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3900,33 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
         <translation>パケットジャーナルのバッファーを確保できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>ネットワークログ</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>すべてのデータパケットを記録</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>フィルター構文のヘルプ</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>最終行を追従</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>アダプター:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>上のパケットを選び、次に左のフィールドを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -4536,6 +4863,10 @@ Your original file was not changed.</source>
         <source>Please select a fixture or an image.</source>
         <translation>灯体または画像を選択してください。</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>グループ 1</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>
@@ -4568,6 +4899,22 @@ Your original file was not changed.</source>
     <message>
         <source>Saved</source>
         <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>アニメーション周期インスペクター</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>フレーム: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>フレーム: %1</translation>
     </message>
 </context>
 <context>
@@ -5475,6 +5822,33 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>2Dアニメ</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>3Dアニメ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>キネティック</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>インポート</translation>
+    </message>
+</context>
+<context>
     <name>ProjetItemWindow</name>
     <message>
         <source>MainWindow</source>
@@ -5546,6 +5920,27 @@ They are downloaded automatically after an update.</source>
         <translation>このコンピューターにはまだリリースノートがありません。
 
 更新後に自動的にダウンロードされます。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
     </message>
 </context>
 <context>
@@ -5650,6 +6045,62 @@ All</source>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>「常に再生」が有効です。</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>スケジュール情報</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>スケジュール一覧</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>選択したスケジュールをリセット</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>全スケジュールをリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>時間設定</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>プレイリストを選択</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>プレイリストなし</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>終了日</translation>
     </message>
 </context>
 <context>
@@ -6107,6 +6558,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>プレイリストと時間の設定は失われます。後続のスケジュールは 1 つずつ繰り上がります。この操作は元に戻せません。</translation>
     </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>スケジュール %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>スケジュールを追加</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -6403,6 +6862,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>LED シミュレーション</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>描画: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>レンダリング: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6429,6 +6896,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>LED シミュレーション</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>描画: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>レンダリング: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -7083,6 +7558,159 @@ These files were already replaced by this render:
 
 次のファイルはこのレンダリングですでに置き換えられています:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>カラーワイプ設定</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>マルチレイヤーを有効化</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>完了時にロック</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>サイクルごとに色をランダム化</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>待機時間 (秒):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>ランダムな方向</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>画像設定</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>画像を変更</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>スライドテキスト設定</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>フォントサイズ:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>直交方向の位置 (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>文字の幅倍率:</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>文字の高さ倍率:</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>色変化の速さ:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>フォント:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>画面外へ (ループ)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>画面内で跳ね返る</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>画面モード:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>右から左</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>左から右</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>上から下</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>下から上</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>斜め 左上-右下</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>斜め 右上-左下</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>斜め 左下-右上</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>斜め 右下-左上</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>円・時計回り</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>円・反時計回り</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>四角・時計回り</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>四角・反時計回り</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>移動方向:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>動きを停止</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>ダイナミックカラー変更を有効化</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>表示テキスト:</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,14 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Birden fazla grup varken periyot bazlı kayıt gruplar arası senkronizasyonu bozar</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Kaydı Durdur</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Kaydı Başlat</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +545,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>Birden fazla grup varken periyot birimi gruplar arası senkronizasyonu bozar</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>Otomatik Sahne Geçişi</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>Otomatik Geçişi Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zamanlama</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>Blok başına bekleme süresi:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>Boş Ekranlarda Bekle</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>Geçiş Efekti</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>Rastgele Geçiş</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>Her geçişte rastgele seçilen bir geçiş efekti uygula</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +607,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3 ses (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>Soldan sağa</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Sağdan sola</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Yukarıdan aşağı</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Aşağıdan yukarı</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>Sol üstten sağ alta</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>Sağ alttan sol üste</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>Sağ üstten sol alta</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>Sol alttan sağ üste</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>SolÜ → SağA</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>SağA → SolÜ</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>SağÜ → SolA</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>SolA → SağÜ</translation>
     </message>
 </context>
 <context>
@@ -706,6 +797,14 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Port No</source>
         <translation>Port No</translation>
+    </message>
+    <message>
+        <source>By Universe</source>
+        <translation>Universe'e Göre</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>Port No'ya Göre</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1101,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>Fikstür Önizleme</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1516,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>Yerleşim</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>Fikstürü Düzenle</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>Kaydet ve Kapat</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Değişiklikleri Uygula</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>Yeni Fikstür Ekle</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>Ekle &amp;&amp; Kapat</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +1617,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>Gruplar / Corvane'ler / Fikstürler</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>Yeni Grup Ekle</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Grup Adı:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1943,45 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>En Boy Oranını Koru</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>Orijinal Boyuta Sıfırla</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Ofset / Yeniden Boyutlandır...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Resmi Kaydet</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>Resmi Farklı Kaydet...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +2172,53 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>En Boy Oranını Koru</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Ofset / Yeniden Boyutlandır...</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>En Boy Oranını Koru</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Ofset / Yeniden Boyutlandır...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Küme</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>Kümeyi Dağıt</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>Kümeyi Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>Küme Rengi</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2585,10 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Update</source>
         <translation>Güncelle</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +2658,13 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData bir dizi değil; dosya bozuk veya bir patch dosyası değil.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 - Canlı Çıkış</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +3135,52 @@ Devam etmek istediğinizden emin misiniz?</translation>
         <source>Project saved: %1</source>
         <translation>Proje kaydedildi: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Ön</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arka</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>Arka planı
+gizle</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <source>Art-Net</source>
+        <translation>Art-Net</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simülasyon</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +3519,21 @@ Hâlâ kullanımda olabilir. Uygulamayı kapatın, klasörü elle silin ve tekra
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Kareler kaydedildi; gece döngüsü kapalı.</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>Ofset / Yeniden Boyutlandır</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3900,33 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
         <translation>Paket günlüğü arabelleği ayrılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>Ağ Günlüğü</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>Her veri paketini günlüğe yaz</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>Filtre sözdizimi yardımı</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>Son satırı izle</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Bağdaştırıcı:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>Yukarıdan bir paket, ardından soldan bir alan seçin.</translation>
     </message>
 </context>
 <context>
@@ -4536,6 +4863,10 @@ Your original file was not changed.</source>
         <source>Please select a fixture or an image.</source>
         <translation>Lütfen bir fikstür veya resim seçin.</translation>
     </message>
+    <message>
+        <source>Group 1</source>
+        <translation>Grup 1</translation>
+    </message>
 </context>
 <context>
     <name>PeriodInspectorWindow</name>
@@ -4568,6 +4899,22 @@ Your original file was not changed.</source>
     <message>
         <source>Saved</source>
         <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>Animasyon Periyodu Denetçisi</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>Kare: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>EŞLEŞME YOK</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Kare: %1</translation>
     </message>
 </context>
 <context>
@@ -5475,6 +5822,33 @@ Do you want to save the playlist first?</source>
     </message>
 </context>
 <context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>Temel</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>2D Anim.</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>3D Anim.</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>İçe aktarılan</translation>
+    </message>
+</context>
+<context>
     <name>ProjetItemWindow</name>
     <message>
         <source>MainWindow</source>
@@ -5546,6 +5920,27 @@ They are downloaded automatically after an update.</source>
         <translation>Sürüm notları bu bilgisayarda henüz mevcut değil.
 
 Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Sahne %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Sahne %1</translation>
     </message>
 </context>
 <context>
@@ -5650,6 +6045,62 @@ Sil</translation>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>Sürekli Oynat etkin.</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>Zamanlama Bilgisi</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>Zamanlamalara Genel Bakış</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>Seçili zamanlamayı sıfırla</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>Tüm zamanlamaları sıfırla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>Zaman Ayarları</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>Oynatma Listesi Seç</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>Oynatma Listesi Yok</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Öncelik</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Başlangıç Tarihi</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Bitiş Tarihi</translation>
     </message>
 </context>
 <context>
@@ -6107,6 +6558,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>Oynatma listesi ve zaman ayarları kaybolacak. Sonraki zamanlamalar bir sıra yukarı kayacak. Bu işlem geri alınamaz.</translation>
     </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>Zaman. %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>Zamanlama ekle</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -6403,6 +6862,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>LED Simülasyonu</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>İşleme: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Render: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6429,6 +6896,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>LED Simülasyonu</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>İşleme: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Render: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -7083,6 +7558,159 @@ These files were already replaced by this render:
 
 Bu dosyalar bu render tarafından zaten değiştirildi:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>Renk Silme Ayarları</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>Çoklu Katmanı Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>Bitince Kilitle</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>Her Döngüde Rengi Rastgele Seç</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Yön:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>Bekleme Süresi (sn):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Katman %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>Rastgele Yön</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>Resim Ayarları</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>Resmi Değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>Kayan Yazı Ayarları</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Yazı boyutu:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>Dik eksen konumu (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>Metin genişlik ölçeği:</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>Metin yükseklik ölçeği:</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>Renk değişim hızı:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Yazı tipi:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>Ekrandan çık (döngü)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>Ekran içinde sek</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>Ekran modu:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Sağdan sola</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Soldan sağa</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Yukarıdan aşağı</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Aşağıdan yukarı</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>Çapraz SolÜ-SağA</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>Çapraz SağÜ-SolA</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>Çapraz SolA-SağÜ</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>Çapraz SağA-SolÜ</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>Daire saat yönü</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>Daire saat tersi</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>Kare saat yönü</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>Kare saat tersi</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>Hareket yönü:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>Hareketi Durdur</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>Dinamik Renk Değişimini Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>Gösterilen metin:</translation>
     </message>
 </context>
 <context>

@@ -364,7 +364,7 @@ void ArtNetRecordWindow::startRecording()
     start.perGroup = (ui->chBox_GpsSync->isEnabled() && ui->chBox_GpsSync->isChecked())
         || (ui->chBox_WiredSync->isEnabled() && ui->chBox_WiredSync->isChecked());
 
-    ui->btn_Record->setText(QStringLiteral("Stop Recording"));
+    ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
     m_timer->start();
@@ -399,7 +399,7 @@ void ArtNetRecordWindow::stopRecordingUi()
     }
 
     ui->btn_Record->setChecked(false);
-    ui->btn_Record->setText(QStringLiteral("Start Record"));
+    ui->btn_Record->setText(tr("Start Record"));
     setInputsEnabled(true);
 
     if (m_finishing) {

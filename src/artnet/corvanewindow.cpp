@@ -88,10 +88,10 @@ CorvaneWindow::CorvaneWindow(Core *core, QWidget *parent)
     sbox_SnglPort = addPortBox(ui->gbox_SingleU, QRect(10, 90, 80, 25), ui->sbox_SnglUniverse);
 
     ui->gbox_MultipleU->setFixedHeight(220);
-    rd_MltpByUniverse = new QRadioButton(QStringLiteral("By Universe"), ui->gbox_MultipleU);
+    rd_MltpByUniverse = new QRadioButton(tr("By Universe"), ui->gbox_MultipleU);
     rd_MltpByUniverse->setGeometry(10, 20, 110, 20);
     rd_MltpByUniverse->setStyleSheet(ui->rd_multipAdd->styleSheet());
-    rd_MltpByPort = new QRadioButton(QStringLiteral("By Port No"), ui->gbox_MultipleU);
+    rd_MltpByPort = new QRadioButton(tr("By Port No"), ui->gbox_MultipleU);
     rd_MltpByPort->setGeometry(120, 20, 110, 20);
     rd_MltpByPort->setStyleSheet(ui->rd_multipAdd->styleSheet());
     const QString portLabelStyle =

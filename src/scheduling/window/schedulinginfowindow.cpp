@@ -89,14 +89,14 @@ QWidget *centred(QWidget *child, QWidget *cell)
 SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     : QMainWindow(parent), m_core(core)
 {
-    setWindowTitle(QStringLiteral("Scheduling Info"));
+    setWindowTitle(tr("Scheduling Info"));
     setMinimumSize(850, 600);
     setStyleSheet(kWindowLook);
     setFont(QFont(QStringLiteral("Microsoft Tai Le")));
 
     auto *central = new QWidget(this);
     auto *outer = new QVBoxLayout(central);
-    auto *group = new QGroupBox(QStringLiteral("Schedulings Overview"), central);
+    auto *group = new QGroupBox(tr("Schedulings Overview"), central);
     group->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 10, QFont::Bold));
     outer->addWidget(group);
     auto *inner = new QVBoxLayout(group);
@@ -115,9 +115,9 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
         b->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 9, QFont::Bold));
         return b;
     };
-    m_resetSelected = button(QStringLiteral("Reset Selected Scheduling"));
-    m_resetAll = button(QStringLiteral("Reset All Schedulings"));
-    m_close = button(QStringLiteral("Close"));
+    m_resetSelected = button(tr("Reset Selected Scheduling"));
+    m_resetAll = button(tr("Reset All Schedulings"));
+    m_close = button(tr("Close"));
     row->addWidget(m_resetSelected);
     row->addWidget(m_resetAll);
     row->addWidget(m_close);
@@ -183,7 +183,7 @@ QWidget *SchedulingInfoWindow::activeCell(int row)
 QWidget *SchedulingInfoWindow::settingsCell(int row)
 {
     QPushButton *settings = iconButton(true, nullptr);
-    settings->setToolTip(QStringLiteral("Time Settings"));
+    settings->setToolTip(tr("Time Settings"));
     connect(settings, &QPushButton::clicked, this, [this, row] { settingsWindow()->openForScheduling(row); });
     return centred(settings, new QWidget);
 }
@@ -204,8 +204,8 @@ QWidget *SchedulingInfoWindow::playlistCell(int row)
         label->setText(QFileInfo(path).fileName());
         label->setToolTip(path);
     } else {
-        choose->setToolTip(QStringLiteral("Select Playlist"));
-        label->setText(QStringLiteral("No Playlist"));
+        choose->setToolTip(tr("Select Playlist"));
+        label->setText(tr("No Playlist"));
     }
     connect(choose, &QPushButton::clicked, this, [this, row] { onPlaylistButtonClicked(row); });
     layout->addWidget(choose);
@@ -225,10 +225,10 @@ void SchedulingInfoWindow::populateTable()
     m_populating = true;
     m_table->setRowCount(0);
     m_table->setColumnCount(7);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Active"), QStringLiteral("Time Settings"),
-                                        QStringLiteral("Playlist"), QStringLiteral("Name"),
-                                        QStringLiteral("Priority"), QStringLiteral("Start Date"),
-                                        QStringLiteral("End Date")});
+    m_table->setHorizontalHeaderLabels({tr("Active"), tr("Time Settings"),
+                                        tr("Playlist"), tr("Name"),
+                                        tr("Priority"), tr("Start Date"),
+                                        tr("End Date")});
     m_table->setColumnWidth(0, 40);
     m_table->setColumnWidth(1, 115);
     m_table->setColumnWidth(2, 200);

@@ -152,7 +152,7 @@ void SchedulingWindow::setupStrip()
         blockLabels.append(block);
         slot.name = ilo::scheduling::defaultSchedulingName(i);
         slot.priority = i + 1;
-        block->setText(QStringLiteral("Sched %1").arg(i + 1));
+        block->setText(tr("Sched %1").arg(i + 1));
         block->setFixedSize(96, 28);
         block->setAlignment(Qt::AlignCenter);
         block->setVisible(i < 3);
@@ -164,7 +164,7 @@ void SchedulingWindow::setupStrip()
     addButton = new QPushButton(QStringLiteral("+"), blocksContainer);
     addButton->setObjectName(QStringLiteral("btnAddScheduling"));
     addButton->setFixedSize(32, 28);
-    addButton->setToolTip(QStringLiteral("Add scheduling"));
+    addButton->setToolTip(tr("Add scheduling"));
     addButton->setProperty(kVisibleCountProperty, 3);
     addButton->setStyleSheet(kAddButtonStyle);
     blocksLayout->addWidget(addButton);
@@ -494,7 +494,7 @@ void SchedulingWindow::updateAfterReset(int index)
         return;
     const ilo::Scheduling_S &slot = core->schedulings[size_t(index)];
     SchedulingBlockLabel *block = blockLabels.at(index);
-    block->setText(QStringLiteral("Sched %1").arg(index + 1));
+    block->setText(tr("Sched %1").arg(index + 1));
     block->setToolTip(slot.name);
     block->setAvtivateState(slot.active);
     block->updateStyleSheet();
