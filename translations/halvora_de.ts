@@ -145,6 +145,1365 @@
         <source>Import Selected</source>
         <translation>Auswahl importieren</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>Alle Quellen</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>Oberflächenspannung:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>Detailstufe:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>Brechung:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>Anzahl Balken:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>Balkenabstand:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Empfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>Dynamische Farben</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>Grundradius:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>Farbtontempo:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>Linienbreite:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>Fläche füllen</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>Zufallsfarben</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>Partikelgröße:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>Glättungsfaktor:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>Anzahl Fasern:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>Reaktionstempo:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>HUD zeigen</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>Glanz zeigen</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>Rasterzeilen:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>Rasterspalten:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>Gebäudebreite (Faktor):</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>Lückengröße:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>Anzahl Sterne:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>Spiralarme:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>Verdrillungsfaktor:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>Schwerkraft:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>Anzahl Partikel:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>Wirbeldichte:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>Verlauf verwenden</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>Feste Farbe</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>Max. Segmente:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>Balkenbreite:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>Segmenthöhe:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>Segmentabstand:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>Innenradius:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>Drehtempo:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenz:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Fokus:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>Anzahl Objekte:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>Objektbreite:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>Objekthöhe:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>Farben zufällig</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>Übergang (s):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>Umkehrmodus</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>Umrissmodus</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>Ringbreite:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>Tempofaktor</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>Max. Teilung:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>Glühgröße:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>Entstehungsintervall:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>Ringtiefe Frequenz:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>Verdrillung:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>Spiralanfang:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>Spiralende:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>Glühradius:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>Glühstärke:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>Anzahl Wellen:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>Glühen:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>Glühen</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>Punktradius:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>Rasterwinkel:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>Stromtempo:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>Phasendauer:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>Übergangsdauer:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>Zellgröße:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>Randbreite:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>Zittern:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>Äste:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>Spiraldichte:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>Ringfrequenz:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>Wellenversatz:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>Dunst Mitte Radius:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>Dunst Mitte Stärke:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>Radiale Segmente:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>Anzahl Wolken:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>Wolkentempo:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>Grundgröße Wolke:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>Größenvariation:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>Min. Größenfaktor:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>Dyn. Farbton-Start:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>Dyn. Farbton-Faktor:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>Feste Wolkenfarbe</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>Anzahl Sterne:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>Sterngröße:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>Sterntempo:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>Anzahl Linien:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>Linientempo:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>Brennweite:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>Max. Z:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>Min. Z:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>Zufallsfarben (Linie)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>Linienrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>Dynamische Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>Periode (Frames):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>X-Faktor:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Y-Faktor:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>Rauschmenge:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>Dyn. Farbtonbereich:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>Festes Farbschema (Farbe 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>Verlaufsart:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>Wellig</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>Welle Untergrenze:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>Welle Obergrenze:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>Verlaufsgröße:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Windungen:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>Achsrichtung:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>Schneeeffekt einschalten</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>Anzahl Flocken:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>Sechseckgröße:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>Aktivanteil (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>Schweiflänge:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>Nur links</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>Nur rechts</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>Sichtfeld:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>Viskosität:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>Hitzestufe:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>Zufallsfarben</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>Winkelfaktor:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>Radiusfaktor:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>Zeit-Winkel-Faktor:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>Zeit-Radius-Faktor:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>Eigene Palette (Farbe 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>Anzahl Blobs:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Schwelle:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Ebenen:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>Blütenblätter:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>Pulstempo:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>Neonlinie Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>Neonlinie Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>Neon X-Min:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>Neon X-Max:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>Neon-Strichbreite:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>Neue Partikel/Frame:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>Partikeltempo (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>Anzahl Ringe:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>Anzahl Segmente:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>Sichtfeld Basis:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>Anzahl Knoten:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>Verbindungsabst.:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>Puls ein</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>Sternanzahl:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>Unterer Radius:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>Oberer Radius:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>Untere Ein-Zeit (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>Obere Ein-Zeit (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>Steiggeschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>Fallgeschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>Glättungsmenge:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>Übergangstempo:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>Sättigungsanhebung:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>Helligkeitsanhebung:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>Tempo Richtungswechsel:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>Zufallszustand</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>Anzahl Polyeder:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>Polyedergröße:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>Fallgeschw. (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>Drehtempo (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>Feste Grundfarbe</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>Segmentlänge:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Y-Schritt:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>Strichbreite:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>X-Frequenz:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Y-Frequenz:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>Feste Wellenfarbe</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>Anzahl Kristalle:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>Pulsamplitude:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>Grundradius (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>Dyn. Farbton-Indexfaktor:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>Feste Kristallfarbe</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>Max. Radius:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>Radius Ereignishorizont:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>Anzahl Strahlen:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>Anzahl Kreise:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>Strahllänge:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>Strahlstärke:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>Kreisstärke:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>Tropfendurchmesser:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>Regenstärke:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>Obere Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>Untere Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>Spaltenbreite:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Lauftempo:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>Glätte:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>Rasterlinien:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>Ausdehnungstempo:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Linienstärke:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>Schrittwinkel:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>Anzahl Arme:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>Zeitfaktor (Farbtontempo):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>Feste Spiralfarbe</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>Rasterschritt X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>Rasterschritt Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>Strahltempo:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>Länge (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>Stärke (Min–Max):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>Entstehung (s):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>Anfangsgröße:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>Max. Größe (0=Auto):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>Zoomschritt:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>Unschärferadius:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>Wachstumskraft:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>Wellenkraft:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>Drehversatz:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>Drehtempo:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>Versatz Pos. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Versatz Pos. Y:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Farbmodus:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>Kachel X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>Kachel Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>Anzahl Strahlen:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>Weißanteil:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Kraft:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>Weiß erzwingen:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>Schwarz erzwingen:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>Kraft 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Pos. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>Pos. Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>Max. Tiefe:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>Feste Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>Entstehungschance (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>Lebensdauer (Frames):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>Feste Feuerwerksfarbe</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>Wirbelfaktor:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>U-Schritte:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>V-Schritte:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>Lichttempo:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>Großer Grundradius:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>Großer Radius Amp.:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>Grundradius Röhre:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>Röhrenradius Amp.:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>Winkelfaktor X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>Winkelfaktor Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>Winkelfaktor Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>Projektionsmaßstab:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>Kameraabstand:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>Kameraabst. Amp.:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V-Min:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V-Max:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>Verdrillungstempo:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>Dynamische Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>Schwingbreite:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>Nur auf</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>Nur ab</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>Wolkentiefe (X: Min–Max)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>Wolkenbreite (Y: Min–Max)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>Wolkenhöhe (Z: Min–Max)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>Dynamische Wolkenfarbe</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>Anzahl Linien (X-Achse):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>Anzahl Linien (Z-Achse):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>Rasterabstand:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>Rastertempo:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>Raster-Y-Position:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>Nahe Schnittebene:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>Drehtempo X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>Drehtempo Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>Drehtempo Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>Dynamische Zellfarbe</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>Anzahl Ebenen:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>Punkte pro Ebene:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>Vertikaler Maßstab:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>Farbiger Modus</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>Realteil (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>Imaginärteil (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>Max. Iterationen:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Basis:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>Eigene Farbmischung</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>Verlaufsrichtung:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Verlaufsfarbe:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>Anzahl Musterlinien:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>Linienabstand:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>Liniengröße:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>Kantengröße:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>Anzahl Bälle:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>Ballgröße:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>Radius oben:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>Radius unten:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>Zufallsgröße</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>Anzahl Blasen:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>Tempo aufwärts:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>Tempo abwärts:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>Abstandsfaktor:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>Intensitätsfaktor:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>Eine Grundfarbe</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>Feste Sterngröße:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>Zufallsgröße (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>Zufällige Sterngröße</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>Tempofaktor:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>Linienwinkel:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>Anzahl Bögen:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>Phasenversatz:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>Wellentiefe:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>Glühdurchgänge:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>Glühstreuung:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Startwinkel:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Maßstab:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Dichte:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>Turbulenz:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>Verbindungsabstand:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>Tropfendichte:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>Spurlänge:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -474,6 +1833,144 @@
     <message>
         <source>Start Record</source>
         <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Art-Net aufnehmen</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>Aufnahmeort wählen</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>Aufnahmelänge:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>Dauer: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>Größe: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>Frames: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> Periode(n)</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> Frame(s)</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>Frames: manueller Stopp</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>Frames: Auto-Shift-Zyklus</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>Schleifenerkennung  (~%1 Frames)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>Ziel: %1 Frames  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>Frames: %1  –  chaotisch, gestoppt</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>Frames: %1  –  Periode %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Frames: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>Frames: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>Die Animation hat sich innerhalb von %1 Frames nicht wiederholt; sie gilt daher als chaotisch (nicht periodisch), und die Aufnahme wurde automatisch gestoppt.
+
+%2 Frames wurden geschrieben. Audioreaktive Animationen wiederholen sich nie; nimm für sie Dauer oder Frame-Anzahl.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>Manuell (Stopp-Taste)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>Dauer (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>Anzahl Perioden</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>Anzahl Frames</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>Bitte Dateiname und Speicherort prüfen.</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>Die Frame-Anzahl konnte nicht in den Kopf dieser Aufnahmedateien geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Aufnahme gestoppt</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Größe: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Ordner wählen</translation>
     </message>
 </context>
 <context>
@@ -3903,6 +5400,37 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     </message>
 </context>
 <context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>PacketLog::PacketLogWindow</name>
     <message>
         <source>Network Log</source>
@@ -4866,6 +6394,58 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Group 1</source>
         <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>Zu entfernende Gruppe wählen:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>Gruppenfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Corvanes hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>Element auswählen</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>Bitte im Baum den zu entfernenden Corvane wählen.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>Soll „%1“ mit allen Fixtures wirklich entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>Zu entfernendes Fixture wählen:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Corvane-Kanalgrenze</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>Zum selben Corvane (%1 Kan.)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>Überlauf in neuen Corvane verschieben</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>Fixture hinzufügen</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>Zielgruppe „%1“ nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -6566,6 +8146,24 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Add scheduling</source>
         <translation>Zeitplan hinzufügen</translation>
     </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>Höchstens 150 Zeitpläne</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>Prioritätskonflikt</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>Die eingegebene Priorität kollidiert mit der Priorität des Zeitplans „%1“.
+Sollen die vorhandenen Prioritäten geändert werden?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>Die beiden Prioritäten werden getauscht.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -7604,6 +9202,13 @@ Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
     <message>
         <source>Change Image</source>
         <translation>Bild ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,1365 @@
         <source>Import Selected</source>
         <translation>Importar selección</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>Todas las fuentes</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importados</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>Tensión superficial:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>Nivel de detalle:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>Refracción:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>Número de barras:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>Separación de barras:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensibilidad:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>Colores dinámicos</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>Radio base:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>Velocidad de tono:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>Ancho de línea:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitud:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>Rellenar área</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>Colores aleatorios</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>Tamaño de partícula:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>Factor de suavizado:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>Número de fibras:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>Velocidad de reacción:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>Mostrar HUD</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>Mostrar brillo</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>Filas de rejilla:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>Columnas de rejilla:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>Factor de ancho de edificio:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>Tamaño del hueco:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>Número de estrellas:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>Brazos de espiral:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>Factor de torsión:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>Gravedad:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>Número de partículas:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>Cierre del vórtice:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>Usar degradado</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>Color fijo</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>Segmentos máx.:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>Ancho de barra:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>Altura de segmento:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>Separación de segmentos:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>Radio interior:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>Velocidad de rotación:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Enfoque:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>Número de objetos:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>Ancho del objeto:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>Altura del objeto:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>Colores al azar</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brillo:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>Transición (s):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>Modo inverso</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>Modo contorno</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>Ancho de anillo:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>Factor de velocidad</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>División máx.:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>Tamaño de brillo:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>Intervalo de aparición:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>Frec. prof. de anillo:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>Cantidad de torsión:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contraste:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>Inicio de espiral:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>Fin de espiral:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>Radio de brillo:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>Intensidad de brillo:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Grosor:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>Número de ondas:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>Brillo:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>Usar brillo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espaciado:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>Radio del punto:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>Ángulo de rejilla:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>Velocidad del flujo:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>Duración de fase:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>Duración de transición:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>Tamaño de celda:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>Ancho del borde:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>Vibración:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>Ramas:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>Cierre de espiral:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>Frecuencia de anillo:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>Desplaz. de onda:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>Radio de bruma central:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>Intensidad de bruma central:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>Sectores radiales:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>Nº de nubes:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>Velocidad de nubes:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>Tamaño base de nube:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>Variación de tamaño:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>Escala de tamaño mín.:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>Inicio de tono dinám.:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>Factor de tono dinám.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>Color de nube fijo</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>Nº de estrellas:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>Tamaño de estrella:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>Velocidad de estrellas:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>Nº de líneas:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>Velocidad de línea:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>Distancia focal:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>Z máx.:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>Z mín.:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>Colores aleatorios (línea)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>Invertir dirección de línea</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>Color de estrella dinámico</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>Periodo (fotogramas):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>Factor X:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Factor Y:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>Cantidad de ruido:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>Rango de tono dinám.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>Tema de color fijo (color 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alineación:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>Tipo de degradado:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>Ondulado</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>Límite inferior de onda:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>Límite superior de onda:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>Tamaño del degradado:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Vueltas:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>Dirección del eje:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>Usar arcoíris</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>Activar efecto nieve</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>Cantidad de nieve:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>Tamaño del hexágono:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>Separación:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>Proporción activa (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>Longitud de cola:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>Solo izquierda</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>Solo derecha</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>FOV:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>Viscosidad:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>Nivel de calor:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>Colores aleatorios</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>Factor de ángulo:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>Factor de radio:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>Factor tiempo-ángulo:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>Factor tiempo-radio:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>Paleta propia (color 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>Número de manchas:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Umbral:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Capas:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>Pétalos:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>Velocidad de pulsación:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>Línea neón Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>Línea neón Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>Neón X mín.:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>Neón X máx.:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>Ancho de trazo neón:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>Partículas nuevas/fotograma:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>Veloc. partícula (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>Número de anillos:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>Número de segmentos:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>FOV base:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>Número de nodos:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>Dist. de conexión:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>Pulso activado</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>Cantidad de estrellas:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>Radio inferior:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>Radio superior:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>Tiempo encendido inf. (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>Tiempo encendido sup. (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>Velocidad de subida:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>Velocidad de caída:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>Cantidad de suavizado:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>Velocidad de transición:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>Refuerzo de saturación:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>Refuerzo de valor:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>Veloc. cambio de dir.:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>Estado aleatorio</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>Nº de poliedros:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>Tamaño del poliedro:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>Veloc. de caída (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>Veloc. de rotación (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>Color base fijo</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>Longitud de segmento:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Paso Y:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>Ancho de trazo:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>Frecuencia X:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Frecuencia Y:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>Color de onda fijo</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>Nº de cristales:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>Amplitud de pulsación:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>Radio base (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>Factor índice tono din.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>Color de cristal fijo</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>Radio máx.:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>Radio del horizonte:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>Nº de haces:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>Nº de círculos:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>Longitud del haz:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>Grosor del haz:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>Grosor del círculo:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>Diámetro de gota:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>Intensidad de lluvia:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>Velocidad superior:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>Velocidad inferior:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>Ancho de columna:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Velocidad de desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>Suavidad:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>Líneas de rejilla:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>Velocidad de expansión:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Grosor de línea:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>Ángulo de paso:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>Número de brazos:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>Factor de tiempo (veloc. tono):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>Color de espiral fijo</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>Paso de rejilla X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>Paso de rejilla Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>Velocidad del haz:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>Longitud (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>Grosor (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espejo</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>Aparición (s):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>Tamaño inicial:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>Tamaño máx. (0=auto):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>Paso de zoom:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>Radio de desenfoque:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>Fuerza de crecimiento:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>Fuerza de onda:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>Desplaz. de giro:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>Velocidad de giro:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>Desplaz. pos. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Desplaz. pos. Y:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Modo de color:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>Mosaico X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>Mosaico Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Paso:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>Nº de rayos:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>Proporción de blanco:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Fuerza:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>Forzar blanco:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>Forzar negro:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>Fuerza 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Pos. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>Pos. Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>Profundidad máx.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>Color de estrella fijo</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>Prob. de aparición (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>Vida (fotogramas):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>Color de fuegos fijo</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>Factor de remolino:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>Pasos U:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>Pasos V:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>Velocidad de la luz:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>Radio mayor base:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>Amp. del radio mayor:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>Radio base del tubo:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>Amp. del radio del tubo:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>Factor de ángulo X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>Factor de ángulo Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>Factor de ángulo Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>Escala de proyección:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>Distancia de cámara:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>Amp. dist. cámara:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V mín.:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V máx.:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>Velocidad de torsión:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>Cambio de tono dinámico</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>Amplitud de vaivén:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>Solo arriba</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>Solo abajo</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>Profundidad nube (X: mín.-máx.)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>Ancho nube (Y: mín.-máx.)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>Altura nube (Z: mín.-máx.)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>Color de nube dinámico</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>Nº de líneas (eje X):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>Nº de líneas (eje Z):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>Espaciado de rejilla:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>Velocidad de rejilla:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>Posición Y de rejilla:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>Plano de corte cercano:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>Veloc. de rotación X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>Veloc. de rotación Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>Veloc. de rotación Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>Color de celda dinámico</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>Número de capas:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>Puntos por capa:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>Escala vertical:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>Modo en color</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>Componente real (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>Componente imaginaria (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>Iteraciones máx.:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>Mezcla de color propia</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>Dir. del degradado:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Color de degradado:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>Nº de líneas con patrón:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>Dist. entre líneas:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>Tamaño de línea:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>Tamaño del borde:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>Nº de bolas:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>Tamaño de bola:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>Radio arriba:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>Radio abajo:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>Tamaño aleatorio</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>Nº de burbujas:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>Velocidad hacia arriba:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>Velocidad hacia abajo:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>Factor de distancia:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>Factor de intensidad:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>Un solo color base</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>Tamaño fijo de estrella:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>Tamaño aleatorio (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>Tamaño de estrella aleatorio</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>Factor de velocidad:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>Ángulo de línea:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>Número de arcos:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>Desfase:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>Profundidad de onda:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>Pasadas de brillo:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>Dispersión de brillo:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Ángulo inicial:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Densidad:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>Turbulencia:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>Distancia de conexión:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>Densidad de gotas:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>Longitud de estela:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -474,6 +1833,144 @@
     <message>
         <source>Start Record</source>
         <translation>Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Grabar Art-Net</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>Seleccionar ubicación de la grabación</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>Duración de la grabación:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>Duración: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>Tamaño: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>Fotogramas: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> periodo(s)</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> fotograma(s)</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>Fotogramas: parada manual</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>Fotogramas: ciclo de cambio auto</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>Detección de bucle  (~%1 fotogramas)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>Objetivo: %1 fotogramas  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>Fotogramas: %1  -  caótica, detenida</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>Fotogramas: %1  -  periodo %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Fotogramas: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>Fotogramas: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Duración: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>La animación no se repitió en %1 fotogramas, por lo que se considera caótica (no periódica) y la grabación se detuvo automáticamente.
+
+Se escribieron %2 fotogramas. Las animaciones reactivas al audio nunca se repiten; use Duración o Número de fotogramas para ellas.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>Manual (botón Detener)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>Duración (segundos)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>Número de periodos</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>Número de fotogramas</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>Compruebe el nombre y la ubicación del archivo.</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>No se pudo escribir el número de fotogramas en la cabecera de estos archivos de grabación:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Tamaño: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Seleccionar carpeta</translation>
     </message>
 </context>
 <context>
@@ -3903,6 +5400,37 @@ Es un umbral de aviso, no un límite estricto.</translation>
     </message>
 </context>
 <context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
     <name>PacketLog::PacketLogWindow</name>
     <message>
         <source>Network Log</source>
@@ -4866,6 +6394,58 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Group 1</source>
         <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>Seleccione el grupo que desea quitar:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>Cambiar color del grupo</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Añadir Corvanes</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>Seleccionar elemento</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>Seleccione en el árbol el Corvane que desea quitar.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>¿Seguro que desea quitar «%1» y todos sus fixtures?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>Seleccione el fixture que desea quitar:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Límite de canales por Corvane</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>Al mismo Corvane (%1 can.)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>Mover el excedente a un Corvane nuevo</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>Añadir fixture</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>No se encontró el grupo de destino «%1».</translation>
     </message>
 </context>
 <context>
@@ -6566,6 +8146,24 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Add scheduling</source>
         <translation>Añadir programación</translation>
     </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>Máximo 150 programaciones</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>Conflicto de prioridad</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>El valor de prioridad introducido entra en conflicto con la prioridad de la programación «%1».
+¿Desea cambiar las prioridades existentes?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>Se intercambiarán las dos prioridades.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -7604,6 +9202,13 @@ Estos archivos ya fueron reemplazados por este renderizado:
     <message>
         <source>Change Image</source>
         <translation>Cambiar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>Ajustes de %1</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,1365 @@
         <source>Import Selected</source>
         <translation>選択項目を読み込む</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>すべてのソース</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>キネティック</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>インポート</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>表面張力:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>詳細レベル:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>屈折:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>バーの数:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>バーの間隔:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>感度:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>動的カラー</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>基本半径:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>色相の速さ:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>線の幅:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>振幅:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>領域を塗りつぶす</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>数:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>ランダムカラー</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>粒子サイズ:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>平滑化係数:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>ファイバーの数:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>反応速度:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>HUD を表示</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>光沢を表示</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>グリッド行数:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>グリッド列数:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>建物の幅係数:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>隙間のサイズ:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>星の数:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>渦の腕:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>ねじれ係数:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>重力:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>粒子数:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>渦の締まり具合:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>グラデーションを使用</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>固定色を使用</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>最大セグメント数:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>バーの幅:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>セグメントの高さ:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>セグメント間隔:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>内径:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>回転速度:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>周波数:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>フォーカス:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>オブジェクト数:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>オブジェクトの幅:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>オブジェクトの高さ:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>色をランダム化</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>遷移 (秒):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>反転モード</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>輪郭モード</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>リングの幅:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>速度係数</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>最大分割数:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>グローサイズ:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>発生間隔:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>リング深さの周波数:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>ねじれ量:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>コントラスト:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>ガンマ:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>渦の始点:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>渦の終点:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>グロー半径:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>グローの強さ:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>太さ:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>波の数:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>グロー:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>グローを使用</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>点の半径:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>グリッド角度:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>流れの速さ:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>フェーズの長さ:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>遷移時間:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>セルサイズ:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>枠の幅:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>揺らぎ:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>枝:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>渦の締まり:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>リングの周波数:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>波紋のずれ:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>中心のもやの半径:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>中心のもやの強さ:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>放射状の分割数:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>雲の数:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>雲の速さ:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>雲の基本サイズ:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>サイズのばらつき:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>最小サイズ倍率:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>動的色相の開始:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>動的色相係数:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>固定の雲の色を使用</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>星の数:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>星のサイズ:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>星の速さ:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>線の数:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>線の速さ:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>焦点距離:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>最大 Z:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>最小 Z:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>ランダムカラー (線)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>線の向きを反転</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>動的な星の色を使用</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>周期 (フレーム):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>X 係数:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Y 係数:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>ノイズ量:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>動的色相範囲:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>固定カラーテーマ (色 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>配置:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下面</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上面</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左面</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右面</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>グラデーションの種類:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>フラット</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>波状</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>波の下限:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>波の上限:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>グラデーションサイズ:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>巻き数:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>軸の向き:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>虹色を使用</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>雪エフェクトを有効化</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>雪の数:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>六角形のサイズ:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>アクティブ比率 (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>尾の長さ:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>左のみ</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>右のみ</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>視野角:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>粘度:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>熱レベル:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>ランダムカラーを使用</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>角度係数:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>半径係数:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>時間-角度係数:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>時間-半径係数:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>独自パレット (色 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>ブロブの数:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>レイヤー:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>花びら:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>脈動の速さ:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>ネオン線 Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>ネオン線 Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>ネオン X 最小:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>ネオン X 最大:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>ネオンのペン幅:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>新規粒子/フレーム:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>粒子の速さ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>リングの数:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>セグメント数:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>視野角の基準:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>ノード数:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>接続距離:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>パルス有効</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>星の個数:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>下側の半径:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>上側の半径:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>下限の点灯時間 (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>上限の点灯時間 (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>上昇速度:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>落下速度:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>平滑化量:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>遷移の速さ:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>彩度ブースト:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>明度ブースト:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>方向転換の速さ:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>ランダム状態</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>多面体の数:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>多面体のサイズ:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>落下速度 (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>回転速度 (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>固定のベース色を使用</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>セグメントの長さ:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Y 刻み:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>ペン幅:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>X 周波数:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Y 周波数:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>固定の波の色を使用</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>結晶の数:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>脈動の振幅:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>基本半径 (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>動的色相インデックス係数:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>固定の結晶色を使用</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>最大半径:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>事象の地平線の半径:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>ビーム数:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>円の数:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>ビームの長さ:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>ビームの太さ:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>円の太さ:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>雨粒の直径:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>雨の強さ:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>上側の速度:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>下側の速度:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>列の幅:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>スクロール速度:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>滑らかさ:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>グリッド線:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>拡大の速さ:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>線の太さ:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>刻み角度:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>腕の数:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>時間係数 (色相の速さ):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>固定の渦の色を使用</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>グリッド刻み X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>グリッド刻み Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>ビームの速さ:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>長さ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>太さ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>発生 (秒):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>初期サイズ:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>最大サイズ (0=自動):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>ズーム刻み:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>ぼかし半径:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>成長の力:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>波の力:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>回転オフセット:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>回転速度:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>X 位置オフセット:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Y 位置オフセット:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>カラーモード:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>タイル X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>タイル Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>刻み:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>光線の数:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>白の比率:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>力:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>白を強制:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>黒を強制:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>力 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>位置 X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>位置 Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>最大深さ:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>固定の星の色を使用</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>発生確率 (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>寿命 (フレーム):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>固定の花火色を使用</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>渦巻き係数:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>U 分割数:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>V 分割数:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>光の速さ:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>基本の主半径:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>主半径の振幅:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>チューブの基本半径:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>チューブ半径の振幅:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>角度係数 X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>角度係数 Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>角度係数 Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>投影スケール:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>カメラ距離:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>カメラ距離の振幅:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V 最小:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V 最大:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>ねじれの速さ:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>動的な色相シフトを使用</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>振れ幅:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>上のみ</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>下のみ</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>雲の奥行き (X: 最小-最大)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>雲の幅 (Y: 最小-最大)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>雲の高さ (Z: 最小-最大)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>動的な雲の色を使用</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>線の数 (X 軸):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>線の数 (Z 軸):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>グリッド間隔:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>グリッドの速さ:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>グリッドの Y 位置:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>ニアクリップ面:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>回転速度 X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>回転速度 Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>回転速度 Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>動的なセル色を使用</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>レイヤー数:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>レイヤーごとの点数:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>垂直スケール:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>カラーモード</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>実部 (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>虚部 (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>最大反復回数:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>基準:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速さ:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>独自の色ブレンドを使用</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>グラデーション方向:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>グラデーション色:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>模様線の数:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>線の間隔:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>線のサイズ:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>エッジサイズ:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>ボール数:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>ボールサイズ:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>上側の半径:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>下側の半径:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>ランダムサイズ</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>泡の数:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>上昇速度:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>下降速度:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>距離係数:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>強度係数:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>単一のベース色を使用</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>星の固定サイズ:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>ランダムサイズ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>ランダムな星のサイズ</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>速度係数:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>線の角度:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>円弧の数:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>位相オフセット:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>波の深さ:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>グロー回数:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>グローの広がり:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>開始角度:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>スケール:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>密度:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>乱流:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>接続距離:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>雫の密度:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>軌跡の長さ:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -474,6 +1833,144 @@
     <message>
         <source>Start Record</source>
         <translation>録画開始</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Art-Net を録画</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>録画の保存先を選択</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>録画の長さ:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>時間: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>サイズ: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>フレーム: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> 周期</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> フレーム</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>フレーム: 手動停止</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>フレーム: 自動切替の1周</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>ループ検出  (約 %1 フレーム)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>目標: %1 フレーム  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>フレーム: %1  -  非周期のため停止</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>フレーム: %1  -  周期 %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>フレーム: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>フレーム: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>時間: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>アニメーションが %1 フレーム以内に繰り返さなかったため、非周期 (カオス) とみなして録画を自動停止しました。
+
+%2 フレームを書き込みました。オーディオ反応アニメーションは繰り返さないため、時間またはフレーム数で録画してください。</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>手動 (停止ボタン)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>時間 (秒)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>周期数</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>フレーム数</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>ファイル名と保存先を確認してください。</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>次の録画ファイルのヘッダーにフレーム数を書き込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>録画を停止しました</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>サイズ: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>フォルダーを選択</translation>
     </message>
 </context>
 <context>
@@ -3903,6 +5400,37 @@ This is a warning threshold, not a hard limit.</source>
     </message>
 </context>
 <context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>宛先</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
     <name>PacketLog::PacketLogWindow</name>
     <message>
         <source>Network Log</source>
@@ -4866,6 +6394,58 @@ Your original file was not changed.</source>
     <message>
         <source>Group 1</source>
         <translation>グループ 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>削除するグループを選択:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>グループの色を変更</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Corvane を追加</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>項目を選択</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>削除する Corvane をツリーで選択してください。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>「%1」とそのすべての灯体を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>削除する灯体を選択:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Corvane チャンネル上限</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>同じ Corvane に追加 (%1 ch)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>超過分を新しい Corvane へ移動</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>灯体を追加</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>対象グループ「%1」が見つかりません。</translation>
     </message>
 </context>
 <context>
@@ -6566,6 +8146,24 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Add scheduling</source>
         <translation>スケジュールを追加</translation>
     </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>スケジュールは最大 150 件です</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>優先度の競合</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>入力した優先度がスケジュール「%1」の優先度と競合しています。
+既存の優先度を変更しますか?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>2 つの優先度が入れ替わります。</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -7604,6 +9202,13 @@ These files were already replaced by this render:
     <message>
         <source>Change Image</source>
         <translation>画像を変更</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 の設定</translation>
     </message>
 </context>
 <context>

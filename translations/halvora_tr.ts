@@ -145,6 +145,1365 @@
         <source>Import Selected</source>
         <translation>Seçilenleri İçe Aktar</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>Tüm kaynaklar</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Temel</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>İçe aktarılan</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>Yüzey gerilimi:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>Ayrıntı düzeyi:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>Kırılma:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>Çubuk sayısı:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>Çubuk aralığı:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Hassasiyet:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>Dinamik renkler</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>Temel yarıçap:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>Ton hızı:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>Çizgi genişliği:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Genlik:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>Alanı doldur</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Sayı:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Boyut:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>Rastgele renkler</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>Parçacık boyutu:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>Yumuşatma çarpanı:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>Lif sayısı:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>Tepki hızı:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>HUD'u göster</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>Parlaklığı göster</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>Izgara satırı:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>Izgara sütunu:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>Bina genişlik çarpanı:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Çözünürlük:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>Boşluk boyutu:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>Yıldız sayısı:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>Sarmal kolları:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>Bükülme çarpanı:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>Yerçekimi:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>Parçacık sayısı:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>Girdap sıklığı:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>Gradyan kullan</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>Sabit renk</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>Maks. bölüm:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>Çubuk genişliği:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>Bölüm yüksekliği:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>Bölüm aralığı:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>İç yarıçap:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>Dönüş hızı:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frekans:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Odak:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>Nesne sayısı:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>Nesne genişliği:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>Nesne yüksekliği:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>Renkleri rastgele yap</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Parlaklık:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>Geçiş (sn):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>Ters mod</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>Kontur modu</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>Halka genişliği:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>Hız çarpanı</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Gecikme</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Kalınlık</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>Maks. bölünme:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>Parıltı boyutu:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>Doğma aralığı:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>Halka derinlik frek.:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>Bükülme miktarı:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gama:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>Sarmal başı:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>Sarmal sonu:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>Parıltı yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>Parıltı gücü:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Kalınlık:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>Dalga sayısı:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>Parıltı:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>Parıltı kullan</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>Nokta yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>Izgara açısı:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>Akış hızı:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>Faz süresi:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>Geçiş süresi:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>Hücre boyutu:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>Kenar genişliği:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>Titreme:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>Dallar:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>Sarmal sıklığı:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>Halka frekansı:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>Dalgacık kayması:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>Merkez pus yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>Merkez pus yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>Radyal dilimler:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>Bulut sayısı:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>Bulut hızı:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>Temel bulut boyutu:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>Boyut çeşitliliği:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>Min. boyut ölçeği:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>Din. ton başlangıcı:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>Din. ton çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>Sabit bulut rengi</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>Yıldız sayısı:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>Yıldız boyutu:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>Yıldız hızı:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>Çizgi sayısı:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>Çizgi hızı:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>Odak uzaklığı:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>Maks. Z:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>Min. Z:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>Rastgele renkler (çizgi)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>Çizgi yönünü ters çevir</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>Dinamik yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>Periyot (kare):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>X çarpanı:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Y çarpanı:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>Gürültü miktarı:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>Din. ton aralığı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>Sabit renk teması (renk 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Hizalama:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>Gradyan türü:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Düz</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>Dalgalı</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>Dalga alt sınırı:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>Dalga üst sınırı:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>Gradyan boyutu:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Yükseklik:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Tur:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>Eksen yönü:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>Gökkuşağı kullan</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>Kar efektini aç</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>Kar sayısı:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>Altıgen boyutu:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>Etkin oran (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>Kuyruk uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Yön:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Her ikisi</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>Yalnız sol</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>Yalnız sağ</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>Görüş açısı:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>Viskozite:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>Isı düzeyi:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>Rastgele renk kullan</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>Açı çarpanı:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>Yarıçap çarpanı:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>Zaman-açı çarpanı:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>Zaman-yarıçap çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>Özel palet (renk 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>Leke sayısı:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Eşik:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Katmanlar:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>Taç yaprakları:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>Nabız hızı:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>Neon çizgi Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>Neon çizgi Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>Neon X min:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>Neon X maks:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>Neon kalem genişliği:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>Yeni parçacık/kare:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>Parçacık hızı (min-maks):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>Halka sayısı:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>Bölüm sayısı:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>Görüş açısı tabanı:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>Düğüm sayısı:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>Bağlantı mes.:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>Nabız açık</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>Yıldız adedi:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>Alt yarıçap:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>Üst yarıçap:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>Alt yanma süresi (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>Üst yanma süresi (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>Yükselme hızı:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>Düşüş hızı:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>Yumuşatma miktarı:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>Geçiş hızı:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>Doygunluk artışı:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>Değer artışı:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>Yön değişim hızı:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>Rastgele durum</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>Çokyüzlü sayısı:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>Çokyüzlü boyutu:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>Düşüş hızı (min-maks):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>Dönüş hızı (min-maks):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>Sabit taban rengi</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>Bölüm uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Y adımı:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>Kalem genişliği:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>X frekansı:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Y frekansı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>Sabit dalga rengi</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>Kristal sayısı:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>Nabız genliği:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>Temel yarıçap (min-maks):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>Din. ton indeks çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>Sabit kristal rengi</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>Maks. yarıçap:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>Olay ufku yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>Işın sayısı:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>Daire sayısı:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>Işın uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>Işın kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>Daire kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>Yağmur damlası çapı:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>Yağış yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>Üst hız:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>Alt hız:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>Sütun genişliği:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Kaydırma hızı:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>Yumuşaklık:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>Izgara çizgisi:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>Genişleme hızı:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Çizgi kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>Adım açısı:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>Kol sayısı:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>Zaman çarpanı (ton hızı):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>Sabit sarmal rengi</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>Izgara adımı X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>Izgara adımı Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>Işın hızı:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>Uzunluk (min-maks):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>Kalınlık (min-maks):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Tekrarla</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Ayna</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>Doğma (sn):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>Başlangıç boyutu:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>Maks. boyut (0=oto):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>Yakınlaştırma adımı:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>Bulanıklık yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>Büyüme kuvveti:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>Dalga kuvveti:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>Dönüş kayması:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>Dönüş hızı:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>X konum kayması:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Y konum kayması:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Renk modu:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradyan</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>Döşeme X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>Döşeme Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Adım:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>Işın sayısı:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>Beyaz oranı:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Kuvvet:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>Beyazı zorla:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>Siyahı zorla:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>Kuvvet 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Konum X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>Konum Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>Maks. derinlik:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>Sabit yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>Doğma olasılığı (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>Ömür (kare):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>Sabit havai fişek rengi</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>Girdap çarpanı:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>U adımları:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>V adımları:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>Işık hızı:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>Temel büyük yarıçap:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>Büyük yarıçap genliği:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>Temel tüp yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>Tüp yarıçapı genliği:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>Açı çarpanı X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>Açı çarpanı Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>Açı çarpanı Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>İzdüşüm ölçeği:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>Kamera mesafesi:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>Kamera mes. genliği:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Yarıçap:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V min:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V maks:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>Bükülme hızı:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>Dinamik ton kayması</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>Salınım genişliği:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>Yalnız yukarı</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>Yalnız aşağı</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>Bulut derinliği (X: min-maks)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>Bulut genişliği (Y: min-maks)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>Bulut yüksekliği (Z: min-maks)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>Dinamik bulut rengi</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>Çizgi sayısı (X ekseni):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>Çizgi sayısı (Z ekseni):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>Izgara aralığı:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>Izgara hızı:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>Izgara Y konumu:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>Yakın kırpma düzlemi:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>Dönüş hızı X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>Dönüş hızı Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>Dönüş hızı Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>Dinamik hücre rengi</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>Katman sayısı:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>Katman başına nokta:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>Dikey ölçek:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>Renkli mod</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>Gerçel bileşen (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>Sanal bileşen (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>Maks. yineleme:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Taban:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>Özel renk karışımı kullan</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>Gradyan yönü:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Gradyan rengi:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Beyaz</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siyah</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>Desenli çizgi sayısı:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>Çizgi aralığı:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>Çizgi boyutu:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>Kenar boyutu:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>Top sayısı:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>Top boyutu:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>Üst yarıçap:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>Alt yarıçap:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>Rastgele boyut</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>Kabarcık sayısı:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>Yukarı hız:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>Aşağı hız:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>Mesafe çarpanı:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>Yoğunluk çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>Tek taban rengi</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>Sabit yıldız boyutu:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>Rastgele boyut (min-maks):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>Rastgele yıldız boyutu</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>Hız çarpanı:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>Çizgi açısı:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>Yay sayısı:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>Faz kayması:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>Dalga derinliği:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>Parıltı geçişi:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>Parıltı yayılımı:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Başlangıç açısı:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Ölçek:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Yoğunluk:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>Türbülans:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>Bağlantı mesafesi:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>Damla yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>İz uzunluğu:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -474,6 +1833,144 @@
     <message>
         <source>Start Record</source>
         <translation>Kaydı Başlat</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Art-Net kaydet</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dosya Adı:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dosya Adı</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Kayıt Konumu:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>Kayıt Konumunu Seç</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>Kayıt Uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>Süre: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>Boyut: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>Kare: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> periyot</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> kare</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>Kare: elle durdurma</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>Kare: otomatik geçiş döngüsü</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>Döngü algılama  (~%1 kare)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>Hedef: %1 kare  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>Kare: %1  -  kaotik, durduruldu</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>Kare: %1  -  periyot %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Kare: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>Kareler: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Süre: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>Animasyon %1 kare içinde tekrarlanmadı; kaotik (periyodik olmayan) sayıldı ve kayıt otomatik olarak durduruldu.
+
+%2 kare yazıldı. Sese duyarlı animasyonlar hiç tekrarlanmaz; onlar için Süre veya Kare Sayısı kullanın.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>Elle (Durdur düğmesi)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>Süre (Saniye)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>Periyot Sayısı</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>Kare Sayısı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>Lütfen dosya adını ve konumunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>Kare sayısı şu kayıt dosyalarının başlığına yazılamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Kayıt durduruldu</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Boyut: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Klasör Seç</translation>
     </message>
 </context>
 <context>
@@ -3903,6 +5400,37 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     </message>
 </context>
 <context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+</context>
+<context>
     <name>PacketLog::PacketLogWindow</name>
     <message>
         <source>Network Log</source>
@@ -4866,6 +6394,58 @@ Your original file was not changed.</source>
     <message>
         <source>Group 1</source>
         <translation>Grup 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>Kaldırılacak grubu seçin:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>Grup Rengini Değiştir</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Corvane ekle</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>Öğe Seç</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>Lütfen kaldırılacak Corvane'i ağaçtan seçin.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>'%1' ve tüm fikstürleri kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>Kaldırılacak fikstürü seçin:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Corvane Kanal Sınırı</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>Aynı Corvane'e ekle (%1 kanal)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>Taşanı yeni Corvane'e taşı</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>Fikstür ekle</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>Hedef grup '%1' bulunamadı.</translation>
     </message>
 </context>
 <context>
@@ -6566,6 +8146,24 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>Add scheduling</source>
         <translation>Zamanlama ekle</translation>
     </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>En fazla 150 zamanlama</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>Öncelik çakışması</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>Girilen öncelik değeri '%1' zamanlamasının önceliğiyle çakışıyor.
+Mevcut öncelikler değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>İki öncelik yer değiştirecek.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCaptureRecorder</name>
@@ -7604,6 +9202,13 @@ Bu dosyalar bu render tarafından zaten değiştirildi:
     <message>
         <source>Change Image</source>
         <translation>Resmi Değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 Ayarları</translation>
     </message>
 </context>
 <context>

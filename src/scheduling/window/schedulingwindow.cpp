@@ -208,8 +208,8 @@ void SchedulingWindow::setVisibleSchedulingCount(int count)
     addButton->setProperty(kVisibleCountProperty, count);
     const bool full = count >= kSlotCount;
     addButton->setEnabled(!full);
-    addButton->setToolTip(full ? QStringLiteral("Maximum 150 scheduling items")
-                               : QStringLiteral("Add scheduling"));
+    addButton->setToolTip(full ? tr("Maximum 150 scheduling items")
+                               : tr("Add scheduling"));
 }
 
 void SchedulingWindow::showSlotsInUse()
@@ -354,12 +354,12 @@ void SchedulingWindow::on_btn_SetPriority_clicked()
         DialogSeam::Message question;
         question.parent = this;
         question.icon = DialogSeam::Icon::Question;
-        question.title = QStringLiteral("Priority Conflict");
-        question.text = QStringLiteral("The entered priority value conflicts with the priority of "
-                                       "scheduling '%1'.\nWould you like to change the existing "
-                                       "priorities?")
+        question.title = tr("Priority Conflict");
+        question.text = tr("The entered priority value conflicts with the priority of "
+                           "scheduling '%1'.\nWould you like to change the existing "
+                           "priorities?")
                             .arg(core->schedulings[size_t(i)].name);
-        question.informativeText = QStringLiteral("The two priorities will be swapped.");
+        question.informativeText = tr("The two priorities will be swapped.");
         question.buttons = DialogSeam::Yes | DialogSeam::No;
         question.defaultButton = DialogSeam::No;
         if (ilo::dialogs().message(question) == DialogSeam::Yes) {
