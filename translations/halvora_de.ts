@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Rising Speed:</source>
-        <translation>Steiggeschwindigkeit:</translation>
+        <translation>Steigtempo:</translation>
     </message>
     <message>
         <source>Falling Speed:</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Dir. Change Speed:</source>
-        <translation>Tempo Richtungswechsel:</translation>
+        <translation>Wechseltempo:</translation>
     </message>
     <message>
         <source>Random State</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>Major Radius Amp.:</source>
-        <translation>Großer Radius Amp.:</translation>
+        <translation>Gr. Radius Amp.:</translation>
     </message>
     <message>
         <source>Base Tube Radius:</source>
@@ -1214,7 +1214,7 @@
     </message>
     <message>
         <source>Projection Scale:</source>
-        <translation>Projektionsmaßstab:</translation>
+        <translation>Proj.-Maßstab:</translation>
     </message>
     <message>
         <source>Camera Distance:</source>
@@ -2107,6 +2107,457 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>Ballfarbe</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>Blasenfarbe</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>Pulsfarbe</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Grundfarbe</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>Dyn. heiß</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>Dyn. mittel</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>Dyn. kalt</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>Atemfarbe</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>Hintergrund 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>Hintergrund 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>Sternfarbe (nah)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>Sternfarbe (fern)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>Wolkenfarbe</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>Schemafarbe 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>Schemafarbe 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>Mischung Anfang</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>Mischung Ende</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Verlaufsfarbe</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>Palettenfarbe 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>Palettenfarbe 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>Neon-Rand</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>Neon-Mitte</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>Partikel</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Farbe 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Farbe 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Farbe 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>Farbe 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>Wellenfarbe</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>Kristallfarbe</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>Startfarbe</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>Endfarbe</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>Regenfarbe</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>Farbe </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>Feste Spiralfarbe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>Linienfarbe </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>Strahlfarbe 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>Strahlfarbe 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>Feste Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>Dynamische Farbe (nah)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>Dynamische Farbe (fern)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>Feuerwerksfarbe</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>Hintergrundfarbe 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>Hintergrundfarbe 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>Linienfarbe (hell)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>Linienfarbe (dunkel)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>Zellfarbe (hell)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>Zellfarbe (dunkel)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>Wolkenmitte</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>Wolkenrand</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>Zellfarbe 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>Zellfarbe 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>Rechteckfarbe</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>Kreisfarbe</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>Farbe links</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>Farbe rechts</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>Segmentfarbe 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>Segmentfarbe 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>Anfangshintergrund</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>Palettenfarbe </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>Quadratfarbe</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>Schwingfarbe</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>Objektfarbe</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>Grund-Wischfarbe</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>Ebene %1 Farbe</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>Primärfarbe</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>Sekundärfarbe</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>Dunkle Farbe</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>Helle Farbe</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>Zellfarbe</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>Irisfarbe</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>Pupillenfarbe</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>Himmel oben</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>Himmel unten</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>Arm-Außenfarbe</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>Feste Farbe</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>Knotenfarbe</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>Verbindungsfarbe</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>Mittenfarbe</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>Außenfarbe</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>Rasterfarbe</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Sonnenfarbe</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>Blob-Farbe</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>Kernfarbe</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>Sechseckfarbe</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>Schneefarbe</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>Spitzenfarbe</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>Talfarbe</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>Akkretionsscheibe</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>Partikelfarbe</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>Synapsenfarbe</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>Signalfarbe</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>Kalte Farbe</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>Heiße Farbe</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>Glitch-Farbe</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>Farbe unten</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>Mittlere Farbe</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>Farbe oben</translation>
+    </message>
+</context>
+<context>
     <name>ColorWipeSettingsWindow</name>
     <message>
         <source>Left to Right</source>
@@ -2320,11 +2771,11 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation>Nach IP sortieren</translation>
+        <translation>Nach IP</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation>Nach Universe sortieren</translation>
+        <translation>Nach Universe</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -5653,15 +6104,15 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation>Nach Einfügereihenfolge</translation>
+        <translation>Einfügereihenfolge</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation>Nach Kanalnummer</translation>
+        <translation>Kanalnummer</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation>Nach Universe-Nummer</translation>
+        <translation>Universe-Nummer</translation>
     </message>
     <message>
         <source>Sorting Method:</source>
@@ -7919,11 +8370,11 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Sunset</source>
-        <translation>Sonnenuntergang</translation>
+        <translation>Untergang</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>Sonnenaufgang</translation>
+        <translation>Aufgang</translation>
     </message>
     <message>
         <source>Manual</source>

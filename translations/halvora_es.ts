@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Rotation Speed:</source>
-        <translation>Velocidad de rotación:</translation>
+        <translation>Veloc. giro:</translation>
     </message>
     <message>
         <source>Frequency:</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Ring Frequency:</source>
-        <translation>Frecuencia de anillo:</translation>
+        <translation>Frec. de anillo:</translation>
     </message>
     <message>
         <source>Ripple Shift:</source>
@@ -498,11 +498,11 @@
     </message>
     <message>
         <source>Center Haze Radius:</source>
-        <translation>Radio de bruma central:</translation>
+        <translation>Radio de bruma:</translation>
     </message>
     <message>
         <source>Center Haze Intensity:</source>
-        <translation>Intensidad de bruma central:</translation>
+        <translation>Bruma central:</translation>
     </message>
     <message>
         <source>Radial Slices:</source>
@@ -642,11 +642,11 @@
     </message>
     <message>
         <source>Wave Lower Limit:</source>
-        <translation>Límite inferior de onda:</translation>
+        <translation>Onda mín.:</translation>
     </message>
     <message>
         <source>Wave Upper Limit:</source>
-        <translation>Límite superior de onda:</translation>
+        <translation>Onda máx.:</translation>
     </message>
     <message>
         <source>Gradient Size:</source>
@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Angle Factor:</source>
-        <translation>Factor de ángulo:</translation>
+        <translation>Fact. ángulo:</translation>
     </message>
     <message>
         <source>Radius Factor:</source>
@@ -822,11 +822,11 @@
     </message>
     <message>
         <source>Lower Radius:</source>
-        <translation>Radio inferior:</translation>
+        <translation>Radio inf.:</translation>
     </message>
     <message>
         <source>Upper Radius:</source>
-        <translation>Radio superior:</translation>
+        <translation>Radio sup.:</translation>
     </message>
     <message>
         <source>Lower On-Time (ms):</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Rising Speed:</source>
-        <translation>Velocidad de subida:</translation>
+        <translation>Veloc. subida:</translation>
     </message>
     <message>
         <source>Falling Speed:</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Dir. Change Speed:</source>
-        <translation>Veloc. cambio de dir.:</translation>
+        <translation>Cambio dir.:</translation>
     </message>
     <message>
         <source>Random State</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Pen Width:</source>
-        <translation>Ancho de trazo:</translation>
+        <translation>Trazo:</translation>
     </message>
     <message>
         <source>X Frequency:</source>
@@ -970,11 +970,11 @@
     </message>
     <message>
         <source>Upper Velocity:</source>
-        <translation>Velocidad superior:</translation>
+        <translation>Veloc. sup.:</translation>
     </message>
     <message>
         <source>Lower Velocity:</source>
-        <translation>Velocidad inferior:</translation>
+        <translation>Veloc. inf.:</translation>
     </message>
     <message>
         <source>Column Width:</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>Wave Force:</source>
-        <translation>Fuerza de onda:</translation>
+        <translation>Fuerza onda:</translation>
     </message>
     <message>
         <source>Rotate Offset:</source>
@@ -1086,11 +1086,11 @@
     </message>
     <message>
         <source>Pos X Offset:</source>
-        <translation>Desplaz. pos. X:</translation>
+        <translation>Despl. X:</translation>
     </message>
     <message>
         <source>Pos Y Offset:</source>
-        <translation>Desplaz. pos. Y:</translation>
+        <translation>Despl. Y:</translation>
     </message>
     <message>
         <source>Color Mode:</source>
@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>Light Speed:</source>
-        <translation>Velocidad de la luz:</translation>
+        <translation>Veloc. luz:</translation>
     </message>
     <message>
         <source>Base Major Radius:</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>Major Radius Amp.:</source>
-        <translation>Amp. del radio mayor:</translation>
+        <translation>Amp. mayor:</translation>
     </message>
     <message>
         <source>Base Tube Radius:</source>
@@ -1198,31 +1198,31 @@
     </message>
     <message>
         <source>Tube Radius Amp.:</source>
-        <translation>Amp. del radio del tubo:</translation>
+        <translation>Amp. tubo:</translation>
     </message>
     <message>
         <source>Angle Factor X:</source>
-        <translation>Factor de ángulo X:</translation>
+        <translation>Fact. áng. X:</translation>
     </message>
     <message>
         <source>Angle Factor Y:</source>
-        <translation>Factor de ángulo Y:</translation>
+        <translation>Fact. áng. Y:</translation>
     </message>
     <message>
         <source>Angle Factor Z:</source>
-        <translation>Factor de ángulo Z:</translation>
+        <translation>Fact. áng. Z:</translation>
     </message>
     <message>
         <source>Projection Scale:</source>
-        <translation>Escala de proyección:</translation>
+        <translation>Proyección:</translation>
     </message>
     <message>
         <source>Camera Distance:</source>
-        <translation>Distancia de cámara:</translation>
+        <translation>Dist. cámara:</translation>
     </message>
     <message>
         <source>Camera Dist. Amp.:</source>
-        <translation>Amp. dist. cámara:</translation>
+        <translation>Amp. dist. cám.:</translation>
     </message>
     <message>
         <source>Radius:</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>Cloud Depth (X: Min-Max)</source>
-        <translation>Profundidad nube (X: mín.-máx.)</translation>
+        <translation>Prof. nube (X: mín.-máx.)</translation>
     </message>
     <message>
         <source>Cloud Width (Y: Min-Max)</source>
@@ -1418,11 +1418,11 @@
     </message>
     <message>
         <source>Up Velocity:</source>
-        <translation>Velocidad hacia arriba:</translation>
+        <translation>Veloc. arriba:</translation>
     </message>
     <message>
         <source>Down Velocity:</source>
-        <translation>Velocidad hacia abajo:</translation>
+        <translation>Veloc. abajo:</translation>
     </message>
     <message>
         <source>Distance Factor:</source>
@@ -2107,6 +2107,457 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>Color de bola</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>Color de burbuja</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>Color de pulso</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Color base</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>Dinám. cálido</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>Dinám. medio</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>Dinám. frío</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>Color de respiración</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>Fondo 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>Fondo 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>Color de estrella (cerca)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>Color de estrella (lejos)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>Color de nube</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>Color de líneas</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>Color de tema 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>Color de tema 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>Inicio de mezcla</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>Fin de mezcla</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Color de degradado</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>Color de paleta 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>Color de paleta 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>Borde neón</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>Centro neón</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>Partícula</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>Color de estrella</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Color 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Color 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Color 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>Color 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>Color de onda</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>Color de cristal</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>Color inicial</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>Color final</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>Color de lluvia</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>Color </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>Color fijo de espiral</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>Borde izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>Borde derecho</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>Color de línea </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>Color de haz 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>Color de haz 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>Color fijo de estrella</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>Color dinámico (cerca)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>Color dinámico (lejos)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>Color de fuegos</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>Color de fondo 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>Color de fondo 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>Color de línea (claro)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>Color de línea (oscuro)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>Color de celda (claro)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>Color de celda (oscuro)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>Centro de nube</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>Borde de nube</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>Color de celda 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>Color de celda 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>Color del rectángulo</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>Color del círculo</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>Color izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>Color derecho</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>Color de sector 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>Color de sector 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Color de relleno</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>Fondo inicial</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>Color de paleta </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>Color del cuadrado</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>Color de vaivén</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>Color del objeto</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>Color base del barrido</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>Color de capa %1</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>Color primario</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Filtro de color</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>Color oscuro</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>Color claro</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>Color de celda</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>Color del iris</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>Color de pupila</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>Color del aro</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>Cielo superior</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>Cielo inferior</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>Color de destino</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>Color exterior del brazo</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>Color fijo</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>Color de nodo</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>Color de conexión</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>Color central</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>Color exterior</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>Color de rejilla</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Color del sol</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>Color de mancha</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>Color del núcleo</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>Color del hexágono</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>Color de nieve</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>Color de pico</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>Color de valle</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>Disco de acreción</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>Color de partícula</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>Color de sinapsis</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>Color de señal</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>Color frío</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>Color cálido</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>Color de glitch</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>Color inferior</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>Color medio</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>Color superior</translation>
+    </message>
+</context>
+<context>
     <name>ColorWipeSettingsWindow</name>
     <message>
         <source>Left to Right</source>
@@ -2320,11 +2771,11 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation>Ordenar por IP</translation>
+        <translation>Por IP</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation>Ordenar por universo</translation>
+        <translation>Por universo</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2508,7 +2959,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Select Length</source>
-        <translation>Seleccionar longitud</translation>
+        <translation>Elegir longitud</translation>
     </message>
     <message>
         <source>Universe</source>
@@ -2675,35 +3126,35 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Bottom Left to Bottom Right</source>
-        <translation>De abajo izquierda a abajo derecha</translation>
+        <translation>Abajo izq. a abajo der.</translation>
     </message>
     <message>
         <source>Bottom Left to Top Left</source>
-        <translation>De abajo izquierda a arriba izquierda</translation>
+        <translation>Abajo izq. a arriba izq.</translation>
     </message>
     <message>
         <source>Bottom Right to Bottom Left</source>
-        <translation>De abajo derecha a abajo izquierda</translation>
+        <translation>Abajo der. a abajo izq.</translation>
     </message>
     <message>
         <source>Bottom Right to Top Right</source>
-        <translation>De abajo derecha a arriba derecha</translation>
+        <translation>Abajo der. a arriba der.</translation>
     </message>
     <message>
         <source>Top Left to Bottom Left</source>
-        <translation>De arriba izquierda a abajo izquierda</translation>
+        <translation>Arriba izq. a abajo izq.</translation>
     </message>
     <message>
         <source>Top Left to Top Right</source>
-        <translation>De arriba izquierda a arriba derecha</translation>
+        <translation>Arriba izq. a arriba der.</translation>
     </message>
     <message>
         <source>Top Right to Bottom Right</source>
-        <translation>De arriba derecha a abajo derecha</translation>
+        <translation>Arriba der. a abajo der.</translation>
     </message>
     <message>
         <source>Top Right to Top Left</source>
-        <translation>De arriba derecha a arriba izquierda</translation>
+        <translation>Arriba der. a arriba izq.</translation>
     </message>
     <message>
         <source>Z Pattern:</source>
@@ -4004,7 +4455,7 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
     <message>
         <source>None</source>
-        <translation>Ninguno</translation>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>Red</source>
@@ -5653,15 +6104,15 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation>Por orden de inserción</translation>
+        <translation>Orden de inserción</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation>Por número de canal</translation>
+        <translation>Número de canal</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation>Por número de universo</translation>
+        <translation>Número de universo</translation>
     </message>
     <message>
         <source>Sorting Method:</source>

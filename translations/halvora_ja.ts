@@ -2107,6 +2107,457 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>ボールの色</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>泡の色</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>パルスの色</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>ベース色</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>動的・暖</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>動的・中</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>動的・寒</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>呼吸の色</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>背景 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>背景 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>星の色 (近)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>星の色 (遠)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>雲の色</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>テーマ色 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>テーマ色 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>ブレンド開始</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>ブレンド終了</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>グラデーション色</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>パレット色 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>パレット色 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>ネオンの縁</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>ネオン中心</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>粒子</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>星の色</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>色 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>色 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>色 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>色 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>波の色</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>結晶の色</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>開始色</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>終了色</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>雨の色</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>色 </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>渦の固定色</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>左端</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>右端</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>線の色 </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>ビームの色 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>ビームの色 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>星の固定色</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>動的な色 (近)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>動的な色 (遠)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>花火の色</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>背景色 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>背景色 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>線の色 (明)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>線の色 (暗)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>セルの色 (明)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>セルの色 (暗)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>雲の中心</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>雲の縁</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>セルの色 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>セルの色 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>四角形の色</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>円の色</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>左の色</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>右の色</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>扇形の色 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>扇形の色 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>塗りの色</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>初期背景</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>パレット色 </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>四角の色</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>スイングの色</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>オブジェクトの色</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>ワイプのベース色</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>レイヤー %1 の色</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>メインカラー</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>サブカラー</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>カラーフィルター</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>暗い色</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>明るい色</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>縁の色</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>セルの色</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>虹彩の色</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>瞳孔の色</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>リムの色</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>空・上</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>空・下</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>目標色</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>腕の外側の色</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>固定色</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>ノードの色</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>接続の色</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>中心の色</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>外側の色</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>グリッドの色</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>太陽の色</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>ブロブの色</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>コアの色</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>六角形の色</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>雪の色</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>ピークの色</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>谷の色</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>降着円盤</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>粒子の色</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>シナプスの色</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>信号の色</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>寒色</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>暖色</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>グリッチの色</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>下の色</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>中間色</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>上の色</translation>
+    </message>
+</context>
+<context>
     <name>ColorWipeSettingsWindow</name>
     <message>
         <source>Left to Right</source>

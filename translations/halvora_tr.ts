@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Rising Speed:</source>
-        <translation>Yükselme hızı:</translation>
+        <translation>Yükselme:</translation>
     </message>
     <message>
         <source>Falling Speed:</source>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Zoom Step:</source>
-        <translation>Yakınlaştırma adımı:</translation>
+        <translation>Zoom adımı:</translation>
     </message>
     <message>
         <source>Blur Radius:</source>
@@ -1190,7 +1190,7 @@
     </message>
     <message>
         <source>Major Radius Amp.:</source>
-        <translation>Büyük yarıçap genliği:</translation>
+        <translation>Ana yarıçap gen.:</translation>
     </message>
     <message>
         <source>Base Tube Radius:</source>
@@ -2107,6 +2107,457 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka plan rengi</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>Top rengi</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>Kabarcık rengi</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>Nabız rengi</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Taban rengi</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>Din. sıcak</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>Din. orta</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>Din. soğuk</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>Nefes rengi</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>Arka plan 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>Arka plan 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>Yıldız rengi (yakın)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>Yıldız rengi (uzak)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Çizgi rengi</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arka plan</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>Bulut rengi</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>Çizgilerin rengi</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>Tema rengi 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>Tema rengi 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>Karışım başı</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>Karışım sonu</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Gradyan rengi</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>Palet rengi 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>Palet rengi 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>Neon kenar</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>Neon merkez</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>Parçacık</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>Yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Renk 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Renk 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Renk 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>Renk 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>Dalga rengi</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>Kristal rengi</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>Başlangıç rengi</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>Bitiş rengi</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>Yağmur rengi</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>Renk </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>Sabit sarmal rengi</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>Sol kenar</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>Sağ kenar</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>Çizgi rengi </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Metin rengi</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>Işın rengi 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>Işın rengi 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>Sabit yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>Dinamik renk (yakın)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>Dinamik renk (uzak)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>Havai fişek rengi</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>Arka plan rengi 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>Arka plan rengi 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>Çizgi rengi (açık)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>Çizgi rengi (koyu)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>Hücre rengi (açık)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>Hücre rengi (koyu)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>Bulut merkezi</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>Bulut kenarı</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>Hücre rengi 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>Hücre rengi 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>Dikdörtgen rengi</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>Daire rengi</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>Sol renk</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>Sağ renk</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>Dilim rengi 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>Dilim rengi 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Dolgu rengi</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>İlk arka plan</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>Palet rengi </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>Kare rengi</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>Salınım rengi</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>Nesne rengi</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>Temel silme rengi</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>Katman %1 rengi</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>Birincil renk</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>İkincil renk</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Renk filtresi</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Arka renk</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>Koyu renk</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>Açık renk</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>Kenar rengi</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>Hücre rengi</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>İris rengi</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>Göz bebeği rengi</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>Kenar rengi</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>Gökyüzü üst</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>Gökyüzü alt</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>Hedef Renk</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>Kol dış rengi</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>Sabit renk</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>Düğüm rengi</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>Bağlantı rengi</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>Merkez rengi</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>Dış renk</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>Izgara rengi</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Güneş rengi</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>Leke rengi</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>Çekirdek rengi</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>Altıgen rengi</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>Kar rengi</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>Tepe rengi</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>Vadi rengi</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>Yığılma diski</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>Parçacık rengi</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>Sinaps rengi</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>Sinyal rengi</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>Soğuk renk</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>Sıcak renk</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>Bozulma rengi</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>Alt renk</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>Orta renk</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>Üst renk</translation>
+    </message>
+</context>
+<context>
     <name>ColorWipeSettingsWindow</name>
     <message>
         <source>Left to Right</source>
@@ -2320,11 +2771,11 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation>IP'ye göre sırala</translation>
+        <translation>IP'ye göre</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation>Universe'e göre sırala</translation>
+        <translation>Universe'e göre</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -5653,15 +6104,15 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation>Ekleme Sırasına Göre</translation>
+        <translation>Ekleme sırası</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation>Kanal Numarasına Göre</translation>
+        <translation>Kanal numarası</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation>Universe Numarasına Göre</translation>
+        <translation>Universe numarası</translation>
     </message>
     <message>
         <source>Sorting Method:</source>

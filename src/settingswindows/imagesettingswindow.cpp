@@ -92,7 +92,7 @@ void ImageSettingsWindow::setParameters(ImageParams *params, const QString &titl
 
 void ImageSettingsWindow::showPath(const QString &path)
 {
-    m_fileNameLabel->setText(path.isEmpty() ? QStringLiteral("No image selected")
+    m_fileNameLabel->setText(path.isEmpty() ? tr("No image selected")
                                             : QFileInfo(path).fileName());
     m_fileNameLabel->setToolTip(path);
 }

@@ -52,6 +52,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -131,6 +132,16 @@ public:
             tabs->setCurrentIndex(current);
             QCoreApplication::processEvents();
         }
+    }
+
+    // One panel of a window, as it shows now.
+    void scanPart(QWidget *part, const QString &step)
+    {
+        QCoreApplication::processEvents();
+        textfit::Checker checker;
+        checker.checkPart(part);
+        for (const textfit::Offender &offender : checker.offenders)
+            m_lines.insert(QStringLiteral("[%1] %2 | %3").arg(m_language, step, offender.describe()));
     }
 
     // The modal dialog `open` runs: measured once it shows, then closed.
@@ -462,22 +473,30 @@ private slots:
                 feedback.show();
                 tour.scanOpenWindows(QStringLiteral("feedback"), keep);
             }
-            // Every animation's settings window, as the side's settings area shows it for a preset.
+            // Every animation's settings window, as the left side's settings area of the main
+            // window shows it for a preset of that type.
+            QScrollArea *area = ui->scrArea_LeftAnimationWindow;
+            QWidget *previous = area->takeWidget();
             for (const ilo::settingswindows::SettingsWindowEntry &entry :
                  ilo::settingswindows::settingsWindowTable()) {
                 ilo::AnimationParams params;
                 params.type = entry.type;
-                std::unique_ptr<QMainWindow> settings(
-                    entry.create(&params, nullptr, ilo::animationNameFromType(entry.type), nullptr));
+                QMainWindow *settings =
+                    entry.create(&params, nullptr, ilo::animationNameFromType(entry.type), nullptr);
                 if (!settings)
                     continue;
+                settings->setWindowFlags(Qt::Widget);
+                area->setWidget(settings);
                 settings->show();
-                tour.scanOpenWindows(QStringLiteral("settings of %1").arg(QLatin1String(entry.className)),
-                                     keep);
+                QCoreApplication::processEvents();
+                tour.scanPart(area, QStringLiteral("settings of %1").arg(QLatin1String(entry.className)));
                 if (entry.type == 3 || entry.type == 60)
-                    screenshot(settings.get(), QStringLiteral("%1-settings-%2.png")
-                                                   .arg(language, QLatin1String(entry.className)));
+                    screenshot(&window, QStringLiteral("%1-settings-%2.png")
+                                            .arg(language, QLatin1String(entry.className)));
+                delete area->takeWidget();
             }
+            if (previous)
+                area->setWidget(previous);
             closeAllBut({});
         }
         const QStringList lines = tour.report();

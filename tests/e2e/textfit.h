@@ -105,6 +105,18 @@ public:
         }
     }
 
+    // One part of a window (a panel inside it) and everything visible in it.
+    void checkPart(const QWidget *part)
+    {
+        if (!part->isVisible())
+            return;
+        checkWidget(part);
+        for (const QWidget *child : part->findChildren<QWidget *>()) {
+            if (child->isVisible() && child->window() == part->window())
+                checkWidget(child);
+        }
+    }
+
     void checkWidget(const QWidget *widget)
     {
         if (widget->width() <= 0 || widget->height() <= 0)

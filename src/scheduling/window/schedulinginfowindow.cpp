@@ -8,6 +8,7 @@
 #include "scheduling/schedulingslots.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +16,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using ilo::DialogSeam;
 
@@ -64,6 +68,13 @@ const QString kChosenPlaylistLook = QStringLiteral(
 
 // The pictures of the icon buttons (drawn by tools/render_icons --ui): a gear for the time
 // settings and a list for the playlist.
+// The width a header section needs for `text`.
+int headerRoom(const QHeaderView *header, const QString &text)
+{
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(text) + 2 * margin + 4;
+}
+
 QPushButton *iconButton(bool gear, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
@@ -129,6 +140,7 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     m_table->setColumnWidth(1, 115);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -230,8 +242,14 @@ void SchedulingInfoWindow::populateTable()
                                         tr("Priority"), tr("Start Date"),
                                         tr("End Date")});
     m_table->setColumnWidth(0, 40);
-    m_table->setColumnWidth(1, 115);
-    m_table->setColumnWidth(2, 200);
+    // The fixed columns keep room for their headers and for "No Playlist" beside its button, in
+    // any language.
+    const QHeaderView *header = m_table->horizontalHeader();
+    QFont small = font();
+    small.setPixelSize(11);
+    const int noPlaylist = QFontMetrics(small).horizontalAdvance(tr("No Playlist")) + 24 + 8 + 10 + 4;
+    m_table->setColumnWidth(1, std::max(115, headerRoom(header, tr("Time Settings"))));
+    m_table->setColumnWidth(2, std::max({200, noPlaylist, headerRoom(header, tr("Playlist"))}));
     for (int i = 0; i < kRows; ++i) {
         const ilo::Scheduling_S &slot = m_core->schedulings[size_t(i)];
         m_table->insertRow(i);
