@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>Star Number:</source>
-        <translation>Cantidad de estrellas:</translation>
+        <translation>Nº de estrellas:</translation>
     </message>
     <message>
         <source>Lower Radius:</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>Lower On-Time (ms):</source>
-        <translation>Tiempo encendido inf. (ms):</translation>
+        <translation>Encendido inf. (ms):</translation>
     </message>
     <message>
         <source>Upper On-Time (ms):</source>
-        <translation>Tiempo encendido sup. (ms):</translation>
+        <translation>Encendido sup. (ms):</translation>
     </message>
     <message>
         <source>Rising Speed:</source>
@@ -842,23 +842,23 @@
     </message>
     <message>
         <source>Falling Speed:</source>
-        <translation>Velocidad de caída:</translation>
+        <translation>Veloc. caída:</translation>
     </message>
     <message>
         <source>Smooth Quantity:</source>
-        <translation>Cantidad de suavizado:</translation>
+        <translation>Suavizado:</translation>
     </message>
     <message>
         <source>Transition Speed:</source>
-        <translation>Velocidad de transición:</translation>
+        <translation>Veloc. transición:</translation>
     </message>
     <message>
         <source>Saturation Boost:</source>
-        <translation>Refuerzo de saturación:</translation>
+        <translation>Refuerzo satur.:</translation>
     </message>
     <message>
         <source>Value Boost:</source>
-        <translation>Refuerzo de valor:</translation>
+        <translation>Refuerzo valor:</translation>
     </message>
     <message>
         <source>Dir. Change Speed:</source>
