@@ -5129,6 +5129,10 @@ ausblenden</translation>
         <source>Simulation</source>
         <translation>Simulation</translation>
     </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Alle Gruppen</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -9299,6 +9303,13 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Szene %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -9653,6 +9664,10 @@ Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
     <message>
         <source>Change Image</source>
         <translation>Bild ändern</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild gewählt</translation>
     </message>
 </context>
 <context>

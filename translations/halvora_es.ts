@@ -5129,6 +5129,10 @@ fondo</translation>
         <source>Simulation</source>
         <translation>Simulación</translation>
     </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Todos los grupos</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -9299,6 +9303,13 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Escena %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -9653,6 +9664,10 @@ Estos archivos ya fueron reemplazados por este renderizado:
     <message>
         <source>Change Image</source>
         <translation>Cambiar imagen</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen</translation>
     </message>
 </context>
 <context>

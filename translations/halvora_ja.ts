@@ -5127,7 +5127,12 @@ Background</source>
     </message>
     <message>
         <source>Simulation</source>
-        <translation>シミュレーション</translation>
+        <translation>シミュ
+レーション</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>すべてのグループ</translation>
     </message>
 </context>
 <context>
@@ -9299,6 +9304,13 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -9653,6 +9665,10 @@ These files were already replaced by this render:
     <message>
         <source>Change Image</source>
         <translation>画像を変更</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>画像未選択</translation>
     </message>
 </context>
 <context>

@@ -5129,6 +5129,10 @@ gizle</translation>
         <source>Simulation</source>
         <translation>Simülasyon</translation>
     </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tüm Gruplar</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -9299,6 +9303,13 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Sahne %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -9653,6 +9664,10 @@ Bu dosyalar bu render tarafından zaten değiştirildi:
     <message>
         <source>Change Image</source>
         <translation>Resmi Değiştir</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Resim seçilmedi</translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@ void PlaylistWindow::updateUIGroupCombobox()
         const QSignalBlocker block(ui->cbox_Groups);
         ui->cbox_currAnimationTargetGroup->clear();
         ui->cbox_Groups->clear();
-        ui->cbox_Groups->addItem(tr("All Groups"));
+        ui->cbox_Groups->addItem(QStringLiteral("All Groups"));
         if (core) {
             for (int i = 0; i < core->groups.size(); ++i) {
                 const Core::Group &group = core->groups.at(i);
