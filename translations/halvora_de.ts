@@ -5122,16 +5122,16 @@ ausblenden</translation>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <source>Art-Net</source>
-        <translation>Art-Net</translation>
-    </message>
-    <message>
         <source>Simulation</source>
         <translation>Simulation</translation>
     </message>
     <message>
         <source>All Groups</source>
         <translation>Alle Gruppen</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
     </message>
 </context>
 <context>

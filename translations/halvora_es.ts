@@ -5122,16 +5122,16 @@ fondo</translation>
         <translation>Grabar</translation>
     </message>
     <message>
-        <source>Art-Net</source>
-        <translation>Art-Net</translation>
-    </message>
-    <message>
         <source>Simulation</source>
         <translation>Simulación</translation>
     </message>
     <message>
         <source>All Groups</source>
         <translation>Todos los grupos</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
     </message>
 </context>
 <context>

@@ -5122,10 +5122,6 @@ Background</source>
         <translation>録画</translation>
     </message>
     <message>
-        <source>Art-Net</source>
-        <translation>Art-Net</translation>
-    </message>
-    <message>
         <source>Simulation</source>
         <translation>シミュ
 レーション</translation>
@@ -5133,6 +5129,10 @@ Background</source>
     <message>
         <source>All Groups</source>
         <translation>すべてのグループ</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
     </message>
 </context>
 <context>

@@ -5122,16 +5122,16 @@ gizle</translation>
         <translation>Kayıt</translation>
     </message>
     <message>
-        <source>Art-Net</source>
-        <translation>Art-Net</translation>
-    </message>
-    <message>
         <source>Simulation</source>
         <translation>Simülasyon</translation>
     </message>
     <message>
         <source>All Groups</source>
         <translation>Tüm Gruplar</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@ void MainWindow::initializeFaceButtons()
         return button;
     };
     m_recordButton = makeButton(tr("Record"), 80);
-    m_artNetButton = makeButton(tr("Art-Net"), 120);
+    m_artNetButton = makeButton(tr(" Art-Net "), 120);
     m_simulationButton = makeButton(tr("Simulation"), 200);
     connect(m_recordButton, &QPushButton::clicked, m_artNet, &ArtNetComponents::showRecordWindow);
     connect(m_artNetButton, &QPushButton::clicked, m_artNet, &ArtNetComponents::showAdaptorWindow);
