@@ -1504,6 +1504,54 @@
         <source>Trail Length:</source>
         <translation>Spurlänge:</translation>
     </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>Ballgröße:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>Wellenlänge:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>Komplexität:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>Wellenwinkel (°):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>Verhältnis A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>Verhältnis B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>Anzahl Keime:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>Anzahl Knoten:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Symmetrie:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>Anzahl Pendel:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>Anzahl Partikel:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>Anzahl Mulden:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -7854,6 +7902,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>Source '%1' added.</source>
         <translation>Quelle '%1' hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>Quellen importieren</translation>
     </message>
 </context>
 <context>

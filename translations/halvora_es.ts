@@ -1504,6 +1504,54 @@
         <source>Trail Length:</source>
         <translation>Longitud de estela:</translation>
     </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>Tamaño de bola:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>Longitud de onda:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>Complejidad:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>Ángulo de onda (°):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>Relación A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>Relación B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>Nº de semillas:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>Nº de nodos:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Simetría:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>Nº de péndulos:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>Nº de partículas:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>Nº de pozos:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -7854,6 +7902,10 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Source '%1' added.</source>
         <translation>Fuente '%1' añadida.</translation>
+    </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>Importar fuentes</translation>
     </message>
 </context>
 <context>

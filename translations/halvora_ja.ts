@@ -1504,6 +1504,54 @@
         <source>Trail Length:</source>
         <translation>軌跡の長さ:</translation>
     </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>ボールサイズ:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>波長:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>複雑さ:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>波の角度 (度):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>比率 A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>比率 B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>種の数:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>ノード数:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>対称性:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>振り子の数:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>粒子数:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>井戸の数:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -7855,6 +7903,10 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Source '%1' added.</source>
         <translation>ソース '%1' を追加しました。</translation>
+    </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>ソースをインポート</translation>
     </message>
 </context>
 <context>

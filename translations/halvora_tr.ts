@@ -1504,6 +1504,54 @@
         <source>Trail Length:</source>
         <translation>İz uzunluğu:</translation>
     </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>Top boyutu:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>Dalga boyu:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>Karmaşıklık:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>Dalga açısı (°):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>Oran A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>Oran B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>Tohum sayısı:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>Düğüm sayısı:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Simetri:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>Sarkaç sayısı:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>Parçacık sayısı:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>Kuyu sayısı:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -7854,6 +7902,10 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Source '%1' added.</source>
         <translation>Kaynak '%1' başarıyla eklendi.</translation>
+    </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>Kaynakları içe aktar</translation>
     </message>
 </context>
 <context>
