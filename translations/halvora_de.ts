@@ -2802,6 +2802,40 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>By Port No</source>
         <translation>Nach Port-Nr.</translation>
     </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>Start-Port-Nr.</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>End-Port-Nr.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>Bitte eine gültige Gruppe wählen.</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>Ungültiges IP-Adressformat.</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>Die Startadresse darf nicht größer als die Endadresse sein.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>Es werden %1 Corvanes hinzugefügt.
+Das kann einen Moment dauern. Fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -8525,6 +8559,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     <message>
         <source>Save and Close</source>
         <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>Name des Zeitplans (abgeglichen mit dem Zeitplanfenster und der Zeitplan-Übersicht)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>Zeitplan „%1“ auf die Vorgaben zurücksetzen?
+Playlist, Zeiten und Standort gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>Die Einstellungen dieses Zeitplans werden durch die der Datei ersetzt.
+Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>Zeitplan laden</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>Zeitplan geladen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>Die Zeitplandatei konnte nicht geladen werden. Sie ist eventuell beschädigt oder hat ein ungültiges Format.</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>Zeitplan speichern</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>Zeitplanname:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>Der Zeitplan konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>Zeitplan gespeichert.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>

@@ -2802,6 +2802,40 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>By Port No</source>
         <translation>Por n.º de puerto</translation>
     </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>N.º puerto inicial</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>N.º puerto final</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>Seleccione un grupo válido.</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>Formato de dirección IP no válido.</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>La dirección inicial no puede ser mayor que la final.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>Va a añadir %1 Corvanes.
+Puede tardar un momento. ¿Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -8525,6 +8559,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     <message>
         <source>Save and Close</source>
         <translation>Guardar y cerrar</translation>
+    </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>Nombre de la programación (sincronizado con la ventana Programación y la tabla de información)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>¿Restablecer la programación «%1» a sus valores predeterminados?
+Se perderán su lista de reproducción, horarios y ubicación.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>Los ajustes de esta programación se sustituirán por los del archivo.
+¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>Cargar programación</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>Programación cargada correctamente.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>No se pudo cargar el archivo de programación. Puede estar dañado o tener un formato no válido.</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>Guardar programación</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>Nombre de la programación:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>No se pudo guardar la programación.</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>Programación guardada correctamente.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Seleccione un color</translation>
     </message>
 </context>
 <context>

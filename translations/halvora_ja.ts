@@ -2802,6 +2802,40 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>By Port No</source>
         <translation>ポート番号指定</translation>
     </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>開始ポート番号</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>終了ポート番号</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>有効なグループを選択してください。</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>開始アドレスは終了アドレスより大きくできません。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>%1 個の Corvane を追加します。
+しばらく時間がかかる場合があります。続行しますか?</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -8526,6 +8560,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     <message>
         <source>Save and Close</source>
         <translation>保存して閉じる</translation>
+    </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>スケジュール名 (スケジュールウィンドウとスケジュール情報の表に同期)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>スケジュール「%1」を既定値に戻しますか?
+プレイリスト、時刻、場所の設定は失われます。</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>このスケジュールの設定はファイルの設定で置き換えられます。
+続行しますか?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>スケジュールを読み込む</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>スケジュールを読み込みました。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>スケジュールファイルを読み込めませんでした。ファイルが破損しているか、形式が正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>スケジュールを保存</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>スケジュール名:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>スケジュールを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>スケジュールを保存しました。</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>色を選択</translation>
     </message>
 </context>
 <context>

@@ -2802,6 +2802,40 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>By Port No</source>
         <translation>Port No'ya Göre</translation>
     </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>Başlangıç port no</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>Bitiş port no</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>Lütfen geçerli bir grup seçin.</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>Geçersiz IP adresi biçimi.</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>Başlangıç adresi bitiş adresinden büyük olamaz.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>%1 Corvane eklenecek.
+Bu biraz sürebilir. Devam edilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -8525,6 +8559,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     <message>
         <source>Save and Close</source>
         <translation>Kaydet ve Kapat</translation>
+    </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>Zamanlama adı (Zamanlama penceresi ve Zamanlama Bilgisi tablosuyla eşitlenir)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>'%1' zamanlaması varsayılanlara sıfırlansın mı?
+Oynatma listesi, saatleri ve konum ayarları kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Uyarı!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>Bu zamanlamanın ayarları dosyadakilerle değiştirilecek.
+Devam etmek istediğinize emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>Zamanlamayı yükle</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>Zamanlama yüklendi.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>Zamanlama dosyası yüklenemedi. Dosya bozuk ya da biçimi geçersiz olabilir.</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>Zamanlamayı kaydet</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>Zamanlama Adı:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>Zamanlama kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>Zamanlama kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Bir renk seçin</translation>
     </message>
 </context>
 <context>
