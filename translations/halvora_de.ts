@@ -5215,6 +5215,66 @@ ausblenden</translation>
         <source> Art-Net </source>
         <translation> Art-Net </translation>
     </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>Bitte zuerst eine Gruppe und eine Szene wählen.</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>Wählen Sie eine Animation, die zur Liste hinzugefügt werden soll.</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>Animationsname</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>Namen für die Animation eingeben:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>Bitte eine Animation zum Entfernen wählen.</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>Grundanimationen können nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>Die Ausgabe ist beschäftigt. Bitte erneut speichern.</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>Bitte eine Animation zum Speichern wählen.</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>Die Animationsdatei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>Animation geladen.</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>Die Datei gehört zur Animation „%1“ und wird nicht überschrieben. Bitte einen anderen Dateinamen wählen.</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>Animation gespeichert.</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>Die Animation konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>Speichern bestätigen</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>Die vorhandene Datei wird überschrieben. Fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

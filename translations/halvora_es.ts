@@ -5215,6 +5215,66 @@ fondo</translation>
         <source> Art-Net </source>
         <translation> Art-Net </translation>
     </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>Seleccione primero un grupo y una escena.</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>Seleccione una animación para añadirla a la lista.</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>Nombre de la animación</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>Introduzca un nombre para la animación:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>Seleccione una animación para quitarla.</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>Las animaciones base no se pueden quitar.</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>El renderizador está ocupado. Vuelva a intentar guardar.</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>Seleccione una animación para guardarla.</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>No se pudo cargar el archivo de animación.</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>Animación cargada.</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>El archivo pertenece a la animación «%1»; no se sobrescribe. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>Animación guardada.</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>No se pudo guardar la animación.</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>Confirmar guardado</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>Se sobrescribirá el archivo existente. ¿Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

@@ -5216,6 +5216,66 @@ Background</source>
         <source> Art-Net </source>
         <translation> Art-Net </translation>
     </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>先にグループとシーンを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>リストに追加するアニメーションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>アニメーション名</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>アニメーションの名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>削除するアニメーションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>基本アニメーションは削除できません。</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>レンダラーが処理中です。もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>保存するアニメーションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>アニメーションファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>アニメーションを読み込みました。</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>このファイルはアニメーション「%1」のものなので上書きしません。別のファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>アニメーションを保存しました。</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>アニメーションを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>保存の確認</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>既存のファイルを上書きします。よろしいですか?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>

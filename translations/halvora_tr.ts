@@ -5215,6 +5215,66 @@ gizle</translation>
         <source> Art-Net </source>
         <translation> Art-Net </translation>
     </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>Lütfen önce bir grup ve bir sahne seçin.</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>Listeye eklemek için bir animasyon seçin.</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>Animasyon Adı</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>Animasyon için bir ad girin:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>Lütfen kaldırılacak bir animasyon seçin.</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>Temel animasyonlar kaldırılamaz.</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>İşleyici meşgul. Lütfen yeniden kaydetmeyi deneyin.</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>Lütfen kaydedilecek bir animasyon seçin.</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>Animasyon dosyası yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>Animasyon yüklendi.</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>Dosya "%1" animasyonuna ait; üzerine yazılmadı. Lütfen başka bir dosya adı seçin.</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>Animasyon kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>Animasyon kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>Kaydetmeyi Onayla</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>Mevcut dosyanın üzerine yazılacak. Emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
