@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the shell's own pictures into icons/: the logo (logo.png), the New and Open button
+"""Draws the shell's own pictures into icons/: the logo (logo.png), its wide form for banners
+(logo-banner.png: the ring, "ILO" and a strip of LEDs), the New and Open button
 icons (new.png, open.png), the welcome window's animated logo (halvora-logo.gif) and the
 splash animation (splash-animation.gif). Standard library only; rerun to redraw them.
 """
@@ -18,10 +19,11 @@ def chunk(kind, data):
     return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def png(size, pixel):
-    """pixel(x, y) -> (r, g, b, a)"""
-    raw = b''.join(b'\x00' + bytes(c for x in range(size) for c in pixel(x, y)) for y in range(size))
-    header = struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)
+def png(size, pixel, height=None):
+    """pixel(x, y) -> (r, g, b, a); a square picture unless a height is given."""
+    height = height or size
+    raw = b''.join(b'\x00' + bytes(c for x in range(size) for c in pixel(x, y)) for y in range(height))
+    header = struct.pack('>IIBBBBB', size, height, 8, 6, 0, 0, 0)
     return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9))
             + chunk(b'IEND', b''))
 
@@ -46,6 +48,46 @@ def ring_logo(x, y, size, phase=0.0):
     fade = 0.55 + 0.45 * (angle / (2 * math.pi))
     alpha = max(outer * fade, dots)
     return (*ORANGE, int(255 * alpha))
+
+
+def segment_distance(x, y, ax, ay, bx, by):
+    """Distance of (x, y) from the segment a-b."""
+    vx, vy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * vx + (y - ay) * vy) / float(vx * vx + vy * vy)))
+    return math.hypot(x - (ax + t * vx), y - (ay + t * vy))
+
+
+BANNER_WIDTH, BANNER_HEIGHT = 642, 102
+
+
+def banner_logo(x, y):
+    """The ring logo at the left, "ILO" drawn in strokes and a row of LEDs fading out to the right;
+    the shape of the speed panel's logo strip (about 6.3 : 1)."""
+    h = BANNER_HEIGHT
+    if x < h:
+        return ring_logo(x, y, h)
+    stroke = h * 0.06
+    top, bottom = h * 0.22, h * 0.78
+    left = h * 1.2
+    strokes = [
+        (left, top, left, bottom),                                   # I
+        (left + h * 0.3, top, left + h * 0.3, bottom),               # L
+        (left + h * 0.3, bottom, left + h * 0.75, bottom),
+    ]
+    ink = 0.0
+    for ax, ay, bx, by in strokes:
+        ink = max(ink, coverage(segment_distance(x, y, ax, ay, bx, by), stroke))
+    ocx, ocy = left + h * 1.2, h / 2.0                                # O
+    ink = max(ink, coverage(math.hypot((x - ocx) * 1.25, y - ocy) - (bottom - top) / 2.0, stroke))
+    # the LED strip
+    first, pitch = left + h * 1.75, h * 0.26
+    index = round((x - first) / pitch)
+    if index >= 0:
+        cx = first + index * pitch
+        if cx < BANNER_WIDTH - h * 0.12:
+            level = 1.0 - 0.8 * (cx - first) / (BANNER_WIDTH - first)
+            ink = max(ink, level * coverage(math.hypot(x - cx, y - h / 2.0), h * 0.07))
+    return (*ORANGE, int(255 * ink))
 
 
 def new_icon(x, y, size=48):
@@ -131,6 +173,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, 'logo.png'), 'wb') as f:
         f.write(png(64, lambda x, y: ring_logo(x, y, 64)))
+    with open(os.path.join(OUT, 'logo-banner.png'), 'wb') as f:
+        f.write(png(BANNER_WIDTH, banner_logo, BANNER_HEIGHT))
     with open(os.path.join(OUT, 'new.png'), 'wb') as f:
         f.write(png(48, new_icon))
     with open(os.path.join(OUT, 'open.png'), 'wb') as f:

@@ -145,6 +145,1413 @@
         <source>Import Selected</source>
         <translation>Auswahl importieren</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>Alle Quellen</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>Oberflächenspannung:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>Detailstufe:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>Brechung:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>Anzahl Balken:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>Balkenabstand:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Empfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>Dynamische Farben</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>Grundradius:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>Farbtontempo:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>Linienbreite:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>Fläche füllen</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>Zufallsfarben</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>Partikelgröße:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>Glättungsfaktor:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>Anzahl Fasern:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>Reaktionstempo:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>HUD zeigen</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>Glanz zeigen</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>Rasterzeilen:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>Rasterspalten:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>Gebäudebreite (Faktor):</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>Lückengröße:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>Anzahl Sterne:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>Spiralarme:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>Verdrillungsfaktor:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>Schwerkraft:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>Anzahl Partikel:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>Wirbeldichte:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>Verlauf verwenden</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>Feste Farbe</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>Max. Segmente:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>Balkenbreite:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>Segmenthöhe:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>Segmentabstand:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>Innenradius:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>Drehtempo:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenz:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Fokus:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>Anzahl Objekte:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>Objektbreite:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>Objekthöhe:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>Farben zufällig</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>Übergang (s):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>Umkehrmodus</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>Umrissmodus</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>Ringbreite:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>Tempofaktor</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>Max. Teilung:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>Glühgröße:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>Entstehungsintervall:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>Ringtiefe Frequenz:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>Verdrillung:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>Spiralanfang:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>Spiralende:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>Glühradius:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>Glühstärke:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>Anzahl Wellen:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>Glühen:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>Glühen</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>Punktradius:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>Rasterwinkel:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>Stromtempo:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>Phasendauer:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>Übergangsdauer:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>Zellgröße:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>Randbreite:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>Zittern:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>Äste:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>Spiraldichte:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>Ringfrequenz:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>Wellenversatz:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>Dunst Mitte Radius:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>Dunst Mitte Stärke:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>Radiale Segmente:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>Anzahl Wolken:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>Wolkentempo:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>Grundgröße Wolke:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>Größenvariation:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>Min. Größenfaktor:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>Dyn. Farbton-Start:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>Dyn. Farbton-Faktor:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>Feste Wolkenfarbe</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>Anzahl Sterne:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>Sterngröße:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>Sterntempo:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>Anzahl Linien:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>Linientempo:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>Brennweite:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>Max. Z:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>Min. Z:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>Zufallsfarben (Linie)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>Linienrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>Dynamische Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>Periode (Frames):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>X-Faktor:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Y-Faktor:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>Rauschmenge:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>Dyn. Farbtonbereich:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>Festes Farbschema (Farbe 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>Verlaufsart:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>Wellig</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>Welle Untergrenze:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>Welle Obergrenze:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>Verlaufsgröße:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Windungen:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>Achsrichtung:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>Schneeeffekt einschalten</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>Anzahl Flocken:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>Sechseckgröße:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>Aktivanteil (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>Schweiflänge:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>Nur links</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>Nur rechts</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>Sichtfeld:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>Viskosität:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>Hitzestufe:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>Zufallsfarben</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>Winkelfaktor:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>Radiusfaktor:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>Zeit-Winkel-Faktor:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>Zeit-Radius-Faktor:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>Eigene Palette (Farbe 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>Anzahl Blobs:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Schwelle:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Ebenen:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>Blütenblätter:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>Pulstempo:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>Neonlinie Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>Neonlinie Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>Neon X-Min:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>Neon X-Max:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>Neon-Strichbreite:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>Neue Partikel/Frame:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>Partikeltempo (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>Anzahl Ringe:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>Anzahl Segmente:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>Sichtfeld Basis:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>Anzahl Knoten:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>Verbindungsabst.:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>Puls ein</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>Sternanzahl:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>Unterer Radius:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>Oberer Radius:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>Untere Ein-Zeit (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>Obere Ein-Zeit (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>Steigtempo:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>Fallgeschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>Glättungsmenge:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>Übergangstempo:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>Sättigungsanhebung:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>Helligkeitsanhebung:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>Wechseltempo:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>Zufallszustand</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>Anzahl Polyeder:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>Polyedergröße:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>Fallgeschw. (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>Drehtempo (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>Feste Grundfarbe</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>Segmentlänge:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Y-Schritt:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>Strichbreite:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>X-Frequenz:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Y-Frequenz:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>Feste Wellenfarbe</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>Anzahl Kristalle:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>Pulsamplitude:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>Grundradius (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>Dyn. Farbton-Indexfaktor:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>Feste Kristallfarbe</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>Max. Radius:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>Radius Ereignishorizont:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>Anzahl Strahlen:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>Anzahl Kreise:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>Strahllänge:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>Strahlstärke:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>Kreisstärke:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>Tropfendurchmesser:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>Regenstärke:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>Obere Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>Untere Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>Spaltenbreite:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Lauftempo:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>Glätte:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>Rasterlinien:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>Ausdehnungstempo:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Linienstärke:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>Schrittwinkel:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>Anzahl Arme:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>Zeitfaktor (Farbtontempo):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>Feste Spiralfarbe</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>Rasterschritt X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>Rasterschritt Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>Strahltempo:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>Länge (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>Stärke (Min–Max):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>Entstehung (s):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>Anfangsgröße:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>Max. Größe (0=Auto):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>Zoomschritt:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>Unschärferadius:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>Wachstumskraft:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>Wellenkraft:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>Drehversatz:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>Drehtempo:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>Versatz Pos. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Versatz Pos. Y:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Farbmodus:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>Kachel X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>Kachel Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>Anzahl Strahlen:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>Weißanteil:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Kraft:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>Weiß erzwingen:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>Schwarz erzwingen:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>Kraft 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Pos. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>Pos. Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>Max. Tiefe:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>Feste Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>Entstehungschance (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>Lebensdauer (Frames):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>Feste Feuerwerksfarbe</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>Wirbelfaktor:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>U-Schritte:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>V-Schritte:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>Lichttempo:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>Großer Grundradius:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>Gr. Radius Amp.:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>Grundradius Röhre:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>Röhrenradius Amp.:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>Winkelfaktor X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>Winkelfaktor Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>Winkelfaktor Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>Proj.-Maßstab:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>Kameraabstand:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>Kameraabst. Amp.:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V-Min:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V-Max:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>Verdrillungstempo:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>Dynamische Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>Schwingbreite:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>Nur auf</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>Nur ab</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>Wolkentiefe (X: Min–Max)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>Wolkenbreite (Y: Min–Max)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>Wolkenhöhe (Z: Min–Max)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>Dynamische Wolkenfarbe</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>Anzahl Linien (X-Achse):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>Anzahl Linien (Z-Achse):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>Rasterabstand:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>Rastertempo:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>Raster-Y-Position:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>Nahe Schnittebene:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>Drehtempo X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>Drehtempo Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>Drehtempo Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>Dynamische Zellfarbe</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>Anzahl Ebenen:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>Punkte pro Ebene:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>Vertikaler Maßstab:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>Farbiger Modus</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>Realteil (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>Imaginärteil (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>Max. Iterationen:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Basis:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>Eigene Farbmischung</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>Verlaufsrichtung:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Verlaufsfarbe:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>Anzahl Musterlinien:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>Linienabstand:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>Liniengröße:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>Kantengröße:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>Anzahl Bälle:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>Ballgröße:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>Radius oben:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>Radius unten:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>Zufallsgröße</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>Anzahl Blasen:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>Tempo aufwärts:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>Tempo abwärts:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>Abstandsfaktor:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>Intensitätsfaktor:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>Eine Grundfarbe</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>Feste Sterngröße:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>Zufallsgröße (Min–Max):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>Zufällige Sterngröße</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>Tempofaktor:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>Linienwinkel:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>Anzahl Bögen:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>Phasenversatz:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>Wellentiefe:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>Glühdurchgänge:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>Glühstreuung:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Startwinkel:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Maßstab:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Dichte:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>Turbulenz:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>Verbindungsabstand:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>Tropfendichte:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>Spurlänge:</translation>
+    </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>Ballgröße:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>Wellenlänge:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>Komplexität:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>Wellenwinkel (°):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>Verhältnis A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>Verhältnis B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>Anzahl Keime:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>Anzahl Knoten:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Symmetrie:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>Anzahl Pendel:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>Anzahl Partikel:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>Anzahl Mulden:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -467,6 +1874,152 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Bei mehr als einer Gruppe hebt die Aufnahme nach Perioden die Synchronisation zwischen den Gruppen auf</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Art-Net aufnehmen</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>Aufnahmeort wählen</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>Aufnahmelänge:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>Dauer: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>Größe: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>Frames: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> Periode(n)</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> Frame(s)</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>Frames: manueller Stopp</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>Frames: Auto-Shift-Zyklus</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>Schleifenerkennung  (~%1 Frames)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>Ziel: %1 Frames  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>Frames: %1  –  chaotisch, gestoppt</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>Frames: %1  –  Periode %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Frames: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>Frames: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>Die Animation hat sich innerhalb von %1 Frames nicht wiederholt; sie gilt daher als chaotisch (nicht periodisch), und die Aufnahme wurde automatisch gestoppt.
+
+%2 Frames wurden geschrieben. Audioreaktive Animationen wiederholen sich nie; nimm für sie Dauer oder Frame-Anzahl.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>Manuell (Stopp-Taste)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>Dauer (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>Anzahl Perioden</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>Anzahl Frames</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>Bitte Dateiname und Speicherort prüfen.</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>Die Frame-Anzahl konnte nicht in den Kopf dieser Aufnahmedateien geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Aufnahme gestoppt</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Größe: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +2090,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>Bei mehr als einer Gruppe hebt die Einheit Periode die Synchronisation zwischen den Gruppen auf</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>Automatischer Szenenwechsel</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>Automatischen Wechsel aktivieren</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>Wartezeit pro Block:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>Bei leeren Bildschirmen warten</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>Übergangseffekt</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>Zufälliger Übergang</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>Bei jedem Wechsel einen zufällig gewählten Übergangseffekt anwenden</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +2152,508 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3-Audio (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>Ballfarbe</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>Blasenfarbe</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>Pulsfarbe</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Grundfarbe</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>Dyn. heiß</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>Dyn. mittel</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>Dyn. kalt</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>Atemfarbe</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>Hintergrund 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>Hintergrund 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>Sternfarbe (nah)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>Sternfarbe (fern)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>Wolkenfarbe</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>Schemafarbe 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>Schemafarbe 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>Mischung Anfang</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>Mischung Ende</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Verlaufsfarbe</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>Palettenfarbe 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>Palettenfarbe 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>Neon-Rand</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>Neon-Mitte</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>Partikel</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Farbe 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Farbe 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Farbe 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>Farbe 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>Wellenfarbe</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>Kristallfarbe</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>Startfarbe</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>Endfarbe</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>Regenfarbe</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>Farbe </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>Feste Spiralfarbe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>Linienfarbe </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>Strahlfarbe 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>Strahlfarbe 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>Feste Sternfarbe</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>Dynamische Farbe (nah)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>Dynamische Farbe (fern)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>Feuerwerksfarbe</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>Hintergrundfarbe 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>Hintergrundfarbe 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>Linienfarbe (hell)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>Linienfarbe (dunkel)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>Zellfarbe (hell)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>Zellfarbe (dunkel)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>Wolkenmitte</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>Wolkenrand</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>Zellfarbe 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>Zellfarbe 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>Rechteckfarbe</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>Kreisfarbe</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>Farbe links</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>Farbe rechts</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>Segmentfarbe 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>Segmentfarbe 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>Anfangshintergrund</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>Palettenfarbe </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>Quadratfarbe</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>Schwingfarbe</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>Objektfarbe</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>Grund-Wischfarbe</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>Ebene %1 Farbe</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>Primärfarbe</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>Sekundärfarbe</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>Dunkle Farbe</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>Helle Farbe</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>Zellfarbe</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>Irisfarbe</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>Pupillenfarbe</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>Randfarbe</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>Himmel oben</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>Himmel unten</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>Zielfarbe</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>Arm-Außenfarbe</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>Feste Farbe</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>Knotenfarbe</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>Verbindungsfarbe</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>Mittenfarbe</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>Außenfarbe</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>Rasterfarbe</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Sonnenfarbe</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>Blob-Farbe</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>Kernfarbe</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>Sechseckfarbe</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>Schneefarbe</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>Spitzenfarbe</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>Talfarbe</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>Akkretionsscheibe</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>Partikelfarbe</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>Synapsenfarbe</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>Signalfarbe</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>Kalte Farbe</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>Heiße Farbe</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>Glitch-Farbe</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>Farbe unten</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>Mittlere Farbe</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>Farbe oben</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Von oben nach unten</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Von unten nach oben</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>Oben links → unten rechts</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>Unten rechts → oben links</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>Oben rechts → unten links</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>Unten links → oben rechts</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>OL → UR</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>UR → OL</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>OR → UL</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>UL → OR</translation>
     </message>
 </context>
 <context>
@@ -707,6 +2794,48 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Port No</source>
         <translation>Port-Nr.</translation>
     </message>
+    <message>
+        <source>By Universe</source>
+        <translation>Nach Universe</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>Nach Port-Nr.</translation>
+    </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>Start-Port-Nr.</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>End-Port-Nr.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>Bitte eine gültige Gruppe wählen.</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>Ungültiges IP-Adressformat.</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>Die Startadresse darf nicht größer als die Endadresse sein.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>Es werden %1 Corvanes hinzugefügt.
+Das kann einen Moment dauern. Fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -724,11 +2853,11 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation>Nach IP sortieren</translation>
+        <translation>Nach IP</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation>Nach Universe sortieren</translation>
+        <translation>Nach Universe</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -1002,6 +3131,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>Fixture-Vorschau</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +3546,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>Fixture bearbeiten</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>Speichern &amp; schließen</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>Neues Fixture hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>Hinzufügen &amp;&amp; schließen</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +3647,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>Gruppen / Corvanes / Fixtures</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>Neue Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Gruppenname:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +3973,45 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>Auf Originalgröße zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Versatz / Größe ändern …</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>Bild speichern unter …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +4202,53 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Versatz / Größe ändern …</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Versatz / Größe ändern …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>Cluster auflösen</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>Cluster umbenennen</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>Cluster-Farbe</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +4615,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +4688,13 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData ist kein Array; die Datei ist beschädigt oder keine Patch-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 – Live-Ausgabe</translation>
     </message>
 </context>
 <context>
@@ -2518,7 +4787,7 @@ entfernen</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation>Fade</translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <source>Color Palette</source>
@@ -2896,6 +5165,116 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Project saved: %1</source>
         <translation>Projekt gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>Hintergrund
+ausblenden</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Alle Gruppen</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
+    </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>Bitte zuerst eine Gruppe und eine Szene wählen.</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>Wählen Sie eine Animation, die zur Liste hinzugefügt werden soll.</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>Animationsname</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>Namen für die Animation eingeben:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>Bitte eine Animation zum Entfernen wählen.</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>Grundanimationen können nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>Die Ausgabe ist beschäftigt. Bitte erneut speichern.</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>Bitte eine Animation zum Speichern wählen.</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>Die Animationsdatei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>Animation geladen.</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>Die Datei gehört zur Animation „%1“ und wird nicht überschrieben. Bitte einen anderen Dateinamen wählen.</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>Animation gespeichert.</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>Die Animation konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>Speichern bestätigen</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>Die vorhandene Datei wird überschrieben. Fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +5613,21 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Die Frames wurden gespeichert; der Nachtzyklus ist ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>Versatz / Größe ändern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3603,6 +5997,64 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     </message>
 </context>
 <context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>Netzwerkprotokoll</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>Jedes Datenpaket protokollieren</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>Hilfe zur Filtersyntax</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>Letzter Zeile folgen</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Adapter:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>Wählen Sie oben ein Paket und dann links ein Feld.</translation>
+    </message>
+</context>
+<context>
     <name>PatchFile</name>
     <message>
         <source>The patch holds no valid group list ("corePatchData" is not a list).</source>
@@ -3798,15 +6250,15 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation>Nach Einfügereihenfolge</translation>
+        <translation>Einfügereihenfolge</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation>Nach Kanalnummer</translation>
+        <translation>Kanalnummer</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation>Nach Universe-Nummer</translation>
+        <translation>Universe-Nummer</translation>
     </message>
     <message>
         <source>Sorting Method:</source>
@@ -4537,6 +6989,62 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <translation>Bitte wählen Sie ein Fixture oder ein Bild.</translation>
     </message>
     <message>
+        <source>Group 1</source>
+        <translation>Gruppe 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>Zu entfernende Gruppe wählen:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>Gruppenfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Corvanes hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>Element auswählen</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>Bitte im Baum den zu entfernenden Corvane wählen.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>Soll „%1“ mit allen Fixtures wirklich entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>Zu entfernendes Fixture wählen:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Corvane-Kanalgrenze</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>Zum selben Corvane (%1 Kan.)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>Überlauf in neuen Corvane verschieben</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>Fixture hinzufügen</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>Zielgruppe „%1“ nicht gefunden.</translation>
+    </message>
+    <message>
         <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
         <translation>Die im Baum gewählte Gruppe oder den Cluster des gewählten Fixtures umbenennen</translation>
     </message>
@@ -4588,6 +7096,22 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Saved</source>
         <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>Animationsperioden-Inspektor</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>Frame: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>KEIN TREFFER</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Frame: %1</translation>
     </message>
 </context>
 <context>
@@ -5493,6 +8017,37 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Source '%1' added.</source>
         <translation>Quelle '%1' hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>Quellen importieren</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>2D-Anim.</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>3D-Anim.</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -5566,6 +8121,27 @@ They are downloaded automatically after an update.</source>
         <translation>Versionshinweise sind auf diesem Computer noch nicht verfügbar.
 
 Sie werden nach einem Update automatisch heruntergeladen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Szene %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Szene %1</translation>
     </message>
 </context>
 <context>
@@ -5670,6 +8246,62 @@ leeren</translation>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>„Endlos abspielen“ ist aktiviert.</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>Zeitplan-Info</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>Zeitplanübersicht</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>Gewählten Zeitplan zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>Alle Zeitpläne zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>Zeiteinstellungen</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>Playlist auswählen</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>Keine Playlist</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Enddatum</translation>
     </message>
 </context>
 <context>
@@ -5908,11 +8540,11 @@ QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; he
     </message>
     <message>
         <source>Sunset</source>
-        <translation>Sonnenuntergang</translation>
+        <translation>Untergang</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>Sonnenaufgang</translation>
+        <translation>Aufgang</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -6007,6 +8639,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
     <message>
         <source>Save and Close</source>
         <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>Name des Zeitplans (abgeglichen mit dem Zeitplanfenster und der Zeitplan-Übersicht)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>Zeitplan „%1“ auf die Vorgaben zurücksetzen?
+Playlist, Zeiten und Standort gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>Die Einstellungen dieses Zeitplans werden durch die der Datei ersetzt.
+Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>Zeitplan laden</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>Zeitplan geladen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>Die Zeitplandatei konnte nicht geladen werden. Sie ist eventuell beschädigt oder hat ein ungültiges Format.</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>Zeitplan speichern</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>Zeitplanname:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>Der Zeitplan konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>Zeitplan gespeichert.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
@@ -6126,6 +8818,32 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>Seine Playlist- und Zeiteinstellungen gehen verloren. Die folgenden Zeitpläne rücken um eins nach oben. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>Zeitplan %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>Zeitplan hinzufügen</translation>
+    </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>Höchstens 150 Zeitpläne</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>Prioritätskonflikt</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>Die eingegebene Priorität kollidiert mit der Priorität des Zeitplans „%1“.
+Sollen die vorhandenen Prioritäten geändert werden?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>Die beiden Prioritäten werden getauscht.</translation>
     </message>
 </context>
 <context>
@@ -6423,6 +9141,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>LED-Simulation</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Rendern: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Rendern: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6449,6 +9175,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>LED-Simulation</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Rendern: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Rendern: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -6795,6 +9529,13 @@ verbindung</translation>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Szene %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -7103,6 +9844,170 @@ These files were already replaced by this render:
 
 Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>Einstellungen Farbwischen</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>Mehrere Ebenen aktivieren</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>Nach Abschluss sperren</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>Farbe in jedem Zyklus zufällig wählen</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Richtung:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>Wartezeit (s):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>Zufällige Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>Bildeinstellungen</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>Bild ändern</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>Einstellungen Lauftext</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>Querposition (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>Textbreite (Faktor):</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>Texthöhe (Faktor):</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>Farbwechsel-Tempo:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>Bild verlassen (Schleife)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>Im Bild abprallen</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>Bildmodus:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Von oben nach unten</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Von unten nach oben</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>Diagonal OL-UR</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>Diagonal OR-UL</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>Diagonal UL-OR</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>Diagonal UR-OL</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>Kreis im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>Kreis gegen Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>Quadrat im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>Quadrat gegen Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>Bewegungsrichtung:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>Bewegung stoppen</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>Dynamischen Farbwechsel aktivieren</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>Anzeigetext:</translation>
     </message>
 </context>
 <context>

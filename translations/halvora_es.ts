@@ -145,6 +145,1413 @@
         <source>Import Selected</source>
         <translation>Importar selección</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>Todas las fuentes</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importados</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>Tensión superficial:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>Nivel de detalle:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>Refracción:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>Número de barras:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>Separación de barras:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensibilidad:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>Colores dinámicos</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>Radio base:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>Velocidad de tono:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>Ancho de línea:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitud:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>Rellenar área</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>Colores aleatorios</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>Tamaño de partícula:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>Factor de suavizado:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>Número de fibras:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>Velocidad de reacción:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>Mostrar HUD</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>Mostrar brillo</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>Filas de rejilla:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>Columnas de rejilla:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>Factor de ancho de edificio:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>Tamaño del hueco:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>Número de estrellas:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>Brazos de espiral:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>Factor de torsión:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>Gravedad:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>Número de partículas:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>Cierre del vórtice:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>Usar degradado</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>Color fijo</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>Segmentos máx.:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>Ancho de barra:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>Altura de segmento:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>Separación de segmentos:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>Radio interior:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>Veloc. giro:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Enfoque:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>Número de objetos:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>Ancho del objeto:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>Altura del objeto:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>Colores al azar</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brillo:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>Transición (s):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>Modo inverso</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>Modo contorno</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>Ancho de anillo:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>Factor de velocidad</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>División máx.:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>Tamaño de brillo:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>Intervalo de aparición:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>Frec. prof. de anillo:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>Cantidad de torsión:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contraste:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>Inicio de espiral:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>Fin de espiral:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>Radio de brillo:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>Intensidad de brillo:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Grosor:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>Número de ondas:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>Brillo:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>Usar brillo</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Espaciado:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>Radio del punto:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>Ángulo de rejilla:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>Velocidad del flujo:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>Duración de fase:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>Duración de transición:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>Tamaño de celda:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>Ancho del borde:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>Vibración:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>Ramas:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>Cierre de espiral:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>Frec. de anillo:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>Desplaz. de onda:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>Radio de bruma:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>Bruma central:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>Sectores radiales:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>Nº de nubes:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>Velocidad de nubes:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>Tamaño base de nube:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>Variación de tamaño:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>Escala de tamaño mín.:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>Inicio de tono dinám.:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>Factor de tono dinám.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>Color de nube fijo</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>Nº de estrellas:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>Tamaño de estrella:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>Velocidad de estrellas:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>Nº de líneas:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>Velocidad de línea:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>Distancia focal:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>Z máx.:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>Z mín.:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>Colores aleatorios (línea)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>Invertir dirección de línea</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>Color de estrella dinámico</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>Periodo (fotogramas):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>Factor X:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Factor Y:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>Cantidad de ruido:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>Rango de tono dinám.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>Tema de color fijo (color 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alineación:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>Tipo de degradado:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>Ondulado</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>Onda mín.:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>Onda máx.:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>Tamaño del degradado:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Vueltas:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>Dirección del eje:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>Usar arcoíris</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>Activar efecto nieve</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>Cantidad de nieve:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>Tamaño del hexágono:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>Separación:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>Proporción activa (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>Longitud de cola:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>Solo izquierda</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>Solo derecha</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>FOV:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>Viscosidad:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>Nivel de calor:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>Colores aleatorios</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>Fact. ángulo:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>Factor de radio:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>Factor tiempo-ángulo:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>Factor tiempo-radio:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>Paleta propia (color 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>Número de manchas:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Umbral:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Capas:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>Pétalos:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>Velocidad de pulsación:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>Línea neón Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>Línea neón Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>Neón X mín.:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>Neón X máx.:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>Ancho de trazo neón:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>Partículas nuevas/fotograma:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>Veloc. partícula (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>Número de anillos:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>Número de segmentos:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>FOV base:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>Número de nodos:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>Dist. de conexión:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>Pulso activado</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>Nº de estrellas:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>Radio inf.:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>Radio sup.:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>Encendido inf. (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>Encendido sup. (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>Veloc. subida:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>Veloc. caída:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>Suavizado:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>Veloc. transición:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>Refuerzo satur.:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>Refuerzo valor:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>Cambio dir.:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>Estado aleatorio</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>Nº de poliedros:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>Tamaño del poliedro:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>Veloc. de caída (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>Veloc. de rotación (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>Color base fijo</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>Longitud de segmento:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Paso Y:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>Trazo:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>Frecuencia X:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Frecuencia Y:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>Color de onda fijo</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>Nº de cristales:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>Amplitud de pulsación:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>Radio base (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>Factor índice tono din.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>Color de cristal fijo</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>Radio máx.:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>Radio del horizonte:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>Nº de haces:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>Nº de círculos:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>Longitud del haz:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>Grosor del haz:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>Grosor del círculo:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>Diámetro de gota:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>Intensidad de lluvia:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>Veloc. sup.:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>Veloc. inf.:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>Ancho de columna:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Velocidad de desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>Suavidad:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>Líneas de rejilla:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>Velocidad de expansión:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Grosor de línea:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>Ángulo de paso:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>Número de brazos:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>Factor de tiempo (veloc. tono):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>Color de espiral fijo</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>Paso de rejilla X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>Paso de rejilla Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>Velocidad del haz:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>Longitud (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>Grosor (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espejo</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>Aparición (s):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>Tamaño inicial:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>Tamaño máx. (0=auto):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>Paso de zoom:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>Radio de desenfoque:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>Fuerza de crecimiento:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>Fuerza onda:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>Desplaz. de giro:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>Velocidad de giro:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>Despl. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Despl. Y:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Modo de color:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>Mosaico X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>Mosaico Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Paso:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>Nº de rayos:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>Proporción de blanco:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Fuerza:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>Forzar blanco:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>Forzar negro:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>Fuerza 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Pos. X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>Pos. Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>Profundidad máx.:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>Color de estrella fijo</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>Prob. de aparición (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>Vida (fotogramas):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>Color de fuegos fijo</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>Factor de remolino:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>Pasos U:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>Pasos V:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>Veloc. luz:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>Radio mayor base:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>Amp. mayor:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>Radio base del tubo:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>Amp. tubo:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>Fact. áng. X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>Fact. áng. Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>Fact. áng. Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>Proyección:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>Dist. cámara:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>Amp. dist. cám.:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V mín.:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V máx.:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>Velocidad de torsión:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>Cambio de tono dinámico</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>Amplitud de vaivén:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>Solo arriba</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>Solo abajo</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>Prof. nube (X: mín.-máx.)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>Ancho nube (Y: mín.-máx.)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>Altura nube (Z: mín.-máx.)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>Color de nube dinámico</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>Nº de líneas (eje X):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>Nº de líneas (eje Z):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>Espaciado de rejilla:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>Velocidad de rejilla:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>Posición Y de rejilla:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>Plano de corte cercano:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>Veloc. de rotación X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>Veloc. de rotación Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>Veloc. de rotación Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>Color de celda dinámico</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>Número de capas:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>Puntos por capa:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>Escala vertical:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>Modo en color</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>Componente real (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>Componente imaginaria (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>Iteraciones máx.:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>Mezcla de color propia</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>Dir. del degradado:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Color de degradado:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>Nº de líneas con patrón:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>Dist. entre líneas:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>Tamaño de línea:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>Tamaño del borde:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>Nº de bolas:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>Tamaño de bola:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>Radio arriba:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>Radio abajo:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>Tamaño aleatorio</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>Nº de burbujas:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>Veloc. arriba:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>Veloc. abajo:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>Factor de distancia:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>Factor de intensidad:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>Un solo color base</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>Tamaño fijo de estrella:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>Tamaño aleatorio (mín.-máx.):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>Tamaño de estrella aleatorio</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>Factor de velocidad:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>Ángulo de línea:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>Número de arcos:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>Desfase:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>Profundidad de onda:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>Pasadas de brillo:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>Dispersión de brillo:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Ángulo inicial:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Densidad:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>Turbulencia:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>Distancia de conexión:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>Densidad de gotas:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>Longitud de estela:</translation>
+    </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>Tamaño de bola:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>Longitud de onda:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>Complejidad:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>Ángulo de onda (°):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>Relación A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>Relación B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>Nº de semillas:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>Nº de nodos:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Simetría:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>Nº de péndulos:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>Nº de partículas:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>Nº de pozos:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -467,6 +1874,152 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Con más de un grupo, grabar por periodos rompe la sincronización entre los grupos</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Iniciar grabación</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Grabar Art-Net</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>Seleccionar ubicación de la grabación</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>Duración de la grabación:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>Duración: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>Tamaño: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>Fotogramas: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> periodo(s)</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> fotograma(s)</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>Fotogramas: parada manual</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>Fotogramas: ciclo de cambio auto</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>Detección de bucle  (~%1 fotogramas)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>Objetivo: %1 fotogramas  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>Fotogramas: %1  -  caótica, detenida</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>Fotogramas: %1  -  periodo %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Fotogramas: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>Fotogramas: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Duración: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>La animación no se repitió en %1 fotogramas, por lo que se considera caótica (no periódica) y la grabación se detuvo automáticamente.
+
+Se escribieron %2 fotogramas. Las animaciones reactivas al audio nunca se repiten; use Duración o Número de fotogramas para ellas.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>Manual (botón Detener)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>Duración (segundos)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>Número de periodos</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>Número de fotogramas</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>Compruebe el nombre y la ubicación del archivo.</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>No se pudo escribir el número de fotogramas en la cabecera de estos archivos de grabación:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Tamaño: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +2090,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>Con más de un grupo, la unidad de periodo rompe la sincronización entre los grupos</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>Cambio automático de escena</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>Activar cambio automático</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Temporización</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>Tiempo de espera por bloque:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>Esperar en pantallas vacías</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>Efecto de transición</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>Transición aleatoria</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>Aplicar un efecto de transición elegido al azar en cada cambio</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +2152,508 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>Audio MP3 (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>Color de bola</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>Color de burbuja</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>Color de pulso</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Color base</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>Dinám. cálido</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>Dinám. medio</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>Dinám. frío</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>Color de respiración</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>Fondo 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>Fondo 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>Color de estrella (cerca)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>Color de estrella (lejos)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>Color de nube</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>Color de líneas</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>Color de tema 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>Color de tema 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>Inicio de mezcla</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>Fin de mezcla</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Color de degradado</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>Color de paleta 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>Color de paleta 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>Borde neón</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>Centro neón</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>Partícula</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>Color de estrella</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Color 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Color 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Color 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>Color 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>Color de onda</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>Color de cristal</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>Color inicial</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>Color final</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>Color de lluvia</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>Color </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>Color fijo de espiral</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>Borde izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>Borde derecho</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>Color de línea </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>Color de haz 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>Color de haz 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>Color fijo de estrella</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>Color dinámico (cerca)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>Color dinámico (lejos)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>Color de fuegos</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>Color de fondo 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>Color de fondo 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>Color de línea (claro)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>Color de línea (oscuro)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>Color de celda (claro)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>Color de celda (oscuro)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>Centro de nube</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>Borde de nube</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>Color de celda 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>Color de celda 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>Color del rectángulo</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>Color del círculo</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>Color izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>Color derecho</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>Color de sector 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>Color de sector 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Color de relleno</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>Fondo inicial</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>Color de paleta </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>Color del cuadrado</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>Color de vaivén</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>Color del objeto</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>Color base del barrido</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>Color de capa %1</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>Color primario</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Filtro de color</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>Color oscuro</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>Color claro</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>Color de celda</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>Color del iris</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>Color de pupila</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>Color del aro</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>Cielo superior</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>Cielo inferior</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>Color de destino</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>Color exterior del brazo</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>Color fijo</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>Color de nodo</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>Color de conexión</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>Color central</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>Color exterior</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>Color de rejilla</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Color del sol</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>Color de mancha</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>Color del núcleo</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>Color del hexágono</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>Color de nieve</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>Color de pico</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>Color de valle</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>Disco de acreción</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>Color de partícula</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>Color de sinapsis</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>Color de señal</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>Color frío</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>Color cálido</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>Color de glitch</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>Color inferior</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>Color medio</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>Color superior</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>De arriba abajo</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>De abajo arriba</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>Arriba izq. → abajo der.</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>Abajo der. → arriba izq.</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>Arriba der. → abajo izq.</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>Abajo izq. → arriba der.</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>SI → ID</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>ID → SI</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>SD → II</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>II → SD</translation>
     </message>
 </context>
 <context>
@@ -707,6 +2794,48 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Port No</source>
         <translation>N.º de puerto</translation>
     </message>
+    <message>
+        <source>By Universe</source>
+        <translation>Por universo</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>Por n.º de puerto</translation>
+    </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>N.º puerto inicial</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>N.º puerto final</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>Seleccione un grupo válido.</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>Formato de dirección IP no válido.</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>La dirección inicial no puede ser mayor que la final.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>Va a añadir %1 Corvanes.
+Puede tardar un momento. ¿Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -724,11 +2853,11 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation>Ordenar por IP</translation>
+        <translation>Por IP</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation>Ordenar por universo</translation>
+        <translation>Por universo</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -912,7 +3041,7 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Select Length</source>
-        <translation>Seleccionar longitud</translation>
+        <translation>Elegir longitud</translation>
     </message>
     <message>
         <source>Universe</source>
@@ -1005,6 +3134,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>Vista previa del fixture</translation>
+    </message>
+</context>
+<context>
     <name>FixtureWindow</name>
     <message>
         <source>Fixture</source>
@@ -1072,35 +3208,35 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Bottom Left to Bottom Right</source>
-        <translation>De abajo izquierda a abajo derecha</translation>
+        <translation>Abajo izq. a abajo der.</translation>
     </message>
     <message>
         <source>Bottom Left to Top Left</source>
-        <translation>De abajo izquierda a arriba izquierda</translation>
+        <translation>Abajo izq. a arriba izq.</translation>
     </message>
     <message>
         <source>Bottom Right to Bottom Left</source>
-        <translation>De abajo derecha a abajo izquierda</translation>
+        <translation>Abajo der. a abajo izq.</translation>
     </message>
     <message>
         <source>Bottom Right to Top Right</source>
-        <translation>De abajo derecha a arriba derecha</translation>
+        <translation>Abajo der. a arriba der.</translation>
     </message>
     <message>
         <source>Top Left to Bottom Left</source>
-        <translation>De arriba izquierda a abajo izquierda</translation>
+        <translation>Arriba izq. a abajo izq.</translation>
     </message>
     <message>
         <source>Top Left to Top Right</source>
-        <translation>De arriba izquierda a arriba derecha</translation>
+        <translation>Arriba izq. a arriba der.</translation>
     </message>
     <message>
         <source>Top Right to Bottom Right</source>
-        <translation>De arriba derecha a abajo derecha</translation>
+        <translation>Arriba der. a abajo der.</translation>
     </message>
     <message>
         <source>Top Right to Top Left</source>
-        <translation>De arriba derecha a arriba izquierda</translation>
+        <translation>Arriba der. a arriba izq.</translation>
     </message>
     <message>
         <source>Z Pattern:</source>
@@ -1410,6 +3546,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>Disposición</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>Editar fixture</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>Guardar y cerrar</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>Añadir fixture nuevo</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>Añadir &amp;&amp; cerrar</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +3647,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>Grupos / Corvanes / Fixtures</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>Añadir grupo nuevo</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +3973,45 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantener relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>Restablecer tamaño original</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Desplazar / redimensionar...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>Guardar imagen como...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +4202,53 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>Mantener relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Desplazar / redimensionar...</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantener relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Desplazar / redimensionar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Clúster</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>Deshacer clúster</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>Renombrar clúster</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>Color del clúster</translation>
     </message>
 </context>
 <context>
@@ -2279,7 +4537,7 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
     <message>
         <source>None</source>
-        <translation>Ninguno</translation>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>Red</source>
@@ -2357,6 +4615,10 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +4688,13 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData no es una matriz; el archivo está dañado o no es un archivo de patch.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 - Salida en vivo</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +5165,116 @@ Are you sure you want to continue?</source>
         <source>Project saved: %1</source>
         <translation>Proyecto guardado: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frontal</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Trasera</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>Ocultar
+fondo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Todos los grupos</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
+    </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>Seleccione primero un grupo y una escena.</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>Seleccione una animación para añadirla a la lista.</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>Nombre de la animación</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>Introduzca un nombre para la animación:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>Seleccione una animación para quitarla.</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>Las animaciones base no se pueden quitar.</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>El renderizador está ocupado. Vuelva a intentar guardar.</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>Seleccione una animación para guardarla.</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>No se pudo cargar el archivo de animación.</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>Animación cargada.</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>El archivo pertenece a la animación «%1»; no se sobrescribe. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>Animación guardada.</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>No se pudo guardar la animación.</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>Confirmar guardado</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>Se sobrescribirá el archivo existente. ¿Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +5613,21 @@ Es posible que siga en uso. Cierre la aplicación, elimine la carpeta manualment
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Los fotogramas se han guardado; el ciclo nocturno está desactivado.</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>Desplazar / redimensionar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3603,6 +5997,64 @@ Es un umbral de aviso, no un límite estricto.</translation>
     </message>
 </context>
 <context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>Registro de red</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>Registrar cada paquete de datos</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>Ayuda de sintaxis del filtro</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>Seguir la última fila</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Adaptador:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>Seleccione un paquete arriba y luego un campo a la izquierda.</translation>
+    </message>
+</context>
+<context>
     <name>PatchFile</name>
     <message>
         <source>The patch holds no valid group list ("corePatchData" is not a list).</source>
@@ -3798,15 +6250,15 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation>Por orden de inserción</translation>
+        <translation>Orden de inserción</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation>Por número de canal</translation>
+        <translation>Número de canal</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation>Por número de universo</translation>
+        <translation>Número de universo</translation>
     </message>
     <message>
         <source>Sorting Method:</source>
@@ -4537,6 +6989,62 @@ El archivo original no se ha modificado.</translation>
         <translation>Seleccione un fixture o una imagen.</translation>
     </message>
     <message>
+        <source>Group 1</source>
+        <translation>Grupo 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>Seleccione el grupo que desea quitar:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>Cambiar color del grupo</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Añadir Corvanes</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>Seleccionar elemento</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>Seleccione en el árbol el Corvane que desea quitar.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>¿Seguro que desea quitar «%1» y todos sus fixtures?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>Seleccione el fixture que desea quitar:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Límite de canales por Corvane</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>Al mismo Corvane (%1 can.)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>Mover el excedente a un Corvane nuevo</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>Añadir fixture</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>No se encontró el grupo de destino «%1».</translation>
+    </message>
+    <message>
         <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
         <translation>Renombrar el grupo elegido en el árbol o el clúster del fixture seleccionado</translation>
     </message>
@@ -4588,6 +7096,22 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Saved</source>
         <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>Inspector de periodos de animación</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>Fotograma: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>SIN COINCIDENCIAS</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Fotograma: %1</translation>
     </message>
 </context>
 <context>
@@ -5493,6 +8017,37 @@ Do you want to save the playlist first?</source>
         <source>Source '%1' added.</source>
         <translation>Fuente '%1' añadida.</translation>
     </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>Importar fuentes</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>Anim. 2D</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>Anim. 3D</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Cinética</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importados</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -5566,6 +8121,27 @@ They are downloaded automatically after an update.</source>
         <translation>Las notas de la versión aún no están disponibles en este equipo.
 
 Se descargan automáticamente tras una actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Escena %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Escena %1</translation>
     </message>
 </context>
 <context>
@@ -5670,6 +8246,62 @@ todo</translation>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>«Reproducir siempre» está activado.</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>Información de la programación</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>Resumen de programaciones</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>Restablecer programación seleccionada</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>Restablecer todas las programaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>Ajustes de tiempo</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>Seleccionar lista de reproducción</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>Sin lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Fecha de fin</translation>
     </message>
 </context>
 <context>
@@ -6008,6 +8640,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>Save and Close</source>
         <translation>Guardar y cerrar</translation>
     </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>Nombre de la programación (sincronizado con la ventana Programación y la tabla de información)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>¿Restablecer la programación «%1» a sus valores predeterminados?
+Se perderán su lista de reproducción, horarios y ubicación.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>Los ajustes de esta programación se sustituirán por los del archivo.
+¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>Cargar programación</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>Programación cargada correctamente.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>No se pudo cargar el archivo de programación. Puede estar dañado o tener un formato no válido.</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>Guardar programación</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>Nombre de la programación:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>No se pudo guardar la programación.</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>Programación guardada correctamente.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Seleccione un color</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
@@ -6126,6 +8818,32 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>Se perderán su lista de reproducción y sus ajustes de tiempo. Las programaciones siguientes subirán un puesto. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>Prog. %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>Añadir programación</translation>
+    </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>Máximo 150 programaciones</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>Conflicto de prioridad</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>El valor de prioridad introducido entra en conflicto con la prioridad de la programación «%1».
+¿Desea cambiar las prioridades existentes?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>Se intercambiarán las dos prioridades.</translation>
     </message>
 </context>
 <context>
@@ -6423,6 +9141,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>Simulación LED</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Render: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Renderizado: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6449,6 +9175,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>Simulación LED</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>Render: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Renderizado: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -6795,6 +9529,13 @@ de audio</translation>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Escena %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -7103,6 +9844,170 @@ These files were already replaced by this render:
 
 Estos archivos ya fueron reemplazados por este renderizado:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>Ajustes de barrido de color</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>Activar multicapa</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>Bloquear al terminar</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>Color aleatorio en cada ciclo</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>Tiempo de espera (s):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Capa %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>Dirección aleatoria</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>Ajustes de imagen</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>Cambiar imagen</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>Ajustes de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>Ajustes de texto deslizante</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Tamaño de fuente:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>Posición transversal (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>Escala de ancho del texto:</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>Escala de alto del texto:</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>Veloc. cambio de color:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>Salir de pantalla (bucle)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>Rebotar en pantalla</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>Modo de pantalla:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>De arriba abajo</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>De abajo arriba</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>Diagonal SI-ID</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>Diagonal SD-II</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>Diagonal II-SD</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>Diagonal ID-SI</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>Círculo horario</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>Círculo antihorario</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>Cuadrado horario</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>Cuadrado antihorario</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>Dirección de movimiento:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>Detener movimiento</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>Activar cambio de color dinámico</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>Texto mostrado:</translation>
     </message>
 </context>
 <context>

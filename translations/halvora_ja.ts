@@ -145,6 +145,1413 @@
         <source>Import Selected</source>
         <translation>選択項目を読み込む</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>すべてのソース</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>キネティック</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>インポート</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>表面張力:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>詳細レベル:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>屈折:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>バーの数:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>バーの間隔:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>感度:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>動的カラー</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>基本半径:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>色相の速さ:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>線の幅:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>振幅:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>領域を塗りつぶす</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>数:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>ランダムカラー</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>粒子サイズ:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>平滑化係数:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>ファイバーの数:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>反応速度:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>HUD を表示</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>光沢を表示</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>グリッド行数:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>グリッド列数:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>建物の幅係数:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>隙間のサイズ:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>星の数:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>渦の腕:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>ねじれ係数:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>重力:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>粒子数:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>渦の締まり具合:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>グラデーションを使用</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>固定色を使用</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>最大セグメント数:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>バーの幅:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>セグメントの高さ:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>セグメント間隔:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>内径:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>回転速度:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>周波数:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>フォーカス:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>オブジェクト数:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>オブジェクトの幅:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>オブジェクトの高さ:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>色をランダム化</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>遷移 (秒):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>反転モード</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>輪郭モード</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>リングの幅:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>速度係数</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>最大分割数:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>グローサイズ:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>発生間隔:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>リング深さの周波数:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>ねじれ量:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>コントラスト:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>ガンマ:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>渦の始点:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>渦の終点:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>グロー半径:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>グローの強さ:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>太さ:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>波の数:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>グロー:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>グローを使用</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>点の半径:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>グリッド角度:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>流れの速さ:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>フェーズの長さ:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>遷移時間:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>セルサイズ:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>枠の幅:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>揺らぎ:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>枝:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>渦の締まり:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>リングの周波数:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>波紋のずれ:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>中心のもやの半径:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>中心のもやの強さ:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>放射状の分割数:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>雲の数:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>雲の速さ:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>雲の基本サイズ:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>サイズのばらつき:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>最小サイズ倍率:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>動的色相の開始:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>動的色相係数:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>固定の雲の色を使用</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>星の数:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>星のサイズ:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>星の速さ:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>線の数:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>線の速さ:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>焦点距離:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>最大 Z:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>最小 Z:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>ランダムカラー (線)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>線の向きを反転</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>動的な星の色を使用</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>周期 (フレーム):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>X 係数:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Y 係数:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>ノイズ量:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>動的色相範囲:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>固定カラーテーマ (色 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>配置:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下面</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上面</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左面</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右面</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>グラデーションの種類:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>フラット</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>波状</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>波の下限:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>波の上限:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>グラデーションサイズ:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>巻き数:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>軸の向き:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>虹色を使用</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>雪エフェクトを有効化</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>雪の数:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>六角形のサイズ:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>間隔:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>アクティブ比率 (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>尾の長さ:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>左のみ</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>右のみ</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>視野角:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>粘度:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>熱レベル:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>ランダムカラーを使用</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>角度係数:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>半径係数:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>時間-角度係数:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>時間-半径係数:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>独自パレット (色 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>ブロブの数:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>レイヤー:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>花びら:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>脈動の速さ:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>ネオン線 Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>ネオン線 Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>ネオン X 最小:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>ネオン X 最大:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>ネオンのペン幅:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>新規粒子/フレーム:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>粒子の速さ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>リングの数:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>セグメント数:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>視野角の基準:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>ノード数:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>接続距離:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>パルス有効</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>星の個数:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>下側の半径:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>上側の半径:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>下限の点灯時間 (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>上限の点灯時間 (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>上昇速度:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>落下速度:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>平滑化量:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>遷移の速さ:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>彩度ブースト:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>明度ブースト:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>方向転換の速さ:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>ランダム状態</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>多面体の数:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>多面体のサイズ:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>落下速度 (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>回転速度 (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>固定のベース色を使用</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>セグメントの長さ:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Y 刻み:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>ペン幅:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>X 周波数:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Y 周波数:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>固定の波の色を使用</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>結晶の数:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>脈動の振幅:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>基本半径 (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>動的色相インデックス係数:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>固定の結晶色を使用</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>最大半径:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>事象の地平線の半径:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>ビーム数:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>円の数:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>ビームの長さ:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>ビームの太さ:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>円の太さ:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>雨粒の直径:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>雨の強さ:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>上側の速度:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>下側の速度:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>列の幅:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>スクロール速度:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>滑らかさ:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>グリッド線:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>拡大の速さ:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>線の太さ:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>刻み角度:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>腕の数:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>時間係数 (色相の速さ):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>固定の渦の色を使用</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>グリッド刻み X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>グリッド刻み Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>ビームの速さ:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>長さ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>太さ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>発生 (秒):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>初期サイズ:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>最大サイズ (0=自動):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>ズーム刻み:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>ぼかし半径:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>成長の力:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>波の力:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>回転オフセット:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>回転速度:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>X 位置オフセット:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Y 位置オフセット:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>カラーモード:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>タイル X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>タイル Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>刻み:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>光線の数:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>白の比率:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>力:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>白を強制:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>黒を強制:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>力 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>位置 X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>位置 Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>最大深さ:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>固定の星の色を使用</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>発生確率 (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>寿命 (フレーム):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>固定の花火色を使用</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>渦巻き係数:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>U 分割数:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>V 分割数:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>光の速さ:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>基本の主半径:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>主半径の振幅:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>チューブの基本半径:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>チューブ半径の振幅:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>角度係数 X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>角度係数 Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>角度係数 Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>投影スケール:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>カメラ距離:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>カメラ距離の振幅:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V 最小:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V 最大:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>ねじれの速さ:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>動的な色相シフトを使用</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>振れ幅:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>上のみ</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>下のみ</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>雲の奥行き (X: 最小-最大)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>雲の幅 (Y: 最小-最大)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>雲の高さ (Z: 最小-最大)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>動的な雲の色を使用</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>線の数 (X 軸):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>線の数 (Z 軸):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>グリッド間隔:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>グリッドの速さ:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>グリッドの Y 位置:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>ニアクリップ面:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>回転速度 X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>回転速度 Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>回転速度 Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>動的なセル色を使用</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>レイヤー数:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>レイヤーごとの点数:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>垂直スケール:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>カラーモード</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>実部 (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>虚部 (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>最大反復回数:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>基準:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速さ:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>独自の色ブレンドを使用</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>グラデーション方向:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>グラデーション色:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>模様線の数:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>線の間隔:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>線のサイズ:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>エッジサイズ:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>ボール数:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>ボールサイズ:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>上側の半径:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>下側の半径:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>ランダムサイズ</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>泡の数:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>上昇速度:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>下降速度:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>距離係数:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>強度係数:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>単一のベース色を使用</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>星の固定サイズ:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>ランダムサイズ (最小-最大):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>ランダムな星のサイズ</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>速度係数:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>線の角度:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>円弧の数:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>位相オフセット:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>波の深さ:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>グロー回数:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>グローの広がり:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>開始角度:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>スケール:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>密度:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>乱流:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>接続距離:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>雫の密度:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>軌跡の長さ:</translation>
+    </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>ボールサイズ:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>波長:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>複雑さ:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>波の角度 (度):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>比率 A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>比率 B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>種の数:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>ノード数:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>対称性:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>振り子の数:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>粒子数:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>井戸の数:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -467,6 +1874,152 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>グループが複数ある場合、周期単位の収録ではグループ間の同期が崩れます</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>録画停止</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>録画開始</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Art-Net を録画</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>録画の保存先を選択</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>録画の長さ:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>時間: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>サイズ: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>フレーム: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> 周期</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> フレーム</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>フレーム: 手動停止</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>フレーム: 自動切替の1周</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>ループ検出  (約 %1 フレーム)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>目標: %1 フレーム  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>フレーム: %1  -  非周期のため停止</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>フレーム: %1  -  周期 %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>フレーム: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>フレーム: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>時間: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>アニメーションが %1 フレーム以内に繰り返さなかったため、非周期 (カオス) とみなして録画を自動停止しました。
+
+%2 フレームを書き込みました。オーディオ反応アニメーションは繰り返さないため、時間またはフレーム数で録画してください。</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>手動 (停止ボタン)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>時間 (秒)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>周期数</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>フレーム数</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>ファイル名と保存先を確認してください。</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>次の録画ファイルのヘッダーにフレーム数を書き込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>録画を停止しました</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>サイズ: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>フォルダーを選択</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +2090,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>グループが複数ある場合、周期単位ではグループ間の同期が崩れます</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>シーンの自動切り替え</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>自動切り替えを有効化</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>ブロックごとの待機時間:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>空の画面で待機</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>トランジション効果</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>ランダムトランジション</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>切り替えのたびにランダムに選んだトランジション効果を適用</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +2152,508 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3 オーディオ (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>ボールの色</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>泡の色</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>パルスの色</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>ベース色</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>動的・暖</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>動的・中</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>動的・寒</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>呼吸の色</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>背景 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>背景 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>星の色 (近)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>星の色 (遠)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>雲の色</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>テーマ色 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>テーマ色 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>ブレンド開始</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>ブレンド終了</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>グラデーション色</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>パレット色 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>パレット色 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>ネオンの縁</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>ネオン中心</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>粒子</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>星の色</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>色 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>色 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>色 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>色 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>波の色</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>結晶の色</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>開始色</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>終了色</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>雨の色</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>色 </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>渦の固定色</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>左端</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>右端</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>線の色 </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>ビームの色 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>ビームの色 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>星の固定色</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>動的な色 (近)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>動的な色 (遠)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>花火の色</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>背景色 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>背景色 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>線の色 (明)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>線の色 (暗)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>セルの色 (明)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>セルの色 (暗)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>雲の中心</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>雲の縁</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>セルの色 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>セルの色 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>四角形の色</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>円の色</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>左の色</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>右の色</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>扇形の色 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>扇形の色 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>塗りの色</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>初期背景</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>パレット色 </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>四角の色</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>スイングの色</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>オブジェクトの色</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>ワイプのベース色</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>レイヤー %1 の色</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>メインカラー</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>サブカラー</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>カラーフィルター</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>暗い色</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>明るい色</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>縁の色</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>セルの色</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>虹彩の色</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>瞳孔の色</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>リムの色</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>空・上</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>空・下</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>目標色</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>腕の外側の色</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>固定色</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>ノードの色</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>接続の色</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>中心の色</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>外側の色</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>グリッドの色</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>太陽の色</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>ブロブの色</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>コアの色</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>六角形の色</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>雪の色</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>ピークの色</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>谷の色</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>降着円盤</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>粒子の色</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>シナプスの色</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>信号の色</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>寒色</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>暖色</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>グリッチの色</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>下の色</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>中間色</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>上の色</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>左から右</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>右から左</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>上から下</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>下から上</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>左上から右下</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>右下から左上</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>右上から左下</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>左下から右上</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>左上→右下</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>右下→左上</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>右上→左下</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>左下→右上</translation>
     </message>
 </context>
 <context>
@@ -706,6 +2793,48 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>Port No</source>
         <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>By Universe</source>
+        <translation>ユニバース指定</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>ポート番号指定</translation>
+    </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>開始ポート番号</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>終了ポート番号</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>有効なグループを選択してください。</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>開始アドレスは終了アドレスより大きくできません。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>%1 個の Corvane を追加します。
+しばらく時間がかかる場合があります。続行しますか?</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +3131,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>灯体プレビュー</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +3546,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>レイアウト</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>灯体を編集</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>保存して閉じる</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>変更を適用</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>新しい灯体を追加</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>追加して閉じる</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +3647,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>グループ / Corvane / 灯体</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>新しいグループを追加</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>グループ名:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +3973,45 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>縦横比を維持</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>元のサイズに戻す</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>オフセット / サイズ変更…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>画像に名前を付けて保存…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +4202,53 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>縦横比を維持</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>オフセット / サイズ変更…</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>縦横比を維持</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>オフセット / サイズ変更…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>クラスター</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>クラスター解除</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>クラスター名を変更</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>クラスターの色</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +4615,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Update</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +4688,13 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData が配列ではありません。ファイルが破損しているか、パッチファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 - ライブ出力</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +5165,117 @@ Are you sure you want to continue?</source>
         <source>Project saved: %1</source>
         <translation>プロジェクトを保存しました: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上面</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下面</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左面</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右面</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>背景を
+隠す</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>シミュ
+レーション</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>すべてのグループ</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
+    </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>先にグループとシーンを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>リストに追加するアニメーションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>アニメーション名</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>アニメーションの名前を入力してください:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>削除するアニメーションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>基本アニメーションは削除できません。</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>レンダラーが処理中です。もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>保存するアニメーションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>アニメーションファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>アニメーションを読み込みました。</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>このファイルはアニメーション「%1」のものなので上書きしません。別のファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>アニメーションを保存しました。</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>アニメーションを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>保存の確認</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>既存のファイルを上書きします。よろしいですか?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +5614,21 @@ It may still be in use. Close the application, delete the folder manually, and t
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>フレームを保存しました。ナイトサイクルはオフになっています。</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>オフセット / サイズ変更</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +5995,64 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Packet journal buffer could not be allocated.</source>
         <translation>パケットジャーナルのバッファーを確保できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>宛先</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>プロトコル</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>ネットワークログ</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>すべてのデータパケットを記録</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>フィルター構文のヘルプ</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>最終行を追従</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>アダプター:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>上のパケットを選び、次に左のフィールドを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -4537,6 +6990,62 @@ Your original file was not changed.</source>
         <translation>灯体または画像を選択してください。</translation>
     </message>
     <message>
+        <source>Group 1</source>
+        <translation>グループ 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>削除するグループを選択:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>グループの色を変更</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Corvane を追加</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>項目を選択</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>削除する Corvane をツリーで選択してください。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>「%1」とそのすべての灯体を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>削除する灯体を選択:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Corvane チャンネル上限</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>同じ Corvane に追加 (%1 ch)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>超過分を新しい Corvane へ移動</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>灯体を追加</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>対象グループ「%1」が見つかりません。</translation>
+    </message>
+    <message>
         <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
         <translation>ツリーで選んだグループ、または選択したフィクスチャのクラスターの名前を変更</translation>
     </message>
@@ -4588,6 +7097,22 @@ Your original file was not changed.</source>
     <message>
         <source>Saved</source>
         <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>アニメーション周期インスペクター</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>フレーム: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>フレーム: %1</translation>
     </message>
 </context>
 <context>
@@ -5493,6 +8018,37 @@ Do you want to save the playlist first?</source>
         <source>Source '%1' added.</source>
         <translation>ソース '%1' を追加しました。</translation>
     </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>ソースをインポート</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>2Dアニメ</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>3Dアニメ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>キネティック</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>インポート</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -5566,6 +8122,27 @@ They are downloaded automatically after an update.</source>
         <translation>このコンピューターにはまだリリースノートがありません。
 
 更新後に自動的にダウンロードされます。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
     </message>
 </context>
 <context>
@@ -5670,6 +8247,62 @@ All</source>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>「常に再生」が有効です。</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>スケジュール情報</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>スケジュール一覧</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>選択したスケジュールをリセット</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>全スケジュールをリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>時間設定</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>プレイリストを選択</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>プレイリストなし</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>終了日</translation>
     </message>
 </context>
 <context>
@@ -6008,6 +8641,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>Save and Close</source>
         <translation>保存して閉じる</translation>
     </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>スケジュール名 (スケジュールウィンドウとスケジュール情報の表に同期)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>スケジュール「%1」を既定値に戻しますか?
+プレイリスト、時刻、場所の設定は失われます。</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>このスケジュールの設定はファイルの設定で置き換えられます。
+続行しますか?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>スケジュールを読み込む</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>スケジュールを読み込みました。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>スケジュールファイルを読み込めませんでした。ファイルが破損しているか、形式が正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>スケジュールを保存</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>スケジュール名:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>スケジュールを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>スケジュールを保存しました。</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>色を選択</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
@@ -6126,6 +8819,32 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>プレイリストと時間の設定は失われます。後続のスケジュールは 1 つずつ繰り上がります。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>スケジュール %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>スケジュールを追加</translation>
+    </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>スケジュールは最大 150 件です</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>優先度の競合</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>入力した優先度がスケジュール「%1」の優先度と競合しています。
+既存の優先度を変更しますか?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>2 つの優先度が入れ替わります。</translation>
     </message>
 </context>
 <context>
@@ -6423,6 +9142,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>LED シミュレーション</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>描画: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>レンダリング: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6449,6 +9176,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>LED シミュレーション</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>描画: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>レンダリング: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -6795,6 +9530,13 @@ Connection</source>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>シーン %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -7103,6 +9845,170 @@ These files were already replaced by this render:
 
 次のファイルはこのレンダリングですでに置き換えられています:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>カラーワイプ設定</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>マルチレイヤーを有効化</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>完了時にロック</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>サイクルごとに色をランダム化</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>待機時間 (秒):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>ランダムな方向</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>画像設定</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>画像を変更</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>画像未選択</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 の設定</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>スライドテキスト設定</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>フォントサイズ:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>直交方向の位置 (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>文字の幅倍率:</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>文字の高さ倍率:</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>色変化の速さ:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>フォント:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>画面外へ (ループ)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>画面内で跳ね返る</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>画面モード:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>右から左</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>左から右</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>上から下</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>下から上</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>斜め 左上-右下</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>斜め 右上-左下</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>斜め 左下-右上</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>斜め 右下-左上</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>円・時計回り</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>円・反時計回り</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>四角・時計回り</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>四角・反時計回り</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>移動方向:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>動きを停止</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>ダイナミックカラー変更を有効化</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>表示テキスト:</translation>
     </message>
 </context>
 <context>

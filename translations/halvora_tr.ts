@@ -145,6 +145,1413 @@
         <source>Import Selected</source>
         <translation>Seçilenleri İçe Aktar</translation>
     </message>
+    <message>
+        <source>All Sources</source>
+        <translation>Tüm kaynaklar</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Temel</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>İçe aktarılan</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettings</name>
+    <message>
+        <source>Surface Tension:</source>
+        <translation>Yüzey gerilimi:</translation>
+    </message>
+    <message>
+        <source>Detail Level:</source>
+        <translation>Ayrıntı düzeyi:</translation>
+    </message>
+    <message>
+        <source>Refraction:</source>
+        <translation>Kırılma:</translation>
+    </message>
+    <message>
+        <source>Bar Count:</source>
+        <translation>Çubuk sayısı:</translation>
+    </message>
+    <message>
+        <source>Bar Gap:</source>
+        <translation>Çubuk aralığı:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Hassasiyet:</translation>
+    </message>
+    <message>
+        <source>Dynamic Colors</source>
+        <translation>Dinamik renkler</translation>
+    </message>
+    <message>
+        <source>Base Radius:</source>
+        <translation>Temel yarıçap:</translation>
+    </message>
+    <message>
+        <source>Hue Speed:</source>
+        <translation>Ton hızı:</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>Çizgi genişliği:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Genlik:</translation>
+    </message>
+    <message>
+        <source>Fill Area</source>
+        <translation>Alanı doldur</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>Sayı:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Boyut:</translation>
+    </message>
+    <message>
+        <source>Random Colors</source>
+        <translation>Rastgele renkler</translation>
+    </message>
+    <message>
+        <source>Particle Size:</source>
+        <translation>Parçacık boyutu:</translation>
+    </message>
+    <message>
+        <source>Smooth Factor:</source>
+        <translation>Yumuşatma çarpanı:</translation>
+    </message>
+    <message>
+        <source>Fiber Count:</source>
+        <translation>Lif sayısı:</translation>
+    </message>
+    <message>
+        <source>Reaction Speed:</source>
+        <translation>Tepki hızı:</translation>
+    </message>
+    <message>
+        <source>Show HUD</source>
+        <translation>HUD'u göster</translation>
+    </message>
+    <message>
+        <source>Show Gloss</source>
+        <translation>Parlaklığı göster</translation>
+    </message>
+    <message>
+        <source>Grid Rows:</source>
+        <translation>Izgara satırı:</translation>
+    </message>
+    <message>
+        <source>Grid Cols:</source>
+        <translation>Izgara sütunu:</translation>
+    </message>
+    <message>
+        <source>Building Width Factor:</source>
+        <translation>Bina genişlik çarpanı:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Çözünürlük:</translation>
+    </message>
+    <message>
+        <source>Gap Size:</source>
+        <translation>Boşluk boyutu:</translation>
+    </message>
+    <message>
+        <source>Star Count:</source>
+        <translation>Yıldız sayısı:</translation>
+    </message>
+    <message>
+        <source>Spiral Arms:</source>
+        <translation>Sarmal kolları:</translation>
+    </message>
+    <message>
+        <source>Twist Factor:</source>
+        <translation>Bükülme çarpanı:</translation>
+    </message>
+    <message>
+        <source>Gravity:</source>
+        <translation>Yerçekimi:</translation>
+    </message>
+    <message>
+        <source>Particle Count:</source>
+        <translation>Parçacık sayısı:</translation>
+    </message>
+    <message>
+        <source>Vortex Tightness:</source>
+        <translation>Girdap sıklığı:</translation>
+    </message>
+    <message>
+        <source>Use Gradient</source>
+        <translation>Gradyan kullan</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color</source>
+        <translation>Sabit renk</translation>
+    </message>
+    <message>
+        <source>Max Segments:</source>
+        <translation>Maks. bölüm:</translation>
+    </message>
+    <message>
+        <source>Bar Width:</source>
+        <translation>Çubuk genişliği:</translation>
+    </message>
+    <message>
+        <source>Segment Height:</source>
+        <translation>Bölüm yüksekliği:</translation>
+    </message>
+    <message>
+        <source>Segment Gap:</source>
+        <translation>Bölüm aralığı:</translation>
+    </message>
+    <message>
+        <source>Inner Radius:</source>
+        <translation>İç yarıçap:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed:</source>
+        <translation>Dönüş hızı:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frekans:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Odak:</translation>
+    </message>
+    <message>
+        <source>Object Count:</source>
+        <translation>Nesne sayısı:</translation>
+    </message>
+    <message>
+        <source>Object Width:</source>
+        <translation>Nesne genişliği:</translation>
+    </message>
+    <message>
+        <source>Object Height:</source>
+        <translation>Nesne yüksekliği:</translation>
+    </message>
+    <message>
+        <source>Randomize Colors</source>
+        <translation>Renkleri rastgele yap</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Parlaklık:</translation>
+    </message>
+    <message>
+        <source>Transition (s):</source>
+        <translation>Geçiş (sn):</translation>
+    </message>
+    <message>
+        <source>Reverse Mode</source>
+        <translation>Ters mod</translation>
+    </message>
+    <message>
+        <source>Outline Mode</source>
+        <translation>Kontur modu</translation>
+    </message>
+    <message>
+        <source>Ring Width:</source>
+        <translation>Halka genişliği:</translation>
+    </message>
+    <message>
+        <source>Speed Factor</source>
+        <translation>Hız çarpanı</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Gecikme</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Kalınlık</translation>
+    </message>
+    <message>
+        <source>Max Split:</source>
+        <translation>Maks. bölünme:</translation>
+    </message>
+    <message>
+        <source>Glow Size:</source>
+        <translation>Parıltı boyutu:</translation>
+    </message>
+    <message>
+        <source>Spawn Interval:</source>
+        <translation>Doğma aralığı:</translation>
+    </message>
+    <message>
+        <source>Ring Depth Freq:</source>
+        <translation>Halka derinlik frek.:</translation>
+    </message>
+    <message>
+        <source>Twist Amount:</source>
+        <translation>Bükülme miktarı:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gama:</translation>
+    </message>
+    <message>
+        <source>Spiral Start:</source>
+        <translation>Sarmal başı:</translation>
+    </message>
+    <message>
+        <source>Spiral End:</source>
+        <translation>Sarmal sonu:</translation>
+    </message>
+    <message>
+        <source>Glow Radius:</source>
+        <translation>Parıltı yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Glow Strength:</source>
+        <translation>Parıltı gücü:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Kalınlık:</translation>
+    </message>
+    <message>
+        <source>Wave Count:</source>
+        <translation>Dalga sayısı:</translation>
+    </message>
+    <message>
+        <source>Glow:</source>
+        <translation>Parıltı:</translation>
+    </message>
+    <message>
+        <source>Use Glow</source>
+        <translation>Parıltı kullan</translation>
+    </message>
+    <message>
+        <source>Spacing:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Dot Radius:</source>
+        <translation>Nokta yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Grid Angle:</source>
+        <translation>Izgara açısı:</translation>
+    </message>
+    <message>
+        <source>Stream Speed:</source>
+        <translation>Akış hızı:</translation>
+    </message>
+    <message>
+        <source>Phase Duration:</source>
+        <translation>Faz süresi:</translation>
+    </message>
+    <message>
+        <source>Transition Duration:</source>
+        <translation>Geçiş süresi:</translation>
+    </message>
+    <message>
+        <source>Cell Size:</source>
+        <translation>Hücre boyutu:</translation>
+    </message>
+    <message>
+        <source>Border Width:</source>
+        <translation>Kenar genişliği:</translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation>Titreme:</translation>
+    </message>
+    <message>
+        <source>Branches:</source>
+        <translation>Dallar:</translation>
+    </message>
+    <message>
+        <source>Spiral Tightness:</source>
+        <translation>Sarmal sıklığı:</translation>
+    </message>
+    <message>
+        <source>Ring Frequency:</source>
+        <translation>Halka frekansı:</translation>
+    </message>
+    <message>
+        <source>Ripple Shift:</source>
+        <translation>Dalgacık kayması:</translation>
+    </message>
+    <message>
+        <source>Center Haze Radius:</source>
+        <translation>Merkez pus yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Center Haze Intensity:</source>
+        <translation>Merkez pus yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Radial Slices:</source>
+        <translation>Radyal dilimler:</translation>
+    </message>
+    <message>
+        <source>Num Clouds:</source>
+        <translation>Bulut sayısı:</translation>
+    </message>
+    <message>
+        <source>Cloud Speed:</source>
+        <translation>Bulut hızı:</translation>
+    </message>
+    <message>
+        <source>Base Cloud Size:</source>
+        <translation>Temel bulut boyutu:</translation>
+    </message>
+    <message>
+        <source>Size Variation:</source>
+        <translation>Boyut çeşitliliği:</translation>
+    </message>
+    <message>
+        <source>Min Size Scale:</source>
+        <translation>Min. boyut ölçeği:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Start:</source>
+        <translation>Din. ton başlangıcı:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Factor:</source>
+        <translation>Din. ton çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Cloud Color</source>
+        <translation>Sabit bulut rengi</translation>
+    </message>
+    <message>
+        <source>Num Stars:</source>
+        <translation>Yıldız sayısı:</translation>
+    </message>
+    <message>
+        <source>Star Size:</source>
+        <translation>Yıldız boyutu:</translation>
+    </message>
+    <message>
+        <source>Star Speed:</source>
+        <translation>Yıldız hızı:</translation>
+    </message>
+    <message>
+        <source>Num Lines:</source>
+        <translation>Çizgi sayısı:</translation>
+    </message>
+    <message>
+        <source>Line Speed:</source>
+        <translation>Çizgi hızı:</translation>
+    </message>
+    <message>
+        <source>Focal Length:</source>
+        <translation>Odak uzaklığı:</translation>
+    </message>
+    <message>
+        <source>Max Z:</source>
+        <translation>Maks. Z:</translation>
+    </message>
+    <message>
+        <source>Min Z:</source>
+        <translation>Min. Z:</translation>
+    </message>
+    <message>
+        <source>Random Colors (Line)</source>
+        <translation>Rastgele renkler (çizgi)</translation>
+    </message>
+    <message>
+        <source>Reverse Line Direction</source>
+        <translation>Çizgi yönünü ters çevir</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Star Color</source>
+        <translation>Dinamik yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Period (Frames):</source>
+        <translation>Periyot (kare):</translation>
+    </message>
+    <message>
+        <source>X Factor:</source>
+        <translation>X çarpanı:</translation>
+    </message>
+    <message>
+        <source>Y Factor:</source>
+        <translation>Y çarpanı:</translation>
+    </message>
+    <message>
+        <source>Noise Amount:</source>
+        <translation>Gürültü miktarı:</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Range:</source>
+        <translation>Din. ton aralığı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Color Theme (Color 1/2)</source>
+        <translation>Sabit renk teması (renk 1/2)</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Hizalama:</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Gradient Type:</source>
+        <translation>Gradyan türü:</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Düz</translation>
+    </message>
+    <message>
+        <source>Wavy</source>
+        <translation>Dalgalı</translation>
+    </message>
+    <message>
+        <source>Wave Lower Limit:</source>
+        <translation>Dalga alt sınırı:</translation>
+    </message>
+    <message>
+        <source>Wave Upper Limit:</source>
+        <translation>Dalga üst sınırı:</translation>
+    </message>
+    <message>
+        <source>Gradient Size:</source>
+        <translation>Gradyan boyutu:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Yükseklik:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Tur:</translation>
+    </message>
+    <message>
+        <source>Axis Direction:</source>
+        <translation>Eksen yönü:</translation>
+    </message>
+    <message>
+        <source>Use Rainbow</source>
+        <translation>Gökkuşağı kullan</translation>
+    </message>
+    <message>
+        <source>Enable Snow Effect</source>
+        <translation>Kar efektini aç</translation>
+    </message>
+    <message>
+        <source>Snow Count:</source>
+        <translation>Kar sayısı:</translation>
+    </message>
+    <message>
+        <source>Hex Size:</source>
+        <translation>Altıgen boyutu:</translation>
+    </message>
+    <message>
+        <source>Gap:</source>
+        <translation>Aralık:</translation>
+    </message>
+    <message>
+        <source>Active Ratio (%):</source>
+        <translation>Etkin oran (%):</translation>
+    </message>
+    <message>
+        <source>Tail Length:</source>
+        <translation>Kuyruk uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Yön:</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Her ikisi</translation>
+    </message>
+    <message>
+        <source>Left Only</source>
+        <translation>Yalnız sol</translation>
+    </message>
+    <message>
+        <source>Right Only</source>
+        <translation>Yalnız sağ</translation>
+    </message>
+    <message>
+        <source>FOV:</source>
+        <translation>Görüş açısı:</translation>
+    </message>
+    <message>
+        <source>Viscosity:</source>
+        <translation>Viskozite:</translation>
+    </message>
+    <message>
+        <source>Heat Level:</source>
+        <translation>Isı düzeyi:</translation>
+    </message>
+    <message>
+        <source>Use Random Colors</source>
+        <translation>Rastgele renk kullan</translation>
+    </message>
+    <message>
+        <source>Angle Factor:</source>
+        <translation>Açı çarpanı:</translation>
+    </message>
+    <message>
+        <source>Radius Factor:</source>
+        <translation>Yarıçap çarpanı:</translation>
+    </message>
+    <message>
+        <source>Time-Angle Factor:</source>
+        <translation>Zaman-açı çarpanı:</translation>
+    </message>
+    <message>
+        <source>Time-Radius Factor:</source>
+        <translation>Zaman-yarıçap çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Custom Palette (Color 1/2)</source>
+        <translation>Özel palet (renk 1/2)</translation>
+    </message>
+    <message>
+        <source>Blob Count:</source>
+        <translation>Leke sayısı:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Eşik:</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Katmanlar:</translation>
+    </message>
+    <message>
+        <source>Petals:</source>
+        <translation>Taç yaprakları:</translation>
+    </message>
+    <message>
+        <source>Pulsation Speed:</source>
+        <translation>Nabız hızı:</translation>
+    </message>
+    <message>
+        <source>Neon Line Z:</source>
+        <translation>Neon çizgi Z:</translation>
+    </message>
+    <message>
+        <source>Neon Line Y:</source>
+        <translation>Neon çizgi Y:</translation>
+    </message>
+    <message>
+        <source>Neon X-Min:</source>
+        <translation>Neon X min:</translation>
+    </message>
+    <message>
+        <source>Neon X-Max:</source>
+        <translation>Neon X maks:</translation>
+    </message>
+    <message>
+        <source>Neon Pen Width:</source>
+        <translation>Neon kalem genişliği:</translation>
+    </message>
+    <message>
+        <source>New Particles/Frame:</source>
+        <translation>Yeni parçacık/kare:</translation>
+    </message>
+    <message>
+        <source>Particle Speed (Min-Max):</source>
+        <translation>Parçacık hızı (min-maks):</translation>
+    </message>
+    <message>
+        <source>Ring Count:</source>
+        <translation>Halka sayısı:</translation>
+    </message>
+    <message>
+        <source>Segment Count:</source>
+        <translation>Bölüm sayısı:</translation>
+    </message>
+    <message>
+        <source>FOV Base:</source>
+        <translation>Görüş açısı tabanı:</translation>
+    </message>
+    <message>
+        <source>Node Count:</source>
+        <translation>Düğüm sayısı:</translation>
+    </message>
+    <message>
+        <source>Connection Dist:</source>
+        <translation>Bağlantı mes.:</translation>
+    </message>
+    <message>
+        <source>Pulse Enabled</source>
+        <translation>Nabız açık</translation>
+    </message>
+    <message>
+        <source>Star Number:</source>
+        <translation>Yıldız adedi:</translation>
+    </message>
+    <message>
+        <source>Lower Radius:</source>
+        <translation>Alt yarıçap:</translation>
+    </message>
+    <message>
+        <source>Upper Radius:</source>
+        <translation>Üst yarıçap:</translation>
+    </message>
+    <message>
+        <source>Lower On-Time (ms):</source>
+        <translation>Alt yanma süresi (ms):</translation>
+    </message>
+    <message>
+        <source>Upper On-Time (ms):</source>
+        <translation>Üst yanma süresi (ms):</translation>
+    </message>
+    <message>
+        <source>Rising Speed:</source>
+        <translation>Yükselme:</translation>
+    </message>
+    <message>
+        <source>Falling Speed:</source>
+        <translation>Düşüş hızı:</translation>
+    </message>
+    <message>
+        <source>Smooth Quantity:</source>
+        <translation>Yumuşatma miktarı:</translation>
+    </message>
+    <message>
+        <source>Transition Speed:</source>
+        <translation>Geçiş hızı:</translation>
+    </message>
+    <message>
+        <source>Saturation Boost:</source>
+        <translation>Doygunluk artışı:</translation>
+    </message>
+    <message>
+        <source>Value Boost:</source>
+        <translation>Değer artışı:</translation>
+    </message>
+    <message>
+        <source>Dir. Change Speed:</source>
+        <translation>Yön değişim hızı:</translation>
+    </message>
+    <message>
+        <source>Random State</source>
+        <translation>Rastgele durum</translation>
+    </message>
+    <message>
+        <source>Num Polyhedrons:</source>
+        <translation>Çokyüzlü sayısı:</translation>
+    </message>
+    <message>
+        <source>Polyhedron Size:</source>
+        <translation>Çokyüzlü boyutu:</translation>
+    </message>
+    <message>
+        <source>Fall Speed (Min-Max):</source>
+        <translation>Düşüş hızı (min-maks):</translation>
+    </message>
+    <message>
+        <source>Rotation Speed (Min-Max):</source>
+        <translation>Dönüş hızı (min-maks):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Base Color</source>
+        <translation>Sabit taban rengi</translation>
+    </message>
+    <message>
+        <source>Segment Length:</source>
+        <translation>Bölüm uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Y Step:</source>
+        <translation>Y adımı:</translation>
+    </message>
+    <message>
+        <source>Pen Width:</source>
+        <translation>Kalem genişliği:</translation>
+    </message>
+    <message>
+        <source>X Frequency:</source>
+        <translation>X frekansı:</translation>
+    </message>
+    <message>
+        <source>Y Frequency:</source>
+        <translation>Y frekansı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Wave Color</source>
+        <translation>Sabit dalga rengi</translation>
+    </message>
+    <message>
+        <source>Num Crystals:</source>
+        <translation>Kristal sayısı:</translation>
+    </message>
+    <message>
+        <source>Pulsation Amplitude:</source>
+        <translation>Nabız genliği:</translation>
+    </message>
+    <message>
+        <source>Base Radius (Min-Max):</source>
+        <translation>Temel yarıçap (min-maks):</translation>
+    </message>
+    <message>
+        <source>Dyn. Hue Index Factor:</source>
+        <translation>Din. ton indeks çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Crystal Color</source>
+        <translation>Sabit kristal rengi</translation>
+    </message>
+    <message>
+        <source>Max Radius:</source>
+        <translation>Maks. yarıçap:</translation>
+    </message>
+    <message>
+        <source>Event Horizon Radius:</source>
+        <translation>Olay ufku yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Num Beams:</source>
+        <translation>Işın sayısı:</translation>
+    </message>
+    <message>
+        <source>Num Circles:</source>
+        <translation>Daire sayısı:</translation>
+    </message>
+    <message>
+        <source>Beam Length:</source>
+        <translation>Işın uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Beam Thickness:</source>
+        <translation>Işın kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Circle Thickness:</source>
+        <translation>Daire kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Raindrop Diameter:</source>
+        <translation>Yağmur damlası çapı:</translation>
+    </message>
+    <message>
+        <source>Rainfall Intensity:</source>
+        <translation>Yağış yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Upper Velocity:</source>
+        <translation>Üst hız:</translation>
+    </message>
+    <message>
+        <source>Lower Velocity:</source>
+        <translation>Alt hız:</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>Sütun genişliği:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Kaydırma hızı:</translation>
+    </message>
+    <message>
+        <source>Smoothness:</source>
+        <translation>Yumuşaklık:</translation>
+    </message>
+    <message>
+        <source>Grid Lines:</source>
+        <translation>Izgara çizgisi:</translation>
+    </message>
+    <message>
+        <source>Expansion Speed:</source>
+        <translation>Genişleme hızı:</translation>
+    </message>
+    <message>
+        <source>Line Thickness:</source>
+        <translation>Çizgi kalınlığı:</translation>
+    </message>
+    <message>
+        <source>Step Angle:</source>
+        <translation>Adım açısı:</translation>
+    </message>
+    <message>
+        <source>Number of Arms:</source>
+        <translation>Kol sayısı:</translation>
+    </message>
+    <message>
+        <source>Time Factor (Hue Speed):</source>
+        <translation>Zaman çarpanı (ton hızı):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Spiral Color</source>
+        <translation>Sabit sarmal rengi</translation>
+    </message>
+    <message>
+        <source>Grid Step X (%):</source>
+        <translation>Izgara adımı X (%):</translation>
+    </message>
+    <message>
+        <source>Grid Step Y (%):</source>
+        <translation>Izgara adımı Y (%):</translation>
+    </message>
+    <message>
+        <source>Beam Speed:</source>
+        <translation>Işın hızı:</translation>
+    </message>
+    <message>
+        <source>Length (Min-Max):</source>
+        <translation>Uzunluk (min-maks):</translation>
+    </message>
+    <message>
+        <source>Thickness (Min-Max):</source>
+        <translation>Kalınlık (min-maks):</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Tekrarla</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Ayna</translation>
+    </message>
+    <message>
+        <source>Spawn Sec:</source>
+        <translation>Doğma (sn):</translation>
+    </message>
+    <message>
+        <source>Init Size:</source>
+        <translation>Başlangıç boyutu:</translation>
+    </message>
+    <message>
+        <source>Max Size (0=Auto):</source>
+        <translation>Maks. boyut (0=oto):</translation>
+    </message>
+    <message>
+        <source>Zoom Step:</source>
+        <translation>Zoom adımı:</translation>
+    </message>
+    <message>
+        <source>Blur Radius:</source>
+        <translation>Bulanıklık yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Growth Force:</source>
+        <translation>Büyüme kuvveti:</translation>
+    </message>
+    <message>
+        <source>Wave Force:</source>
+        <translation>Dalga kuvveti:</translation>
+    </message>
+    <message>
+        <source>Rotate Offset:</source>
+        <translation>Dönüş kayması:</translation>
+    </message>
+    <message>
+        <source>Rotate Speed:</source>
+        <translation>Dönüş hızı:</translation>
+    </message>
+    <message>
+        <source>Pos X Offset:</source>
+        <translation>X konum kayması:</translation>
+    </message>
+    <message>
+        <source>Pos Y Offset:</source>
+        <translation>Y konum kayması:</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Renk modu:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradyan</translation>
+    </message>
+    <message>
+        <source>Tile X:</source>
+        <translation>Döşeme X:</translation>
+    </message>
+    <message>
+        <source>Tile Y:</source>
+        <translation>Döşeme Y:</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Adım:</translation>
+    </message>
+    <message>
+        <source>Num Rays:</source>
+        <translation>Işın sayısı:</translation>
+    </message>
+    <message>
+        <source>White Ratio:</source>
+        <translation>Beyaz oranı:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Kuvvet:</translation>
+    </message>
+    <message>
+        <source>Force White:</source>
+        <translation>Beyazı zorla:</translation>
+    </message>
+    <message>
+        <source>Force Black:</source>
+        <translation>Siyahı zorla:</translation>
+    </message>
+    <message>
+        <source>Force 2:</source>
+        <translation>Kuvvet 2:</translation>
+    </message>
+    <message>
+        <source>Pos X:</source>
+        <translation>Konum X:</translation>
+    </message>
+    <message>
+        <source>Pos Y:</source>
+        <translation>Konum Y:</translation>
+    </message>
+    <message>
+        <source>Max Depth:</source>
+        <translation>Maks. derinlik:</translation>
+    </message>
+    <message>
+        <source>Use Fixed Star Color</source>
+        <translation>Sabit yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Spawn Chance (%):</source>
+        <translation>Doğma olasılığı (%):</translation>
+    </message>
+    <message>
+        <source>Lifespan (Frames):</source>
+        <translation>Ömür (kare):</translation>
+    </message>
+    <message>
+        <source>Use Fixed Firework Color</source>
+        <translation>Sabit havai fişek rengi</translation>
+    </message>
+    <message>
+        <source>Swirl Factor:</source>
+        <translation>Girdap çarpanı:</translation>
+    </message>
+    <message>
+        <source>U Steps:</source>
+        <translation>U adımları:</translation>
+    </message>
+    <message>
+        <source>V Steps:</source>
+        <translation>V adımları:</translation>
+    </message>
+    <message>
+        <source>Light Speed:</source>
+        <translation>Işık hızı:</translation>
+    </message>
+    <message>
+        <source>Base Major Radius:</source>
+        <translation>Temel büyük yarıçap:</translation>
+    </message>
+    <message>
+        <source>Major Radius Amp.:</source>
+        <translation>Ana yarıçap gen.:</translation>
+    </message>
+    <message>
+        <source>Base Tube Radius:</source>
+        <translation>Temel tüp yarıçapı:</translation>
+    </message>
+    <message>
+        <source>Tube Radius Amp.:</source>
+        <translation>Tüp yarıçapı genliği:</translation>
+    </message>
+    <message>
+        <source>Angle Factor X:</source>
+        <translation>Açı çarpanı X:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Y:</source>
+        <translation>Açı çarpanı Y:</translation>
+    </message>
+    <message>
+        <source>Angle Factor Z:</source>
+        <translation>Açı çarpanı Z:</translation>
+    </message>
+    <message>
+        <source>Projection Scale:</source>
+        <translation>İzdüşüm ölçeği:</translation>
+    </message>
+    <message>
+        <source>Camera Distance:</source>
+        <translation>Kamera mesafesi:</translation>
+    </message>
+    <message>
+        <source>Camera Dist. Amp.:</source>
+        <translation>Kamera mes. genliği:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Yarıçap:</translation>
+    </message>
+    <message>
+        <source>V-Min:</source>
+        <translation>V min:</translation>
+    </message>
+    <message>
+        <source>V-Max:</source>
+        <translation>V maks:</translation>
+    </message>
+    <message>
+        <source>Twist Speed:</source>
+        <translation>Bükülme hızı:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Hue Shift</source>
+        <translation>Dinamik ton kayması</translation>
+    </message>
+    <message>
+        <source>Swing Width:</source>
+        <translation>Salınım genişliği:</translation>
+    </message>
+    <message>
+        <source>Up Only</source>
+        <translation>Yalnız yukarı</translation>
+    </message>
+    <message>
+        <source>Down Only</source>
+        <translation>Yalnız aşağı</translation>
+    </message>
+    <message>
+        <source>Cloud Depth (X: Min-Max)</source>
+        <translation>Bulut derinliği (X: min-maks)</translation>
+    </message>
+    <message>
+        <source>Cloud Width (Y: Min-Max)</source>
+        <translation>Bulut genişliği (Y: min-maks)</translation>
+    </message>
+    <message>
+        <source>Cloud Height (Z: Min-Max)</source>
+        <translation>Bulut yüksekliği (Z: min-maks)</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cloud Color</source>
+        <translation>Dinamik bulut rengi</translation>
+    </message>
+    <message>
+        <source>Num Lines (X-Axis):</source>
+        <translation>Çizgi sayısı (X ekseni):</translation>
+    </message>
+    <message>
+        <source>Num Lines (Z-Axis):</source>
+        <translation>Çizgi sayısı (Z ekseni):</translation>
+    </message>
+    <message>
+        <source>Grid Spacing:</source>
+        <translation>Izgara aralığı:</translation>
+    </message>
+    <message>
+        <source>Grid Speed:</source>
+        <translation>Izgara hızı:</translation>
+    </message>
+    <message>
+        <source>Grid Y Position:</source>
+        <translation>Izgara Y konumu:</translation>
+    </message>
+    <message>
+        <source>Near Clip Plane:</source>
+        <translation>Yakın kırpma düzlemi:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed X:</source>
+        <translation>Dönüş hızı X:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Y:</source>
+        <translation>Dönüş hızı Y:</translation>
+    </message>
+    <message>
+        <source>Rotation Speed Z:</source>
+        <translation>Dönüş hızı Z:</translation>
+    </message>
+    <message>
+        <source>Use Dynamic Cell Color</source>
+        <translation>Dinamik hücre rengi</translation>
+    </message>
+    <message>
+        <source>Layer Count:</source>
+        <translation>Katman sayısı:</translation>
+    </message>
+    <message>
+        <source>Points Per Layer:</source>
+        <translation>Katman başına nokta:</translation>
+    </message>
+    <message>
+        <source>Vertical Scale:</source>
+        <translation>Dikey ölçek:</translation>
+    </message>
+    <message>
+        <source>Colored Mode</source>
+        <translation>Renkli mod</translation>
+    </message>
+    <message>
+        <source>Real Component (cRe)</source>
+        <translation>Gerçel bileşen (cRe)</translation>
+    </message>
+    <message>
+        <source>Imaginary Component (cIm)</source>
+        <translation>Sanal bileşen (cIm)</translation>
+    </message>
+    <message>
+        <source>Max Iterations:</source>
+        <translation>Maks. yineleme:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Taban:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Use Custom Color Blend</source>
+        <translation>Özel renk karışımı kullan</translation>
+    </message>
+    <message>
+        <source>Gradient Dir:</source>
+        <translation>Gradyan yönü:</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Gradient Color:</source>
+        <translation>Gradyan rengi:</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Beyaz</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siyah</translation>
+    </message>
+    <message>
+        <source>Num Patterned Lines:</source>
+        <translation>Desenli çizgi sayısı:</translation>
+    </message>
+    <message>
+        <source>Dist. Btw. Lines:</source>
+        <translation>Çizgi aralığı:</translation>
+    </message>
+    <message>
+        <source>Line Size:</source>
+        <translation>Çizgi boyutu:</translation>
+    </message>
+    <message>
+        <source>Edge Size:</source>
+        <translation>Kenar boyutu:</translation>
+    </message>
+    <message>
+        <source>Num Balls:</source>
+        <translation>Top sayısı:</translation>
+    </message>
+    <message>
+        <source>Ball Size:</source>
+        <translation>Top boyutu:</translation>
+    </message>
+    <message>
+        <source>Up Radius:</source>
+        <translation>Üst yarıçap:</translation>
+    </message>
+    <message>
+        <source>Down Radius:</source>
+        <translation>Alt yarıçap:</translation>
+    </message>
+    <message>
+        <source>Random Size</source>
+        <translation>Rastgele boyut</translation>
+    </message>
+    <message>
+        <source>Num Bubbles:</source>
+        <translation>Kabarcık sayısı:</translation>
+    </message>
+    <message>
+        <source>Up Velocity:</source>
+        <translation>Yukarı hız:</translation>
+    </message>
+    <message>
+        <source>Down Velocity:</source>
+        <translation>Aşağı hız:</translation>
+    </message>
+    <message>
+        <source>Distance Factor:</source>
+        <translation>Mesafe çarpanı:</translation>
+    </message>
+    <message>
+        <source>Intensity Factor:</source>
+        <translation>Yoğunluk çarpanı:</translation>
+    </message>
+    <message>
+        <source>Use Single Base Color</source>
+        <translation>Tek taban rengi</translation>
+    </message>
+    <message>
+        <source>Fixed Star Size:</source>
+        <translation>Sabit yıldız boyutu:</translation>
+    </message>
+    <message>
+        <source>Random Size (Min-Max):</source>
+        <translation>Rastgele boyut (min-maks):</translation>
+    </message>
+    <message>
+        <source>Use Random Star Size</source>
+        <translation>Rastgele yıldız boyutu</translation>
+    </message>
+    <message>
+        <source>Speed Factor:</source>
+        <translation>Hız çarpanı:</translation>
+    </message>
+    <message>
+        <source>Line Angle:</source>
+        <translation>Çizgi açısı:</translation>
+    </message>
+    <message>
+        <source>Arc Number:</source>
+        <translation>Yay sayısı:</translation>
+    </message>
+    <message>
+        <source>Phase Offset:</source>
+        <translation>Faz kayması:</translation>
+    </message>
+    <message>
+        <source>Wave Depth:</source>
+        <translation>Dalga derinliği:</translation>
+    </message>
+    <message>
+        <source>Glow Passes:</source>
+        <translation>Parıltı geçişi:</translation>
+    </message>
+    <message>
+        <source>Glow Spread:</source>
+        <translation>Parıltı yayılımı:</translation>
+    </message>
+    <message>
+        <source>Start Angle:</source>
+        <translation>Başlangıç açısı:</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Ölçek:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Yoğunluk:</translation>
+    </message>
+    <message>
+        <source>Turbulence:</source>
+        <translation>Türbülans:</translation>
+    </message>
+    <message>
+        <source>Connection Distance:</source>
+        <translation>Bağlantı mesafesi:</translation>
+    </message>
+    <message>
+        <source>Drop Density:</source>
+        <translation>Damla yoğunluğu:</translation>
+    </message>
+    <message>
+        <source>Trail Length:</source>
+        <translation>İz uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Ball size:</source>
+        <translation>Top boyutu:</translation>
+    </message>
+    <message>
+        <source>Wavelength:</source>
+        <translation>Dalga boyu:</translation>
+    </message>
+    <message>
+        <source>Complexity:</source>
+        <translation>Karmaşıklık:</translation>
+    </message>
+    <message>
+        <source>Wave angle (deg):</source>
+        <translation>Dalga açısı (°):</translation>
+    </message>
+    <message>
+        <source>Ratio A:</source>
+        <translation>Oran A:</translation>
+    </message>
+    <message>
+        <source>Ratio B:</source>
+        <translation>Oran B:</translation>
+    </message>
+    <message>
+        <source>Seed count:</source>
+        <translation>Tohum sayısı:</translation>
+    </message>
+    <message>
+        <source>Node count:</source>
+        <translation>Düğüm sayısı:</translation>
+    </message>
+    <message>
+        <source>Symmetry:</source>
+        <translation>Simetri:</translation>
+    </message>
+    <message>
+        <source>Pendulum count:</source>
+        <translation>Sarkaç sayısı:</translation>
+    </message>
+    <message>
+        <source>Particle count:</source>
+        <translation>Parçacık sayısı:</translation>
+    </message>
+    <message>
+        <source>Well count:</source>
+        <translation>Kuyu sayısı:</translation>
+    </message>
 </context>
 <context>
     <name>ArtNetAdaptorWindow</name>
@@ -467,6 +1874,152 @@
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Birden fazla grup varken periyot bazlı kayıt gruplar arası senkronizasyonu bozar</translation>
     </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Kaydı Durdur</translation>
+    </message>
+    <message>
+        <source>Start Record</source>
+        <translation>Kaydı Başlat</translation>
+    </message>
+    <message>
+        <source>Record Art-Net</source>
+        <translation>Art-Net kaydet</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dosya Adı:</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dosya Adı</translation>
+    </message>
+    <message>
+        <source>Save Location:</source>
+        <translation>Kayıt Konumu:</translation>
+    </message>
+    <message>
+        <source>Select Record Location</source>
+        <translation>Kayıt Konumunu Seç</translation>
+    </message>
+    <message>
+        <source>Record Length:</source>
+        <translation>Kayıt Uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Duration: 00:00:00.000</source>
+        <translation>Süre: 00:00:00.000</translation>
+    </message>
+    <message>
+        <source>Size: 0 KB</source>
+        <translation>Boyut: 0 KB</translation>
+    </message>
+    <message>
+        <source>Frames: 0</source>
+        <translation>Kare: 0</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> periyot</translation>
+    </message>
+    <message>
+        <source> frame(s)</source>
+        <translation> kare</translation>
+    </message>
+    <message>
+        <source>Frames: manual stop</source>
+        <translation>Kare: elle durdurma</translation>
+    </message>
+    <message>
+        <source>Frames: auto shift cycle</source>
+        <translation>Kare: otomatik geçiş döngüsü</translation>
+    </message>
+    <message>
+        <source>Loop detect  (~%1 frames)</source>
+        <translation>Döngü algılama  (~%1 kare)</translation>
+    </message>
+    <message>
+        <source>Target: %1 frames  (%2)</source>
+        <translation>Hedef: %1 kare  (%2)</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  chaotic, stopped</source>
+        <translation>Kare: %1  -  kaotik, durduruldu</translation>
+    </message>
+    <message>
+        <source>Frames: %1  -  period %2/%3</source>
+        <translation>Kare: %1  -  periyot %2/%3</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Kare: %1</translation>
+    </message>
+    <message>
+        <source>Frames: %1 / %2</source>
+        <translation>Kareler: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Süre: %1</translation>
+    </message>
+    <message>
+        <source>The animation did not repeat within %1 frames, so it is treated as chaotic (non-periodic) and the recording was stopped automatically.
+
+%2 frames were written. Audio reactive animations never repeat; use Duration or Frame Count for them.</source>
+        <translation>Animasyon %1 kare içinde tekrarlanmadı; kaotik (periyodik olmayan) sayıldı ve kayıt otomatik olarak durduruldu.
+
+%2 kare yazıldı. Sese duyarlı animasyonlar hiç tekrarlanmaz; onlar için Süre veya Kare Sayısı kullanın.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Manual (Stop Button)</source>
+        <translation>Elle (Durdur düğmesi)</translation>
+    </message>
+    <message>
+        <source>Duration (Seconds)</source>
+        <translation>Süre (Saniye)</translation>
+    </message>
+    <message>
+        <source>Period Count</source>
+        <translation>Periyot Sayısı</translation>
+    </message>
+    <message>
+        <source>Frame Count</source>
+        <translation>Kare Sayısı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Please check file name and location.</source>
+        <translation>Lütfen dosya adını ve konumunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The frame count could not be written into the header of these record files:
+%1</source>
+        <translation>Kare sayısı şu kayıt dosyalarının başlığına yazılamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording Stopped</source>
+        <translation>Kayıt durduruldu</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Boyut: %1</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Klasör Seç</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -537,6 +2090,38 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>With more than one group, the period unit breaks the synchronisation between groups</source>
         <translation>Birden fazla grup varken periyot birimi gruplar arası senkronizasyonu bozar</translation>
     </message>
+    <message>
+        <source>Auto Scene Shifting</source>
+        <translation>Otomatik Sahne Geçişi</translation>
+    </message>
+    <message>
+        <source>Enable Auto Shifting</source>
+        <translation>Otomatik Geçişi Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zamanlama</translation>
+    </message>
+    <message>
+        <source>Wait time per block:</source>
+        <translation>Blok başına bekleme süresi:</translation>
+    </message>
+    <message>
+        <source>Wait on Empty Screens</source>
+        <translation>Boş Ekranlarda Bekle</translation>
+    </message>
+    <message>
+        <source>Transition Effect</source>
+        <translation>Geçiş Efekti</translation>
+    </message>
+    <message>
+        <source>Random Transition</source>
+        <translation>Rastgele Geçiş</translation>
+    </message>
+    <message>
+        <source>Apply a randomly selected transition effect on every shift</source>
+        <translation>Her geçişte rastgele seçilen bir geçiş efekti uygula</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -567,6 +2152,508 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3 ses (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorTargets</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka plan rengi</translation>
+    </message>
+    <message>
+        <source>Ball Color</source>
+        <translation>Top rengi</translation>
+    </message>
+    <message>
+        <source>Bubble Color</source>
+        <translation>Kabarcık rengi</translation>
+    </message>
+    <message>
+        <source>Pulse Color</source>
+        <translation>Nabız rengi</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Taban rengi</translation>
+    </message>
+    <message>
+        <source>Dyn. Hot</source>
+        <translation>Din. sıcak</translation>
+    </message>
+    <message>
+        <source>Dyn. Mid</source>
+        <translation>Din. orta</translation>
+    </message>
+    <message>
+        <source>Dyn. Cool</source>
+        <translation>Din. soğuk</translation>
+    </message>
+    <message>
+        <source>Breath Color</source>
+        <translation>Nefes rengi</translation>
+    </message>
+    <message>
+        <source>Background 1</source>
+        <translation>Arka plan 1</translation>
+    </message>
+    <message>
+        <source>Background 2</source>
+        <translation>Arka plan 2</translation>
+    </message>
+    <message>
+        <source>Star Color (Near)</source>
+        <translation>Yıldız rengi (yakın)</translation>
+    </message>
+    <message>
+        <source>Star Color (Far)</source>
+        <translation>Yıldız rengi (uzak)</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Çizgi rengi</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arka plan</translation>
+    </message>
+    <message>
+        <source>Cloud Color</source>
+        <translation>Bulut rengi</translation>
+    </message>
+    <message>
+        <source>Lines Color</source>
+        <translation>Çizgilerin rengi</translation>
+    </message>
+    <message>
+        <source>Theme Color 1</source>
+        <translation>Tema rengi 1</translation>
+    </message>
+    <message>
+        <source>Theme Color 2</source>
+        <translation>Tema rengi 2</translation>
+    </message>
+    <message>
+        <source>Blend Start</source>
+        <translation>Karışım başı</translation>
+    </message>
+    <message>
+        <source>Blend End</source>
+        <translation>Karışım sonu</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Gradyan rengi</translation>
+    </message>
+    <message>
+        <source>Palette Color 1</source>
+        <translation>Palet rengi 1</translation>
+    </message>
+    <message>
+        <source>Palette Color 2</source>
+        <translation>Palet rengi 2</translation>
+    </message>
+    <message>
+        <source>Neon Edge</source>
+        <translation>Neon kenar</translation>
+    </message>
+    <message>
+        <source>Neon Center</source>
+        <translation>Neon merkez</translation>
+    </message>
+    <message>
+        <source>Particle</source>
+        <translation>Parçacık</translation>
+    </message>
+    <message>
+        <source>Star Color</source>
+        <translation>Yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Renk 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Renk 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Renk 3</translation>
+    </message>
+    <message>
+        <source>Color 4</source>
+        <translation>Renk 4</translation>
+    </message>
+    <message>
+        <source>Wave Color</source>
+        <translation>Dalga rengi</translation>
+    </message>
+    <message>
+        <source>Crystal Color</source>
+        <translation>Kristal rengi</translation>
+    </message>
+    <message>
+        <source>Start Color</source>
+        <translation>Başlangıç rengi</translation>
+    </message>
+    <message>
+        <source>End Color</source>
+        <translation>Bitiş rengi</translation>
+    </message>
+    <message>
+        <source>Rain Color</source>
+        <translation>Yağmur rengi</translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation>Renk </translation>
+    </message>
+    <message>
+        <source>Fixed Spiral Color</source>
+        <translation>Sabit sarmal rengi</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Left Edge</source>
+        <translation>Sol kenar</translation>
+    </message>
+    <message>
+        <source>Right Edge</source>
+        <translation>Sağ kenar</translation>
+    </message>
+    <message>
+        <source>Line Color </source>
+        <translation>Çizgi rengi </translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Metin rengi</translation>
+    </message>
+    <message>
+        <source>Beam Color 1</source>
+        <translation>Işın rengi 1</translation>
+    </message>
+    <message>
+        <source>Beam Color 2</source>
+        <translation>Işın rengi 2</translation>
+    </message>
+    <message>
+        <source>Fixed Star Color</source>
+        <translation>Sabit yıldız rengi</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Near)</source>
+        <translation>Dinamik renk (yakın)</translation>
+    </message>
+    <message>
+        <source>Dynamic Color (Far)</source>
+        <translation>Dinamik renk (uzak)</translation>
+    </message>
+    <message>
+        <source>Firework Color</source>
+        <translation>Havai fişek rengi</translation>
+    </message>
+    <message>
+        <source>Background Color 1</source>
+        <translation>Arka plan rengi 1</translation>
+    </message>
+    <message>
+        <source>Background Color 2</source>
+        <translation>Arka plan rengi 2</translation>
+    </message>
+    <message>
+        <source>Line Color (Bright)</source>
+        <translation>Çizgi rengi (açık)</translation>
+    </message>
+    <message>
+        <source>Line Color (Dark)</source>
+        <translation>Çizgi rengi (koyu)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Bright)</source>
+        <translation>Hücre rengi (açık)</translation>
+    </message>
+    <message>
+        <source>Cell Color (Dark)</source>
+        <translation>Hücre rengi (koyu)</translation>
+    </message>
+    <message>
+        <source>Cloud Center</source>
+        <translation>Bulut merkezi</translation>
+    </message>
+    <message>
+        <source>Cloud Edge</source>
+        <translation>Bulut kenarı</translation>
+    </message>
+    <message>
+        <source>Cell Color 1</source>
+        <translation>Hücre rengi 1</translation>
+    </message>
+    <message>
+        <source>Cell Color 2</source>
+        <translation>Hücre rengi 2</translation>
+    </message>
+    <message>
+        <source>Rectangle Color</source>
+        <translation>Dikdörtgen rengi</translation>
+    </message>
+    <message>
+        <source>Circle Color</source>
+        <translation>Daire rengi</translation>
+    </message>
+    <message>
+        <source>Left Color</source>
+        <translation>Sol renk</translation>
+    </message>
+    <message>
+        <source>Right Color</source>
+        <translation>Sağ renk</translation>
+    </message>
+    <message>
+        <source>Pie Color 1</source>
+        <translation>Dilim rengi 1</translation>
+    </message>
+    <message>
+        <source>Pie Color 2</source>
+        <translation>Dilim rengi 2</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Dolgu rengi</translation>
+    </message>
+    <message>
+        <source>Initial BG</source>
+        <translation>İlk arka plan</translation>
+    </message>
+    <message>
+        <source>Palette Color </source>
+        <translation>Palet rengi </translation>
+    </message>
+    <message>
+        <source>Square Color</source>
+        <translation>Kare rengi</translation>
+    </message>
+    <message>
+        <source>Swing Color</source>
+        <translation>Salınım rengi</translation>
+    </message>
+    <message>
+        <source>Object Color</source>
+        <translation>Nesne rengi</translation>
+    </message>
+    <message>
+        <source>Base Wipe Color</source>
+        <translation>Temel silme rengi</translation>
+    </message>
+    <message>
+        <source>Layer %1 Color</source>
+        <translation>Katman %1 rengi</translation>
+    </message>
+    <message>
+        <source>Primary Color</source>
+        <translation>Birincil renk</translation>
+    </message>
+    <message>
+        <source>Secondary Color</source>
+        <translation>İkincil renk</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Renk filtresi</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>Arka renk</translation>
+    </message>
+    <message>
+        <source>Dark Color</source>
+        <translation>Koyu renk</translation>
+    </message>
+    <message>
+        <source>Bright Color</source>
+        <translation>Açık renk</translation>
+    </message>
+    <message>
+        <source>Edge Color</source>
+        <translation>Kenar rengi</translation>
+    </message>
+    <message>
+        <source>Cell Color</source>
+        <translation>Hücre rengi</translation>
+    </message>
+    <message>
+        <source>Iris Color</source>
+        <translation>İris rengi</translation>
+    </message>
+    <message>
+        <source>Pupil Color</source>
+        <translation>Göz bebeği rengi</translation>
+    </message>
+    <message>
+        <source>Rim Color</source>
+        <translation>Kenar rengi</translation>
+    </message>
+    <message>
+        <source>Sky Top</source>
+        <translation>Gökyüzü üst</translation>
+    </message>
+    <message>
+        <source>Sky Bottom</source>
+        <translation>Gökyüzü alt</translation>
+    </message>
+    <message>
+        <source>Target Color</source>
+        <translation>Hedef Renk</translation>
+    </message>
+    <message>
+        <source>Arm Outer Color</source>
+        <translation>Kol dış rengi</translation>
+    </message>
+    <message>
+        <source>Fixed Color</source>
+        <translation>Sabit renk</translation>
+    </message>
+    <message>
+        <source>Node Color</source>
+        <translation>Düğüm rengi</translation>
+    </message>
+    <message>
+        <source>Connection Color</source>
+        <translation>Bağlantı rengi</translation>
+    </message>
+    <message>
+        <source>Center Color</source>
+        <translation>Merkez rengi</translation>
+    </message>
+    <message>
+        <source>Outer Color</source>
+        <translation>Dış renk</translation>
+    </message>
+    <message>
+        <source>Grid Color</source>
+        <translation>Izgara rengi</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Güneş rengi</translation>
+    </message>
+    <message>
+        <source>Blob Color</source>
+        <translation>Leke rengi</translation>
+    </message>
+    <message>
+        <source>Core Color</source>
+        <translation>Çekirdek rengi</translation>
+    </message>
+    <message>
+        <source>Hex Color</source>
+        <translation>Altıgen rengi</translation>
+    </message>
+    <message>
+        <source>Snow Color</source>
+        <translation>Kar rengi</translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation>Tepe rengi</translation>
+    </message>
+    <message>
+        <source>Valley Color</source>
+        <translation>Vadi rengi</translation>
+    </message>
+    <message>
+        <source>Accretion Disk</source>
+        <translation>Yığılma diski</translation>
+    </message>
+    <message>
+        <source>Particle Color</source>
+        <translation>Parçacık rengi</translation>
+    </message>
+    <message>
+        <source>Synapse Color</source>
+        <translation>Sinaps rengi</translation>
+    </message>
+    <message>
+        <source>Signal Color</source>
+        <translation>Sinyal rengi</translation>
+    </message>
+    <message>
+        <source>Cold Color</source>
+        <translation>Soğuk renk</translation>
+    </message>
+    <message>
+        <source>Hot Color</source>
+        <translation>Sıcak renk</translation>
+    </message>
+    <message>
+        <source>Glitch Color</source>
+        <translation>Bozulma rengi</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>Alt renk</translation>
+    </message>
+    <message>
+        <source>Mid Color</source>
+        <translation>Orta renk</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>Üst renk</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWipeSettingsWindow</name>
+    <message>
+        <source>Left to Right</source>
+        <translation>Soldan sağa</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Sağdan sola</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Yukarıdan aşağı</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Aşağıdan yukarı</translation>
+    </message>
+    <message>
+        <source>Top-Left to Bot-Right</source>
+        <translation>Sol üstten sağ alta</translation>
+    </message>
+    <message>
+        <source>Bot-Right to Top-Left</source>
+        <translation>Sağ alttan sol üste</translation>
+    </message>
+    <message>
+        <source>Top-Right to Bot-Left</source>
+        <translation>Sağ üstten sol alta</translation>
+    </message>
+    <message>
+        <source>Bot-Left to Top-Right</source>
+        <translation>Sol alttan sağ üste</translation>
+    </message>
+    <message>
+        <source>TL to BR</source>
+        <translation>SolÜ → SağA</translation>
+    </message>
+    <message>
+        <source>BR to TL</source>
+        <translation>SağA → SolÜ</translation>
+    </message>
+    <message>
+        <source>TR to BL</source>
+        <translation>SağÜ → SolA</translation>
+    </message>
+    <message>
+        <source>BL to TR</source>
+        <translation>SolA → SağÜ</translation>
     </message>
 </context>
 <context>
@@ -707,6 +2794,48 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Port No</source>
         <translation>Port No</translation>
     </message>
+    <message>
+        <source>By Universe</source>
+        <translation>Universe'e Göre</translation>
+    </message>
+    <message>
+        <source>By Port No</source>
+        <translation>Port No'ya Göre</translation>
+    </message>
+    <message>
+        <source>Start Port No</source>
+        <translation>Başlangıç port no</translation>
+    </message>
+    <message>
+        <source>End Port No</source>
+        <translation>Bitiş port no</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Please select a valid group.</source>
+        <translation>Lütfen geçerli bir grup seçin.</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address format.</source>
+        <translation>Geçersiz IP adresi biçimi.</translation>
+    </message>
+    <message>
+        <source>Start address cannot be greater than end address.</source>
+        <translation>Başlangıç adresi bitiş adresinden büyük olamaz.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>You are about to add %1 Corvanes.
+This might take a moment. Continue?</source>
+        <translation>%1 Corvane eklenecek.
+Bu biraz sürebilir. Devam edilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManagerWindow</name>
@@ -724,11 +2853,11 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
     <message>
         <source>Sort by IP</source>
-        <translation>IP'ye göre sırala</translation>
+        <translation>IP'ye göre</translation>
     </message>
     <message>
         <source>Sort by Universe</source>
-        <translation>Universe'e göre sırala</translation>
+        <translation>Universe'e göre</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -1002,6 +3131,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>FixturePreviewWindow</name>
+    <message>
+        <source>Fixture Preview</source>
+        <translation>Fikstür Önizleme</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +3546,26 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Layout</source>
         <translation>Yerleşim</translation>
     </message>
+    <message>
+        <source>Edit Fixture</source>
+        <translation>Fikstürü Düzenle</translation>
+    </message>
+    <message>
+        <source>Save &amp; Close</source>
+        <translation>Kaydet ve Kapat</translation>
+    </message>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Değişiklikleri Uygula</translation>
+    </message>
+    <message>
+        <source>Add New Fixture</source>
+        <translation>Yeni Fikstür Ekle</translation>
+    </message>
+    <message>
+        <source>Add &amp;&amp; Close</source>
+        <translation>Ekle &amp;&amp; Kapat</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -1491,6 +3647,22 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Delete</source>
         <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Groups / Corvanes / Fixtures</source>
+        <translation>Gruplar / Corvane'ler / Fikstürler</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>Yeni Grup Ekle</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>Grup Adı:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +3973,45 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
 </context>
 <context>
+    <name>ImageOverlayItem</name>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>En Boy Oranını Koru</translation>
+    </message>
+    <message>
+        <source>Reset to Original Size</source>
+        <translation>Orijinal Boyuta Sıfırla</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Ofset / Yeniden Boyutlandır...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Resmi Kaydet</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>Resmi Farklı Kaydet...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
     <name>ImageUpdateDialog</name>
     <message>
         <source>Update Image</source>
@@ -1991,6 +4202,53 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Keep Aspect Ratio</source>
         <translation>En Boy Oranını Koru</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Ofset / Yeniden Boyutlandır...</translation>
+    </message>
+</context>
+<context>
+    <name>LedItem</name>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>En Boy Oranını Koru</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Offset / Resize...</source>
+        <translation>Ofset / Yeniden Boyutlandır...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Küme</translation>
+    </message>
+    <message>
+        <source>Uncluster</source>
+        <translation>Kümeyi Dağıt</translation>
+    </message>
+    <message>
+        <source>Rename Cluster</source>
+        <translation>Kümeyi Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Cluster Color</source>
+        <translation>Küme Rengi</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +4615,10 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Update</source>
         <translation>Güncelle</translation>
     </message>
+    <message>
+        <source>Gr: %1, Fx: %2, Cor: %3</source>
+        <translation>Gr: %1, Fx: %2, Cor: %3</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -2426,6 +4688,13 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>corePatchData is not an array; the file is damaged or is not a patch file.</source>
         <translation>corePatchData bir dizi değil; dosya bozuk veya bir patch dosyası değil.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWindow</name>
+    <message>
+        <source>Halvora ILOv2 - Live Output</source>
+        <translation>Halvora ILOv2 - Canlı Çıkış</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +5165,116 @@ Devam etmek istediğinizden emin misiniz?</translation>
         <source>Project saved: %1</source>
         <translation>Proje kaydedildi: %1</translation>
     </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Ön</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arka</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Hide
+Background</source>
+        <translation>Arka planı
+gizle</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simülasyon</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tüm Gruplar</translation>
+    </message>
+    <message>
+        <source> Art-Net </source>
+        <translation> Art-Net </translation>
+    </message>
+    <message>
+        <source>Please select a group and a scene first.</source>
+        <translation>Lütfen önce bir grup ve bir sahne seçin.</translation>
+    </message>
+    <message>
+        <source>Select an animation to add to the list.</source>
+        <translation>Listeye eklemek için bir animasyon seçin.</translation>
+    </message>
+    <message>
+        <source>Animation Name</source>
+        <translation>Animasyon Adı</translation>
+    </message>
+    <message>
+        <source>Enter a name for the animation:</source>
+        <translation>Animasyon için bir ad girin:</translation>
+    </message>
+    <message>
+        <source>Please select an animation to remove.</source>
+        <translation>Lütfen kaldırılacak bir animasyon seçin.</translation>
+    </message>
+    <message>
+        <source>Root animations cannot be removed.</source>
+        <translation>Temel animasyonlar kaldırılamaz.</translation>
+    </message>
+    <message>
+        <source>The renderer is busy. Please try saving again.</source>
+        <translation>İşleyici meşgul. Lütfen yeniden kaydetmeyi deneyin.</translation>
+    </message>
+    <message>
+        <source>Please select an animation to save.</source>
+        <translation>Lütfen kaydedilecek bir animasyon seçin.</translation>
+    </message>
+    <message>
+        <source>Failed to load animation file.</source>
+        <translation>Animasyon dosyası yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Animation loaded successfully.</source>
+        <translation>Animasyon yüklendi.</translation>
+    </message>
+    <message>
+        <source>The file belongs to the animation "%1"; it is not overwritten. Please choose another file name.</source>
+        <translation>Dosya "%1" animasyonuna ait; üzerine yazılmadı. Lütfen başka bir dosya adı seçin.</translation>
+    </message>
+    <message>
+        <source>Animation saved successfully.</source>
+        <translation>Animasyon kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Failed to save animation.</source>
+        <translation>Animasyon kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Confirm Save</source>
+        <translation>Kaydetmeyi Onayla</translation>
+    </message>
+    <message>
+        <source>This will overwrite the existing file. Are you sure?</source>
+        <translation>Mevcut dosyanın üzerine yazılacak. Emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -3234,6 +5613,21 @@ Hâlâ kullanımda olabilir. Uygulamayı kapatın, klasörü elle silin ve tekra
     <message>
         <source>The frames were saved; the night cycle is switched off.</source>
         <translation>Kareler kaydedildi; gece döngüsü kapalı.</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetResizeDialog</name>
+    <message>
+        <source>Offset / Resize</source>
+        <translation>Ofset / Yeniden Boyutlandır</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -3603,6 +5997,64 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     </message>
 </context>
 <context>
+    <name>PacketLog::PacketLogModel</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Uzunluk</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+</context>
+<context>
+    <name>PacketLog::PacketLogWindow</name>
+    <message>
+        <source>Network Log</source>
+        <translation>Ağ Günlüğü</translation>
+    </message>
+    <message>
+        <source>Log every data packet</source>
+        <translation>Her veri paketini günlüğe yaz</translation>
+    </message>
+    <message>
+        <source>Filter syntax help</source>
+        <translation>Filtre sözdizimi yardımı</translation>
+    </message>
+    <message>
+        <source>Follow last row</source>
+        <translation>Son satırı izle</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Bağdaştırıcı:</translation>
+    </message>
+    <message>
+        <source>Select a packet above, then a field on the left.</source>
+        <translation>Yukarıdan bir paket, ardından soldan bir alan seçin.</translation>
+    </message>
+</context>
+<context>
     <name>PatchFile</name>
     <message>
         <source>The patch holds no valid group list ("corePatchData" is not a list).</source>
@@ -3798,15 +6250,15 @@ QComboBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 10px; h
     </message>
     <message>
         <source>By Insertion Order</source>
-        <translation>Ekleme Sırasına Göre</translation>
+        <translation>Ekleme sırası</translation>
     </message>
     <message>
         <source>By Channel Number</source>
-        <translation>Kanal Numarasına Göre</translation>
+        <translation>Kanal numarası</translation>
     </message>
     <message>
         <source>By Universe Number</source>
-        <translation>Universe Numarasına Göre</translation>
+        <translation>Universe numarası</translation>
     </message>
     <message>
         <source>Sorting Method:</source>
@@ -4537,6 +6989,62 @@ Your original file was not changed.</source>
         <translation>Lütfen bir fikstür veya resim seçin.</translation>
     </message>
     <message>
+        <source>Group 1</source>
+        <translation>Grup 1</translation>
+    </message>
+    <message>
+        <source>Select group to remove:</source>
+        <translation>Kaldırılacak grubu seçin:</translation>
+    </message>
+    <message>
+        <source>Change Group Color</source>
+        <translation>Grup Rengini Değiştir</translation>
+    </message>
+    <message>
+        <source>Add Corvanes</source>
+        <translation>Corvane ekle</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>Öğe Seç</translation>
+    </message>
+    <message>
+        <source>Please select a Corvane from the tree to remove.</source>
+        <translation>Lütfen kaldırılacak Corvane'i ağaçtan seçin.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove '%1' and all its fixtures?</source>
+        <translation>'%1' ve tüm fikstürleri kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>Select fixture to remove:</source>
+        <translation>Kaldırılacak fikstürü seçin:</translation>
+    </message>
+    <message>
+        <source>Corvane Channel Limit</source>
+        <translation>Corvane Kanal Sınırı</translation>
+    </message>
+    <message>
+        <source>Add the same Corvane (%1 ch)</source>
+        <translation>Aynı Corvane'e ekle (%1 kanal)</translation>
+    </message>
+    <message>
+        <source>Move the overflow to a new corvane</source>
+        <translation>Taşanı yeni Corvane'e taşı</translation>
+    </message>
+    <message>
+        <source>Add Fixture</source>
+        <translation>Fikstür ekle</translation>
+    </message>
+    <message>
+        <source>Target group '%1' not found.</source>
+        <translation>Hedef grup '%1' bulunamadı.</translation>
+    </message>
+    <message>
         <source>Rename the group chosen in the tree, or the cluster of the selected fixture</source>
         <translation>Ağaçta seçilen grubu veya seçili fikstürün kümesini yeniden adlandır</translation>
     </message>
@@ -4588,6 +7096,22 @@ Your original file was not changed.</source>
     <message>
         <source>Saved</source>
         <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>Animation Period Inspector</source>
+        <translation>Animasyon Periyodu Denetçisi</translation>
+    </message>
+    <message>
+        <source>Frame: 0</source>
+        <translation>Kare: 0</translation>
+    </message>
+    <message>
+        <source>NO MATCH</source>
+        <translation>EŞLEŞME YOK</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Kare: %1</translation>
     </message>
 </context>
 <context>
@@ -5493,6 +8017,37 @@ Do you want to save the playlist first?</source>
         <source>Source '%1' added.</source>
         <translation>Kaynak '%1' başarıyla eklendi.</translation>
     </message>
+    <message>
+        <source>Import Sources</source>
+        <translation>Kaynakları içe aktar</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Basic</source>
+        <translation>Temel</translation>
+    </message>
+    <message>
+        <source>2D Anim</source>
+        <translation>2D Anim.</translation>
+    </message>
+    <message>
+        <source>3D Anim</source>
+        <translation>3D Anim.</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetik</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>İçe aktarılan</translation>
+    </message>
 </context>
 <context>
     <name>ProjetItemWindow</name>
@@ -5566,6 +8121,27 @@ They are downloaded automatically after an update.</source>
         <translation>Sürüm notları bu bilgisayarda henüz mevcut değil.
 
 Bir güncellemeden sonra otomatik olarak indirilirler.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveChoiceDialog</name>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>SceneButtonContainer</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Sahne %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneItemButton</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Sahne %1</translation>
     </message>
 </context>
 <context>
@@ -5670,6 +8246,62 @@ Sil</translation>
     <message>
         <source>Play Forever is enabled.</source>
         <translation>Sürekli Oynat etkin.</translation>
+    </message>
+    <message>
+        <source>Scheduling Info</source>
+        <translation>Zamanlama Bilgisi</translation>
+    </message>
+    <message>
+        <source>Schedulings Overview</source>
+        <translation>Zamanlamalara Genel Bakış</translation>
+    </message>
+    <message>
+        <source>Reset Selected Scheduling</source>
+        <translation>Seçili zamanlamayı sıfırla</translation>
+    </message>
+    <message>
+        <source>Reset All Schedulings</source>
+        <translation>Tüm zamanlamaları sıfırla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>Zaman Ayarları</translation>
+    </message>
+    <message>
+        <source>Select Playlist</source>
+        <translation>Oynatma Listesi Seç</translation>
+    </message>
+    <message>
+        <source>No Playlist</source>
+        <translation>Oynatma Listesi Yok</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Öncelik</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Başlangıç Tarihi</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>Bitiş Tarihi</translation>
     </message>
 </context>
 <context>
@@ -6008,6 +8640,66 @@ QCheckBox::indicator:unchecked { background-color: rgb(0, 26, 30); }</translatio
         <source>Save and Close</source>
         <translation>Kaydet ve Kapat</translation>
     </message>
+    <message>
+        <source>Scheduling name (synchronised with the Scheduling window and the Scheduling Info table)</source>
+        <translation>Zamanlama adı (Zamanlama penceresi ve Zamanlama Bilgisi tablosuyla eşitlenir)</translation>
+    </message>
+    <message>
+        <source>Reset scheduling '%1' to its defaults?
+Its playlist, times and location settings will be lost.</source>
+        <translation>'%1' zamanlaması varsayılanlara sıfırlansın mı?
+Oynatma listesi, saatleri ve konum ayarları kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Uyarı!</translation>
+    </message>
+    <message>
+        <source>The settings of this scheduling will be replaced by those of the file.
+Are you sure you want to continue?</source>
+        <translation>Bu zamanlamanın ayarları dosyadakilerle değiştirilecek.
+Devam etmek istediğinize emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Load Scheduling</source>
+        <translation>Zamanlamayı yükle</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Başarılı</translation>
+    </message>
+    <message>
+        <source>Scheduling loaded successfully.</source>
+        <translation>Zamanlama yüklendi.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Failed to load the scheduling file. The file might be corrupted or in an invalid format.</source>
+        <translation>Zamanlama dosyası yüklenemedi. Dosya bozuk ya da biçimi geçersiz olabilir.</translation>
+    </message>
+    <message>
+        <source>Save Scheduling</source>
+        <translation>Zamanlamayı kaydet</translation>
+    </message>
+    <message>
+        <source>Scheduling Name:</source>
+        <translation>Zamanlama Adı:</translation>
+    </message>
+    <message>
+        <source>Failed to save the scheduling.</source>
+        <translation>Zamanlama kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Scheduling saved successfully.</source>
+        <translation>Zamanlama kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Bir renk seçin</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
@@ -6126,6 +8818,32 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>Its playlist and time settings will be lost. The following schedulings will move up by one. This action cannot be undone.</source>
         <translation>Oynatma listesi ve zaman ayarları kaybolacak. Sonraki zamanlamalar bir sıra yukarı kayacak. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Sched %1</source>
+        <translation>Zaman. %1</translation>
+    </message>
+    <message>
+        <source>Add scheduling</source>
+        <translation>Zamanlama ekle</translation>
+    </message>
+    <message>
+        <source>Maximum 150 scheduling items</source>
+        <translation>En fazla 150 zamanlama</translation>
+    </message>
+    <message>
+        <source>Priority Conflict</source>
+        <translation>Öncelik çakışması</translation>
+    </message>
+    <message>
+        <source>The entered priority value conflicts with the priority of scheduling '%1'.
+Would you like to change the existing priorities?</source>
+        <translation>Girilen öncelik değeri '%1' zamanlamasının önceliğiyle çakışıyor.
+Mevcut öncelikler değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>The two priorities will be swapped.</source>
+        <translation>İki öncelik yer değiştirecek.</translation>
     </message>
 </context>
 <context>
@@ -6423,6 +9141,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
         <source>LED Simulation</source>
         <translation>LED Simülasyonu</translation>
     </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>İşleme: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Render: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -6449,6 +9175,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 200); }</translation>
     <message>
         <source>LED Simulation</source>
         <translation>LED Simülasyonu</translation>
+    </message>
+    <message>
+        <source>Render: 0.00 ms</source>
+        <translation>İşleme: 0.00 ms</translation>
+    </message>
+    <message>
+        <source>Render: %1 ms</source>
+        <translation>Render: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -6795,6 +9529,13 @@ Bağlantısı</translation>
     </message>
 </context>
 <context>
+    <name>VideoSceneItem</name>
+    <message>
+        <source>Scene %1</source>
+        <translation>Sahne %1</translation>
+    </message>
+</context>
+<context>
     <name>WhiteChannelWindow</name>
     <message>
         <source>MainWindow</source>
@@ -7103,6 +9844,170 @@ These files were already replaced by this render:
 
 Bu dosyalar bu render tarafından zaten değiştirildi:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ColorWipeSettingsWindow</name>
+    <message>
+        <source>Color Wipe Settings</source>
+        <translation>Renk Silme Ayarları</translation>
+    </message>
+    <message>
+        <source>Enable Multi-Layer</source>
+        <translation>Çoklu Katmanı Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Lock When Finished</source>
+        <translation>Bitince Kilitle</translation>
+    </message>
+    <message>
+        <source>Randomize Color Every Cycle</source>
+        <translation>Her Döngüde Rengi Rastgele Seç</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Yön:</translation>
+    </message>
+    <message>
+        <source>Wait Time (s):</source>
+        <translation>Bekleme Süresi (sn):</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Katman %1</translation>
+    </message>
+    <message>
+        <source>Random Direction</source>
+        <translation>Rastgele Yön</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::ImageSettingsWindow</name>
+    <message>
+        <source>Image Settings</source>
+        <translation>Resim Ayarları</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>Resmi Değiştir</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Resim seçilmedi</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SettingsWindow</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 Ayarları</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::settingswindows::SlidingTextSettingsWindow</name>
+    <message>
+        <source>Sliding Text Settings</source>
+        <translation>Kayan Yazı Ayarları</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Yazı boyutu:</translation>
+    </message>
+    <message>
+        <source>Cross-Axis Position (%):</source>
+        <translation>Dik eksen konumu (%):</translation>
+    </message>
+    <message>
+        <source>Text Width Scale:</source>
+        <translation>Metin genişlik ölçeği:</translation>
+    </message>
+    <message>
+        <source>Text Height Scale:</source>
+        <translation>Metin yükseklik ölçeği:</translation>
+    </message>
+    <message>
+        <source>Color Change Speed:</source>
+        <translation>Renk değişim hızı:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Yazı tipi:</translation>
+    </message>
+    <message>
+        <source>Exit Screen (Loop)</source>
+        <translation>Ekrandan çık (döngü)</translation>
+    </message>
+    <message>
+        <source>Bounce Inside Screen</source>
+        <translation>Ekran içinde sek</translation>
+    </message>
+    <message>
+        <source>Screen Mode:</source>
+        <translation>Ekran modu:</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Sağdan sola</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Soldan sağa</translation>
+    </message>
+    <message>
+        <source>Top to Bottom</source>
+        <translation>Yukarıdan aşağı</translation>
+    </message>
+    <message>
+        <source>Bottom to Top</source>
+        <translation>Aşağıdan yukarı</translation>
+    </message>
+    <message>
+        <source>Diagonal TL-BR</source>
+        <translation>Çapraz SolÜ-SağA</translation>
+    </message>
+    <message>
+        <source>Diagonal TR-BL</source>
+        <translation>Çapraz SağÜ-SolA</translation>
+    </message>
+    <message>
+        <source>Diagonal BL-TR</source>
+        <translation>Çapraz SolA-SağÜ</translation>
+    </message>
+    <message>
+        <source>Diagonal BR-TL</source>
+        <translation>Çapraz SağA-SolÜ</translation>
+    </message>
+    <message>
+        <source>Circle Clockwise</source>
+        <translation>Daire saat yönü</translation>
+    </message>
+    <message>
+        <source>Circle Counter-CW</source>
+        <translation>Daire saat tersi</translation>
+    </message>
+    <message>
+        <source>Square Clockwise</source>
+        <translation>Kare saat yönü</translation>
+    </message>
+    <message>
+        <source>Square Counter-CW</source>
+        <translation>Kare saat tersi</translation>
+    </message>
+    <message>
+        <source>Movement Direction:</source>
+        <translation>Hareket yönü:</translation>
+    </message>
+    <message>
+        <source>Stop Movement</source>
+        <translation>Hareketi Durdur</translation>
+    </message>
+    <message>
+        <source>Enable Dynamic Color Change</source>
+        <translation>Dinamik Renk Değişimini Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Display Text:</source>
+        <translation>Gösterilen metin:</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "core/model/recording.h"
 #include "core/util/safefilename.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -95,11 +96,11 @@ QString countSuffix(int mode)
 {
     switch (mode) {
     case RecordSeconds:
-        return QStringLiteral(" s");
+        return QCoreApplication::translate("ArtNetRecordWindow", " s");
     case RecordPeriods:
-        return QStringLiteral(" period(s)");
+        return QCoreApplication::translate("ArtNetRecordWindow", " period(s)");
     case RecordFrames:
-        return QStringLiteral(" frame(s)");
+        return QCoreApplication::translate("ArtNetRecordWindow", " frame(s)");
     default:
         return QString();
     }
@@ -118,15 +119,16 @@ QString targetPreviewText(const Core &core, int mode, int count, bool autoShift)
 {
     switch (mode) {
     case RecordManual:
-        return QStringLiteral("Frames: manual stop");
+        return QCoreApplication::translate("ArtNetRecordWindow", "Frames: manual stop");
     case RecordPeriods:
         if (autoShift)
-            return QStringLiteral("Frames: auto shift cycle");
-        return QStringLiteral("Loop detect  (~%1 frames)").arg(targetFramesForMode(core, mode, count));
+            return QCoreApplication::translate("ArtNetRecordWindow", "Frames: auto shift cycle");
+        return QCoreApplication::translate("ArtNetRecordWindow", "Loop detect  (~%1 frames)")
+            .arg(targetFramesForMode(core, mode, count));
     case RecordSeconds:
     case RecordFrames: {
         const qint64 frames = targetFramesForMode(core, mode, count);
-        return QStringLiteral("Target: %1 frames  (%2)")
+        return QCoreApplication::translate("ArtNetRecordWindow", "Target: %1 frames  (%2)")
             .arg(frames)
             .arg(formatDuration(framesToMs(core, frames)));
     }
@@ -139,31 +141,37 @@ QString framesStatsText(const Core &core, qint64 windowTarget)
 {
     const qint64 frames = core.recordedFrames.load();
     if (core.periodChaotic.load())
-        return QStringLiteral("Frames: %1  -  chaotic, stopped").arg(frames);
+        return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1  -  chaotic, stopped")
+            .arg(frames);
     const int found = core.periodsMatched.load();
     if (core.periodDetection.load() || found > 0) {
         const int wanted = core.periodsWanted.load();
-        return QStringLiteral("Frames: %1  -  period %2/%3")
+        return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1  -  period %2/%3")
             .arg(frames)
             .arg(std::min(found + 1, wanted))
             .arg(wanted);
     }
     if (windowTarget <= 0)
-        return QStringLiteral("Frames: %1").arg(frames);
-    return QStringLiteral("Frames: %1 / %2").arg(frames).arg(windowTarget);
+        return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1").arg(frames);
+    return QCoreApplication::translate("ArtNetRecordWindow", "Frames: %1 / %2")
+        .arg(frames)
+        .arg(windowTarget);
 }
 
 QString durationStatsText(const Core &core)
 {
-    return QStringLiteral("Duration: ") + formatDuration(framesToMs(core, core.recordedFrames.load()));
+    return QCoreApplication::translate("ArtNetRecordWindow", "Duration: %1")
+        .arg(formatDuration(framesToMs(core, core.recordedFrames.load())));
 }
 
 QString chaoticStopText(const Core &core)
 {
-    return QStringLiteral("The animation did not repeat within %1 frames, so it is treated as "
-                          "chaotic (non-periodic) and the recording was stopped "
-                          "automatically.\n\n%2 frames were written. Audio reactive animations "
-                          "never repeat; use Duration or Frame Count for them.")
+    return QCoreApplication::translate(
+               "ArtNetRecordWindow",
+               "The animation did not repeat within %1 frames, so it is treated as "
+               "chaotic (non-periodic) and the recording was stopped automatically.\n\n%2 frames "
+               "were written. Audio reactive animations never repeat; use Duration or Frame Count "
+               "for them.")
         .arg(core.recordFramesForPeriods(kLongestPeriodTableFrames, 1))
         .arg(core.recordedFrames.load());
 }

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "platform/dialogseam.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -79,7 +80,7 @@ bool confirm(QWidget *parent, const QString &text)
     ilo::DialogSeam::Message message;
     message.parent = parent;
     message.icon = ilo::DialogSeam::Icon::Question;
-    message.title = QStringLiteral("Confirmation");
+    message.title = QCoreApplication::translate("ArtNetRecordWindow", "Confirmation");
     message.text = text;
     message.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
     message.defaultButton = ilo::DialogSeam::No;
@@ -126,9 +127,8 @@ void ArtNetRecordWindow::setupUi()
     ui->lEdit_Location->setText(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
-    ui->cBox_LengthMode->addItems({QStringLiteral("Manual (Stop Button)"),
-                                   QStringLiteral("Duration (Seconds)"),
-                                   QStringLiteral("Period Count"), QStringLiteral("Frame Count")});
+    ui->cBox_LengthMode->addItems({tr("Manual (Stop Button)"), tr("Duration (Seconds)"),
+                                   tr("Period Count"), tr("Frame Count")});
     ui->cBox_LengthMode->setToolTip(QString::fromLatin1(kLengthModeTip));
     ui->cBox_ChannelMode->addItems({tr("Dynamic Channel Mode"), tr("512 Channel Mode"),
                                     tr("1024 Channel Mode"), tr("2048 Channel Mode"),
@@ -331,8 +331,8 @@ void ArtNetRecordWindow::startRecording()
     Core &core = *m_core;
     const QString path = recordFilePath(ui->lEdit_Location->text(), ui->lEdit_FileName->text());
     if (path.isEmpty()) {
-        notify(this, ilo::DialogSeam::Icon::Warning, QStringLiteral("Error"),
-               QStringLiteral("Please check file name and location."));
+        notify(this, ilo::DialogSeam::Icon::Warning, tr("Error"),
+               tr("Please check file name and location."));
         ui->btn_Record->setChecked(false);
         return;
     }
@@ -364,7 +364,7 @@ void ArtNetRecordWindow::startRecording()
     start.perGroup = (ui->chBox_GpsSync->isEnabled() && ui->chBox_GpsSync->isChecked())
         || (ui->chBox_WiredSync->isEnabled() && ui->chBox_WiredSync->isChecked());
 
-    ui->btn_Record->setText(QStringLiteral("Stop Recording"));
+    ui->btn_Record->setText(tr("Stop Recording"));
     setInputsEnabled(false);
     publishRequest(core, start); // raises Core::recording last
     m_timer->start();
@@ -399,7 +399,7 @@ void ArtNetRecordWindow::stopRecordingUi()
     }
 
     ui->btn_Record->setChecked(false);
-    ui->btn_Record->setText(QStringLiteral("Start Record"));
+    ui->btn_Record->setText(tr("Start Record"));
     setInputsEnabled(true);
 
     if (m_finishing) {
@@ -428,9 +428,9 @@ void ArtNetRecordWindow::finishGroupFiles()
     m_timer->stop();
     if (!failures.isEmpty()) {
         qWarning().noquote() << "[RECORD] Could not update the frame count of:" << failures;
-        notify(this, ilo::DialogSeam::Icon::Warning, QStringLiteral("Error"),
-               QStringLiteral("The frame count could not be written into the header of these "
-                              "record files:\n%1")
+        notify(this, ilo::DialogSeam::Icon::Warning, tr("Error"),
+               tr("The frame count could not be written into the header of these "
+                  "record files:\n%1")
                    .arg(failures.join(QLatin1Char('\n'))));
     }
 }
@@ -448,7 +448,7 @@ void ArtNetRecordWindow::updateStats()
 
     if (core.periodChaotic.load() && !m_chaoticShown) {
         m_chaoticShown = true;
-        notify(this, ilo::DialogSeam::Icon::Information, QStringLiteral("Recording Stopped"),
+        notify(this, ilo::DialogSeam::Icon::Information, tr("Recording Stopped"),
                chaoticStopText(core));
     }
 
@@ -459,15 +459,15 @@ void ArtNetRecordWindow::updateStats()
     }
     const QFileInfo info(path);
     ui->lbl_Size->setText(!path.isEmpty() && info.exists() && info.isFile()
-                              ? QStringLiteral("Size: ") + formatFileSize(info.size())
-                              : QStringLiteral("Size: 0 KB"));
+                              ? tr("Size: %1").arg(formatFileSize(info.size()))
+                              : tr("Size: 0 KB"));
 }
 
 void ArtNetRecordWindow::onSelectLocationClicked()
 {
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = QStringLiteral("Select Directory");
+    request.caption = tr("Select Directory");
     request.directory = ui->lEdit_Location->text();
     const QString folder = ilo::dialogs().existingDirectory(request);
     if (!folder.isEmpty())

@@ -82,25 +82,25 @@ CorvaneWindow::CorvaneWindow(Core *core, QWidget *parent)
     ilo::setAddressFieldFixed(ui->txt_IP, true);
 
     ui->gbox_SingleU->setFixedHeight(130);
-    addLabel(ui->gbox_SingleU, QRect(10, 70, 80, 21), QStringLiteral("Port No"),
+    addLabel(ui->gbox_SingleU, QRect(10, 70, 80, 21), tr("Port No"),
              QStringLiteral("color: rgb(245, 130, 32); background-color: transparent; "
                             "font-weight: bold;"));
     sbox_SnglPort = addPortBox(ui->gbox_SingleU, QRect(10, 90, 80, 25), ui->sbox_SnglUniverse);
 
     ui->gbox_MultipleU->setFixedHeight(220);
-    rd_MltpByUniverse = new QRadioButton(QStringLiteral("By Universe"), ui->gbox_MultipleU);
+    rd_MltpByUniverse = new QRadioButton(tr("By Universe"), ui->gbox_MultipleU);
     rd_MltpByUniverse->setGeometry(10, 20, 110, 20);
     rd_MltpByUniverse->setStyleSheet(ui->rd_multipAdd->styleSheet());
-    rd_MltpByPort = new QRadioButton(QStringLiteral("By Port No"), ui->gbox_MultipleU);
+    rd_MltpByPort = new QRadioButton(tr("By Port No"), ui->gbox_MultipleU);
     rd_MltpByPort->setGeometry(120, 20, 110, 20);
     rd_MltpByPort->setStyleSheet(ui->rd_multipAdd->styleSheet());
     const QString portLabelStyle =
         QStringLiteral("color: rgb(255, 255, 255); background-color: transparent;");
     lbl_MltpPortS = addLabel(ui->gbox_MultipleU, QRect(8, 70, 100, 21),
-                             QStringLiteral("Start Port No"), portLabelStyle);
+                             tr("Start Port No"), portLabelStyle);
     sbox_MltpPortS = addPortBox(ui->gbox_MultipleU, QRect(8, 90, 80, 25), ui->sbox_MltpUniverseS);
     lbl_MltpPortE = addLabel(ui->gbox_MultipleU, QRect(8, 150, 100, 21),
-                             QStringLiteral("End Port No"), portLabelStyle);
+                             tr("End Port No"), portLabelStyle);
     sbox_MltpPortE = addPortBox(ui->gbox_MultipleU, QRect(8, 170, 80, 25), ui->sbox_MltpUniverseE);
 
     for (QSpinBox *box : {ui->sbox_SnglUniverse, ui->sbox_SnglSubnet, ui->sbox_MltpUniverseS,
@@ -179,7 +179,7 @@ void CorvaneWindow::warn(const QString &text)
     ilo::DialogSeam::Message request;
     request.parent = this;
     request.icon = ilo::DialogSeam::Icon::Warning;
-    request.title = QStringLiteral("Error");
+    request.title = tr("Error");
     request.text = text;
     request.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(request);
@@ -190,7 +190,7 @@ void CorvaneWindow::on_btn_AddnClose_clicked()
     bool isNumber = false;
     const int groupIndex = ui->cbox_TargetGroup->currentData().toInt(&isNumber);
     if (ui->cbox_TargetGroup->currentIndex() < 0 || !isNumber || groupIndex < 0) {
-        warn(QStringLiteral("Please select a valid group."));
+        warn(tr("Please select a valid group."));
         return;
     }
 
@@ -202,7 +202,7 @@ void CorvaneWindow::on_btn_AddnClose_clicked()
                                                 : ui->cbox_TargetIp->itemText(targetEntry);
     const std::optional<QList<int>> target = ilo::parseTargetIp(targetText);
     if (!target) {
-        warn(QStringLiteral("Invalid IP Address format."));
+        warn(tr("Invalid IP Address format."));
         return;
     }
 
@@ -219,14 +219,14 @@ void CorvaneWindow::on_btn_AddnClose_clicked()
                                      ui->sbox_MltpNetE, sbox_MltpPortE}
                             .portFromParts();
         if (end < start) {
-            warn(QStringLiteral("Start address cannot be greater than end address."));
+            warn(tr("Start address cannot be greater than end address."));
             return;
         }
         const int count = end - start + 1;
         if (count > ilo::kCorvaneRangeAskAbove
-            && !ilo::askYesNo(QStringLiteral("Warning"),
-                              QStringLiteral("You are about to add %1 Corvanes.\nThis might take a "
-                                             "moment. Continue?")
+            && !ilo::askYesNo(tr("Warning"),
+                              tr("You are about to add %1 Corvanes.\nThis might take a "
+                                 "moment. Continue?")
                                   .arg(count),
                               this))
             return;

@@ -47,7 +47,7 @@ AutoShiftDialog::AutoShiftDialog(const AutoShiftSettings &settings, const QStrin
                                  int realGroups, QWidget *parent)
     : QDialog(parent), m_stored(settings), m_periodsAllowed(realGroups < 2)
 {
-    setWindowTitle(QStringLiteral("Auto Scene Shifting"));
+    setWindowTitle(tr("Auto Scene Shifting"));
     setFixedSize(320, 470);
     setStyleSheet(QString::fromUtf8(kStyle));
 
@@ -55,16 +55,16 @@ AutoShiftDialog::AutoShiftDialog(const AutoShiftSettings &settings, const QStrin
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
 
-    m_enable = new QCheckBox(QStringLiteral("Enable Auto Shifting"), this);
+    m_enable = new QCheckBox(tr("Enable Auto Shifting"), this);
     m_enable->setObjectName(QStringLiteral("autoShiftEnable"));
     m_enable->setChecked(settings.enabled);
     layout->addWidget(m_enable);
 
-    auto *timing = new QGroupBox(QStringLiteral("Timing"), this);
+    auto *timing = new QGroupBox(tr("Timing"), this);
     auto *timingLayout = new QVBoxLayout(timing);
     timingLayout->setContentsMargins(8, 8, 8, 8);
     timingLayout->setSpacing(4);
-    timingLayout->addWidget(new QLabel(QStringLiteral("Wait time per block:"), timing));
+    timingLayout->addWidget(new QLabel(tr("Wait time per block:"), timing));
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
     m_wait = new QSpinBox(timing);
@@ -77,18 +77,18 @@ AutoShiftDialog::AutoShiftDialog(const AutoShiftSettings &settings, const QStrin
     row->addWidget(m_wait, 1);
     row->addWidget(m_unit);
     timingLayout->addLayout(row);
-    m_waitOnEmpty = new QCheckBox(QStringLiteral("Wait on Empty Screens"), timing);
+    m_waitOnEmpty = new QCheckBox(tr("Wait on Empty Screens"), timing);
     m_waitOnEmpty->setObjectName(QStringLiteral("autoShiftWaitOnEmpty"));
     m_waitOnEmpty->setChecked(settings.waitOnEmptyScreens);
     timingLayout->addWidget(m_waitOnEmpty);
     layout->addWidget(timing);
 
-    auto *effect = new QGroupBox(QStringLiteral("Transition Effect"), this);
+    auto *effect = new QGroupBox(tr("Transition Effect"), this);
     auto *effectLayout = new QVBoxLayout(effect);
     effectLayout->setContentsMargins(8, 8, 8, 8);
-    m_random = new QCheckBox(QStringLiteral("Random Transition"), effect);
+    m_random = new QCheckBox(tr("Random Transition"), effect);
     m_random->setObjectName(QStringLiteral("autoShiftRandom"));
-    m_random->setToolTip(QStringLiteral("Apply a randomly selected transition effect on every shift"));
+    m_random->setToolTip(tr("Apply a randomly selected transition effect on every shift"));
     m_random->setChecked(settings.randomTransition);
     effectLayout->addWidget(m_random);
     m_transitions = new QListWidget(effect);

@@ -9,7 +9,7 @@
 
 LiveWindow::LiveWindow(QWidget *parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Halvora ILOv2 - Live Output"));
+    setWindowTitle(tr("Halvora ILOv2 - Live Output"));
     auto *central = new QWidget(this);
     m_layout = new QVBoxLayout(central);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "presetlibrarylayout.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -25,8 +26,11 @@ constexpr TypeRange kCategoryRanges[] = {
     {94, 117, CategoryKinetic},
 };
 
-const char *const kCategoryNames[kPresetCategoryCount] = {"Basic", "2D Anim", "3D Anim",
-                                                          "Audio", "Kinetic", "Imported"};
+// The tab titles; the library shows them through QCoreApplication::translate("PresetLibrary", …).
+const char *const kCategoryNames[kPresetCategoryCount] = {
+    QT_TRANSLATE_NOOP("PresetLibrary", "Basic"), QT_TRANSLATE_NOOP("PresetLibrary", "2D Anim"),
+    QT_TRANSLATE_NOOP("PresetLibrary", "3D Anim"), QT_TRANSLATE_NOOP("PresetLibrary", "Audio"),
+    QT_TRANSLATE_NOOP("PresetLibrary", "Kinetic"), QT_TRANSLATE_NOOP("PresetLibrary", "Imported")};
 
 constexpr AnimationType kLiveScreenType = 17;
 constexpr double kDesignWidth = 1280.0;
@@ -39,6 +43,13 @@ QString presetCategoryName(int category)
     if (category < 0 || category >= kPresetCategoryCount)
         return QString();
     return QString::fromLatin1(kCategoryNames[category]);
+}
+
+QString presetCategoryTitle(int category)
+{
+    if (category < 0 || category >= kPresetCategoryCount)
+        return QString();
+    return QCoreApplication::translate("PresetLibrary", kCategoryNames[category]);
 }
 
 int presetCategoryFromType(AnimationType type)

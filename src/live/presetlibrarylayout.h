@@ -25,6 +25,8 @@ constexpr int kPresetCategoryCount = 6;
 
 // "Basic", "2D Anim", "3D Anim", "Audio", "Kinetic", "Imported"; empty outside 0 to 5.
 QString presetCategoryName(int category);
+// The same name in the chosen language, as the library's tab shows it.
+QString presetCategoryTitle(int category);
 
 // The tab of a type: sources (1, 16, 17, 118, 119) in "Imported", then the basic, audio, 3D and
 // kinetic ranges; every other number in "2D Anim".

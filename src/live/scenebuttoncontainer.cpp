@@ -123,8 +123,8 @@ void SceneButtonContainer::updateSceneButtons(int count, double widthScale, doub
                      int(heightScale * m_buttonSize.height()));
     for (int j = 0; j < count; ++j) {
         auto *button = new QPushButton(this);
-        button->setText(QStringLiteral("Scene %1").arg(j + 1));
-        button->setToolTip(QStringLiteral("Scene %1").arg(j + 1));
+        button->setText(tr("Scene %1").arg(j + 1));
+        button->setToolTip(tr("Scene %1").arg(j + 1));
         button->setFixedSize(size);
         m_buttonGroup->addButton(button, j);
         QHBoxLayout *row = rowLayouts.at(j / kButtonsPerRow);
@@ -271,8 +271,8 @@ SceneItemButton::SceneItemButton(int index, QWidget *parent)
     : QPushButton(parent), m_sceneIndex(index)
 {
     setFixedSize(80, 30);
-    setText(QStringLiteral("Scene %1").arg(index + 1));
-    setToolTip(QStringLiteral("Scene %1").arg(index + 1));
+    setText(tr("Scene %1").arg(index + 1));
+    setToolTip(tr("Scene %1").arg(index + 1));
     setCursor(Qt::PointingHandCursor);
     applyStyle();
 }

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/util/switchpair.h"
 
+#include <QPixmap>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -13,6 +14,8 @@ SpeedWindow::SpeedWindow(Core *core, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::SpeedWindow), core(core)
 {
     ui->setupUi(this);
+    m_logo = QPixmap(QStringLiteral(":/icons/logo-banner.png"));
+    showLogo();
     const bool on = core && core->audioReactive.load();
     QCheckBox *ticked = on ? ui->cbox_AudioMixEnable : ui->cbox_AudioMixDisable;
     ticked->setChecked(true);
@@ -122,4 +125,17 @@ void SpeedWindow::resizeEvent(QResizeEvent *event)
     ui->cbox_AudioMixEnable->move(ui->lbl_AC_Left->x() + 36, ui->cbox_AudioMixDisable->y());
     ui->lbl_Logo->setGeometry(int(70 * k), ui->lbl_Logo->y(), int(321 * k),
                               ui->lbl_Logo->height());
+    showLogo();
+}
+
+void SpeedWindow::showLogo()
+{
+    // As large as the strip allows, in the picture's own proportions.
+    if (m_logo.isNull())
+        return;
+    const qreal ratio = ui->lbl_Logo->devicePixelRatioF();
+    QPixmap shown = m_logo.scaled(ui->lbl_Logo->contentsRect().size() * ratio, Qt::KeepAspectRatio,
+                                  Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    ui->lbl_Logo->setPixmap(shown);
 }

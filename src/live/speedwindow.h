@@ -7,6 +7,7 @@
 #include "speedtarget.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 class Core;
 
@@ -44,9 +45,12 @@ protected:
 private:
     void bindSide(const SpeedTarget &target, bool left);
     void onSliderChanged(int value, bool left);
+    // The wide logo fitted into its strip.
+    void showLogo();
 
     Ui::SpeedWindow *ui = nullptr;
     Core *core = nullptr;
     SpeedTarget leftTarget;
     SpeedTarget rightTarget;
+    QPixmap m_logo;
 };

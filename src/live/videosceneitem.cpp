@@ -35,7 +35,7 @@ void VideoSceneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     font.setPointSize(10);
     painter->setFont(font);
     painter->setPen(Qt::white);
-    painter->drawText(m_rect.topLeft() + QPointF(5, 15), QStringLiteral("Scene %1").arg(m_sceneIndex));
+    painter->drawText(m_rect.topLeft() + QPointF(5, 15), tr("Scene %1").arg(m_sceneIndex));
 }
 
 void VideoSceneItem::setSceneIndex(int index)

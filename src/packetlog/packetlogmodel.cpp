@@ -97,11 +97,13 @@ QVariant PacketLogModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
-    static const char *const kHeaders[] = {"No.",      "Time",   "Source", "Destination",
-                                           "Protocol", "Length", "Info"};
+    static const char *const kHeaders[] = {QT_TR_NOOP("No."),      QT_TR_NOOP("Time"),
+                                           QT_TR_NOOP("Source"),   QT_TR_NOOP("Destination"),
+                                           QT_TR_NOOP("Protocol"), QT_TR_NOOP("Length"),
+                                           QT_TR_NOOP("Info")};
     if (section < 0 || section > 6)
         return QVariant();
-    return QString::fromLatin1(kHeaders[section]);
+    return tr(kHeaders[section]);
 }
 
 bool PacketLogModel::passes(const PacketRecord &record) const

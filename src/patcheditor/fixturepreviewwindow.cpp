@@ -69,7 +69,7 @@ void FixtureLayout2DView::paintEvent(QPaintEvent *)
 FixturePreviewWindow::FixturePreviewWindow(Core *coreArg, QWidget *parent)
     : QMainWindow(parent), core(coreArg)
 {
-    setWindowTitle(QStringLiteral("Fixture Preview"));
+    setWindowTitle(tr("Fixture Preview"));
     resize(900, 480);
     auto *central = new QWidget(this);
     central->setStyleSheet(QStringLiteral("background-color: rgb(34,34,34);"));

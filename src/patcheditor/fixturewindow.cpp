@@ -482,9 +482,9 @@ void FixtureWindow::openInEditMode(const ilo::Fixture &fixtureData, int grpIndex
     editCorvaneIndex = corIndex;
     editFixtureIndex = fixIndex;
     workingFixture = fixtureData;
-    setWindowTitle(QStringLiteral("Edit Fixture"));
-    ui->btn_AddnClose->setText(QStringLiteral("Save & Close"));
-    ui->btn_Add->setText(QStringLiteral("Apply Changes"));
+    setWindowTitle(tr("Edit Fixture"));
+    ui->btn_AddnClose->setText(tr("Save & Close"));
+    ui->btn_Add->setText(tr("Apply Changes"));
     populateUIFromData();
     show();
 }
@@ -571,9 +571,9 @@ void FixtureWindow::closeEvent(QCloseEvent *event)
 {
     editMode = false;
     editGroupIndex = editCorvaneIndex = editFixtureIndex = -1;
-    setWindowTitle(QStringLiteral("Add New Fixture"));
-    ui->btn_AddnClose->setText(QStringLiteral("Add && Close"));
-    ui->btn_Add->setText(QStringLiteral("Add"));
+    setWindowTitle(tr("Add New Fixture"));
+    ui->btn_AddnClose->setText(tr("Add && Close"));
+    ui->btn_Add->setText(tr("Add"));
     closePreviewWindow();
     event->accept();
 }

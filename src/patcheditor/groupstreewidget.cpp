@@ -31,7 +31,7 @@ GroupsTreeWidget::GroupsTreeWidget(QWidget *parent) : QTreeWidget(parent)
     setStyleSheet(treeStyleSheet);
     setItemDelegate(new GroupTreeWidgetDelegate(this));
     setColumnCount(1);
-    setHeaderLabel(QStringLiteral("Groups / Corvanes / Fixtures"));
+    setHeaderLabel(tr("Groups / Corvanes / Fixtures"));
     headerItem()->setForeground(0, QBrush(Qt::white));
     headerItem()->setFont(0, QFont(QStringLiteral("Arial Rounded MT"), 10));
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
@@ -286,9 +286,9 @@ void GroupsTreeWidget::handleItemChanged(QTreeWidgetItem *item, int column)
 void GroupsTreeWidget::on_BtnAddGroupClicked()
 {
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Add New Group"));
+    dialog.setWindowTitle(tr("Add New Group"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *label = new QLabel(QStringLiteral("Group Name:"), &dialog);
+    auto *label = new QLabel(tr("Group Name:"), &dialog);
     label->setStyleSheet(
         QStringLiteral("background-color:rgba(0,0,0,0); color:rgb(255,255,255);"));
     label->setFont(QFont(QStringLiteral("Arial Rounded MT"), 9));
@@ -298,7 +298,7 @@ void GroupsTreeWidget::on_BtnAddGroupClicked()
     edit->setStyleSheet(QStringLiteral(
         "border-radius: 3px; background-color: rgb(100,100,100);color:rgb(255,255,255);"));
     edit->setFont(QFont(QStringLiteral("Arial Rounded MT"), 10));
-    auto *add = new QPushButton(QStringLiteral("Add"), &dialog);
+    auto *add = new QPushButton(tr("Add"), &dialog);
     add->setStyleSheet(QStringLiteral("color:rgb(255,255,255);"));
     layout->addWidget(label);
     layout->addWidget(edit);

@@ -2,6 +2,7 @@
 
 #include "canvaslook.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
@@ -510,22 +511,22 @@ void ImageOverlayItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
     QMenu menu;
     QAction *lock = menu.addAction(locked ? QStringLiteral("Unlock") : QStringLiteral("Lock"));
-    QAction *front = menu.addAction(QStringLiteral("Bring to Front"));
-    QAction *back = menu.addAction(QStringLiteral("Send to Back"));
+    QAction *front = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Bring to Front"));
+    QAction *back = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Send to Back"));
     QAction *transparency =
         menu.addAction(transparent ? QStringLiteral("Opaque") : QStringLiteral("Transparent"));
-    QAction *aspect = menu.addAction(QStringLiteral("Keep Aspect Ratio"));
+    QAction *aspect = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Keep Aspect Ratio"));
     aspect->setCheckable(true);
     aspect->setChecked(keepAspectRatio);
     menu.addSeparator();
-    QAction *reset = menu.addAction(QStringLiteral("Reset to Original Size"));
+    QAction *reset = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Reset to Original Size"));
     QAction *offsetResize =
-        onOffsetResizeRequested ? menu.addAction(QStringLiteral("Offset / Resize...")) : nullptr;
-    QMenu *exportMenu = menu.addMenu(QStringLiteral("Export"));
-    QAction *save = exportMenu->addAction(QStringLiteral("Save Image"));
-    QAction *saveAs = exportMenu->addAction(QStringLiteral("Save Image As..."));
+        onOffsetResizeRequested ? menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Offset / Resize...")) : nullptr;
+    QMenu *exportMenu = menu.addMenu(QCoreApplication::translate("ImageOverlayItem", "Export"));
+    QAction *save = exportMenu->addAction(QCoreApplication::translate("ImageOverlayItem", "Save Image"));
+    QAction *saveAs = exportMenu->addAction(QCoreApplication::translate("ImageOverlayItem", "Save Image As..."));
     menu.addSeparator();
-    QAction *remove = menu.addAction(QStringLiteral("Delete"));
+    QAction *remove = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Delete"));
 
     QAction *chosen = menu.exec(event->screenPos());
     if (!chosen)

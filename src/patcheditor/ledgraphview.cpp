@@ -290,7 +290,7 @@ void LedGraphView::contextMenuEvent(QContextMenuEvent *event)
     QAction *copy = selected.isEmpty() ? nullptr : menu.addAction(tr("Copy"));
     QAction *offsetResize = selected.isEmpty() && !anyImage
                                 ? nullptr
-                                : menu.addAction(QStringLiteral("Offset / Resize..."));
+                                : menu.addAction(tr("Offset / Resize..."));
     QAction *cluster = nullptr;
     if (selected.size() >= 2 && free >= 1) {
         menu.addSeparator();

@@ -9,6 +9,7 @@
 #include "itemproxies.h"
 #include "patch/boxmirror.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneHoverEvent>
@@ -584,22 +585,22 @@ void LedItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 
     QMenu menu;
     menu.setStyleSheet(patchMenuStyleSheet());
-    QAction *edit = menu.addAction(QStringLiteral("Edit"));
+    QAction *edit = menu.addAction(QCoreApplication::translate("LedItem", "Edit"));
     QAction *lock = menu.addAction(locked ? QStringLiteral("Unlock") : QStringLiteral("Lock"));
-    QAction *aspect = menu.addAction(QStringLiteral("Keep Aspect Ratio"));
+    QAction *aspect = menu.addAction(QCoreApplication::translate("LedItem", "Keep Aspect Ratio"));
     aspect->setCheckable(true);
     aspect->setChecked(isGrouped() ? groupKeepAspect : keepAspect);
     menu.addSeparator();
-    QAction *copy = menu.addAction(QStringLiteral("Copy"));
-    QAction *paste = menu.addAction(QStringLiteral("Paste"));
-    QAction *offsetResize = menu.addAction(QStringLiteral("Offset / Resize..."));
+    QAction *copy = menu.addAction(QCoreApplication::translate("LedItem", "Copy"));
+    QAction *paste = menu.addAction(QCoreApplication::translate("LedItem", "Paste"));
+    QAction *offsetResize = menu.addAction(QCoreApplication::translate("LedItem", "Offset / Resize..."));
     menu.addSeparator();
-    QAction *remove = menu.addAction(QStringLiteral("Delete"));
+    QAction *remove = menu.addAction(QCoreApplication::translate("LedItem", "Delete"));
     menu.addSeparator();
-    QAction *cluster = selected.size() > 1 ? menu.addAction(QStringLiteral("Cluster")) : nullptr;
-    QAction *uncluster = anyClustered ? menu.addAction(QStringLiteral("Uncluster")) : nullptr;
-    QAction *rename = anyClustered ? menu.addAction(QStringLiteral("Rename Cluster")) : nullptr;
-    QAction *color = anyClustered ? menu.addAction(QStringLiteral("Cluster Color")) : nullptr;
+    QAction *cluster = selected.size() > 1 ? menu.addAction(QCoreApplication::translate("LedItem", "Cluster")) : nullptr;
+    QAction *uncluster = anyClustered ? menu.addAction(QCoreApplication::translate("LedItem", "Uncluster")) : nullptr;
+    QAction *rename = anyClustered ? menu.addAction(QCoreApplication::translate("LedItem", "Rename Cluster")) : nullptr;
+    QAction *color = anyClustered ? menu.addAction(QCoreApplication::translate("LedItem", "Cluster Color")) : nullptr;
 
     const QPointF menuScenePos = event->scenePos();
     QAction *chosen = menu.exec(event->screenPos());

@@ -126,7 +126,7 @@ void LedSettingsWindow::updateLabel()
     const QTreeWidgetItem *corvane = m_tree ? m_tree->itemAt(m_clicked.group, m_clicked.corvane) : nullptr;
     const QTreeWidgetItem *fixture =
         m_tree ? m_tree->itemAt(m_clicked.group, m_clicked.corvane, m_clicked.fixture) : nullptr;
-    ui->lbl_LedID->setText(QStringLiteral("Gr: %1, Fx: %2, Cor: %3")
+    ui->lbl_LedID->setText(tr("Gr: %1, Fx: %2, Cor: %3")
                                .arg(itemText(group), itemText(fixture), itemText(corvane)));
 }
 

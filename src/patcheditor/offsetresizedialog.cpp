@@ -62,7 +62,7 @@ QDoubleSpinBox *makeSpin(QWidget *parent, const char *name, double minimum, doub
 
 OffsetResizeDialog::OffsetResizeDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Offset / Resize"));
+    setWindowTitle(tr("Offset / Resize"));
     setModal(true);
     setStyleSheet(QLatin1String(kOffsetResizeStyle));
 
@@ -94,9 +94,9 @@ OffsetResizeDialog::OffsetResizeDialog(QWidget *parent) : QDialog(parent)
     }
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    ok->setText(QStringLiteral("OK"));
+    ok->setText(tr("OK"));
     ok->setProperty("okButton", true);
-    cancel->setText(QStringLiteral("Cancel"));
+    cancel->setText(tr("Cancel"));
     for (QPushButton *button : {ok, cancel}) {
         button->setFont(dialogFont());
         button->setIcon(QIcon()); // the 57-unit buttons hold their text only

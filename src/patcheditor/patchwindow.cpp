@@ -125,7 +125,7 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
         ui->btn_selectPatch->setStyleSheet(normalButtonStyle);
     });
 
-    groupsTree->addGroup(QStringLiteral("Group 1"));
+    groupsTree->addGroup(tr("Group 1"));
     refreshTargetCombos();
 
     universeConfigWindow = new UniverseConfigWindow(core, this);

@@ -90,15 +90,15 @@ void PatchWindow::removeGroupAt(int g)
 
 void PatchWindow::on_btn_RemoveGroup_clicked()
 {
-    RemoveChoiceDialog dialog(groupsTree, 1, QStringLiteral("Remove Group"),
-                              QStringLiteral("Select group to remove:"), this);
+    RemoveChoiceDialog dialog(groupsTree, 1, tr("Remove Group"),
+                              tr("Select group to remove:"), this);
     dialog.setObjectName(QStringLiteral("removeGroupDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int g = dialog.choice()[0];
     if (g < 0)
         return;
-    StructureEdit edit(this, QStringLiteral("Remove Group"));
+    StructureEdit edit(this, tr("Remove Group"));
     if (edit.ok())
         removeGroupAt(g);
 }
@@ -108,7 +108,7 @@ void PatchWindow::onGroupRemoveRequested(QTreeWidgetItem *item)
     if (!GroupsTreeWidget::isGroupItem(item))
         return;
     const int g = groupsTree->indexOfTopLevelItem(item);
-    StructureEdit edit(this, QStringLiteral("Remove Group"));
+    StructureEdit edit(this, tr("Remove Group"));
     if (edit.ok())
         removeGroupAt(g);
 }
@@ -119,12 +119,12 @@ void PatchWindow::onGroupColorRequested_Tree(int g)
         return;
     ilo::DialogSeam::ColorRequest request;
     request.parent = this;
-    request.title = QStringLiteral("Change Group Color");
+    request.title = tr("Change Group Color");
     request.initial = core->groups[g].color;
     const std::optional<QColor> chosen = ilo::dialogs().colorChoice(request);
     if (!chosen || !chosen->isValid())
         return;
-    StructureEdit edit(this, QStringLiteral("Change Group Color"));
+    StructureEdit edit(this, tr("Change Group Color"));
     if (!edit.ok())
         return;
     Core::Group &group = core->groups[g];
@@ -232,7 +232,7 @@ void PatchWindow::onCorvanesAdded(int g, QList<Core::Corvane> corvanes)
 {
     if (!core || g < 0 || g >= core->groups.size() || corvanes.isEmpty())
         return;
-    StructureEdit edit(this, QStringLiteral("Add Corvanes"));
+    StructureEdit edit(this, tr("Add Corvanes"));
     if (!edit.ok())
         return;
     groupsTree->setUpdatesEnabled(false);
@@ -294,7 +294,7 @@ void PatchWindow::onCorvaneRemoveRequested(QTreeWidgetItem *item)
         return;
     const auto [g, z, f] = GroupsTreeWidget::positionOf(item);
     Q_UNUSED(f);
-    StructureEdit edit(this, QStringLiteral("Remove Corvane"));
+    StructureEdit edit(this, tr("Remove Corvane"));
     if (edit.ok())
         removeCorvaneAt(g, z);
 }
@@ -303,28 +303,28 @@ void PatchWindow::on_btn_RemoveCorvane_clicked()
 {
     QTreeWidgetItem *current = groupsTree->currentItem();
     if (!GroupsTreeWidget::isCorvaneItem(current)) {
-        ilo::showMessage(QStringLiteral("Select Item"),
-                         QStringLiteral("Please select a Corvane from the tree to remove."));
+        ilo::showMessage(tr("Select Item"),
+                         tr("Please select a Corvane from the tree to remove."));
         return;
     }
     const auto [g, z, f] = GroupsTreeWidget::positionOf(current);
     Q_UNUSED(f);
     if (g < 0 || z < 0)
         return;
-    if (!ilo::askYesNo(QStringLiteral("Confirm"),
-                       QStringLiteral("Are you sure you want to remove '%1' and all its fixtures?")
+    if (!ilo::askYesNo(tr("Confirm"),
+                       tr("Are you sure you want to remove '%1' and all its fixtures?")
                            .arg(current->text(0)),
                        this))
         return;
-    StructureEdit edit(this, QStringLiteral("Remove Corvane"));
+    StructureEdit edit(this, tr("Remove Corvane"));
     if (edit.ok())
         removeCorvaneAt(g, z);
 }
 
 void PatchWindow::on_btn_RemoveFixture_clicked()
 {
-    RemoveChoiceDialog dialog(groupsTree, 3, QStringLiteral("Remove Fixture"),
-                              QStringLiteral("Select fixture to remove:"), this);
+    RemoveChoiceDialog dialog(groupsTree, 3, tr("Remove Fixture"),
+                              tr("Select fixture to remove:"), this);
     dialog.setObjectName(QStringLiteral("removeFixtureDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -75,12 +75,12 @@ int PatchWindow::askCorvaneChannelLimit(const QString &corvaneName, int used, in
     ilo::DialogSeam::ChoiceMessage request;
     request.parent = this;
     request.icon = ilo::DialogSeam::Icon::Warning;
-    request.title = QStringLiteral("Corvane Channel Limit");
+    request.title = tr("Corvane Channel Limit");
     request.text = ilo::sliceQuestionHeader(limit);
     request.informativeText = ilo::sliceQuestionFigures(corvaneName, used, fixtureChannels) + preview;
-    request.buttonTexts = {QStringLiteral("Add the same Corvane (%1 ch)").arg(used + fixtureChannels),
-                           QStringLiteral("Move the overflow to a new corvane"),
-                           QStringLiteral("Cancel")};
+    request.buttonTexts = {tr("Add the same Corvane (%1 ch)").arg(used + fixtureChannels),
+                           tr("Move the overflow to a new corvane"),
+                           tr("Cancel")};
     request.escapeIndex = 2;
     request.styleSheet = QStringLiteral(
         "QMessageBox { background-color: rgb(34,34,34); border: 2px solid rgb(240,130,32); }"
@@ -98,15 +98,15 @@ void PatchWindow::onAddEvent_triggered(Core::Fixture fixture)
 {
     if (!core || !fixtureWindow)
         return;
-    StructureEdit edit(this, QStringLiteral("Add Fixture"));
+    StructureEdit edit(this, tr("Add Fixture"));
     if (!edit.ok())
         return;
 
     // The target group comes by its position (names may repeat).
     const int g = fixtureWindow->getTargetGroupIndex();
     if (g < 0 || g >= core->groups.size()) {
-        ilo::showMessage(QStringLiteral("Error"),
-                         QStringLiteral("Target group '%1' not found.").arg(fixture.groupName));
+        ilo::showMessage(tr("Error"),
+                         tr("Target group '%1' not found.").arg(fixture.groupName));
         return;
     }
     Core::Group &group = core->groups[g];

@@ -28,7 +28,7 @@ RemoveChoiceDialog::RemoveChoiceDialog(GroupsTreeWidget *tree, int levels, const
         layout->addWidget(box);
         m_boxes[size_t(i)] = box;
     }
-    auto *remove = new QPushButton(QStringLiteral("Remove"), this);
+    auto *remove = new QPushButton(tr("Remove"), this);
     remove->setObjectName(QStringLiteral("btn_Remove"));
     remove->setStyleSheet(QStringLiteral("color:rgb(255,255,255);"));
     layout->addWidget(remove);

@@ -97,10 +97,10 @@ void AnimationImportDialog::setupUi()
     categoryTabs = new QTabWidget(this);
     categoryTabs->setStyleSheet(QString::fromLatin1(kTabStyle));
     layout->addWidget(categoryTabs);
-    const QStringList labels = {QStringLiteral("All Sources"), QStringLiteral("Basic"),
+    const QStringList labels = {tr("All Sources"), tr("Basic"),
                                 QStringLiteral("2D"),          QStringLiteral("3D"),
-                                QStringLiteral("Audio"),       QStringLiteral("Kinetic"),
-                                QStringLiteral("Imported")};
+                                tr("Audio"),       tr("Kinetic"),
+                                tr("Imported")};
     for (int i = 0; i < labels.size(); ++i) {
         auto *scroll = new QScrollArea(categoryTabs);
         scroll->setWidgetResizable(true);

@@ -110,7 +110,7 @@ void PlaylistWindow::createControlBlocks()
         p.drawPolygon(QPolygonF({QPointF(28, 40), QPointF(18, 30), QPointF(38, 30)}));
     });
 
-    auto *add = new AnimationBlockItem(addSourceTileId, 1, QStringLiteral("Add Source"), plus,
+    auto *add = new AnimationBlockItem(addSourceTileId, 1, tr("Add Source"), plus,
                                        sourcePanelContainer);
     add->setObjectName(QStringLiteral("addSourceCard"));
     add->setStyleSheet(QStringLiteral(
@@ -120,7 +120,7 @@ void PlaylistWindow::createControlBlocks()
             &PlaylistWindow::onPanelAnimationClicked);
     sourceTiles.append(add);
 
-    auto *import = new AnimationBlockItem(importSourcesTileId, 1, QStringLiteral("Import Sources"),
+    auto *import = new AnimationBlockItem(importSourcesTileId, 1, tr("Import Sources"),
                                           arrow, sourcePanelContainer);
     import->setObjectName(QStringLiteral("importSourcesCard"));
     import->setStyleSheet(QStringLiteral(

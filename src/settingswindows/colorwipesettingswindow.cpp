@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,20 +22,37 @@ namespace ilo::settingswindows {
 
 namespace {
 
+// The wipe directions in the chosen language, in the order of the stored direction numbers.
+QStringList translatedNames(std::initializer_list<const char *> names)
+{
+    QStringList out;
+    for (const char *name : names)
+        out << QCoreApplication::translate("ColorWipeSettingsWindow", name);
+    return out;
+}
+
 QStringList directionNames()
 {
-    return {QStringLiteral("Left to Right"),        QStringLiteral("Right to Left"),
-            QStringLiteral("Top to Bottom"),        QStringLiteral("Bottom to Top"),
-            QStringLiteral("Top-Left to Bot-Right"), QStringLiteral("Bot-Right to Top-Left"),
-            QStringLiteral("Top-Right to Bot-Left"), QStringLiteral("Bot-Left to Top-Right")};
+    return translatedNames({QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Left to Right"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Right to Left"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Top to Bottom"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Bottom to Top"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Top-Left to Bot-Right"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Bot-Right to Top-Left"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Top-Right to Bot-Left"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Bot-Left to Top-Right")});
 }
 
 QStringList shortDirectionNames()
 {
-    return {QStringLiteral("Left to Right"), QStringLiteral("Right to Left"),
-            QStringLiteral("Top to Bottom"), QStringLiteral("Bottom to Top"),
-            QStringLiteral("TL to BR"),      QStringLiteral("BR to TL"),
-            QStringLiteral("TR to BL"),      QStringLiteral("BL to TR")};
+    return translatedNames({QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Left to Right"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Right to Left"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Top to Bottom"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "Bottom to Top"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "TL to BR"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "BR to TL"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "TR to BL"),
+                            QT_TRANSLATE_NOOP("ColorWipeSettingsWindow", "BL to TR")});
 }
 
 void tagField(QWidget *widget, const char *key)
@@ -51,7 +69,7 @@ ColorWipeSettingsWindow::ColorWipeSettingsWindow(ColorWipeSettings *settings, QM
     , m_lock(lock)
 {
     setObjectName(QStringLiteral("ColorWipeSettingsWindow"));
-    setWindowTitle(QStringLiteral("Color Wipe Settings"));
+    setWindowTitle(tr("Color Wipe Settings"));
     setupUI();
     applyStyles();
     setParameters(settings, title);
@@ -82,7 +100,7 @@ void ColorWipeSettingsWindow::setupUI()
     m_titleLabel = new QLabel;
     m_grid->addWidget(m_titleLabel, 0, 0, 1, 2);
 
-    m_multiLayerCheck = new QCheckBox(QStringLiteral("Enable Multi-Layer"), m_content);
+    m_multiLayerCheck = new QCheckBox(tr("Enable Multi-Layer"), m_content);
     tagField(m_multiLayerCheck, "multiLayerEnabled");
     m_layerCountSpin = new QSpinBox(m_content);
     tagField(m_layerCountSpin, "layerCount");
@@ -101,13 +119,13 @@ void ColorWipeSettingsWindow::setupUI()
     tagField(m_waitTimeSpin, "waitTime");
     m_waitTimeSpin->setRange(0.0, 10.0);
     m_waitTimeSpin->setSingleStep(0.1);
-    m_lockCheck = new QCheckBox(QStringLiteral("Lock When Finished"), m_singlePanel);
+    m_lockCheck = new QCheckBox(tr("Lock When Finished"), m_singlePanel);
     tagField(m_lockCheck, "lock");
-    m_randomColorCheck = new QCheckBox(QStringLiteral("Randomize Color Every Cycle"), m_singlePanel);
+    m_randomColorCheck = new QCheckBox(tr("Randomize Color Every Cycle"), m_singlePanel);
     tagField(m_randomColorCheck, "randomColor");
-    single->addWidget(new QLabel(QStringLiteral("Direction:"), m_singlePanel), 0, 0);
+    single->addWidget(new QLabel(tr("Direction:"), m_singlePanel), 0, 0);
     single->addWidget(m_directionCombo, 0, 1);
-    single->addWidget(new QLabel(QStringLiteral("Wait Time (s):"), m_singlePanel), 1, 0);
+    single->addWidget(new QLabel(tr("Wait Time (s):"), m_singlePanel), 1, 0);
     single->addWidget(m_waitTimeSpin, 1, 1);
     single->addWidget(m_lockCheck, 2, 0, 1, 2);
     single->addWidget(m_randomColorCheck, 3, 0, 1, 2);
@@ -211,14 +229,14 @@ void ColorWipeSettingsWindow::rebuildDynamicUI()
     }
     for (int i = 0; i < shown; ++i) {
         const ColorWipeLayer layer = m_settings->layers.at(i);
-        auto *group = new QGroupBox(QStringLiteral("Layer %1").arg(i + 1), m_layerPanel);
+        auto *group = new QGroupBox(tr("Layer %1").arg(i + 1), m_layerPanel);
         group->setObjectName(QStringLiteral("layer%1").arg(i + 1));
         auto *grid = new QGridLayout(group);
         auto *direction = new QComboBox(group);
         direction->setObjectName(QStringLiteral("layerDirection"));
         direction->addItems(shortDirectionNames());
         direction->setCurrentIndex(layer.direction);
-        auto *randomDir = new QCheckBox(QStringLiteral("Random Direction"), group);
+        auto *randomDir = new QCheckBox(tr("Random Direction"), group);
         randomDir->setObjectName(QStringLiteral("layerRandomDir"));
         randomDir->setChecked(layer.randomDir);
         auto *waitTime = new QDoubleSpinBox(group);
@@ -243,10 +261,10 @@ void ColorWipeSettingsWindow::rebuildDynamicUI()
         connect(waitTime, &QDoubleSpinBox::valueChanged, this, [writeLayer](double seconds) {
             writeLayer([seconds](ColorWipeLayer &l) { l.waitTime = seconds; });
         });
-        grid->addWidget(new QLabel(QStringLiteral("Direction:"), group), 0, 0);
+        grid->addWidget(new QLabel(tr("Direction:"), group), 0, 0);
         grid->addWidget(direction, 0, 1);
         grid->addWidget(randomDir, 1, 0, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Wait Time (s):"), group), 2, 0);
+        grid->addWidget(new QLabel(tr("Wait Time (s):"), group), 2, 0);
         grid->addWidget(waitTime, 2, 1);
         m_layerLayout->addWidget(group);
     }

@@ -41,7 +41,7 @@ ImageSettingsWindow::ImageSettingsWindow(ImageParams *params, QMutex *lock, cons
     , m_lock(lock)
 {
     setObjectName(QStringLiteral("ImageSettingsWindow"));
-    setWindowTitle(QStringLiteral("Image Settings"));
+    setWindowTitle(tr("Image Settings"));
     setupUI();
     applyStyles();
     setParameters(params, title);
@@ -65,7 +65,7 @@ void ImageSettingsWindow::setupUI()
     m_titleLabel->setWordWrap(true);
     box->addWidget(m_titleLabel);
     auto *row = new QHBoxLayout;
-    m_imgPathButton = new QPushButton(QStringLiteral("Change Image"), m_content);
+    m_imgPathButton = new QPushButton(tr("Change Image"), m_content);
     m_imgPathButton->setObjectName(QStringLiteral("imgPathButton"));
     m_fileNameLabel = new QLabel(m_content);
     m_fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
@@ -92,7 +92,7 @@ void ImageSettingsWindow::setParameters(ImageParams *params, const QString &titl
 
 void ImageSettingsWindow::showPath(const QString &path)
 {
-    m_fileNameLabel->setText(path.isEmpty() ? QStringLiteral("No image selected")
+    m_fileNameLabel->setText(path.isEmpty() ? tr("No image selected")
                                             : QFileInfo(path).fileName());
     m_fileNameLabel->setToolTip(path);
 }

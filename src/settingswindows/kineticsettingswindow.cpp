@@ -2,6 +2,7 @@
 
 #include "kineticgrid.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,18 +36,21 @@ void KineticSettingsWindow::setupUI(const std::vector<BoundKineticCell> &cells, 
     int row = 1;
     int column = 0;
     for (const BoundKineticCell &cell : cells) {
+        // The label in the chosen language, as the other settings windows show theirs.
+        const QString label =
+            QCoreApplication::translate("AnimationSettings", cell.label.toUtf8().constData());
         QAbstractSpinBox *box = nullptr;
         if (cell.kind == KineticCellLook::Int) {
             QSpinBox *spin = nullptr;
-            kineticAddIntSpinBoxCell(m_grid, row, column, cell.label, m_content, int(cell.minimum),
+            kineticAddIntSpinBoxCell(m_grid, row, column, label, m_content, int(cell.minimum),
                                      int(cell.maximum), &spin);
             box = spin;
         } else {
             QDoubleSpinBox *spin = nullptr;
             if (cell.kind == KineticCellLook::Angle) {
-                kineticAddAngleSpinBoxCell(m_grid, row, column, cell.label, m_content, &spin);
+                kineticAddAngleSpinBoxCell(m_grid, row, column, label, m_content, &spin);
             } else {
-                kineticAddFloatSpinBoxCell(m_grid, row, column, cell.label, m_content,
+                kineticAddFloatSpinBoxCell(m_grid, row, column, label, m_content,
                                            cell.maximum, &spin);
                 if (cell.narrowed) {
                     spin->setMinimum(0.1);

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,12 @@
 namespace ilo::settingswindows {
 
 namespace {
+
+// A label, check box, group title or list item of the window tables in the chosen language.
+QString shown(const QString &text)
+{
+    return QCoreApplication::translate("AnimationSettings", text.toUtf8().constData());
+}
 
 QString valueText(double value, char format, int precision)
 {
@@ -49,7 +56,11 @@ SettingsWindow::SettingsWindow(BoundWindow window, const QString &title, QWidget
     , m_window(std::move(window))
 {
     setObjectName(QString::fromLatin1(m_window.className));
-    setWindowTitle(m_window.windowTitle);
+    // "<animation> Settings": the animation keeps its name, the rest follows the language.
+    static const QString kSuffix = QStringLiteral(" Settings");
+    const QString &named = m_window.windowTitle;
+    setWindowTitle(named.endsWith(kSuffix) ? tr("%1 Settings").arg(named.chopped(kSuffix.size()))
+                                           : shown(named));
     if (m_window.fixedSize.isValid())
         setFixedSize(m_window.fixedSize);
     m_hasSettings = !m_window.rows.empty() ? bool(m_window.rows.front().read) : false;
@@ -116,15 +127,15 @@ QWidget *SettingsWindow::createControl(BoundRow &row)
         break;
     }
     case Control::CheckBox:
-        widget = new QCheckBox(row.checkText.isEmpty() ? row.label : row.checkText, m_content);
+        widget = new QCheckBox(shown(row.checkText.isEmpty() ? row.label : row.checkText), m_content);
         break;
     case Control::ComboBox: {
         auto *box = new QComboBox(m_content);
         for (int i = 0; i < row.items.size(); ++i) {
             if (std::size_t(i) < row.itemValues.size())
-                box->addItem(row.items.at(i), row.itemValues[std::size_t(i)]);
+                box->addItem(shown(row.items.at(i)), row.itemValues[std::size_t(i)]);
             else
-                box->addItem(row.items.at(i));
+                box->addItem(shown(row.items.at(i)));
         }
         widget = box;
         break;
@@ -197,7 +208,7 @@ void SettingsWindow::setupUI()
             } else {
                 auto *box = new QVBoxLayout;
                 box->setSpacing(3);
-                box->addWidget(new QLabel(desc.label, m_content));
+                box->addWidget(new QLabel(shown(desc.label), m_content));
                 box->addWidget(widget);
                 m_grid->addLayout(box, atRow, atColumn);
             }
@@ -207,7 +218,7 @@ void SettingsWindow::setupUI()
         case Place::PairFirst: {
             auto *box = new QVBoxLayout;
             box->setSpacing(3);
-            box->addWidget(new QLabel(desc.label, m_content));
+            box->addWidget(new QLabel(shown(desc.label), m_content));
             pair = new QHBoxLayout;
             pair->setSpacing(5);
             pair->addWidget(widget);
@@ -247,7 +258,7 @@ void SettingsWindow::setupUI()
             auto *box = new QVBoxLayout;
             box->setSpacing(5);
             auto *head = new QHBoxLayout;
-            head->addWidget(new QLabel(desc.label, m_content));
+            head->addWidget(new QLabel(shown(desc.label), m_content));
             head->addStretch();
             auto *value = new QLabel(desc.initialText, m_content);
             value->setObjectName(QString::fromLatin1(desc.key + "Value"));
@@ -261,7 +272,7 @@ void SettingsWindow::setupUI()
         }
         case Place::Beside:
             closeRow();
-            m_grid->addWidget(new QLabel(desc.label, m_content), row, 0);
+            m_grid->addWidget(new QLabel(shown(desc.label), m_content), row, 0);
             m_grid->addWidget(widget, row, 1);
             ++row;
             break;
@@ -269,21 +280,21 @@ void SettingsWindow::setupUI()
             auto it = std::find_if(groups.begin(), groups.end(),
                                    [&](const Group &g) { return g.title == desc.group; });
             if (it == groups.end()) {
-                auto *box = new QGroupBox(desc.group, m_content);
+                auto *box = new QGroupBox(shown(desc.group), m_content);
                 groups.push_back({desc.group, new QGridLayout(box), 0});
                 it = groups.end() - 1;
                 m_grid->addWidget(box, desc.row, desc.column);
                 row = std::max(row, desc.row + 1);
                 column = 0;
             }
-            it->grid->addWidget(new QLabel(desc.label, m_content), it->rows, 0);
+            it->grid->addWidget(new QLabel(shown(desc.label), m_content), it->rows, 0);
             it->grid->addWidget(widget, it->rows, 1);
             ++it->rows;
             break;
         }
         case Place::AxisRow: {
             auto *box = new QVBoxLayout;
-            box->addWidget(new QLabel(desc.label, m_content));
+            box->addWidget(new QLabel(shown(desc.label), m_content));
             box->addWidget(widget);
             m_grid->addLayout(box, row, 0, 1, 3);
             ++row;

@@ -51,7 +51,7 @@ SlidingTextSettingsWindow::SlidingTextSettingsWindow(SlidingTextSettings *settin
     , m_lock(lock)
 {
     setObjectName(QStringLiteral("SlidingTextSettingsWindow"));
-    setWindowTitle(QStringLiteral("Sliding Text Settings"));
+    setWindowTitle(tr("Sliding Text Settings"));
     setupUI();
     applyStyles();
     setParameters(settings, title);
@@ -101,51 +101,53 @@ void SlidingTextSettingsWindow::setupUI()
         m_grid->addLayout(box, row, column, 1, span);
     };
 
-    sliderRow(QStringLiteral("Font Size:"), m_size, 1, 1000, "size", 1.0);
-    sliderRow(QStringLiteral("Cross-Axis Position (%):"), m_perpOffset, -100, 100, "perpOffset", 1.0);
-    sliderRow(QStringLiteral("Text Width Scale:"), m_widthScale, 10, 1000, "widthScale", 0.01);
-    sliderRow(QStringLiteral("Text Height Scale:"), m_heightScale, 10, 1000, "heightScale", 0.01);
+    sliderRow(tr("Font Size:"), m_size, 1, 1000, "size", 1.0);
+    sliderRow(tr("Cross-Axis Position (%):"), m_perpOffset, -100, 100, "perpOffset", 1.0);
+    sliderRow(tr("Text Width Scale:"), m_widthScale, 10, 1000, "widthScale", 0.01);
+    sliderRow(tr("Text Height Scale:"), m_heightScale, 10, 1000, "heightScale", 0.01);
 
     m_hueSpeed = new QDoubleSpinBox(m_content);
     m_hueSpeed->setRange(0, 50);
     m_hueSpeed->setSingleStep(1);
     bind(m_hueSpeed, "hueSpeed");
-    labelled(QStringLiteral("Color Change Speed:"), m_hueSpeed, 0, 1);
+    labelled(tr("Color Change Speed:"), m_hueSpeed, 0, 1);
     ++row;
 
     m_font = new QFontComboBox(m_content);
     m_font->setObjectName(QStringLiteral("fontFamily"));
-    labelled(QStringLiteral("Font:"), m_font, 0, 2);
+    labelled(tr("Font:"), m_font, 0, 2);
     ++row;
 
     m_screenMode = new QComboBox(m_content);
-    for (const QString &item : {QStringLiteral("Exit Screen (Loop)"), QStringLiteral("Bounce Inside Screen")})
+    for (const QString &item : {tr("Exit Screen (Loop)"), tr("Bounce Inside Screen")})
         m_screenMode->addItem(item, QVariant());
     bind(m_screenMode, "screenMode");
-    labelled(QStringLiteral("Screen Mode:"), m_screenMode, 0, 2);
+    labelled(tr("Screen Mode:"), m_screenMode, 0, 2);
     ++row;
 
     m_direction = new QComboBox(m_content);
-    for (const char *item : {"Right to Left", "Left to Right", "Top to Bottom", "Bottom to Top",
-                             "Diagonal TL-BR", "Diagonal TR-BL", "Diagonal BL-TR", "Diagonal BR-TL",
-                             "Circle Clockwise", "Circle Counter-CW", "Square Clockwise",
-                             "Square Counter-CW"})
-        m_direction->addItem(QString::fromLatin1(item), QVariant());
+    for (const char *item : {QT_TR_NOOP("Right to Left"), QT_TR_NOOP("Left to Right"),
+                             QT_TR_NOOP("Top to Bottom"), QT_TR_NOOP("Bottom to Top"),
+                             QT_TR_NOOP("Diagonal TL-BR"), QT_TR_NOOP("Diagonal TR-BL"),
+                             QT_TR_NOOP("Diagonal BL-TR"), QT_TR_NOOP("Diagonal BR-TL"),
+                             QT_TR_NOOP("Circle Clockwise"), QT_TR_NOOP("Circle Counter-CW"),
+                             QT_TR_NOOP("Square Clockwise"), QT_TR_NOOP("Square Counter-CW")})
+        m_direction->addItem(tr(item), QVariant());
     bind(m_direction, "direction");
-    labelled(QStringLiteral("Movement Direction:"), m_direction, 0, 2);
+    labelled(tr("Movement Direction:"), m_direction, 0, 2);
     ++row;
 
-    m_pause = new QCheckBox(QStringLiteral("Stop Movement"), m_content);
+    m_pause = new QCheckBox(tr("Stop Movement"), m_content);
     bind(m_pause, "paused");
     m_grid->addWidget(m_pause, row++, 0, 1, 2);
     // Ticked means the colour cycles, that is useFixedColor is false.
-    m_colorCycle = new QCheckBox(QStringLiteral("Enable Dynamic Color Change"), m_content);
+    m_colorCycle = new QCheckBox(tr("Enable Dynamic Color Change"), m_content);
     m_colorCycle->setObjectName(QStringLiteral("useFixedColor"));
     m_grid->addWidget(m_colorCycle, row++, 0, 1, 2);
 
     m_text = new QLineEdit(m_content);
     m_text->setObjectName(QStringLiteral("text"));
-    labelled(QStringLiteral("Display Text:"), m_text, 0, 2);
+    labelled(tr("Display Text:"), m_text, 0, 2);
     ++row;
     m_grid->setRowStretch(row, 1);
 }

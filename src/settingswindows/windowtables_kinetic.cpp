@@ -37,7 +37,7 @@ template<class S, class T> KineticCell<S> angleCell(const char *label, T S::*m)
 
 template<class S> KineticCell<S> ballSizeCell()
 {
-    KineticCell<S> c = floatCell("Ball size:", &S::ballSize, 5.0);
+    KineticCell<S> c = floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Ball size:"), &S::ballSize, 5.0);
     c.narrowed = true;
     return c;
 }
@@ -45,8 +45,8 @@ template<class S> KineticCell<S> ballSizeCell()
 // The amplitude and frequency pair most kinetic windows start with.
 template<class S> std::vector<KineticCell<S>> wave(std::vector<KineticCell<S>> more = {})
 {
-    std::vector<KineticCell<S>> cells{floatCell("Amplitude:", &S::amplitude, 10.0),
-                                      floatCell("Frequency:", &S::frequency, 10.0)};
+    std::vector<KineticCell<S>> cells{floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Amplitude:"), &S::amplitude, 10.0),
+                                      floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Frequency:"), &S::frequency, 10.0)};
     for (KineticCell<S> &c : more)
         cells.push_back(std::move(c));
     return cells;
@@ -87,20 +87,20 @@ SettingsWindowTable kineticWindows()
     return {
         kinetic<KineticSpiralRoseSettings>(
             "KineticSpiralRoseSettingsWindow", "Kinetic Spiral Rose",
-            {floatCell("Wavelength:", &KineticSpiralRoseSettings::wavelength, 10.0),
-             floatCell("Amplitude:", &KineticSpiralRoseSettings::amplitude, 10.0),
-             floatCell("Complexity:", &KineticSpiralRoseSettings::complexity, 10.0)}),
+            {floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Wavelength:"), &KineticSpiralRoseSettings::wavelength, 10.0),
+             floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Amplitude:"), &KineticSpiralRoseSettings::amplitude, 10.0),
+             floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Complexity:"), &KineticSpiralRoseSettings::complexity, 10.0)}),
         kinetic<TilesSettings>("KineticTilesSettingsWindow", "Tiles", wave<TilesSettings>()),
         kinetic<PlaneWaveSettings>(
             "KineticPlaneWaveSettingsWindow", "Plane Wave",
-            wave<PlaneWaveSettings>({angleCell("Wave angle (deg):", &PlaneWaveSettings::waveAngle)})),
+            wave<PlaneWaveSettings>({angleCell(QT_TRANSLATE_NOOP("AnimationSettings", "Wave angle (deg):"), &PlaneWaveSettings::waveAngle)})),
         kinetic<RadialSettings>("KineticRadialSettingsWindow", "Radial", wave<RadialSettings>()),
         kinetic<DominoSettings>("KineticDominoSettingsWindow", "Domino", wave<DominoSettings>()),
         kinetic<PerlinSettings>("KineticPerlinSettingsWindow", "Perlin", wave<PerlinSettings>()),
         kinetic<HeartbeatSettings>("KineticHeartbeatSettingsWindow", "Heartbeat",
                                    wave<HeartbeatSettings>()),
         kinetic<DNASettings>("KineticDNASettingsWindow", "DNA",
-                             wave<DNASettings>({floatCell("Thickness:", &DNASettings::thickness, 10.0)})),
+                             wave<DNASettings>({floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Thickness:"), &DNASettings::thickness, 10.0)})),
         kinetic<RadarSettings>("KineticRadarSettingsWindow", "Radar", wave<RadarSettings>()),
         kinetic<RippleSettings>("KineticRippleSettingsWindow", "Ripple", wave<RippleSettings>()),
         kinetic<VortexSettings>("KineticVortexSettingsWindow", "Vortex", wave<VortexSettings>()),
@@ -108,39 +108,39 @@ SettingsWindowTable kineticWindows()
                                    wave<ShockWaveSettings>()),
         kinetic<LissajousSettings>(
             "KineticLissajousSettingsWindow", "Lissajous",
-            wave<LissajousSettings>({floatCell("Ratio A:", &LissajousSettings::ratioA, 10.0),
-                                     floatCell("Ratio B:", &LissajousSettings::ratioB, 10.0)})),
+            wave<LissajousSettings>({floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Ratio A:"), &LissajousSettings::ratioA, 10.0),
+                                     floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Ratio B:"), &LissajousSettings::ratioB, 10.0)})),
         kinetic<TsunamiSettings>("KineticTsunamiSettingsWindow", "Tsunami", wave<TsunamiSettings>()),
         kinetic<FireflySettings>(
             "KineticFireflySettingsWindow", "Firefly",
-            wave<FireflySettings>({intCell("Count:", &FireflySettings::count, 1, 256)})),
+            wave<FireflySettings>({intCell(QT_TRANSLATE_NOOP("AnimationSettings", "Count:"), &FireflySettings::count, 1, 256)})),
         kinetic<CrystallizeSettings>(
             "KineticCrystallizeSettingsWindow", "Crystallize",
-            wave<CrystallizeSettings>({intCell("Seed count:", &CrystallizeSettings::seedCount, 2, 64)})),
+            wave<CrystallizeSettings>({intCell(QT_TRANSLATE_NOOP("AnimationSettings", "Seed count:"), &CrystallizeSettings::seedCount, 2, 64)})),
         kinetic<CyberPlexusSettings>(
             "KineticCyberPlexusSettingsWindow", "Cyber Plexus",
-            wave<CyberPlexusSettings>({intCell("Node count:", &CyberPlexusSettings::nodeCount, 2, 32)})),
+            wave<CyberPlexusSettings>({intCell(QT_TRANSLATE_NOOP("AnimationSettings", "Node count:"), &CyberPlexusSettings::nodeCount, 2, 32)})),
         kinetic<KaleidoScopeSettings>(
             "KineticKaleidoScopeSettingsWindow", "Kaleido Scope",
-            wave<KaleidoScopeSettings>({floatCell("Symmetry:", &KaleidoScopeSettings::symmetry, 24.0)})),
+            wave<KaleidoScopeSettings>({floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Symmetry:"), &KaleidoScopeSettings::symmetry, 24.0)})),
         kinetic<PingPongSettings>("KineticPingPongSettingsWindow", "Ping Pong",
                                   wave<PingPongSettings>()),
         kinetic<PendulumWaveSettings>(
             "KineticPendulumWaveSettingsWindow", "Pendulum Wave",
-            {intCell("Pendulum count:", &PendulumWaveSettings::numPendulums, 2, 200),
+            {intCell(QT_TRANSLATE_NOOP("AnimationSettings", "Pendulum count:"), &PendulumWaveSettings::numPendulums, 2, 200),
              ballSizeCell<PendulumWaveSettings>()}),
         kinetic<FlowFieldSettings>(
             "KineticFlowFieldSettingsWindow", "Flow Field",
-            {intCell("Particle count:", &FlowFieldSettings::numParticles, 10, 2000),
+            {intCell(QT_TRANSLATE_NOOP("AnimationSettings", "Particle count:"), &FlowFieldSettings::numParticles, 10, 2000),
              ballSizeCell<FlowFieldSettings>()}),
         kinetic<GravityWellsSettings>(
             "KineticGravityWellsSettingsWindow", "Gravity Wells",
-            {intCell("Well count:", &GravityWellsSettings::numWells, 1, 16),
-             intCell("Particle count:", &GravityWellsSettings::numParticles, 10, 2000),
+            {intCell(QT_TRANSLATE_NOOP("AnimationSettings", "Well count:"), &GravityWellsSettings::numWells, 1, 16),
+             intCell(QT_TRANSLATE_NOOP("AnimationSettings", "Particle count:"), &GravityWellsSettings::numParticles, 10, 2000),
              ballSizeCell<GravityWellsSettings>()}),
         kinetic<HarmonographSettings>(
             "KineticHarmonographSettingsWindow", "Harmonograph",
-            {floatCell("Amplitude:", &HarmonographSettings::amplitude, 5.0)}),
+            {floatCell(QT_TRANSLATE_NOOP("AnimationSettings", "Amplitude:"), &HarmonographSettings::amplitude, 5.0)}),
         kinetic<OrganicMonochromeSettings>("KineticOrganicMonochromeSettingsWindow",
                                            "Organic Monochrome",
                                            wave<OrganicMonochromeSettings>()),

@@ -17,14 +17,14 @@ SettingsWindowEntry drizzling()
     w.windowTitle = QStringLiteral("Drizzling Settings");
     w.columns = 2;
     w.style = standardRules();
-    w.rows.push_back(spinBox(QStringLiteral("Num Clouds:"), &S::numClouds, 1, 200));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Cloud Speed:"), &S::cloudSpeed, 0.1, 10, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Base Cloud Size:"), &S::baseCloudSize, 1, 100, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Size Variation:"), &S::sizeVariation, 0, 5, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Min Size Scale:"), &S::minSizeScale, 0.1, 5, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Dyn. Hue Start:"), &S::dynamicHueStart, 0, 360, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Dyn. Hue Factor:"), &S::dynamicHuePosFactor, 0, 1, 1));
-    w.rows.push_back(checkBox(QStringLiteral("Use Fixed Cloud Color"), &S::useFixedColor));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Num Clouds:"), &S::numClouds, 1, 200));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Cloud Speed:"), &S::cloudSpeed, 0.1, 10, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Base Cloud Size:"), &S::baseCloudSize, 1, 100, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Size Variation:"), &S::sizeVariation, 0, 5, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Min Size Scale:"), &S::minSizeScale, 0.1, 5, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Dyn. Hue Start:"), &S::dynamicHueStart, 0, 360, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Dyn. Hue Factor:"), &S::dynamicHuePosFactor, 0, 1, 1));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Fixed Cloud Color"), &S::useFixedColor));
     return tableEntry(std::move(w));
 }
 
@@ -35,17 +35,17 @@ SettingsWindowEntry enhancedSpace()
     w.className = "EnhancedSpaceSettingsWindow";
     w.windowTitle = QStringLiteral("Enhanced Space Settings");
     w.style = outlinedWideSliderRules();
-    w.rows.push_back(spinBox(QStringLiteral("Num Stars:"), &S::numStars, 1, 10000));
-    w.rows.push_back(spinBox(QStringLiteral("Star Size:"), &S::starSize, 0, 20));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Star Speed:"), &S::starSpeed, 0.1, 20, 0.1));
-    w.rows.push_back(spinBox(QStringLiteral("Num Lines:"), &S::numLines, 0, 100));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Line Speed:"), &S::lineExpansionSpeed, 0.1, 10, 0.1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Focal Length:"), &S::focalLength, 1, 1000, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Max Z:"), &S::maxZ, 1, 10000, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Min Z:"), &S::minZ, 0.1, 1000, 1));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors (Line)"), &S::randomLineColors));
-    w.rows.push_back(checkBox(QStringLiteral("Reverse Line Direction"), &S::reverseLines));
-    w.rows.push_back(checkBox(QStringLiteral("Use Dynamic Star Color"), &S::useDynamicStarColor));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Num Stars:"), &S::numStars, 1, 10000));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Star Size:"), &S::starSize, 0, 20));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Star Speed:"), &S::starSpeed, 0.1, 20, 0.1));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Num Lines:"), &S::numLines, 0, 100));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Line Speed:"), &S::lineExpansionSpeed, 0.1, 10, 0.1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Focal Length:"), &S::focalLength, 1, 1000, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Max Z:"), &S::maxZ, 1, 10000, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Min Z:"), &S::minZ, 0.1, 1000, 1));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors (Line)"), &S::randomLineColors));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Reverse Line Direction"), &S::reverseLines));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Dynamic Star Color"), &S::useDynamicStarColor));
     return tableEntry(std::move(w));
 }
 
@@ -56,8 +56,8 @@ SettingsWindowEntry flash2()
     w.className = "Flash2SettingsWindow";
     w.windowTitle = QStringLiteral("Flash 2 Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules()});
-    w.rows.push_back(spinBox(QStringLiteral("Period (Frames):"), &S::period, 1, 1000));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors"), &S::randomize).fullWidth(2));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Period (Frames):"), &S::period, 1, 1000));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors"), &S::randomize).fullWidth(2));
     return tableEntry(std::move(w));
 }
 
@@ -70,14 +70,14 @@ SettingsWindowEntry flow()
     w.columns = 2;
     w.style = standardRules();
     // Three decimals, so that the minimum and one step can be seen.
-    w.rows.push_back(doubleSpinBox(QStringLiteral("X Factor:"), &S::x_factor, 0.001, 0.5, 0.001)
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "X Factor:"), &S::x_factor, 0.001, 0.5, 0.001)
                          .withDecimals(3));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Y Factor:"), &S::y_factor, 0.001, 0.5, 0.001)
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Y Factor:"), &S::y_factor, 0.001, 0.5, 0.001)
                          .withDecimals(3));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Noise Amount:"), &S::noiseAmount, 0, 5, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Dyn. Hue Start:"), &S::dynamicHueStart, 0, 1, 0.01));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Dyn. Hue Range:"), &S::dynamicHueRange, 0, 1, 0.01));
-    w.rows.push_back(checkBox(QStringLiteral("Use Fixed Color Theme (Color 1/2)"), &S::useFixedColorTheme));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Noise Amount:"), &S::noiseAmount, 0, 5, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Dyn. Hue Start:"), &S::dynamicHueStart, 0, 1, 0.01));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Dyn. Hue Range:"), &S::dynamicHueRange, 0, 1, 0.01));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Fixed Color Theme (Color 1/2)"), &S::useFixedColorTheme));
     return tableEntry(std::move(w));
 }
 
@@ -96,17 +96,17 @@ SettingsWindowEntry gradientColor()
         narrowed << r;
     }
     w.style = rulesOf({baseRules(), comboBoxRules(), spinBoxRules(), checkBoxRules(), narrowed});
-    w.rows.push_back(comboBox(QStringLiteral("Alignment:"), &S::alignment,
-                              {QStringLiteral("Bottom"), QStringLiteral("Top"),
-                               QStringLiteral("Left"), QStringLiteral("Right")}));
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Alignment:"), &S::alignment,
+                              {QT_TRANSLATE_NOOP("AnimationSettings", "Bottom"), QT_TRANSLATE_NOOP("AnimationSettings", "Top"),
+                               QT_TRANSLATE_NOOP("AnimationSettings", "Left"), QT_TRANSLATE_NOOP("AnimationSettings", "Right")}));
     // Index 1 ("Wavy") is true, every other index false.
-    w.rows.push_back(comboBox(QStringLiteral("Gradient Type:"), &S::gradientType,
-                              {QStringLiteral("Flat"), QStringLiteral("Wavy")}));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Wave Lower Limit:"), &S::lowerLimit, 0, 200, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Wave Upper Limit:"), &S::upperLimit, 0, 200, 1));
-    w.rows.push_back(slider(QStringLiteral("Gradient Size:"), &S::gradientSize, 3, 1024, 1, 'd')
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Gradient Type:"), &S::gradientType,
+                              {QT_TRANSLATE_NOOP("AnimationSettings", "Flat"), QT_TRANSLATE_NOOP("AnimationSettings", "Wavy")}));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Wave Lower Limit:"), &S::lowerLimit, 0, 200, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Wave Upper Limit:"), &S::upperLimit, 0, 200, 1));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Gradient Size:"), &S::gradientSize, 3, 1024, 1, 'd')
                          .as(Place::Cell));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors"), &S::changeColor).fullWidth(2));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors"), &S::changeColor).fullWidth(2));
     return tableEntry(std::move(w));
 }
 
@@ -120,15 +120,15 @@ SettingsWindowEntry helixSnake()
     w.stretchRow = 11;
     w.style = rulesOf({baseRules(), checkBoxRules(), comboBoxRules(), sliderRules(),
                        tealButtonRules()});
-    w.rows.push_back(slider(QStringLiteral("Thickness:"), &S::thickness, 1, 500, 1000, 'f', 3, QStringLiteral("0.050")));
-    w.rows.push_back(slider(QStringLiteral("Height:"), &S::height, 1, 200, 10, 'f', 1, QStringLiteral("2.2")));
-    w.rows.push_back(slider(QStringLiteral("Base Radius:"), &S::baseRadius, 1, 100, 10, 'f', 1, QStringLiteral("0.8")));
-    w.rows.push_back(slider(QStringLiteral("Turns:"), &S::turns, 10, 500, 10, 'f', 1, QStringLiteral("6.0")));
-    w.rows.push_back(comboBox(QStringLiteral("Axis Direction:"), &S::direction, axisItems())
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Thickness:"), &S::thickness, 1, 500, 1000, 'f', 3, QStringLiteral("0.050")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Height:"), &S::height, 1, 200, 10, 'f', 1, QStringLiteral("2.2")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Base Radius:"), &S::baseRadius, 1, 100, 10, 'f', 1, QStringLiteral("0.8")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Turns:"), &S::turns, 10, 500, 10, 'f', 1, QStringLiteral("6.0")));
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Axis Direction:"), &S::direction, axisItems())
                          .as(Place::AxisRow));
-    w.rows.push_back(checkBox(QStringLiteral("Use Rainbow"), &S::useRainbow));
-    w.rows.push_back(checkBox(QStringLiteral("Enable Snow Effect"), &S::enableSnow));
-    w.rows.push_back(slider(QStringLiteral("Snow Count:"), &S::snowCount, 10, 500, 1, 'd', 0, QStringLiteral("100")));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Rainbow"), &S::useRainbow));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Enable Snow Effect"), &S::enableSnow));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Snow Count:"), &S::snowCount, 10, 500, 1, 'd', 0, QStringLiteral("100")));
     return tableEntry(std::move(w));
 }
 
@@ -140,9 +140,9 @@ SettingsWindowEntry hive()
     w.windowTitle = QStringLiteral("Hive Settings");
     w.layout = Layout::SliderRows;
     w.style = rulesOf({baseRules(), sliderRules()});
-    w.rows.push_back(slider(QStringLiteral("Hex Size:"), &S::hexSize, 10, 100, 1, 'd', 0, QStringLiteral("35")));
-    w.rows.push_back(slider(QStringLiteral("Gap:"), &S::gap, 0, 20, 1, 'd', 0, QStringLiteral("4")));
-    w.rows.push_back(slider(QStringLiteral("Active Ratio (%):"), &S::activeRatio, 0, 100, 1, 'd', 0, QStringLiteral("30")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Hex Size:"), &S::hexSize, 10, 100, 1, 'd', 0, QStringLiteral("35")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Gap:"), &S::gap, 0, 20, 1, 'd', 0, QStringLiteral("4")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Active Ratio (%):"), &S::activeRatio, 0, 100, 1, 'd', 0, QStringLiteral("30")));
     return tableEntry(std::move(w));
 }
 
@@ -153,11 +153,11 @@ SettingsWindowEntry horizontalSwing()
     w.className = "HorizontalSwingSettingsWindow";
     w.windowTitle = QStringLiteral("Horizontal Swing Settings");
     w.style = swingRules();
-    w.rows.push_back(slider(QStringLiteral("Tail Length:"), &S::tailLength, 0, 100, 1, 'd').as(Place::Cell));
-    w.rows.push_back(slider(QStringLiteral("Line Width:"), &S::lineWidth, 1, 50, 1, 'd').as(Place::Cell));
-    w.rows.push_back(comboBox(QStringLiteral("Direction:"), &S::currentDirection,
-                              {QStringLiteral("Both"), QStringLiteral("Left Only"),
-                               QStringLiteral("Right Only")}));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Tail Length:"), &S::tailLength, 0, 100, 1, 'd').as(Place::Cell));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Line Width:"), &S::lineWidth, 1, 50, 1, 'd').as(Place::Cell));
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Direction:"), &S::currentDirection,
+                              {QT_TRANSLATE_NOOP("AnimationSettings", "Both"), QT_TRANSLATE_NOOP("AnimationSettings", "Left Only"),
+                               QT_TRANSLATE_NOOP("AnimationSettings", "Right Only")}));
     return tableEntry(std::move(w));
 }
 
@@ -169,8 +169,8 @@ SettingsWindowEntry hyperspaceTunnel()
     w.windowTitle = QStringLiteral("Hyperspace Tunnel Settings");
     w.layout = Layout::SliderRows;
     w.style = rulesOf({baseRules(), sliderRules()});
-    w.rows.push_back(slider(QStringLiteral("Star Count:"), &S::starCount, 50, 2000, 1, 'd', 0, QStringLiteral("500")));
-    w.rows.push_back(slider(QStringLiteral("FOV:"), &S::fov, 30, 170, 1, 'f', 1, QStringLiteral("100.0")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Star Count:"), &S::starCount, 50, 2000, 1, 'd', 0, QStringLiteral("500")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "FOV:"), &S::fov, 30, 170, 1, 'f', 1, QStringLiteral("100.0")));
     return tableEntry(std::move(w));
 }
 
@@ -182,10 +182,10 @@ SettingsWindowEntry liquidMagma()
     w.windowTitle = QStringLiteral("Liquid Magma Settings");
     w.layout = Layout::SliderRows;
     w.style = volumeRules();
-    w.rows.push_back(slider(QStringLiteral("Viscosity:"), &S::viscosity, 10, 200, 100, 'f', 2, QStringLiteral("0.5")));
-    w.rows.push_back(slider(QStringLiteral("Heat Level:"), &S::heat, 0, 300, 100, 'f', 2, QStringLiteral("1.0")));
-    w.rows.push_back(checkBox(QStringLiteral("Use Random Colors"), &S::useRandomColors));
-    w.rows.push_back(comboBox(QStringLiteral("Axis Direction:"), &S::direction, axisItems())
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Viscosity:"), &S::viscosity, 10, 200, 100, 'f', 2, QStringLiteral("0.5")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Heat Level:"), &S::heat, 0, 300, 100, 'f', 2, QStringLiteral("1.0")));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Random Colors"), &S::useRandomColors));
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Axis Direction:"), &S::direction, axisItems())
                          .as(Place::AxisRow));
     return tableEntry(std::move(w));
 }
@@ -198,13 +198,13 @@ SettingsWindowEntry mandala()
     w.windowTitle = QStringLiteral("Mandala Settings");
     w.columns = 2;
     w.style = standardRules();
-    w.rows.push_back(spinBox(QStringLiteral("Angle Factor:"), &S::angle_factor, 1, 50).truncated());
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Angle Factor:"), &S::angle_factor, 1, 50).truncated());
     // Three decimals, so that the minimum and one step can be seen.
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Radius Factor:"), &S::radius_factor, 0.001, 1, 0.005)
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Radius Factor:"), &S::radius_factor, 0.001, 1, 0.005)
                          .withDecimals(3));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Time-Angle Factor:"), &S::time_angle_factor, 0, 20, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Time-Radius Factor:"), &S::time_radius_factor, 0, 20, 1));
-    w.rows.push_back(checkBox(QStringLiteral("Use Custom Palette (Color 1/2)"), &S::useCustomPalette));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Time-Angle Factor:"), &S::time_angle_factor, 0, 20, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Time-Radius Factor:"), &S::time_radius_factor, 0, 20, 1));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Custom Palette (Color 1/2)"), &S::useCustomPalette));
     return tableEntry(std::move(w));
 }
 

@@ -34,17 +34,17 @@ SettingsWindowEntry fractalDreamscape()
     w.columns = 2;
     w.stretchRow = kNoStretch;
     w.style = standardRules();
-    const QString re = QStringLiteral("Real Component (cRe)");
-    const QString im = QStringLiteral("Imaginary Component (cIm)");
-    w.rows.push_back(spinBox(QStringLiteral("Max Iterations:"), &S::maxIter, 10, 200).as(Place::Beside));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Hue Speed:"), &S::hueSpeed, 0, 200, 1).as(Place::Beside));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Base:"), &S::cRe_base, -2, 2, 0.01).inGroup(re, 3, 0));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Amplitude:"), &S::cRe_amp, 0, 2, 0.01).inGroup(re, 3, 0));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Speed:"), &S::cRe_speed, 0, 5, 0.1).inGroup(re, 3, 0));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Base:"), &S::cIm_base, -2, 2, 0.01).inGroup(im, 3, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Amplitude:"), &S::cIm_amp, 0, 2, 0.01).inGroup(im, 3, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Speed:"), &S::cIm_speed, 0, 5, 0.1).inGroup(im, 3, 1));
-    w.rows.push_back(checkBox(QStringLiteral("Use Custom Color Blend"), &S::useColorBlend));
+    const QString re = QT_TRANSLATE_NOOP("AnimationSettings", "Real Component (cRe)");
+    const QString im = QT_TRANSLATE_NOOP("AnimationSettings", "Imaginary Component (cIm)");
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Max Iterations:"), &S::maxIter, 10, 200).as(Place::Beside));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Hue Speed:"), &S::hueSpeed, 0, 200, 1).as(Place::Beside));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Base:"), &S::cRe_base, -2, 2, 0.01).inGroup(re, 3, 0));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Amplitude:"), &S::cRe_amp, 0, 2, 0.01).inGroup(re, 3, 0));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Speed:"), &S::cRe_speed, 0, 5, 0.1).inGroup(re, 3, 0));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Base:"), &S::cIm_base, -2, 2, 0.01).inGroup(im, 3, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Amplitude:"), &S::cIm_amp, 0, 2, 0.01).inGroup(im, 3, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Speed:"), &S::cIm_speed, 0, 5, 0.1).inGroup(im, 3, 1));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Custom Color Blend"), &S::useColorBlend));
     return tableEntry(std::move(w));
 }
 
@@ -75,7 +75,7 @@ SettingsWindowEntry simpleColor()
                        checkBoxRules()});
     // Switching the gradient off also stores the direction "None"; switching it on from "None"
     // stores "Up". Both boxes follow the switch.
-    w.rows.push_back(checkBox(QStringLiteral("Use Gradient"), &S::gradientEnabled)
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Gradient"), &S::gradientEnabled)
                          .writing([](S &s, double on) {
                              s.gradientEnabled = on != 0.0;
                              if (!s.gradientEnabled)
@@ -92,13 +92,13 @@ SettingsWindowEntry simpleColor()
                              window.control("gradientDir")->setEnabled(on != 0.0);
                              window.control("gradientWhite")->setEnabled(on != 0.0);
                          }));
-    w.rows.push_back(comboBox(QStringLiteral("Gradient Dir:"), &S::gradientDir,
-                              {QStringLiteral("None"), QStringLiteral("Up"), QStringLiteral("Down"),
-                               QStringLiteral("Right"), QStringLiteral("Left")})
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Gradient Dir:"), &S::gradientDir,
+                              {QT_TRANSLATE_NOOP("AnimationSettings", "None"), QT_TRANSLATE_NOOP("AnimationSettings", "Up"), QT_TRANSLATE_NOOP("AnimationSettings", "Down"),
+                               QT_TRANSLATE_NOOP("AnimationSettings", "Right"), QT_TRANSLATE_NOOP("AnimationSettings", "Left")})
                          .as(Place::Beside));
     // "White" stores true, "Black" false.
-    w.rows.push_back(comboBox(QStringLiteral("Gradient Color:"), &S::gradientWhite,
-                              {QStringLiteral("White"), QStringLiteral("Black")}, {1.0, 0.0})
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Gradient Color:"), &S::gradientWhite,
+                              {QT_TRANSLATE_NOOP("AnimationSettings", "White"), QT_TRANSLATE_NOOP("AnimationSettings", "Black")}, {1.0, 0.0})
                          .as(Place::Beside));
     w.afterFill = [](SettingsWindow &window) {
         const bool on = window.fieldValue("gradientEnabled") != 0.0;
@@ -130,7 +130,7 @@ SettingsWindowEntry slidingLines()
     w.style = rulesOf({baseRules(), comboBoxRules(), spinBoxRules(), checkBoxRules()});
     // One colour per line: the list grows with white and loses its tail, in the same write as
     // the count, so the render pass never sees the two apart.
-    w.rows.push_back(spinBox(QStringLiteral("Num Patterned Lines:"), &S::numberOfPatternedLines, 1, 20)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Num Patterned Lines:"), &S::numberOfPatternedLines, 1, 20)
                          .writing([](S &s, double v) {
                              s.numberOfPatternedLines = int(v);
                              const int n = std::max(0, s.numberOfPatternedLines);
@@ -143,22 +143,22 @@ SettingsWindowEntry slidingLines()
                              if (window.hasSettings())
                                  emit window.colorParametersChanged();
                          }));
-    w.rows.push_back(spinBox(QStringLiteral("Dist. Btw. Lines:"), &S::distBtwLines, 1, 200));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Dist. Btw. Lines:"), &S::distBtwLines, 1, 200));
     // A line holds both edges and at least one pixel between them: size >= 2 * edge + 1.
-    w.rows.push_back(spinBox(QStringLiteral("Line Size:"), &S::lineSize, 1, 100)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Line Size:"), &S::lineSize, 1, 100)
                          .writing([](S &s, double v) {
                              s.lineSize = std::max(int(v), 2 * s.edgeSize + 1);
                          })
                          .then(showStored("lineSize")));
-    w.rows.push_back(spinBox(QStringLiteral("Edge Size:"), &S::edgeSize, 0, 50)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Edge Size:"), &S::edgeSize, 0, 50)
                          .writing([](S &s, double v) {
                              s.edgeSize = std::min(int(v), (s.lineSize - 1) / 2);
                          })
                          .then(showStored("edgeSize")));
-    w.rows.push_back(comboBox(QStringLiteral("Direction:"), &S::direction,
-                              {QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Left"),
-                               QStringLiteral("Right")}));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors"), &S::randomColors));
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Direction:"), &S::direction,
+                              {QT_TRANSLATE_NOOP("AnimationSettings", "Up"), QT_TRANSLATE_NOOP("AnimationSettings", "Down"), QT_TRANSLATE_NOOP("AnimationSettings", "Left"),
+                               QT_TRANSLATE_NOOP("AnimationSettings", "Right")}));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors"), &S::randomColors));
     return tableEntry(std::move(w));
 }
 

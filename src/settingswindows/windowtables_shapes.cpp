@@ -34,14 +34,14 @@ SettingsWindowEntry ball()
     w.className = "BallSettingsWindow";
     w.windowTitle = QStringLiteral("Ball Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules(), buttonRules()});
-    w.rows.push_back(spinBox(QStringLiteral("Num Balls:"), &S::numb_Balls, 1, 200));
-    w.rows.push_back(spinBox(QStringLiteral("Ball Size:"), &S::ballSize, 1, 100));
-    w.rows.push_back(spinBox(QStringLiteral("Upper Velocity:"), &S::upper_velocity, 1, 100));
-    w.rows.push_back(spinBox(QStringLiteral("Lower Velocity:"), &S::lower_velocity, 1, 100));
-    w.rows.push_back(spinBox(QStringLiteral("Up Radius:"), &S::upRadius, 1, 100));
-    w.rows.push_back(spinBox(QStringLiteral("Down Radius:"), &S::downRadius, 1, 100));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors"), &S::randomColor).bottom(1, 0));
-    w.rows.push_back(checkBox(QStringLiteral("Random Size"), &S::randomSize).bottom(1, 1));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Num Balls:"), &S::numb_Balls, 1, 200));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Ball Size:"), &S::ballSize, 1, 100));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Upper Velocity:"), &S::upper_velocity, 1, 100));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Lower Velocity:"), &S::lower_velocity, 1, 100));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Up Radius:"), &S::upRadius, 1, 100));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Down Radius:"), &S::downRadius, 1, 100));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors"), &S::randomColor).bottom(1, 0));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Size"), &S::randomSize).bottom(1, 1));
     return tableEntry(std::move(w));
 }
 
@@ -52,16 +52,16 @@ SettingsWindowEntry bubbles()
     w.className = "BubblesSettingsWindow";
     w.windowTitle = QStringLiteral("Bubbles Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules()});
-    w.rows.push_back(spinBox(QStringLiteral("Num Bubbles:"), &S::numBubbles, 1, 500));
-    w.rows.push_back(spinBox(QStringLiteral("Up Velocity:"), &S::upVelocity, 1, 200)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Num Bubbles:"), &S::numBubbles, 1, 500));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Up Velocity:"), &S::upVelocity, 1, 200)
                          .then(keepBelow("downVelocity")));
-    w.rows.push_back(spinBox(QStringLiteral("Down Velocity:"), &S::downVelocity, 1, 200)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Down Velocity:"), &S::downVelocity, 1, 200)
                          .then(keepAbove("upVelocity")));
-    w.rows.push_back(spinBox(QStringLiteral("Up Radius:"), &S::upRadius, 1, 200)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Up Radius:"), &S::upRadius, 1, 200)
                          .then(keepBelow("downRadius")));
-    w.rows.push_back(spinBox(QStringLiteral("Down Radius:"), &S::downRadius, 1, 200)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Down Radius:"), &S::downRadius, 1, 200)
                          .then(keepAbove("upRadius")));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors"), &S::randomColor).fullWidth(2));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors"), &S::randomColor).fullWidth(2));
     return tableEntry(std::move(w));
 }
 
@@ -74,14 +74,14 @@ SettingsWindowEntry candleFire()
     w.columns = 2;
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules(), buttonRules()});
     // Four decimals: with two the default 0.005 would show as 0.01 and 0 could be entered.
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Distance Factor:"), &S::dist_factor, 0.0001,
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Distance Factor:"), &S::dist_factor, 0.0001,
                                    0.1, 0.0005)
                          .withDecimals(4));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Intensity Factor:"), &S::intensity_factor,
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Intensity Factor:"), &S::intensity_factor,
                                    0.001, 0.5, 0.005)
                          .withDecimals(4));
-    w.rows.push_back(checkBox(QStringLiteral("Use Single Base Color"), &S::useBaseColor));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors"), &S::randomColors));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Single Base Color"), &S::useBaseColor));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors"), &S::randomColors));
     return tableEntry(std::move(w));
 }
 
@@ -100,19 +100,19 @@ SettingsWindowEntry colorfulStars()
           QStringLiteral("QSlider::handle:horizontal { width: 48px; height: 24px; margin: -10px 0; border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch; }"),
           QStringLiteral("QPushButton { background:rgb(0, 26, 30); color: rgb(240, 130, 32); border: 1px solid rgb(240, 130, 32); border-radius: 3px; font-weight: bold; padding: 2px; min-height: 22px; }"),
           buttonRules().at(1), buttonRules().at(2)}});
-    w.rows.push_back(spinBox(QStringLiteral("Num Stars:"), &S::numStars, 1, 10000));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Star Speed:"), &S::starSpeed, 0.1, 50, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Focal Length:"), &S::focalLength, 1, 2000, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Max Z:"), &S::maxZ, 1, 10000, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Min Z:"), &S::minZ, 0.1, 1000, 1));
-    w.rows.push_back(spinBox(QStringLiteral("Fixed Star Size:"), &S::starSize, 1, 50));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Num Stars:"), &S::numStars, 1, 10000));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Star Speed:"), &S::starSpeed, 0.1, 50, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Focal Length:"), &S::focalLength, 1, 2000, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Max Z:"), &S::maxZ, 1, 10000, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Min Z:"), &S::minZ, 0.1, 1000, 1));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Fixed Star Size:"), &S::starSize, 1, 50));
     // No bound ties the two: the minimum may exceed the maximum.
-    w.rows.push_back(spinBox(QStringLiteral("Random Size (Min-Max):"), &S::minStarSize, 1, 50)
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Size (Min-Max):"), &S::minStarSize, 1, 50)
                          .as(Place::PairFirst));
     w.rows.push_back(spinBox(QString(), &S::maxStarSize, 1, 50).as(Place::PairSecond));
-    w.rows.push_back(checkBox(QStringLiteral("Use Dynamic Star Color"), &S::useDynamicStarColor));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Dynamic Star Color"), &S::useDynamicStarColor));
     w.rows.push_back(
-        checkBox(QStringLiteral("Use Random Star Size"), &S::useRandomStarSize)
+        checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Random Star Size"), &S::useRandomStarSize)
             .then([](SettingsWindow &window, double checked) {
                 const bool random = checked != 0.0;
                 window.control("starSize")->setEnabled(!random);
@@ -132,11 +132,11 @@ SettingsWindowEntry crossLine()
     w.className = "CrossLineSettingsWindow";
     w.windowTitle = QStringLiteral("Cross Line Settings");
     w.style = rulesOf({baseRules(), spinBoxRules(), checkBoxRules(), buttonRules()});
-    w.rows.push_back(spinBox(QStringLiteral("Dist. Btw. Lines:"), &S::distBtwLines, 1, 500));
-    w.rows.push_back(spinBox(QStringLiteral("Line Thickness:"), &S::lnThickness, 1, 50));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Speed Factor:"), &S::speedFactor, 0.1, 10, 0.1));
-    w.rows.push_back(spinBox(QStringLiteral("Line Angle:"), &S::lineAngle, 0, 360));
-    w.rows.push_back(checkBox(QStringLiteral("Random Colors"), &S::changeColorState).bottom(0, 2));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Dist. Btw. Lines:"), &S::distBtwLines, 1, 500));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Line Thickness:"), &S::lnThickness, 1, 50));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Speed Factor:"), &S::speedFactor, 0.1, 10, 0.1));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Line Angle:"), &S::lineAngle, 0, 360));
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Random Colors"), &S::changeColorState).bottom(0, 2));
     return tableEntry(std::move(w));
 }
 
@@ -156,13 +156,13 @@ SettingsWindowEntry hoop()
           QStringLiteral("QAbstractSpinBox::up-arrow, QSpinBox::up-arrow { image: url(:/icons/UpDSpinBoxIcon.png); width: 9px; height: 9px; }"),
           QStringLiteral("QAbstractSpinBox::down-arrow, QSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9px; height: 9px; }"),
           QStringLiteral("QAbstractSpinBox::up-button:hover, QAbstractSpinBox::down-button:hover, QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: rgb(255, 150, 50); }")}});
-    w.rows.push_back(spinBox(QStringLiteral("Arc Number:"), &S::arcNumber, 1, 100, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Phase Offset:"), &S::phaseOffset, -360, 360, 0.1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Wave Depth:"), &S::waveDepth, 0, 50, 0.1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Line Width:"), &S::lineWidth, 0.1, 20, 0.1));
-    w.rows.push_back(spinBox(QStringLiteral("Glow Passes:"), &S::glowPasses, 0, 10, 1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Glow Spread:"), &S::glowSpread, 0, 10, 0.1));
-    w.rows.push_back(doubleSpinBox(QStringLiteral("Start Angle:"), &S::startAngle, -360, 360, 1));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Arc Number:"), &S::arcNumber, 1, 100, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Phase Offset:"), &S::phaseOffset, -360, 360, 0.1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Wave Depth:"), &S::waveDepth, 0, 50, 0.1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Line Width:"), &S::lineWidth, 0.1, 20, 0.1));
+    w.rows.push_back(spinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Glow Passes:"), &S::glowPasses, 0, 10, 1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Glow Spread:"), &S::glowSpread, 0, 10, 0.1));
+    w.rows.push_back(doubleSpinBox(QT_TRANSLATE_NOOP("AnimationSettings", "Start Angle:"), &S::startAngle, -360, 360, 1));
     return tableEntry(std::move(w));
 }
 
@@ -180,8 +180,8 @@ template<class S> void addVolumeTail(WindowDescription<S> &w)
 {
     w.layout = Layout::SliderRows;
     w.style = volumeStyle();
-    w.rows.push_back(checkBox(QStringLiteral("Use Random Colors"), &S::useRandomColors));
-    w.rows.push_back(comboBox(QStringLiteral("Axis Direction:"), &S::direction, kAxisItems)
+    w.rows.push_back(checkBox(QT_TRANSLATE_NOOP("AnimationSettings", "Use Random Colors"), &S::useRandomColors));
+    w.rows.push_back(comboBox(QT_TRANSLATE_NOOP("AnimationSettings", "Axis Direction:"), &S::direction, kAxisItems)
                          .as(Place::AxisRow));
 }
 
@@ -191,9 +191,9 @@ SettingsWindowEntry etherealAurora()
     WindowDescription<S> w;
     w.className = "EtherealAuroraSettingsWindow";
     w.windowTitle = QStringLiteral("Ethereal Aurora Settings");
-    w.rows.push_back(slider(QStringLiteral("Scale:"), &S::scale, 10, 500, 100, 'f', 2, QStringLiteral("1.5")));
-    w.rows.push_back(slider(QStringLiteral("Density:"), &S::density, 10, 300, 100, 'f', 2, QStringLiteral("1.2")));
-    w.rows.push_back(slider(QStringLiteral("Turbulence:"), &S::turbulence, 0, 500, 100, 'f', 2, QStringLiteral("1.0")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Scale:"), &S::scale, 10, 500, 100, 'f', 2, QStringLiteral("1.5")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Density:"), &S::density, 10, 300, 100, 'f', 2, QStringLiteral("1.2")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Turbulence:"), &S::turbulence, 0, 500, 100, 'f', 2, QStringLiteral("1.0")));
     addVolumeTail(w);
     return tableEntry(std::move(w));
 }
@@ -204,9 +204,9 @@ SettingsWindowEntry bioNeural()
     WindowDescription<S> w;
     w.className = "BioNeuralSettingsWindow";
     w.windowTitle = QStringLiteral("Bio-Neural Network Settings");
-    w.rows.push_back(slider(QStringLiteral("Node Count:"), &S::nodeCount, 5, 100, 1, 'd', 0, QStringLiteral("20")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Node Count:"), &S::nodeCount, 5, 100, 1, 'd', 0, QStringLiteral("20")));
     // Tenths: the field runs from 1.0 to 10.0.
-    w.rows.push_back(slider(QStringLiteral("Connection Distance:"), &S::connectionDistance, 10, 100, 10, 'f', 1, QStringLiteral("4.0")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Connection Distance:"), &S::connectionDistance, 10, 100, 10, 'f', 1, QStringLiteral("4.0")));
     addVolumeTail(w);
     return tableEntry(std::move(w));
 }
@@ -217,8 +217,8 @@ SettingsWindowEntry cyberRain()
     WindowDescription<S> w;
     w.className = "CyberRainSettingsWindow";
     w.windowTitle = QStringLiteral("Cyber Rain Settings");
-    w.rows.push_back(slider(QStringLiteral("Drop Density:"), &S::dropDensity, 10, 200, 100, 'f', 2, QStringLiteral("0.5")));
-    w.rows.push_back(slider(QStringLiteral("Trail Length:"), &S::trailLength, 10, 200, 100, 'f', 2, QStringLiteral("0.8")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Drop Density:"), &S::dropDensity, 10, 200, 100, 'f', 2, QStringLiteral("0.5")));
+    w.rows.push_back(slider(QT_TRANSLATE_NOOP("AnimationSettings", "Trail Length:"), &S::trailLength, 10, 200, 100, 'f', 2, QStringLiteral("0.8")));
     addVolumeTail(w);
     return tableEntry(std::move(w));
 }

@@ -60,7 +60,7 @@ void MainWindow::setupMenus()
     ui->menuFile->insertAction(ui->actionExit, m_optionsAction);
     ui->menuFile->insertSeparator(ui->actionExit);
 
-    m_toolsMenu = new QMenu(QStringLiteral("Tools"), ui->menubar);
+    m_toolsMenu = new QMenu(tr("Tools"), ui->menubar);
     m_toolsMenu->setObjectName(QStringLiteral("menuTools"));
     ui->menubar->insertMenu(ui->menuHelp->menuAction(), m_toolsMenu);
     m_periodPlannerAction = m_toolsMenu->addAction(tr("Period Planner"));

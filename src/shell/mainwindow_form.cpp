@@ -91,10 +91,13 @@ void MainWindow::on_tab_MidProfile_currentChanged(int index)
 void MainWindow::initializeFaceButtons()
 {
     const int top = m_carousel->y();
-    // Button k carries entry k of Core's face table: Front, Back, Top, Bottom, Left, Right.
+    // Button k carries entry k of Core's face table, under the face's name in the chosen language.
+    static const char *const kFaceNames[6] = {QT_TR_NOOP("Front"), QT_TR_NOOP("Back"),
+                                              QT_TR_NOOP("Top"),   QT_TR_NOOP("Bottom"),
+                                              QT_TR_NOOP("Left"),  QT_TR_NOOP("Right")};
     for (int id = 0; id < 6; ++id) {
         auto *button = new FaceDirectionButton(id, this);
-        button->setText(QString::fromStdString(m_core.faceDirections[size_t(id)].second));
+        button->setText(tr(kFaceNames[id]));
         button->setGeometry(338, top + 40 * id, 71, 40);
         button->setClickedState(id == 0);
         m_faceButtons[size_t(id)] = button;
@@ -108,7 +111,7 @@ void MainWindow::initializeFaceButtons()
     m_faceButtons[6] = makeFace(kSceneVision2DId, QStringLiteral("2D"), 0);
     m_faceButtons[6]->setClickedState(true);
     m_faceButtons[7] = makeFace(kSceneVision3DId, QStringLiteral("3D"), 40);
-    m_faceButtons[8] = makeFace(kHideBackgroundId, QStringLiteral("Hide\nBackground"), 160);
+    m_faceButtons[8] = makeFace(kHideBackgroundId, tr("Hide\nBackground"), 160);
     connect(m_faceButtons[8], &FaceDirectionButton::clicked, this,
             &MainWindow::onHideBackgroundButtonClicked);
 
@@ -119,9 +122,9 @@ void MainWindow::initializeFaceButtons()
         button->setGeometry(860, top + y, 70, 40);
         return button;
     };
-    m_recordButton = makeButton(QStringLiteral("Record"), 80);
-    m_artNetButton = makeButton(QStringLiteral(" Art-Net "), 120);
-    m_simulationButton = makeButton(QStringLiteral("Simulation"), 200);
+    m_recordButton = makeButton(tr("Record"), 80);
+    m_artNetButton = makeButton(tr(" Art-Net "), 120);
+    m_simulationButton = makeButton(tr("Simulation"), 200);
     connect(m_recordButton, &QPushButton::clicked, m_artNet, &ArtNetComponents::showRecordWindow);
     connect(m_artNetButton, &QPushButton::clicked, m_artNet, &ArtNetComponents::showAdaptorWindow);
 }

@@ -181,7 +181,7 @@ void MainWindow::appendAllGroupsEntry()
     m_core.groups.append(entry);
     normalizeGroupSelection();
     const QSignalBlocker block(ui->tabWidget);
-    ui->tabWidget->insertTab(0, new QWidget, QStringLiteral("All Groups"));
+    ui->tabWidget->insertTab(0, new QWidget, tr("All Groups"));
 }
 
 void MainWindow::removeAllGroupsEntry(bool updateTabs)

@@ -264,7 +264,7 @@ void MainWindow::onCreateNewPatchClicked()
     // Built as every editor is: hooks and the editor's Save included.
     createPatchEditor();
 
-    onCreatePatch({QStringLiteral("Group 1")});
+    onCreatePatch({tr("Group 1")});
     removeAllGroupsEntry(true);
     pauseRendererForPatchEditor();
     m_patchWindow->show();

@@ -24,7 +24,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
 {
     ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || !ilo::currentScene(*group)) {
-        Core::ShowMessage(QStringLiteral("Please select a group and a scene first."));
+        Core::ShowMessage(tr("Please select a group and a scene first."));
         return;
     }
     const int sceneIndex = group->currentScene;
@@ -32,7 +32,7 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
     ilo::PanelData &side = left ? ilo::currentScene(*group)->left : ilo::currentScene(*group)->right;
     const QUuid sourceId = side.selectedPreset;
     if (sourceId.isNull()) {
-        Core::ShowMessage(QStringLiteral("Select an animation to add to the list."));
+        Core::ShowMessage(tr("Select an animation to add to the list."));
         return;
     }
     if (!side.instances.contains(sourceId)) {
@@ -48,8 +48,8 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
 
     ilo::DialogSeam::TextRequest request;
     request.parent = this;
-    request.title = QStringLiteral("Animation Name");
-    request.label = QStringLiteral("Enter a name for the animation:");
+    request.title = tr("Animation Name");
+    request.label = tr("Enter a name for the animation:");
     request.text = base + QStringLiteral(" (Custom)");
     const std::optional<QString> answer = ilo::dialogs().textInput(request);
     if (!answer || answer->trimmed().isEmpty())
@@ -91,12 +91,12 @@ void MainWindow::removeSelectedAnimation(bool left)
     const QUuid id = left ? ilo::currentScene(*group)->left.selectedPreset
                           : ilo::currentScene(*group)->right.selectedPreset;
     if (id.isNull()) {
-        Core::ShowMessage(QStringLiteral("Please select an animation to remove."));
+        Core::ShowMessage(tr("Please select an animation to remove."));
         return;
     }
     const auto it = m_core.presetLibrary.find(id);
     if (it != m_core.presetLibrary.end() && it->second && it->second->isRoot) {
-        Core::ShowMessage(QStringLiteral("Root animations cannot be removed."));
+        Core::ShowMessage(tr("Root animations cannot be removed."));
         return;
     }
     bool safePoint = false;
@@ -140,7 +140,7 @@ bool MainWindow::preserveModifiedRootAnimations()
     {
         const RendererPauseGuard pause(m_renderThread, 1000);
         if (!pause.reachedSafePoint()) {
-            Core::ShowMessage(QStringLiteral("The renderer is busy. Please try saving again."));
+            Core::ShowMessage(tr("The renderer is busy. Please try saving again."));
             return false;
         }
         copied = ilo::preserveModifiedRootAnimationConfigs(m_core, tr(" (Auto-saved)"));
@@ -194,7 +194,7 @@ QUuid MainWindow::selectedSidePresetForSaving(bool left, bool *stop)
     const ilo::Scene_S *scene = ilo::currentScene(*group);
     const QUuid id = left ? scene->left.selectedPreset : scene->right.selectedPreset;
     if (id.isNull()) {
-        Core::ShowMessage(QStringLiteral("Please select an animation to save."));
+        Core::ShowMessage(tr("Please select an animation to save."));
         return QUuid();
     }
     *stop = false;
@@ -211,12 +211,12 @@ void MainWindow::handleOpen()
     if (path.isEmpty())
         return;
     if (loadPresetFromFile(path).isNull()) {
-        Core::ShowMessage(QStringLiteral("Failed to load animation file."));
+        Core::ShowMessage(tr("Failed to load animation file."));
         return;
     }
     displayAnimationButtons();
     updateAnimationButtonSelection();
-    Core::ShowMessage(QStringLiteral("Animation loaded successfully."));
+    Core::ShowMessage(tr("Animation loaded successfully."));
 }
 
 void MainWindow::handleSaveAs(bool left)
@@ -241,16 +241,16 @@ void MainWindow::saveSidePresetAs(const QUuid &id)
     const QUuid owner = ilo::presetOwningFile(m_core.presetLibrary, path, id);
     if (!owner.isNull()) {
         const auto it = m_core.presetLibrary.find(owner);
-        Core::ShowMessage(QStringLiteral("The file belongs to the animation \"%1\"; it is not "
+        Core::ShowMessage(tr("The file belongs to the animation \"%1\"; it is not "
                                          "overwritten. Please choose another file name.")
                               .arg(it != m_core.presetLibrary.end() && it->second
                                        ? it->second->name
                                        : QString()));
     }
     if (savePresetToFile(id, path))
-        Core::ShowMessage(QStringLiteral("Animation saved successfully."));
+        Core::ShowMessage(tr("Animation saved successfully."));
     else
-        Core::ShowMessage(QStringLiteral("Failed to save animation."));
+        Core::ShowMessage(tr("Failed to save animation."));
 }
 
 void MainWindow::handleSave(bool left)
@@ -270,13 +270,13 @@ void MainWindow::handleSave(bool left)
     ilo::DialogSeam::Message question;
     question.parent = this;
     question.icon = ilo::DialogSeam::Icon::Question;
-    question.title = QStringLiteral("Confirm Save");
-    question.text = QStringLiteral("This will overwrite the existing file. Are you sure?");
+    question.title = tr("Confirm Save");
+    question.text = tr("This will overwrite the existing file. Are you sure?");
     question.buttons = ilo::DialogSeam::Buttons(ilo::DialogSeam::Yes) | ilo::DialogSeam::No;
     if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)
         return;
     if (savePresetToFile(id, path))
-        Core::ShowMessage(QStringLiteral("Animation saved successfully."));
+        Core::ShowMessage(tr("Animation saved successfully."));
     else
-        Core::ShowMessage(QStringLiteral("Failed to save animation."));
+        Core::ShowMessage(tr("Failed to save animation."));
 }

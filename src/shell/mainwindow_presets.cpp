@@ -75,7 +75,7 @@ void MainWindow::setupAnimationTabs()
             grid->setSpacing(2);
             grid->setContentsMargins(2, 5, 2, 2);
             grids[size_t(category)] = grid;
-            tabs->addTab(page, ilo::presetCategoryName(category));
+            tabs->addTab(page, ilo::presetCategoryTitle(category));
         }
         // The form's contents widget stays the scroll area's widget and holds the tabs.
         QWidget *contents = area->widget();

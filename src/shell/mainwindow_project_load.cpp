@@ -190,7 +190,7 @@ bool MainWindow::createNewProject(const QString &name, const QString &folder)
     m_core.patchFolderPath(true);
 
     projectProgress(50);
-    onCreatePatch({QStringLiteral("Group 1")});
+    onCreatePatch({tr("Group 1")});
     projectProgress(70);
     if (!m_core.groups.isEmpty()) {
         // The new group's LED overlay stays out of sight until its first scene has opened.

@@ -1,8 +1,10 @@
 // No window shows a text cut off. The program's windows are opened as a user reaches them (the
 // welcome window, the main window with every tab of its panels, the menus' windows and dialogs,
 // the patch editor and the windows it opens, the playlist editor, scheduling and simulation
-// windows) at their default sizes, in English and in every language whose catalogue holds
-// translations, and every visible label, button, tab and header section is measured against
+// windows, the patch editor's LED settings, image adjuster and 3D preview, the simulation's export
+// and night conversion windows, auto scene shifting, the feedback window and every animation's
+// settings window) at their default sizes, in English and in every language whose catalogue holds
+// translations, and every visible label, button, tab, header section and combo box is measured against
 // the room it has (tests/e2e/textfit.h). One run lists every offender: run it alone to see
 // them all. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
 // ILO_CATALOGUE_FOLDER=<folder of halvora_<code>.qm> measures catalogues that are not built in.
@@ -15,31 +17,42 @@
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
 #include "core/core.h"
+#include "core/params/catalogue.h"
+#include "patcheditor/ledsettingswindow.h"
+#include "patcheditor/nightconverterdialog.h"
 #include "patcheditor/patchwindow.h"
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "privatenetwork.h"
 #include "scheduling/window/schedulinginfowindow.h"
 #include "scheduling/window/schedulingsettingswindow.h"
+#include "settingswindows/windowtables.h"
 #include "shell/artnetcomponents.h"
 #include "shell/language/languagemanager.h"
 #include "shell/startup/programfonts.h"
+#include "shell/windows/feedbackwindow.h"
 #include "simulation/classic/simulationwindowlegacy.h"
+#include "simulation/export/simulationexportsession.h"
+#include "simulation/nightcycle/nightconversiondialog.h"
 #include "simulation/realistic/simulationwindow.h"
 
 #include "../common/namedchild.h"
 #include "textfit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -121,6 +134,16 @@ public:
             tabs->setCurrentIndex(current);
             QCoreApplication::processEvents();
         }
+    }
+
+    // One panel of a window, as it shows now.
+    void scanPart(QWidget *part, const QString &step)
+    {
+        QCoreApplication::processEvents();
+        textfit::Checker checker;
+        checker.checkPart(part);
+        for (const textfit::Offender &offender : checker.offenders)
+            m_lines.insert(QStringLiteral("[%1] %2 | %3").arg(m_language, step, offender.describe()));
     }
 
     // The modal dialog `open` runs: measured once it shows, then closed.
@@ -245,8 +268,8 @@ private slots:
         QCOMPARE(QFontInfo(QApplication::font()).family(), program);
     }
 
-    // The measure itself: a label, a button, a check box and a tab narrower than their texts are
-    // reported; the same widgets with room are not.
+    // The measure itself: a label, a button, a check box, a tab and a combo box (and its list)
+    // narrower than their texts are reported; the same widgets with room are not.
     void measureFindsCutTexts_data()
     {
         QTest::addColumn<bool>("narrow");
@@ -275,12 +298,18 @@ private slots:
         tabs->setExpanding(false);
         tabs->addTab(text);
         tabs->setGeometry(0, 90, 300, 30);
+        // A box whose current item is wider than the box, and whose list may not widen.
+        auto *combo = new QComboBox(&window);
+        combo->addItems({text, QStringLiteral("Sort By Insertion Order")});
+        combo->setGeometry(0, 185, narrow ? 60 : 260, 26);
+        combo->setFixedWidth(narrow ? 60 : 260);
+        combo->view()->setMaximumWidth(narrow ? 60 : 400);
         // A child that runs past its parent's bottom edge.
         auto *holder = new QWidget(&window);
         holder->setGeometry(0, 130, 300, narrow ? 20 : 40);
         auto *cut = new QPushButton(QStringLiteral("Create"), holder);
         cut->setGeometry(0, 0, 120, 36);
-        window.resize(320, 180);
+        window.resize(320, 220);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         textfit::Checker checker;
@@ -288,13 +317,15 @@ private slots:
         QStringList lines;
         for (const textfit::Offender &offender : checker.offenders)
             lines << offender.describe();
-        QVERIFY2(checker.offenders.size() == (narrow ? 5 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(checker.offenders.size() == (narrow ? 7 : 0), qPrintable(lines.join(QLatin1Char('\n'))));
         if (narrow) {
             QVERIFY(lines.filter(QStringLiteral("QLabel")).size() == 1);
             QVERIFY(lines.filter(QStringLiteral("QPushButton")).size() == 2);
             QVERIFY(lines.filter(QStringLiteral("QCheckBox")).size() == 1);
             QVERIFY(lines.filter(QStringLiteral("tab 0")).size() == 1);
             QVERIFY(lines.filter(QStringLiteral("cut by")).size() == 1);
+            QVERIFY(lines.filter(QStringLiteral("QComboBox")).size() == 2);
+            QVERIFY(lines.filter(QStringLiteral("list width")).size() == 1);
         }
     }
 
@@ -403,6 +434,71 @@ private slots:
                 tour.scanOpenWindows(QStringLiteral("classic simulation"), keep);
                 screenshot(&simulation, QStringLiteral("%1-simulation-classic.png").arg(language));
             }
+            // The classic simulation's export window, as its Save Video entry opens it.
+            {
+                SimulationWindowLegacy simulation(&window.core());
+                simulation.show();
+                simulation.exportSession()->openDialog();
+                tour.scanOpenWindows(QStringLiteral("simulation export"), keep);
+                closeAllBut(keep);
+            }
+            // The night conversion window: its information page, then its progress page.
+            {
+                NightConversionDialog night;
+                night.setupInfo(QStringLiteral("Winter Stage.png"), QString(), QString());
+                night.show();
+                tour.scanOpenWindows(QStringLiteral("night conversion"), keep);
+                night.showProgressPage();
+                night.setStatusText(QStringLiteral("..."));
+                tour.scanOpenWindows(QStringLiteral("night conversion progress"), keep);
+                night.forceClose();
+            }
+            // The patch editor's LED settings, image adjuster and 3D preview.
+            ui->actionPatch_Editor->trigger();
+            PatchWindow *patch = window.patchWindow();
+            {
+                LedSettingsWindow led(nullptr, &window.core().groups);
+                led.show();
+                tour.scanOpenWindows(QStringLiteral("led settings"), {&window, patch});
+            }
+            patch->imageAdjuster()->show();
+            tour.scanOpenWindows(QStringLiteral("image adjuster"), {&window, patch});
+            closeAllBut({&window, patch});
+            QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_3DPreview"), Qt::LeftButton);
+            tour.scanOpenWindows(QStringLiteral("3d preview"), {&window, patch});
+            closeAllBut(keep);
+            // Auto scene shifting, as the loop button asks for it.
+            tour.scanModal(QStringLiteral("auto-shift"), [&] { ui->btn_Loop->click(); });
+            // The feedback window that the main window builds beside the about box.
+            {
+                FeedBackWindow feedback;
+                feedback.show();
+                tour.scanOpenWindows(QStringLiteral("feedback"), keep);
+            }
+            // Every animation's settings window, as the left side's settings area of the main
+            // window shows it for a preset of that type.
+            QScrollArea *area = ui->scrArea_LeftAnimationWindow;
+            QWidget *previous = area->takeWidget();
+            for (const ilo::settingswindows::SettingsWindowEntry &entry :
+                 ilo::settingswindows::settingsWindowTable()) {
+                ilo::AnimationParams params;
+                params.type = entry.type;
+                QMainWindow *settings =
+                    entry.create(&params, nullptr, ilo::animationNameFromType(entry.type), nullptr);
+                if (!settings)
+                    continue;
+                settings->setWindowFlags(Qt::Widget);
+                area->setWidget(settings);
+                settings->show();
+                QCoreApplication::processEvents();
+                tour.scanPart(area, QStringLiteral("settings of %1").arg(QLatin1String(entry.className)));
+                if (entry.type == 3 || entry.type == 60)
+                    screenshot(&window, QStringLiteral("%1-settings-%2.png")
+                                            .arg(language, QLatin1String(entry.className)));
+                delete area->takeWidget();
+            }
+            if (previous)
+                area->setWidget(previous);
             closeAllBut({});
         }
         const QStringList lines = tour.report();

@@ -1,11 +1,13 @@
 #pragma once
 
 // Finds the texts a window shows cut off: every visible label, button (push, tool, check,
-// radio), tab and header section whose text needs more room than the widget gives it, and every
-// such widget that its parents cut off. Widgets inside a scroll area's viewport may run past
+// radio), tab, header section and combo box (its current item, and the longest item in its
+// list) whose text needs more room than the widget gives it, and every such widget that its
+// parents cut off. Widgets inside a scroll area's viewport may run past
 // it (the user scrolls), and texts ending in "…" were shortened on purpose by the code.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,12 +105,25 @@ public:
         }
     }
 
+    // One part of a window (a panel inside it) and everything visible in it.
+    void checkPart(const QWidget *part)
+    {
+        if (!part->isVisible())
+            return;
+        checkWidget(part);
+        for (const QWidget *child : part->findChildren<QWidget *>()) {
+            if (child->isVisible() && child->window() == part->window())
+                checkWidget(child);
+        }
+    }
+
     void checkWidget(const QWidget *widget)
     {
         if (widget->width() <= 0 || widget->height() <= 0)
             return;
         if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)
-            || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QHeaderView *>(widget))
+            || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QHeaderView *>(widget)
+            || qobject_cast<const QComboBox *>(widget))
             ++measured;
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             checkLabel(label);
@@ -120,6 +135,8 @@ public:
             checkTabs(tabs);
         else if (const auto *header = qobject_cast<const QHeaderView *>(widget))
             checkHeader(header);
+        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            checkCombo(combo);
     }
 
 private:
@@ -353,6 +370,50 @@ private:
                 offenders.append({windowNameOf(bar), QStringLiteral("%1 tab %2").arg(nameOf(bar)).arg(i),
                                   text, QStringLiteral("width"), needed, available});
         }
+    }
+
+    // The current item where the closed box shows it, and the longest item in the open list. An
+    // editable box shows its text in a line edit, which scrolls.
+    void checkCombo(const QComboBox *combo)
+    {
+        if (combo->isEditable() || combo->count() == 0)
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.iconSize = combo->iconSize();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        const QString text = option.currentText;
+        if (!text.trimmed().isEmpty() && !elidedOnPurpose(text)) {
+            int needed = combo->fontMetrics().horizontalAdvance(text);
+            if (!option.currentIcon.isNull())
+                needed += option.iconSize.width() + 4;
+            if (needed > field.width() + 1)
+                add(combo, text, QStringLiteral("width"), needed, field.width());
+        }
+        // The list opens at least as wide as the box and widens for its longest item, unless
+        // something holds its width down.
+        const QAbstractItemView *view = combo->view();
+        const QWidget *popup = view ? view->parentWidget() : nullptr;
+        if (!view || !popup)
+            return;
+        const int limit = std::min(view->maximumWidth(), popup->maximumWidth());
+        const int frame = view->frameWidth() * 2 + combo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, combo) * 2;
+        QString longest;
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            const int width = view->fontMetrics().horizontalAdvance(combo->itemText(i));
+            if (width > widest) {
+                widest = width;
+                longest = combo->itemText(i);
+            }
+        }
+        if (widest + frame > limit)
+            add(combo, longest, QStringLiteral("list width"), widest + frame, limit - frame);
     }
 
     void checkHeader(const QHeaderView *header)

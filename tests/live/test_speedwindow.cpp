@@ -1,5 +1,6 @@
 // The speed panel: the slider-to-factor mapping both ways, the binding to a scene side's speed
-// factor that is looked up again at every write, and the audio connection switch.
+// factor that is looked up again at every write, the audio connection switch and the logo strip,
+// whose picture keeps its proportions at every panel width.
 
 #include "core/core.h"
 #include "live/speedtarget.h"
@@ -7,8 +8,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QSlider>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -191,6 +195,42 @@ private slots:
         core.audioReactive = true;
         SpeedWindow on(&core);
         QVERIFY(on.findChild<QCheckBox *>(QStringLiteral("cbox_AudioMixEnable"))->isChecked());
+    }
+
+    void logoKeepsItsShape_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("designed width") << 471;
+        QTest::newRow("wide") << 900;
+        QTest::newRow("narrow") << 360;
+    }
+    void logoKeepsItsShape()
+    {
+        QFETCH(int, width);
+        Core core;
+        SpeedWindow window(&core);
+        window.resize(width, window.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto *logo = window.findChild<QLabel *>(QStringLiteral("lbl_Logo"));
+        QVERIFY(logo);
+        const QPixmap picture = logo->pixmap();
+        QVERIFY(!picture.isNull());
+        // A wide strip wants a wide picture, drawn in its own proportions and whole.
+        QVERIFY2(picture.width() > 3 * picture.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        const QSizeF drawn = logo->hasScaledContents()
+                                 ? QSizeF(logo->contentsRect().size())
+                                 : picture.deviceIndependentSize();
+        const double pictureShape = double(picture.width()) / picture.height();
+        const double drawnShape = drawn.width() / drawn.height();
+        QVERIFY2(std::abs(drawnShape / pictureShape - 1.0) < 0.03,
+                 qPrintable(QStringLiteral("drawn %1, picture %2").arg(drawnShape).arg(pictureShape)));
+        QVERIFY(drawn.width() <= logo->contentsRect().width() + 1);
+        QVERIFY(drawn.height() <= logo->contentsRect().height() + 1);
+        // It fills the strip in one direction.
+        QVERIFY(drawn.width() >= logo->contentsRect().width() - 2
+                || drawn.height() >= logo->contentsRect().height() - 2);
     }
 };
 

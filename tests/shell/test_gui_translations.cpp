@@ -1,6 +1,6 @@
 // The four interface languages as a user meets them: switching through Tools > Languages answers
-// in the new language, and a main window opened afterwards shows translated menus, a translated
-// patch editor and Qt's own translated buttons. The catalogues themselves are read as files: no
+// in the new language, and a main window opened afterwards shows translated menus, view buttons
+// and library tabs, a translated patch editor (its item tree too) and Qt's own translated buttons. The catalogues themselves are read as files: no
 // entry may be unfinished, empty or lose one of its %1 arguments, and none of the sources' texts
 // may be missing from them.
 
@@ -13,10 +13,12 @@
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,7 +26,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QTest>
 #include <QIODevice>
@@ -46,6 +50,29 @@ QStringList groupBoxTitles(QWidget *widget)
     for (const QGroupBox *box : widget->findChildren<QGroupBox *>())
         titles << box->title();
     return titles;
+}
+
+// The texts of the window's buttons (the view buttons are labels), labels and menus.
+QStringList shownTexts(QWidget &window)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QMenu *menu : window.findChildren<QMenu *>())
+        texts << menu->title();
+    return texts;
+}
+
+QStringList tabTexts(QWidget &window)
+{
+    QStringList texts;
+    for (const QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    }
+    return texts;
 }
 
 QAction *languageEntry(MainWindow &window, const QString &code)
@@ -142,21 +169,38 @@ private slots:
         QTest::addColumn<QStringList>("patchBoxes");  // the patch editor's View and Tools boxes
         QTest::addColumn<QString>("changedTitle");    // the message after the switch
         QTest::addColumn<QString>("cancel");          // Qt's own Cancel button
+        // The main window's Front and Record buttons and its Tools menu, the library's Basic and
+        // Imported tabs, and the root text of the patch editor's item tree.
+        QTest::addColumn<QStringList>("mainTexts");
+        QTest::addColumn<QStringList>("libraryTabs");
+        QTest::addColumn<QString>("treeHeader");
         QTest::newRow("de") << "de" << "Deutsch" << QStringList{"Datei", "Hilfe", "Sprachen"}
                             << QStringList{"Ansicht", "Werkzeuge"} << QString::fromUtf8("Sprache geändert")
-                            << "Abbrechen";
+                            << "Abbrechen" << QStringList{"Vorne", "Aufnahme", "Werkzeuge"}
+                            << QStringList{"Basis", "Importiert"} << "Gruppen / Corvanes / Fixtures";
         QTest::newRow("es") << "es" << QString::fromUtf8("Español")
                             << QStringList{"Archivo", "Ayuda", "Idiomas"}
-                            << QStringList{"Vista", "Herramientas"} << "Idioma cambiado" << "Cancelar";
+                            << QStringList{"Vista", "Herramientas"} << "Idioma cambiado" << "Cancelar"
+                            << QStringList{"Frontal", "Grabar", "Herramientas"}
+                            << QStringList{QString::fromUtf8("Básico"), "Importados"}
+                            << "Grupos / Corvanes / Fixtures";
         QTest::newRow("ja") << "ja" << QString::fromUtf8("日本語")
                             << QStringList{QString::fromUtf8("ファイル"), QString::fromUtf8("ヘルプ"),
                                            QString::fromUtf8("言語")}
                             << QStringList{QString::fromUtf8("表示"), QString::fromUtf8("ツール")}
-                            << QString::fromUtf8("言語を変更しました") << QString::fromUtf8("キャンセル");
+                            << QString::fromUtf8("言語を変更しました") << QString::fromUtf8("キャンセル")
+                            << QStringList{QString::fromUtf8("前面"), QString::fromUtf8("録画"),
+                                           QString::fromUtf8("ツール")}
+                            << QStringList{QString::fromUtf8("基本"), QString::fromUtf8("インポート")}
+                            << QString::fromUtf8("グループ / Corvane / 灯体");
         QTest::newRow("tr") << "tr" << QString::fromUtf8("Türkçe")
                             << QStringList{"Dosya", QString::fromUtf8("Yardım"), "Diller"}
                             << QStringList{QString::fromUtf8("Görünüm"), QString::fromUtf8("Araçlar")}
-                            << QString::fromUtf8("Dil değiştirildi") << QString::fromUtf8("İptal");
+                            << QString::fromUtf8("Dil değiştirildi") << QString::fromUtf8("İptal")
+                            << QStringList{QString::fromUtf8("Ön"), QString::fromUtf8("Kayıt"),
+                                           QString::fromUtf8("Araçlar")}
+                            << QStringList{"Temel", QString::fromUtf8("İçe aktarılan")}
+                            << QString::fromUtf8("Gruplar / Corvane'ler / Fikstürler");
     }
 
     void windowsSpeakTheChosenLanguage()
@@ -167,6 +211,9 @@ private slots:
         QFETCH(QStringList, patchBoxes);
         QFETCH(QString, changedTitle);
         QFETCH(QString, cancel);
+        QFETCH(QStringList, mainTexts);
+        QFETCH(QStringList, libraryTabs);
+        QFETCH(QString, treeHeader);
         ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
         auto &seam = static_cast<ilo::ScriptedDialogSeam &>(ilo::dialogs());
 
@@ -207,6 +254,20 @@ private slots:
         for (const QString &title : patchBoxes)
             QVERIFY2(boxes.contains(title), qPrintable(boxes.join(QLatin1Char('|'))));
         QVERIFY(!boxes.contains(QStringLiteral("Tools")));
+
+        // The texts the main window and the patch editor set up in code follow too.
+        const QStringList shown = shownTexts(window);
+        for (const QString &text : mainTexts)
+            QVERIFY2(shown.contains(text), qPrintable(text + QLatin1String(" not in ") + shown.join(QLatin1Char('|'))));
+        for (const char *english : {"Front", "Record", "Hide\nBackground", "Tools"})
+            QVERIFY2(!shown.contains(QLatin1String(english)), english);
+        const QStringList tabs = tabTexts(window);
+        for (const QString &text : libraryTabs)
+            QVERIFY2(tabs.contains(text), qPrintable(tabs.join(QLatin1Char('|'))));
+        QVERIFY(!tabs.contains(QStringLiteral("2D Anim")));
+        const auto *tree = window.patchWindow()->findChild<QTreeWidget *>(QStringLiteral("groupsTree"));
+        QVERIFY(tree);
+        QCOMPARE(tree->headerItem()->text(0), treeHeader);
 
         // Qt's own texts follow: a message box's standard button.
         QMessageBox box(QMessageBox::Question, changedTitle, changedTitle,

@@ -37,7 +37,7 @@ PeriodInspectorWindow::PeriodInspectorWindow(Core *core, QWidget *parent)
     , core(core)
     , m_periodFilePath(QDir::current().filePath(QStringLiteral("manual_animation_periods.csv")))
 {
-    setWindowTitle(QStringLiteral("Animation Period Inspector"));
+    setWindowTitle(tr("Animation Period Inspector"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(800, 500);
     setupUI();
@@ -91,7 +91,7 @@ void PeriodInspectorWindow::setupUI()
     previewLabel->setAlignment(Qt::AlignCenter);
     column->addWidget(previewLabel, 0, Qt::AlignCenter);
 
-    frameLabel = new QLabel(QStringLiteral("Frame: 0"), right);
+    frameLabel = new QLabel(tr("Frame: 0"), right);
     column->addWidget(frameLabel);
 
     auto *sliderRow = new QHBoxLayout;
@@ -117,7 +117,7 @@ void PeriodInspectorWindow::setupUI()
     saveRow->addWidget(saveButton);
     column->addLayout(saveRow);
 
-    statusLabel = new QLabel(QStringLiteral("NO MATCH"), right);
+    statusLabel = new QLabel(tr("NO MATCH"), right);
     statusLabel->setAlignment(Qt::AlignCenter);
     statusLabel->setStyleSheet(statusStyle("gray"));
     column->addWidget(statusLabel);
@@ -169,7 +169,7 @@ void PeriodInspectorWindow::onAnimationSelected(int row)
     if (animation) {
         referenceFrame = renderAt(0);
         previewLabel->setPixmap(QPixmap::fromImage(referenceFrame));
-        frameLabel->setText(QStringLiteral("Frame: 0"));
+        frameLabel->setText(tr("Frame: 0"));
         setStatus(QStringLiteral("INITIAL FRAME"), "blue");
     } else {
         referenceFrame = QImage();
@@ -182,7 +182,7 @@ void PeriodInspectorWindow::onSliderMoved(int frame)
 {
     if (!animation)
         return;
-    frameLabel->setText(QStringLiteral("Frame: %1").arg(frame));
+    frameLabel->setText(tr("Frame: %1").arg(frame));
     const QImage image = renderAt(frame);
     previewLabel->setPixmap(QPixmap::fromImage(image));
     if (frame == 0) {

@@ -98,7 +98,7 @@ PacketLogWindow::PacketLogWindow(PacketJournal *journal, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_journal(journal)
 {
-    setWindowTitle(QStringLiteral("Network Log"));
+    setWindowTitle(tr("Network Log"));
     resize(1180, 760);
     m_model = new PacketLogModel(this);
     m_capture = new PcapCapture(journal, this);
@@ -166,7 +166,7 @@ void PacketLogWindow::buildUi()
                                   QStringLiteral("Stop capturing"),
                                   QString::fromUtf8("\u25A0"), "btnStop");
     m_stopButton->setEnabled(false);
-    m_logEvery = new QCheckBox(QStringLiteral("Log every data packet"), this);
+    m_logEvery = new QCheckBox(tr("Log every data packet"), this);
     m_logEvery->setObjectName(QStringLiteral("chkLogEvery"));
     m_logEvery->setToolTip(QStringLiteral(
         "Off: control packets and every failure are always logged; repeated successful ArtDmx "
@@ -193,7 +193,7 @@ void PacketLogWindow::buildUi()
         m_filterHelp->setText(QStringLiteral("?"));
     m_filterHelp->setIconSize(QSize(20, 20));
     m_filterHelp->setFixedSize(30, 30);
-    m_filterHelp->setToolTip(QStringLiteral("Filter syntax help"));
+    m_filterHelp->setToolTip(tr("Filter syntax help"));
     m_filterHelp->setCursor(Qt::PointingHandCursor);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("edtFilter"));
@@ -203,7 +203,7 @@ void PacketLogWindow::buildUi()
     m_adapters = new QComboBox(this);
     m_adapters->setObjectName(QStringLiteral("cmbAdapter"));
     m_adapters->setMinimumWidth(240);
-    m_follow = new QCheckBox(QStringLiteral("Follow last row"), this);
+    m_follow = new QCheckBox(tr("Follow last row"), this);
     m_follow->setObjectName(QStringLiteral("chkFollow"));
     m_follow->setChecked(true);
     m_follow->setToolTip(QStringLiteral(
@@ -211,7 +211,7 @@ void PacketLogWindow::buildUi()
         "or click a row, so inspecting a packet is never interrupted by incoming traffic."));
     filterRow->addWidget(m_filterHelp);
     filterRow->addWidget(m_filter, 1);
-    filterRow->addWidget(new QLabel(QStringLiteral("Adapter:"), this));
+    filterRow->addWidget(new QLabel(tr("Adapter:"), this));
     filterRow->addWidget(m_adapters);
     filterRow->addWidget(m_follow);
     box->addLayout(filterRow);
@@ -243,7 +243,7 @@ void PacketLogWindow::buildUi()
     m_bytes->setObjectName(QStringLiteral("txtBytes"));
     m_bytes->setReadOnly(true);
     m_bytes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_bytes->setPlaceholderText(QStringLiteral("Select a packet above, then a field on the left."));
+    m_bytes->setPlaceholderText(tr("Select a packet above, then a field on the left."));
     lower->addWidget(m_tree);
     lower->addWidget(m_bytes);
     lower->setStretchFactor(0, 1);

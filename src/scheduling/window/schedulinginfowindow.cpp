@@ -8,6 +8,7 @@
 #include "scheduling/schedulingslots.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +16,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using ilo::DialogSeam;
 
@@ -64,6 +68,13 @@ const QString kChosenPlaylistLook = QStringLiteral(
 
 // The pictures of the icon buttons (drawn by tools/render_icons --ui): a gear for the time
 // settings and a list for the playlist.
+// The width a header section needs for `text`.
+int headerRoom(const QHeaderView *header, const QString &text)
+{
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(text) + 2 * margin + 4;
+}
+
 QPushButton *iconButton(bool gear, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
@@ -89,14 +100,14 @@ QWidget *centred(QWidget *child, QWidget *cell)
 SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     : QMainWindow(parent), m_core(core)
 {
-    setWindowTitle(QStringLiteral("Scheduling Info"));
+    setWindowTitle(tr("Scheduling Info"));
     setMinimumSize(850, 600);
     setStyleSheet(kWindowLook);
     setFont(QFont(QStringLiteral("Microsoft Tai Le")));
 
     auto *central = new QWidget(this);
     auto *outer = new QVBoxLayout(central);
-    auto *group = new QGroupBox(QStringLiteral("Schedulings Overview"), central);
+    auto *group = new QGroupBox(tr("Schedulings Overview"), central);
     group->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 10, QFont::Bold));
     outer->addWidget(group);
     auto *inner = new QVBoxLayout(group);
@@ -115,9 +126,9 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
         b->setFont(QFont(QStringLiteral("Microsoft Tai Le"), 9, QFont::Bold));
         return b;
     };
-    m_resetSelected = button(QStringLiteral("Reset Selected Scheduling"));
-    m_resetAll = button(QStringLiteral("Reset All Schedulings"));
-    m_close = button(QStringLiteral("Close"));
+    m_resetSelected = button(tr("Reset Selected Scheduling"));
+    m_resetAll = button(tr("Reset All Schedulings"));
+    m_close = button(tr("Close"));
     row->addWidget(m_resetSelected);
     row->addWidget(m_resetAll);
     row->addWidget(m_close);
@@ -129,6 +140,7 @@ SchedulingInfoWindow::SchedulingInfoWindow(Core *core, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     m_table->setColumnWidth(1, 115);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -183,7 +195,7 @@ QWidget *SchedulingInfoWindow::activeCell(int row)
 QWidget *SchedulingInfoWindow::settingsCell(int row)
 {
     QPushButton *settings = iconButton(true, nullptr);
-    settings->setToolTip(QStringLiteral("Time Settings"));
+    settings->setToolTip(tr("Time Settings"));
     connect(settings, &QPushButton::clicked, this, [this, row] { settingsWindow()->openForScheduling(row); });
     return centred(settings, new QWidget);
 }
@@ -204,8 +216,8 @@ QWidget *SchedulingInfoWindow::playlistCell(int row)
         label->setText(QFileInfo(path).fileName());
         label->setToolTip(path);
     } else {
-        choose->setToolTip(QStringLiteral("Select Playlist"));
-        label->setText(QStringLiteral("No Playlist"));
+        choose->setToolTip(tr("Select Playlist"));
+        label->setText(tr("No Playlist"));
     }
     connect(choose, &QPushButton::clicked, this, [this, row] { onPlaylistButtonClicked(row); });
     layout->addWidget(choose);
@@ -225,13 +237,19 @@ void SchedulingInfoWindow::populateTable()
     m_populating = true;
     m_table->setRowCount(0);
     m_table->setColumnCount(7);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Active"), QStringLiteral("Time Settings"),
-                                        QStringLiteral("Playlist"), QStringLiteral("Name"),
-                                        QStringLiteral("Priority"), QStringLiteral("Start Date"),
-                                        QStringLiteral("End Date")});
+    m_table->setHorizontalHeaderLabels({tr("Active"), tr("Time Settings"),
+                                        tr("Playlist"), tr("Name"),
+                                        tr("Priority"), tr("Start Date"),
+                                        tr("End Date")});
     m_table->setColumnWidth(0, 40);
-    m_table->setColumnWidth(1, 115);
-    m_table->setColumnWidth(2, 200);
+    // The fixed columns keep room for their headers and for "No Playlist" beside its button, in
+    // any language.
+    const QHeaderView *header = m_table->horizontalHeader();
+    QFont small = font();
+    small.setPixelSize(11);
+    const int noPlaylist = QFontMetrics(small).horizontalAdvance(tr("No Playlist")) + 24 + 8 + 10 + 4;
+    m_table->setColumnWidth(1, std::max(115, headerRoom(header, tr("Time Settings"))));
+    m_table->setColumnWidth(2, std::max({200, noPlaylist, headerRoom(header, tr("Playlist"))}));
     for (int i = 0; i < kRows; ++i) {
         const ilo::Scheduling_S &slot = m_core->schedulings[size_t(i)];
         m_table->insertRow(i);

@@ -57,8 +57,8 @@ SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
     m_nameEditor->setGeometry(label->geometry().adjusted(0, -1, 0, 1));
     m_nameEditor->setFont(label->font());
     m_nameEditor->setMaxLength(128);
-    m_nameEditor->setToolTip(QStringLiteral("Scheduling name (synchronised with the Scheduling "
-                                            "window and the Scheduling Info table)"));
+    m_nameEditor->setToolTip(tr("Scheduling name (synchronised with the Scheduling "
+                                "window and the Scheduling Info table)"));
     m_nameEditor->setStyleSheet(kNameEditorLook.arg(QStringLiteral("rgb(225, 135, 60)")));
     label->hide();
     m_nameEditor->show();
@@ -560,8 +560,8 @@ void SchedulingSettingsWindow::on_btn_New_clicked()
     question.parent = this;
     question.icon = DialogSeam::Icon::Question;
     question.title = QStringLiteral("New Scheduling");
-    question.text = QStringLiteral("Reset scheduling '%1' to its defaults?\nIts playlist, times "
-                                   "and location settings will be lost.")
+    question.text = tr("Reset scheduling '%1' to its defaults?\nIts playlist, times "
+                       "and location settings will be lost.")
                         .arg(slot().name);
     question.buttons = DialogSeam::Yes | DialogSeam::No;
     question.defaultButton = DialogSeam::No;
@@ -581,16 +581,16 @@ void SchedulingSettingsWindow::on_btn_Open_clicked()
     DialogSeam::Message question;
     question.parent = this;
     question.icon = DialogSeam::Icon::Question;
-    question.title = QStringLiteral("Warning!");
-    question.text = QStringLiteral("The settings of this scheduling will be replaced by those of "
-                                   "the file.\nAre you sure you want to continue?");
+    question.title = tr("Warning!");
+    question.text = tr("The settings of this scheduling will be replaced by those of "
+                       "the file.\nAre you sure you want to continue?");
     question.buttons = DialogSeam::Yes | DialogSeam::No;
     question.defaultButton = DialogSeam::No;
     if (ilo::dialogs().message(question) != DialogSeam::Yes)
         return;
     DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = QStringLiteral("Load Scheduling");
+    request.caption = tr("Load Scheduling");
     const QString folder = ensureSchedulingsDir();
     request.directory = folder.isEmpty() ? QDir::currentPath() : folder;
     request.filter = kFileFilter;
@@ -606,8 +606,8 @@ void SchedulingSettingsWindow::on_btn_Open_clicked()
         DialogSeam::Message done;
         done.parent = this;
         done.icon = DialogSeam::Icon::Information;
-        done.title = QStringLiteral("Success");
-        done.text = QStringLiteral("Scheduling loaded successfully.");
+        done.title = tr("Success");
+        done.text = tr("Scheduling loaded successfully.");
         ilo::dialogs().message(done);
         return;
     }
@@ -616,9 +616,9 @@ void SchedulingSettingsWindow::on_btn_Open_clicked()
     DialogSeam::Message error;
     error.parent = this;
     error.icon = DialogSeam::Icon::Warning;
-    error.title = QStringLiteral("Error");
-    error.text = QStringLiteral("Failed to load the scheduling file. The file might be corrupted "
-                                "or in an invalid format.");
+    error.title = tr("Error");
+    error.text = tr("Failed to load the scheduling file. The file might be corrupted "
+                    "or in an invalid format.");
     ilo::dialogs().message(error);
 }
 
@@ -629,22 +629,22 @@ void SchedulingSettingsWindow::on_btn_Save_clicked()
         if (!folder.isEmpty()) {
             DialogSeam::TextRequest request;
             request.parent = this;
-            request.title = QStringLiteral("Save Scheduling");
-            request.label = QStringLiteral("Scheduling Name:");
+            request.title = tr("Save Scheduling");
+            request.label = tr("Scheduling Name:");
             request.text = slot().name;
             const std::optional<QString> typed = ilo::dialogs().textInput(request);
             if (!typed || typed->trimmed().isEmpty())
                 return;
             const QString path = ilo::scheduling::hplPathForTypedName(folder, *typed);
             if (path.isEmpty()) {
-                Core::ShowMessage(QStringLiteral("Failed to save the scheduling."));
+                Core::ShowMessage(tr("Failed to save the scheduling."));
                 return;
             }
             m_filePath = path;
         } else {
             DialogSeam::FileRequest request;
             request.parent = this;
-            request.caption = QStringLiteral("Save Scheduling");
+            request.caption = tr("Save Scheduling");
             request.directory = QDir::currentPath();
             request.filter = kFileFilter;
             const QString chosen = ilo::dialogs().saveFileName(request);
@@ -654,15 +654,15 @@ void SchedulingSettingsWindow::on_btn_Save_clicked()
         }
     }
     Core::ShowMessage(saveSchedulingSettingsToFile(m_filePath)
-                          ? QStringLiteral("Scheduling saved successfully.")
-                          : QStringLiteral("Failed to save the scheduling."));
+                          ? tr("Scheduling saved successfully.")
+                          : tr("Failed to save the scheduling."));
 }
 
 void SchedulingSettingsWindow::on_btn_SaveAs_clicked()
 {
     DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = QStringLiteral("Save Scheduling");
+    request.caption = tr("Save Scheduling");
     request.directory = ensureSchedulingsDir();
     request.filter = kFileFilter;
     const QString chosen = ilo::dialogs().saveFileName(request);
@@ -671,9 +671,9 @@ void SchedulingSettingsWindow::on_btn_SaveAs_clicked()
     const QString path = ilo::scheduling::withHplSuffix(chosen);
     if (saveSchedulingSettingsToFile(path)) {
         m_filePath = path;
-        Core::ShowMessage(QStringLiteral("Scheduling saved successfully."));
+        Core::ShowMessage(tr("Scheduling saved successfully."));
     } else {
-        Core::ShowMessage(QStringLiteral("Failed to save the scheduling."));
+        Core::ShowMessage(tr("Failed to save the scheduling."));
     }
 }
 
@@ -688,7 +688,7 @@ void SchedulingSettingsWindow::on_btnSelectColor_clicked()
     const QColor oldBlock = slot().blockColor;
     DialogSeam::ColorRequest request;
     request.parent = this;
-    request.title = QStringLiteral("Select a Color");
+    request.title = tr("Select a Color");
     request.initial = oldColor.isValid() ? oldColor : QColor(Qt::white);
     const std::optional<QColor> chosen = ilo::dialogs().colorChoice(request);
     const bool take = chosen && chosen->isValid();

@@ -152,7 +152,7 @@ void SchedulingWindow::setupStrip()
         blockLabels.append(block);
         slot.name = ilo::scheduling::defaultSchedulingName(i);
         slot.priority = i + 1;
-        block->setText(QStringLiteral("Sched %1").arg(i + 1));
+        block->setText(tr("Sched %1").arg(i + 1));
         block->setFixedSize(96, 28);
         block->setAlignment(Qt::AlignCenter);
         block->setVisible(i < 3);
@@ -164,7 +164,7 @@ void SchedulingWindow::setupStrip()
     addButton = new QPushButton(QStringLiteral("+"), blocksContainer);
     addButton->setObjectName(QStringLiteral("btnAddScheduling"));
     addButton->setFixedSize(32, 28);
-    addButton->setToolTip(QStringLiteral("Add scheduling"));
+    addButton->setToolTip(tr("Add scheduling"));
     addButton->setProperty(kVisibleCountProperty, 3);
     addButton->setStyleSheet(kAddButtonStyle);
     blocksLayout->addWidget(addButton);
@@ -208,8 +208,8 @@ void SchedulingWindow::setVisibleSchedulingCount(int count)
     addButton->setProperty(kVisibleCountProperty, count);
     const bool full = count >= kSlotCount;
     addButton->setEnabled(!full);
-    addButton->setToolTip(full ? QStringLiteral("Maximum 150 scheduling items")
-                               : QStringLiteral("Add scheduling"));
+    addButton->setToolTip(full ? tr("Maximum 150 scheduling items")
+                               : tr("Add scheduling"));
 }
 
 void SchedulingWindow::showSlotsInUse()
@@ -354,12 +354,12 @@ void SchedulingWindow::on_btn_SetPriority_clicked()
         DialogSeam::Message question;
         question.parent = this;
         question.icon = DialogSeam::Icon::Question;
-        question.title = QStringLiteral("Priority Conflict");
-        question.text = QStringLiteral("The entered priority value conflicts with the priority of "
-                                       "scheduling '%1'.\nWould you like to change the existing "
-                                       "priorities?")
+        question.title = tr("Priority Conflict");
+        question.text = tr("The entered priority value conflicts with the priority of "
+                           "scheduling '%1'.\nWould you like to change the existing "
+                           "priorities?")
                             .arg(core->schedulings[size_t(i)].name);
-        question.informativeText = QStringLiteral("The two priorities will be swapped.");
+        question.informativeText = tr("The two priorities will be swapped.");
         question.buttons = DialogSeam::Yes | DialogSeam::No;
         question.defaultButton = DialogSeam::No;
         if (ilo::dialogs().message(question) == DialogSeam::Yes) {
@@ -494,7 +494,7 @@ void SchedulingWindow::updateAfterReset(int index)
         return;
     const ilo::Scheduling_S &slot = core->schedulings[size_t(index)];
     SchedulingBlockLabel *block = blockLabels.at(index);
-    block->setText(QStringLiteral("Sched %1").arg(index + 1));
+    block->setText(tr("Sched %1").arg(index + 1));
     block->setToolTip(slot.name);
     block->setAvtivateState(slot.active);
     block->updateStyleSheet();

@@ -181,7 +181,7 @@ void SimulationWindowLegacy::buildLayout()
         m_values[i] = value;
     }
     sideLayout->addStretch();
-    renderTimeLabel = new QLabel(QStringLiteral("Render: 0.00 ms"), side);
+    renderTimeLabel = new QLabel(tr("Render: 0.00 ms"), side);
     renderTimeLabel->setStyleSheet(QStringLiteral("color: #777; font-size: 10px; margin-top: 10px;"));
     renderTimeLabel->setAlignment(Qt::AlignCenter);
     sideLayout->addWidget(renderTimeLabel);
@@ -193,7 +193,7 @@ void SimulationWindowLegacy::buildLayout()
     for (QSlider *slider : m_sliders)
         connect(slider, &QSlider::valueChanged, this, &SimulationWindowLegacy::onControlsChanged);
     connect(glView, &SimulationGLWidgetLegacy::frameRendered, this, [this](double ms) {
-        renderTimeLabel->setText(QStringLiteral("Render: %1 ms").arg(QString::number(ms, 'f', 2)));
+        renderTimeLabel->setText(tr("Render: %1 ms").arg(QString::number(ms, 'f', 2)));
     });
     connect(nightCycle, &NightCycleController::backgroundChanged, glView,
             &SimulationGLWidgetLegacy::setBackground);

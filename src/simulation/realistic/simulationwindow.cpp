@@ -205,11 +205,11 @@ SimulationWindow::SimulationWindow(Core *coreState, QWidget *parent)
     setMenuBar(bar);
     setCentralWidget(centralArea);
 
-    renderTimeLabel = new QLabel(QStringLiteral("Render: 0.00 ms"));
+    renderTimeLabel = new QLabel(tr("Render: 0.00 ms"));
     renderTimeLabel->setStyleSheet(QStringLiteral("color: #777; font-size: 10px; margin-top: 10px;"));
     renderTimeLabel->setAlignment(Qt::AlignCenter);
     connect(glView, &SimulationGLWidget::frameRendered, this, [this](double ms) {
-        renderTimeLabel->setText(QStringLiteral("Render: %1 ms").arg(QString::number(ms, 'f', 2)));
+        renderTimeLabel->setText(tr("Render: %1 ms").arg(QString::number(ms, 'f', 2)));
     });
 
     auto *mainRow = new QHBoxLayout;
