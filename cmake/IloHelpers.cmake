@@ -168,6 +168,10 @@ function(ilo_add_tests area)
     # The moc outputs are made above; nothing is left for AUTOMOC or AUTOUIC to scan.
     set_target_properties(${_target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
     target_include_directories(${_target} PRIVATE ${_gen} ${CMAKE_CURRENT_SOURCE_DIR})
+    # A test class whose members use its file's anonymous namespace is fine here: each file's
+    # namespace lives in one translation unit only, which is what g++ cannot see through the
+    # include.
+    target_compile_options(${_target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     _ilo_test_target_options(${_target})
     foreach(_file ${_combined})
       get_filename_component(_name ${_file} NAME_WE)

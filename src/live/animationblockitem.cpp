@@ -84,9 +84,22 @@ void AnimationBlockItem::resizeEvent(QResizeEvent *event)
 
 void AnimationBlockItem::applyOwnerSize()
 {
-    m_nameLabel->hide();
-    if (m_iconLabel->size() != size())
-        m_iconLabel->setFixedSize(size());
+    // A tile whose owner fixes its size (the main window's library) keeps its name in a line a
+    // quarter of the tile high under the icon, so a preset can be found by its name; the icon
+    // takes the largest square left above it.
+    const int nameHeight = std::max(10, height() / 4);
+    QFont font = m_nameLabel->font();
+    font.setPixelSize(std::max(7, nameHeight - 4));
+    m_nameLabel->setFont(font);
+    m_nameLabel->setWordWrap(false);
+    m_nameLabel->setFixedSize(width(), nameHeight);
+    m_nameLabel->setText(QFontMetrics(font).elidedText(displayText(), Qt::ElideRight,
+                                                       std::max(0, width() - 4)));
+    m_nameLabel->show();
+    const int spacing = layout() ? layout()->spacing() : 0;
+    const int side = std::max(1, std::min(width(), height() - nameHeight - spacing));
+    if (m_iconLabel->size() != QSize(side, side))
+        m_iconLabel->setFixedSize(side, side);
 }
 
 bool AnimationBlockItem::compactNames() const

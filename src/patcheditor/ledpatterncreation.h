@@ -63,6 +63,6 @@ private:
     };
     void run(const Order &order);
 
-    Core *m_core;
+    [[maybe_unused]] Core *m_core; // kept with the constructor's signature; no pattern needs it yet
     ilo::Fixture *m_fixture;
 };

@@ -108,7 +108,7 @@ protected:
 
 private:
     BlockEffects::EffectInfo m_info;
-    EffectPanel *m_panel;
+    [[maybe_unused]] EffectPanel *m_panel;
     QPixmap m_icon;
     QPoint m_pressPos;
     bool m_hovered = false;

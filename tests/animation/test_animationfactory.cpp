@@ -180,7 +180,9 @@ private slots:
             QVERIFY2(preset, qPrintable(QStringLiteral("type %1 has no preset kind").arg(type)));
             const auto fromPreset = AnimationFactory::createAnimation(preset.get());
             QVERIFY2(fromPreset, qPrintable(QStringLiteral("type %1 from a preset").arg(type)));
-            QCOMPARE(typeid(*fromPreset).name(), typeid(*fromParams).name());
+            const IAnimation &madeFromPreset = *fromPreset;
+            const IAnimation &madeFromParams = *fromParams;
+            QCOMPARE(typeid(madeFromPreset).name(), typeid(madeFromParams).name());
 
             const QImage picture = fromParams->renderFrame(QSize(32, 24), 1.0, 1.0, AudioFrameData());
             QCOMPARE(picture.size(), QSize(32, 24));

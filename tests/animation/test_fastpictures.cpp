@@ -524,10 +524,7 @@ QImage render(const SpiderWebSettings &m_settings, QSize size, double rawTime, d
 namespace oldcurve {
 
 constexpr int kCells2 = 48;
-constexpr int kCells3 = 18;
 constexpr int kPoints2 = 320;
-constexpr int kPoints3 = 448;
-constexpr qint64 kPixelBudget = 115600;
 
 void calcPhases(double t, double frequency, double &a, double &b, double &c)
 {

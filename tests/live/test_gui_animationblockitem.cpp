@@ -179,20 +179,29 @@ private slots:
         QCOMPARE(tile->height(), line + 58);
     }
 
-    void ownerSizedTileIsAllIcon()
+    // The main window's library fixes its tiles' size: the name stays visible under the icon,
+    // inside the tile, and a click changes neither.
+    void ownerSizedTileKeepsItsNameInside()
     {
         QWidget host;
-        auto *tile = new AnimationBlockItem(QUuid::createUuid(), 29, QStringLiteral("Fire"),
+        auto *tile = new AnimationBlockItem(QUuid::createUuid(), 29, QStringLiteral("Circle"),
                                             filled(Qt::red), &host);
-        tile->setFixedSize(48, 48);
+        tile->setFixedSize(56, 56);
         host.resize(200, 200);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        QCOMPARE(tile->iconLabel()->size(), QSize(48, 48));
-        QVERIFY(!tile->nameLabel()->isVisible());
+        const QLabel *name = tile->nameLabel();
+        QVERIFY(name->isVisible());
+        QCOMPARE(name->text(), QStringLiteral("Circle"));
+        QVERIFY(QRect(QPoint(), tile->size()).contains(name->geometry()));
+        const QRect icon = tile->iconLabel()->geometry();
+        QCOMPARE(icon.width(), icon.height());
+        QVERIFY(icon.bottom() < name->geometry().top());
+        QVERIFY(QRect(QPoint(), tile->size()).contains(icon));
         tile->setClickedState(true);
-        QCOMPARE(tile->size(), QSize(48, 48));
-        QCOMPARE(tile->iconLabel()->size(), QSize(48, 48));
+        QCOMPARE(tile->size(), QSize(56, 56));
+        QCOMPARE(tile->iconLabel()->geometry(), icon);
+        QVERIFY(name->isVisible());
     }
 
     void iconNeverEmpties()

@@ -281,7 +281,8 @@ private slots:
         for (int attempt = 0; attempt < 10 && !m_window->isActiveWindow(); ++attempt) {
             m_window->raise();
             m_window->activateWindow();
-            QTest::qWaitForWindowActive(m_window.get(), 1000);
+            if (QTest::qWaitForWindowActive(m_window.get(), 1000))
+                break;
         }
         QVERIFY(m_window->isActiveWindow());
         QGraphicsView *canvas = namedChild<QGraphicsView>(*m_window, "graphicsView");

@@ -611,7 +611,6 @@ private slots:
     void otherTypesKeysIgnored()
     {
         auto ball = readAs<BallPreset>("{'numBubbles': 9, 'uSteps': 3, 'numb_Balls': 4}");
-        BallSettings expected;
         BallPreset reference;
         readAnimationSettings(parse("{'numb_Balls': 4}"), &reference);
         QCOMPARE(ball->settings, reference.settings);

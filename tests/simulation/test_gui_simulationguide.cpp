@@ -133,7 +133,15 @@ void TestGuiSimulationGuide::guideOfTheLanguageIsCopiedAndOpened()
     QFETCH(QString, resource);
     m_language = code;
     const auto window = makeWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The display is shared with other GUI tests running at the same time: a window of theirs
+    // may take the activation the F1 shortcut needs, so ask again until this one has it.
+    for (int attempt = 0; attempt < 10 && !window->isActiveWindow(); ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window.get(), 1000))
+            break;
+    }
+    QVERIFY(window->isActiveWindow());
     QVERIFY(window->guideMenuAction()->isEnabled());
 
     QTest::keyClick(window.get(), Qt::Key_F1);
