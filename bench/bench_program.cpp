@@ -17,6 +17,7 @@
 // --program PATH (default: ../app/halvora-ilo beside this executable), --keep (keep the folder),
 // --project FILE (a project kept from an earlier run of the same size; no playlist clicks then).
 
+#include "benchpatch.h"
 #include "benchsupport.h"
 #include "artnet/artnetadaptorwindow.h"
 #include "core/params/rootpresets.h"
@@ -80,44 +81,8 @@ QTextStream &out()
 
 QJsonObject patchOf(int universes)
 {
-    ilo::PatchDocument document;
-    document.projectParams = ilo::CurrentPatchProjectParams();
+    ilo::PatchDocument document = barPatchDocument(universes, universes > 1 ? 32 : 1, kDeviceIp);
     document.projectParams->projectName = QStringLiteral("Bench");
-    ilo::Group group;
-    group.name = QStringLiteral("Bench");
-    const int columns = universes > 1 ? 32 : 1;
-    for (int u = 0; u < universes; ++u) {
-        auto corvane = std::make_unique<ilo::Corvane>();
-        corvane->name = QStringLiteral("U%1").arg(u);
-        corvane->targetIP = kDeviceIp;
-        corvane->universe = quint16(u % 16);
-        corvane->subNet = quint8((u / 16) % 16);
-        corvane->Net = quint8(u / 256);
-        corvane->PortNo = ilo::corvanePortAddress(*corvane);
-        auto fixture = std::make_unique<ilo::Fixture>();
-        fixture->fixtureName = QStringLiteral("Bar %1").arg(u);
-        fixture->maxChannelCount = 512;
-        fixture->countX = 170;
-        for (int i = 0; i < 170; ++i) {
-            ilo::LED led;
-            led.position = {quint16(i), 0, 0};
-            fixture->leds.push_back(led);
-        }
-        ilo::assignFixtureAddresses(*fixture);
-        corvane->fixtures.push_back(std::move(fixture));
-        group.corvanes.push_back(std::move(corvane));
-
-        ilo::PatchCanvasItem item;
-        item.corvIndex = u;
-        item.scenePos = QPointF((u % columns) * 520.0, (u / columns) * 30.0);
-        item.rect = QRectF(0, 0, 510, 20);
-        item.corners = QPolygonF(item.rect);
-        item.corners.removeLast();
-        item.dimX = 170;
-        item.zValue = u;
-        document.ledItems.append(item);
-    }
-    document.groups.append(group);
     return ilo::patchcodec::writeDocument(document, false);
 }
 
