@@ -93,6 +93,10 @@ public:
     // Sets Core's hand-over flag and shows the editor.
     void Show();
     void updateUIGroupCombobox();
+    // The group filter's value: a group's name, "All Groups" for the first entry (whatever its
+    // translated text), empty when nothing is chosen; and the entry of such a value (-1: none).
+    QString shownGroupName() const;
+    int groupFilterIndex(const QString &name) const;
     int getTargetSchedulingIndex() const { return targetSchedulingIndex; }
     void setProjectDirectoryPointer(QString *dir) { projectDirectory = dir; }
 

@@ -268,7 +268,7 @@ QByteArray PlaylistWindow::playlistDocument()
                 QJsonObject{{QStringLiteral("totalDurationMs"),
                              qint64(getLastBlockEndTime() * 1000.0)}});
     root.insert(QStringLiteral("isFitMode"), fitMode);
-    root.insert(QStringLiteral("selectedGroupName"), ui->cbox_Groups->currentText());
+    root.insert(QStringLiteral("selectedGroupName"), shownGroupName());
     QJsonArray groups;
     if (core)
         for (const Core::Group &group : core->groups) {
@@ -365,8 +365,7 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     int comboIndex = ui->cbox_Groups->currentIndex();
     const QJsonValue selected = root.value(QStringLiteral("selectedGroupName"));
     if (selected.isString()) {
-        const int found = ui->cbox_Groups->findText(selected.toString(), Qt::MatchExactly
-                                                                             | Qt::MatchCaseSensitive);
+        const int found = groupFilterIndex(selected.toString());
         if (found >= 0) {
             comboIndex = found;
             if (found != ui->cbox_Groups->currentIndex())
