@@ -9421,6 +9421,30 @@ verbindung</translation>
         <source>None</source>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>Zielgruppe festlegen...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>Intro-Effekt entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>Outro-Effekt entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>Übergang zum nächsten entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>Übergang vom vorherigen entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>Block löschen</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>

@@ -9421,6 +9421,30 @@ de audio</translation>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>Definir grupo de destino...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>Quitar efecto de entrada (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>Quitar efecto de salida (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>Quitar transición al siguiente (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>Quitar transición desde el anterior (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>Eliminar bloque</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>

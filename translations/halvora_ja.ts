@@ -9422,6 +9422,30 @@ Connection</source>
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>対象グループを設定...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>イントロ効果を削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>アウトロ効果を削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>次へのトランジションを削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>前からのトランジションを削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>ブロックを削除</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>

@@ -9421,6 +9421,30 @@ Bağlantısı</translation>
         <source>None</source>
         <translation>Yok</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>Hedef Grubu Belirle...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>Giriş Efektini Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>Çıkış Efektini Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>Sonrakine Geçişi Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>Öncekinden Geçişi Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>Bloğu Sil</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>
