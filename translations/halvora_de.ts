@@ -8072,6 +8072,18 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Import Sources</source>
         <translation>Quellen importieren</translation>
     </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>Nicht gespeicherte Playlist</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>Die Zeitleiste der Playlist enthält nicht gespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>Möchten Sie die Playlist vor dem Schließen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

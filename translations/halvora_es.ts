@@ -8072,6 +8072,18 @@ Do you want to save the playlist first?</source>
         <source>Import Sources</source>
         <translation>Importar fuentes</translation>
     </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>Lista de reproducción sin guardar</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>La línea de tiempo de la lista de reproducción tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>¿Desea guardar la lista de reproducción antes de cerrar?</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

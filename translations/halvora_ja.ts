@@ -8073,6 +8073,18 @@ Do you want to save the playlist first?</source>
         <source>Import Sources</source>
         <translation>ソースをインポート</translation>
     </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>未保存のプレイリスト</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>プレイリストのタイムラインに保存されていない変更があります。</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>閉じる前にプレイリストを保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

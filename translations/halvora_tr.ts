@@ -8072,6 +8072,18 @@ Do you want to save the playlist first?</source>
         <source>Import Sources</source>
         <translation>Kaynakları içe aktar</translation>
     </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>Kaydedilmemiş Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>Oynatma listesi zaman çizelgesinde kaydedilmemiş değişiklikler var.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>Kapatmadan önce oynatma listesini kaydetmek istiyor musunuz?</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>

@@ -192,6 +192,10 @@ public:
     void updateRecentProjects(const QString &path);
     void resetTimelineToEmpty();
     bool confirmAndResetForNewProject(const QString &title);
+    // Blocks on the timeline that differ from the last saved or opened playlist; before the
+    // program closes, asks to save them (Save, Discard, Cancel). False: stay open.
+    bool hasUnsavedTimeline() const;
+    bool confirmCloseWithTimeline();
     void stopPlayback();
     void updateCurrentTimeLabel(double seconds);
     // How library changes wait for the render thread (empty: at once, for tests without one).
@@ -428,6 +432,8 @@ private:
     int videoRetryCount = 0;
     bool videoRetryRunning = false;
     QString currentPlaylistPath;
+    QByteArray m_savedTimeline; // the blocks as last saved or opened
+    QByteArray timelineDigest() const;
     ScreenLayerItem *screenLayerItem = nullptr;
     QHash<QUuid, QRectF> previewGsiNorms;
     PlaylistRenderDialog *renderDialog = nullptr;

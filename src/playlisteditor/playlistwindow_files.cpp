@@ -398,6 +398,7 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     playlistSettings.blocks = blocks;
     finalizeHpnLoading(comboIndex);
     loadPreviewGsiNorms(groups);
+    m_savedTimeline = timelineDigest();
     qCDebug(lcPlaylist).noquote() << "Playlist loaded:" << path;
     return true;
 }
@@ -486,6 +487,7 @@ bool PlaylistWindow::writePlaylistReporting(const QString &path)
 void PlaylistWindow::rememberSavedPath(const QString &path)
 {
     currentPlaylistPath = path;
+    m_savedTimeline = timelineDigest();
     updateRecentProjects(path);
     emit recentPlaylistsChanged();
 }
@@ -679,6 +681,37 @@ bool PlaylistWindow::confirmAndResetForNewProject(const QString &title)
     }
     resetTimelineToEmpty();
     return true;
+}
+
+QByteArray PlaylistWindow::timelineDigest() const
+{
+    QJsonArray blocks;
+    for (const AnimationBlockParams &b : std::as_const(playlistSettings.blocks))
+        blocks.append(serializeAnimationBlock(b));
+    return QJsonDocument(blocks).toJson(QJsonDocument::Compact);
+}
+
+bool PlaylistWindow::hasUnsavedTimeline() const
+{
+    return !playlistSettings.blocks.isEmpty() && timelineDigest() != m_savedTimeline;
+}
+
+bool PlaylistWindow::confirmCloseWithTimeline()
+{
+    if (!hasUnsavedTimeline())
+        return true;
+    ilo::DialogSeam::Message question;
+    question.parent = isVisible() ? this : nullptr;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Unsaved Playlist");
+    question.text = tr("The playlist timeline has changes that are not saved.");
+    question.informativeText = tr("Do you want to save the playlist before closing?");
+    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
+    question.defaultButton = ilo::DialogSeam::Save;
+    const ilo::DialogSeam::Button answer = ilo::dialogs().message(question);
+    if (answer == ilo::DialogSeam::Save)
+        return saveCurrentProject();
+    return answer == ilo::DialogSeam::Discard;
 }
 
 void PlaylistWindow::openProjectFile(const QString &path)
