@@ -130,6 +130,14 @@
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
+    <message>
+        <source>Device Name is empty!</source>
+        <translation>Der Gerätename ist leer!</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>Ungültiges IP-Format!</translation>
+    </message>
 </context>
 <context>
     <name>AnimationImportDialog</name>
@@ -3134,6 +3142,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FixtureLayout2DView</name>
+    <message>
+        <source>No layout</source>
+        <translation>Kein Layout</translation>
+    </message>
+</context>
+<context>
     <name>FixturePreviewWindow</name>
     <message>
         <source>Fixture Preview</source>
@@ -4619,6 +4634,14 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Gr: %1, Fx: %2, Cor: %3</source>
         <translation>Gr: %1, Fx: %2, Cor: %3</translation>
     </message>
+    <message>
+        <source>Corvane Full</source>
+        <translation>Corvane voll</translation>
+    </message>
+    <message>
+        <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
+        <translation>Die gewählte Corvane hat ihre maximale Kapazität erreicht. Möchten Sie eine neue Corvane anlegen und die LED dorthin verschieben?</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5274,6 +5297,18 @@ ausblenden</translation>
     <message>
         <source>This will overwrite the existing file. Are you sure?</source>
         <translation>Die vorhandene Datei wird überschrieben. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Maximum 100 scenes allowed for performance reasons.</source>
+        <translation>Aus Leistungsgründen sind höchstens 100 Szenen erlaubt.</translation>
+    </message>
+    <message>
+        <source>✔ Enable Auto Start</source>
+        <translation>✔ Autostart aktivieren</translation>
+    </message>
+    <message>
+        <source>✔ Disable Auto Start</source>
+        <translation>✔ Autostart deaktivieren</translation>
     </message>
 </context>
 <context>
@@ -6201,6 +6236,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
         <source>Create</source>
         <translation>Anlegen</translation>
     </message>
+    <message>
+        <source>Project name cannot be empty!</source>
+        <translation>Der Projektname darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>The system cannot find the path specified</source>
+        <translation>Das System kann den angegebenen Pfad nicht finden</translation>
+    </message>
 </context>
 <context>
     <name>PatchWindow</name>
@@ -7063,6 +7106,14 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Group Name:</source>
         <translation>Gruppenname:</translation>
+    </message>
+    <message>
+        <source>Select a fixture or an image to move.</source>
+        <translation>Wählen Sie eine Leuchte oder ein Bild zum Verschieben aus.</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to distribute.</source>
+        <translation>Wählen Sie mindestens 2 Elemente (oder Cluster) zum Verteilen aus.</translation>
     </message>
 </context>
 <context>
@@ -8020,6 +8071,37 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     <message>
         <source>Import Sources</source>
         <translation>Quellen importieren</translation>
+    </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>Nicht gespeicherte Playlist</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>Die Zeitleiste der Playlist enthält nicht gespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>Möchten Sie die Playlist vor dem Schließen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileStore</name>
+    <message>
+        <source>Error: Could not open file for reading.</source>
+        <translation>Fehler: Die Datei konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error: Invalid JSON format.</source>
+        <translation>Fehler: Ungültiges JSON-Format.</translation>
+    </message>
+    <message>
+        <source>Error: Unknown animation type in file.</source>
+        <translation>Fehler: Unbekannter Animationstyp in der Datei.</translation>
+    </message>
+    <message>
+        <source>Error: The preset could not be loaded because the renderer did not pause.</source>
+        <translation>Fehler: Das Preset konnte nicht geladen werden, weil der Renderer nicht pausiert hat.</translation>
     </message>
 </context>
 <context>
@@ -9421,6 +9503,30 @@ verbindung</translation>
         <source>None</source>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>Zielgruppe festlegen...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>Intro-Effekt entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>Outro-Effekt entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>Übergang zum nächsten entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>Übergang vom vorherigen entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>Block löschen</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>
@@ -9526,6 +9632,10 @@ verbindung</translation>
     <message>
         <source>SubNet</source>
         <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>Ungültiges IP-Format!</translation>
     </message>
 </context>
 <context>

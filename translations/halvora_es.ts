@@ -130,6 +130,14 @@
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Device Name is empty!</source>
+        <translation>¡El nombre del dispositivo está vacío!</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>¡Formato de IP no válido!</translation>
+    </message>
 </context>
 <context>
     <name>AnimationImportDialog</name>
@@ -3134,6 +3142,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FixtureLayout2DView</name>
+    <message>
+        <source>No layout</source>
+        <translation>Sin disposición</translation>
+    </message>
+</context>
+<context>
     <name>FixturePreviewWindow</name>
     <message>
         <source>Fixture Preview</source>
@@ -4619,6 +4634,14 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Gr: %1, Fx: %2, Cor: %3</source>
         <translation>Gr: %1, Fx: %2, Cor: %3</translation>
     </message>
+    <message>
+        <source>Corvane Full</source>
+        <translation>Corvane lleno</translation>
+    </message>
+    <message>
+        <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
+        <translation>El Corvane seleccionado ha alcanzado su capacidad máxima. ¿Desea crear un nuevo Corvane y mover el LED allí?</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5274,6 +5297,18 @@ fondo</translation>
     <message>
         <source>This will overwrite the existing file. Are you sure?</source>
         <translation>Se sobrescribirá el archivo existente. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Maximum 100 scenes allowed for performance reasons.</source>
+        <translation>Por motivos de rendimiento se permiten como máximo 100 escenas.</translation>
+    </message>
+    <message>
+        <source>✔ Enable Auto Start</source>
+        <translation>✔ Activar inicio automático</translation>
+    </message>
+    <message>
+        <source>✔ Disable Auto Start</source>
+        <translation>✔ Desactivar inicio automático</translation>
     </message>
 </context>
 <context>
@@ -6201,6 +6236,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
+    <message>
+        <source>Project name cannot be empty!</source>
+        <translation>¡El nombre del proyecto no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>The system cannot find the path specified</source>
+        <translation>El sistema no puede encontrar la ruta especificada</translation>
+    </message>
 </context>
 <context>
     <name>PatchWindow</name>
@@ -7063,6 +7106,14 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Group Name:</source>
         <translation>Nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Select a fixture or an image to move.</source>
+        <translation>Seleccione un aparato o una imagen para mover.</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to distribute.</source>
+        <translation>Seleccione al menos 2 elementos (o clústeres) para distribuir.</translation>
     </message>
 </context>
 <context>
@@ -8020,6 +8071,37 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Import Sources</source>
         <translation>Importar fuentes</translation>
+    </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>Lista de reproducción sin guardar</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>La línea de tiempo de la lista de reproducción tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>¿Desea guardar la lista de reproducción antes de cerrar?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileStore</name>
+    <message>
+        <source>Error: Could not open file for reading.</source>
+        <translation>Error: No se pudo abrir el archivo para leerlo.</translation>
+    </message>
+    <message>
+        <source>Error: Invalid JSON format.</source>
+        <translation>Error: formato JSON no válido.</translation>
+    </message>
+    <message>
+        <source>Error: Unknown animation type in file.</source>
+        <translation>Error: Tipo de animación desconocido en el archivo.</translation>
+    </message>
+    <message>
+        <source>Error: The preset could not be loaded because the renderer did not pause.</source>
+        <translation>Error: No se pudo cargar el preset porque el renderizador no se pausó.</translation>
     </message>
 </context>
 <context>
@@ -9421,6 +9503,30 @@ de audio</translation>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>Definir grupo de destino...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>Quitar efecto de entrada (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>Quitar efecto de salida (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>Quitar transición al siguiente (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>Quitar transición desde el anterior (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>Eliminar bloque</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>
@@ -9526,6 +9632,10 @@ de audio</translation>
     <message>
         <source>SubNet</source>
         <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>¡Formato de IP no válido!</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,14 @@
         <source>Add</source>
         <translation>追加</translation>
     </message>
+    <message>
+        <source>Device Name is empty!</source>
+        <translation>デバイス名が空です。</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
 </context>
 <context>
     <name>AnimationImportDialog</name>
@@ -3134,6 +3142,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FixtureLayout2DView</name>
+    <message>
+        <source>No layout</source>
+        <translation>レイアウトなし</translation>
+    </message>
+</context>
+<context>
     <name>FixturePreviewWindow</name>
     <message>
         <source>Fixture Preview</source>
@@ -4619,6 +4634,14 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Gr: %1, Fx: %2, Cor: %3</source>
         <translation>Gr: %1, Fx: %2, Cor: %3</translation>
     </message>
+    <message>
+        <source>Corvane Full</source>
+        <translation>Corvane が満杯です</translation>
+    </message>
+    <message>
+        <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
+        <translation>選択した Corvane は最大容量に達しました。新しい Corvane を作成して LED をそこへ移動しますか?</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5275,6 +5298,18 @@ Background</source>
     <message>
         <source>This will overwrite the existing file. Are you sure?</source>
         <translation>既存のファイルを上書きします。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Maximum 100 scenes allowed for performance reasons.</source>
+        <translation>パフォーマンス上の理由から、シーンは最大 100 個までです。</translation>
+    </message>
+    <message>
+        <source>✔ Enable Auto Start</source>
+        <translation>✔ 自動起動を有効化</translation>
+    </message>
+    <message>
+        <source>✔ Disable Auto Start</source>
+        <translation>✔ 自動起動を無効化</translation>
     </message>
 </context>
 <context>
@@ -6202,6 +6237,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
         <source>Create</source>
         <translation>作成</translation>
     </message>
+    <message>
+        <source>Project name cannot be empty!</source>
+        <translation>プロジェクト名を入力してください。</translation>
+    </message>
+    <message>
+        <source>The system cannot find the path specified</source>
+        <translation>指定されたパスが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>PatchWindow</name>
@@ -7064,6 +7107,14 @@ Your original file was not changed.</source>
     <message>
         <source>Group Name:</source>
         <translation>グループ名:</translation>
+    </message>
+    <message>
+        <source>Select a fixture or an image to move.</source>
+        <translation>移動する器具または画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to distribute.</source>
+        <translation>整列するには 2 つ以上の項目 (またはクラスター) を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -8021,6 +8072,37 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Import Sources</source>
         <translation>ソースをインポート</translation>
+    </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>未保存のプレイリスト</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>プレイリストのタイムラインに保存されていない変更があります。</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>閉じる前にプレイリストを保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileStore</name>
+    <message>
+        <source>Error: Could not open file for reading.</source>
+        <translation>エラー: ファイルを読み込み用に開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Error: Invalid JSON format.</source>
+        <translation>エラー: JSON の形式が無効です。</translation>
+    </message>
+    <message>
+        <source>Error: Unknown animation type in file.</source>
+        <translation>エラー: ファイル内のアニメーションの種類が不明です。</translation>
+    </message>
+    <message>
+        <source>Error: The preset could not be loaded because the renderer did not pause.</source>
+        <translation>エラー: レンダラーが一時停止しなかったため、プリセットを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -9422,6 +9504,30 @@ Connection</source>
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>対象グループを設定...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>イントロ効果を削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>アウトロ効果を削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>次へのトランジションを削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>前からのトランジションを削除 (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>ブロックを削除</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>
@@ -9527,6 +9633,10 @@ Connection</source>
     <message>
         <source>SubNet</source>
         <translation>サブネット</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>IP アドレスの形式が正しくありません。</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,14 @@
         <source>Add</source>
         <translation>Ekle</translation>
     </message>
+    <message>
+        <source>Device Name is empty!</source>
+        <translation>Cihaz adı boş!</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>Geçersiz IP biçimi!</translation>
+    </message>
 </context>
 <context>
     <name>AnimationImportDialog</name>
@@ -3134,6 +3142,13 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FixtureLayout2DView</name>
+    <message>
+        <source>No layout</source>
+        <translation>Yerleşim yok</translation>
+    </message>
+</context>
+<context>
     <name>FixturePreviewWindow</name>
     <message>
         <source>Fixture Preview</source>
@@ -4619,6 +4634,14 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Gr: %1, Fx: %2, Cor: %3</source>
         <translation>Gr: %1, Fx: %2, Cor: %3</translation>
     </message>
+    <message>
+        <source>Corvane Full</source>
+        <translation>Corvane dolu</translation>
+    </message>
+    <message>
+        <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
+        <translation>Seçilen Corvane en yüksek kapasitesine ulaştı. Yeni bir Corvane oluşturup LED'i oraya taşımak ister misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -5274,6 +5297,18 @@ gizle</translation>
     <message>
         <source>This will overwrite the existing file. Are you sure?</source>
         <translation>Mevcut dosyanın üzerine yazılacak. Emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Maximum 100 scenes allowed for performance reasons.</source>
+        <translation>Performans nedeniyle en fazla 100 sahneye izin verilir.</translation>
+    </message>
+    <message>
+        <source>✔ Enable Auto Start</source>
+        <translation>✔ Otomatik Başlatmayı Etkinleştir</translation>
+    </message>
+    <message>
+        <source>✔ Disable Auto Start</source>
+        <translation>✔ Otomatik Başlatmayı Kapat</translation>
     </message>
 </context>
 <context>
@@ -6201,6 +6236,14 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
         <source>Create</source>
         <translation>Oluştur</translation>
     </message>
+    <message>
+        <source>Project name cannot be empty!</source>
+        <translation>Proje adı boş olamaz!</translation>
+    </message>
+    <message>
+        <source>The system cannot find the path specified</source>
+        <translation>Sistem belirtilen yolu bulamıyor</translation>
+    </message>
 </context>
 <context>
     <name>PatchWindow</name>
@@ -7063,6 +7106,14 @@ Your original file was not changed.</source>
     <message>
         <source>Group Name:</source>
         <translation>Grup Adı:</translation>
+    </message>
+    <message>
+        <source>Select a fixture or an image to move.</source>
+        <translation>Taşımak için bir armatür veya görüntü seçin.</translation>
+    </message>
+    <message>
+        <source>Select at least 2 items (or clusters) to distribute.</source>
+        <translation>Dağıtmak için en az 2 öğe (veya küme) seçin.</translation>
     </message>
 </context>
 <context>
@@ -8020,6 +8071,37 @@ Do you want to save the playlist first?</source>
     <message>
         <source>Import Sources</source>
         <translation>Kaynakları içe aktar</translation>
+    </message>
+    <message>
+        <source>Unsaved Playlist</source>
+        <translation>Kaydedilmemiş Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>The playlist timeline has changes that are not saved.</source>
+        <translation>Oynatma listesi zaman çizelgesinde kaydedilmemiş değişiklikler var.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the playlist before closing?</source>
+        <translation>Kapatmadan önce oynatma listesini kaydetmek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileStore</name>
+    <message>
+        <source>Error: Could not open file for reading.</source>
+        <translation>Hata: Dosya okumak için açılamadı.</translation>
+    </message>
+    <message>
+        <source>Error: Invalid JSON format.</source>
+        <translation>Hata: Geçersiz JSON formatı.</translation>
+    </message>
+    <message>
+        <source>Error: Unknown animation type in file.</source>
+        <translation>Hata: Dosyada bilinmeyen animasyon türü.</translation>
+    </message>
+    <message>
+        <source>Error: The preset could not be loaded because the renderer did not pause.</source>
+        <translation>Hata: Oluşturucu duraklamadığı için ön ayar yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -9421,6 +9503,30 @@ Bağlantısı</translation>
         <source>None</source>
         <translation>Yok</translation>
     </message>
+    <message>
+        <source>Set Target Group...</source>
+        <translation>Hedef Grubu Belirle...</translation>
+    </message>
+    <message>
+        <source>Remove Intro Effect (%1)</source>
+        <translation>Giriş Efektini Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Outro Effect (%1)</source>
+        <translation>Çıkış Efektini Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition to Next (%1)</source>
+        <translation>Sonrakine Geçişi Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Remove Transition from Previous (%1)</source>
+        <translation>Öncekinden Geçişi Kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>Delete Block</source>
+        <translation>Bloğu Sil</translation>
+    </message>
 </context>
 <context>
     <name>TimelineHeader</name>
@@ -9526,6 +9632,10 @@ Bağlantısı</translation>
     <message>
         <source>SubNet</source>
         <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Invalid IP format!</source>
+        <translation>Geçersiz IP biçimi!</translation>
     </message>
 </context>
 <context>

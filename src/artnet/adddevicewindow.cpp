@@ -26,12 +26,12 @@ void AddDeviceWindow::on_btn_Add_clicked()
 {
     const QString name = ui->txt_DeviceName->text();
     if (name.isEmpty()) {
-        Core::ShowMessage(QStringLiteral("Device Name is empty!"));
+        Core::ShowMessage(tr("Device Name is empty!"));
         return;
     }
     const QString ip = ui->txt_IPAddress->text();
     if (ip.split(QLatin1Char('.'), Qt::KeepEmptyParts).size() != kIpPartCount) {
-        Core::ShowMessage(QStringLiteral("Invalid IP format!"));
+        Core::ShowMessage(tr("Invalid IP format!"));
         return;
     }
     const bool isInput = ui->cbox_IO->currentIndex() == kInputItem;

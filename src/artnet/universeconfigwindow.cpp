@@ -190,7 +190,7 @@ void UniverseConfigWindow::on_cbox_TargetIP_currentIndexChanged(int index)
     if (const auto ip = ilo::parseTargetIp(ui->txt_IP->text()))
         acceptTargetAddress(*ip);
     else if (!m_core->projectLoading)
-        Core::ShowMessage(QStringLiteral("Invalid IP format!"));
+        Core::ShowMessage(tr("Invalid IP format!"));
     finishUserEdit();
 }
 

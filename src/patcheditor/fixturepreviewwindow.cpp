@@ -32,7 +32,7 @@ void FixtureLayout2DView::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (points.isEmpty()) {
         painter.setPen(QColor(150, 150, 150));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No layout"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No layout"));
         return;
     }
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;

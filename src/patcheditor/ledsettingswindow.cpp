@@ -267,10 +267,9 @@ void LedSettingsWindow::on_btn_Save_clicked()
             used -= ilo::ledChannelCount(*clickedLed());
         if (used + ilo::ledChannelCount(edited) > target->maxChannelCount) {
             // Nothing is written before the answer: No leaves the LED as it was.
-            if (!ilo::askYesNo(QStringLiteral("Corvane Full"),
-                               QStringLiteral("The selected Corvane has reached its maximum "
-                                              "capacity. Would you like to create a new Corvane "
-                                              "and move the LED there?"),
+            if (!ilo::askYesNo(tr("Corvane Full"),
+                               tr("The selected Corvane has reached its maximum capacity. Would "
+                                  "you like to create a new Corvane and move the LED there?"),
                                this))
                 return;
             spill = true;

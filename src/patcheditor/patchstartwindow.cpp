@@ -40,11 +40,11 @@ QString PatchStartWindow::targetPatchLocation() const
 bool PatchStartWindow::isProjectCreatable()
 {
     if (ui->txt_ProjectName->text().trimmed().isEmpty()) {
-        Core::ShowMessage(QStringLiteral("Project name cannont be empty!"));
+        Core::ShowMessage(tr("Project name cannot be empty!"));
         return false;
     }
     if (!QFileInfo(targetPatchLocation()).isDir()) {
-        Core::ShowMessage(QStringLiteral("The system cannot find the path specified"));
+        Core::ShowMessage(tr("The system cannot find the path specified"));
         return false;
     }
     return true;

@@ -709,7 +709,7 @@ void PatchWindow::onMoveStepRequested(double dx, double dy)
     const QList<LedItem *> fixtures = getSelectedLedItems();
     const QList<ImageOverlayItem *> overlays = getSelectedOverlayItems();
     if (fixtures.isEmpty() && overlays.isEmpty()) {
-        Core::ShowMessage(QStringLiteral("Select a fixture or an image to move."));
+        Core::ShowMessage(tr("Select a fixture or an image to move."));
         return;
     }
     ilo::PatchUndoScope scope(m_history.get(), QStringLiteral("Move Items"),

@@ -51,7 +51,7 @@ void PatchWindow::distributeSelectedItems(Qt::Orientation orientation)
         distributeDialog->reject();
     QList<AlignUnit> units = buildAlignUnits(getSelectedLedItems(), getSelectedOverlayItems());
     if (units.size() < 2) {
-        Core::ShowMessage(QStringLiteral("Select at least 2 items (or clusters) to distribute."));
+        Core::ShowMessage(tr("Select at least 2 items (or clusters) to distribute."));
         return;
     }
     std::stable_sort(units.begin(), units.end(), [orientation](const AlignUnit &a, const AlignUnit &b) {

@@ -170,7 +170,7 @@ void PlaylistWindow::interactionRefreshTick()
 {
     if (!previewScene || (core && !core->playlistEditorVisible.load()))
         return;
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     if (shown.isEmpty() || shown == QLatin1String("All Groups") || !core)
         return;
     // The monitor does no automatic updates: follow a layout item while the user moves it.
@@ -187,13 +187,34 @@ void PlaylistWindow::interactionRefreshTick()
     }
 }
 
+QString PlaylistWindow::shownGroupName() const
+{
+    // The first entry stands for every group; its text is translated, its name is not.
+    const int index = ui->cbox_Groups->currentIndex();
+    if (index < 0)
+        return QString();
+    if (index == 0)
+        return QStringLiteral("All Groups");
+    return ui->cbox_Groups->itemText(index);
+}
+
+int PlaylistWindow::groupFilterIndex(const QString &name) const
+{
+    if (name == QLatin1String("All Groups"))
+        return ui->cbox_Groups->count() > 0 ? 0 : -1;
+    for (int i = 1; i < ui->cbox_Groups->count(); ++i)
+        if (ui->cbox_Groups->itemText(i) == name)
+            return i;
+    return -1;
+}
+
 void PlaylistWindow::updateUIGroupCombobox()
 {
     {
         const QSignalBlocker block(ui->cbox_Groups);
         ui->cbox_currAnimationTargetGroup->clear();
         ui->cbox_Groups->clear();
-        ui->cbox_Groups->addItem(QStringLiteral("All Groups"));
+        ui->cbox_Groups->addItem(tr("All Groups"));
         if (core) {
             for (int i = 0; i < core->groups.size(); ++i) {
                 const Core::Group &group = core->groups.at(i);

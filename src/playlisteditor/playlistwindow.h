@@ -93,6 +93,10 @@ public:
     // Sets Core's hand-over flag and shows the editor.
     void Show();
     void updateUIGroupCombobox();
+    // The group filter's value: a group's name, "All Groups" for the first entry (whatever its
+    // translated text), empty when nothing is chosen; and the entry of such a value (-1: none).
+    QString shownGroupName() const;
+    int groupFilterIndex(const QString &name) const;
     int getTargetSchedulingIndex() const { return targetSchedulingIndex; }
     void setProjectDirectoryPointer(QString *dir) { projectDirectory = dir; }
 
@@ -188,6 +192,10 @@ public:
     void updateRecentProjects(const QString &path);
     void resetTimelineToEmpty();
     bool confirmAndResetForNewProject(const QString &title);
+    // Blocks on the timeline that differ from the last saved or opened playlist; before the
+    // program closes, asks to save them (Save, Discard, Cancel). False: stay open.
+    bool hasUnsavedTimeline() const;
+    bool confirmCloseWithTimeline();
     void stopPlayback();
     void updateCurrentTimeLabel(double seconds);
     // How library changes wait for the render thread (empty: at once, for tests without one).
@@ -424,6 +432,8 @@ private:
     int videoRetryCount = 0;
     bool videoRetryRunning = false;
     QString currentPlaylistPath;
+    QByteArray m_savedTimeline; // the blocks as last saved or opened
+    QByteArray timelineDigest() const;
     ScreenLayerItem *screenLayerItem = nullptr;
     QHash<QUuid, QRectF> previewGsiNorms;
     PlaylistRenderDialog *renderDialog = nullptr;

@@ -268,7 +268,7 @@ QByteArray PlaylistWindow::playlistDocument()
                 QJsonObject{{QStringLiteral("totalDurationMs"),
                              qint64(getLastBlockEndTime() * 1000.0)}});
     root.insert(QStringLiteral("isFitMode"), fitMode);
-    root.insert(QStringLiteral("selectedGroupName"), ui->cbox_Groups->currentText());
+    root.insert(QStringLiteral("selectedGroupName"), shownGroupName());
     QJsonArray groups;
     if (core)
         for (const Core::Group &group : core->groups) {
@@ -365,8 +365,7 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     int comboIndex = ui->cbox_Groups->currentIndex();
     const QJsonValue selected = root.value(QStringLiteral("selectedGroupName"));
     if (selected.isString()) {
-        const int found = ui->cbox_Groups->findText(selected.toString(), Qt::MatchExactly
-                                                                             | Qt::MatchCaseSensitive);
+        const int found = groupFilterIndex(selected.toString());
         if (found >= 0) {
             comboIndex = found;
             if (found != ui->cbox_Groups->currentIndex())
@@ -399,6 +398,7 @@ bool PlaylistWindow::loadHpnPlaylist(const QString &path)
     playlistSettings.blocks = blocks;
     finalizeHpnLoading(comboIndex);
     loadPreviewGsiNorms(groups);
+    m_savedTimeline = timelineDigest();
     qCDebug(lcPlaylist).noquote() << "Playlist loaded:" << path;
     return true;
 }
@@ -487,6 +487,7 @@ bool PlaylistWindow::writePlaylistReporting(const QString &path)
 void PlaylistWindow::rememberSavedPath(const QString &path)
 {
     currentPlaylistPath = path;
+    m_savedTimeline = timelineDigest();
     updateRecentProjects(path);
     emit recentPlaylistsChanged();
 }
@@ -680,6 +681,37 @@ bool PlaylistWindow::confirmAndResetForNewProject(const QString &title)
     }
     resetTimelineToEmpty();
     return true;
+}
+
+QByteArray PlaylistWindow::timelineDigest() const
+{
+    QJsonArray blocks;
+    for (const AnimationBlockParams &b : std::as_const(playlistSettings.blocks))
+        blocks.append(serializeAnimationBlock(b));
+    return QJsonDocument(blocks).toJson(QJsonDocument::Compact);
+}
+
+bool PlaylistWindow::hasUnsavedTimeline() const
+{
+    return !playlistSettings.blocks.isEmpty() && timelineDigest() != m_savedTimeline;
+}
+
+bool PlaylistWindow::confirmCloseWithTimeline()
+{
+    if (!hasUnsavedTimeline())
+        return true;
+    ilo::DialogSeam::Message question;
+    question.parent = isVisible() ? this : nullptr;
+    question.icon = ilo::DialogSeam::Icon::Question;
+    question.title = tr("Unsaved Playlist");
+    question.text = tr("The playlist timeline has changes that are not saved.");
+    question.informativeText = tr("Do you want to save the playlist before closing?");
+    question.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
+    question.defaultButton = ilo::DialogSeam::Save;
+    const ilo::DialogSeam::Button answer = ilo::dialogs().message(question);
+    if (answer == ilo::DialogSeam::Save)
+        return saveCurrentProject();
+    return answer == ilo::DialogSeam::Discard;
 }
 
 void PlaylistWindow::openProjectFile(const QString &path)

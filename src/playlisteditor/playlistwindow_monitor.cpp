@@ -79,7 +79,7 @@ void PlaylistWindow::setupMonitorItem()
 
 bool PlaylistWindow::monitorInGridMode() const
 {
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     return (shown == allGroupsText || shown.isEmpty()) && playlistGroupCount() > 1;
 }
 
@@ -197,7 +197,7 @@ void PlaylistWindow::syncPreviewGsiState()
 {
     if (!core || !previewScene)
         return;
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     const bool showsAll = shown == allGroupsText || shown.isEmpty();
     const bool grid = showsAll && playlistGroupCount() != 1;
     for (const Core::Group &group : core->groups) {
@@ -311,7 +311,7 @@ void PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
 {
     if (!core || !previewItem || playlistGroupCount() < 2)
         return;
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     if (!(shown == allGroupsText || shown.isEmpty()) || previewItem->rect().width() < 10
         || previewItem->rect().height() < 10)
         return;
@@ -331,7 +331,7 @@ void PlaylistWindow::handOverAllGroups(const QMap<int, QImage> &canvases,
 {
     // With every group on the monitor, every group that plays a block is on the wire too, with
     // the colours its layout item shows; a group without a block at t keeps its last output.
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     if (!core || !previewItem || !core->artnetEnabled.load()
         || !(shown == allGroupsText || shown.isEmpty()))
         return;
@@ -417,7 +417,7 @@ void PlaylistWindow::remapLayoutItemsForSize(const QSize &newSize)
 {
     if (!core || !previewItem)
         return;
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     const bool grid = (shown == allGroupsText || shown.isEmpty()) && playlistGroupCount() != 1;
     const QRectF o = previewItem->rect();
     const QRectF n(0, 0, newSize.width(), newSize.height());

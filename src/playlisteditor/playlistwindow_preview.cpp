@@ -328,7 +328,7 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
         jobsByGroup[job.group].append(job);
 
     currentVideoContexts.clear();
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     QMap<int, Core::WhiteChannelParams> whites; // of each group that has a block at t
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();

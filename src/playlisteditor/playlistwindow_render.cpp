@@ -143,7 +143,7 @@ bool PlaylistWindow::buildRenderJob(const PlaylistRender::RenderRequest &request
     }
     const QSize resolution = Core::getResolutionSize(core->resolution.load());
     const QRectF monitor = previewItem->rect();
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     const bool allGroups = shown.isEmpty() || shown == QStringLiteral("All Groups");
     const QSize monitorFrame = previewItem->frameImageSize();
     const double frameAspect = monitorFrame.isValid() && monitorFrame.height() > 0

@@ -201,10 +201,10 @@ void PlaylistWindow::applyBlockTargetGroup(const QUuid &blockId, int groupIndex)
         const QSignalBlocker block(target);
         target->setCurrentIndex(wanted);
     }
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     if (!shown.isEmpty() && shown != QLatin1String("All Groups") && shown == oldName
         && oldName != newName) {
-        const int i = ui->cbox_Groups->findText(newName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int i = groupFilterIndex(newName);
         if (i >= 0)
             ui->cbox_Groups->setCurrentIndex(i);
     }
@@ -217,7 +217,7 @@ void PlaylistWindow::on_cbox_Groups_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    const QString shown = ui->cbox_Groups->currentText();
+    const QString shown = shownGroupName();
     QString last = ui->cbox_Groups->property("lastSelectedGroup").toString();
     if (last.isEmpty())
         last = QStringLiteral("All Groups");

@@ -488,44 +488,64 @@ void TimelineBlockItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsObject::mouseReleaseEvent(event);
 }
 
-QStringList TimelineBlockItem::contextMenuEntries() const
+std::vector<TimelineBlockItem::MenuEntry> TimelineBlockItem::menuEntries() const
 {
-    QStringList entries{QStringLiteral("Set Target Group...")};
+    std::vector<MenuEntry> entries{{tr("Set Target Group..."), MenuAction::SetTargetGroup}};
     const EffectMark *marks[] = {&m_intro, &m_outro, &m_next, &m_previous};
-    const char *texts[] = {"Remove Intro Effect (%1)", "Remove Outro Effect (%1)",
-                           "Remove Transition to Next (%1)", "Remove Transition from Previous (%1)"};
+    const QString texts[] = {tr("Remove Intro Effect (%1)"), tr("Remove Outro Effect (%1)"),
+                             tr("Remove Transition to Next (%1)"),
+                             tr("Remove Transition from Previous (%1)")};
+    const MenuAction removals[] = {MenuAction::RemoveIntro, MenuAction::RemoveOutro,
+                                   MenuAction::RemoveTransitionToNext,
+                                   MenuAction::RemoveTransitionFromPrevious};
     bool any = false;
     for (const EffectMark *mark : marks)
         any = any || !mark->name.isEmpty();
     if (any)
-        entries.append(QString());
+        entries.push_back({QString(), MenuAction::None});
     for (int k = 0; k < 4; ++k)
         if (!marks[k]->name.isEmpty())
-            entries.append(QString::fromUtf8(texts[k]).arg(marks[k]->name));
-    entries.append(QString());
-    entries.append(QStringLiteral("Delete Block"));
+            entries.push_back({texts[k].arg(marks[k]->name), removals[k]});
+    entries.push_back({QString(), MenuAction::None});
+    entries.push_back({tr("Delete Block"), MenuAction::Delete});
     return entries;
+}
+
+QStringList TimelineBlockItem::contextMenuEntries() const
+{
+    QStringList texts;
+    for (const MenuEntry &entry : menuEntries())
+        texts.append(entry.text);
+    return texts;
 }
 
 void TimelineBlockItem::triggerMenuEntry(int index)
 {
-    const QStringList entries = contextMenuEntries();
-    if (index < 0 || index >= entries.size())
+    const std::vector<MenuEntry> entries = menuEntries();
+    if (index < 0 || index >= int(entries.size()))
         return;
-    const QString text = entries.at(index);
     const QUuid id = m_id;
-    if (text == QLatin1String("Set Target Group...")) {
+    switch (entries[size_t(index)].action) {
+    case MenuAction::SetTargetGroup:
         emit requestGroupChange(id);
-    } else if (text == QLatin1String("Delete Block")) {
+        break;
+    case MenuAction::Delete:
         emit requestDelete(id);
-    } else if (text.startsWith(QLatin1String("Remove Intro"))) {
+        break;
+    case MenuAction::RemoveIntro:
         emit requestRemoveEffect(id, 0);
-    } else if (text.startsWith(QLatin1String("Remove Outro"))) {
+        break;
+    case MenuAction::RemoveOutro:
         emit requestRemoveEffect(id, 1);
-    } else if (text.startsWith(QLatin1String("Remove Transition to"))) {
+        break;
+    case MenuAction::RemoveTransitionToNext:
         emit requestRemoveEffect(id, 2);
-    } else if (text.startsWith(QLatin1String("Remove Transition from"))) {
+        break;
+    case MenuAction::RemoveTransitionFromPrevious:
         emit requestRemoveEffect(id, 3);
+        break;
+    case MenuAction::None:
+        break;
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QUuid>
 
+#include <vector>
+
 #include <optional>
 
 class TimelineBlockItem : public QGraphicsObject
@@ -95,6 +97,22 @@ private:
     void neighbourLimits(double &left, double &right) const;
     void paintMarkers(QPainter *painter) const;
     void paintWaveform(QPainter *painter, const QRectF &exposed) const;
+    // What a context menu entry does; the menu's texts are translated, so entries are told
+    // apart by this, not by their text.
+    enum class MenuAction {
+        None,
+        SetTargetGroup,
+        RemoveIntro,
+        RemoveOutro,
+        RemoveTransitionToNext,
+        RemoveTransitionFromPrevious,
+        Delete
+    };
+    struct MenuEntry {
+        QString text;
+        MenuAction action;
+    };
+    std::vector<MenuEntry> menuEntries() const;
     void triggerMenuEntry(int index);
 
     QUuid m_id;

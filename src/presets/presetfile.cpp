@@ -177,7 +177,7 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
-        Core::ShowMessage(QStringLiteral("Error: Could not open file for reading."));
+        Core::ShowMessage(tr("Error: Could not open file for reading."));
         return QUuid();
     }
     const QByteArray bytes = file.readAll();
@@ -185,7 +185,7 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
 
     const QJsonDocument json = QJsonDocument::fromJson(bytes);
     if (!json.isObject()) {
-        Core::ShowMessage(QStringLiteral("Error: Invalid JSON format."));
+        Core::ShowMessage(tr("Error: Invalid JSON format."));
         return QUuid();
     }
     const QJsonObject doc = json.object();
@@ -199,7 +199,7 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
     std::unique_ptr<AnimationPreset> preset
         = isLoadableType(type) ? createPreset(AnimationType(type)) : nullptr;
     if (!preset || type == AnimationTypes::AddSourceButton || type == AnimationTypes::NoSource) {
-        Core::ShowMessage(QStringLiteral("Error: Unknown animation type in file."));
+        Core::ShowMessage(tr("Error: Unknown animation type in file."));
         return QUuid();
     }
 
@@ -240,8 +240,8 @@ QUuid PresetFileStore::loadPresetFromFile(const QString &filePath)
     else
         insert();
     if (!inserted) {
-        Core::ShowMessage(QStringLiteral(
-            "Error: The preset could not be loaded because the renderer did not pause."));
+        Core::ShowMessage(
+                tr("Error: The preset could not be loaded because the renderer did not pause."));
         return QUuid();
     }
     if (needsThumbnail && m_hooks.requestThumbnail)

@@ -5,6 +5,7 @@
 
 #include "core/params/presets.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonObject>
 #include <QString>
@@ -46,6 +47,8 @@ struct PresetFileHooks {
 
 class PresetFileStore
 {
+    Q_DECLARE_TR_FUNCTIONS(PresetFileStore)
+
 public:
     static constexpr int kFallbackIconSize = 256;
     static constexpr int kThumbnailSize = 112;

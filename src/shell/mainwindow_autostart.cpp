@@ -130,10 +130,9 @@ void MainWindow::AutoStartRun()
 void MainWindow::refreshAutoStartMenuState()
 {
     const bool on = OpenWindow::isAutoStartEnabled();
-    ui->actionEnable_Auto_Start->setText(on ? QStringLiteral("✔ Enable Auto Start")
-                                            : QStringLiteral("Enable Auto Start"));
-    ui->actionDisable_Auto_Start->setText(on ? QStringLiteral("Disable Auto Start")
-                                             : QStringLiteral("✔ Disable Auto Start"));
+    ui->actionEnable_Auto_Start->setText(on ? tr("✔ Enable Auto Start") : tr("Enable Auto Start"));
+    ui->actionDisable_Auto_Start->setText(on ? tr("Disable Auto Start")
+                                             : tr("✔ Disable Auto Start"));
 }
 
 void MainWindow::on_actionEnable_Auto_Start_triggered()

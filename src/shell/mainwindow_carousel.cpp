@@ -28,7 +28,7 @@ void MainWindow::addMultipleScenes(int count)
     const int n = m_carousel->getTotalItemCount();
     const int k = ilo::scenesThatFit(n, count);
     if (k == 0) {
-        Core::ShowMessage(QStringLiteral("Maximum 100 scenes allowed for performance reasons."));
+        Core::ShowMessage(tr("Maximum 100 scenes allowed for performance reasons."));
         return;
     }
     ilo::Group *group = ilo::selectedGroup(m_core);

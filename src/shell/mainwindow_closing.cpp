@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
 #include "packetlog/window/packetlogwindow.h"
+#include "playlisteditor/playlistwindow.h"
 #include "platform/dialogseam.h"
 #include "shell/welcome/openwindow.h"
 #include "ui_mainwindow.h"
@@ -59,6 +60,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // So may an unsaved playlist timeline (File > Exit asked already).
+    if (!updateQuitPrepared && !m_exitConfirmed && m_playlistWindow
+        && !m_playlistWindow->confirmCloseWithTimeline()) {
+        event->ignore();
+        return;
+    }
     // Derived presets changed in this session go back into the files they came from.
     const QHash<QUuid, QString> derivedFiles = derivedPresetFileSnapshot();
 
@@ -99,6 +106,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::on_actionExit_triggered()
 {
+    if (m_playlistWindow && !m_playlistWindow->confirmCloseWithTimeline())
+        return;
     const bool unsaved = hasUnsavedChanges();
     const ilo::DialogSeam::Button answer = unsaved ? askToSaveChanges() : ilo::DialogSeam::No;
     if (answer != ilo::DialogSeam::Yes && answer != ilo::DialogSeam::No)

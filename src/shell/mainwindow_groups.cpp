@@ -391,7 +391,7 @@ void MainWindow::on_btn_AddScene_clicked()
 {
     const int n = m_carousel->getTotalItemCount();
     if (n >= ilo::kMaxScenes) {
-        Core::ShowMessage(QStringLiteral("Maximum 100 scenes allowed for performance reasons."));
+        Core::ShowMessage(tr("Maximum 100 scenes allowed for performance reasons."));
         return;
     }
     ilo::Group *group = ilo::selectedGroup(m_core);

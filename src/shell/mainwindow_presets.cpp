@@ -301,7 +301,7 @@ void MainWindow::onAnimationButtonClicked(const QUuid &presetId)
 {
     const ilo::Group *group = ilo::selectedGroup(m_core);
     if (!group || !ilo::currentScene(*group)) {
-        Core::ShowMessage(QStringLiteral("Please select a Group and a Scene first."));
+        Core::ShowMessage(tr("Please select a Group and a Scene first."));
         return;
     }
     auto *tile = qobject_cast<AnimationBlockItem *>(sender());

@@ -352,7 +352,8 @@ bool MainWindow::confirmPlaylistResetForNewProject(const QString &title)
 
 bool MainWindow::confirmUpdateCloseSideEffects()
 {
-    return !m_packetLogWindow || m_packetLogWindow->confirmDiscardIfNeeded();
+    return (!m_packetLogWindow || m_packetLogWindow->confirmDiscardIfNeeded())
+           && (!m_playlistWindow || m_playlistWindow->confirmCloseWithTimeline());
 }
 
 bool MainWindow::closeCurrentProject()

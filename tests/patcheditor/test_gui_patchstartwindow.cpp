@@ -80,7 +80,7 @@ private slots:
         click("btn_Create");
         QCOMPARE(created.count(), 0);
         QCOMPARE(m_seam->messages().size(), 1);
-        QCOMPARE(m_seam->messages().first().text, QStringLiteral("Project name cannont be empty!"));
+        QCOMPARE(m_seam->messages().first().text, QStringLiteral("Project name cannot be empty!"));
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_core->currentPatchProjectParams.projectName, QStringLiteral("NewPatch"));
     }

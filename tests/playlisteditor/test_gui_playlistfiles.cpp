@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QTranslator>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QJsonValue>
@@ -167,6 +168,17 @@ QJsonArray recentEntries()
     return QJsonDocument::fromJson(readAll(path)).array();
 }
 
+// A German table of one text, the group filter's first entry.
+class AllGroupsInGerman : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return qstrcmp(source, "All Groups") == 0 ? QStringLiteral("Alle Gruppen") : QString();
+    }
+};
+
 } // namespace
 
 class TestPlaylistFiles : public QObject
@@ -191,6 +203,7 @@ private slots:
     void newAndOpenAskBeforeDroppingBlocks();
     void recentListHasOneEntryPerPath();
     void recentListKeepsTheNewestUpToTheLimit();
+    void groupFilterIsTranslatedButKeepsItsName();
 };
 
 // Every automatically connected slot of the editor has its widget: building the window warns
@@ -701,3 +714,39 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 #include "test_gui_playlistfiles.moc"
+
+// The group filter's first entry speaks the user's language, while the editor, the monitor and
+// the playlist file go on calling it "All Groups": choosing it shows every group, a saved playlist
+// names it as before, and opening such a file chooses it again.
+void TestPlaylistFiles::groupFilterIsTranslatedButKeepsItsName()
+{
+    AllGroupsInGerman german;
+    QCoreApplication::installTranslator(&german);
+    auto removeTranslator = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    Editor e(true);
+    e.window->resize(1126, 798);
+    e.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.window.get()));
+    e.addThreeBlocks();
+    auto *combo = e.window->findChild<QComboBox *>("cbox_Groups");
+    QCOMPARE(combo->itemText(0), QStringLiteral("Alle Gruppen"));
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(e.window->shownGroupName(), QStringLiteral("All Groups"));
+
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Back")));
+    QCOMPARE(e.window->monitorItem()->filterGroup(), QStringLiteral("Back"));
+    combo->setCurrentIndex(0);
+    QCOMPARE(e.window->monitorItem()->filterGroup(), QStringLiteral("All Groups"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("show.hpn");
+    QVERIFY(e.window->saveHpnPlaylist(path));
+    const QJsonObject saved = QJsonDocument::fromJson(readAll(path)).object();
+    QCOMPARE(saved.value(QStringLiteral("selectedGroupName")).toString(),
+             QStringLiteral("All Groups"));
+
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Back")));
+    QVERIFY(e.window->loadHpnPlaylist(path));
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(e.window->monitorItem()->filterGroup(), QStringLiteral("All Groups"));
+}

@@ -10,7 +10,11 @@
 #include "engine/playlist/blockeffects.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QTranslator>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -31,6 +35,19 @@ void release(QWidget *w, const QPoint &pos)
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
+
+// Puts every text of the timeline's block in another "language".
+class BracketedLanguage : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "TimelineBlockItem") != 0)
+            return QString();
+        return QStringLiteral("[") + QString::fromUtf8(source) + QStringLiteral("]");
+    }
+};
 
 } // namespace
 
@@ -225,6 +242,67 @@ private slots:
         TimelineBlockItem item(QUuid::createUuid(), QStringLiteral("Clip"), QPixmap(), 100, 50);
         item.setEffectMarkers(marks[0], 20, marks[1], 20, marks[2], 20, marks[3], 20);
         QCOMPARE(item.contextMenuEntries(), entries);
+    }
+
+    // The block's menu in another language: each entry, chosen as a user does, still does
+    // what it says.
+    void translatedBlockMenuActs_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("request"); // the signal that must come, and its effect slot
+        QTest::addColumn<int>("slot");
+        QTest::newRow("target group") << "[Set Target Group...]" << "group" << -1;
+        QTest::newRow("intro") << "[Remove Intro Effect (A)]" << "effect" << 0;
+        QTest::newRow("outro") << "[Remove Outro Effect (B)]" << "effect" << 1;
+        QTest::newRow("to next") << "[Remove Transition to Next (C)]" << "effect" << 2;
+        QTest::newRow("from previous") << "[Remove Transition from Previous (D)]" << "effect" << 3;
+        QTest::newRow("delete") << "[Delete Block]" << "delete" << -1;
+    }
+    void translatedBlockMenuActs()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, request);
+        QFETCH(int, slot);
+        BracketedLanguage language;
+        QCoreApplication::installTranslator(&language);
+        auto removeLanguage = qScopeGuard([&language] {
+            QCoreApplication::removeTranslator(&language);
+        });
+        QGraphicsScene scene(0, 0, 1000, 300);
+        auto *item = new TimelineBlockItem(QUuid::createUuid(), QStringLiteral("Clip"), QPixmap(),
+                                           100, 50);
+        scene.addItem(item);
+        item->setEffectMarkers(QStringLiteral("A"), 20, QStringLiteral("B"), 20,
+                               QStringLiteral("C"), 20, QStringLiteral("D"), 20);
+        QVERIFY(item->contextMenuEntries().contains(entry));
+        QSignalSpy group(item, &TimelineBlockItem::requestGroupChange);
+        QSignalSpy effect(item, &TimelineBlockItem::requestRemoveEffect);
+        QSignalSpy deleted(item, &TimelineBlockItem::requestDelete);
+        bool chosen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions())
+                if (action->text() == entry) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    chosen = true;
+                    return;
+                }
+            menu->close();
+        });
+        QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+        event.setScreenPos(QPoint(50, 50));
+        event.setScenePos(QPointF(10, 10));
+        event.setPos(QPointF(10, 10));
+        QApplication::sendEvent(&scene, &event);
+        QVERIFY(chosen);
+        QCOMPARE(group.count(), request == QLatin1String("group") ? 1 : 0);
+        QCOMPARE(deleted.count(), request == QLatin1String("delete") ? 1 : 0);
+        QCOMPARE(effect.count(), request == QLatin1String("effect") ? 1 : 0);
+        if (slot >= 0)
+            QCOMPARE(effect.first().at(1).toInt(), slot);
     }
 
     // A 15 px block: a press within 10 px of its left end resizes the left edge, any press

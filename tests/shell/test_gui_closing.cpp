@@ -17,6 +17,7 @@
 #include "packetlog/packetjournal.h"
 #include "packetlog/window/packetlogwindow.h"
 #include "platform/scripteddialogseam.h"
+#include "playlisteditor/playlistwindow.h"
 #include "shell/artnetcomponents.h"
 
 #include <QApplication>
@@ -261,6 +262,91 @@ private slots:
         QCOMPARE(saveQuestions().size(), 1);
         QVERIFY(project.rewritten());
         journal->stop();
+    }
+
+    // A playlist timeline that was never saved is not lost without a question: Cancel keeps
+    // the window and the output, Discard goes on to the project's question, Save writes the
+    // playlist into the project first; a saved timeline is not asked about. File > Exit asks
+    // the same before its own question.
+    void unsavedPlaylistIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("throughExit");
+        QTest::addColumn<bool>("savedBefore");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+
+        QTest::newRow("Cancel keeps the window") << false << false << int(Button::Cancel) << true << false << false;
+        QTest::newRow("box closed keeps the window") << false << false << int(Button::NoButton) << true << false << false;
+        QTest::newRow("Discard closes") << false << false << int(Button::Discard) << true << true << false;
+        QTest::newRow("Save writes the playlist, then closes") << false << false << int(Button::Save) << true << true << true;
+        QTest::newRow("saved timeline: no question") << false << true << int(Button::No) << false << true << true;
+        QTest::newRow("Exit, Cancel: nothing happens") << true << false << int(Button::Cancel) << true << false << false;
+        QTest::newRow("Exit, Save") << true << false << int(Button::Save) << true << true << true;
+    }
+
+    void unsavedPlaylistIsAskedAbout()
+    {
+        QFETCH(bool, throughExit);
+        QFETCH(bool, savedBefore);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        PlaylistWindow *playlist = window.playlistWindow();
+        QVERIFY(playlist);
+        QVERIFY(!window.core().presetLibrary.empty());
+        const QUuid preset = window.core().presetLibrary.begin()->first;
+        QVERIFY(!playlist->placePresetOnTimeline(preset, 0.0, 0).isNull());
+        QVERIFY(playlist->hasUnsavedTimeline());
+        const QString file = project.folder.filePath(QStringLiteral("Playlists/Show.hpn"));
+        if (savedBefore) {
+            scriptedSeam().textAnswers.enqueue(QStringLiteral("Show"));
+            QVERIFY(playlist->saveCurrentProject());
+            QVERIFY(!playlist->hasUnsavedTimeline());
+        }
+        const int before = int(scriptedSeam().messages().size());
+        if (answer != int(Button::NoButton) && asked)
+            scriptedSeam().messageAnswers.enqueue(Button(answer));
+        if (answer == int(Button::Save))
+            scriptedSeam().textAnswers.enqueue(QStringLiteral("Show"));
+        // The project's own question follows when the window goes on closing: No.
+        scriptedSeam().messageAnswers.enqueue(Button::No);
+
+        if (throughExit) {
+            window.form()->menuFile->popup(window.mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(window.form()->menuFile->isVisible());
+            window.form()->menuFile->setActiveAction(window.form()->actionExit);
+            QTest::keyClick(window.form()->menuFile, Qt::Key_Return);
+            QTRY_COMPARE(window.isVisible(), !closes);
+        } else {
+            QCOMPARE(window.close(), closes);
+        }
+
+        const QList<ilo::DialogSeam::Message> messages = scriptedSeam().messages().mid(before);
+        const bool playlistAsked = !messages.isEmpty()
+                                   && messages.first().title == QStringLiteral("Unsaved Playlist");
+        QCOMPARE(playlistAsked, asked);
+        if (asked)
+            QCOMPARE(messages.first().buttons,
+                     ilo::DialogSeam::Buttons(Button::Save | Button::Discard | Button::Cancel));
+        // The project's question comes only when the playlist's answer let the close go on.
+        QCOMPARE(saveQuestions().size(), closes ? 1 : 0);
+        QCOMPARE(window.isVisible(), !closes);
+        QCOMPARE(window.renderThread()->isRunning(), !closes);
+        QCOMPARE(QFileInfo::exists(file), written);
+        if (written) {
+            const QJsonArray blocks = readJson(file).value(QStringLiteral("blocks")).toArray();
+            QCOMPARE(blocks.size(), 1);
+        }
+        if (!closes)
+            QVERIFY(playlist->hasUnsavedTimeline());
     }
 
     void exitAsksOnce_data()

@@ -261,6 +261,13 @@ private slots:
             QVERIFY2(shown.contains(text), qPrintable(text + QLatin1String(" not in ") + shown.join(QLatin1Char('|'))));
         for (const char *english : {"Front", "Record", "Hide\nBackground", "Tools"})
             QVERIFY2(!shown.contains(QLatin1String(english)), english);
+        // The auto start entries, whose check mark the window sets in code.
+        window.refreshAutoStartMenuState();
+        for (const char *name : {"actionEnable_Auto_Start", "actionDisable_Auto_Start"}) {
+            const auto *action = window.findChild<QAction *>(QLatin1String(name));
+            QVERIFY(action);
+            QVERIFY2(!action->text().contains(QLatin1String("Auto Start")), qPrintable(action->text()));
+        }
         const QStringList tabs = tabTexts(window);
         for (const QString &text : libraryTabs)
             QVERIFY2(tabs.contains(text), qPrintable(tabs.join(QLatin1Char('|'))));
