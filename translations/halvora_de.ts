@@ -6088,6 +6088,168 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
         <source>Select a packet above, then a field on the left.</source>
         <translation>Wählen Sie oben ein Paket und dann links ein Feld.</translation>
     </message>
+    <message>
+        <source>New log</source>
+        <translation>Neues Protokoll</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>Protokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>Protokoll speichern unter</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>Aufzeichnung starten</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>Aufzeichnung anhalten</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>Aus: Steuerpakete und jeder Fehler werden immer protokolliert; wiederholte erfolgreiche ArtDmx-Pakete werden zu einer Zeile pro Sekunde zusammengefasst.
+Ein: Jedes Paket erhält eine eigene Zeile (sehr große Menge während einer Show).</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>Anzeigefilter   z. B.  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>Hält die Ansicht beim neuesten Paket.
+Schaltet sich ab, sobald Sie nach oben blättern oder eine Zeile anklicken, damit eingehender Verkehr das Untersuchen eines Pakets nie unterbricht.</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Eingehend</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Ausgehend</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>Aufgezeichnet von</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>libpcap-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (eigener Socket)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>Länge auf der Leitung</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>Aufgezeichnete Bytes</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP-Port</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>Opcode</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>Port-Adresse (Universe)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physisch</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>Dieses Paket hat den IP-Stack nie erreicht und kann daher in Wireshark oder einem anderen Aufzeichnungswerkzeug nicht erscheinen.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 Bytes aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>Offset %1, %2 Byte(s)
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>Es wurden keine Bytes aufgezeichnet: Das Paket wurde verworfen, bevor es gebaut war.
+</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -6088,6 +6088,168 @@ Es un umbral de aviso, no un límite estricto.</translation>
         <source>Select a packet above, then a field on the left.</source>
         <translation>Seleccione un paquete arriba y luego un campo a la izquierda.</translation>
     </message>
+    <message>
+        <source>New log</source>
+        <translation>Nuevo registro</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>Guardar registro como</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>Iniciar captura</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>Detener captura</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>Desactivado: los paquetes de control y cada fallo se registran siempre; los paquetes ArtDmx correctos repetidos se agrupan en una fila por segundo.
+Activado: cada paquete tiene su propia fila (volumen muy alto durante un espectáculo).</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>Filtro de visualización   p. ej.  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>Mantiene la vista en el paquete más reciente.
+Se desactiva en cuanto se desplaza hacia arriba o hace clic en una fila, para que el tráfico entrante nunca interrumpa la inspección de un paquete.</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrante</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Saliente</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>captura libpcap</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (socket propio)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>Longitud en la red</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>Bytes capturados</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>Puerto UDP</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>Código de operación</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>Dirección de puerto (universo)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Desenlace</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>Este paquete nunca llegó a la pila IP, por lo que no puede aparecer en Wireshark ni en ninguna otra herramienta de captura.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 bytes capturados</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>Desplazamiento %1, %2 byte(s)
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>No se capturó ningún byte: el paquete se abandonó antes de construirse.
+</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

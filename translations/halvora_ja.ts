@@ -6089,6 +6089,168 @@ This is a warning threshold, not a hard limit.</source>
         <source>Select a packet above, then a field on the left.</source>
         <translation>上のパケットを選び、次に左のフィールドを選択してください。</translation>
     </message>
+    <message>
+        <source>New log</source>
+        <translation>新しいログ</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>ログを開く</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>ログを保存</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>名前を付けてログを保存</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>キャプチャを開始</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>キャプチャを停止</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>オフ: 制御パケットとすべての失敗は常に記録されます。成功した ArtDmx パケットの繰り返しは 1 秒に 1 行にまとめられます。
+オン: すべてのパケットが 1 行ずつ記録されます (ショー中は非常に大量になります)。</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>表示フィルター   例:  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>表示を最新のパケットに固定します。
+上にスクロールするか行をクリックするとすぐにオフになるため、パケットの確認中に受信トラフィックで中断されることはありません。</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>記録元</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>libpcap キャプチャ</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (自身のソケット)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>ワイヤ長</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>キャプチャしたバイト数</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>宛先</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP ポート</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>オペコード</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>ポートアドレス (ユニバース)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>シーケンス</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>物理</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>送信結果</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>エラーコード</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>意味</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注記</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>このパケットは IP スタックに到達していないため、Wireshark などのキャプチャツールには表示されません。</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 バイトをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>オフセット %1、%2 バイト
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>バイトはキャプチャされていません: パケットは作成前に破棄されました。
+</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

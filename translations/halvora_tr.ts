@@ -6088,6 +6088,168 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
         <source>Select a packet above, then a field on the left.</source>
         <translation>Yukarıdan bir paket, ardından soldan bir alan seçin.</translation>
     </message>
+    <message>
+        <source>New log</source>
+        <translation>Yeni günlük</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>Günlüğü aç</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Günlüğü kaydet</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>Günlüğü farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>Yakalamayı başlat</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>Yakalamayı durdur</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>Kapalı: kontrol paketleri ve her hata her zaman kaydedilir; tekrarlanan başarılı ArtDmx paketleri saniyede bir satırda toplanır.
+Açık: her paket kendi satırını alır (gösteri sırasında çok yüksek hacim).</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>Görüntü filtresi   ör.  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>Görünümü en yeni pakete sabitler.
+Yukarı kaydırdığınızda veya bir satıra tıkladığınızda kendiliğinden kapanır; böylece bir paketi incelerken gelen trafik sizi hiç bölmez.</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Çerçeve</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Gelen</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Giden</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>Kaydeden</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>libpcap yakalaması</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (kendi soketi)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>Hat üzerindeki uzunluk</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>Yakalanan bayt</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresler</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>İşlem kodu</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>Port adresi (evren)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Fiziksel</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Çıktı</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Hata kodu</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Anlamı</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>Bu paket IP yığınına hiç ulaşmadı; bu nedenle Wireshark'ta veya başka bir yakalama aracında görünemez.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Veri</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 bayt yakalandı</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>Konum %1, %2 bayt
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>Hiç bayt yakalanmadı: paket oluşturulmadan önce bırakıldı.
+</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
