@@ -9441,6 +9441,290 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <source>Render: %1 ms</source>
         <translation>Rendern: %1 ms</translation>
     </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>EMITTER &amp; TREIBER</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>W-Chip-Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CW-Chip-Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>WW-Chip-Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>Weiß im 3-Kanal-Modus</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → Lichtkurve (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>Graustufentiefe</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>OPTIK</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>LED-Typ</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>Optikmodus</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>Diffusor / Abdeckung</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>LED-Chips pro Pixel</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>Pixelabstand</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Leuchtdichte</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>Lichtstrom / Pixel</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>Abstrahlwinkel H</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>Abstrahlwinkel V</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>Strahlrand (Feld / Strahl)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>Wandabstand</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>Neigung zur Wand</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>Diffusor-Transm.</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>Sichtbare Kerngröße</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>Halo-Ausbreitung</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>Lichtgleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>ELEKTRIK &amp; UMGEBUNG</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>Einspeisung</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>Bildwiederholgrenze der Datenleitung simulieren</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>Umgebungstemp. (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>Betriebsalter</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>Abweichung von Chip zu Chip</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>Oberflächenschmutz</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>KAMERA</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>Kamera-Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>Kameraverschluss</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>Lichter ausbleichen</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Beugungsblendung</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>Sensorrauschen</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Chromat. Aberration</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Objektivverzeichnung</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>Nachleuchten</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>Aus (weißer Chip dunkel)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>Min. RGB (Smart White)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>Energietausch (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 Bit (256 Stufen)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 Bit (4.096 Stufen)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 Bit (65.536 Stufen)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>Punkt (radial)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>Linear (rechteckig)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>Direktsicht (emittierend)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>Wash / Streiflicht (beleuchtet die Fassade)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>Hybrid (beides)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>Klassisch (bisheriges Aussehen)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>Klar / Direktsicht</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>Optische Linse</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>Flach opal</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>Quadratischer Diffusor</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>Gerundeter Diffusor</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>Runde Kuppel / Neon</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>Einseitige Einspeisung (Anfang des Strangs)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>Von beiden Enden gespeist</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>Stromeinspeisung (kein Abfall)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

@@ -9441,6 +9441,290 @@ Would you like to change the existing priorities?</source>
         <source>Render: %1 ms</source>
         <translation>Renderizado: %1 ms</translation>
     </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>EMISORES Y DRIVER</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>CCT del chip W</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CCT del chip CW</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>CCT del chip WW</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>Blanco en modo de 3 canales</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → curva de luz (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>Profundidad de grises</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>ÓPTICA</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>Tipo de LED</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>Modo óptico</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>Difusor / cubierta</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>Chips LED por píxel</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>Separación de píxeles</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>Flujo luminoso / píxel</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>Ángulo de haz H</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>Ángulo de haz V</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>Borde del haz (campo / haz)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>Distancia a la pared</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>Inclinación hacia la pared</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>Dirección de apuntado</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>Transm. del difusor</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>Tamaño del núcleo visible</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>Difusión del halo</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>Uniformidad de la luz</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>ELECTRICIDAD Y ENTORNO</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>Alimentación</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>Simular el límite de refresco de la línea de datos</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>Temp. ambiente (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>Tiempo de uso</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>Desviación entre chips</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>Suciedad en la superficie</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>CÁMARA</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>Balance de blancos de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>Obturador de la cámara</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>Blanqueo de altas luces</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Nivel de negro</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / atmósfera</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Destello por difracción</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>Ruido del sensor</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Aberración cromática</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Viñeteado</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Distorsión de la lente</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>Persistencia</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>Apagado (chip blanco oscuro)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>RGB mínimo (Smart White)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>Intercambio de energía (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 bits (256 pasos)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 bits (4096 pasos)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 bits (65 536 pasos)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>Punto (radial)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>Lineal (rectangular)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>Visión directa (emisivo)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>Baño / rasante (ilumina la fachada)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>Híbrido (ambos)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>Clásico (aspecto anterior)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>Transparente / visión directa</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>Lente óptica</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>Opal plano</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>Difusor cuadrado</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>Difusor redondeado</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>Cúpula redonda / neón</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>Alimentación única (inicio del tramo)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>Alimentado por ambos extremos</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>Inyección de corriente (sin caída)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

@@ -9442,6 +9442,290 @@ Would you like to change the existing priorities?</source>
         <source>Render: %1 ms</source>
         <translation>レンダリング: %1 ms</translation>
     </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>エミッターとドライバー</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>W チップ色温度</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CW チップ色温度</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>WW チップ色温度</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>3ch モードの白</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → 発光カーブ (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>階調深度</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>光学</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>LED の種類</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>光学モード</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>スムーズ効果</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>ディフューザー / カバー</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>ピクセルあたりの LED チップ数</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>ピクセルピッチ</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>光束 / ピクセル</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>ビーム角 H</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>ビーム角 V</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>ビームエッジ (フィールド / ビーム)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>壁からの距離</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>壁への傾き</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>照射方向</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>ディフューザー透過率</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>見かけのコアサイズ</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>ハロの広がり</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>光の均一性</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>電気と環境</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>電源供給</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>データラインのリフレッシュ上限をシミュレート</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>周囲温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>稼働年数</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>チップ間のばらつき</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>表面の汚れ</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>カメラのホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>カメラシャッター</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>ハイライトの白飛び</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>黒レベル</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>ブルーム / 大気</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>回折グレア</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>センサーノイズ</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>色収差</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>周辺減光</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>レンズ歪み</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>残像</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>オフ (白チップ消灯)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>最小 RGB (スマートホワイト)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>エネルギー置換 (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>輝度 (Luma)</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中央値</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 ビット (256 段階)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 ビット (4,096 段階)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 ビット (65,536 段階)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>ドット (放射状)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>リニア (長方形)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>直視型 (発光面)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>ウォッシュ / グレージング (ファサードを照らす)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>ハイブリッド (両方)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>クラシック (従来の見た目)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>クリア / 直視</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>光学レンズ</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>フラットオパール</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>角型ディフューザー</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>R 型ディフューザー</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>丸型ドーム / ネオン</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>片側給電 (ラン始端)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>両端給電</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>電源注入 (電圧降下なし)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

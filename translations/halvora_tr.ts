@@ -9441,6 +9441,290 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <source>Render: %1 ms</source>
         <translation>Render: %1 ms</translation>
     </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>YAYICILAR VE SÜRÜCÜ</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>W çip renk sıcaklığı</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CW çip renk sıcaklığı</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>WW çip renk sıcaklığı</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>3 kanallı modda beyaz</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → ışık eğrisi (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>Gri ton derinliği</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>OPTİK</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>LED türü</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>Optik mod</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>Yumuşatma</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>Difüzör / kapak</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>Piksel başına LED çipi</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>Piksel aralığı</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>Işık akısı / piksel</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>Işın açısı Y</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>Işın açısı D</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>Işın kenarı (alan / ışın)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>Duvar mesafesi</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>Duvara eğim</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>Yönlendirme</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>Difüzör geçirgenliği</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>Görünür çekirdek boyutu</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>Hale yayılımı</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>Işık düzgünlüğü</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>ELEKTRİK VE ORTAM</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>Güç beslemesi</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>Veri hattı yenileme sınırını simüle et</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>Ortam sıcaklığı (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>Çalışma süresi</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>Çipler arası sapma</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>Yüzey kiri</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>KAMERA</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Pozlama</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>Kamera beyaz dengesi</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>Kamera deklanşörü</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>Parlak alan ağarması</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Siyah seviyesi</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / atmosfer</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Kırınım parlaması</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>Sensör gürültüsü</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Renk sapması</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vinyet</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Lens bozulması</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>Kalıcılık</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>Kapalı (beyaz çip karanlık)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>En düşük RGB (Akıllı Beyaz)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>Enerji takası (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Ortalama</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Medyan</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 bit (256 adım)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 bit (4.096 adım)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 bit (65.536 adım)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>Nokta (radyal)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>Doğrusal (dikdörtgen)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>Doğrudan görünüm (ışık yayan)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>Yıkama / sıyırma (cepheyi aydınlatır)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>Hibrit (ikisi de)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>Klasik (eski görünüm)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>Şeffaf / doğrudan görüş</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>Optik mercek</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>Düz opal</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>Kare difüzör</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>Yuvarlak difüzör</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>Yuvarlak kubbe / neon</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>Tek besleme (hattın başı)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>İki uçtan beslenir</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>Güç enjeksiyonu (düşüş yok)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

@@ -8,12 +8,14 @@
 #include "shell/appoptions.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
+#include "simulation/realistic/simulationwindow.h"
 
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
@@ -317,6 +319,30 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
         // Style sheets, numbers and names stay as they are; the texts do not.
         QVERIFY2(translated > entries.size() * 2 / 3, qPrintable(QString::number(translated)));
+    }
+
+    // The simulation panel's captions and choices come from tables; they are in the catalogue
+    // and shown in the chosen language, while the stored choice stays the same.
+    void simulationPanelSpeaksTheChosenLanguage()
+    {
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("de")));
+        auto backToEnglish = qScopeGuard(
+            [] { LanguageManager::instance()->setLanguage(QStringLiteral("en")); });
+        Core core;
+        SimulationWindow simulation(&core);
+        QStringList labels;
+        for (const QLabel *label : simulation.findChildren<QLabel *>())
+            labels << label->text();
+        QStringList items;
+        for (const QComboBox *box : simulation.findChildren<QComboBox *>())
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+        for (const char *german : {"W-Chip-Farbtemperatur", "Belichtung", "Pixelabstand"})
+            QVERIFY2(labels.contains(QString::fromUtf8(german)), german);
+        for (const char *english : {"W Chip CCT", "Exposure", "Pixel Pitch"})
+            QVERIFY2(!labels.contains(QLatin1String(english)), english);
+        QVERIFY2(items.contains(QStringLiteral("Punkt (radial)")), qPrintable(items.join(u'|')));
+        QVERIFY(!items.contains(QStringLiteral("Dot (Radial)")));
     }
 
     // The catalogues hold every text of the sources: lupdate, run on copies, neither warns nor
