@@ -2028,6 +2028,90 @@
         <source>Select Directory</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>Dauer: zeichnet genau Sekunden x FPS Frames auf.
+Periodenanzahl: zeichnet N nahtlose Schleifen auf. Die Aufnahme
+  läuft, bis der allererste aufgezeichnete Frame erneut gerendert
+  wird, und endet dann, OHNE diesen wiederholten Frame zu schreiben,
+  sodass die Wiedergabe ohne Sprung in Schleife läuft. Animationen,
+  die sich nie wiederholen (audioreaktiv, chaotisch), enden
+  automatisch, sobald die längste bekannte Periode überschritten ist.
+  Ist Auto Shifting aktiv, werden N volle Zyklen aufgezeichnet
+  (jeder Bildschirm spielt eine Periode, vom ersten bis zum letzten).
+Frame-Anzahl: zeichnet genau N Frames auf.</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>Dynamisch: Jedes Universe wird bis zum höchsten tatsächlich
+  genutzten Kanal aufgenommen.
+512 / 1024 / 2048 / 4096: Jedes Universe wird mit genau
+  dieser Länge aufgenommen. Längere Daten werden gekürzt,
+  kürzere mit Nullen aufgefüllt, und das Längenfeld des
+  Pakets wird entsprechend gesetzt.
+
+Dies gilt nur für die Aufnahme; für das Senden gibt es
+  eine eigene Auswahl im Art-Net-Fenster.</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: Die Geräte synchronisieren sich selbst über GPS.
+
+Die Aufnahme wird in eine Datei pro Gruppe aufgeteilt, und jede
+  Datei beginnt mit dem GPS-Sync-Metadatenblock. Die in diesen
+  Block geschriebene Ziel-FPS ist Ihre aktuelle FPS-Einstellung.
+
+TOV6S-Geräte werden über das Kabel synchronisiert, nicht über GPS;
+  verwenden Sie für sie das TOV6S-Feld unten.</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: Die Geräte werden über das Kabel synchronisiert,
+  nicht über GPS.
+
+Die Aufnahme wird genau wie beim GPS-Weg in eine Datei pro
+  Gruppe aufgeteilt; das Aufnahmeverfahren ist dasselbe.
+
+Der einzige Unterschied ist die in die Metadaten geschriebene
+  Ziel-FPS: Es ist die FPS, die für das am stärksten belastete
+  Universe des Patches empfohlen wird, nicht Ihre FPS-Einstellung,
+  damit alle kabelsynchronisierten TOV6S im gleichen Takt laufen.
+  Ihre FPS-Einstellung selbst bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

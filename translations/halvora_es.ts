@@ -1859,32 +1859,8 @@
         <translation>Grabación con sincronía TOV6S (por cable)</translation>
     </message>
     <message>
-        <source>Dynamic Channel Mode</source>
-        <translation>Modo de canales dinámico</translation>
-    </message>
-    <message>
-        <source>512 Channel Mode</source>
-        <translation>Modo de 512 canales</translation>
-    </message>
-    <message>
-        <source>1024 Channel Mode</source>
-        <translation>Modo de 1024 canales</translation>
-    </message>
-    <message>
-        <source>2048 Channel Mode</source>
-        <translation>Modo de 2048 canales</translation>
-    </message>
-    <message>
-        <source>4096 Channel Mode</source>
-        <translation>Modo de 4096 canales</translation>
-    </message>
-    <message>
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Con más de un grupo, grabar por periodos rompe la sincronización entre los grupos</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>Start Record</source>
@@ -1987,6 +1963,90 @@ Se escribieron %2 fotogramas. Las animaciones reactivas al audio nunca se repite
         <translation>Confirmación</translation>
     </message>
     <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>Duración: graba exactamente segundos x FPS fotogramas.
+Número de periodos: graba N bucles sin cortes. La grabación sigue
+  hasta que el primer fotograma grabado se vuelve a renderizar y
+  entonces se detiene SIN escribir ese fotograma repetido, para que
+  la reproducción haga bucle sin saltos. Las animaciones que nunca
+  se repiten (reactivas al audio, caóticas) se detienen solas en
+  cuanto se supera el periodo conocido más largo.
+  Si Auto Shifting está activo, graba N ciclos completos
+  (cada pantalla reproduce un periodo, de la primera a la última).
+Número de fotogramas: graba exactamente N fotogramas.</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>Dinámico: cada universo se graba hasta el canal más alto
+  que realmente usa.
+512 / 1024 / 2048 / 4096: cada universo se graba con
+  exactamente esa longitud. Los datos más largos se recortan,
+  los más cortos se rellenan con ceros, y el campo de longitud
+  del paquete se ajusta en consecuencia.
+
+Esto solo afecta a la grabación; la emisión tiene su
+  propio selector en la ventana de Art-Net.</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: los dispositivos se sincronizan por sí mismos mediante GPS.
+
+La grabación se divide en un archivo por grupo y cada
+  archivo empieza con el bloque de metadatos GPS-Sync. Los FPS
+  de destino escritos en ese bloque son su ajuste actual de FPS.
+
+Las unidades TOV6S se sincronizan por cable, no por GPS;
+  para ellas use la casilla TOV6S de abajo.</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: los dispositivos se sincronizan por cable, no
+  por GPS.
+
+La grabación se divide en un archivo por grupo igual
+  que en la vía GPS; el mecanismo de grabación es el mismo.
+
+La única diferencia son los FPS de destino escritos en los
+  metadatos: son los FPS recomendados para el universo más
+  cargado del patch, no su ajuste de FPS, para que todos
+  los TOV6S sincronizados por cable vayan al mismo ritmo.
+  Su ajuste de FPS no se modifica.</translation>
+    </message>
+    <message>
         <source>Manual (Stop Button)</source>
         <translation>Manual (botón Detener)</translation>
     </message>
@@ -2003,12 +2063,36 @@ Se escribieron %2 fotogramas. Las animaciones reactivas al audio nunca se repite
         <translation>Número de fotogramas</translation>
     </message>
     <message>
+        <source>Dynamic Channel Mode</source>
+        <translation>Modo de canales dinámico</translation>
+    </message>
+    <message>
+        <source>512 Channel Mode</source>
+        <translation>Modo de 512 canales</translation>
+    </message>
+    <message>
+        <source>1024 Channel Mode</source>
+        <translation>Modo de 1024 canales</translation>
+    </message>
+    <message>
+        <source>2048 Channel Mode</source>
+        <translation>Modo de 2048 canales</translation>
+    </message>
+    <message>
+        <source>4096 Channel Mode</source>
+        <translation>Modo de 4096 canales</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
         <source>Please check file name and location.</source>
         <translation>Compruebe el nombre y la ubicación del archivo.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>The frame count could not be written into the header of these record files:

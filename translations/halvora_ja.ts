@@ -2028,6 +2028,90 @@
         <source>Select Directory</source>
         <translation>フォルダーを選択</translation>
     </message>
+    <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>長さ: 秒数 x FPS のフレームを正確に記録します。
+周期数: N 回の継ぎ目のないループを記録します。最初に記録した
+  フレームが再びレンダリングされるまで記録を続け、その繰り返し
+  フレームを書き込まずに停止するため、再生はジャンプなしで
+  ループします。繰り返さないアニメーション (オーディオ連動、
+  カオス的なもの) は、既知の最長周期を超えた時点で自動的に
+  停止します。
+  オートシフトが有効な場合は N 回の完全なサイクルを記録します
+  (各スクリーンが最初から最後まで 1 周期ずつ再生)。
+フレーム数: 正確に N フレームを記録します。</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>ダイナミック: 各ユニバースを実際に使用している
+  最も高いチャンネルまで記録します。
+512 / 1024 / 2048 / 4096: 各ユニバースをちょうど
+  その長さで記録します。長いデータは切り詰め、
+  短いデータはゼロで埋め、パケットの長さフィールドも
+  それに合わせて設定します。
+
+これは録画にのみ適用されます。送出には
+  Art-Net ウィンドウに専用の設定があります。</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: デバイスは GPS で自ら同期します。
+
+録画はグループごとに 1 ファイルに分割され、各ファイルは
+  GPS-Sync メタデータブロックで始まります。このブロックに
+  書き込まれる目標 FPS は、現在の FPS 設定です。
+
+TOV6S ユニットは GPS ではなくケーブルで同期します。
+  TOV6S には下の TOV6S チェックボックスを使用してください。</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: デバイスは GPS ではなくケーブルで
+  同期します。
+
+録画は GPS の場合と同じくグループごとに 1 ファイルに
+  分割されます。録画の仕組みは同じです。
+
+唯一の違いはメタデータに書き込まれる目標 FPS です:
+  FPS 設定ではなく、パッチで最も負荷の高いユニバースに
+  推奨される FPS を書き込み、ケーブル同期されたすべての
+  TOV6S が同じペースで動作するようにします。
+  FPS 設定自体は変更しません。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

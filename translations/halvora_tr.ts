@@ -2028,6 +2028,89 @@
         <source>Select Directory</source>
         <translation>Klasör Seç</translation>
     </message>
+    <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>Süre: tam olarak saniye x FPS kare kaydeder.
+Periyot Sayısı: N kesintisiz döngü kaydeder. Kayıt, ilk kaydedilen
+  kare yeniden oluşturulana kadar sürer ve o tekrarlanan kareyi
+  YAZMADAN durur; böylece oynatma atlamasız döngü yapar. Hiç
+  tekrarlanmayan animasyonlar (sese duyarlı, kaotik), bilinen en
+  uzun periyot aşıldığında kendiliğinden durur.
+  Auto Shifting etkinse N tam döngü kaydeder
+  (her ekran ilkinden sonuncusuna bir periyot oynatır).
+Kare Sayısı: tam olarak N kare kaydeder.</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>Dinamik: her universe, gerçekte kullandığı en yüksek
+  kanala kadar kaydedilir.
+512 / 1024 / 2048 / 4096: her universe tam olarak bu
+  uzunlukta kaydedilir. Uzun veriler kırpılır, kısa
+  veriler sıfırla doldurulur ve paketin uzunluk alanı
+  buna göre ayarlanır.
+
+Bu yalnızca kayıt için geçerlidir; yayının Art-Net
+  penceresinde kendi seçicisi vardır.</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: cihazlar kendilerini GPS üzerinden senkronize eder.
+
+Kayıt her grup için bir dosyaya bölünür ve her dosya
+  GPS-Sync meta veri bloğuyla başlar. Bu bloğa yazılan
+  hedef FPS, mevcut FPS ayarınızdır.
+
+TOV6S üniteleri GPS ile değil kablo üzerinden senkronize edilir;
+  onlar için aşağıdaki TOV6S kutusunu kullanın.</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: cihazlar GPS ile değil, kablo üzerinden
+  senkronize edilir.
+
+Kayıt, GPS yolundaki gibi her grup için bir dosyaya
+  bölünür; kayıt mekanizması aynıdır.
+
+Tek fark meta veriye yazılan hedef FPS'tir: bu,
+  FPS ayarınız değil, patch'in en yüklü universe'ü için
+  önerilen FPS'tir; böylece kabloyla senkronize tüm
+  TOV6S'ler aynı hızda çalışır.
+  FPS ayarınızın kendisine dokunulmaz.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>

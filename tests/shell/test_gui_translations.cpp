@@ -8,6 +8,7 @@
 #include "shell/appoptions.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
+#include "artnet/artnetrecordwindow.h"
 #include "simulation/realistic/simulationwindow.h"
 
 #include "platform/dialogseam.h"
@@ -15,6 +16,7 @@
 #include "privatenetwork.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QActionGroup>
 #include <QApplication>
@@ -321,9 +323,9 @@ private slots:
         QVERIFY2(translated > entries.size() * 2 / 3, qPrintable(QString::number(translated)));
     }
 
-    // The simulation panel's captions and choices come from tables; they are in the catalogue
-    // and shown in the chosen language, while the stored choice stays the same.
-    void simulationPanelSpeaksTheChosenLanguage()
+    // Texts kept in tables (the simulation panel's captions and choices, the record window's
+    // tool tips) are in the catalogue and shown in the chosen language.
+    void tablesOfTextsSpeakTheChosenLanguage()
     {
         QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("de")));
         auto backToEnglish = qScopeGuard(
@@ -343,6 +345,15 @@ private slots:
             QVERIFY2(!labels.contains(QLatin1String(english)), english);
         QVERIFY2(items.contains(QStringLiteral("Punkt (radial)")), qPrintable(items.join(u'|')));
         QVERIFY(!items.contains(QStringLiteral("Dot (Radial)")));
+
+        // The record window's long tool tips, kept in tables as well.
+        ArtNetRecordWindow record(&core);
+        const auto *length = record.findChild<QComboBox *>(QStringLiteral("cBox_LengthMode"));
+        const auto *gps = record.findChild<QCheckBox *>(QStringLiteral("chBox_GpsSync"));
+        QVERIFY(length && gps);
+        QVERIFY2(length->toolTip().startsWith(QStringLiteral("Dauer:")), qPrintable(length->toolTip()));
+        QVERIFY2(!gps->toolTip().contains(QStringLiteral("the devices synchronize")),
+                 qPrintable(gps->toolTip()));
     }
 
     // The catalogues hold every text of the sources: lupdate, run on copies, neither warns nor
