@@ -2028,6 +2028,90 @@
         <source>Select Directory</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>Dauer: zeichnet genau Sekunden x FPS Frames auf.
+Periodenanzahl: zeichnet N nahtlose Schleifen auf. Die Aufnahme
+  läuft, bis der allererste aufgezeichnete Frame erneut gerendert
+  wird, und endet dann, OHNE diesen wiederholten Frame zu schreiben,
+  sodass die Wiedergabe ohne Sprung in Schleife läuft. Animationen,
+  die sich nie wiederholen (audioreaktiv, chaotisch), enden
+  automatisch, sobald die längste bekannte Periode überschritten ist.
+  Ist Auto Shifting aktiv, werden N volle Zyklen aufgezeichnet
+  (jeder Bildschirm spielt eine Periode, vom ersten bis zum letzten).
+Frame-Anzahl: zeichnet genau N Frames auf.</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>Dynamisch: Jedes Universe wird bis zum höchsten tatsächlich
+  genutzten Kanal aufgenommen.
+512 / 1024 / 2048 / 4096: Jedes Universe wird mit genau
+  dieser Länge aufgenommen. Längere Daten werden gekürzt,
+  kürzere mit Nullen aufgefüllt, und das Längenfeld des
+  Pakets wird entsprechend gesetzt.
+
+Dies gilt nur für die Aufnahme; für das Senden gibt es
+  eine eigene Auswahl im Art-Net-Fenster.</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: Die Geräte synchronisieren sich selbst über GPS.
+
+Die Aufnahme wird in eine Datei pro Gruppe aufgeteilt, und jede
+  Datei beginnt mit dem GPS-Sync-Metadatenblock. Die in diesen
+  Block geschriebene Ziel-FPS ist Ihre aktuelle FPS-Einstellung.
+
+TOV6S-Geräte werden über das Kabel synchronisiert, nicht über GPS;
+  verwenden Sie für sie das TOV6S-Feld unten.</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: Die Geräte werden über das Kabel synchronisiert,
+  nicht über GPS.
+
+Die Aufnahme wird genau wie beim GPS-Weg in eine Datei pro
+  Gruppe aufgeteilt; das Aufnahmeverfahren ist dasselbe.
+
+Der einzige Unterschied ist die in die Metadaten geschriebene
+  Ziel-FPS: Es ist die FPS, die für das am stärksten belastete
+  Universe des Patches empfohlen wird, nicht Ihre FPS-Einstellung,
+  damit alle kabelsynchronisierten TOV6S im gleichen Takt laufen.
+  Ihre FPS-Einstellung selbst bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -3635,6 +3719,54 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Select Effect Color</source>
         <translation>Effektfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>GrayScale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Edge Detect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Verpixeln</translation>
+    </message>
+    <message>
+        <source>Neon Glow</source>
+        <translation>Neonleuchten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -6087,6 +6219,168 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Select a packet above, then a field on the left.</source>
         <translation>Wählen Sie oben ein Paket und dann links ein Feld.</translation>
+    </message>
+    <message>
+        <source>New log</source>
+        <translation>Neues Protokoll</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>Protokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>Protokoll speichern unter</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>Aufzeichnung starten</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>Aufzeichnung anhalten</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>Aus: Steuerpakete und jeder Fehler werden immer protokolliert; wiederholte erfolgreiche ArtDmx-Pakete werden zu einer Zeile pro Sekunde zusammengefasst.
+Ein: Jedes Paket erhält eine eigene Zeile (sehr große Menge während einer Show).</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>Anzeigefilter   z. B.  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>Hält die Ansicht beim neuesten Paket.
+Schaltet sich ab, sobald Sie nach oben blättern oder eine Zeile anklicken, damit eingehender Verkehr das Untersuchen eines Pakets nie unterbricht.</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Eingehend</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Ausgehend</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>Aufgezeichnet von</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>libpcap-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (eigener Socket)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>Länge auf der Leitung</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>Aufgezeichnete Bytes</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP-Port</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>Opcode</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>Port-Adresse (Universe)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physisch</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>Dieses Paket hat den IP-Stack nie erreicht und kann daher in Wireshark oder einem anderen Aufzeichnungswerkzeug nicht erscheinen.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 Bytes aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>Offset %1, %2 Byte(s)
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>Es wurden keine Bytes aufgezeichnet: Das Paket wurde verworfen, bevor es gebaut war.
+</translation>
     </message>
 </context>
 <context>
@@ -9230,6 +9524,290 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>Render: %1 ms</source>
         <translation>Rendern: %1 ms</translation>
+    </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>EMITTER &amp; TREIBER</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>W-Chip-Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CW-Chip-Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>WW-Chip-Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>Weiß im 3-Kanal-Modus</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → Lichtkurve (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>Graustufentiefe</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>OPTIK</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>LED-Typ</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>Optikmodus</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>Diffusor / Abdeckung</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>LED-Chips pro Pixel</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>Pixelabstand</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Leuchtdichte</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>Lichtstrom / Pixel</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>Abstrahlwinkel H</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>Abstrahlwinkel V</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>Strahlrand (Feld / Strahl)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>Wandabstand</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>Neigung zur Wand</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>Diffusor-Transm.</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>Sichtbare Kerngröße</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>Halo-Ausbreitung</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>Lichtgleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>ELEKTRIK &amp; UMGEBUNG</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>Einspeisung</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>Bildwiederholgrenze der Datenleitung simulieren</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>Umgebungstemp. (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>Betriebsalter</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>Abweichung von Chip zu Chip</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>Oberflächenschmutz</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>KAMERA</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>Kamera-Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>Kameraverschluss</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>Lichter ausbleichen</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Beugungsblendung</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>Sensorrauschen</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Chromat. Aberration</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Objektivverzeichnung</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>Nachleuchten</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>Aus (weißer Chip dunkel)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>Min. RGB (Smart White)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>Energietausch (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 Bit (256 Stufen)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 Bit (4.096 Stufen)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 Bit (65.536 Stufen)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>Punkt (radial)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>Linear (rechteckig)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>Direktsicht (emittierend)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>Wash / Streiflicht (beleuchtet die Fassade)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>Hybrid (beides)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>Klassisch (bisheriges Aussehen)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>Klar / Direktsicht</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>Optische Linse</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>Flach opal</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>Quadratischer Diffusor</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>Gerundeter Diffusor</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>Runde Kuppel / Neon</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>Einseitige Einspeisung (Anfang des Strangs)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>Von beiden Enden gespeist</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>Stromeinspeisung (kein Abfall)</translation>
     </message>
 </context>
 <context>

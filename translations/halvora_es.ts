@@ -1859,32 +1859,8 @@
         <translation>Grabación con sincronía TOV6S (por cable)</translation>
     </message>
     <message>
-        <source>Dynamic Channel Mode</source>
-        <translation>Modo de canales dinámico</translation>
-    </message>
-    <message>
-        <source>512 Channel Mode</source>
-        <translation>Modo de 512 canales</translation>
-    </message>
-    <message>
-        <source>1024 Channel Mode</source>
-        <translation>Modo de 1024 canales</translation>
-    </message>
-    <message>
-        <source>2048 Channel Mode</source>
-        <translation>Modo de 2048 canales</translation>
-    </message>
-    <message>
-        <source>4096 Channel Mode</source>
-        <translation>Modo de 4096 canales</translation>
-    </message>
-    <message>
         <source>With more than one group, recording by periods breaks the synchronisation between groups</source>
         <translation>Con más de un grupo, grabar por periodos rompe la sincronización entre los grupos</translation>
-    </message>
-    <message>
-        <source>Stop Recording</source>
-        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>Start Record</source>
@@ -1987,6 +1963,90 @@ Se escribieron %2 fotogramas. Las animaciones reactivas al audio nunca se repite
         <translation>Confirmación</translation>
     </message>
     <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>Duración: graba exactamente segundos x FPS fotogramas.
+Número de periodos: graba N bucles sin cortes. La grabación sigue
+  hasta que el primer fotograma grabado se vuelve a renderizar y
+  entonces se detiene SIN escribir ese fotograma repetido, para que
+  la reproducción haga bucle sin saltos. Las animaciones que nunca
+  se repiten (reactivas al audio, caóticas) se detienen solas en
+  cuanto se supera el periodo conocido más largo.
+  Si Auto Shifting está activo, graba N ciclos completos
+  (cada pantalla reproduce un periodo, de la primera a la última).
+Número de fotogramas: graba exactamente N fotogramas.</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>Dinámico: cada universo se graba hasta el canal más alto
+  que realmente usa.
+512 / 1024 / 2048 / 4096: cada universo se graba con
+  exactamente esa longitud. Los datos más largos se recortan,
+  los más cortos se rellenan con ceros, y el campo de longitud
+  del paquete se ajusta en consecuencia.
+
+Esto solo afecta a la grabación; la emisión tiene su
+  propio selector en la ventana de Art-Net.</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: los dispositivos se sincronizan por sí mismos mediante GPS.
+
+La grabación se divide en un archivo por grupo y cada
+  archivo empieza con el bloque de metadatos GPS-Sync. Los FPS
+  de destino escritos en ese bloque son su ajuste actual de FPS.
+
+Las unidades TOV6S se sincronizan por cable, no por GPS;
+  para ellas use la casilla TOV6S de abajo.</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: los dispositivos se sincronizan por cable, no
+  por GPS.
+
+La grabación se divide en un archivo por grupo igual
+  que en la vía GPS; el mecanismo de grabación es el mismo.
+
+La única diferencia son los FPS de destino escritos en los
+  metadatos: son los FPS recomendados para el universo más
+  cargado del patch, no su ajuste de FPS, para que todos
+  los TOV6S sincronizados por cable vayan al mismo ritmo.
+  Su ajuste de FPS no se modifica.</translation>
+    </message>
+    <message>
         <source>Manual (Stop Button)</source>
         <translation>Manual (botón Detener)</translation>
     </message>
@@ -2003,12 +2063,36 @@ Se escribieron %2 fotogramas. Las animaciones reactivas al audio nunca se repite
         <translation>Número de fotogramas</translation>
     </message>
     <message>
+        <source>Dynamic Channel Mode</source>
+        <translation>Modo de canales dinámico</translation>
+    </message>
+    <message>
+        <source>512 Channel Mode</source>
+        <translation>Modo de 512 canales</translation>
+    </message>
+    <message>
+        <source>1024 Channel Mode</source>
+        <translation>Modo de 1024 canales</translation>
+    </message>
+    <message>
+        <source>2048 Channel Mode</source>
+        <translation>Modo de 2048 canales</translation>
+    </message>
+    <message>
+        <source>4096 Channel Mode</source>
+        <translation>Modo de 4096 canales</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
         <source>Please check file name and location.</source>
         <translation>Compruebe el nombre y la ubicación del archivo.</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>The frame count could not be written into the header of these record files:
@@ -3635,6 +3719,54 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Select Effect Color</source>
         <translation>Seleccionar color del efecto</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>GrayScale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Invertido</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Edge Detect</source>
+        <translation>Detección de bordes</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelado</translation>
+    </message>
+    <message>
+        <source>Neon Glow</source>
+        <translation>Brillo neón</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espejo</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
@@ -6087,6 +6219,168 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Select a packet above, then a field on the left.</source>
         <translation>Seleccione un paquete arriba y luego un campo a la izquierda.</translation>
+    </message>
+    <message>
+        <source>New log</source>
+        <translation>Nuevo registro</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>Guardar registro como</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>Iniciar captura</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>Detener captura</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>Desactivado: los paquetes de control y cada fallo se registran siempre; los paquetes ArtDmx correctos repetidos se agrupan en una fila por segundo.
+Activado: cada paquete tiene su propia fila (volumen muy alto durante un espectáculo).</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>Filtro de visualización   p. ej.  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>Mantiene la vista en el paquete más reciente.
+Se desactiva en cuanto se desplaza hacia arriba o hace clic en una fila, para que el tráfico entrante nunca interrumpa la inspección de un paquete.</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Entrante</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Saliente</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>captura libpcap</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (socket propio)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>Longitud en la red</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>Bytes capturados</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>Puerto UDP</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>Código de operación</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>Dirección de puerto (universo)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Desenlace</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>Este paquete nunca llegó a la pila IP, por lo que no puede aparecer en Wireshark ni en ninguna otra herramienta de captura.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 bytes capturados</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>Desplazamiento %1, %2 byte(s)
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>No se capturó ningún byte: el paquete se abandonó antes de construirse.
+</translation>
     </message>
 </context>
 <context>
@@ -9230,6 +9524,290 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Render: %1 ms</source>
         <translation>Renderizado: %1 ms</translation>
+    </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>EMISORES Y DRIVER</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>CCT del chip W</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CCT del chip CW</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>CCT del chip WW</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>Blanco en modo de 3 canales</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → curva de luz (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>Profundidad de grises</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>ÓPTICA</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>Tipo de LED</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>Modo óptico</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>Difusor / cubierta</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>Chips LED por píxel</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>Separación de píxeles</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>Flujo luminoso / píxel</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>Ángulo de haz H</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>Ángulo de haz V</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>Borde del haz (campo / haz)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>Distancia a la pared</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>Inclinación hacia la pared</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>Dirección de apuntado</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>Transm. del difusor</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>Tamaño del núcleo visible</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>Difusión del halo</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>Uniformidad de la luz</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>ELECTRICIDAD Y ENTORNO</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>Alimentación</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>Simular el límite de refresco de la línea de datos</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>Temp. ambiente (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>Tiempo de uso</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>Desviación entre chips</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>Suciedad en la superficie</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>CÁMARA</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>Balance de blancos de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>Obturador de la cámara</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>Blanqueo de altas luces</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Nivel de negro</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / atmósfera</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Destello por difracción</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>Ruido del sensor</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Aberración cromática</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Viñeteado</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Distorsión de la lente</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>Persistencia</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>Apagado (chip blanco oscuro)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>RGB mínimo (Smart White)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>Intercambio de energía (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 bits (256 pasos)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 bits (4096 pasos)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 bits (65 536 pasos)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>Punto (radial)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>Lineal (rectangular)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>Visión directa (emisivo)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>Baño / rasante (ilumina la fachada)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>Híbrido (ambos)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>Clásico (aspecto anterior)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>Transparente / visión directa</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>Lente óptica</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>Opal plano</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>Difusor cuadrado</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>Difusor redondeado</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>Cúpula redonda / neón</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>Alimentación única (inicio del tramo)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>Alimentado por ambos extremos</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>Inyección de corriente (sin caída)</translation>
     </message>
 </context>
 <context>

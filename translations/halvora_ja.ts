@@ -2028,6 +2028,90 @@
         <source>Select Directory</source>
         <translation>フォルダーを選択</translation>
     </message>
+    <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>長さ: 秒数 x FPS のフレームを正確に記録します。
+周期数: N 回の継ぎ目のないループを記録します。最初に記録した
+  フレームが再びレンダリングされるまで記録を続け、その繰り返し
+  フレームを書き込まずに停止するため、再生はジャンプなしで
+  ループします。繰り返さないアニメーション (オーディオ連動、
+  カオス的なもの) は、既知の最長周期を超えた時点で自動的に
+  停止します。
+  オートシフトが有効な場合は N 回の完全なサイクルを記録します
+  (各スクリーンが最初から最後まで 1 周期ずつ再生)。
+フレーム数: 正確に N フレームを記録します。</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>ダイナミック: 各ユニバースを実際に使用している
+  最も高いチャンネルまで記録します。
+512 / 1024 / 2048 / 4096: 各ユニバースをちょうど
+  その長さで記録します。長いデータは切り詰め、
+  短いデータはゼロで埋め、パケットの長さフィールドも
+  それに合わせて設定します。
+
+これは録画にのみ適用されます。送出には
+  Art-Net ウィンドウに専用の設定があります。</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: デバイスは GPS で自ら同期します。
+
+録画はグループごとに 1 ファイルに分割され、各ファイルは
+  GPS-Sync メタデータブロックで始まります。このブロックに
+  書き込まれる目標 FPS は、現在の FPS 設定です。
+
+TOV6S ユニットは GPS ではなくケーブルで同期します。
+  TOV6S には下の TOV6S チェックボックスを使用してください。</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: デバイスは GPS ではなくケーブルで
+  同期します。
+
+録画は GPS の場合と同じくグループごとに 1 ファイルに
+  分割されます。録画の仕組みは同じです。
+
+唯一の違いはメタデータに書き込まれる目標 FPS です:
+  FPS 設定ではなく、パッチで最も負荷の高いユニバースに
+  推奨される FPS を書き込み、ケーブル同期されたすべての
+  TOV6S が同じペースで動作するようにします。
+  FPS 設定自体は変更しません。</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -3635,6 +3719,54 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Select Effect Color</source>
         <translation>エフェクトカラーを選択</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>GrayScale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>ハイコントラスト</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ブラー</translation>
+    </message>
+    <message>
+        <source>Edge Detect</source>
+        <translation>エッジ検出</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>ピクセレート</translation>
+    </message>
+    <message>
+        <source>Neon Glow</source>
+        <translation>ネオングロー</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
     </message>
 </context>
 <context>
@@ -6088,6 +6220,168 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Select a packet above, then a field on the left.</source>
         <translation>上のパケットを選び、次に左のフィールドを選択してください。</translation>
+    </message>
+    <message>
+        <source>New log</source>
+        <translation>新しいログ</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>ログを開く</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>ログを保存</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>名前を付けてログを保存</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>キャプチャを開始</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>キャプチャを停止</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>オフ: 制御パケットとすべての失敗は常に記録されます。成功した ArtDmx パケットの繰り返しは 1 秒に 1 行にまとめられます。
+オン: すべてのパケットが 1 行ずつ記録されます (ショー中は非常に大量になります)。</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>表示フィルター   例:  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>表示を最新のパケットに固定します。
+上にスクロールするか行をクリックするとすぐにオフになるため、パケットの確認中に受信トラフィックで中断されることはありません。</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>記録元</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>libpcap キャプチャ</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (自身のソケット)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>ワイヤ長</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>キャプチャしたバイト数</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>宛先</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP ポート</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>オペコード</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>ポートアドレス (ユニバース)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>シーケンス</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>物理</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>送信結果</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>エラーコード</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>意味</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注記</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>このパケットは IP スタックに到達していないため、Wireshark などのキャプチャツールには表示されません。</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 バイトをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>オフセット %1、%2 バイト
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>バイトはキャプチャされていません: パケットは作成前に破棄されました。
+</translation>
     </message>
 </context>
 <context>
@@ -9231,6 +9525,290 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>Render: %1 ms</source>
         <translation>レンダリング: %1 ms</translation>
+    </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>エミッターとドライバー</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>W チップ色温度</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CW チップ色温度</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>WW チップ色温度</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>3ch モードの白</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → 発光カーブ (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>階調深度</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>光学</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>LED の種類</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>光学モード</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>スムーズ効果</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>ディフューザー / カバー</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>ピクセルあたりの LED チップ数</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>ピクセルピッチ</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>光束 / ピクセル</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>ビーム角 H</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>ビーム角 V</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>ビームエッジ (フィールド / ビーム)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>壁からの距離</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>壁への傾き</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>照射方向</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>ディフューザー透過率</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>見かけのコアサイズ</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>ハロの広がり</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>光の均一性</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>電気と環境</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>電源供給</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>データラインのリフレッシュ上限をシミュレート</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>周囲温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>稼働年数</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>チップ間のばらつき</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>表面の汚れ</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>カメラのホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>カメラシャッター</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>ハイライトの白飛び</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>黒レベル</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>ブルーム / 大気</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>回折グレア</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>センサーノイズ</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>色収差</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>周辺減光</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>レンズ歪み</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>残像</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>オフ (白チップ消灯)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>最小 RGB (スマートホワイト)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>エネルギー置換 (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>輝度 (Luma)</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中央値</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 ビット (256 段階)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 ビット (4,096 段階)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 ビット (65,536 段階)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>ドット (放射状)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>リニア (長方形)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>直視型 (発光面)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>ウォッシュ / グレージング (ファサードを照らす)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>ハイブリッド (両方)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>クラシック (従来の見た目)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>クリア / 直視</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>光学レンズ</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>フラットオパール</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>角型ディフューザー</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>R 型ディフューザー</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>丸型ドーム / ネオン</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>片側給電 (ラン始端)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>両端給電</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>電源注入 (電圧降下なし)</translation>
     </message>
 </context>
 <context>

@@ -2028,6 +2028,89 @@
         <source>Select Directory</source>
         <translation>Klasör Seç</translation>
     </message>
+    <message>
+        <source>Duration: records exactly seconds x FPS frames.
+Period Count: records N seamless loops. Recording runs until
+  the very first recorded frame is rendered again, then stops
+  WITHOUT writing that repeated frame, so playback loops with
+  no jump. Animations that never repeat (audio reactive,
+  chaotic) stop automatically once the longest known period
+  is exceeded.
+  If Auto Shifting is active, records N full cycles
+  (each screen plays one period, first to last).
+Frame Count: records exactly N frames.</source>
+        <translation>Süre: tam olarak saniye x FPS kare kaydeder.
+Periyot Sayısı: N kesintisiz döngü kaydeder. Kayıt, ilk kaydedilen
+  kare yeniden oluşturulana kadar sürer ve o tekrarlanan kareyi
+  YAZMADAN durur; böylece oynatma atlamasız döngü yapar. Hiç
+  tekrarlanmayan animasyonlar (sese duyarlı, kaotik), bilinen en
+  uzun periyot aşıldığında kendiliğinden durur.
+  Auto Shifting etkinse N tam döngü kaydeder
+  (her ekran ilkinden sonuncusuna bir periyot oynatır).
+Kare Sayısı: tam olarak N kare kaydeder.</translation>
+    </message>
+    <message>
+        <source>Dynamic: every universe is recorded up to the highest
+  channel it actually uses.
+512 / 1024 / 2048 / 4096: every universe is recorded at
+  exactly that length. Longer data is trimmed, shorter
+  data is padded with zeros, and the length field of the
+  packet is set accordingly.
+
+This applies to the recording only; broadcasting has its
+  own selector in the Art-Net window.</source>
+        <translation>Dinamik: her universe, gerçekte kullandığı en yüksek
+  kanala kadar kaydedilir.
+512 / 1024 / 2048 / 4096: her universe tam olarak bu
+  uzunlukta kaydedilir. Uzun veriler kırpılır, kısa
+  veriler sıfırla doldurulur ve paketin uzunluk alanı
+  buna göre ayarlanır.
+
+Bu yalnızca kayıt için geçerlidir; yayının Art-Net
+  penceresinde kendi seçicisi vardır.</translation>
+    </message>
+    <message>
+        <source>BALNO: the devices synchronize themselves over GPS.
+
+The recording is split into one file per group and every
+  file starts with the GPS-Sync metadata block. The target
+  FPS written into that block is your current FPS setting.
+
+TOV6S units are synchronized over the cable, not over GPS;
+  for them use the TOV6S box below.</source>
+        <translation>BALNO: cihazlar kendilerini GPS üzerinden senkronize eder.
+
+Kayıt her grup için bir dosyaya bölünür ve her dosya
+  GPS-Sync meta veri bloğuyla başlar. Bu bloğa yazılan
+  hedef FPS, mevcut FPS ayarınızdır.
+
+TOV6S üniteleri GPS ile değil kablo üzerinden senkronize edilir;
+  onlar için aşağıdaki TOV6S kutusunu kullanın.</translation>
+    </message>
+    <message>
+        <source>TOV6S: the devices are synchronized over the cable, not
+  over GPS.
+
+The recording is split into one file per group exactly as
+  in the GPS path; the record mechanism is the same.
+
+The only difference is the target FPS written into the
+  metadata: it is the FPS recommended for the heaviest
+  universe of the patch, not your FPS setting, so that
+  every cable-synchronized TOV6S runs at the same pace.
+  Your FPS setting itself is not touched.</source>
+        <translation>TOV6S: cihazlar GPS ile değil, kablo üzerinden
+  senkronize edilir.
+
+Kayıt, GPS yolundaki gibi her grup için bir dosyaya
+  bölünür; kayıt mekanizması aynıdır.
+
+Tek fark meta veriye yazılan hedef FPS'tir: bu,
+  FPS ayarınız değil, patch'in en yüklü universe'ü için
+  önerilen FPS'tir; böylece kabloyla senkronize tüm
+  TOV6S'ler aynı hızda çalışır.
+  FPS ayarınızın kendisine dokunulmaz.</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -3635,6 +3718,54 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Select Effect Color</source>
         <translation>Efekt Rengini Seç</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>GrayScale</source>
+        <translation>Gri tonlama</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Ters çevrilmiş</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepya</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Yüksek kontrast</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Bulanıklaştır</translation>
+    </message>
+    <message>
+        <source>Edge Detect</source>
+        <translation>Kenar algılama</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pikselleştir</translation>
+    </message>
+    <message>
+        <source>Neon Glow</source>
+        <translation>Neon parıltı</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Ayna</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Tekrarla</translation>
     </message>
 </context>
 <context>
@@ -6087,6 +6218,168 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Select a packet above, then a field on the left.</source>
         <translation>Yukarıdan bir paket, ardından soldan bir alan seçin.</translation>
+    </message>
+    <message>
+        <source>New log</source>
+        <translation>Yeni günlük</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>Günlüğü aç</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Günlüğü kaydet</translation>
+    </message>
+    <message>
+        <source>Save log as</source>
+        <translation>Günlüğü farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Start capturing</source>
+        <translation>Yakalamayı başlat</translation>
+    </message>
+    <message>
+        <source>Stop capturing</source>
+        <translation>Yakalamayı durdur</translation>
+    </message>
+    <message>
+        <source>Off: control packets and every failure are always logged; repeated successful ArtDmx packets are collapsed to one row per second.
+On: every packet gets its own row (very high volume during a show).</source>
+        <translation>Kapalı: kontrol paketleri ve her hata her zaman kaydedilir; tekrarlanan başarılı ArtDmx paketleri saniyede bir satırda toplanır.
+Açık: her paket kendi satırını alır (gösteri sırasında çok yüksek hacim).</translation>
+    </message>
+    <message>
+        <source>Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent</source>
+        <translation>Görüntü filtresi   ör.  ilo.outcome == failed</translation>
+    </message>
+    <message>
+        <source>Keeps the view pinned to the newest packet.
+Turns itself off as soon as you scroll up or click a row, so inspecting a packet is never interrupted by incoming traffic.</source>
+        <translation>Görünümü en yeni pakete sabitler.
+Yukarı kaydırdığınızda veya bir satıra tıkladığınızda kendiliğinden kapanır; böylece bir paketi incelerken gelen trafik sizi hiç bölmez.</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Çerçeve</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>Gelen</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>Giden</translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation>Kaydeden</translation>
+    </message>
+    <message>
+        <source>libpcap capture</source>
+        <translation>libpcap yakalaması</translation>
+    </message>
+    <message>
+        <source>Halvora ILO (own socket)</source>
+        <translation>Halvora ILO (kendi soketi)</translation>
+    </message>
+    <message>
+        <source>Wire length</source>
+        <translation>Hat üzerindeki uzunluk</translation>
+    </message>
+    <message>
+        <source>Captured bytes</source>
+        <translation>Yakalanan bayt</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresler</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Opcode</source>
+        <translation>İşlem kodu</translation>
+    </message>
+    <message>
+        <source>Port address (universe)</source>
+        <translation>Port adresi (evren)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Fiziksel</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Çıktı</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Hata kodu</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Anlamı</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Neden</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>This packet never reached the IP stack, so it cannot appear in Wireshark or any other capture tool.</source>
+        <translation>Bu paket IP yığınına hiç ulaşmadı; bu nedenle Wireshark'ta veya başka bir yakalama aracında görünemez.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Veri</translation>
+    </message>
+    <message>
+        <source>%1 bytes captured</source>
+        <translation>%1 bayt yakalandı</translation>
+    </message>
+    <message>
+        <source>Offset %1, %2 byte(s)
+
+</source>
+        <translation>Konum %1, %2 bayt
+
+</translation>
+    </message>
+    <message>
+        <source>No bytes were captured: the packet was abandoned before it was built.
+</source>
+        <translation>Hiç bayt yakalanmadı: paket oluşturulmadan önce bırakıldı.
+</translation>
     </message>
 </context>
 <context>
@@ -9230,6 +9523,290 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>Render: %1 ms</source>
         <translation>Render: %1 ms</translation>
+    </message>
+    <message>
+        <source>EMITTERS &amp; DRIVER</source>
+        <translation>YAYICILAR VE SÜRÜCÜ</translation>
+    </message>
+    <message>
+        <source>W Chip CCT</source>
+        <translation>W çip renk sıcaklığı</translation>
+    </message>
+    <message>
+        <source>CW Chip CCT</source>
+        <translation>CW çip renk sıcaklığı</translation>
+    </message>
+    <message>
+        <source>WW Chip CCT</source>
+        <translation>WW çip renk sıcaklığı</translation>
+    </message>
+    <message>
+        <source>3-ch Personality White</source>
+        <translation>3 kanallı modda beyaz</translation>
+    </message>
+    <message>
+        <source>DMX → Light Curve (γ)</source>
+        <translation>DMX → ışık eğrisi (γ)</translation>
+    </message>
+    <message>
+        <source>Grayscale Depth</source>
+        <translation>Gri ton derinliği</translation>
+    </message>
+    <message>
+        <source>OPTICS</source>
+        <translation>OPTİK</translation>
+    </message>
+    <message>
+        <source>LED Type</source>
+        <translation>LED türü</translation>
+    </message>
+    <message>
+        <source>Optical Mode</source>
+        <translation>Optik mod</translation>
+    </message>
+    <message>
+        <source>Smooth Effect</source>
+        <translation>Yumuşatma</translation>
+    </message>
+    <message>
+        <source>Diffuser / Cover</source>
+        <translation>Difüzör / kapak</translation>
+    </message>
+    <message>
+        <source>LED Chips per Pixel</source>
+        <translation>Piksel başına LED çipi</translation>
+    </message>
+    <message>
+        <source>Pixel Pitch</source>
+        <translation>Piksel aralığı</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Luminous Flux / Pixel</source>
+        <translation>Işık akısı / piksel</translation>
+    </message>
+    <message>
+        <source>Beam Angle H</source>
+        <translation>Işın açısı Y</translation>
+    </message>
+    <message>
+        <source>Beam Angle V</source>
+        <translation>Işın açısı D</translation>
+    </message>
+    <message>
+        <source>Beam Edge (field / beam)</source>
+        <translation>Işın kenarı (alan / ışın)</translation>
+    </message>
+    <message>
+        <source>Wall Setback</source>
+        <translation>Duvar mesafesi</translation>
+    </message>
+    <message>
+        <source>Tilt towards Wall</source>
+        <translation>Duvara eğim</translation>
+    </message>
+    <message>
+        <source>Aim Direction</source>
+        <translation>Yönlendirme</translation>
+    </message>
+    <message>
+        <source>Diffuser Transm.</source>
+        <translation>Difüzör geçirgenliği</translation>
+    </message>
+    <message>
+        <source>Visual Core Size</source>
+        <translation>Görünür çekirdek boyutu</translation>
+    </message>
+    <message>
+        <source>Halo Spread</source>
+        <translation>Hale yayılımı</translation>
+    </message>
+    <message>
+        <source>Light Uniformity</source>
+        <translation>Işık düzgünlüğü</translation>
+    </message>
+    <message>
+        <source>ELECTRICAL &amp; ENVIRONMENT</source>
+        <translation>ELEKTRİK VE ORTAM</translation>
+    </message>
+    <message>
+        <source>Power Feed</source>
+        <translation>Güç beslemesi</translation>
+    </message>
+    <message>
+        <source>Simulate data line refresh limit</source>
+        <translation>Veri hattı yenileme sınırını simüle et</translation>
+    </message>
+    <message>
+        <source>Ambient Temp (°C)</source>
+        <translation>Ortam sıcaklığı (°C)</translation>
+    </message>
+    <message>
+        <source>Operating Age</source>
+        <translation>Çalışma süresi</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip Deviation</source>
+        <translation>Çipler arası sapma</translation>
+    </message>
+    <message>
+        <source>Surface Dirt</source>
+        <translation>Yüzey kiri</translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation>KAMERA</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Pozlama</translation>
+    </message>
+    <message>
+        <source>Camera White Balance</source>
+        <translation>Kamera beyaz dengesi</translation>
+    </message>
+    <message>
+        <source>Camera Shutter</source>
+        <translation>Kamera deklanşörü</translation>
+    </message>
+    <message>
+        <source>Highlight Bleach</source>
+        <translation>Parlak alan ağarması</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Siyah seviyesi</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / atmosfer</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Kırınım parlaması</translation>
+    </message>
+    <message>
+        <source>Sensor Noise</source>
+        <translation>Sensör gürültüsü</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Renk sapması</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vinyet</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Lens bozulması</translation>
+    </message>
+    <message>
+        <source>Persistence</source>
+        <translation>Kalıcılık</translation>
+    </message>
+    <message>
+        <source>Off (white chip dark)</source>
+        <translation>Kapalı (beyaz çip karanlık)</translation>
+    </message>
+    <message>
+        <source>Min RGB (Smart White)</source>
+        <translation>En düşük RGB (Akıllı Beyaz)</translation>
+    </message>
+    <message>
+        <source>Energy swap (RGB → W)</source>
+        <translation>Enerji takası (RGB → W)</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Ortalama</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Medyan</translation>
+    </message>
+    <message>
+        <source>8-bit (256 steps)</source>
+        <translation>8 bit (256 adım)</translation>
+    </message>
+    <message>
+        <source>12-bit (4,096 steps)</source>
+        <translation>12 bit (4.096 adım)</translation>
+    </message>
+    <message>
+        <source>16-bit (65,536 steps)</source>
+        <translation>16 bit (65.536 adım)</translation>
+    </message>
+    <message>
+        <source>Dot (Radial)</source>
+        <translation>Nokta (radyal)</translation>
+    </message>
+    <message>
+        <source>Linear (Rectangular)</source>
+        <translation>Doğrusal (dikdörtgen)</translation>
+    </message>
+    <message>
+        <source>Direct view (emissive)</source>
+        <translation>Doğrudan görünüm (ışık yayan)</translation>
+    </message>
+    <message>
+        <source>Wash / graze (lights the facade)</source>
+        <translation>Yıkama / sıyırma (cepheyi aydınlatır)</translation>
+    </message>
+    <message>
+        <source>Hybrid (both)</source>
+        <translation>Hibrit (ikisi de)</translation>
+    </message>
+    <message>
+        <source>Classic (legacy look)</source>
+        <translation>Klasik (eski görünüm)</translation>
+    </message>
+    <message>
+        <source>Clear / direct view</source>
+        <translation>Şeffaf / doğrudan görüş</translation>
+    </message>
+    <message>
+        <source>Optic lens</source>
+        <translation>Optik mercek</translation>
+    </message>
+    <message>
+        <source>Flat opal</source>
+        <translation>Düz opal</translation>
+    </message>
+    <message>
+        <source>Square diffuser</source>
+        <translation>Kare difüzör</translation>
+    </message>
+    <message>
+        <source>Radius diffuser</source>
+        <translation>Yuvarlak difüzör</translation>
+    </message>
+    <message>
+        <source>Round dome / neon</source>
+        <translation>Yuvarlak kubbe / neon</translation>
+    </message>
+    <message>
+        <source>Single feed (start of run)</source>
+        <translation>Tek besleme (hattın başı)</translation>
+    </message>
+    <message>
+        <source>Fed from both ends</source>
+        <translation>İki uçtan beslenir</translation>
+    </message>
+    <message>
+        <source>Power injected (no drop)</source>
+        <translation>Güç enjeksiyonu (düşüş yok)</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,8 @@ using namespace ilo::artnetrecord;
 
 constexpr int kStatsIntervalMs = 100;
 
-const char *const kLengthModeTip =
+const char *const kLengthModeTip = QT_TRANSLATE_NOOP(
+    "ArtNetRecordWindow",
     "Duration: records exactly seconds x FPS frames.\n"
     "Period Count: records N seamless loops. Recording runs until\n"
     "  the very first recorded frame is rendered again, then stops\n"
@@ -35,9 +36,10 @@ const char *const kLengthModeTip =
     "  is exceeded.\n"
     "  If Auto Shifting is active, records N full cycles\n"
     "  (each screen plays one period, first to last).\n"
-    "Frame Count: records exactly N frames.";
+    "Frame Count: records exactly N frames.");
 
-const char *const kChannelModeTip =
+const char *const kChannelModeTip = QT_TRANSLATE_NOOP(
+    "ArtNetRecordWindow",
     "Dynamic: every universe is recorded up to the highest\n"
     "  channel it actually uses.\n"
     "512 / 1024 / 2048 / 4096: every universe is recorded at\n"
@@ -46,9 +48,10 @@ const char *const kChannelModeTip =
     "  packet is set accordingly.\n"
     "\n"
     "This applies to the recording only; broadcasting has its\n"
-    "  own selector in the Art-Net window.";
+    "  own selector in the Art-Net window.");
 
-const char *const kGpsSyncTip =
+const char *const kGpsSyncTip = QT_TRANSLATE_NOOP(
+    "ArtNetRecordWindow",
     "BALNO: the devices synchronize themselves over GPS.\n"
     "\n"
     "The recording is split into one file per group and every\n"
@@ -56,9 +59,10 @@ const char *const kGpsSyncTip =
     "  FPS written into that block is your current FPS setting.\n"
     "\n"
     "TOV6S units are synchronized over the cable, not over GPS;\n"
-    "  for them use the TOV6S box below.";
+    "  for them use the TOV6S box below.");
 
-const char *const kWiredSyncTip =
+const char *const kWiredSyncTip = QT_TRANSLATE_NOOP(
+    "ArtNetRecordWindow",
     "TOV6S: the devices are synchronized over the cable, not\n"
     "  over GPS.\n"
     "\n"
@@ -69,7 +73,7 @@ const char *const kWiredSyncTip =
     "  metadata: it is the FPS recommended for the heaviest\n"
     "  universe of the patch, not your FPS setting, so that\n"
     "  every cable-synchronized TOV6S runs at the same pace.\n"
-    "  Your FPS setting itself is not touched.";
+    "  Your FPS setting itself is not touched.");
 
 const char *const kPeriodModeBlockedTip = QT_TRANSLATE_NOOP(
     "ArtNetRecordWindow",
@@ -129,7 +133,7 @@ void ArtNetRecordWindow::setupUi()
 
     ui->cBox_LengthMode->addItems({tr("Manual (Stop Button)"), tr("Duration (Seconds)"),
                                    tr("Period Count"), tr("Frame Count")});
-    ui->cBox_LengthMode->setToolTip(QString::fromLatin1(kLengthModeTip));
+    ui->cBox_LengthMode->setToolTip(tr(kLengthModeTip));
     ui->cBox_ChannelMode->addItems({tr("Dynamic Channel Mode"), tr("512 Channel Mode"),
                                     tr("1024 Channel Mode"), tr("2048 Channel Mode"),
                                     tr("4096 Channel Mode")});

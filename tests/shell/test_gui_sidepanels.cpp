@@ -25,6 +25,7 @@
 #include "settingswindows/panels/whitechannelwindow.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -498,6 +499,36 @@ private slots:
         namedChild<QSlider>(panel, "sliderRepX")->setValue(3);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<FrameEditParams>().customColor, QColor(255, 140, 42));
+    }
+
+    // In another language the repeaters and view options show translated names, and choosing
+    // "Repeat" still offers its count.
+    void frameEditorInAnotherLanguage()
+    {
+        struct Bracketed : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *,
+                              int) const override
+            {
+                return qstrcmp(context, "FrameEditWindow") == 0
+                               ? QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']')
+                               : QString();
+            }
+        } language;
+        QCoreApplication::installTranslator(&language);
+        auto removeLanguage = qScopeGuard([&language] {
+            QCoreApplication::removeTranslator(&language);
+        });
+        FrameEditWindow panel;
+        auto *repX = namedChild<QComboBox>(panel, "cboxRepX");
+        auto *count = namedChild<QSlider>(panel, "sliderRepX");
+        QCOMPARE(repX->itemText(2), QStringLiteral("[Repeat]"));
+        QCOMPARE(namedChild<QComboBox>(panel, "cboxView")->itemText(8), QStringLiteral("[Neon Glow]"));
+        QVERIFY(!count->isEnabled());
+        repX->setCurrentIndex(2);
+        QVERIFY(count->isEnabled());
+        repX->setCurrentIndex(1);
+        QVERIFY(!count->isEnabled());
     }
 
     void audioSlidersStoreTheirGain_data()

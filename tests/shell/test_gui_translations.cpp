@@ -8,12 +8,16 @@
 #include "shell/appoptions.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
+#include "artnet/artnetrecordwindow.h"
+#include "simulation/realistic/simulationwindow.h"
 
 #include "platform/dialogseam.h"
 #include "platform/scripteddialogseam.h"
 #include "privatenetwork.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
@@ -317,6 +321,39 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
         // Style sheets, numbers and names stay as they are; the texts do not.
         QVERIFY2(translated > entries.size() * 2 / 3, qPrintable(QString::number(translated)));
+    }
+
+    // Texts kept in tables (the simulation panel's captions and choices, the record window's
+    // tool tips) are in the catalogue and shown in the chosen language.
+    void tablesOfTextsSpeakTheChosenLanguage()
+    {
+        QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("de")));
+        auto backToEnglish = qScopeGuard(
+            [] { LanguageManager::instance()->setLanguage(QStringLiteral("en")); });
+        Core core;
+        SimulationWindow simulation(&core);
+        QStringList labels;
+        for (const QLabel *label : simulation.findChildren<QLabel *>())
+            labels << label->text();
+        QStringList items;
+        for (const QComboBox *box : simulation.findChildren<QComboBox *>())
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+        for (const char *german : {"W-Chip-Farbtemperatur", "Belichtung", "Pixelabstand"})
+            QVERIFY2(labels.contains(QString::fromUtf8(german)), german);
+        for (const char *english : {"W Chip CCT", "Exposure", "Pixel Pitch"})
+            QVERIFY2(!labels.contains(QLatin1String(english)), english);
+        QVERIFY2(items.contains(QStringLiteral("Punkt (radial)")), qPrintable(items.join(u'|')));
+        QVERIFY(!items.contains(QStringLiteral("Dot (Radial)")));
+
+        // The record window's long tool tips, kept in tables as well.
+        ArtNetRecordWindow record(&core);
+        const auto *length = record.findChild<QComboBox *>(QStringLiteral("cBox_LengthMode"));
+        const auto *gps = record.findChild<QCheckBox *>(QStringLiteral("chBox_GpsSync"));
+        QVERIFY(length && gps);
+        QVERIFY2(length->toolTip().startsWith(QStringLiteral("Dauer:")), qPrintable(length->toolTip()));
+        QVERIFY2(!gps->toolTip().contains(QStringLiteral("the devices synchronize")),
+                 qPrintable(gps->toolTip()));
     }
 
     // The catalogues hold every text of the sources: lupdate, run on copies, neither warns nor

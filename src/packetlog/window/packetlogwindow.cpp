@@ -150,25 +150,25 @@ void PacketLogWindow::buildUi()
 
     auto *commands = new QHBoxLayout;
     commands->setSpacing(6);
-    m_newButton = makeIconButton(QStringLiteral(":/icons/new.png"), QStringLiteral("New log"),
+    m_newButton = makeIconButton(QStringLiteral(":/icons/new.png"), tr("New log"),
                                  QStringLiteral("N"), "btnNew");
-    m_openButton = makeIconButton(QStringLiteral(":/icons/open.png"), QStringLiteral("Open log"),
+    m_openButton = makeIconButton(QStringLiteral(":/icons/open.png"), tr("Open log"),
                                   QStringLiteral("O"), "btnOpen");
-    m_saveButton = makeIconButton(QStringLiteral(":/icons/save.png"), QStringLiteral("Save log"),
+    m_saveButton = makeIconButton(QStringLiteral(":/icons/save.png"), tr("Save log"),
                                   QStringLiteral("S"), "btnSave");
     m_saveAsButton = makeIconButton(QStringLiteral(":/icons/save-as.png"),
-                                    QStringLiteral("Save log as"), QStringLiteral("S+"),
+                                    tr("Save log as"), QStringLiteral("S+"),
                                     "btnSaveAs");
     m_startButton = makeIconButton(QStringLiteral(":/icons/play.png"),
-                                   QStringLiteral("Start capturing"),
+                                   tr("Start capturing"),
                                    QString::fromUtf8("\u25B6"), "btnStart");
     m_stopButton = makeIconButton(QStringLiteral(":/icons/pause.png"),
-                                  QStringLiteral("Stop capturing"),
+                                  tr("Stop capturing"),
                                   QString::fromUtf8("\u25A0"), "btnStop");
     m_stopButton->setEnabled(false);
     m_logEvery = new QCheckBox(tr("Log every data packet"), this);
     m_logEvery->setObjectName(QStringLiteral("chkLogEvery"));
-    m_logEvery->setToolTip(QStringLiteral(
+    m_logEvery->setToolTip(tr(
         "Off: control packets and every failure are always logged; repeated successful ArtDmx "
         "packets are collapsed to one row per second.\nOn: every packet gets its own row (very "
         "high volume during a show)."));
@@ -197,7 +197,7 @@ void PacketLogWindow::buildUi()
     m_filterHelp->setCursor(Qt::PointingHandCursor);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("edtFilter"));
-    m_filter->setPlaceholderText(QStringLiteral(
+    m_filter->setPlaceholderText(tr(
         "Display filter   e.g.  ilo.outcome == failed || ilo.outcome == notsent"));
     m_filter->setClearButtonEnabled(true);
     m_adapters = new QComboBox(this);
@@ -206,7 +206,7 @@ void PacketLogWindow::buildUi()
     m_follow = new QCheckBox(tr("Follow last row"), this);
     m_follow->setObjectName(QStringLiteral("chkFollow"));
     m_follow->setChecked(true);
-    m_follow->setToolTip(QStringLiteral(
+    m_follow->setToolTip(tr(
         "Keeps the view pinned to the newest packet.\nTurns itself off as soon as you scroll up "
         "or click a row, so inspecting a packet is never interrupted by incoming traffic."));
     filterRow->addWidget(m_filterHelp);
@@ -540,25 +540,25 @@ void PacketLogWindow::buildDetailTree(const PacketRecord &r)
 {
     m_tree->clear();
     const bool in = r.direction == Direction::In;
-    auto *frame = new QTreeWidgetItem(m_tree, {QStringLiteral("Frame"), QString()});
-    addField(frame, QStringLiteral("Time"),
+    auto *frame = new QTreeWidgetItem(m_tree, {tr("Frame"), QString()});
+    addField(frame, tr("Time"),
              QDateTime::fromMSecsSinceEpoch(r.timestamp).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), -1, 0);
-    addField(frame, QStringLiteral("Direction"),
-             in ? QStringLiteral("Incoming") : QStringLiteral("Outgoing"), -1, 0);
-    addField(frame, QStringLiteral("Recorded by"),
-             r.byCapture ? QStringLiteral("libpcap capture")
-                         : QStringLiteral("Halvora ILO (own socket)"),
+    addField(frame, tr("Direction"),
+             in ? tr("Incoming") : tr("Outgoing"), -1, 0);
+    addField(frame, tr("Recorded by"),
+             r.byCapture ? tr("libpcap capture")
+                         : tr("Halvora ILO (own socket)"),
              -1, 0);
-    addField(frame, QStringLiteral("Wire length"), QString::number(r.wireLength), -1, 0);
-    addField(frame, QStringLiteral("Captured bytes"), QString::number(r.capturedLength), -1, 0);
+    addField(frame, tr("Wire length"), QString::number(r.wireLength), -1, 0);
+    addField(frame, tr("Captured bytes"), QString::number(r.capturedLength), -1, 0);
     frame->setExpanded(true);
 
-    auto *addresses = new QTreeWidgetItem(m_tree, {QStringLiteral("Addresses"), QString()});
-    addField(addresses, QStringLiteral("Source"),
+    auto *addresses = new QTreeWidgetItem(m_tree, {tr("Addresses"), QString()});
+    addField(addresses, tr("Source"),
              in ? ipToString(r.srcIp) : QStringLiteral("Halvora ILO"), -1, 0);
-    addField(addresses, QStringLiteral("Destination"),
+    addField(addresses, tr("Destination"),
              in ? QStringLiteral("Halvora ILO") : ipToString(r.dstIp), -1, 0);
-    addField(addresses, QStringLiteral("UDP port"),
+    addField(addresses, tr("UDP port"),
              QString::number(r.dstPort != 0 ? r.dstPort : r.srcPort), -1, 0);
     addresses->setExpanded(true);
 
@@ -566,33 +566,33 @@ void PacketLogWindow::buildDetailTree(const PacketRecord &r)
     if (r.artnetOpcode != 0) {
         auto *artnet =
             new QTreeWidgetItem(m_tree, {QStringLiteral("Art-Net"), opCodeName(r.artnetOpcode)});
-        addField(artnet, QStringLiteral("Opcode"),
+        addField(artnet, tr("Opcode"),
                  QStringLiteral("0x%1  (%2)")
                      .arg(r.artnetOpcode, 4, 16, QLatin1Char('0'))
                      .arg(opCodeName(r.artnetOpcode)),
                  8, 2);
         if (r.artnetOpcode == kOpArtDmx) {
-            addField(artnet, QStringLiteral("Port address (universe)"),
+            addField(artnet, tr("Port address (universe)"),
                      QString::number(r.universe), 14, 2);
             if (captured > 13) {
-                addField(artnet, QStringLiteral("Sequence"), QString::number(r.data[12]), 12, 1);
-                addField(artnet, QStringLiteral("Physical"), QString::number(r.data[13]), 13, 1);
+                addField(artnet, tr("Sequence"), QString::number(r.data[12]), 12, 1);
+                addField(artnet, tr("Physical"), QString::number(r.data[13]), 13, 1);
             }
         }
         artnet->setExpanded(true);
     }
 
-    auto *result = new QTreeWidgetItem(m_tree, {QStringLiteral("Result"), outcomeWord(r.outcome)});
-    addField(result, QStringLiteral("Outcome"), outcomeWord(r.outcome), -1, 0);
+    auto *result = new QTreeWidgetItem(m_tree, {tr("Result"), outcomeWord(r.outcome)});
+    addField(result, tr("Outcome"), outcomeWord(r.outcome), -1, 0);
     if (r.outcome == Outcome::Failed) {
-        addField(result, QStringLiteral("Error code"), errorCodeName(r.errorCode), -1, 0);
+        addField(result, tr("Error code"), errorCodeName(r.errorCode), -1, 0);
         const QString meaning = errorCodeExplanation(r.errorCode);
         if (!meaning.isEmpty())
-            addField(result, QStringLiteral("Meaning"), meaning, -1, 0);
+            addField(result, tr("Meaning"), meaning, -1, 0);
     } else if (r.outcome == Outcome::NotSent) {
-        addField(result, QStringLiteral("Reason"), skipReasonText(r.skipReason), -1, 0);
-        addField(result, QStringLiteral("Note"),
-                 QStringLiteral("This packet never reached the IP stack, so it cannot appear in "
+        addField(result, tr("Reason"), skipReasonText(r.skipReason), -1, 0);
+        addField(result, tr("Note"),
+                 tr("This packet never reached the IP stack, so it cannot appear in "
                                 "Wireshark or any other capture tool."),
                  -1, 0);
     }
@@ -600,7 +600,7 @@ void PacketLogWindow::buildDetailTree(const PacketRecord &r)
 
     if (captured != 0) {
         auto *data = new QTreeWidgetItem(
-            m_tree, {QStringLiteral("Data"), QStringLiteral("%1 bytes captured").arg(captured)});
+            m_tree, {tr("Data"), tr("%1 bytes captured").arg(captured)});
         data->setData(0, Qt::UserRole, 0);
         data->setData(1, Qt::UserRole, captured);
     }
@@ -628,12 +628,12 @@ void PacketLogWindow::setFieldDetail(const QString &label, const QString &value,
         text += value + QStringLiteral("\n\n");
     const int captured = record ? record->validLength() : 0;
     if (record && offset >= 0 && length > 0 && captured != 0) {
-        text += QStringLiteral("Offset %1, %2 byte(s)\n\n").arg(offset).arg(length);
+        text += tr("Offset %1, %2 byte(s)\n\n").arg(offset).arg(length);
         text += hexDump(record->data, captured, offset, length);
     } else if (record && captured != 0) {
         text += hexDump(record->data, captured, -1, 0);
     } else if (record && record->outcome == Outcome::NotSent) {
-        text += QStringLiteral("No bytes were captured: the packet was abandoned before it was "
+        text += tr("No bytes were captured: the packet was abandoned before it was "
                                "built.\n");
     }
     m_bytes->setPlainText(text);

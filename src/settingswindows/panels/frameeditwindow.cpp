@@ -20,9 +20,17 @@
 
 namespace {
 
-const char *const kViewOptions[] = {"Normal",        "GrayScale", "Inverted",
-                                    "Sepia",         "High Contrast", "Blur",
-                                    "Edge Detect",   "Pixelate",  "Neon Glow"};
+// In the order of the stored view mode.
+const char *const kViewOptions[] = {
+        QT_TRANSLATE_NOOP("FrameEditWindow", "Normal"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "GrayScale"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "Inverted"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "Sepia"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "High Contrast"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "Blur"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "Edge Detect"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "Pixelate"),
+        QT_TRANSLATE_NOOP("FrameEditWindow", "Neon Glow")};
 constexpr int kEdgeDetect = 6;
 constexpr int kNeonGlow = 8;
 constexpr int kRepeat = 2;
@@ -147,7 +155,7 @@ void FrameEditWindow::createRepeaterRow(int row, const QString &text, QLabel *&l
     QWidget *content = m_grid->parentWidget();
     label = new QLabel(text, content);
     combo = new QComboBox(content);
-    combo->addItems({QStringLiteral("None"), QStringLiteral("Mirror"), QStringLiteral("Repeat")});
+    combo->addItems({tr("None"), tr("Mirror"), tr("Repeat")});
     combo->setCurrentIndex(0);
     slider = new QSlider(Qt::Horizontal, content);
     slider->setRange(1, 10);
@@ -166,7 +174,7 @@ void FrameEditWindow::createViewOptionRow(int row)
     m_viewCombo = new QComboBox(content);
     m_viewCombo->setObjectName(QStringLiteral("cboxView"));
     for (const char *option : kViewOptions)
-        m_viewCombo->addItem(QLatin1String(option));
+        m_viewCombo->addItem(tr(option));
     m_viewCombo->setCurrentIndex(0);
     m_colorButton = new QPushButton(tr("Effect Color"), content);
     m_colorButton->setObjectName(QStringLiteral("btnEffectColor"));
@@ -274,7 +282,7 @@ void FrameEditWindow::onRotateSpinChanged(double value)
 
 void FrameEditWindow::setRepeaterCount(QComboBox *type, QSlider *count)
 {
-    const bool active = type->currentText() == QLatin1String("Repeat");
+    const bool active = type->currentIndex() == kRepeat;
     count->setEnabled(active);
     updateSliderStyle(count, active);
 }

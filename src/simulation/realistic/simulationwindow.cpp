@@ -126,34 +126,46 @@ struct ComboItem
 
 QList<ComboItem> comboItems(int row)
 {
+    // The texts are shown translated (the window's context); the data is what is stored.
     switch (row) {
     case 4:
-        return {{"Off (white chip dark)", QStringLiteral("none")},
-                {"Min RGB (Smart White)", QStringLiteral("min_rgb")},
-                {"Energy swap (RGB → W)", QStringLiteral("energy_swap")},
-                {"Luma", QStringLiteral("luma")},
-                {"Average", QStringLiteral("average")},
-                {"Median", QStringLiteral("median")}};
+        return {{QT_TRANSLATE_NOOP("SimulationWindow", "Off (white chip dark)"),
+                 QStringLiteral("none")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Min RGB (Smart White)"),
+                 QStringLiteral("min_rgb")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Energy swap (RGB → W)"),
+                 QStringLiteral("energy_swap")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Luma"), QStringLiteral("luma")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Average"), QStringLiteral("average")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Median"), QStringLiteral("median")}};
     case 6:
-        return {{"8-bit (256 steps)", 8}, {"12-bit (4,096 steps)", 12}, {"16-bit (65,536 steps)", 16}};
+        return {{QT_TRANSLATE_NOOP("SimulationWindow", "8-bit (256 steps)"), 8},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "12-bit (4,096 steps)"), 12},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "16-bit (65,536 steps)"), 16}};
     case 7:
-        return {{"Dot (Radial)", {}}, {"Linear (Rectangular)", {}}};
+        return {{QT_TRANSLATE_NOOP("SimulationWindow", "Dot (Radial)"), {}},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Linear (Rectangular)"), {}}};
     case 8:
-        return {{"Direct view (emissive)", {}},
-                {"Wash / graze (lights the facade)", {}},
-                {"Hybrid (both)", {}}};
+        return {{QT_TRANSLATE_NOOP("SimulationWindow", "Direct view (emissive)"), {}},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Wash / graze (lights the facade)"), {}},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Hybrid (both)"), {}}};
     case 10:
-        return {{"Classic (legacy look)", QStringLiteral("generic")},
-                {"Clear / direct view", QStringLiteral("clear")},
-                {"Optic lens", QStringLiteral("lens")},
-                {"Flat opal", QStringLiteral("flat_opal")},
-                {"Square diffuser", QStringLiteral("square")},
-                {"Radius diffuser", QStringLiteral("radius")},
-                {"Round dome / neon", QStringLiteral("round_dome")}};
+        return {{QT_TRANSLATE_NOOP("SimulationWindow", "Classic (legacy look)"),
+                 QStringLiteral("generic")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Clear / direct view"),
+                 QStringLiteral("clear")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Optic lens"), QStringLiteral("lens")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Flat opal"), QStringLiteral("flat_opal")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Square diffuser"),
+                 QStringLiteral("square")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Radius diffuser"),
+                 QStringLiteral("radius")},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Round dome / neon"),
+                 QStringLiteral("round_dome")}};
     case 25:
-        return {{"Single feed (start of run)", {}},
-                {"Fed from both ends", {}},
-                {"Power injected (no drop)", {}}};
+        return {{QT_TRANSLATE_NOOP("SimulationWindow", "Single feed (start of run)"), {}},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Fed from both ends"), {}},
+                {QT_TRANSLATE_NOOP("SimulationWindow", "Power injected (no drop)"), {}}};
     default:
         return {};
     }
