@@ -9809,6 +9809,178 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <source>Power injected (no drop)</source>
         <translation>Stromeinspeisung (kein Abfall)</translation>
     </message>
+    <message>
+        <source>Colour temperature of the fixture's white chip. The patch's W channel (computed with the project's White Channel settings, exactly like the DMX output) is rendered with this chip.</source>
+        <translation>Farbtemperatur des weißen Chips der Leuchte. Der W-Kanal des Patches (mit den Weißkanal-Einstellungen des Projekts berechnet, genau wie die DMX-Ausgabe) wird mit diesem Chip dargestellt.</translation>
+    </message>
+    <message>
+        <source>Cool white chip of a Dynamic White / RGBCCT fixture, driven by the patch's CW channel.</source>
+        <translation>Kaltweißer Chip einer Dynamic-White-/RGBCCT-Leuchte, angesteuert vom CW-Kanal des Patches.</translation>
+    </message>
+    <message>
+        <source>Warm white chip of a Dynamic White / RGBCCT fixture, driven by the patch's WW channel.</source>
+        <translation>Warmweißer Chip einer Dynamic-White-/RGBCCT-Leuchte, angesteuert vom WW-Kanal des Patches.</translation>
+    </message>
+    <message>
+        <source>Used only for LEDs that the patch drives with R, G, B alone: how the fixture's own processor derives its W chip (e.g. Veyra Sword 3-ch Smart White, or another maker's automatic white).</source>
+        <translation>Nur für LEDs, die der Patch allein mit R, G, B ansteuert: wie der eigene Prozessor der Leuchte ihren W-Chip ableitet (z. B. Veyra Sword 3-Kanal Smart White oder das automatische Weiß eines anderen Herstellers).</translation>
+    </message>
+    <message>
+        <source>Dimming curve of the driver IC / fixture: light = (DMX/255)^γ. 1.0 = linear PWM IC driven directly (WS2811, WS2812B, SK6812 without controller gamma) - mid tones look washed out on site. 2.2 = internal or controller gamma (TM512AC, 16-bit fixtures).</source>
+        <translation>Dimmkurve des Treiber-ICs / der Leuchte: Licht = (DMX/255)^γ. 1,0 = linearer, direkt angesteuerter PWM-IC (WS2811, WS2812B, SK6812 ohne Controller-Gamma) – Mitteltöne wirken vor Ort ausgewaschen. 2,2 = internes oder Controller-Gamma (TM512AC, 16-Bit-Leuchten).</translation>
+    </message>
+    <message>
+        <source>Output resolution of the driver IC. With a gamma curve, 8-bit ICs crush and step the lowest levels during slow fades; 12/16-bit ICs dim smoothly.</source>
+        <translation>Ausgabeauflösung des Treiber-ICs. Mit einer Gammakurve verschlucken 8-Bit-ICs die niedrigsten Stufen bei langsamen Überblendungen und zeigen Treppen; 12-/16-Bit-ICs dimmen gleichmäßig.</translation>
+    </message>
+    <message>
+        <source>Point source (dot, node, flood) or continuous linear source (tube, strip, neon).</source>
+        <translation>Punktquelle (Dot, Node, Fluter) oder durchgehende lineare Quelle (Röhre, Streifen, Neon).</translation>
+    </message>
+    <message>
+        <source>Direct view: the camera sees the diffuser (media facades, contour). Wash / graze: the camera sees the light on the wall; the beam, setback and photo of the facade decide the result.</source>
+        <translation>Direktsicht: Die Kamera sieht den Diffusor (Medienfassaden, Kontur). Wash / Streiflicht: Die Kamera sieht das Licht auf der Wand; Strahl, Wandabstand und das Foto der Fassade bestimmen das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Softens wash / graze light distribution and its fade into empty areas. Surface colour and texture come from the facade photo. Higher values give a gentler falloff.</source>
+        <translation>Macht die Lichtverteilung von Wash / Streiflicht und ihren Auslauf in leere Bereiche weicher. Farbe und Struktur der Oberfläche kommen vom Fassadenfoto. Höhere Werte ergeben einen sanfteren Abfall.</translation>
+    </message>
+    <message>
+        <source>Clear covers show the individual chips as sharp points with strong lens flare; opal and round covers merge them into a homogeneous neon line with a wide soft glow.</source>
+        <translation>Klare Abdeckungen zeigen die einzelnen Chips als scharfe Punkte mit starken Linsenreflexen; opale und runde Abdeckungen verschmelzen sie zu einer gleichmäßigen Neonlinie mit breitem, weichem Schein.</translation>
+    </message>
+    <message>
+        <source>Physical chips inside one addressable pixel (e.g. Veyra Sword Tube 100x4 = 4, 24 V WS2814 = 6). Visible as separate points behind clear covers.</source>
+        <translation>Physische Chips in einem adressierbaren Pixel (z. B. Veyra Sword Tube 100x4 = 4, 24 V WS2814 = 6). Hinter klaren Abdeckungen als getrennte Punkte sichtbar.</translation>
+    </message>
+    <message>
+        <source>Distance between pixel centres. Also sets the real-world scale of wash / graze light on the facade and the run length for voltage drop. 0 = unknown (100 mm).</source>
+        <translation>Abstand der Pixelmitten. Legt auch den realen Maßstab des Wash-/Streiflichts auf der Fassade und die Stranglänge für den Spannungsabfall fest. 0 = unbekannt (100 mm).</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance of one pixel at full white (cd/m², nits). 5000 nits = the classic simulation's 10 W look. Media facades need 1000-2000 nits for daylight visibility.</source>
+        <translation>Leuchtdichte eines Pixels in Direktsicht bei vollem Weiß (cd/m², Nits). 5000 Nits = das 10-W-Aussehen der klassischen Simulation. Medienfassaden brauchen 1000–2000 Nits, um bei Tageslicht sichtbar zu sein.</translation>
+    </message>
+    <message>
+        <source>Total light of one pixel at full white. With the beam angles it sets the peak intensity and the illuminance on the wall (inverse-square law).</source>
+        <translation>Gesamtlicht eines Pixels bei vollem Weiß. Zusammen mit den Abstrahlwinkeln legt es die Spitzenlichtstärke und die Beleuchtungsstärke auf der Wand fest (quadratisches Abstandsgesetz).</translation>
+    </message>
+    <message>
+        <source>Horizontal 50 % beam angle (across the aim direction).</source>
+        <translation>Horizontaler 50-%-Abstrahlwinkel (quer zur Ausrichtung).</translation>
+    </message>
+    <message>
+        <source>Vertical 50 % beam angle (along the aim direction). 10° × 60° = typical grazer.</source>
+        <translation>Vertikaler 50-%-Abstrahlwinkel (entlang der Ausrichtung). 10° × 60° = typischer Streiflichtstrahler.</translation>
+    </message>
+    <message>
+        <source>Ratio of the 10 % field angle to the 50 % beam angle. Small = sharp spot edge, large = soft volume fill.</source>
+        <translation>Verhältnis des 10-%-Feldwinkels zum 50-%-Abstrahlwinkel. Klein = scharfer Spotrand, groß = weiche Flächenfüllung.</translation>
+    </message>
+    <message>
+        <source>Distance of the optical axis from the facade. Grazers 50-300 mm, washers 0.5-1.5 m, floods many metres.</source>
+        <translation>Abstand der optischen Achse von der Fassade. Streiflichtstrahler 50–300 mm, Wandfluter 0,5–1,5 m, Fluter viele Meter.</translation>
+    </message>
+    <message>
+        <source>Angle between the beam axis and the wall plane (mounting + internal optic tilt, e.g. 5° for the VerUzez graze lens). 90° = aimed straight at the wall.</source>
+        <translation>Winkel zwischen Strahlachse und Wandebene (Montage plus Neigung der eingebauten Optik, z. B. 5° bei der VerUzez-Streiflichtlinse). 90° = direkt auf die Wand gerichtet.</translation>
+    </message>
+    <message>
+        <source>Direction of the light on the image: 0° up (fixture at the base), 180° down (fixture at the parapet), 90° / 270° sideways.</source>
+        <translation>Richtung des Lichts im Bild: 0° nach oben (Leuchte am Fuß), 180° nach unten (Leuchte an der Attika), 90° / 270° seitlich.</translation>
+    </message>
+    <message>
+        <source>Share of the light the diffuser spreads into the soft glow around the core.</source>
+        <translation>Anteil des Lichts, den der Diffusor in den weichen Schein um den Kern verteilt.</translation>
+    </message>
+    <message>
+        <source>Visual scale of the bare LED chip inside the physical diffuser.</source>
+        <translation>Sichtbare Größe des nackten LED-Chips im physischen Diffusor.</translation>
+    </message>
+    <message>
+        <source>Physical halo radius in scene units. Identical for every LED and independent of Core Size, matching the classic simulation's uniform glow.</source>
+        <translation>Physischer Halo-Radius in Szeneneinheiten. Für jede LED gleich und unabhängig von der Kerngröße, passend zum gleichmäßigen Schein der klassischen Simulation.</translation>
+    </message>
+    <message>
+        <source>100% = every LED emits with the same reference footprint (homogeneous, classic behaviour). 0% = each LED scales with its own patch geometry.</source>
+        <translation>100 % = jede LED strahlt mit derselben Referenzfläche (gleichmäßig, klassisches Verhalten). 0 % = jede LED skaliert mit ihrer eigenen Patch-Geometrie.</translation>
+    </message>
+    <message>
+        <source>Constant-voltage strips lose voltage along the run. Blue and green chips (Vf ≈ 3.1 V) fade before red (Vf ≈ 2 V), so white turns orange at the far end. Each patch fixture is treated as one run.</source>
+        <translation>Konstantspannungsstreifen verlieren entlang des Strangs Spannung. Blaue und grüne Chips (Vf ≈ 3,1 V) werden vor den roten (Vf ≈ 2 V) dunkler, sodass Weiß am fernen Ende orange wird. Jede Patch-Leuchte gilt als ein Strang.</translation>
+    </message>
+    <message>
+        <source>Holds frames at the maximum refresh rate of the longest SPI pixel chain: FPS = 1 / (N · bits / data rate + reset). Shows the stutter you would see on site.</source>
+        <translation>Hält die Frames bei der höchsten Bildwiederholrate der längsten SPI-Pixelkette: FPS = 1 / (N · Bits / Datenrate + Reset). Zeigt das Ruckeln, das Sie vor Ort sehen würden.</translation>
+    </message>
+    <message>
+        <source>Red and amber (AlInGaP) chips lose far more light with heat than green and blue (InGaN): hot nights shift colours towards cyan, cold nights towards red. Above the fixture's rated Ta it throttles.</source>
+        <translation>Rote und amberfarbene (AlInGaP) Chips verlieren bei Wärme weit mehr Licht als grüne und blaue (InGaN): Heiße Nächte verschieben die Farben zu Cyan, kalte zu Rot. Oberhalb der Nenn-Ta der Leuchte regelt sie ab.</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance: output falls to 70 % at the fixture's L70 lifetime.</source>
+        <translation>Lichtstromerhalt: Die Leistung fällt bei der L70-Lebensdauer der Leuchte auf 70 %.</translation>
+    </message>
+    <message>
+        <source>Brightness and colour tolerance between individual LED chips (P31), fixed per LED. Uncalibrated strips vary by 3-5 %, calibrated fixtures by about 0.5 %. Set 0 to make every LED identical.</source>
+        <translation>Helligkeits- und Farbtoleranz zwischen einzelnen LED-Chips (P31), je LED fest. Unkalibrierte Streifen weichen um 3–5 % ab, kalibrierte Leuchten um etwa 0,5 %. 0 macht alle LEDs gleich.</translation>
+    </message>
+    <message>
+        <source>Amount of light-blocking dirt or scratches on the diffuser surface.</source>
+        <translation>Menge an lichtblockierendem Schmutz oder Kratzern auf der Diffusoroberfläche.</translation>
+    </message>
+    <message>
+        <source>Global camera exposure multiplier for the ACES tonemapper.</source>
+        <translation>Globaler Belichtungsfaktor der Kamera für den ACES-Tonemapper.</translation>
+    </message>
+    <message>
+        <source>Colour temperature of the image. 6500 K = neutral daylight. Raising the value cools the image gradually towards blue; lowering it warms the image towards orange.</source>
+        <translation>Farbtemperatur des Bildes. 6500 K = neutrales Tageslicht. Ein höherer Wert kühlt das Bild allmählich zu Blau hin ab; ein niedrigerer wärmt es zu Orange hin.</translation>
+    </message>
+    <message>
+        <source>0 = human eye. With a shutter time, low PWM refresh rates (WS2812B 400 Hz) show rolling bands on camera, while 16 kHz ICs stay clean.</source>
+        <translation>0 = menschliches Auge. Mit einer Verschlusszeit zeigen niedrige PWM-Frequenzen (WS2812B 400 Hz) wandernde Streifen auf der Kamera, während 16-kHz-ICs sauber bleiben.</translation>
+    </message>
+    <message>
+        <source>How much over-exposed cores burn out to white. 0% keeps the original animation hue intact even at high luminance.</source>
+        <translation>Wie stark überbelichtete Kerne zu Weiß ausbrennen. 0 % bewahrt den ursprünglichen Farbton der Animation auch bei hoher Leuchtdichte.</translation>
+    </message>
+    <message>
+        <source>Artificial darkening level of the background image.</source>
+        <translation>Künstliche Abdunklung des Hintergrundbildes.</translation>
+    </message>
+    <message>
+        <source>Display gamma correction (2.2 is standard for linear sRGB).</source>
+        <translation>Gammakorrektur der Anzeige (2,2 ist Standard für lineares sRGB).</translation>
+    </message>
+    <message>
+        <source>Intensity of the HDR light scattering and environmental lens flare.</source>
+        <translation>Stärke der HDR-Lichtstreuung und der Linsenreflexe der Umgebung.</translation>
+    </message>
+    <message>
+        <source>Intensity of directional light streaks caused by lens diffraction. Stronger for clear covers.</source>
+        <translation>Stärke gerichteter Lichtstreifen durch Beugung am Objektiv. Bei klaren Abdeckungen stärker.</translation>
+    </message>
+    <message>
+        <source>Signed, shadow-weighted sensor grain.</source>
+        <translation>Vorzeichenbehaftetes, in den Schatten gewichtetes Sensorkorn.</translation>
+    </message>
+    <message>
+        <source>Color fringing effect at the edges of the camera lens.</source>
+        <translation>Farbsäume an den Rändern des Kameraobjektivs.</translation>
+    </message>
+    <message>
+        <source>Darkening of the image corners simulating lens light falloff.</source>
+        <translation>Abdunklung der Bildecken, die den Lichtabfall des Objektivs nachbildet.</translation>
+    </message>
+    <message>
+        <source>Barrel/pincushion distortion of the camera lens.</source>
+        <translation>Tonnen-/Kissenverzeichnung des Kameraobjektivs.</translation>
+    </message>
+    <message>
+        <source>Phosphor/retinal persistence trail for moving light sources.</source>
+        <translation>Nachleuchtspur von Phosphor bzw. Netzhaut bei bewegten Lichtquellen.</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

@@ -9809,6 +9809,178 @@ Would you like to change the existing priorities?</source>
         <source>Power injected (no drop)</source>
         <translation>Inyección de corriente (sin caída)</translation>
     </message>
+    <message>
+        <source>Colour temperature of the fixture's white chip. The patch's W channel (computed with the project's White Channel settings, exactly like the DMX output) is rendered with this chip.</source>
+        <translation>Temperatura de color del chip blanco del aparato. El canal W del patch (calculado con los ajustes de canal blanco del proyecto, exactamente como la salida DMX) se representa con este chip.</translation>
+    </message>
+    <message>
+        <source>Cool white chip of a Dynamic White / RGBCCT fixture, driven by the patch's CW channel.</source>
+        <translation>Chip blanco frío de un aparato Dynamic White / RGBCCT, controlado por el canal CW del patch.</translation>
+    </message>
+    <message>
+        <source>Warm white chip of a Dynamic White / RGBCCT fixture, driven by the patch's WW channel.</source>
+        <translation>Chip blanco cálido de un aparato Dynamic White / RGBCCT, controlado por el canal WW del patch.</translation>
+    </message>
+    <message>
+        <source>Used only for LEDs that the patch drives with R, G, B alone: how the fixture's own processor derives its W chip (e.g. Veyra Sword 3-ch Smart White, or another maker's automatic white).</source>
+        <translation>Solo para los LED que el patch controla únicamente con R, G, B: cómo el procesador propio del aparato obtiene su chip W (p. ej., Veyra Sword Smart White de 3 canales o el blanco automático de otro fabricante).</translation>
+    </message>
+    <message>
+        <source>Dimming curve of the driver IC / fixture: light = (DMX/255)^γ. 1.0 = linear PWM IC driven directly (WS2811, WS2812B, SK6812 without controller gamma) - mid tones look washed out on site. 2.2 = internal or controller gamma (TM512AC, 16-bit fixtures).</source>
+        <translation>Curva de atenuación del IC controlador / aparato: luz = (DMX/255)^γ. 1,0 = IC PWM lineal controlado directamente (WS2811, WS2812B, SK6812 sin gamma del controlador): los tonos medios se ven lavados en obra. 2,2 = gamma interna o del controlador (TM512AC, aparatos de 16 bits).</translation>
+    </message>
+    <message>
+        <source>Output resolution of the driver IC. With a gamma curve, 8-bit ICs crush and step the lowest levels during slow fades; 12/16-bit ICs dim smoothly.</source>
+        <translation>Resolución de salida del IC controlador. Con una curva gamma, los IC de 8 bits aplastan y escalonan los niveles más bajos en fundidos lentos; los de 12/16 bits atenúan suavemente.</translation>
+    </message>
+    <message>
+        <source>Point source (dot, node, flood) or continuous linear source (tube, strip, neon).</source>
+        <translation>Fuente puntual (punto, nodo, proyector) o fuente lineal continua (tubo, tira, neón).</translation>
+    </message>
+    <message>
+        <source>Direct view: the camera sees the diffuser (media facades, contour). Wash / graze: the camera sees the light on the wall; the beam, setback and photo of the facade decide the result.</source>
+        <translation>Visión directa: la cámara ve el difusor (fachadas multimedia, contorno). Baño / rasante: la cámara ve la luz sobre la pared; el haz, la distancia y la foto de la fachada deciden el resultado.</translation>
+    </message>
+    <message>
+        <source>Softens wash / graze light distribution and its fade into empty areas. Surface colour and texture come from the facade photo. Higher values give a gentler falloff.</source>
+        <translation>Suaviza la distribución de la luz de baño / rasante y su desvanecimiento hacia zonas vacías. El color y la textura de la superficie provienen de la foto de la fachada. Valores más altos dan una caída más suave.</translation>
+    </message>
+    <message>
+        <source>Clear covers show the individual chips as sharp points with strong lens flare; opal and round covers merge them into a homogeneous neon line with a wide soft glow.</source>
+        <translation>Las cubiertas transparentes muestran los chips como puntos nítidos con fuertes destellos; las opalinas y redondas los funden en una línea de neón homogénea con un resplandor amplio y suave.</translation>
+    </message>
+    <message>
+        <source>Physical chips inside one addressable pixel (e.g. Veyra Sword Tube 100x4 = 4, 24 V WS2814 = 6). Visible as separate points behind clear covers.</source>
+        <translation>Chips físicos dentro de un píxel direccionable (p. ej., Veyra Sword Tube 100x4 = 4, 24 V WS2814 = 6). Visibles como puntos separados tras cubiertas transparentes.</translation>
+    </message>
+    <message>
+        <source>Distance between pixel centres. Also sets the real-world scale of wash / graze light on the facade and the run length for voltage drop. 0 = unknown (100 mm).</source>
+        <translation>Distancia entre centros de píxel. También fija la escala real de la luz de baño / rasante sobre la fachada y la longitud del tramo para la caída de tensión. 0 = desconocida (100 mm).</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance of one pixel at full white (cd/m², nits). 5000 nits = the classic simulation's 10 W look. Media facades need 1000-2000 nits for daylight visibility.</source>
+        <translation>Luminancia en visión directa de un píxel en blanco total (cd/m², nits). 5000 nits = el aspecto de 10 W de la simulación clásica. Las fachadas multimedia necesitan 1000-2000 nits para verse de día.</translation>
+    </message>
+    <message>
+        <source>Total light of one pixel at full white. With the beam angles it sets the peak intensity and the illuminance on the wall (inverse-square law).</source>
+        <translation>Luz total de un píxel en blanco total. Con los ángulos de haz fija la intensidad máxima y la iluminancia sobre la pared (ley del inverso del cuadrado).</translation>
+    </message>
+    <message>
+        <source>Horizontal 50 % beam angle (across the aim direction).</source>
+        <translation>Ángulo de haz horizontal al 50 % (transversal a la dirección de apuntado).</translation>
+    </message>
+    <message>
+        <source>Vertical 50 % beam angle (along the aim direction). 10° × 60° = typical grazer.</source>
+        <translation>Ángulo de haz vertical al 50 % (a lo largo de la dirección de apuntado). 10° × 60° = bañador rasante típico.</translation>
+    </message>
+    <message>
+        <source>Ratio of the 10 % field angle to the 50 % beam angle. Small = sharp spot edge, large = soft volume fill.</source>
+        <translation>Relación entre el ángulo de campo al 10 % y el ángulo de haz al 50 %. Pequeña = borde de foco nítido; grande = relleno suave.</translation>
+    </message>
+    <message>
+        <source>Distance of the optical axis from the facade. Grazers 50-300 mm, washers 0.5-1.5 m, floods many metres.</source>
+        <translation>Distancia del eje óptico a la fachada. Rasantes 50-300 mm, bañadores 0,5-1,5 m, proyectores muchos metros.</translation>
+    </message>
+    <message>
+        <source>Angle between the beam axis and the wall plane (mounting + internal optic tilt, e.g. 5° for the VerUzez graze lens). 90° = aimed straight at the wall.</source>
+        <translation>Ángulo entre el eje del haz y el plano de la pared (montaje más inclinación de la óptica interna, p. ej., 5° en la lente rasante VerUzez). 90° = apuntado de frente a la pared.</translation>
+    </message>
+    <message>
+        <source>Direction of the light on the image: 0° up (fixture at the base), 180° down (fixture at the parapet), 90° / 270° sideways.</source>
+        <translation>Dirección de la luz en la imagen: 0° hacia arriba (aparato en la base), 180° hacia abajo (aparato en el pretil), 90° / 270° lateral.</translation>
+    </message>
+    <message>
+        <source>Share of the light the diffuser spreads into the soft glow around the core.</source>
+        <translation>Parte de la luz que el difusor reparte en el resplandor suave alrededor del núcleo.</translation>
+    </message>
+    <message>
+        <source>Visual scale of the bare LED chip inside the physical diffuser.</source>
+        <translation>Escala visual del chip LED desnudo dentro del difusor físico.</translation>
+    </message>
+    <message>
+        <source>Physical halo radius in scene units. Identical for every LED and independent of Core Size, matching the classic simulation's uniform glow.</source>
+        <translation>Radio físico del halo en unidades de escena. Igual para todos los LED e independiente del tamaño del núcleo, como el resplandor uniforme de la simulación clásica.</translation>
+    </message>
+    <message>
+        <source>100% = every LED emits with the same reference footprint (homogeneous, classic behaviour). 0% = each LED scales with its own patch geometry.</source>
+        <translation>100 % = todos los LED emiten con la misma huella de referencia (homogéneo, comportamiento clásico). 0 % = cada LED se escala con su propia geometría del patch.</translation>
+    </message>
+    <message>
+        <source>Constant-voltage strips lose voltage along the run. Blue and green chips (Vf ≈ 3.1 V) fade before red (Vf ≈ 2 V), so white turns orange at the far end. Each patch fixture is treated as one run.</source>
+        <translation>Las tiras de tensión constante pierden tensión a lo largo del tramo. Los chips azules y verdes (Vf ≈ 3,1 V) se apagan antes que los rojos (Vf ≈ 2 V), así que el blanco se vuelve naranja al final. Cada aparato del patch se trata como un tramo.</translation>
+    </message>
+    <message>
+        <source>Holds frames at the maximum refresh rate of the longest SPI pixel chain: FPS = 1 / (N · bits / data rate + reset). Shows the stutter you would see on site.</source>
+        <translation>Mantiene los fotogramas a la frecuencia máxima de la cadena de píxeles SPI más larga: FPS = 1 / (N · bits / velocidad de datos + reset). Muestra los tirones que vería en obra.</translation>
+    </message>
+    <message>
+        <source>Red and amber (AlInGaP) chips lose far more light with heat than green and blue (InGaN): hot nights shift colours towards cyan, cold nights towards red. Above the fixture's rated Ta it throttles.</source>
+        <translation>Los chips rojos y ámbar (AlInGaP) pierden mucha más luz con el calor que los verdes y azules (InGaN): las noches calurosas desplazan los colores hacia el cian y las frías hacia el rojo. Por encima de la Ta nominal del aparato, este reduce su potencia.</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance: output falls to 70 % at the fixture's L70 lifetime.</source>
+        <translation>Mantenimiento del flujo: la salida cae al 70 % al final de la vida L70 del aparato.</translation>
+    </message>
+    <message>
+        <source>Brightness and colour tolerance between individual LED chips (P31), fixed per LED. Uncalibrated strips vary by 3-5 %, calibrated fixtures by about 0.5 %. Set 0 to make every LED identical.</source>
+        <translation>Tolerancia de brillo y color entre chips LED (P31), fija para cada LED. Las tiras sin calibrar varían un 3-5 %, los aparatos calibrados alrededor de un 0,5 %. Con 0 todos los LED son idénticos.</translation>
+    </message>
+    <message>
+        <source>Amount of light-blocking dirt or scratches on the diffuser surface.</source>
+        <translation>Cantidad de suciedad o arañazos que bloquean la luz en la superficie del difusor.</translation>
+    </message>
+    <message>
+        <source>Global camera exposure multiplier for the ACES tonemapper.</source>
+        <translation>Multiplicador global de exposición de la cámara para el mapeador de tonos ACES.</translation>
+    </message>
+    <message>
+        <source>Colour temperature of the image. 6500 K = neutral daylight. Raising the value cools the image gradually towards blue; lowering it warms the image towards orange.</source>
+        <translation>Temperatura de color de la imagen. 6500 K = luz diurna neutra. Subir el valor enfría la imagen poco a poco hacia el azul; bajarlo la calienta hacia el naranja.</translation>
+    </message>
+    <message>
+        <source>0 = human eye. With a shutter time, low PWM refresh rates (WS2812B 400 Hz) show rolling bands on camera, while 16 kHz ICs stay clean.</source>
+        <translation>0 = ojo humano. Con un tiempo de obturación, las frecuencias PWM bajas (WS2812B 400 Hz) muestran bandas móviles en cámara, mientras que los IC de 16 kHz se ven limpios.</translation>
+    </message>
+    <message>
+        <source>How much over-exposed cores burn out to white. 0% keeps the original animation hue intact even at high luminance.</source>
+        <translation>Cuánto se queman a blanco los núcleos sobreexpuestos. 0 % mantiene intacto el tono original de la animación incluso con luminancia alta.</translation>
+    </message>
+    <message>
+        <source>Artificial darkening level of the background image.</source>
+        <translation>Nivel de oscurecimiento artificial de la imagen de fondo.</translation>
+    </message>
+    <message>
+        <source>Display gamma correction (2.2 is standard for linear sRGB).</source>
+        <translation>Corrección gamma de la pantalla (2,2 es el estándar para sRGB lineal).</translation>
+    </message>
+    <message>
+        <source>Intensity of the HDR light scattering and environmental lens flare.</source>
+        <translation>Intensidad de la dispersión de luz HDR y de los destellos de lente del entorno.</translation>
+    </message>
+    <message>
+        <source>Intensity of directional light streaks caused by lens diffraction. Stronger for clear covers.</source>
+        <translation>Intensidad de las estelas de luz direccionales causadas por la difracción de la lente. Más fuertes con cubiertas transparentes.</translation>
+    </message>
+    <message>
+        <source>Signed, shadow-weighted sensor grain.</source>
+        <translation>Grano del sensor con signo, ponderado hacia las sombras.</translation>
+    </message>
+    <message>
+        <source>Color fringing effect at the edges of the camera lens.</source>
+        <translation>Efecto de franjas de color en los bordes de la lente de la cámara.</translation>
+    </message>
+    <message>
+        <source>Darkening of the image corners simulating lens light falloff.</source>
+        <translation>Oscurecimiento de las esquinas de la imagen que simula la caída de luz de la lente.</translation>
+    </message>
+    <message>
+        <source>Barrel/pincushion distortion of the camera lens.</source>
+        <translation>Distorsión de barril / cojín de la lente de la cámara.</translation>
+    </message>
+    <message>
+        <source>Phosphor/retinal persistence trail for moving light sources.</source>
+        <translation>Estela de persistencia del fósforo o de la retina en fuentes de luz en movimiento.</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

@@ -9810,6 +9810,178 @@ Would you like to change the existing priorities?</source>
         <source>Power injected (no drop)</source>
         <translation>電源注入 (電圧降下なし)</translation>
     </message>
+    <message>
+        <source>Colour temperature of the fixture's white chip. The patch's W channel (computed with the project's White Channel settings, exactly like the DMX output) is rendered with this chip.</source>
+        <translation>器具の白チップの色温度。パッチの W チャンネル (プロジェクトの白チャンネル設定で DMX 出力とまったく同じように計算) はこのチップで描画されます。</translation>
+    </message>
+    <message>
+        <source>Cool white chip of a Dynamic White / RGBCCT fixture, driven by the patch's CW channel.</source>
+        <translation>Dynamic White / RGBCCT 器具の寒色白チップ。パッチの CW チャンネルで駆動されます。</translation>
+    </message>
+    <message>
+        <source>Warm white chip of a Dynamic White / RGBCCT fixture, driven by the patch's WW channel.</source>
+        <translation>Dynamic White / RGBCCT 器具の暖色白チップ。パッチの WW チャンネルで駆動されます。</translation>
+    </message>
+    <message>
+        <source>Used only for LEDs that the patch drives with R, G, B alone: how the fixture's own processor derives its W chip (e.g. Veyra Sword 3-ch Smart White, or another maker's automatic white).</source>
+        <translation>パッチが R、G、B だけで駆動する LED にのみ使われます: 器具自身のプロセッサーが W チップをどう導くか (例: Veyra Sword 3ch スマートホワイト、他社の自動ホワイト)。</translation>
+    </message>
+    <message>
+        <source>Dimming curve of the driver IC / fixture: light = (DMX/255)^γ. 1.0 = linear PWM IC driven directly (WS2811, WS2812B, SK6812 without controller gamma) - mid tones look washed out on site. 2.2 = internal or controller gamma (TM512AC, 16-bit fixtures).</source>
+        <translation>ドライバー IC / 器具の調光カーブ: 光 = (DMX/255)^γ。1.0 = 直接駆動されるリニア PWM IC (コントローラーのガンマなしの WS2811、WS2812B、SK6812) - 現場では中間調が白っぽく見えます。2.2 = 内部またはコントローラーのガンマ (TM512AC、16 ビット器具)。</translation>
+    </message>
+    <message>
+        <source>Output resolution of the driver IC. With a gamma curve, 8-bit ICs crush and step the lowest levels during slow fades; 12/16-bit ICs dim smoothly.</source>
+        <translation>ドライバー IC の出力分解能。ガンマカーブがあると、8 ビット IC はゆっくりしたフェードで最も低いレベルがつぶれて段差が出ます。12/16 ビット IC は滑らかに調光します。</translation>
+    </message>
+    <message>
+        <source>Point source (dot, node, flood) or continuous linear source (tube, strip, neon).</source>
+        <translation>点光源 (ドット、ノード、投光器) または連続した線光源 (チューブ、ストリップ、ネオン)。</translation>
+    </message>
+    <message>
+        <source>Direct view: the camera sees the diffuser (media facades, contour). Wash / graze: the camera sees the light on the wall; the beam, setback and photo of the facade decide the result.</source>
+        <translation>直視: カメラはディフューザーを見ます (メディアファサード、輪郭)。ウォッシュ / グレージング: カメラは壁に当たった光を見ます。ビーム、壁からの距離、ファサードの写真が結果を決めます。</translation>
+    </message>
+    <message>
+        <source>Softens wash / graze light distribution and its fade into empty areas. Surface colour and texture come from the facade photo. Higher values give a gentler falloff.</source>
+        <translation>ウォッシュ / グレージング光の配光と、何もない部分へのフェードを柔らかくします。表面の色と質感はファサード写真から取られます。値が大きいほど減衰が穏やかになります。</translation>
+    </message>
+    <message>
+        <source>Clear covers show the individual chips as sharp points with strong lens flare; opal and round covers merge them into a homogeneous neon line with a wide soft glow.</source>
+        <translation>クリアカバーでは個々のチップが強いレンズフレアを伴う鋭い点として見えます。オパールや丸型のカバーではそれらが融合し、広く柔らかな光をまとった均一なネオンラインになります。</translation>
+    </message>
+    <message>
+        <source>Physical chips inside one addressable pixel (e.g. Veyra Sword Tube 100x4 = 4, 24 V WS2814 = 6). Visible as separate points behind clear covers.</source>
+        <translation>1 つのアドレス可能ピクセル内の物理チップ数 (例: Veyra Sword Tube 100x4 = 4、24 V WS2814 = 6)。クリアカバーの奥に別々の点として見えます。</translation>
+    </message>
+    <message>
+        <source>Distance between pixel centres. Also sets the real-world scale of wash / graze light on the facade and the run length for voltage drop. 0 = unknown (100 mm).</source>
+        <translation>ピクセル中心間の距離。ファサード上のウォッシュ / グレージング光の実寸スケールと、電圧降下のためのラン長も決めます。0 = 不明 (100 mm)。</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance of one pixel at full white (cd/m², nits). 5000 nits = the classic simulation's 10 W look. Media facades need 1000-2000 nits for daylight visibility.</source>
+        <translation>フルホワイト時の 1 ピクセルの直視輝度 (cd/m²、nit)。5000 nit = クラシックシミュレーションの 10 W の見た目。メディアファサードが日中に見えるには 1000-2000 nit が必要です。</translation>
+    </message>
+    <message>
+        <source>Total light of one pixel at full white. With the beam angles it sets the peak intensity and the illuminance on the wall (inverse-square law).</source>
+        <translation>フルホワイト時の 1 ピクセルの全光量。ビーム角とあわせて、最大光度と壁面照度 (逆二乗則) を決めます。</translation>
+    </message>
+    <message>
+        <source>Horizontal 50 % beam angle (across the aim direction).</source>
+        <translation>水平方向の 50 % ビーム角 (照射方向に対して横)。</translation>
+    </message>
+    <message>
+        <source>Vertical 50 % beam angle (along the aim direction). 10° × 60° = typical grazer.</source>
+        <translation>垂直方向の 50 % ビーム角 (照射方向に沿う)。10° × 60° = 典型的なグレージング器具。</translation>
+    </message>
+    <message>
+        <source>Ratio of the 10 % field angle to the 50 % beam angle. Small = sharp spot edge, large = soft volume fill.</source>
+        <translation>10 % フィールド角と 50 % ビーム角の比。小さい = スポットの縁がシャープ、大きい = 柔らかく面を満たす。</translation>
+    </message>
+    <message>
+        <source>Distance of the optical axis from the facade. Grazers 50-300 mm, washers 0.5-1.5 m, floods many metres.</source>
+        <translation>光軸とファサードの距離。グレージング器具 50-300 mm、ウォールウォッシャー 0.5-1.5 m、投光器は数メートル。</translation>
+    </message>
+    <message>
+        <source>Angle between the beam axis and the wall plane (mounting + internal optic tilt, e.g. 5° for the VerUzez graze lens). 90° = aimed straight at the wall.</source>
+        <translation>ビーム軸と壁面のなす角 (取付け角と内蔵光学系の傾き。例: VerUzez グレージングレンズは 5°)。90° = 壁に正対。</translation>
+    </message>
+    <message>
+        <source>Direction of the light on the image: 0° up (fixture at the base), 180° down (fixture at the parapet), 90° / 270° sideways.</source>
+        <translation>画像上の光の向き: 0° 上向き (器具が下端)、180° 下向き (器具がパラペット)、90° / 270° 横向き。</translation>
+    </message>
+    <message>
+        <source>Share of the light the diffuser spreads into the soft glow around the core.</source>
+        <translation>ディフューザーがコアの周りの柔らかな光に広げる光の割合。</translation>
+    </message>
+    <message>
+        <source>Visual scale of the bare LED chip inside the physical diffuser.</source>
+        <translation>物理ディフューザー内のむき出しの LED チップの見かけの大きさ。</translation>
+    </message>
+    <message>
+        <source>Physical halo radius in scene units. Identical for every LED and independent of Core Size, matching the classic simulation's uniform glow.</source>
+        <translation>シーン単位での物理的なハロ半径。すべての LED で同じで、コアサイズとは無関係。クラシックシミュレーションの均一な光に合わせています。</translation>
+    </message>
+    <message>
+        <source>100% = every LED emits with the same reference footprint (homogeneous, classic behaviour). 0% = each LED scales with its own patch geometry.</source>
+        <translation>100% = すべての LED が同じ基準フットプリントで発光 (均一、クラシックの動作)。0% = 各 LED が自身のパッチ形状に合わせて拡大縮小。</translation>
+    </message>
+    <message>
+        <source>Constant-voltage strips lose voltage along the run. Blue and green chips (Vf ≈ 3.1 V) fade before red (Vf ≈ 2 V), so white turns orange at the far end. Each patch fixture is treated as one run.</source>
+        <translation>定電圧ストリップはランに沿って電圧が下がります。青と緑のチップ (Vf ≈ 3.1 V) は赤 (Vf ≈ 2 V) より先に暗くなるため、末端では白がオレンジになります。パッチの各器具を 1 本のランとして扱います。</translation>
+    </message>
+    <message>
+        <source>Holds frames at the maximum refresh rate of the longest SPI pixel chain: FPS = 1 / (N · bits / data rate + reset). Shows the stutter you would see on site.</source>
+        <translation>最長の SPI ピクセルチェーンの最大リフレッシュレートでフレームを保持します: FPS = 1 / (N · ビット数 / データレート + リセット)。現場で見えるカクつきを表示します。</translation>
+    </message>
+    <message>
+        <source>Red and amber (AlInGaP) chips lose far more light with heat than green and blue (InGaN): hot nights shift colours towards cyan, cold nights towards red. Above the fixture's rated Ta it throttles.</source>
+        <translation>赤とアンバー (AlInGaP) のチップは、緑と青 (InGaN) よりも熱でずっと多くの光を失います: 暑い夜は色がシアン寄りに、寒い夜は赤寄りになります。器具の定格 Ta を超えると出力が制限されます。</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance: output falls to 70 % at the fixture's L70 lifetime.</source>
+        <translation>光束維持率: 器具の L70 寿命で出力が 70 % に下がります。</translation>
+    </message>
+    <message>
+        <source>Brightness and colour tolerance between individual LED chips (P31), fixed per LED. Uncalibrated strips vary by 3-5 %, calibrated fixtures by about 0.5 %. Set 0 to make every LED identical.</source>
+        <translation>個々の LED チップ間の明るさと色のばらつき (P31)。LED ごとに固定。未校正のストリップは 3-5 %、校正済み器具は約 0.5 % ばらつきます。0 にするとすべての LED が同一になります。</translation>
+    </message>
+    <message>
+        <source>Amount of light-blocking dirt or scratches on the diffuser surface.</source>
+        <translation>ディフューザー表面の光を遮る汚れや傷の量。</translation>
+    </message>
+    <message>
+        <source>Global camera exposure multiplier for the ACES tonemapper.</source>
+        <translation>ACES トーンマッパーに対するカメラ露出の全体倍率。</translation>
+    </message>
+    <message>
+        <source>Colour temperature of the image. 6500 K = neutral daylight. Raising the value cools the image gradually towards blue; lowering it warms the image towards orange.</source>
+        <translation>画像の色温度。6500 K = ニュートラルな昼光。値を上げると画像は次第に青寄りに冷たく、下げるとオレンジ寄りに暖かくなります。</translation>
+    </message>
+    <message>
+        <source>0 = human eye. With a shutter time, low PWM refresh rates (WS2812B 400 Hz) show rolling bands on camera, while 16 kHz ICs stay clean.</source>
+        <translation>0 = 人の目。シャッター時間を設定すると、低い PWM 周波数 (WS2812B 400 Hz) ではカメラに流れる縞が映り、16 kHz の IC ではきれいなままです。</translation>
+    </message>
+    <message>
+        <source>How much over-exposed cores burn out to white. 0% keeps the original animation hue intact even at high luminance.</source>
+        <translation>露出オーバーのコアがどれだけ白く飛ぶか。0% では高輝度でもアニメーション本来の色相が保たれます。</translation>
+    </message>
+    <message>
+        <source>Artificial darkening level of the background image.</source>
+        <translation>背景画像を人工的に暗くする量。</translation>
+    </message>
+    <message>
+        <source>Display gamma correction (2.2 is standard for linear sRGB).</source>
+        <translation>表示のガンマ補正 (リニア sRGB では 2.2 が標準)。</translation>
+    </message>
+    <message>
+        <source>Intensity of the HDR light scattering and environmental lens flare.</source>
+        <translation>HDR の光の散乱と周囲のレンズフレアの強さ。</translation>
+    </message>
+    <message>
+        <source>Intensity of directional light streaks caused by lens diffraction. Stronger for clear covers.</source>
+        <translation>レンズの回折による方向性の光の筋の強さ。クリアカバーでより強くなります。</translation>
+    </message>
+    <message>
+        <source>Signed, shadow-weighted sensor grain.</source>
+        <translation>符号付きでシャドウ側を重視したセンサーの粒状ノイズ。</translation>
+    </message>
+    <message>
+        <source>Color fringing effect at the edges of the camera lens.</source>
+        <translation>カメラレンズの周縁に出る色のにじみ。</translation>
+    </message>
+    <message>
+        <source>Darkening of the image corners simulating lens light falloff.</source>
+        <translation>レンズの周辺光量落ちを再現する画像の四隅の減光。</translation>
+    </message>
+    <message>
+        <source>Barrel/pincushion distortion of the camera lens.</source>
+        <translation>カメラレンズの樽型 / 糸巻き型歪み。</translation>
+    </message>
+    <message>
+        <source>Phosphor/retinal persistence trail for moving light sources.</source>
+        <translation>動く光源に対する蛍光体 / 網膜の残像の尾。</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

@@ -9808,6 +9808,178 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <source>Power injected (no drop)</source>
         <translation>Güç enjeksiyonu (düşüş yok)</translation>
     </message>
+    <message>
+        <source>Colour temperature of the fixture's white chip. The patch's W channel (computed with the project's White Channel settings, exactly like the DMX output) is rendered with this chip.</source>
+        <translation>Armatürün beyaz çipinin renk sıcaklığı. Patch'in W kanalı (projenin Beyaz Kanal ayarlarıyla, DMX çıkışıyla tamamen aynı şekilde hesaplanır) bu çiple çizilir.</translation>
+    </message>
+    <message>
+        <source>Cool white chip of a Dynamic White / RGBCCT fixture, driven by the patch's CW channel.</source>
+        <translation>Dynamic White / RGBCCT armatürünün soğuk beyaz çipi; patch'in CW kanalıyla sürülür.</translation>
+    </message>
+    <message>
+        <source>Warm white chip of a Dynamic White / RGBCCT fixture, driven by the patch's WW channel.</source>
+        <translation>Dynamic White / RGBCCT armatürünün sıcak beyaz çipi; patch'in WW kanalıyla sürülür.</translation>
+    </message>
+    <message>
+        <source>Used only for LEDs that the patch drives with R, G, B alone: how the fixture's own processor derives its W chip (e.g. Veyra Sword 3-ch Smart White, or another maker's automatic white).</source>
+        <translation>Yalnızca patch'in sadece R, G, B ile sürdüğü LED'ler için: armatürün kendi işlemcisinin W çipini nasıl türettiği (ör. Veyra Sword 3 kanallı Akıllı Beyaz ya da başka bir üreticinin otomatik beyazı).</translation>
+    </message>
+    <message>
+        <source>Dimming curve of the driver IC / fixture: light = (DMX/255)^γ. 1.0 = linear PWM IC driven directly (WS2811, WS2812B, SK6812 without controller gamma) - mid tones look washed out on site. 2.2 = internal or controller gamma (TM512AC, 16-bit fixtures).</source>
+        <translation>Sürücü IC'nin / armatürün karartma eğrisi: ışık = (DMX/255)^γ. 1,0 = doğrudan sürülen doğrusal PWM IC (denetleyici gaması olmayan WS2811, WS2812B, SK6812) - sahada ara tonlar soluk görünür. 2,2 = dahili ya da denetleyici gaması (TM512AC, 16 bit armatürler).</translation>
+    </message>
+    <message>
+        <source>Output resolution of the driver IC. With a gamma curve, 8-bit ICs crush and step the lowest levels during slow fades; 12/16-bit ICs dim smoothly.</source>
+        <translation>Sürücü IC'nin çıkış çözünürlüğü. Gama eğrisiyle 8 bit IC'ler yavaş geçişlerde en düşük seviyeleri ezer ve basamaklandırır; 12/16 bit IC'ler yumuşak karartır.</translation>
+    </message>
+    <message>
+        <source>Point source (dot, node, flood) or continuous linear source (tube, strip, neon).</source>
+        <translation>Noktasal kaynak (nokta, düğüm, projektör) ya da kesintisiz doğrusal kaynak (tüp, şerit, neon).</translation>
+    </message>
+    <message>
+        <source>Direct view: the camera sees the diffuser (media facades, contour). Wash / graze: the camera sees the light on the wall; the beam, setback and photo of the facade decide the result.</source>
+        <translation>Doğrudan görüş: kamera difüzörü görür (medya cepheleri, kontur). Yıkama / sıyırma: kamera duvardaki ışığı görür; sonucu ışın, duvar mesafesi ve cephe fotoğrafı belirler.</translation>
+    </message>
+    <message>
+        <source>Softens wash / graze light distribution and its fade into empty areas. Surface colour and texture come from the facade photo. Higher values give a gentler falloff.</source>
+        <translation>Yıkama / sıyırma ışığının dağılımını ve boş alanlara sönümlenmesini yumuşatır. Yüzey rengi ve dokusu cephe fotoğrafından gelir. Yüksek değerler daha yumuşak bir düşüş verir.</translation>
+    </message>
+    <message>
+        <source>Clear covers show the individual chips as sharp points with strong lens flare; opal and round covers merge them into a homogeneous neon line with a wide soft glow.</source>
+        <translation>Şeffaf kapaklar tek tek çipleri güçlü mercek parlamasıyla keskin noktalar olarak gösterir; opal ve yuvarlak kapaklar bunları geniş, yumuşak bir parıltıyla homojen bir neon çizgide birleştirir.</translation>
+    </message>
+    <message>
+        <source>Physical chips inside one addressable pixel (e.g. Veyra Sword Tube 100x4 = 4, 24 V WS2814 = 6). Visible as separate points behind clear covers.</source>
+        <translation>Adreslenebilir bir pikseldeki fiziksel çip sayısı (ör. Veyra Sword Tube 100x4 = 4, 24 V WS2814 = 6). Şeffaf kapakların ardında ayrı noktalar olarak görünür.</translation>
+    </message>
+    <message>
+        <source>Distance between pixel centres. Also sets the real-world scale of wash / graze light on the facade and the run length for voltage drop. 0 = unknown (100 mm).</source>
+        <translation>Piksel merkezleri arasındaki mesafe. Cephedeki yıkama / sıyırma ışığının gerçek ölçeğini ve gerilim düşümü için hat uzunluğunu da belirler. 0 = bilinmiyor (100 mm).</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance of one pixel at full white (cd/m², nits). 5000 nits = the classic simulation's 10 W look. Media facades need 1000-2000 nits for daylight visibility.</source>
+        <translation>Tam beyazda bir pikselin doğrudan görüş parlaklığı (cd/m², nit). 5000 nit = klasik simülasyonun 10 W görünümü. Medya cephelerinin gün ışığında görünmesi için 1000-2000 nit gerekir.</translation>
+    </message>
+    <message>
+        <source>Total light of one pixel at full white. With the beam angles it sets the peak intensity and the illuminance on the wall (inverse-square law).</source>
+        <translation>Tam beyazda bir pikselin toplam ışığı. Işın açılarıyla birlikte tepe ışık şiddetini ve duvardaki aydınlığı (ters kare yasası) belirler.</translation>
+    </message>
+    <message>
+        <source>Horizontal 50 % beam angle (across the aim direction).</source>
+        <translation>Yatay yüzde 50 ışın açısı (yönlendirme doğrultusuna dik).</translation>
+    </message>
+    <message>
+        <source>Vertical 50 % beam angle (along the aim direction). 10° × 60° = typical grazer.</source>
+        <translation>Dikey yüzde 50 ışın açısı (yönlendirme doğrultusu boyunca). 10° × 60° = tipik sıyırma armatürü.</translation>
+    </message>
+    <message>
+        <source>Ratio of the 10 % field angle to the 50 % beam angle. Small = sharp spot edge, large = soft volume fill.</source>
+        <translation>Yüzde 10 alan açısının yüzde 50 ışın açısına oranı. Küçük = keskin spot kenarı, büyük = yumuşak dolgu.</translation>
+    </message>
+    <message>
+        <source>Distance of the optical axis from the facade. Grazers 50-300 mm, washers 0.5-1.5 m, floods many metres.</source>
+        <translation>Optik eksenin cepheye uzaklığı. Sıyırma armatürleri 50-300 mm, duvar yıkayıcılar 0,5-1,5 m, projektörler birkaç metre.</translation>
+    </message>
+    <message>
+        <source>Angle between the beam axis and the wall plane (mounting + internal optic tilt, e.g. 5° for the VerUzez graze lens). 90° = aimed straight at the wall.</source>
+        <translation>Işın ekseni ile duvar düzlemi arasındaki açı (montaj ve dahili optiğin eğimi, ör. VerUzez sıyırma merceği için 5°). 90° = doğrudan duvara yönelik.</translation>
+    </message>
+    <message>
+        <source>Direction of the light on the image: 0° up (fixture at the base), 180° down (fixture at the parapet), 90° / 270° sideways.</source>
+        <translation>Işığın görüntüdeki yönü: 0° yukarı (armatür altta), 180° aşağı (armatür korkulukta), 90° / 270° yana.</translation>
+    </message>
+    <message>
+        <source>Share of the light the diffuser spreads into the soft glow around the core.</source>
+        <translation>Difüzörün çekirdeğin çevresindeki yumuşak parıltıya yaydığı ışık payı.</translation>
+    </message>
+    <message>
+        <source>Visual scale of the bare LED chip inside the physical diffuser.</source>
+        <translation>Fiziksel difüzörün içindeki çıplak LED çipinin görünen boyutu.</translation>
+    </message>
+    <message>
+        <source>Physical halo radius in scene units. Identical for every LED and independent of Core Size, matching the classic simulation's uniform glow.</source>
+        <translation>Sahne birimlerinde fiziksel hale yarıçapı. Her LED için aynıdır ve çekirdek boyutundan bağımsızdır; klasik simülasyonun düzgün parıltısına uyar.</translation>
+    </message>
+    <message>
+        <source>100% = every LED emits with the same reference footprint (homogeneous, classic behaviour). 0% = each LED scales with its own patch geometry.</source>
+        <translation>Yüzde 100 = her LED aynı referans alanla ışır (homojen, klasik davranış). Yüzde 0 = her LED kendi patch geometrisine göre ölçeklenir.</translation>
+    </message>
+    <message>
+        <source>Constant-voltage strips lose voltage along the run. Blue and green chips (Vf ≈ 3.1 V) fade before red (Vf ≈ 2 V), so white turns orange at the far end. Each patch fixture is treated as one run.</source>
+        <translation>Sabit gerilimli şeritler hat boyunca gerilim kaybeder. Mavi ve yeşil çipler (Vf ≈ 3,1 V) kırmızıdan (Vf ≈ 2 V) önce söner; bu yüzden beyaz, uzak uçta turuncuya döner. Her patch armatürü bir hat sayılır.</translation>
+    </message>
+    <message>
+        <source>Holds frames at the maximum refresh rate of the longest SPI pixel chain: FPS = 1 / (N · bits / data rate + reset). Shows the stutter you would see on site.</source>
+        <translation>Kareleri en uzun SPI piksel zincirinin en yüksek yenileme hızında tutar: FPS = 1 / (N · bit / veri hızı + sıfırlama). Sahada göreceğiniz takılmayı gösterir.</translation>
+    </message>
+    <message>
+        <source>Red and amber (AlInGaP) chips lose far more light with heat than green and blue (InGaN): hot nights shift colours towards cyan, cold nights towards red. Above the fixture's rated Ta it throttles.</source>
+        <translation>Kırmızı ve kehribar (AlInGaP) çipler ısıyla yeşil ve maviden (InGaN) çok daha fazla ışık kaybeder: sıcak gecelerde renkler camgöbeğine, soğuk gecelerde kırmızıya kayar. Armatürün anma Ta değerinin üstünde çıkış kısılır.</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance: output falls to 70 % at the fixture's L70 lifetime.</source>
+        <translation>Işık akısı korunumu: çıkış, armatürün L70 ömründe yüzde 70'e düşer.</translation>
+    </message>
+    <message>
+        <source>Brightness and colour tolerance between individual LED chips (P31), fixed per LED. Uncalibrated strips vary by 3-5 %, calibrated fixtures by about 0.5 %. Set 0 to make every LED identical.</source>
+        <translation>Tek tek LED çipleri arasındaki parlaklık ve renk toleransı (P31), her LED için sabit. Kalibre edilmemiş şeritler yüzde 3-5, kalibre edilmiş armatürler yaklaşık yüzde 0,5 değişir. Tüm LED'leri aynı yapmak için 0 seçin.</translation>
+    </message>
+    <message>
+        <source>Amount of light-blocking dirt or scratches on the diffuser surface.</source>
+        <translation>Difüzör yüzeyinde ışığı engelleyen kir ya da çizik miktarı.</translation>
+    </message>
+    <message>
+        <source>Global camera exposure multiplier for the ACES tonemapper.</source>
+        <translation>ACES ton eşleyici için genel kamera pozlama çarpanı.</translation>
+    </message>
+    <message>
+        <source>Colour temperature of the image. 6500 K = neutral daylight. Raising the value cools the image gradually towards blue; lowering it warms the image towards orange.</source>
+        <translation>Görüntünün renk sıcaklığı. 6500 K = nötr gün ışığı. Değeri artırmak görüntüyü giderek maviye doğru soğutur; azaltmak turuncuya doğru ısıtır.</translation>
+    </message>
+    <message>
+        <source>0 = human eye. With a shutter time, low PWM refresh rates (WS2812B 400 Hz) show rolling bands on camera, while 16 kHz ICs stay clean.</source>
+        <translation>0 = insan gözü. Bir deklanşör süresiyle düşük PWM frekansları (WS2812B 400 Hz) kamerada kayan bantlar gösterir, 16 kHz IC'ler ise temiz kalır.</translation>
+    </message>
+    <message>
+        <source>How much over-exposed cores burn out to white. 0% keeps the original animation hue intact even at high luminance.</source>
+        <translation>Aşırı pozlanmış çekirdeklerin ne kadar beyaza yandığı. Yüzde 0, yüksek parlaklıkta bile animasyonun özgün tonunu korur.</translation>
+    </message>
+    <message>
+        <source>Artificial darkening level of the background image.</source>
+        <translation>Arka plan görüntüsünün yapay karartma düzeyi.</translation>
+    </message>
+    <message>
+        <source>Display gamma correction (2.2 is standard for linear sRGB).</source>
+        <translation>Ekran gama düzeltmesi (doğrusal sRGB için 2,2 standarttır).</translation>
+    </message>
+    <message>
+        <source>Intensity of the HDR light scattering and environmental lens flare.</source>
+        <translation>HDR ışık saçılmasının ve ortam mercek parlamasının şiddeti.</translation>
+    </message>
+    <message>
+        <source>Intensity of directional light streaks caused by lens diffraction. Stronger for clear covers.</source>
+        <translation>Mercek kırınımının yol açtığı yönlü ışık çizgilerinin şiddeti. Şeffaf kapaklarda daha güçlüdür.</translation>
+    </message>
+    <message>
+        <source>Signed, shadow-weighted sensor grain.</source>
+        <translation>İşaretli, gölgelere ağırlık veren sensör grenliliği.</translation>
+    </message>
+    <message>
+        <source>Color fringing effect at the edges of the camera lens.</source>
+        <translation>Kamera merceğinin kenarlarındaki renk saçağı etkisi.</translation>
+    </message>
+    <message>
+        <source>Darkening of the image corners simulating lens light falloff.</source>
+        <translation>Mercekteki ışık düşümünü taklit eden görüntü köşelerinin kararması.</translation>
+    </message>
+    <message>
+        <source>Barrel/pincushion distortion of the camera lens.</source>
+        <translation>Kamera merceğinin fıçı / yastık bozulması.</translation>
+    </message>
+    <message>
+        <source>Phosphor/retinal persistence trail for moving light sources.</source>
+        <translation>Hareketli ışık kaynakları için fosfor / retina kalıcılık izi.</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>

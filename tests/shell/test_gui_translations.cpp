@@ -9,6 +9,7 @@
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
 #include "artnet/artnetrecordwindow.h"
+#include "simulation/realistic/simbindings.h"
 #include "simulation/realistic/simulationwindow.h"
 
 #include "platform/dialogseam.h"
@@ -345,6 +346,13 @@ private slots:
             QVERIFY2(!labels.contains(QLatin1String(english)), english);
         QVERIFY2(items.contains(QStringLiteral("Punkt (radial)")), qPrintable(items.join(u'|')));
         QVERIFY(!items.contains(QStringLiteral("Dot (Radial)")));
+        // The info pop-ups' texts, as the window looks them up.
+        for (const SimParamRow &row : SimParamTable::rows()) {
+            if (*row.info == '\0')
+                continue;
+            const QString shown = QCoreApplication::translate("SimulationWindow", row.info);
+            QVERIFY2(shown != QString::fromUtf8(row.info), row.info);
+        }
 
         // The record window's long tool tips, kept in tables as well.
         ArtNetRecordWindow record(&core);
