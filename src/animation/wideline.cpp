@@ -126,19 +126,21 @@ QPointF onGrid(const QPointF &p)
 // The share (16.16, in row heights) of pixel column x between rows `top` and `bottom` that lies
 // left of an edge crossing the row band from `leftCross` to `rightCross` (its x at the band's
 // two ends, smaller first), with the edge's slope dx/dy and its inverse.
-Fixed shareLeftOfEdge(int x, Fixed top, Fixed bottom, Fixed leftCross, Fixed rightCross,
+inline Fixed shareLeftOfEdge(int x, Fixed top, Fixed bottom, Fixed leftCross, Fixed rightCross,
                       Fixed slope, Fixed inverseSlope)
 {
     const Fixed left = fixedOf(x);
     const Fixed right = left + kOne;
-    const Fixed yAtLeft = plus(top, times(left - (slope > 0 ? leftCross : rightCross), inverseSlope));
-    const Fixed yAtRight = plus(yAtLeft, inverseSlope);
     const Fixed height = bottom - top;
-
     if (leftCross >= left && rightCross <= right)
         return times(height, leftCross - left + ((rightCross - leftCross) >> 1));
     if (leftCross >= right)
         return height;
+    if (rightCross <= left && leftCross < left)
+        return 0;
+    // Where the edge crosses the column's left and right sides.
+    const Fixed yAtLeft = plus(top, times(left - (slope > 0 ? leftCross : rightCross), inverseSlope));
+    const Fixed yAtRight = plus(yAtLeft, inverseSlope);
     if (leftCross >= left) {
         const Fixed half = (right - leftCross) >> 1;
         return height - times(half, slope > 0 ? yAtRight - top : bottom - yAtRight);
@@ -152,6 +154,33 @@ Fixed shareLeftOfEdge(int x, Fixed top, Fixed bottom, Fixed leftCross, Fixed rig
     if (slope > 0)
         return (bottom - yAtRight) + ((yAtRight - yAtLeft) >> 1);
     return (yAtRight - top) + ((yAtLeft - yAtRight) >> 1);
+}
+
+// The colour laid over `length` pixels at `coverage` (source-over, the engine's rounding). The
+// engine keeps a span's coverage in a byte; a coverage of 0 draws nothing.
+inline void blendRun(quint32 *pixels, int length, int coverage, QRgb premultiplied)
+{
+    if (!coverage)
+        return;
+    const quint32 alpha = quint8(coverage);
+    if ((alpha & qAlpha(premultiplied)) == 255) {
+        std::fill_n(pixels, length, quint32(premultiplied));
+        return;
+    }
+    const quint32 colour = alpha == 255 ? premultiplied : qtblend::byteMul(premultiplied, alpha);
+    const quint32 keep = 255u - qAlpha(colour);
+    for (int i = 0; i < length; ++i)
+        pixels[i] = colour + qtblend::byteMul(pixels[i], keep);
+}
+
+inline void blendPixel(quint32 *pixel, int coverage, QRgb premultiplied)
+{
+    if (!coverage)
+        return;
+    const quint32 alpha = quint8(coverage);
+    const quint32 colour = alpha == 255 ? premultiplied : qtblend::byteMul(premultiplied, alpha);
+    const quint32 keep = 255u - qAlpha(colour);
+    *pixel = keep == 0 ? colour : colour + qtblend::byteMul(*pixel, keep);
 }
 
 } // namespace
@@ -229,17 +258,8 @@ void WideLinePainter::span(int x, int length, int y, int coverage, QRgb premulti
         return;
     if (y < m_rowBegin || y >= m_rowEnd || x < 0 || length < 0 || x > m_width - length)
         return;
-    // The engine keeps a span's coverage in a byte.
-    const quint32 alpha = quint8(coverage);
-    quint32 *pixels = reinterpret_cast<quint32 *>(m_bits + y * m_stride) + x;
-    if ((alpha & qAlpha(premultiplied)) == 255) {
-        std::fill_n(pixels, length, quint32(premultiplied));
-        return;
-    }
-    const quint32 colour = alpha == 255 ? premultiplied : qtblend::byteMul(premultiplied, alpha);
-    const quint32 keep = 255u - qAlpha(colour);
-    for (int i = 0; i < length; ++i)
-        pixels[i] = colour + qtblend::byteMul(pixels[i], keep);
+    blendRun(reinterpret_cast<quint32 *>(m_bits + y * m_stride) + x, length, coverage,
+             premultiplied);
 }
 
 void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap,
@@ -515,6 +535,7 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
             return excluded;
         };
         if (inBand) {
+            quint32 *const row = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
             int x = leftMin;
             for (; x <= leftMax; ++x) {
                 Fixed excluded = 0;
@@ -528,14 +549,14 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
                                                 invBottomLeftSlopeFP);
                 if (x >= rightMin)
                     excluded += rightExcluded(x);
-                span(x, 1, y, wholeOf(255 * (rowHeight - excluded)), colour);
+                blendPixel(row + x, wholeOf(255 * (rowHeight - excluded)), colour);
             }
             if (x < rightMin) {
-                span(x, rightMin - x, y, wholeOf(255 * rowHeight), colour);
+                blendRun(row + x, rightMin - x, wholeOf(255 * rowHeight), colour);
                 x = rightMin;
             }
             for (; x <= rightMax; ++x)
-                span(x, 1, y, wholeOf(255 * (rowHeight - rightExcluded(x))), colour);
+                blendPixel(row + x, wholeOf(255 * (rowHeight - rightExcluded(x))), colour);
         }
 
         leftIntersectAf = plus(leftIntersectAf, topLeftSlopeFP);

@@ -25,6 +25,9 @@
 
 using namespace ilo;
 
+using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+Q_DECLARE_METATYPE(Renderer)
+
 namespace {
 
 // ---------------------------------------------------------------------------------------------
@@ -368,6 +371,8 @@ private slots:
     void bandsMatchWholePicture();
     void acceptsOnlyWhatItDrawsAlike_data();
     void acceptsOnlyWhatItDrawsAlike();
+    void typesLookAlike_data();
+    void typesLookAlike();
 };
 
 void TestFastWireframes::linesMatchQPainter_data()
@@ -477,6 +482,61 @@ void TestFastWireframes::acceptsOnlyWhatItDrawsAlike()
     QFETCH(double, penWidth);
     QFETCH(bool, accepted);
     QCOMPARE(WideLinePainter::accepts(transform, penWidth), accepted);
+}
+
+void TestFastWireframes::typesLookAlike_data()
+{
+    QTest::addColumn<Renderer>("former");
+    QTest::addColumn<Renderer>("current");
+
+    const auto twistCase = [](const TwistRippleSettings &s) {
+        return std::make_pair(
+                Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
+                    return oldtwist::render(s, size, t, scale, a);
+                }),
+                Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
+                    return TwistRippleAnimation(s).renderFrame(size, t, scale, a);
+                }));
+    };
+    TwistRippleSettings twist;
+    const auto defaults = twistCase(twist);
+    QTest::newRow("twist ripple") << defaults.first << defaults.second;
+    twist.useDynamicCellColor = false;
+    twist.penWidth = 5;
+    twist.uSteps = 120;
+    const auto fixedColours = twistCase(twist);
+    QTest::newRow("twist ripple, cell colours, wide pen")
+            << fixedColours.first << fixedColours.second;
+    twist = TwistRippleSettings();
+    twist.penWidth = 0;
+    twist.bgColor2 = QColor(200, 40, 90, 120);
+    const auto thin = twistCase(twist);
+    QTest::newRow("twist ripple, thinnest pen, see-through backdrop") << thin.first << thin.second;
+}
+
+void TestFastWireframes::typesLookAlike()
+{
+    QFETCH(Renderer, former);
+    QFETCH(Renderer, current);
+    const QSize sizes[] = {QSize(1280, 720), QSize(640, 481), QSize(90, 60)};
+    const double times[] = {0.0, 1000.0, 12345.6};
+    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.7, 0.4, 0.6)};
+    const double scales[] = {1.0, 0.55};
+    for (const QSize size : sizes) {
+        for (const double t : times) {
+            for (const AudioFrameData &audio : audios) {
+                for (const double scale : scales) {
+                    const Likeness l = likeness(current(size, t, scale, audio),
+                                                former(size, t, scale, audio));
+                    const QByteArray where = QByteArray::number(size.width()) + "x"
+                            + QByteArray::number(size.height()) + " at "
+                            + QByteArray::number(t) + " s, low " + QByteArray::number(audio.low)
+                            + ", scale " + QByteArray::number(scale) + ": " + describe(l);
+                    QVERIFY2(looksAlike(l), where.constData());
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestFastWireframes)

@@ -2,14 +2,14 @@
 #include "huecolourids.h"
 
 #include "animation/fastmath.h"
+#include "animation/gradientbackdrop.h"
 #include "animation/parallelrows.h"
+#include "animation/wirelines.h"
 #include "core/core.h"
 #include "organiccolor.h"
 
-#include <QLinearGradient>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPainter>
 
 #include <cmath>
 #include <list>
@@ -194,16 +194,16 @@ TwistRippleAnimation::TwistRippleAnimation(const TwistRippleSettings &settings)
 QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
                                          const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(Qt::transparent);
-    if (image.isNull())
-        return image;
     const TwistRippleSettings &s = m_settings;
+    const QSize frameSize = size.expandedTo(QSize(0, 0));
+    // The backdrop: the diagonal gradient from the top-left pixel to the bottom-right one.
+    QImage image = linearGradientBackdrop(frameSize, QPointF(0, 0),
+                                          QPointF(frameSize.width() - 1, frameSize.height() - 1),
+                                          s.bgColor1, s.bgColor2);
+    if (image.isNull())
+        return newFrame(size);
     const int width = image.width();
     const int height = image.height();
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
 
     const double T = s.animationSpeed * time;
     const double B = 1.0 + 2.0 * audio.low;
@@ -216,24 +216,20 @@ QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
                     .normalized();
     const double H = timeHue(time);
 
-    QLinearGradient background(image.rect().topLeft(), image.rect().bottomRight());
-    background.setColorAt(0.0, s.bgColor1);
-    background.setColorAt(1.0, s.bgColor2);
-    painter.fillRect(image.rect(), background);
-
     float unit = float(height) / 500.0f;
     if (!(unit > 0.0f))
         unit = 1.0f;
-    painter.save();
-    painter.translate(width / 2.0, height / 2.0);
-    painter.scale(unit, unit);
+    QTransform transform;
+    transform.translate(width / 2.0, height / 2.0);
+    transform.scale(unit, unit);
+    const double penWidth = std::max(1.0, (1.0 + audio.low) * s.penWidth);
 
-    QPen pen;
-    pen.setWidthF(std::max(1.0, (1.0 + audio.low) * s.penWidth));
-
+    // Two lines from each cell's corner, along and around the tube, in the cells' order.
+    WireLines lines;
     const int uSteps = std::min(s.uSteps, kMaxSteps);
     const int vSteps = std::min(s.vSteps, kMaxSteps);
     if (uSteps > 0 && vSteps > 0) {
+        lines.reserve(size_t(uSteps) * size_t(vSteps));
         const double du = 2.0 * M_PI / uSteps;
         const double dv = (s.v_max - s.v_min) / vSteps;
         const double W = s.twistSpeed * R;
@@ -279,14 +275,11 @@ QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
                     colour = applyMidHue(mixColor(s.cellColor2, s.cellColor1, diffuse), audio.mid, H);
                 }
                 colour = applyHighLight(colour, audio.high, L);
-                pen.setColor(withAlphaF(colour, scale));
-                painter.setPen(pen);
-                painter.drawLine(p00, p10);
-                painter.drawLine(p00, p01);
+                lines.addCell(p00, p10, p01, withAlphaF(colour, scale));
             }
         }
     }
-    painter.restore();
+    lines.paint(image, transform, penWidth);
     return image;
 }
 
