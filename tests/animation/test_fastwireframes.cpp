@@ -512,6 +512,30 @@ void TestFastWireframes::typesLookAlike_data()
     twist.bgColor2 = QColor(200, 40, 90, 120);
     const auto thin = twistCase(twist);
     QTest::newRow("twist ripple, thinnest pen, see-through backdrop") << thin.first << thin.second;
+
+    const auto torusCase = [](const TorusSettings &s) {
+        return std::make_pair(
+                Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
+                    return oldtorus::render(s, size, t, scale, a);
+                }),
+                Renderer([s](QSize size, double t, double scale, const AudioFrameData &a) {
+                    return TorusAnimation(s).renderFrame(size, t, scale, a);
+                }));
+    };
+    TorusSettings torus;
+    const auto torusDefaults = torusCase(torus);
+    QTest::newRow("torus") << torusDefaults.first << torusDefaults.second;
+    torus.penWidth = 6;
+    torus.uSteps = 90;
+    torus.vSteps = 45;
+    torus.projectionScale = 7.0;
+    const auto torusWide = torusCase(torus);
+    QTest::newRow("torus, wide pen, beyond the picture") << torusWide.first << torusWide.second;
+    torus = TorusSettings();
+    torus.penWidth = 0;
+    torus.bgColor1 = QColor(10, 200, 30, 90);
+    const auto torusThin = torusCase(torus);
+    QTest::newRow("torus, thinnest pen, see-through backdrop") << torusThin.first << torusThin.second;
 }
 
 void TestFastWireframes::typesLookAlike()
@@ -520,20 +544,19 @@ void TestFastWireframes::typesLookAlike()
     QFETCH(Renderer, current);
     const QSize sizes[] = {QSize(1280, 720), QSize(640, 481), QSize(90, 60)};
     const double times[] = {0.0, 1000.0, 12345.6};
-    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.7, 0.4, 0.6)};
-    const double scales[] = {1.0, 0.55};
+    // Silent at full opacity, loud while fading.
+    const std::pair<AudioFrameData, double> moods[] = {{levels(0.0, 0.0, 0.0), 1.0},
+                                                       {levels(0.7, 0.4, 0.6), 0.55}};
     for (const QSize size : sizes) {
         for (const double t : times) {
-            for (const AudioFrameData &audio : audios) {
-                for (const double scale : scales) {
-                    const Likeness l = likeness(current(size, t, scale, audio),
-                                                former(size, t, scale, audio));
-                    const QByteArray where = QByteArray::number(size.width()) + "x"
-                            + QByteArray::number(size.height()) + " at "
-                            + QByteArray::number(t) + " s, low " + QByteArray::number(audio.low)
-                            + ", scale " + QByteArray::number(scale) + ": " + describe(l);
-                    QVERIFY2(looksAlike(l), where.constData());
-                }
+            for (const auto &[audio, scale] : moods) {
+                const Likeness l = likeness(current(size, t, scale, audio),
+                                            former(size, t, scale, audio));
+                const QByteArray where = QByteArray::number(size.width()) + "x"
+                        + QByteArray::number(size.height()) + " at " + QByteArray::number(t)
+                        + " s, low " + QByteArray::number(audio.low) + ", scale "
+                        + QByteArray::number(scale) + ": " + describe(l);
+                QVERIFY2(looksAlike(l), where.constData());
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <array>
 #include <cmath>
 #include <list>
 
@@ -254,28 +255,68 @@ QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
             return hue < 0 ? hue + 360 : hue;
         }();
 
-        for (int i = 0; i < uSteps; ++i) {
-            const double ua = i * du, ub = (i + 1) * du;
+        // Every grid point rotated and projected once: at (u_i, v_j) for i up to uSteps, and
+        // a step along the tube from it (v_j + dv, the far corner of the cell as the cell
+        // works it out).
+        const FrameRotation rotate(ax, ay, az);
+        struct Vertex {
+            QVector3D q;
+            QPointF p;
+            bool seen = false;
+        };
+        const size_t rows = size_t(vSteps);
+        std::vector<Vertex> at(size_t(uSteps + 1) * rows);
+        std::vector<Vertex> along(size_t(uSteps) * rows);
+        for (int i = 0; i <= uSteps; ++i) {
+            const double u = i * du;
             for (int j = 0; j < vSteps; ++j) {
-                const double va = s.v_min + j * dv, vb = va + dv;
-                const double twa = twist(va), twb = twist(vb);
-                const QVector3D q00 = Core::rotatePoint(surface(ua, va, twa), ax, ay, az);
-                const QVector3D q10 = Core::rotatePoint(surface(ub, va, twa), ax, ay, az);
-                const QVector3D q01 = Core::rotatePoint(surface(ua, vb, twb), ax, ay, az);
-                QPointF p00, p10, p01;
-                if (!project(q00, p00) || !project(q10, p10) || !project(q01, p01))
-                    continue;
-                const QVector3D normal = QVector3D::crossProduct(q10 - q00, q01 - q00).normalized();
-                const double diffuse = std::max(0.0f, QVector3D::dotProduct(normal, light));
-                QColor colour;
-                if (s.useDynamicCellColor) {
-                    colour = QColor::fromHsv(dynamicHueBase, 200,
-                                             std::clamp(toIntSafe(200.0 * diffuse) + 55, 0, 255), 255);
-                } else {
-                    colour = applyMidHue(mixColor(s.cellColor2, s.cellColor1, diffuse), audio.mid, H);
+                const double va = s.v_min + j * dv;
+                Vertex &v = at[size_t(i) * rows + size_t(j)];
+                v.q = rotate(surface(u, va, twist(va)));
+                v.seen = project(v.q, v.p);
+                if (i < uSteps) {
+                    const double vb = va + dv;
+                    Vertex &w = along[size_t(i) * rows + size_t(j)];
+                    w.q = rotate(surface(u, vb, twist(vb)));
+                    w.seen = project(w.q, w.p);
                 }
-                colour = applyHighLight(colour, audio.high, L);
-                lines.addCell(p00, p10, p01, withAlphaF(colour, scale));
+            }
+        }
+
+        // The dynamic colour depends on the brightness step alone.
+        std::array<QColor, 256> dynamicColours;
+        std::array<QRgb, 256> dynamicPixels{};
+        std::array<bool, 256> dynamicKnown{};
+
+        for (int i = 0; i < uSteps; ++i) {
+            for (int j = 0; j < vSteps; ++j) {
+                const Vertex &v00 = at[size_t(i) * rows + size_t(j)];
+                const Vertex &v10 = at[size_t(i + 1) * rows + size_t(j)];
+                const Vertex &v01 = along[size_t(i) * rows + size_t(j)];
+                if (!v00.seen || !v10.seen || !v01.seen)
+                    continue;
+                const QVector3D normal =
+                        QVector3D::crossProduct(v10.q - v00.q, v01.q - v00.q).normalized();
+                const double diffuse = std::max(0.0f, QVector3D::dotProduct(normal, light));
+                if (s.useDynamicCellColor) {
+                    const int value = std::clamp(toIntSafe(200.0 * diffuse) + 55, 0, 255);
+                    if (!dynamicKnown[size_t(value)]) {
+                        const QColor colour = withAlphaF(
+                                applyHighLight(QColor::fromHsv(dynamicHueBase, 200, value, 255),
+                                               audio.high, L),
+                                scale);
+                        dynamicColours[size_t(value)] = colour;
+                        dynamicPixels[size_t(value)] = qPremultiply(colour.rgba64()).toArgb32();
+                        dynamicKnown[size_t(value)] = true;
+                    }
+                    lines.addCell(v00.p, v10.p, v01.p, dynamicColours[size_t(value)],
+                                  dynamicPixels[size_t(value)]);
+                } else {
+                    const QColor colour = applyHighLight(
+                            applyMidHue(mixColor(s.cellColor2, s.cellColor1, diffuse), audio.mid, H),
+                            audio.high, L);
+                    lines.addCell(v00.p, v10.p, v01.p, withAlphaF(colour, scale));
+                }
             }
         }
     }
