@@ -518,32 +518,36 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
             rightMin = leftMin;
 
         const Fixed rowHeight = rowBottom - rowTop;
-        const bool inBand = y >= m_rowBegin && y < m_rowEnd;
-        // What the right edges leave out of column x.
-        const auto rightExcluded = [&](int x) {
-            Fixed excluded = 0;
-            if (yFP <= iRightFP && rowBottomRight > rowTop)
-                excluded += (rowBottomRight - rowTop)
-                        - shareLeftOfEdge(x, rowTop, rowBottomRight, topRightIntersectAf,
-                                          bottomRightIntersectAf, topRightSlopeFP,
-                                          invTopRightSlopeFP);
-            if (yFP >= iRightFP && rowBottom > rowTopRight)
-                excluded += (rowBottom - rowTopRight)
-                        - shareLeftOfEdge(x, rowTopRight, rowBottom, bottomRightIntersectBf,
-                                          topRightIntersectBf, bottomRightSlopeFP,
-                                          invBottomRightSlopeFP);
-            return excluded;
-        };
-        if (inBand) {
+        if (y >= m_rowBegin && y < m_rowEnd) {
+            // Which of the four edges reach into this row (the same for all its pixels).
+            const bool upperLeft = yFP <= iLeftFP && rowBottomLeft > rowTop;
+            const bool lowerLeft = yFP >= iLeftFP && rowBottom > rowTopLeft;
+            const bool upperRight = yFP <= iRightFP && rowBottomRight > rowTop;
+            const bool lowerRight = yFP >= iRightFP && rowBottom > rowTopRight;
+            // What the right edges leave out of column x.
+            const auto rightExcluded = [&](int x) {
+                Fixed excluded = 0;
+                if (upperRight)
+                    excluded += (rowBottomRight - rowTop)
+                            - shareLeftOfEdge(x, rowTop, rowBottomRight, topRightIntersectAf,
+                                              bottomRightIntersectAf, topRightSlopeFP,
+                                              invTopRightSlopeFP);
+                if (lowerRight)
+                    excluded += (rowBottom - rowTopRight)
+                            - shareLeftOfEdge(x, rowTopRight, rowBottom, bottomRightIntersectBf,
+                                              topRightIntersectBf, bottomRightSlopeFP,
+                                              invBottomRightSlopeFP);
+                return excluded;
+            };
             quint32 *const row = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
             int x = leftMin;
             for (; x <= leftMax; ++x) {
                 Fixed excluded = 0;
-                if (yFP <= iLeftFP && rowBottomLeft > rowTop)
+                if (upperLeft)
                     excluded += shareLeftOfEdge(x, rowTop, rowBottomLeft, bottomLeftIntersectAf,
                                                 topLeftIntersectAf, topLeftSlopeFP,
                                                 invTopLeftSlopeFP);
-                if (yFP >= iLeftFP && rowBottom > rowTopLeft)
+                if (lowerLeft)
                     excluded += shareLeftOfEdge(x, rowTopLeft, rowBottom, topLeftIntersectBf,
                                                 bottomLeftIntersectBf, bottomLeftSlopeFP,
                                                 invBottomLeftSlopeFP);
