@@ -73,7 +73,7 @@ bool clipLine(QPointF &p1, QPointF &p2, const QRectF &box)
     qreal &y1 = p1.ry();
     qreal &x2 = p2.rx();
     qreal &y2 = p2.ry();
-    if (!qIsFinite(x1) || !qIsFinite(y1) || !qIsFinite(x2) || !qIsFinite(y2))
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return false;
     const qreal xmin = box.left();
     const qreal xmax = box.right();

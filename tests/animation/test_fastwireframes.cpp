@@ -373,6 +373,7 @@ private slots:
     void acceptsOnlyWhatItDrawsAlike();
     void typesLookAlike_data();
     void typesLookAlike();
+    void typesSameOnAnyNumberOfBands();
 };
 
 void TestFastWireframes::linesMatchQPainter_data()
@@ -560,6 +561,25 @@ void TestFastWireframes::typesLookAlike()
             }
         }
     }
+}
+
+void TestFastWireframes::typesSameOnAnyNumberOfBands()
+{
+    const QSize size(640, 481);
+    const AudioFrameData audio = levels(0.5, 0.3, 0.4);
+    const auto render = [&](int maxThreads) {
+        setParallelRowsMaxThreads(maxThreads);
+        std::vector<QImage> frames;
+        frames.push_back(TwistRippleAnimation(TwistRippleSettings()).renderFrame(size, 1000.0, 1.0, audio));
+        frames.push_back(TorusAnimation(TorusSettings()).renderFrame(size, 1000.0, 0.8, audio));
+        return frames;
+    };
+    const std::vector<QImage> one = render(1);
+    const std::vector<QImage> several = render(7);
+    setParallelRowsMaxThreads(0);
+    QCOMPARE(one.size(), several.size());
+    for (size_t i = 0; i < one.size(); ++i)
+        QCOMPARE(several[i], one[i]);
 }
 
 QTEST_MAIN(TestFastWireframes)
