@@ -3,6 +3,7 @@
 #include "qtblend.h"
 
 #include <QRect>
+#include <emmintrin.h>
 #include <QRectF>
 
 #include <algorithm>
@@ -173,14 +174,45 @@ inline void blendRun(quint32 *pixels, int length, int coverage, QRgb premultipli
         pixels[i] = colour + qtblend::byteMul(pixels[i], keep);
 }
 
-inline void blendPixel(quint32 *pixel, int coverage, QRgb premultiplied)
+// Two pixels' channels in 16-bit lanes times per-lane factors (0 to 255) over 255, with the
+// rounding of qtblend::byteMul.
+inline __m128i byteMul16(__m128i x, __m128i a)
 {
-    if (!coverage)
-        return;
-    const quint32 alpha = quint8(coverage);
-    const quint32 colour = alpha == 255 ? premultiplied : qtblend::byteMul(premultiplied, alpha);
-    const quint32 keep = 255u - qAlpha(colour);
-    *pixel = keep == 0 ? colour : colour + qtblend::byteMul(*pixel, keep);
+    __m128i t = _mm_mullo_epi16(x, a);
+    t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+    t = _mm_add_epi16(t, _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(t, 8);
+}
+
+// Two pixels (the low 64 bits of `pixels`) with the colour laid over each at its coverage.
+inline __m128i blendTwo(__m128i pixels, __m128i colour16, quint8 cover0, quint8 cover1)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i cover = _mm_unpacklo_epi64(_mm_set1_epi16(cover0), _mm_set1_epi16(cover1));
+    const __m128i c = byteMul16(colour16, cover);
+    // 255 minus each pixel's alpha, on all four of its channels.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xff), 0xff);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i d = byteMul16(_mm_unpacklo_epi8(pixels, zero), keep);
+    return _mm_packus_epi16(_mm_add_epi16(c, d), zero);
+}
+
+// The colour laid over `length` pixels, each at its own coverage, with the same arithmetic as
+// blendRun (a coverage of 0 or 255 comes out the same without its shortcuts), two at a time.
+inline void blendCovered(quint32 *pixels, const quint8 *cover, int length, QRgb premultiplied)
+{
+    const __m128i colour16 =
+            _mm_unpacklo_epi8(_mm_set1_epi32(int(premultiplied)), _mm_setzero_si128());
+    int i = 0;
+    for (; i + 1 < length; i += 2) {
+        const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(pixels + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(pixels + i),
+                         blendTwo(two, colour16, cover[i], cover[i + 1]));
+    }
+    if (i < length) {
+        const __m128i one = _mm_cvtsi32_si128(int(pixels[i]));
+        pixels[i] = quint32(_mm_cvtsi128_si32(blendTwo(one, colour16, cover[i], 0)));
+    }
 }
 
 } // namespace
@@ -195,6 +227,7 @@ WideLinePainter::WideLinePainter(QImage &image, const QTransform &transform, dou
     , m_rowEnd(image.height())
     , m_transform(transform)
     , m_squareCap(squareCap)
+    , m_cover(size_t(std::max(0, image.width())))
 {
     // The engine's scale of a pen under a transform without shear: the larger axis scale.
     const double scale = transform.type() <= QTransform::TxTranslate
@@ -539,7 +572,9 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
                                               invBottomRightSlopeFP);
                 return excluded;
             };
-            quint32 *const row = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
+            // The coverage of each column first (in a byte, as the engine's spans keep it),
+            // then the colour laid over the row's columns in one pass.
+            quint8 *const cover = m_cover.data();
             int x = leftMin;
             for (; x <= leftMax; ++x) {
                 Fixed excluded = 0;
@@ -553,14 +588,17 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
                                                 invBottomLeftSlopeFP);
                 if (x >= rightMin)
                     excluded += rightExcluded(x);
-                blendPixel(row + x, wholeOf(255 * (rowHeight - excluded)), colour);
+                cover[x] = quint8(wholeOf(255 * (rowHeight - excluded)));
             }
             if (x < rightMin) {
-                blendRun(row + x, rightMin - x, wholeOf(255 * rowHeight), colour);
+                std::fill(cover + x, cover + rightMin, quint8(wholeOf(255 * rowHeight)));
                 x = rightMin;
             }
             for (; x <= rightMax; ++x)
-                blendPixel(row + x, wholeOf(255 * (rowHeight - rightExcluded(x))), colour);
+                cover[x] = quint8(wholeOf(255 * (rowHeight - rightExcluded(x))));
+            if (leftMin <= rightMax)
+                blendCovered(reinterpret_cast<quint32 *>(m_bits + y * m_stride) + leftMin,
+                             cover + leftMin, rightMax - leftMin + 1, colour);
         }
 
         leftIntersectAf = plus(leftIntersectAf, topLeftSlopeFP);

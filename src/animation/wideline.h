@@ -16,6 +16,8 @@
 #include <QLineF>
 #include <QTransform>
 
+#include <vector>
+
 namespace ilo {
 
 class WideLinePainter
@@ -52,6 +54,7 @@ private:
     QTransform m_transform;
     double m_deviceWidth = 0.0;
     bool m_squareCap = true;
+    std::vector<quint8> m_cover; // the coverage of each column of the current row
 };
 
 } // namespace ilo
