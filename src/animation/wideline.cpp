@@ -198,16 +198,25 @@ inline __m128i blendTwo(__m128i pixels, __m128i colour16, quint8 cover0, quint8 
 }
 
 // The colour laid over `length` pixels, each at its own coverage, with the same arithmetic as
-// blendRun (a coverage of 0 or 255 comes out the same without its shortcuts), two at a time.
+// blendRun (a coverage of 0 or 255 comes out the same without its shortcuts): four pixels at a
+// time, then two, then one.
 inline void blendCovered(quint32 *pixels, const quint8 *cover, int length, QRgb premultiplied)
 {
-    const __m128i colour16 =
-            _mm_unpacklo_epi8(_mm_set1_epi32(int(premultiplied)), _mm_setzero_si128());
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(premultiplied)), zero);
     int i = 0;
-    for (; i + 1 < length; i += 2) {
+    for (; i + 3 < length; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + i));
+        const __m128i low = blendTwo(four, colour16, cover[i], cover[i + 1]);
+        const __m128i high =
+                blendTwo(_mm_unpackhi_epi64(four, four), colour16, cover[i + 2], cover[i + 3]);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels + i), _mm_unpacklo_epi64(low, high));
+    }
+    if (i + 1 < length) {
         const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(pixels + i));
         _mm_storel_epi64(reinterpret_cast<__m128i *>(pixels + i),
                          blendTwo(two, colour16, cover[i], cover[i + 1]));
+        i += 2;
     }
     if (i < length) {
         const __m128i one = _mm_cvtsi32_si128(int(pixels[i]));
@@ -275,7 +284,11 @@ void WideLinePainter::drawLine(const QLineF &line, QRgb premultiplied)
         }
         return;
     }
-    const QLineF device = m_transform.map(line);
+    // QTransform::map's arithmetic for a translation and scale.
+    const QLineF device(line.x1() * m_transform.m11() + m_transform.dx(),
+                        line.y1() * m_transform.m22() + m_transform.dy(),
+                        line.x2() * m_transform.m11() + m_transform.dx(),
+                        line.y2() * m_transform.m22() + m_transform.dy());
     // Rows this line cannot reach: half the width across it and as much again at a square cap.
     const double reach = m_deviceWidth + 2.0;
     if (std::max(device.y1(), device.y2()) + reach < m_rowBegin
@@ -591,8 +604,9 @@ void WideLinePainter::rasterize(const QPointF &a, const QPointF &b, double width
                 cover[x] = quint8(wholeOf(255 * (rowHeight - excluded)));
             }
             if (x < rightMin) {
-                std::fill(cover + x, cover + rightMin, quint8(wholeOf(255 * rowHeight)));
-                x = rightMin;
+                const quint8 full = quint8(wholeOf(255 * rowHeight));
+                for (; x < rightMin; ++x)
+                    cover[x] = full;
             }
             for (; x <= rightMax; ++x)
                 cover[x] = quint8(wholeOf(255 * (rowHeight - rightExcluded(x))));

@@ -24,7 +24,8 @@ class WideLinePainter
 {
 public:
     // `image` must be Format_ARGB32_Premultiplied; its pixels are taken once here. `transform`
-    // maps the lines to device pixels; `penWidth` is in the same units as the lines.
+    // maps the lines to device pixels and must be one that accepts() takes; `penWidth` is in the
+    // same units as the lines.
     WideLinePainter(QImage &image, const QTransform &transform, double penWidth,
                     bool squareCap = true);
 
