@@ -3,13 +3,16 @@
 #include "qtblend.h"
 
 #include <QRect>
-#include <emmintrin.h>
 #include <QRectF>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ilo {
 
@@ -174,6 +177,7 @@ inline void blendRun(quint32 *pixels, int length, int coverage, QRgb premultipli
         pixels[i] = colour + qtblend::byteMul(pixels[i], keep);
 }
 
+#if defined(__SSE2__)
 // Two pixels' channels in 16-bit lanes times per-lane factors (0 to 255) over 255, with the
 // rounding of qtblend::byteMul.
 inline __m128i byteMul16(__m128i x, __m128i a)
@@ -223,6 +227,15 @@ inline void blendCovered(quint32 *pixels, const quint8 *cover, int length, QRgb 
         pixels[i] = quint32(_mm_cvtsi128_si32(blendTwo(one, colour16, cover[i], 0)));
     }
 }
+#else
+inline void blendCovered(quint32 *pixels, const quint8 *cover, int length, QRgb premultiplied)
+{
+    for (int i = 0; i < length; ++i) {
+        const quint32 colour = qtblend::byteMul(premultiplied, cover[i]);
+        pixels[i] = colour + qtblend::byteMul(pixels[i], 255u - (colour >> 24));
+    }
+}
+#endif
 
 } // namespace
 
