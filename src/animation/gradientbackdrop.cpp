@@ -48,7 +48,7 @@ QImage linearGradientBackdrop(QSize size, const QPointF &start, const QPointF &e
 {
     static QMutex mutex;
     static std::deque<std::pair<BackdropKey, QImage>> kept;
-    constexpr size_t kKept = 6;
+    constexpr size_t kKept = 4;
 
     const BackdropKey key{size.expandedTo(QSize(0, 0)), start, end, from, to};
     QMutexLocker locker(&mutex);
