@@ -1,16 +1,18 @@
 #include "hoopringtorusanimations.h"
 
+#include "animation/gradientbackdrop.h"
 #include "animation/parallelrows.h"
+#include "animation/wirelines.h"
 #include "arcpainter.h"
 #include "plusstroker.h"
 #include "core/core.h"
 #include "organiccolor.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace ilo {
 
@@ -183,11 +185,14 @@ TorusAnimation::TorusAnimation(const TorusSettings &settings)
 QImage TorusAnimation::renderFrame(QSize size, double time, double scale,
                                    const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(Qt::transparent);
-    if (image.isNull())
-        return image;
     const TorusSettings &s = m_settings;
+    const QSize frameSize = size.expandedTo(QSize(0, 0));
+    QImage image = linearGradientBackdrop(
+            frameSize, QPointF(0, 0),
+            QPointF(std::max(0, frameSize.width() - 1), std::max(0, frameSize.height() - 1)),
+            s.bgColor1, s.bgColor2);
+    if (image.isNull())
+        return newFrame(size);
     const int w = image.width();
     const int h = image.height();
     const double L = audio.low, M = audio.mid, Hh = audio.high;
@@ -204,27 +209,21 @@ QImage TorusAnimation::renderFrame(QSize size, double time, double scale,
     const QVector3D light =
             QVector3D(float(std::cos(lightAngle)), float(std::sin(lightAngle)), 0.5f).normalized();
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient background(QPointF(0, 0), QPointF(std::max(0, w - 1), std::max(0, h - 1)));
-    background.setColorAt(0.0, s.bgColor1);
-    background.setColorAt(1.0, s.bgColor2);
-    painter.fillRect(image.rect(), background);
-
-    painter.save();
-    painter.translate(w / 2.0, h / 2.0);
     float k = float(h) / 400.0f;
     if (!(k > 0.0f))
         k = 1.0f;
     const double viewScale = k * (1.0 + 0.3 * L);
-    painter.scale(viewScale, viewScale);
+    QTransform transform;
+    transform.translate(w / 2.0, h / 2.0);
+    transform.scale(viewScale, viewScale);
+    const double penWidth = std::max(1.0, (1.0 + 0.5 * L) * s.penWidth);
 
-    QPen pen;
-    pen.setWidthF(std::max(1.0, (1.0 + 0.5 * L) * s.penWidth));
-
+    // Two lines from each cell's corner, around the ring and around the tube, in the cells' order.
+    WireLines lines;
     const int uSteps = std::min(s.uSteps, kMaxSteps);
     const int vSteps = std::min(s.vSteps, kMaxSteps);
     if (uSteps > 0 && vSteps > 0) {
+        lines.reserve(size_t(uSteps) * size_t(vSteps));
         const double du = 2.0 * M_PI / uSteps;
         const double dv = 2.0 * M_PI / vSteps;
         const float fR = float(R), fRho = float(rho);
@@ -243,35 +242,63 @@ QImage TorusAnimation::renderFrame(QSize size, double time, double scale,
         const QColor c1 = s.lineColor1, c2 = s.lineColor2;
         const int highAmount = lightenAmount(100.0, Hh);
 
+        // Every grid point rotated and projected once (the cell's far corners are its
+        // neighbours' near ones).
+        const FrameRotation rotate(ax, ay, az);
+        struct Vertex {
+            QVector3D q;
+            QPointF p;
+            bool seen = false;
+        };
+        const size_t rows = size_t(vSteps) + 1;
+        std::vector<Vertex> grid(size_t(uSteps + 1) * rows);
+        for (int i = 0; i <= uSteps; ++i) {
+            const double u = i * du;
+            for (int j = 0; j <= vSteps; ++j) {
+                Vertex &v = grid[size_t(i) * rows + size_t(j)];
+                v.q = rotate(surface(u, j * dv));
+                v.seen = project(v.q, v.p);
+            }
+        }
+
+        // The audio reactions depend on the mixed colour alone.
+        struct Adjusted {
+            QColor colour;
+            QRgb premultiplied;
+        };
+        std::unordered_map<QRgb, Adjusted> adjusted;
+
         for (int i = 0; i < uSteps; ++i) {
-            const double ua = i * du, ub = (i + 1) * du;
+            const double ua = i * du;
             const QVector3D tubeCentre(float(R * std::cos(ua)), float(R * std::sin(ua)), 0.0f);
             for (int j = 0; j < vSteps; ++j) {
-                const double va = j * dv, vb = (j + 1) * dv;
-                const QVector3D a = Core::rotatePoint(surface(ua, va), ax, ay, az);
-                const QVector3D b = Core::rotatePoint(surface(ub, va), ax, ay, az);
-                const QVector3D c = Core::rotatePoint(surface(ua, vb), ax, ay, az);
-                QPointF pa, pb, pc;
-                if (!project(a, pa) || !project(b, pb) || !project(c, pc))
+                const Vertex &a = grid[size_t(i) * rows + size_t(j)];
+                const Vertex &b = grid[size_t(i + 1) * rows + size_t(j)];
+                const Vertex &c = grid[size_t(i) * rows + size_t(j + 1)];
+                if (!a.seen || !b.seen || !c.seen)
                     continue;
-                const QVector3D normal = (a - tubeCentre).normalized();
+                const QVector3D normal = (a.q - tubeCentre).normalized();
                 const float intensity = std::max(0.0f, QVector3D::dotProduct(normal, light));
                 const float tt = std::clamp(intensity, 0.0f, 1.0f);
                 auto channel = [tt](int low, int high) {
                     return int(float(low) + tt * float(high - low));
                 };
-                QColor colour(channel(c2.red(), c1.red()), channel(c2.green(), c1.green()),
-                              channel(c2.blue(), c1.blue()), 255);
-                colour = applyMidHue(colour, M, hue);
-                colour = applyHighLight(colour, Hh, highAmount);
-                pen.setColor(withAlphaF(colour, scale));
-                painter.setPen(pen);
-                painter.drawLine(pa, pb);
-                painter.drawLine(pa, pc);
+                const QRgb mixed = qRgb(channel(c2.red(), c1.red()), channel(c2.green(), c1.green()),
+                                        channel(c2.blue(), c1.blue()));
+                auto found = adjusted.find(mixed);
+                if (found == adjusted.end()) {
+                    QColor colour = QColor::fromRgb(mixed);
+                    colour = applyMidHue(colour, M, hue);
+                    colour = applyHighLight(colour, Hh, highAmount);
+                    colour = withAlphaF(colour, scale);
+                    found = adjusted.emplace(mixed, Adjusted{colour, qPremultiply(colour.rgba64()).toArgb32()})
+                                    .first;
+                }
+                lines.addCell(a.p, b.p, c.p, found->second.colour, found->second.premultiplied);
             }
         }
     }
-    painter.restore();
+    lines.paint(image, transform, penWidth);
     return image;
 }
 

@@ -2,15 +2,16 @@
 #include "huecolourids.h"
 
 #include "animation/fastmath.h"
+#include "animation/gradientbackdrop.h"
 #include "animation/parallelrows.h"
+#include "animation/wirelines.h"
 #include "core/core.h"
 #include "organiccolor.h"
 
-#include <QLinearGradient>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <list>
 
@@ -194,16 +195,16 @@ TwistRippleAnimation::TwistRippleAnimation(const TwistRippleSettings &settings)
 QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
                                          const AudioFrameData &audio)
 {
-    QImage image = newFrame(size);
-    image.fill(Qt::transparent);
-    if (image.isNull())
-        return image;
     const TwistRippleSettings &s = m_settings;
+    const QSize frameSize = size.expandedTo(QSize(0, 0));
+    // The backdrop: the diagonal gradient from the top-left pixel to the bottom-right one.
+    QImage image = linearGradientBackdrop(frameSize, QPointF(0, 0),
+                                          QPointF(frameSize.width() - 1, frameSize.height() - 1),
+                                          s.bgColor1, s.bgColor2);
+    if (image.isNull())
+        return newFrame(size);
     const int width = image.width();
     const int height = image.height();
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
 
     const double T = s.animationSpeed * time;
     const double B = 1.0 + 2.0 * audio.low;
@@ -216,24 +217,20 @@ QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
                     .normalized();
     const double H = timeHue(time);
 
-    QLinearGradient background(image.rect().topLeft(), image.rect().bottomRight());
-    background.setColorAt(0.0, s.bgColor1);
-    background.setColorAt(1.0, s.bgColor2);
-    painter.fillRect(image.rect(), background);
-
     float unit = float(height) / 500.0f;
     if (!(unit > 0.0f))
         unit = 1.0f;
-    painter.save();
-    painter.translate(width / 2.0, height / 2.0);
-    painter.scale(unit, unit);
+    QTransform transform;
+    transform.translate(width / 2.0, height / 2.0);
+    transform.scale(unit, unit);
+    const double penWidth = std::max(1.0, (1.0 + audio.low) * s.penWidth);
 
-    QPen pen;
-    pen.setWidthF(std::max(1.0, (1.0 + audio.low) * s.penWidth));
-
+    // Two lines from each cell's corner, along and around the tube, in the cells' order.
+    WireLines lines;
     const int uSteps = std::min(s.uSteps, kMaxSteps);
     const int vSteps = std::min(s.vSteps, kMaxSteps);
     if (uSteps > 0 && vSteps > 0) {
+        lines.reserve(size_t(uSteps) * size_t(vSteps));
         const double du = 2.0 * M_PI / uSteps;
         const double dv = (s.v_max - s.v_min) / vSteps;
         const double W = s.twistSpeed * R;
@@ -258,35 +255,72 @@ QImage TwistRippleAnimation::renderFrame(QSize size, double time, double scale,
             return hue < 0 ? hue + 360 : hue;
         }();
 
-        for (int i = 0; i < uSteps; ++i) {
-            const double ua = i * du, ub = (i + 1) * du;
+        // Every grid point rotated and projected once: at (u_i, v_j) for i up to uSteps, and
+        // a step along the tube from it (v_j + dv, the far corner of the cell as the cell
+        // works it out).
+        const FrameRotation rotate(ax, ay, az);
+        struct Vertex {
+            QVector3D q;
+            QPointF p;
+            bool seen = false;
+        };
+        const size_t rows = size_t(vSteps);
+        std::vector<Vertex> at(size_t(uSteps + 1) * rows);
+        std::vector<Vertex> along(size_t(uSteps) * rows);
+        for (int i = 0; i <= uSteps; ++i) {
+            const double u = i * du;
             for (int j = 0; j < vSteps; ++j) {
-                const double va = s.v_min + j * dv, vb = va + dv;
-                const double twa = twist(va), twb = twist(vb);
-                const QVector3D q00 = Core::rotatePoint(surface(ua, va, twa), ax, ay, az);
-                const QVector3D q10 = Core::rotatePoint(surface(ub, va, twa), ax, ay, az);
-                const QVector3D q01 = Core::rotatePoint(surface(ua, vb, twb), ax, ay, az);
-                QPointF p00, p10, p01;
-                if (!project(q00, p00) || !project(q10, p10) || !project(q01, p01))
-                    continue;
-                const QVector3D normal = QVector3D::crossProduct(q10 - q00, q01 - q00).normalized();
-                const double diffuse = std::max(0.0f, QVector3D::dotProduct(normal, light));
-                QColor colour;
-                if (s.useDynamicCellColor) {
-                    colour = QColor::fromHsv(dynamicHueBase, 200,
-                                             std::clamp(toIntSafe(200.0 * diffuse) + 55, 0, 255), 255);
-                } else {
-                    colour = applyMidHue(mixColor(s.cellColor2, s.cellColor1, diffuse), audio.mid, H);
+                const double va = s.v_min + j * dv;
+                Vertex &v = at[size_t(i) * rows + size_t(j)];
+                v.q = rotate(surface(u, va, twist(va)));
+                v.seen = project(v.q, v.p);
+                if (i < uSteps) {
+                    const double vb = va + dv;
+                    Vertex &w = along[size_t(i) * rows + size_t(j)];
+                    w.q = rotate(surface(u, vb, twist(vb)));
+                    w.seen = project(w.q, w.p);
                 }
-                colour = applyHighLight(colour, audio.high, L);
-                pen.setColor(withAlphaF(colour, scale));
-                painter.setPen(pen);
-                painter.drawLine(p00, p10);
-                painter.drawLine(p00, p01);
+            }
+        }
+
+        // The dynamic colour depends on the brightness step alone.
+        std::array<QColor, 256> dynamicColours;
+        std::array<QRgb, 256> dynamicPixels{};
+        std::array<bool, 256> dynamicKnown{};
+
+        for (int i = 0; i < uSteps; ++i) {
+            for (int j = 0; j < vSteps; ++j) {
+                const Vertex &v00 = at[size_t(i) * rows + size_t(j)];
+                const Vertex &v10 = at[size_t(i + 1) * rows + size_t(j)];
+                const Vertex &v01 = along[size_t(i) * rows + size_t(j)];
+                if (!v00.seen || !v10.seen || !v01.seen)
+                    continue;
+                const QVector3D normal =
+                        QVector3D::crossProduct(v10.q - v00.q, v01.q - v00.q).normalized();
+                const double diffuse = std::max(0.0f, QVector3D::dotProduct(normal, light));
+                if (s.useDynamicCellColor) {
+                    const int value = std::clamp(toIntSafe(200.0 * diffuse) + 55, 0, 255);
+                    if (!dynamicKnown[size_t(value)]) {
+                        const QColor colour = withAlphaF(
+                                applyHighLight(QColor::fromHsv(dynamicHueBase, 200, value, 255),
+                                               audio.high, L),
+                                scale);
+                        dynamicColours[size_t(value)] = colour;
+                        dynamicPixels[size_t(value)] = qPremultiply(colour.rgba64()).toArgb32();
+                        dynamicKnown[size_t(value)] = true;
+                    }
+                    lines.addCell(v00.p, v10.p, v01.p, dynamicColours[size_t(value)],
+                                  dynamicPixels[size_t(value)]);
+                } else {
+                    const QColor colour = applyHighLight(
+                            applyMidHue(mixColor(s.cellColor2, s.cellColor1, diffuse), audio.mid, H),
+                            audio.high, L);
+                    lines.addCell(v00.p, v10.p, v01.p, withAlphaF(colour, scale));
+                }
             }
         }
     }
-    painter.restore();
+    lines.paint(image, transform, penWidth);
     return image;
 }
 
