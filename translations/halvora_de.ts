@@ -10016,6 +10016,50 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <source>Render: %1 ms</source>
         <translation>Rendern: %1 ms</translation>
     </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Luminous Power</source>
+        <translation>Lichtleistung</translation>
+    </message>
+    <message>
+        <source>Core Size</source>
+        <translation>Kerngröße</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Beugungsblendung</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Chromat. Aberration</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Objektivverzeichnung</translation>
+    </message>
+    <message>
+        <source>Scanlines</source>
+        <translation>Scanlines</translation>
+    </message>
+    <message>
+        <source>Color Temp (Kelvin)</source>
+        <translation>Farbtemp. (Kelvin)</translation>
+    </message>
 </context>
 <context>
     <name>SpeedWindow</name>

@@ -10016,6 +10016,50 @@ Would you like to change the existing priorities?</source>
         <source>Render: %1 ms</source>
         <translation>Renderizado: %1 ms</translation>
     </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / atmósfera</translation>
+    </message>
+    <message>
+        <source>Luminous Power</source>
+        <translation>Potencia luminosa</translation>
+    </message>
+    <message>
+        <source>Core Size</source>
+        <translation>Tamaño del núcleo</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Nivel de negro</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Destello por difracción</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Aberración cromática</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Viñeteado</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Distorsión de la lente</translation>
+    </message>
+    <message>
+        <source>Scanlines</source>
+        <translation>Líneas de barrido</translation>
+    </message>
+    <message>
+        <source>Color Temp (Kelvin)</source>
+        <translation>Temp. de color (Kelvin)</translation>
+    </message>
 </context>
 <context>
     <name>SpeedWindow</name>

@@ -10017,6 +10017,50 @@ Would you like to change the existing priorities?</source>
         <source>Render: %1 ms</source>
         <translation>レンダリング: %1 ms</translation>
     </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>ブルーム / 大気</translation>
+    </message>
+    <message>
+        <source>Luminous Power</source>
+        <translation>発光パワー</translation>
+    </message>
+    <message>
+        <source>Core Size</source>
+        <translation>コアサイズ</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>黒レベル</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>回折グレア</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>色収差</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>周辺減光</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>レンズ歪み</translation>
+    </message>
+    <message>
+        <source>Scanlines</source>
+        <translation>走査線</translation>
+    </message>
+    <message>
+        <source>Color Temp (Kelvin)</source>
+        <translation>色温度 (ケルビン)</translation>
+    </message>
 </context>
 <context>
     <name>SpeedWindow</name>

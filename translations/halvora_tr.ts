@@ -10015,6 +10015,50 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <source>Render: %1 ms</source>
         <translation>Render: %1 ms</translation>
     </message>
+    <message>
+        <source>Bloom / Atmos</source>
+        <translation>Bloom / atmosfer</translation>
+    </message>
+    <message>
+        <source>Luminous Power</source>
+        <translation>Işık gücü</translation>
+    </message>
+    <message>
+        <source>Core Size</source>
+        <translation>Çekirdek boyutu</translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation>Siyah seviyesi</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Diffraction Glare</source>
+        <translation>Kırınım parlaması</translation>
+    </message>
+    <message>
+        <source>Chromatic Aberr.</source>
+        <translation>Renk sapması</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vinyet</translation>
+    </message>
+    <message>
+        <source>Lens Distortion</source>
+        <translation>Lens bozulması</translation>
+    </message>
+    <message>
+        <source>Scanlines</source>
+        <translation>Tarama çizgileri</translation>
+    </message>
+    <message>
+        <source>Color Temp (Kelvin)</source>
+        <translation>Renk sıcaklığı (Kelvin)</translation>
+    </message>
 </context>
 <context>
     <name>SpeedWindow</name>

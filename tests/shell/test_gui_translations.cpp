@@ -9,6 +9,7 @@
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
 #include "artnet/artnetrecordwindow.h"
+#include "simulation/classic/simulationwindowlegacy.h"
 #include "simulation/realistic/simbindings.h"
 #include "simulation/realistic/simulationwindow.h"
 
@@ -324,8 +325,8 @@ private slots:
         QVERIFY2(translated > entries.size() * 2 / 3, qPrintable(QString::number(translated)));
     }
 
-    // Texts kept in tables (the simulation panel's captions and choices, the record window's
-    // tool tips) are in the catalogue and shown in the chosen language.
+    // Texts kept in tables (the simulation panels' captions, choices and info texts, the record
+    // window's tool tips) are in the catalogue and shown in the chosen language.
     void tablesOfTextsSpeakTheChosenLanguage()
     {
         QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("de")));
@@ -353,6 +354,14 @@ private slots:
             const QString shown = QCoreApplication::translate("SimulationWindow", row.info);
             QVERIFY2(shown != QString::fromUtf8(row.info), row.info);
         }
+
+        // The classic simulation's slider titles.
+        SimulationWindowLegacy classic(&core);
+        QStringList titles;
+        for (const QLabel *label : classic.findChildren<QLabel *>())
+            titles << label->text();
+        for (const char *german : {"Kerngröße", "Lichtleistung"})
+            QVERIFY2(titles.contains(QString::fromUtf8(german)), qPrintable(titles.join(u'|')));
 
         // The record window's long tool tips, kept in tables as well.
         ArtNetRecordWindow record(&core);
