@@ -516,12 +516,15 @@ public:
                          _mm_and_ps(m_wide, _mm_or_ps(afterStart, beforeEnd)));
     }
 
-    // Pixels wholly inside the band: the whole colour within the arc's angles.
-    void interior(int x, quint32 *pixels) const
+    // Pixels wholly inside the band: the whole colour within the arc's angles; `lanes` of them
+    // (1 to 4) are drawn.
+    void interior(int x, int lanes, quint32 *pixels) const
     {
         const __m128i zero = _mm_setzero_si128();
         const __m128i half = _mm_set1_epi16(0x80);
-        const __m128i mask = _mm_castps_si128(within(x));
+        __m128i mask = _mm_castps_si128(within(x));
+        if (lanes < 4)
+            mask = _mm_and_si128(mask, laneMask(lanes));
         auto *at = reinterpret_cast<__m128i *>(pixels);
         const __m128i d = _mm_loadu_si128(at);
         __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), m_keep);
@@ -586,14 +589,17 @@ public:
                                                     _mm_set1_ps(m_plan.sy - p.e1y), p.hw));
             }
         }
-        if (lanes < 4) {
-            const __m128i keep = _mm_cmplt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(lanes));
-            cover = _mm_and_ps(cover, _mm_castsi128_ps(keep));
-        }
+        if (lanes < 4)
+            cover = _mm_and_ps(cover, _mm_castsi128_ps(laneMask(lanes)));
         blend(cover, pixels);
     }
 
 private:
+    static __m128i laneMask(int lanes)
+    {
+        return _mm_cmplt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(lanes));
+    }
+
     // Qt's blend of the colour at coverages `cover` over four pixels, each channel in a 16-bit
     // lane (x × a / 255 rounded as Qt rounds it), which leaves a pixel of no coverage as it was
     // and takes the whole colour at full coverage.
@@ -639,37 +645,52 @@ private:
 };
 #endif
 
-// Columns [c0, c1] of a stroke's row, all in one pass: groups of four pixels wholly inside the
-// band and away from the caps take the whole colour within the arc's angles; the rest have
-// their coverage worked out in full.
+// Columns [c0, c1] of a stroke's row: stretches wholly inside the band take the whole colour
+// within the arc's angles, four pixels at a time; the rest (near the edges or the caps) have
+// their coverage worked out in full, in groups of four that start where each such stretch does.
 void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, int c0, int c1,
                   int width, quint32 *line)
 {
 #ifdef __SSE2__
     const Quad quad(p, g, plan);
-    const auto insideAll = [&plan](int from, int to) {
-        for (const auto &span : plan.inside) {
-            if (from >= span[0] && to <= span[1])
-                return true;
+    // Near the right border of the picture a group goes through a copy of its pixels.
+    const auto draw = [&quad, width, line](bool inside, int x, int lanes) {
+        if (x + 3 < width) {
+            if (inside)
+                quad.interior(x, lanes, line + x);
+            else
+                quad.edge(x, lanes, line + x);
+            return;
         }
-        return false;
+        quint32 pixels[4] = {};
+        std::copy(line + x, line + x + lanes, pixels);
+        if (inside)
+            quad.interior(x, lanes, pixels);
+        else
+            quad.edge(x, lanes, pixels);
+        std::copy(pixels, pixels + lanes, line + x);
     };
     int x = c0;
-    for (; x + 3 <= c1; x += 4) {
-        if (insideAll(x, x + 3) && (x + 3 < plan.capFrom || x > plan.capTo))
-            quad.interior(x, line + x);
-        else
-            quad.edge(x, 4, line + x);
-    }
-    if (x <= c1) {
-        const int lanes = c1 - x + 1;
-        if (x + 3 < width) {
-            quad.edge(x, lanes, line + x);
+    while (x <= c1) {
+        int insideTo = -1;  // last column of the inside stretch holding x
+        int edgeTo = c1;    // last column before the next inside stretch
+        for (const auto &span : plan.inside) {
+            if (span[0] > span[1])
+                continue;
+            if (x >= span[0] && x <= span[1])
+                insideTo = std::min(span[1], c1);
+            else if (span[0] > x)
+                edgeTo = std::min(edgeTo, span[0] - 1);
+        }
+        if (insideTo >= 0) {
+            while (x <= insideTo) {
+                const int lanes = std::min(4, insideTo - x + 1);
+                draw(x + 3 < plan.capFrom || x > plan.capTo, x, lanes);
+                x += lanes;
+            }
         } else {
-            quint32 pixels[4] = {};
-            std::copy(line + x, line + x + lanes, pixels);
-            quad.edge(x, lanes, pixels);
-            std::copy(pixels, pixels + lanes, line + x);
+            for (; x <= edgeTo; x += 4)
+                draw(false, x, std::min(4, c1 - x + 1));
         }
     }
 #else
@@ -733,10 +754,60 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
     }
     if (from > to)
         return;
+    // The row meets each of the rays through the arc's ends at most once; between those
+    // points a pixel is wholly within the arc's angles or wholly outside. Columns that may be
+    // within (a pixel of margin each side) and those the caps may reach are drawn; elsewhere
+    // the stroke leaves the row as it is.
+    float cuts[2];
+    int cutCount = 0;
+    for (const auto &[ux, uy] : {std::pair{p.u0x, p.u0y}, std::pair{p.u1x, p.u1y}}) {
+        if (uy != 0.0f && py / -uy > 0.0f)
+            cuts[cutCount++] = py / -uy * ux;
+    }
+    if (cutCount == 2 && cuts[0] > cuts[1])
+        std::swap(cuts[0], cuts[1]);
+    const float far = 4.0f * (p.outerMost + 2.0f);
+    float bounds[4] = {-far, -far, far, far};
+    int boundCount = 2;
+    if (cutCount >= 1) {
+        bounds[1] = cuts[0];
+        bounds[2] = cutCount == 2 ? cuts[1] : far;
+        boundCount = cutCount == 2 ? 4 : 3;
+        bounds[boundCount - 1] = far;
+    } else {
+        bounds[1] = far;
+    }
+    std::pair<int, int> drawn[3];
+    int drawnCount = 0;
+    for (int k = 0; k + 1 < boundCount; ++k) {
+        const float lo = bounds[k], hi = bounds[k + 1];
+        if (!(hi > lo) || !withinArc(p, 0.5f * (lo + hi), py))
+            continue;
+        drawn[drawnCount++] = {int(std::floor(p.cx + std::max(lo, -far) - 0.5f)) - 1,
+                               int(std::ceil(p.cx + std::min(hi, far) - 0.5f)) + 1};
+    }
+    if (plan.capFrom <= plan.capTo) {
+        drawn[drawnCount++] = {plan.capFrom, plan.capTo};
+    }
+    for (int k = 1; k < drawnCount; ++k) { // by first column
+        for (int m = k; m > 0 && drawn[m].first < drawn[m - 1].first; --m)
+            std::swap(drawn[m], drawn[m - 1]);
+    }
+    int merged = 0;
+    for (int k = 0; k < drawnCount; ++k) {
+        if (merged > 0 && drawn[k].first <= drawn[merged - 1].second + 1)
+            drawn[merged - 1].second = std::max(drawn[merged - 1].second, drawn[k].second);
+        else
+            drawn[merged++] = drawn[k];
+    }
     geometry.cover(p.cx, p.cy, y, from, to);
     for (int k = 0; k < count; ++k) {
-        if (columns[k][0] <= columns[k][1])
-            paintColumns(p, geometry, plan, columns[k][0], columns[k][1], width, line);
+        for (int m = 0; m < merged; ++m) {
+            const int c0 = std::max(columns[k][0], drawn[m].first);
+            const int c1 = std::min(columns[k][1], drawn[m].second);
+            if (c0 <= c1)
+                paintColumns(p, geometry, plan, c0, c1, width, line);
+        }
     }
 }
 
