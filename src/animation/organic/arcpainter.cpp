@@ -142,8 +142,21 @@ void tabulate(std::vector<std::pair<double, Pt>> &points, const Prepared &p,
               std::vector<float> &table, float fallback)
 {
     table.assign(size_t(p.tableLast) + 1, fallback);
-    std::sort(points.begin(), points.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+    // The outline runs along an edge one way or the other, so the points come nearly in
+    // order (but for a few near the caps): turned round when falling, then sorted by insertion,
+    // which costs little more than a look at each. Many out of place go to a full sort.
+    if (points.size() >= 2 && points.front().first > points.back().first)
+        std::reverse(points.begin(), points.end());
+    size_t moves = 0;
+    const size_t mostMoves = 4 * points.size();
+    for (size_t i = 1; i < points.size() && moves <= mostMoves; ++i) {
+        for (size_t k = i; k > 0 && points[k].first < points[k - 1].first; --k, ++moves)
+            std::swap(points[k], points[k - 1]);
+    }
+    if (moves > mostMoves) {
+        std::sort(points.begin(), points.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
     if (points.size() < 2)
         return;
     size_t j = 0;
@@ -176,6 +189,12 @@ void tabulate(std::vector<std::pair<double, Pt>> &points, const Prepared &p,
     }
 }
 
+// Colours at most this opaque (premultiplied alpha) are faint.
+constexpr int kFaintAlpha = 40;
+
+void strokeEdges(const ArcStroke &s, const QPainterPath &arc, Prepared &p);
+void finish(const ArcStroke &s, const QPainterPath &arc, Prepared &p, int width);
+
 Prepared prepare(const ArcStroke &s, int width)
 {
     const double radius = s.rect.width() / 2.0;
@@ -192,14 +211,34 @@ Prepared prepare(const ArcStroke &s, int width)
     p.span = float(span);
     p.low = -0.5f * float(2.0 * kPi - span);
     p.colour = s.premultiplied;
-    p.tableLast = std::max(2, int(std::ceil(span / kTableStep)));
-    p.tableScale = float(p.tableLast / span);
-
-    // The outline as QPainter strokes it, around the centre, y pointing up.
     QPainterPath arc;
     const QRectF square(-radius, -radius, 2.0 * radius, 2.0 * radius);
     arc.arcMoveTo(square, s.startDegrees);
     arc.arcTo(square, s.startDegrees, s.spanDegrees);
+    if (qAlpha(s.premultiplied) <= kFaintAlpha) {
+        // A faint stroke's edges are taken as circles: the stroker's lie within a third of a
+        // pixel of them, which changes none of its pixels by more than a few levels.
+        p.tableLast = 2;
+        p.tableScale = float(p.tableLast / span);
+        p.outer.assign(size_t(p.tableLast) + 1, float(radius + halfWidth));
+        p.inner.assign(size_t(p.tableLast) + 1, float(std::max(0.0, radius - halfWidth)));
+    } else {
+        strokeEdges(s, arc, p);
+    }
+    finish(s, arc, p, width);
+    return p;
+}
+
+// The edges of the outline as QPainter strokes the arc `arc` (around the centre, y pointing
+// up), tabulated by angle.
+void strokeEdges(const ArcStroke &s, const QPainterPath &arc, Prepared &p)
+{
+    const double radius = s.rect.width() / 2.0;
+    const double halfWidth = s.width / 2.0;
+    const double start = s.startDegrees * kPi / 180.0;
+    const double span = s.spanDegrees * kPi / 180.0;
+    p.tableLast = std::max(2, int(std::ceil(span / kTableStep)));
+    p.tableScale = float(p.tableLast / span);
     QPainterPathStroker stroker;
     stroker.setWidth(s.width);
     stroker.setCapStyle(Qt::RoundCap);
@@ -234,6 +273,16 @@ Prepared prepare(const ArcStroke &s, int width)
     }
     tabulate(outerPoints, p, p.outer, float(radius + halfWidth));
     tabulate(innerPoints, p, p.inner, float(std::max(0.0, radius - halfWidth)));
+}
+
+// The rest of `p` once its edges are known.
+void finish(const ArcStroke &s, const QPainterPath &arc, Prepared &p, int width)
+{
+    const double halfWidth = s.width / 2.0;
+    const double centreX = s.rect.center().x();
+    const double centreY = s.rect.center().y();
+    const double start = s.startDegrees * kPi / 180.0;
+    const double span = s.spanDegrees * kPi / 180.0;
     p.innerMost = *std::min_element(p.inner.begin(), p.inner.end());
     p.outerMost = *std::max_element(p.outer.begin(), p.outer.end());
     // A pixel whose centre is 0.75 inside both edges is covered whole.
@@ -277,7 +326,6 @@ Prepared prepare(const ArcStroke &s, int width)
     p.right = int(std::min(double(width - 1), std::ceil(x1 + reach)));
     p.top = int(std::max(-1.0, std::floor(y0 - reach)));
     p.bottom = int(std::min(1.0e9, std::ceil(y1 + reach)));
-    return p;
 }
 
 // Where the pixels of one row lie around a centre: their distance, direction and the shape of
