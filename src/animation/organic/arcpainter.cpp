@@ -130,6 +130,7 @@ struct ArcPainter::Prepared {
     float e0x, e0y, e1x, e1y;        // cap centres on screen
     int left, right, top, bottom;    // pixels within reach of the stroke
     quint32 colour;
+    bool round;                      // edges are circles (the tables hold one radius each)
 };
 
 namespace {
@@ -218,11 +219,13 @@ Prepared prepare(const ArcStroke &s, int width)
     if (qAlpha(s.premultiplied) <= kFaintAlpha) {
         // A faint stroke's edges are taken as circles: the stroker's lie within a third of a
         // pixel of them, which changes none of its pixels by more than a few levels.
+        p.round = true;
         p.tableLast = 2;
         p.tableScale = float(p.tableLast / span);
         p.outer.assign(size_t(p.tableLast) + 1, float(radius + halfWidth));
         p.inner.assign(size_t(p.tableLast) + 1, float(std::max(0.0, radius - halfWidth)));
     } else {
+        p.round = false;
         strokeEdges(s, arc, p);
     }
     finish(s, arc, p, width);
@@ -593,27 +596,33 @@ public:
         const __m128 twoPi = _mm_set1_ps(float(2.0 * kPi));
         const Prepared &p = m_p;
         const RowGeometry &g = m_g;
-        __m128 a = _mm_sub_ps(_mm_loadu_ps(g.angle() + x), m_start);
-        a = select4(_mm_cmplt_ps(a, m_low), _mm_add_ps(a, twoPi), a);
-        a = select4(_mm_cmplt_ps(a, m_low), _mm_add_ps(a, twoPi), a);
-        a = _mm_min_ps(_mm_max_ps(a, zero), m_span);
-        const __m128 f = _mm_mul_ps(a, m_scale);
-        const __m128i i = _mm_cvttps_epi32(_mm_min_ps(f, m_last));
-        const __m128 t = _mm_sub_ps(f, _mm_cvtepi32_ps(i));
-        alignas(16) int index[4];
-        _mm_store_si128(reinterpret_cast<__m128i *>(index), i);
-        const float *const inner = p.inner.data();
-        const float *const outer = p.outer.data();
-        const __m128 in0 = _mm_set_ps(inner[index[3]], inner[index[2]], inner[index[1]],
-                                      inner[index[0]]);
-        const __m128 in1 = _mm_set_ps(inner[index[3] + 1], inner[index[2] + 1],
-                                      inner[index[1] + 1], inner[index[0] + 1]);
-        const __m128 out0 = _mm_set_ps(outer[index[3]], outer[index[2]], outer[index[1]],
-                                       outer[index[0]]);
-        const __m128 out1 = _mm_set_ps(outer[index[3] + 1], outer[index[2] + 1],
-                                       outer[index[1] + 1], outer[index[0] + 1]);
-        const __m128 in = _mm_add_ps(in0, _mm_mul_ps(_mm_sub_ps(in1, in0), t));
-        const __m128 out = _mm_add_ps(out0, _mm_mul_ps(_mm_sub_ps(out1, out0), t));
+        __m128 in, out;
+        if (p.round) {
+            in = _mm_set1_ps(p.inner[0]);
+            out = _mm_set1_ps(p.outer[0]);
+        } else {
+            __m128 a = _mm_sub_ps(_mm_loadu_ps(g.angle() + x), m_start);
+            a = select4(_mm_cmplt_ps(a, m_low), _mm_add_ps(a, twoPi), a);
+            a = select4(_mm_cmplt_ps(a, m_low), _mm_add_ps(a, twoPi), a);
+            a = _mm_min_ps(_mm_max_ps(a, zero), m_span);
+            const __m128 f = _mm_mul_ps(a, m_scale);
+            const __m128i i = _mm_cvttps_epi32(_mm_min_ps(f, m_last));
+            const __m128 t = _mm_sub_ps(f, _mm_cvtepi32_ps(i));
+            alignas(16) int index[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(index), i);
+            const float *const inner = p.inner.data();
+            const float *const outer = p.outer.data();
+            const __m128 in0 = _mm_set_ps(inner[index[3]], inner[index[2]], inner[index[1]],
+                                          inner[index[0]]);
+            const __m128 in1 = _mm_set_ps(inner[index[3] + 1], inner[index[2] + 1],
+                                          inner[index[1] + 1], inner[index[0] + 1]);
+            const __m128 out0 = _mm_set_ps(outer[index[3]], outer[index[2]], outer[index[1]],
+                                           outer[index[0]]);
+            const __m128 out1 = _mm_set_ps(outer[index[3] + 1], outer[index[2] + 1],
+                                           outer[index[1] + 1], outer[index[0] + 1]);
+            in = _mm_add_ps(in0, _mm_mul_ps(_mm_sub_ps(in1, in0), t));
+            out = _mm_add_ps(out0, _mm_mul_ps(_mm_sub_ps(out1, out0), t));
+        }
         const __m128 r = _mm_loadu_ps(g.rho() + x);
         const __m128 big = _mm_loadu_ps(g.big() + x);
         const __m128 small = _mm_loadu_ps(g.small() + x);
