@@ -473,6 +473,19 @@ private:
     int m_first = 0, m_last = -1;
 };
 
+// floor and ceil of a float well within the range of int, as ints.
+inline int floorToInt(float v)
+{
+    const int i = int(v);
+    return i - (float(i) > v ? 1 : 0);
+}
+
+inline int ceilToInt(float v)
+{
+    const int i = int(v);
+    return i + (float(i) < v ? 1 : 0);
+}
+
 // Whether the direction (px, -py) from the centre (y up) lies within the arc's angles: the
 // start direction turns towards it and it towards the end direction.
 inline bool withinArc(const Prepared &p, float px, float py)
@@ -628,10 +641,20 @@ public:
         const __m128 small = _mm_loadu_ps(g.small() + x);
         const __m128 inverseBig = _mm_loadu_ps(g.inverseBig() + x);
         const __m128 inverseTwoAB = _mm_loadu_ps(g.inverseTwoAB() + x);
-        const __m128 band = _mm_sub_ps(
-            _mm_add_ps(halfPlaneArea4(_mm_sub_ps(out, r), big, small, inverseBig, inverseTwoAB),
-                       halfPlaneArea4(_mm_sub_ps(r, in), big, small, inverseBig, inverseTwoAB)),
-            one);
+        // A pixel whose centre lies 0.75 or more inside an edge is wholly on that side of it
+        // (its extent across the edge is at most 1/sqrt(2) each way): that edge's share is 1.
+        const __m128 toOuter = _mm_sub_ps(out, r);
+        const __m128 toInner = _mm_sub_ps(r, in);
+        const __m128 clear = _mm_set1_ps(0.75f);
+        const bool outerClear = _mm_movemask_ps(_mm_cmplt_ps(toOuter, clear)) == 0;
+        const bool innerClear = _mm_movemask_ps(_mm_cmplt_ps(toInner, clear)) == 0;
+        const __m128 outerShare = outerClear
+            ? one
+            : halfPlaneArea4(toOuter, big, small, inverseBig, inverseTwoAB);
+        const __m128 innerShare = innerClear
+            ? one
+            : halfPlaneArea4(toInner, big, small, inverseBig, inverseTwoAB);
+        const __m128 band = _mm_sub_ps(_mm_add_ps(outerShare, innerShare), one);
         __m128 cover = _mm_and_ps(within(x), band);
         if (x + 3 >= m_plan.capFrom && x <= m_plan.capTo) {
             const __m128 sx = _mm_add_ps(
@@ -776,8 +799,8 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
                               {p.cx + xi, p.cx + xo}};
     int columns[2][2];
     for (int k = 0; k < count; ++k) {
-        columns[k][0] = std::max(p.left, int(std::floor(runs[k][0] - 0.5f)));
-        columns[k][1] = std::min(p.right, int(std::ceil(runs[k][1] - 0.5f)));
+        columns[k][0] = std::max(p.left, floorToInt(runs[k][0] - 0.5f));
+        columns[k][1] = std::min(p.right, ceilToInt(runs[k][1] - 0.5f));
     }
     // Columns wholly inside both edges: |px| between a and b, on either side of the centre.
     plan.inside[0][0] = plan.inside[1][0] = 0;
@@ -785,10 +808,10 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
     if (p.full1 > py2) {
         const float a = std::sqrt(std::max(0.0f, p.full0 - py2));
         const float b = std::sqrt(p.full1 - py2);
-        plan.inside[0][0] = int(std::ceil(p.cx - b - 0.5f));
-        plan.inside[0][1] = int(std::floor(p.cx - a - 0.5f));
-        plan.inside[1][0] = int(std::ceil(p.cx + a - 0.5f));
-        plan.inside[1][1] = int(std::floor(p.cx + b - 0.5f));
+        plan.inside[0][0] = ceilToInt(p.cx - b - 0.5f);
+        plan.inside[0][1] = floorToInt(p.cx - a - 0.5f);
+        plan.inside[1][0] = ceilToInt(p.cx + a - 0.5f);
+        plan.inside[1][1] = floorToInt(p.cx + b - 0.5f);
     }
     // The caps within reach of the row, and the columns they may reach.
     const float reach = p.hw + 1.0f;
@@ -798,8 +821,8 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
     for (int k = 0; k < 2; ++k) {
         plan.caps[k] = std::abs(plan.sy - ends[k].second) <= reach;
         if (plan.caps[k]) {
-            plan.capFrom = std::min(plan.capFrom, int(std::floor(ends[k].first - reach)));
-            plan.capTo = std::max(plan.capTo, int(std::ceil(ends[k].first + reach)));
+            plan.capFrom = std::min(plan.capFrom, floorToInt(ends[k].first - reach));
+            plan.capTo = std::max(plan.capTo, ceilToInt(ends[k].first + reach));
         }
     }
     int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
@@ -840,8 +863,8 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
         const float lo = bounds[k], hi = bounds[k + 1];
         if (!(hi > lo) || !withinArc(p, 0.5f * (lo + hi), py))
             continue;
-        drawn[drawnCount++] = {int(std::floor(p.cx + std::max(lo, -far) - 0.5f)) - 1,
-                               int(std::ceil(p.cx + std::min(hi, far) - 0.5f)) + 1};
+        drawn[drawnCount++] = {floorToInt(p.cx + std::max(lo, -far) - 0.5f) - 1,
+                               ceilToInt(p.cx + std::min(hi, far) - 0.5f) + 1};
     }
     if (plan.capFrom <= plan.capTo) {
         drawn[drawnCount++] = {plan.capFrom, plan.capTo};
