@@ -131,11 +131,65 @@ struct ArcPainter::Prepared {
     int left, right, top, bottom;    // pixels within reach of the stroke
     quint32 colour;
     bool round;                      // edges are circles (the tables hold one radius each)
+    float radius;                    // of the arc's circle
+};
+
+// Faint strokes along the same arc drawn one after the other, with circles for edges: each is
+// a round-capped band around the arc, so what they do together to a pixel depends only on its
+// distance from the arc. That is worked out once per distance (a sixteenth of a pixel apart) as
+// one colour and one share of the pixel kept, and each pixel is blended once.
+struct ArcPainter::Stack {
+    int widest = 0;                 // index of the widest stroke, whose reach the stack has
+    float radius = 0.0f;            // of the arc
+    float steps = 16.0f;            // table entries per pixel of distance
+    std::vector<quint32> colours;   // premultiplied, by distance; the last one adds nothing
+    std::vector<quint16> kept;      // of 256, by distance
 };
 
 namespace {
 
 using Prepared = ArcPainter::Prepared;
+using Stack = ArcPainter::Stack;
+
+// The stack of the faint strokes [first, last) of `strokes`.
+Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
+{
+    Stack stack;
+    stack.widest = first;
+    for (int k = first; k < last; ++k) {
+        if (strokes[size_t(k)].hw > strokes[size_t(stack.widest)].hw)
+            stack.widest = k;
+    }
+    stack.radius = strokes[size_t(first)].radius;
+    const float reach = strokes[size_t(stack.widest)].hw + 1.0f;
+    const int entries = int(std::ceil(reach * stack.steps)) + 2;
+    stack.colours.assign(size_t(entries), 0u);
+    stack.kept.assign(size_t(entries), 256);
+    for (int e = 0; e + 1 < entries; ++e) {
+        const float distance = float(e) / stack.steps;
+        // Source-over of each stroke in turn onto a pixel: colour + kept share of what was.
+        float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        float keep = 1.0f;
+        for (int k = first; k < last; ++k) {
+            const Prepared &p = strokes[size_t(k)];
+            // The share of a pixel inside a band edge at this distance, across the edge.
+            const float cover = std::clamp(p.hw - distance + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0.0f)
+                continue;
+            const float channels[4] = {float(qBlue(p.colour)), float(qGreen(p.colour)),
+                                       float(qRed(p.colour)), float(qAlpha(p.colour))};
+            const float left = 1.0f - cover * channels[3] / 255.0f;
+            for (int c = 0; c < 4; ++c)
+                colour[c] = channels[c] * cover + colour[c] * left;
+            keep *= left;
+        }
+        const auto level = [](float v) { return quint32(std::clamp(int(v + 0.5f), 0, 255)); };
+        stack.colours[size_t(e)] = level(colour[0]) | level(colour[1]) << 8
+            | level(colour[2]) << 16 | level(colour[3]) << 24;
+        stack.kept[size_t(e)] = quint16(std::clamp(int(keep * 256.0f + 0.5f), 0, 256));
+    }
+    return stack;
+}
 
 // The radii where rays at the table's angles cross the edge through `points` (relative angle,
 // radius), sorted by angle.
@@ -203,6 +257,7 @@ Prepared prepare(const ArcStroke &s, int width)
     const double centreX = s.rect.center().x();
     const double centreY = s.rect.center().y();
     Prepared p;
+    p.radius = float(radius);
     p.cx = float(centreX);
     p.cy = float(centreY);
     p.hw = float(halfWidth);
@@ -780,7 +835,92 @@ void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, 
 #endif
 }
 
-void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, int width)
+// Columns [c0, c1] of a stack's row (`p` is its widest stroke): each pixel's distance from
+// the arc (from the circle within the arc's angles, else from the nearer cap's centre) picks
+// what the stack does to it.
+void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
+                  const RowPlan &plan, int c0, int c1, int width, quint32 *line)
+{
+    const int last = int(stack.colours.size()) - 1;
+    const float far = float(last) / stack.steps;
+    // The table entry for column x.
+    const auto entry = [&](int x) {
+        const float px = g.px()[x];
+        float distance = withinArc(p, px, plan.py) ? std::abs(g.rho()[x] - stack.radius) : far;
+        if (x >= plan.capFrom && x <= plan.capTo && distance >= far) {
+            const float sx = float(x) + 0.5f;
+            for (int k = 0; k < 2; ++k) {
+                if (!plan.caps[k])
+                    continue;
+                const float dx = sx - (k == 0 ? p.e0x : p.e1x);
+                const float dy = plan.sy - (k == 0 ? p.e0y : p.e1y);
+                distance = std::min(distance, std::sqrt(dx * dx + dy * dy));
+            }
+        }
+        return std::min(int(distance * stack.steps + 0.5f), last);
+    };
+    int x = c0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto apply = [&](const int (&entries)[4], quint32 *pixels) {
+        const __m128i colours = _mm_set_epi32(
+            int(stack.colours[size_t(entries[3])]), int(stack.colours[size_t(entries[2])]),
+            int(stack.colours[size_t(entries[1])]), int(stack.colours[size_t(entries[0])]));
+        const __m128i lo = _mm_set_epi16(
+            short(stack.kept[size_t(entries[1])]), short(stack.kept[size_t(entries[1])]),
+            short(stack.kept[size_t(entries[1])]), short(stack.kept[size_t(entries[1])]),
+            short(stack.kept[size_t(entries[0])]), short(stack.kept[size_t(entries[0])]),
+            short(stack.kept[size_t(entries[0])]), short(stack.kept[size_t(entries[0])]));
+        const __m128i hi = _mm_set_epi16(
+            short(stack.kept[size_t(entries[3])]), short(stack.kept[size_t(entries[3])]),
+            short(stack.kept[size_t(entries[3])]), short(stack.kept[size_t(entries[3])]),
+            short(stack.kept[size_t(entries[2])]), short(stack.kept[size_t(entries[2])]),
+            short(stack.kept[size_t(entries[2])]), short(stack.kept[size_t(entries[2])]));
+        auto *at = reinterpret_cast<__m128i *>(pixels);
+        const __m128i d = _mm_loadu_si128(at);
+        // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
+        const __m128i dl = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), lo), half), 8);
+        const __m128i dh = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), hi), half), 8);
+        _mm_storeu_si128(at, _mm_adds_epu8(colours, _mm_packus_epi16(dl, dh)));
+    };
+    for (; x <= c1; x += 4) {
+        const int lanes = std::min(4, c1 - x + 1);
+        int entries[4];
+        for (int k = 0; k < 4; ++k)
+            entries[k] = k < lanes ? entry(x + k) : last;
+        if (entries[0] == last && entries[1] == last && entries[2] == last && entries[3] == last)
+            continue;
+        if (x + 3 < width) {
+            apply(entries, line + x);
+        } else { // near the right border, through a copy of the pixels
+            quint32 pixels[4] = {};
+            std::copy(line + x, line + x + lanes, pixels);
+            apply(entries, pixels);
+            std::copy(pixels, pixels + lanes, line + x);
+        }
+    }
+#else
+    Q_UNUSED(width);
+#endif
+    for (; x <= c1; ++x) {
+        const int e = entry(x);
+        const quint32 kept = stack.kept[size_t(e)];
+        const quint32 d = line[x];
+        quint32 result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const quint32 channel = ((d >> shift) & 0xffu) * kept + 0x80u;
+            const quint32 sum = ((stack.colours[size_t(e)] >> shift) & 0xffu) + (channel >> 8);
+            result |= std::min(sum, 255u) << shift;
+        }
+        line[x] = result;
+    }
+}
+
+void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, int width,
+              const Stack *stack)
 {
     RowPlan plan;
     const float py = float(y) + 0.5f - p.cy;
@@ -880,12 +1020,19 @@ void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, in
         else
             drawn[merged++] = drawn[k];
     }
+    // A stack blends each pixel once: runs that touch near the centre give up their overlap.
+    if (stack && count == 2)
+        columns[1][0] = std::max(columns[1][0], columns[0][1] + 1);
     geometry.cover(p.cx, p.cy, y, from, to);
     for (int k = 0; k < count; ++k) {
         for (int m = 0; m < merged; ++m) {
             const int c0 = std::max(columns[k][0], drawn[m].first);
             const int c1 = std::min(columns[k][1], drawn[m].second);
-            if (c0 <= c1)
+            if (c0 > c1)
+                continue;
+            if (stack)
+                stackColumns(*stack, p, geometry, plan, c0, c1, width, line);
+            else
                 paintColumns(p, geometry, plan, c0, c1, width, line);
         }
     }
@@ -910,12 +1057,29 @@ ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)
     if (width <= 0)
         return;
     m_strokes.reserve(strokes.size());
+    ArcStroke last;
     for (const ArcStroke &s : strokes) {
         if (s.premultiplied == 0 || !accepts(s))
             continue;
         Prepared p = prepare(s, width);
-        if (p.left <= p.right)
-            m_strokes.push_back(std::move(p));
+        if (p.left > p.right)
+            continue;
+        // Faint strokes along the arc of the faint stroke before them join its stack.
+        const bool joins = p.round && !m_items.empty() && m_items.back().stack >= 0
+            && s.rect == last.rect && s.startDegrees == last.startDegrees
+            && s.spanDegrees == last.spanDegrees;
+        if (joins)
+            ++m_items.back().last;
+        else
+            m_items.push_back({int(m_strokes.size()), int(m_strokes.size()) + 1, p.round ? 0 : -1});
+        m_strokes.push_back(std::move(p));
+        last = s;
+    }
+    for (Item &item : m_items) {
+        if (item.stack < 0)
+            continue;
+        item.stack = int(m_stacks.size());
+        m_stacks.push_back(stackOf(m_strokes, item.first, item.last));
     }
 }
 
@@ -928,9 +1092,11 @@ void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) co
     RowGeometry geometry(m_width);
     for (int y = begin; y < end; ++y) {
         quint32 *line = reinterpret_cast<quint32 *>(bits + y * stride);
-        for (const Prepared &p : m_strokes) {
+        for (const Item &item : m_items) {
+            const Stack *stack = item.stack >= 0 ? &m_stacks[size_t(item.stack)] : nullptr;
+            const Prepared &p = m_strokes[size_t(stack ? stack->widest : item.first)];
             if (y >= p.top && y <= p.bottom)
-                paintRow(p, y, line, geometry, m_width);
+                paintRow(p, y, line, geometry, m_width, stack);
         }
     }
 }

@@ -42,9 +42,18 @@ public:
     static bool accepts(const ArcStroke &stroke);
 
     struct Prepared;
+    struct Stack;
 
 private:
+    // One stroke, or a stack of faint strokes along one arc, drawn in turn.
+    struct Item {
+        int first = 0, last = 0; // strokes [first, last)
+        int stack = -1;          // index into m_stacks, or -1 for one stroke
+    };
+
     std::vector<Prepared> m_strokes;
+    std::vector<Stack> m_stacks;
+    std::vector<Item> m_items;
     int m_width = 0;
 };
 
