@@ -143,7 +143,7 @@ struct ArcPainter::Stack {
     float radius = 0.0f;            // of the arc
     float steps = 16.0f;            // table entries per pixel of distance
     std::vector<quint32> colours;   // premultiplied, by distance; the last one adds nothing
-    std::vector<quint16> kept;      // of 256, by distance
+    std::vector<quint64> kept;      // of 256, by distance, in each of four 16-bit lanes
 };
 
 namespace {
@@ -164,7 +164,7 @@ Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
     const float reach = strokes[size_t(stack.widest)].hw + 1.0f;
     const int entries = int(std::ceil(reach * stack.steps)) + 2;
     stack.colours.assign(size_t(entries), 0u);
-    stack.kept.assign(size_t(entries), 256);
+    stack.kept.assign(size_t(entries), 0x0100010001000100ull);
     for (int e = 0; e + 1 < entries; ++e) {
         const float distance = float(e) / stack.steps;
         // Source-over of each stroke in turn onto a pixel: colour + kept share of what was.
@@ -186,7 +186,8 @@ Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
         const auto level = [](float v) { return quint32(std::clamp(int(v + 0.5f), 0, 255)); };
         stack.colours[size_t(e)] = level(colour[0]) | level(colour[1]) << 8
             | level(colour[2]) << 16 | level(colour[3]) << 24;
-        stack.kept[size_t(e)] = quint16(std::clamp(int(keep * 256.0f + 0.5f), 0, 256));
+        stack.kept[size_t(e)] = quint64(std::clamp(int(keep * 256.0f + 0.5f), 0, 256))
+            * 0x0001000100010001ull;
     }
     return stack;
 }
@@ -863,20 +864,60 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
+    const __m128 zeros = _mm_setzero_ps();
+    const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 startTurn = _mm_set1_ps(p.u0x * -plan.py);
+    const __m128 endTurn = _mm_set1_ps(plan.py * p.u1x);
+    const __m128 u0y = _mm_set1_ps(p.u0y), u1y = _mm_set1_ps(p.u1y);
+    const __m128 wide = _mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0));
+    const __m128 radius = _mm_set1_ps(stack.radius);
+    const __m128 fars = _mm_set1_ps(far);
+    const __m128 steps = _mm_set1_ps(stack.steps);
+    const __m128 lasts = _mm_set1_ps(float(last));
+    const __m128 halfs = _mm_set1_ps(0.5f);
+    const __m128i lastEntries = _mm_set1_epi32(last);
+    const __m128i lanesUp = _mm_set_epi32(3, 2, 1, 0);
+    // The table entries of columns x .. x + 3, as `entry` works them out; `lanes` of them.
+    const auto entries4 = [&](int x, int lanes) {
+        const __m128 px = _mm_loadu_ps(g.px() + x);
+        const __m128 afterStart = _mm_cmpge_ps(_mm_sub_ps(startTurn, _mm_mul_ps(u0y, px)),
+                                               zeros);
+        const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, u1y), endTurn), zeros);
+        const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                                        _mm_and_ps(wide, _mm_or_ps(afterStart, beforeEnd)));
+        const __m128 band = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(g.rho() + x), radius), signless);
+        __m128 beyond = fars;
+        if (x + 3 >= plan.capFrom && x <= plan.capTo) {
+            const __m128 sx = _mm_add_ps(
+                _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), lanesUp)), halfs);
+            for (int k = 0; k < 2; ++k) {
+                if (!plan.caps[k])
+                    continue;
+                const __m128 dx = _mm_sub_ps(sx, _mm_set1_ps(k == 0 ? p.e0x : p.e1x));
+                const __m128 dy = _mm_set1_ps(plan.sy - (k == 0 ? p.e0y : p.e1y));
+                beyond = _mm_min_ps(beyond, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx),
+                                                                   _mm_mul_ps(dy, dy))));
+            }
+        }
+        const __m128 distance = select4(within, band, beyond);
+        __m128i e = _mm_cvttps_epi32(
+            _mm_min_ps(_mm_add_ps(_mm_mul_ps(distance, steps), halfs), lasts));
+        if (lanes < 4) {
+            const __m128i used = _mm_cmplt_epi32(lanesUp, _mm_set1_epi32(lanes));
+            e = _mm_or_si128(_mm_and_si128(used, e), _mm_andnot_si128(used, lastEntries));
+        }
+        return e;
+    };
     const auto apply = [&](const int (&entries)[4], quint32 *pixels) {
+        const quint32 *const colourTable = stack.colours.data();
+        const quint64 *const keptTable = stack.kept.data();
         const __m128i colours = _mm_set_epi32(
-            int(stack.colours[size_t(entries[3])]), int(stack.colours[size_t(entries[2])]),
-            int(stack.colours[size_t(entries[1])]), int(stack.colours[size_t(entries[0])]));
-        const __m128i lo = _mm_set_epi16(
-            short(stack.kept[size_t(entries[1])]), short(stack.kept[size_t(entries[1])]),
-            short(stack.kept[size_t(entries[1])]), short(stack.kept[size_t(entries[1])]),
-            short(stack.kept[size_t(entries[0])]), short(stack.kept[size_t(entries[0])]),
-            short(stack.kept[size_t(entries[0])]), short(stack.kept[size_t(entries[0])]));
-        const __m128i hi = _mm_set_epi16(
-            short(stack.kept[size_t(entries[3])]), short(stack.kept[size_t(entries[3])]),
-            short(stack.kept[size_t(entries[3])]), short(stack.kept[size_t(entries[3])]),
-            short(stack.kept[size_t(entries[2])]), short(stack.kept[size_t(entries[2])]),
-            short(stack.kept[size_t(entries[2])]), short(stack.kept[size_t(entries[2])]));
+            int(colourTable[entries[3]]), int(colourTable[entries[2]]),
+            int(colourTable[entries[1]]), int(colourTable[entries[0]]));
+        const __m128i lo = _mm_set_epi64x(qint64(keptTable[entries[1]]),
+                                          qint64(keptTable[entries[0]]));
+        const __m128i hi = _mm_set_epi64x(qint64(keptTable[entries[3]]),
+                                          qint64(keptTable[entries[2]]));
         auto *at = reinterpret_cast<__m128i *>(pixels);
         const __m128i d = _mm_loadu_si128(at);
         // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
@@ -888,11 +929,11 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
     };
     for (; x <= c1; x += 4) {
         const int lanes = std::min(4, c1 - x + 1);
-        int entries[4];
-        for (int k = 0; k < 4; ++k)
-            entries[k] = k < lanes ? entry(x + k) : last;
-        if (entries[0] == last && entries[1] == last && entries[2] == last && entries[3] == last)
+        const __m128i e = entries4(x, lanes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(e, lastEntries)) == 0xffff)
             continue;
+        alignas(16) int entries[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(entries), e);
         if (x + 3 < width) {
             apply(entries, line + x);
         } else { // near the right border, through a copy of the pixels
@@ -907,7 +948,7 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
 #endif
     for (; x <= c1; ++x) {
         const int e = entry(x);
-        const quint32 kept = stack.kept[size_t(e)];
+        const quint32 kept = quint32(stack.kept[size_t(e)] & 0xffffu);
         const quint32 d = line[x];
         quint32 result = 0;
         for (int shift = 0; shift < 32; shift += 8) {
