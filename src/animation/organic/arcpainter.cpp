@@ -165,19 +165,27 @@ Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
     const int entries = int(std::ceil(reach * stack.steps)) + 2;
     stack.colours.assign(size_t(entries), 0u);
     stack.kept.assign(size_t(entries), 0x0100010001000100ull);
+    struct Layer {
+        float hw;
+        float channels[4]; // blue, green, red, alpha
+    };
+    std::vector<Layer> layers;
+    for (int k = first; k < last; ++k) {
+        const Prepared &p = strokes[size_t(k)];
+        layers.push_back({p.hw, {float(qBlue(p.colour)), float(qGreen(p.colour)),
+                                 float(qRed(p.colour)), float(qAlpha(p.colour))}});
+    }
     for (int e = 0; e + 1 < entries; ++e) {
         const float distance = float(e) / stack.steps;
         // Source-over of each stroke in turn onto a pixel: colour + kept share of what was.
         float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         float keep = 1.0f;
-        for (int k = first; k < last; ++k) {
-            const Prepared &p = strokes[size_t(k)];
+        for (const Layer &layer : layers) {
             // The share of a pixel inside a band edge at this distance, across the edge.
-            const float cover = std::clamp(p.hw - distance + 0.5f, 0.0f, 1.0f);
+            const float cover = std::clamp(layer.hw - distance + 0.5f, 0.0f, 1.0f);
             if (cover <= 0.0f)
                 continue;
-            const float channels[4] = {float(qBlue(p.colour)), float(qGreen(p.colour)),
-                                       float(qRed(p.colour)), float(qAlpha(p.colour))};
+            const float *const channels = layer.channels;
             const float left = 1.0f - cover * channels[3] / 255.0f;
             for (int c = 0; c < 4; ++c)
                 colour[c] = channels[c] * cover + colour[c] * left;
