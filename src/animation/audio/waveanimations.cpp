@@ -184,7 +184,20 @@ QImage WaveformAnimation::renderFrame(QSize size, double time, double scale,
     stroke(upperCurve, glowWidth, glow);
     stroke(lowerCurve, glowWidth, glow);
     const double lineWidth = std::max(1.0, m_settings.lineWidth + 1.5 * e + 4.0 * h);
-    stroke(upperCurve, lineWidth, line);
-    stroke(lowerCurve, lineWidth, line);
+    if (lineWidth > 1.0) {
+        stroke(upperCurve, lineWidth, line);
+        stroke(lowerCurve, lineWidth, line);
+        return image;
+    }
+    // A pen of one pixel is drawn as a hairline, not as an outline.
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    QPen linePen(line);
+    linePen.setWidthF(lineWidth);
+    linePen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(linePen);
+    painter.drawPath(upperCurve);
+    painter.drawPath(lowerCurve);
     return image;
 }
