@@ -404,10 +404,12 @@ public:
     explicit RowGeometry(int width)
         : m_size(size_t(std::max(width, 0)) + kPad)
         , m_values(size_t(kArrays) * m_size, 0.0f)
+        , m_stamps(m_size / 4 + 2, 0)
     {
     }
 
-    // Makes columns [from, to] (within the picture) hold the values of row y around (cx, cy).
+    // Makes columns [from, to] (within the picture) hold px and rho of row y around (cx, cy),
+    // and lets complete() work out the rest for columns of that row.
     void cover(float cx, float cy, int y, int from, int to)
     {
         if (from > to)
@@ -417,6 +419,7 @@ public:
             m_cy = cy;
             m_y = y;
             m_py = float(y) + 0.5f - cy;
+            ++m_stamp;
             work(from, to);
             m_first = from;
             m_last = to;
@@ -432,8 +435,21 @@ public:
         }
     }
 
+    // Makes columns x .. x + 3 hold all the values below (few pixels need more than px and
+    // rho, so the rest is worked out for groups of four columns when asked for).
+    void complete(int x) const
+    {
+        for (const int block : {x >> 2, (x + 3) >> 2}) {
+            if (m_stamps[size_t(block)] != m_stamp) {
+                m_stamps[size_t(block)] = m_stamp;
+                workRest(block << 2);
+            }
+        }
+    }
+
     const float *px() const { return array(0); }
     const float *rho() const { return array(1); }
+    // Valid where complete() was asked for:
     const float *angle() const { return array(2); } // atan2Fast(-py, px)
     const float *big() const { return array(3); }
     const float *small() const { return array(4); }
@@ -444,58 +460,73 @@ private:
     static constexpr size_t kPad = 8; // four-pixel groups may run past the last column
     static constexpr int kArrays = 7;
 
-    float *array(int k) { return m_values.data() + size_t(k) * m_size; }
-    const float *array(int k) const { return m_values.data() + size_t(k) * m_size; }
+    float *array(int k) const { return m_values.data() + size_t(k) * m_size; }
 
     void work(int from, int to)
     {
         const float py = m_py, cx = m_cx;
-        float *const px = array(0), *const rho = array(1), *const angle = array(2);
-        float *const big = array(3), *const small = array(4);
-        float *const inverseBig = array(5), *const inverseTwoAB = array(6);
+        float *const px = array(0), *const rho = array(1);
         int x = from;
 #ifdef __SSE2__
-        const __m128 one = _mm_set1_ps(1.0f);
-        const __m128 two = _mm_set1_ps(2.0f);
         const __m128 tiny = _mm_set1_ps(1e-12f);
-        const __m128 zero = _mm_setzero_ps();
-        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-        const __m128 pys = _mm_set1_ps(py);
         const __m128 py2 = _mm_set1_ps(py * py);
-        const __m128 ay0 = _mm_set1_ps(std::abs(py));
         const __m128 halfs = _mm_set1_ps(0.5f);
         const __m128 cxs = _mm_set1_ps(cx);
         const __m128i steps = _mm_set_epi32(3, 2, 1, 0);
         for (; x <= to; x += 4) {
             const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), steps));
             const __m128 p = _mm_sub_ps(_mm_add_ps(column, halfs), cxs);
-            const __m128 r = _mm_sqrt_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), py2), tiny));
-            const __m128 ax = _mm_div_ps(_mm_and_ps(p, signless), r);
-            const __m128 ay = _mm_div_ps(ay0, r);
-            const __m128 a = _mm_max_ps(ax, ay);
-            const __m128 b = _mm_min_ps(ax, ay);
             _mm_storeu_ps(px + x, p);
-            _mm_storeu_ps(rho + x, r);
-            _mm_storeu_ps(angle + x, atan2Fast4(_mm_sub_ps(zero, pys), p));
-            _mm_storeu_ps(big + x, a);
-            _mm_storeu_ps(small + x, b);
-            _mm_storeu_ps(inverseBig + x, _mm_div_ps(one, a));
-            _mm_storeu_ps(inverseTwoAB + x,
-                          _mm_div_ps(one, _mm_max_ps(_mm_mul_ps(_mm_mul_ps(two, a), b), tiny)));
+            _mm_storeu_ps(rho + x,
+                          _mm_sqrt_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), py2), tiny)));
         }
 #else
         for (; x <= to; ++x) {
             const float p = float(x) + 0.5f - cx;
+            px[x] = p;
+            rho[x] = std::sqrt(std::max(p * p + py * py, 1e-12f));
+        }
+#endif
+    }
+
+    // The values beyond px and rho for columns x .. x + 3.
+    void workRest(int x) const
+    {
+        const float py = m_py, cx = m_cx;
+        float *const angle = array(2), *const big = array(3), *const small = array(4);
+        float *const inverseBig = array(5), *const inverseTwoAB = array(6);
+#ifdef __SSE2__
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 two = _mm_set1_ps(2.0f);
+        const __m128 tiny = _mm_set1_ps(1e-12f);
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128 column = _mm_cvtepi32_ps(
+            _mm_add_epi32(_mm_set1_epi32(x), _mm_set_epi32(3, 2, 1, 0)));
+        const __m128 p = _mm_sub_ps(_mm_add_ps(column, _mm_set1_ps(0.5f)), _mm_set1_ps(cx));
+        const __m128 r = _mm_sqrt_ps(
+            _mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), _mm_set1_ps(py * py)), tiny));
+        const __m128 ax = _mm_div_ps(_mm_and_ps(p, signless), r);
+        const __m128 ay = _mm_div_ps(_mm_set1_ps(std::abs(py)), r);
+        const __m128 a = _mm_max_ps(ax, ay);
+        const __m128 b = _mm_min_ps(ax, ay);
+        _mm_storeu_ps(angle + x, atan2Fast4(_mm_sub_ps(zero, _mm_set1_ps(py)), p));
+        _mm_storeu_ps(big + x, a);
+        _mm_storeu_ps(small + x, b);
+        _mm_storeu_ps(inverseBig + x, _mm_div_ps(one, a));
+        _mm_storeu_ps(inverseTwoAB + x,
+                      _mm_div_ps(one, _mm_max_ps(_mm_mul_ps(_mm_mul_ps(two, a), b), tiny)));
+#else
+        for (int k = x; k < x + 4; ++k) {
+            const float p = float(k) + 0.5f - cx;
             const float r = std::sqrt(std::max(p * p + py * py, 1e-12f));
             const float ax = std::abs(p) / r;
             const float ay = std::abs(py) / r;
-            px[x] = p;
-            rho[x] = r;
-            angle[x] = fastmath::atan2Fast(-py, p);
-            big[x] = std::max(ax, ay);
-            small[x] = std::min(ax, ay);
-            inverseBig[x] = 1.0f / big[x];
-            inverseTwoAB[x] = 1.0f / std::max(2.0f * big[x] * small[x], 1e-12f);
+            angle[k] = fastmath::atan2Fast(-py, p);
+            big[k] = std::max(ax, ay);
+            small[k] = std::min(ax, ay);
+            inverseBig[k] = 1.0f / big[k];
+            inverseTwoAB[k] = 1.0f / std::max(2.0f * big[k] * small[k], 1e-12f);
         }
 #endif
     }
@@ -529,7 +560,9 @@ private:
 #endif
 
     size_t m_size;
-    std::vector<float> m_values;
+    mutable std::vector<float> m_values;
+    mutable std::vector<quint32> m_stamps; // by group of four columns: complete in this row
+    quint32 m_stamp = 0;
     float m_cx = std::numeric_limits<float>::quiet_NaN();
     float m_cy = std::numeric_limits<float>::quiet_NaN();
     float m_py = 0.0f;
@@ -564,6 +597,7 @@ inline bool withinArc(const Prepared &p, float px, float py)
 inline float pixelCover(const Prepared &p, const RowGeometry &g, int x, float py, float sy,
                         const bool (&caps)[2])
 {
+    g.complete(x);
     const float px = g.px()[x];
     const float r = g.rho()[x];
     float a = g.angle()[x] - p.start;
@@ -673,6 +707,7 @@ public:
         const __m128 twoPi = _mm_set1_ps(float(2.0 * kPi));
         const Prepared &p = m_p;
         const RowGeometry &g = m_g;
+        g.complete(x);
         __m128 in, out;
         if (p.round) {
             in = _mm_set1_ps(p.inner[0]);
