@@ -175,14 +175,29 @@ Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
         layers.push_back({p.hw, {float(qBlue(p.colour)), float(qGreen(p.colour)),
                                  float(qRed(p.colour)), float(qAlpha(p.colour))}});
     }
+    // Between the strokes' edges each covers a pixel wholly or not at all: there one entry
+    // repeats the one before.
+    std::vector<float> covers(layers.size()), before(layers.size(), -1.0f);
     for (int e = 0; e + 1 < entries; ++e) {
         const float distance = float(e) / stack.steps;
+        bool whole = true;
+        for (size_t k = 0; k < layers.size(); ++k) {
+            // The share of a pixel inside a band edge at this distance, across the edge.
+            covers[k] = std::clamp(layers[k].hw - distance + 0.5f, 0.0f, 1.0f);
+            whole = whole && (covers[k] == 0.0f || covers[k] == 1.0f);
+        }
+        if (whole && e > 0 && covers == before) {
+            stack.colours[size_t(e)] = stack.colours[size_t(e) - 1];
+            stack.kept[size_t(e)] = stack.kept[size_t(e) - 1];
+            continue;
+        }
+        before = covers;
         // Source-over of each stroke in turn onto a pixel: colour + kept share of what was.
         float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         float keep = 1.0f;
-        for (const Layer &layer : layers) {
-            // The share of a pixel inside a band edge at this distance, across the edge.
-            const float cover = std::clamp(layer.hw - distance + 0.5f, 0.0f, 1.0f);
+        for (size_t k = 0; k < layers.size(); ++k) {
+            const Layer &layer = layers[k];
+            const float cover = covers[k];
             if (cover <= 0.0f)
                 continue;
             const float *const channels = layer.channels;
@@ -259,7 +274,8 @@ constexpr int kFaintAlpha = 40;
 void strokeEdges(const ArcStroke &s, const QPainterPath &arc, Prepared &p);
 void finish(const ArcStroke &s, const QPainterPath &arc, Prepared &p, int width);
 
-Prepared prepare(const ArcStroke &s, int width)
+// `arc` holds the arc of the stroke before; it is built again unless `sameArc`.
+Prepared prepare(const ArcStroke &s, int width, QPainterPath &arc, bool sameArc)
 {
     const double radius = s.rect.width() / 2.0;
     const double halfWidth = s.width / 2.0;
@@ -276,10 +292,12 @@ Prepared prepare(const ArcStroke &s, int width)
     p.span = float(span);
     p.low = -0.5f * float(2.0 * kPi - span);
     p.colour = s.premultiplied;
-    QPainterPath arc;
-    const QRectF square(-radius, -radius, 2.0 * radius, 2.0 * radius);
-    arc.arcMoveTo(square, s.startDegrees);
-    arc.arcTo(square, s.startDegrees, s.spanDegrees);
+    if (!sameArc) {
+        arc.clear();
+        const QRectF square(-radius, -radius, 2.0 * radius, 2.0 * radius);
+        arc.arcMoveTo(square, s.startDegrees);
+        arc.arcTo(square, s.startDegrees, s.spanDegrees);
+    }
     if (qAlpha(s.premultiplied) <= kFaintAlpha) {
         // A faint stroke's edges are taken as circles: the stroker's lie within a third of a
         // pixel of them, which changes none of its pixels by more than a few levels.
@@ -1142,22 +1160,24 @@ ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)
         return;
     m_strokes.reserve(strokes.size());
     ArcStroke last;
+    QPainterPath arc;
     for (const ArcStroke &s : strokes) {
         if (s.premultiplied == 0 || !accepts(s))
             continue;
-        Prepared p = prepare(s, width);
+        const bool sameArc = !m_strokes.empty() && s.rect == last.rect
+            && s.startDegrees == last.startDegrees && s.spanDegrees == last.spanDegrees;
+        Prepared p = prepare(s, width, arc, sameArc);
+        last = s;
         if (p.left > p.right)
             continue;
         // Faint strokes along the arc of the faint stroke before them join its stack.
-        const bool joins = p.round && !m_items.empty() && m_items.back().stack >= 0
-            && s.rect == last.rect && s.startDegrees == last.startDegrees
-            && s.spanDegrees == last.spanDegrees;
+        const bool joins = p.round && sameArc && !m_items.empty() && m_items.back().stack >= 0
+            && m_items.back().last == int(m_strokes.size());
         if (joins)
             ++m_items.back().last;
         else
             m_items.push_back({int(m_strokes.size()), int(m_strokes.size()) + 1, p.round ? 0 : -1});
         m_strokes.push_back(std::move(p));
-        last = s;
     }
     for (Item &item : m_items) {
         if (item.stack < 0)
