@@ -291,7 +291,7 @@ void TestFastHoop::arcsDrawAsQPainter_data()
     const QColor faint(255, 120, 40, 38);
     const QColor fainter(90, 255, 200, 14);
     const QColor opaque(250, 180, 40);
-    // Faint arcs: edges taken as circles stay within a few levels of the stroker's.
+    // Faint arcs: edges taken as circles stay within a third of the alpha of the stroker's.
     QTest::newRow("faint, small ring") << 640 << QPointF(320, 240) << 30.0 << 39.8 << 12.5
                                        << 300.0 << faint << 14;
     QTest::newRow("faint, large ring") << 640 << QPointF(320, 240) << 225.0 << 15.8 << -80.0

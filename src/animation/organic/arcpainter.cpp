@@ -300,7 +300,7 @@ Prepared prepare(const ArcStroke &s, int width, QPainterPath &arc, bool sameArc)
     }
     if (qAlpha(s.premultiplied) <= kFaintAlpha) {
         // A faint stroke's edges are taken as circles: the stroker's lie within a third of a
-        // pixel of them, which changes none of its pixels by more than a few levels.
+        // pixel of them, which changes none of its pixels by more than a third of its alpha.
         p.round = true;
         p.tableLast = 2;
         p.tableScale = float(p.tableLast / span);

@@ -7,8 +7,8 @@
 // and is flattened as the raster engine flattens it; its two edges are tabulated by angle. Each
 // pixel's coverage is then the share of it inside the stroke (the edge taken as straight across
 // the pixel), blended with Qt's arithmetic. Faint strokes (a premultiplied alpha of 40 or less)
-// take circles for edges instead: the stroker's lie within a third of a pixel of them, a few
-// levels of such a colour. Faint strokes along the same arc one after the other are blended
+// take circles for edges instead: the stroker's lie within a third of a pixel of them, a third
+// of such a colour's alpha at most. Faint strokes along the same arc one after the other are blended
 // together, once per pixel, from a table of what they do at each distance from the arc. Rows
 // are drawn independently, so bands of rows can be drawn side by side from one painter.
 
