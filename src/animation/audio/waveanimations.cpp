@@ -1,15 +1,42 @@
 #include "waveanimations.h"
 
 #include "audiocommon.h"
+#include "animation/areafill.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace ilo::audio;
+
+namespace {
+
+// Fills `outline` (lines and cubics, the non-zero rule) with `premultiplied`, source over.
+void fillOutline(ilo::AreaFill &fill, const QPainterPath &outline, QRgb premultiplied)
+{
+    if (outline.isEmpty() || !fill.begin(outline.controlPointRect()))
+        return;
+    const int count = outline.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo()) {
+            fill.moveTo(e);
+        } else if (e.isCurveTo() && i + 2 < count) {
+            fill.cubicTo(e, outline.elementAt(i + 1), outline.elementAt(i + 2));
+            i += 2;
+        } else {
+            fill.lineTo(e);
+        }
+    }
+    fill.close();
+    fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+}
+
+} // namespace
 
 WaveLayersAnimation::WaveLayersAnimation(const ilo::WaveLayersSettings &settings)
     : m_settings(settings)
@@ -141,16 +168,33 @@ QImage WaveformAnimation::renderFrame(QSize size, double time, double scale,
         painter.fillPath(region, gradient);
     }
 
-    painter.setBrush(Qt::NoBrush);
-    QPen glowPen(glow);
-    glowPen.setWidthF(std::max(2.0, m_settings.lineWidth + 4.0 + 3.0 * e + 8.0 * h));
-    glowPen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(glowPen);
-    painter.drawPath(upperCurve);
-    painter.drawPath(lowerCurve);
+    painter.end();
 
+    // The curves' outlines as QPainter strokes them (round joins, square ends), filled straight
+    // into the picture: the glow, then the line, each over the upper curve and then the lower.
+    ilo::AreaFill fill(image);
+    const auto stroke = [&fill](const QPainterPath &curve, double width, const QColor &colour) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::SquareCap);
+        fillOutline(fill, stroker.createStroke(curve), ilo::AreaFill::premultipliedOf(colour));
+    };
+    const double glowWidth = std::max(2.0, m_settings.lineWidth + 4.0 + 3.0 * e + 8.0 * h);
+    stroke(upperCurve, glowWidth, glow);
+    stroke(lowerCurve, glowWidth, glow);
+    const double lineWidth = std::max(1.0, m_settings.lineWidth + 1.5 * e + 4.0 * h);
+    if (lineWidth > 1.0) {
+        stroke(upperCurve, lineWidth, line);
+        stroke(lowerCurve, lineWidth, line);
+        return image;
+    }
+    // A pen of one pixel is drawn as a hairline, not as an outline.
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
     QPen linePen(line);
-    linePen.setWidthF(std::max(1.0, m_settings.lineWidth + 1.5 * e + 4.0 * h));
+    linePen.setWidthF(lineWidth);
     linePen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(linePen);
     painter.drawPath(upperCurve);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #ifdef __SSE2__
@@ -129,11 +130,90 @@ struct ArcPainter::Prepared {
     float e0x, e0y, e1x, e1y;        // cap centres on screen
     int left, right, top, bottom;    // pixels within reach of the stroke
     quint32 colour;
+    bool round;                      // edges are circles (the tables hold one radius each)
+    float radius;                    // of the arc's circle
+};
+
+// Faint strokes along the same arc drawn one after the other, with circles for edges: each is
+// a round-capped band around the arc, so what they do together to a pixel depends only on its
+// distance from the arc. That is worked out once per distance (a sixteenth of a pixel apart) as
+// one colour and one share of the pixel kept, and each pixel is blended once.
+struct ArcPainter::Stack {
+    int widest = 0;                 // index of the widest stroke, whose reach the stack has
+    float radius = 0.0f;            // of the arc
+    float steps = 16.0f;            // table entries per pixel of distance
+    std::vector<quint32> colours;   // premultiplied, by distance; the last one adds nothing
+    std::vector<quint64> kept;      // of 256, by distance, in each of four 16-bit lanes
 };
 
 namespace {
 
 using Prepared = ArcPainter::Prepared;
+using Stack = ArcPainter::Stack;
+
+// The stack of the faint strokes [first, last) of `strokes`.
+Stack stackOf(const std::vector<Prepared> &strokes, int first, int last)
+{
+    Stack stack;
+    stack.widest = first;
+    for (int k = first; k < last; ++k) {
+        if (strokes[size_t(k)].hw > strokes[size_t(stack.widest)].hw)
+            stack.widest = k;
+    }
+    stack.radius = strokes[size_t(first)].radius;
+    const float reach = strokes[size_t(stack.widest)].hw + 1.0f;
+    const int entries = int(std::ceil(reach * stack.steps)) + 2;
+    stack.colours.assign(size_t(entries), 0u);
+    stack.kept.assign(size_t(entries), 0x0100010001000100ull);
+    struct Layer {
+        float hw;
+        float channels[4]; // blue, green, red, alpha
+    };
+    std::vector<Layer> layers;
+    for (int k = first; k < last; ++k) {
+        const Prepared &p = strokes[size_t(k)];
+        layers.push_back({p.hw, {float(qBlue(p.colour)), float(qGreen(p.colour)),
+                                 float(qRed(p.colour)), float(qAlpha(p.colour))}});
+    }
+    // Between the strokes' edges each covers a pixel wholly or not at all: there one entry
+    // repeats the one before.
+    std::vector<float> covers(layers.size()), before(layers.size(), -1.0f);
+    for (int e = 0; e + 1 < entries; ++e) {
+        const float distance = float(e) / stack.steps;
+        bool whole = true;
+        for (size_t k = 0; k < layers.size(); ++k) {
+            // The share of a pixel inside a band edge at this distance, across the edge.
+            covers[k] = std::clamp(layers[k].hw - distance + 0.5f, 0.0f, 1.0f);
+            whole = whole && (covers[k] == 0.0f || covers[k] == 1.0f);
+        }
+        if (whole && e > 0 && covers == before) {
+            stack.colours[size_t(e)] = stack.colours[size_t(e) - 1];
+            stack.kept[size_t(e)] = stack.kept[size_t(e) - 1];
+            continue;
+        }
+        before = covers;
+        // Source-over of each stroke in turn onto a pixel: colour + kept share of what was.
+        float colour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        float keep = 1.0f;
+        for (size_t k = 0; k < layers.size(); ++k) {
+            const Layer &layer = layers[k];
+            const float cover = covers[k];
+            if (cover <= 0.0f)
+                continue;
+            const float *const channels = layer.channels;
+            const float left = 1.0f - cover * channels[3] / 255.0f;
+            for (int c = 0; c < 4; ++c)
+                colour[c] = channels[c] * cover + colour[c] * left;
+            keep *= left;
+        }
+        const auto level = [](float v) { return quint32(std::clamp(int(v + 0.5f), 0, 255)); };
+        stack.colours[size_t(e)] = level(colour[0]) | level(colour[1]) << 8
+            | level(colour[2]) << 16 | level(colour[3]) << 24;
+        stack.kept[size_t(e)] = quint64(std::clamp(int(keep * 256.0f + 0.5f), 0, 256))
+            * 0x0001000100010001ull;
+    }
+    return stack;
+}
 
 // The radii where rays at the table's angles cross the edge through `points` (relative angle,
 // radius), sorted by angle.
@@ -141,8 +221,21 @@ void tabulate(std::vector<std::pair<double, Pt>> &points, const Prepared &p,
               std::vector<float> &table, float fallback)
 {
     table.assign(size_t(p.tableLast) + 1, fallback);
-    std::sort(points.begin(), points.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+    // The outline runs along an edge one way or the other, so the points come nearly in
+    // order (but for a few near the caps): turned round when falling, then sorted by insertion,
+    // which costs little more than a look at each. Many out of place go to a full sort.
+    if (points.size() >= 2 && points.front().first > points.back().first)
+        std::reverse(points.begin(), points.end());
+    size_t moves = 0;
+    const size_t mostMoves = 4 * points.size();
+    for (size_t i = 1; i < points.size() && moves <= mostMoves; ++i) {
+        for (size_t k = i; k > 0 && points[k].first < points[k - 1].first; --k, ++moves)
+            std::swap(points[k], points[k - 1]);
+    }
+    if (moves > mostMoves) {
+        std::sort(points.begin(), points.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
     if (points.size() < 2)
         return;
     size_t j = 0;
@@ -175,13 +268,21 @@ void tabulate(std::vector<std::pair<double, Pt>> &points, const Prepared &p,
     }
 }
 
-Prepared prepare(const ArcStroke &s, int width)
+// Colours at most this opaque (premultiplied alpha) are faint.
+constexpr int kFaintAlpha = 40;
+
+void strokeEdges(const ArcStroke &s, const QPainterPath &arc, Prepared &p);
+void finish(const ArcStroke &s, const QPainterPath &arc, Prepared &p, int width);
+
+// `arc` holds the arc of the stroke before; it is built again unless `sameArc`.
+Prepared prepare(const ArcStroke &s, int width, QPainterPath &arc, bool sameArc)
 {
     const double radius = s.rect.width() / 2.0;
     const double halfWidth = s.width / 2.0;
     const double centreX = s.rect.center().x();
     const double centreY = s.rect.center().y();
     Prepared p;
+    p.radius = float(radius);
     p.cx = float(centreX);
     p.cy = float(centreY);
     p.hw = float(halfWidth);
@@ -191,14 +292,38 @@ Prepared prepare(const ArcStroke &s, int width)
     p.span = float(span);
     p.low = -0.5f * float(2.0 * kPi - span);
     p.colour = s.premultiplied;
+    if (!sameArc) {
+        arc.clear();
+        const QRectF square(-radius, -radius, 2.0 * radius, 2.0 * radius);
+        arc.arcMoveTo(square, s.startDegrees);
+        arc.arcTo(square, s.startDegrees, s.spanDegrees);
+    }
+    if (qAlpha(s.premultiplied) <= kFaintAlpha) {
+        // A faint stroke's edges are taken as circles: the stroker's lie within a third of a
+        // pixel of them, which changes none of its pixels by more than a third of its alpha.
+        p.round = true;
+        p.tableLast = 2;
+        p.tableScale = float(p.tableLast / span);
+        p.outer.assign(size_t(p.tableLast) + 1, float(radius + halfWidth));
+        p.inner.assign(size_t(p.tableLast) + 1, float(std::max(0.0, radius - halfWidth)));
+    } else {
+        p.round = false;
+        strokeEdges(s, arc, p);
+    }
+    finish(s, arc, p, width);
+    return p;
+}
+
+// The edges of the outline as QPainter strokes the arc `arc` (around the centre, y pointing
+// up), tabulated by angle.
+void strokeEdges(const ArcStroke &s, const QPainterPath &arc, Prepared &p)
+{
+    const double radius = s.rect.width() / 2.0;
+    const double halfWidth = s.width / 2.0;
+    const double start = s.startDegrees * kPi / 180.0;
+    const double span = s.spanDegrees * kPi / 180.0;
     p.tableLast = std::max(2, int(std::ceil(span / kTableStep)));
     p.tableScale = float(p.tableLast / span);
-
-    // The outline as QPainter strokes it, around the centre, y pointing up.
-    QPainterPath arc;
-    const QRectF square(-radius, -radius, 2.0 * radius, 2.0 * radius);
-    arc.arcMoveTo(square, s.startDegrees);
-    arc.arcTo(square, s.startDegrees, s.spanDegrees);
     QPainterPathStroker stroker;
     stroker.setWidth(s.width);
     stroker.setCapStyle(Qt::RoundCap);
@@ -233,6 +358,16 @@ Prepared prepare(const ArcStroke &s, int width)
     }
     tabulate(outerPoints, p, p.outer, float(radius + halfWidth));
     tabulate(innerPoints, p, p.inner, float(std::max(0.0, radius - halfWidth)));
+}
+
+// The rest of `p` once its edges are known.
+void finish(const ArcStroke &s, const QPainterPath &arc, Prepared &p, int width)
+{
+    const double halfWidth = s.width / 2.0;
+    const double centreX = s.rect.center().x();
+    const double centreY = s.rect.center().y();
+    const double start = s.startDegrees * kPi / 180.0;
+    const double span = s.spanDegrees * kPi / 180.0;
     p.innerMost = *std::min_element(p.inner.begin(), p.inner.end());
     p.outerMost = *std::max_element(p.outer.begin(), p.outer.end());
     // A pixel whose centre is 0.75 inside both edges is covered whole.
@@ -276,7 +411,194 @@ Prepared prepare(const ArcStroke &s, int width)
     p.right = int(std::min(double(width - 1), std::ceil(x1 + reach)));
     p.top = int(std::max(-1.0, std::floor(y0 - reach)));
     p.bottom = int(std::min(1.0e9, std::ceil(y1 + reach)));
-    return p;
+}
+
+// Where the pixels of one row lie around a centre: their distance, direction and the shape of
+// their extent across the direction. Every stroke around the same centre reads the same values,
+// so they are worked out once per row (several pixels at a time) and held by column.
+class RowGeometry
+{
+public:
+    explicit RowGeometry(int width)
+        : m_size(size_t(std::max(width, 0)) + kPad)
+        , m_values(size_t(kArrays) * m_size, 0.0f)
+        , m_stamps(m_size / 4 + 2, 0)
+    {
+    }
+
+    // Makes columns [from, to] (within the picture) hold px and rho of row y around (cx, cy),
+    // and lets complete() work out the rest for columns of that row.
+    void cover(float cx, float cy, int y, int from, int to)
+    {
+        if (from > to)
+            return;
+        if (cx != m_cx || cy != m_cy || y != m_y || m_first > m_last) {
+            m_cx = cx;
+            m_cy = cy;
+            m_y = y;
+            m_py = float(y) + 0.5f - cy;
+            ++m_stamp;
+            work(from, to);
+            m_first = from;
+            m_last = to;
+            return;
+        }
+        if (from < m_first) {
+            work(from, m_first - 1);
+            m_first = from;
+        }
+        if (to > m_last) {
+            work(m_last + 1, to);
+            m_last = to;
+        }
+    }
+
+    // Makes columns x .. x + 3 hold all the values below (few pixels need more than px and
+    // rho, so the rest is worked out for groups of four columns when asked for).
+    void complete(int x) const
+    {
+        for (const int block : {x >> 2, (x + 3) >> 2}) {
+            if (m_stamps[size_t(block)] != m_stamp) {
+                m_stamps[size_t(block)] = m_stamp;
+                workRest(block << 2);
+            }
+        }
+    }
+
+    const float *px() const { return array(0); }
+    const float *rho() const { return array(1); }
+    // Valid where complete() was asked for:
+    const float *angle() const { return array(2); } // atan2Fast(-py, px)
+    const float *big() const { return array(3); }
+    const float *small() const { return array(4); }
+    const float *inverseBig() const { return array(5); }
+    const float *inverseTwoAB() const { return array(6); }
+
+private:
+    static constexpr size_t kPad = 8; // four-pixel groups may run past the last column
+    static constexpr int kArrays = 7;
+
+    float *array(int k) const { return m_values.data() + size_t(k) * m_size; }
+
+    void work(int from, int to)
+    {
+        const float py = m_py, cx = m_cx;
+        float *const px = array(0), *const rho = array(1);
+        int x = from;
+#ifdef __SSE2__
+        const __m128 tiny = _mm_set1_ps(1e-12f);
+        const __m128 py2 = _mm_set1_ps(py * py);
+        const __m128 halfs = _mm_set1_ps(0.5f);
+        const __m128 cxs = _mm_set1_ps(cx);
+        const __m128i steps = _mm_set_epi32(3, 2, 1, 0);
+        for (; x <= to; x += 4) {
+            const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), steps));
+            const __m128 p = _mm_sub_ps(_mm_add_ps(column, halfs), cxs);
+            _mm_storeu_ps(px + x, p);
+            _mm_storeu_ps(rho + x,
+                          _mm_sqrt_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), py2), tiny)));
+        }
+#else
+        for (; x <= to; ++x) {
+            const float p = float(x) + 0.5f - cx;
+            px[x] = p;
+            rho[x] = std::sqrt(std::max(p * p + py * py, 1e-12f));
+        }
+#endif
+    }
+
+    // The values beyond px and rho for columns x .. x + 3.
+    void workRest(int x) const
+    {
+        const float py = m_py, cx = m_cx;
+        float *const angle = array(2), *const big = array(3), *const small = array(4);
+        float *const inverseBig = array(5), *const inverseTwoAB = array(6);
+#ifdef __SSE2__
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 two = _mm_set1_ps(2.0f);
+        const __m128 tiny = _mm_set1_ps(1e-12f);
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128 column = _mm_cvtepi32_ps(
+            _mm_add_epi32(_mm_set1_epi32(x), _mm_set_epi32(3, 2, 1, 0)));
+        const __m128 p = _mm_sub_ps(_mm_add_ps(column, _mm_set1_ps(0.5f)), _mm_set1_ps(cx));
+        const __m128 r = _mm_sqrt_ps(
+            _mm_max_ps(_mm_add_ps(_mm_mul_ps(p, p), _mm_set1_ps(py * py)), tiny));
+        const __m128 ax = _mm_div_ps(_mm_and_ps(p, signless), r);
+        const __m128 ay = _mm_div_ps(_mm_set1_ps(std::abs(py)), r);
+        const __m128 a = _mm_max_ps(ax, ay);
+        const __m128 b = _mm_min_ps(ax, ay);
+        _mm_storeu_ps(angle + x, atan2Fast4(_mm_sub_ps(zero, _mm_set1_ps(py)), p));
+        _mm_storeu_ps(big + x, a);
+        _mm_storeu_ps(small + x, b);
+        _mm_storeu_ps(inverseBig + x, _mm_div_ps(one, a));
+        _mm_storeu_ps(inverseTwoAB + x,
+                      _mm_div_ps(one, _mm_max_ps(_mm_mul_ps(_mm_mul_ps(two, a), b), tiny)));
+#else
+        for (int k = x; k < x + 4; ++k) {
+            const float p = float(k) + 0.5f - cx;
+            const float r = std::sqrt(std::max(p * p + py * py, 1e-12f));
+            const float ax = std::abs(p) / r;
+            const float ay = std::abs(py) / r;
+            angle[k] = fastmath::atan2Fast(-py, p);
+            big[k] = std::max(ax, ay);
+            small[k] = std::min(ax, ay);
+            inverseBig[k] = 1.0f / big[k];
+            inverseTwoAB[k] = 1.0f / std::max(2.0f * big[k] * small[k], 1e-12f);
+        }
+#endif
+    }
+
+#ifdef __SSE2__
+    // fastmath::atan2Fast for four pixels, with the same arithmetic.
+    static __m128 atan2Fast4(__m128 y, __m128 x)
+    {
+        const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 ax = _mm_and_ps(x, signless);
+        const __m128 ay = _mm_and_ps(y, signless);
+        const __m128 hi = _mm_max_ps(ax, ay);
+        const __m128 lo = _mm_min_ps(ay, ax);
+        const __m128 a = select4(_mm_cmpgt_ps(hi, zero), _mm_div_ps(lo, hi), zero);
+        const __m128 z = _mm_mul_ps(a, a);
+        __m128 p = _mm_set1_ps(-0.01172120f);
+        p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.05265332f));
+        p = _mm_sub_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.11643287f));
+        p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.19354346f));
+        p = _mm_sub_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.33262347f));
+        p = _mm_add_ps(_mm_mul_ps(p, z), _mm_set1_ps(0.99997726f));
+        __m128 angle = _mm_mul_ps(a, p);
+        angle = select4(_mm_cmpgt_ps(ay, ax), _mm_sub_ps(_mm_set1_ps(1.5707963267948966f), angle),
+                        angle);
+        angle = select4(_mm_cmplt_ps(x, zero),
+                        _mm_sub_ps(_mm_set1_ps(3.141592653589793f), angle), angle);
+        const __m128 sign = _mm_and_ps(_mm_cmplt_ps(y, zero), _mm_set1_ps(-0.0f));
+        return _mm_xor_ps(angle, sign);
+    }
+#endif
+
+    size_t m_size;
+    mutable std::vector<float> m_values;
+    mutable std::vector<quint32> m_stamps; // by group of four columns: complete in this row
+    quint32 m_stamp = 0;
+    float m_cx = std::numeric_limits<float>::quiet_NaN();
+    float m_cy = std::numeric_limits<float>::quiet_NaN();
+    float m_py = 0.0f;
+    int m_y = std::numeric_limits<int>::min();
+    int m_first = 0, m_last = -1;
+};
+
+// floor and ceil of a float well within the range of int, as ints.
+inline int floorToInt(float v)
+{
+    const int i = int(v);
+    return i - (float(i) > v ? 1 : 0);
+}
+
+inline int ceilToInt(float v)
+{
+    const int i = int(v);
+    return i + (float(i) < v ? 1 : 0);
 }
 
 // Whether the direction (px, -py) from the centre (y up) lies within the arc's angles: the
@@ -288,6 +610,36 @@ inline bool withinArc(const Prepared &p, float px, float py)
     return (afterStart & beforeEnd) | (p.wide & (afterStart | beforeEnd));
 }
 
+// The stroke's share of the pixel at column x of a row: the band between the edges within the
+// arc's angles, the caps' discs (when `caps`) anywhere.
+inline float pixelCover(const Prepared &p, const RowGeometry &g, int x, float py, float sy,
+                        const bool (&caps)[2])
+{
+    g.complete(x);
+    const float px = g.px()[x];
+    const float r = g.rho()[x];
+    float a = g.angle()[x] - p.start;
+    const float twoPi = float(2.0 * kPi);
+    a = a < p.low ? a + twoPi : a;
+    a = a < p.low ? a + twoPi : a;
+    a = std::min(std::max(a, 0.0f), p.span);
+    const float f = a * p.tableScale;
+    const int i = std::min(int(f), p.tableLast - 1);
+    const float t = f - float(i);
+    const float in = p.inner[size_t(i)] + (p.inner[size_t(i) + 1] - p.inner[size_t(i)]) * t;
+    const float out = p.outer[size_t(i)] + (p.outer[size_t(i) + 1] - p.outer[size_t(i)]) * t;
+    const float big = g.big()[x], small = g.small()[x];
+    const float inverseBig = g.inverseBig()[x], inverseTwoAB = g.inverseTwoAB()[x];
+    const float band = halfPlaneArea(out - r, big, small, inverseBig, inverseTwoAB)
+        + halfPlaneArea(r - in, big, small, inverseBig, inverseTwoAB) - 1.0f;
+    float cover = withinArc(p, px, py) ? band : 0.0f;
+    if (caps[0])
+        cover = std::max(cover, discArea(float(x) + 0.5f - p.e0x, sy - p.e0y, p.hw));
+    if (caps[1])
+        cover = std::max(cover, discArea(float(x) + 0.5f - p.e1x, sy - p.e1y, p.hw));
+    return cover;
+}
+
 inline void blend(const Prepared &p, float cover, quint32 &pixel)
 {
     const int c = int(std::clamp(cover, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -297,308 +649,385 @@ inline void blend(const Prepared &p, float cover, quint32 &pixel)
     pixel = source + byteMul(pixel, 255u - qAlpha(source));
 }
 
-// The round caps' share of pixel x of row y.
-inline float capCover(const Prepared &p, int x, int y)
-{
-    const float sx = float(x) + 0.5f;
-    const float sy = float(y) + 0.5f;
-    return std::max(discArea(sx - p.e0x, sy - p.e0y, p.hw), discArea(sx - p.e1x, sy - p.e1y, p.hw));
-}
+// What one row of one stroke reads, worked out before its pixels.
+struct RowPlan {
+    float py, sy;
+    bool caps[2];       // the row passes within reach of each cap
+    int capFrom, capTo; // columns the caps may reach on the row (empty when neither does)
+    int inside[2][2];   // columns wholly inside both edges
+};
 
-// The stroke's share of the `count` (at most 64) pixels of a row from column x0, worked out in
-// full, into `cover`. Three loops: only the middle one (the edge tables) runs a pixel at a time;
-// the others run several pixels at a time.
-void coverRun(const Prepared &p, int x0, int count, float py, float *cover)
-{
-    constexpr int kMost = 64;
-    float rho[kMost], t[kMost], big[kMost], small[kMost], in[kMost], out[kMost];
-    int index[kMost];
-    float within[kMost]; // 1 within the arc's angles, else 0
-    const float twoPi = float(2.0 * kPi);
-    const float start = p.start, low = p.low, span = p.span, scale = p.tableScale;
-    const int last = p.tableLast - 1;
-    const float cx = p.cx;
-    for (int k = 0; k < count; ++k) {
-        const float px = float(x0 + k) + 0.5f - cx;
-        const float r = std::sqrt(std::max(px * px + py * py, 1e-12f));
-        float a = fastmath::atan2Fast(-py, px) - start;
-        a = a < low ? a + twoPi : a;
-        a = a < low ? a + twoPi : a;
-        a = std::min(std::max(a, 0.0f), span);
-        const float f = a * scale;
-        const int i = std::min(int(f), last);
-        index[k] = i;
-        t[k] = f - float(i);
-        rho[k] = r;
-        const float ax = std::abs(px) / r;
-        const float ay = std::abs(py) / r;
-        big[k] = std::max(ax, ay);
-        small[k] = std::min(ax, ay);
-        within[k] = withinArc(p, px, py) ? 1.0f : 0.0f;
-    }
-    const float *const inner = p.inner.data();
-    const float *const outer = p.outer.data();
-    for (int k = 0; k < count; ++k) {
-        const int i = index[k];
-        in[k] = inner[i] + (inner[i + 1] - inner[i]) * t[k];
-        out[k] = outer[i] + (outer[i + 1] - outer[i]) * t[k];
-    }
-    int k = 0;
 #ifdef __SSE2__
-    // halfPlaneArea's selects, four pixels at a time.
-    const __m128 zero = _mm_setzero_ps();
-    const __m128 one = _mm_set1_ps(1.0f);
-    const __m128 halfs = _mm_set1_ps(0.5f);
-    const __m128 two = _mm_set1_ps(2.0f);
-    const __m128 tiny = _mm_set1_ps(1e-12f);
-    const auto select = [](__m128 mask, __m128 yes, __m128 no) {
-        return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-    };
-    for (; k + 4 <= count; k += 4) {
-        const __m128 a = _mm_loadu_ps(big + k);
-        const __m128 b = _mm_loadu_ps(small + k);
-        const __m128 r = _mm_loadu_ps(rho + k);
-        const __m128 inverseA = _mm_div_ps(one, a);
-        const __m128 inverseTwoAB = _mm_div_ps(one, _mm_max_ps(_mm_mul_ps(_mm_mul_ps(two, a), b),
-                                                               tiny));
-        const __m128 h = _mm_mul_ps(halfs, _mm_add_ps(a, b));
-        const __m128 minusH = _mm_sub_ps(zero, h);
-        const __m128 bMinusH = _mm_sub_ps(b, h);
-        const __m128 hMinusB = _mm_sub_ps(h, b);
-        const __m128 halfB = _mm_mul_ps(halfs, b);
-        const auto area = [&](__m128 u) {
-            const __m128 v = _mm_min_ps(_mm_max_ps(u, minusH), h);
-            const __m128 vh = _mm_add_ps(v, h);
-            const __m128 hv = _mm_sub_ps(h, v);
-            const __m128 lowArea = _mm_mul_ps(_mm_mul_ps(vh, vh), inverseTwoAB);
-            const __m128 highArea = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(hv, hv), inverseTwoAB));
-            const __m128 middle = _mm_mul_ps(_mm_sub_ps(vh, halfB), inverseA);
-            const __m128 chosen = select(_mm_cmplt_ps(v, bMinusH), lowArea,
-                                         select(_mm_cmpgt_ps(v, hMinusB), highArea, middle));
-            return _mm_min_ps(_mm_max_ps(chosen, zero), one);
+// Four pixels at columns x .. x + 3 of a stroke's row (lanes past `last` keep their pixel):
+// coverage as pixelCover works it out and Qt's blend of the colour with it.
+class Quad
+{
+public:
+    Quad(const Prepared &p, const RowGeometry &g, const RowPlan &plan)
+        : m_p(p)
+        , m_g(g)
+        , m_plan(plan)
+        , m_start(_mm_set1_ps(p.start))
+        , m_low(_mm_set1_ps(p.low))
+        , m_span(_mm_set1_ps(p.span))
+        , m_scale(_mm_set1_ps(p.tableScale))
+        , m_last(_mm_set1_ps(float(p.tableLast - 1)))
+        , m_startTurn(_mm_set1_ps(p.u0x * -plan.py))
+        , m_endTurn(_mm_set1_ps(plan.py * p.u1x))
+        , m_u0y(_mm_set1_ps(p.u0y))
+        , m_u1y(_mm_set1_ps(p.u1y))
+        , m_wide(_mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0)))
+        , m_colourLo(_mm_unpacklo_epi8(_mm_set1_epi32(int(p.colour)), _mm_setzero_si128()))
+        , m_colours(_mm_set1_epi32(int(p.colour)))
+        , m_keep(_mm_set1_epi16(short(255u - qAlpha(p.colour))))
+    {
+    }
+
+    // The lanes within the arc's angles.
+    __m128 within(int x) const
+    {
+        const __m128 zeros = _mm_setzero_ps();
+        const __m128 px = _mm_loadu_ps(m_g.px() + x);
+        const __m128 afterStart = _mm_cmpge_ps(_mm_sub_ps(m_startTurn, _mm_mul_ps(m_u0y, px)),
+                                               zeros);
+        const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, m_u1y), m_endTurn),
+                                              zeros);
+        return _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                         _mm_and_ps(m_wide, _mm_or_ps(afterStart, beforeEnd)));
+    }
+
+    // Pixels wholly inside the band: the whole colour within the arc's angles; `lanes` of them
+    // (1 to 4) are drawn.
+    void interior(int x, int lanes, quint32 *pixels) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(0x80);
+        __m128i mask = _mm_castps_si128(within(x));
+        if (lanes < 4)
+            mask = _mm_and_si128(mask, laneMask(lanes));
+        auto *at = reinterpret_cast<__m128i *>(pixels);
+        const __m128i d = _mm_loadu_si128(at);
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), m_keep);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), m_keep);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
+        const __m128i blended = _mm_add_epi32(m_colours, _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(mask, blended),
+                                          _mm_andnot_si128(mask, d)));
+    }
+
+    // Pixels near the edges or caps; `lanes` of them (1 to 4) are drawn.
+    void edge(int x, int lanes, quint32 *pixels) const
+    {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 halfs = _mm_set1_ps(0.5f);
+        const __m128 twoPi = _mm_set1_ps(float(2.0 * kPi));
+        const Prepared &p = m_p;
+        const RowGeometry &g = m_g;
+        g.complete(x);
+        __m128 in, out;
+        if (p.round) {
+            in = _mm_set1_ps(p.inner[0]);
+            out = _mm_set1_ps(p.outer[0]);
+        } else {
+            __m128 a = _mm_sub_ps(_mm_loadu_ps(g.angle() + x), m_start);
+            a = select4(_mm_cmplt_ps(a, m_low), _mm_add_ps(a, twoPi), a);
+            a = select4(_mm_cmplt_ps(a, m_low), _mm_add_ps(a, twoPi), a);
+            a = _mm_min_ps(_mm_max_ps(a, zero), m_span);
+            const __m128 f = _mm_mul_ps(a, m_scale);
+            const __m128i i = _mm_cvttps_epi32(_mm_min_ps(f, m_last));
+            const __m128 t = _mm_sub_ps(f, _mm_cvtepi32_ps(i));
+            alignas(16) int index[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(index), i);
+            const float *const inner = p.inner.data();
+            const float *const outer = p.outer.data();
+            const __m128 in0 = _mm_set_ps(inner[index[3]], inner[index[2]], inner[index[1]],
+                                          inner[index[0]]);
+            const __m128 in1 = _mm_set_ps(inner[index[3] + 1], inner[index[2] + 1],
+                                          inner[index[1] + 1], inner[index[0] + 1]);
+            const __m128 out0 = _mm_set_ps(outer[index[3]], outer[index[2]], outer[index[1]],
+                                           outer[index[0]]);
+            const __m128 out1 = _mm_set_ps(outer[index[3] + 1], outer[index[2] + 1],
+                                           outer[index[1] + 1], outer[index[0] + 1]);
+            in = _mm_add_ps(in0, _mm_mul_ps(_mm_sub_ps(in1, in0), t));
+            out = _mm_add_ps(out0, _mm_mul_ps(_mm_sub_ps(out1, out0), t));
+        }
+        const __m128 r = _mm_loadu_ps(g.rho() + x);
+        const __m128 big = _mm_loadu_ps(g.big() + x);
+        const __m128 small = _mm_loadu_ps(g.small() + x);
+        const __m128 inverseBig = _mm_loadu_ps(g.inverseBig() + x);
+        const __m128 inverseTwoAB = _mm_loadu_ps(g.inverseTwoAB() + x);
+        // A pixel whose centre lies 0.75 or more inside an edge is wholly on that side of it
+        // (its extent across the edge is at most 1/sqrt(2) each way): that edge's share is 1.
+        const __m128 toOuter = _mm_sub_ps(out, r);
+        const __m128 toInner = _mm_sub_ps(r, in);
+        const __m128 clear = _mm_set1_ps(0.75f);
+        const bool outerClear = _mm_movemask_ps(_mm_cmplt_ps(toOuter, clear)) == 0;
+        const bool innerClear = _mm_movemask_ps(_mm_cmplt_ps(toInner, clear)) == 0;
+        const __m128 outerShare = outerClear
+            ? one
+            : halfPlaneArea4(toOuter, big, small, inverseBig, inverseTwoAB);
+        const __m128 innerShare = innerClear
+            ? one
+            : halfPlaneArea4(toInner, big, small, inverseBig, inverseTwoAB);
+        const __m128 band = _mm_sub_ps(_mm_add_ps(outerShare, innerShare), one);
+        __m128 cover = _mm_and_ps(within(x), band);
+        if (x + 3 >= m_plan.capFrom && x <= m_plan.capTo) {
+            const __m128 sx = _mm_add_ps(
+                _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_set_epi32(3, 2, 1, 0))),
+                halfs);
+            if (m_plan.caps[0]) {
+                cover = _mm_max_ps(cover, discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e0x)),
+                                                    _mm_set1_ps(m_plan.sy - p.e0y), p.hw));
+            }
+            if (m_plan.caps[1]) {
+                cover = _mm_max_ps(cover, discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e1x)),
+                                                    _mm_set1_ps(m_plan.sy - p.e1y), p.hw));
+            }
+        }
+        if (lanes < 4)
+            cover = _mm_and_ps(cover, _mm_castsi128_ps(laneMask(lanes)));
+        blend(cover, pixels);
+    }
+
+private:
+    static __m128i laneMask(int lanes)
+    {
+        return _mm_cmplt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(lanes));
+    }
+
+    // Qt's blend of the colour at coverages `cover` over four pixels, each channel in a 16-bit
+    // lane (x × a / 255 rounded as Qt rounds it), which leaves a pixel of no coverage as it was
+    // and takes the whole colour at full coverage.
+    void blend(__m128 cover, quint32 *pixels) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128i all = _mm_set1_epi32(255);
+        const __m128 c = _mm_min_ps(_mm_max_ps(cover, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+        const __m128i levels = _mm_cvttps_epi32(
+            _mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(levels, zero)) == 0xffff)
+            return;
+        // Each pixel's factor (below 256) in the four lanes of its channels.
+        const auto spread = [](__m128i factors, __m128i &lo, __m128i &hi) {
+            const __m128i words = _mm_packs_epi32(factors, factors);
+            const __m128i pairs = _mm_unpacklo_epi16(words, words);
+            lo = _mm_unpacklo_epi32(pairs, pairs);
+            hi = _mm_unpackhi_epi32(pairs, pairs);
         };
-        const __m128 band = _mm_sub_ps(
-            _mm_add_ps(area(_mm_sub_ps(_mm_loadu_ps(out + k), r)),
-                       area(_mm_sub_ps(r, _mm_loadu_ps(in + k)))),
-            one);
-        _mm_storeu_ps(cover + k,
-                      select(_mm_cmpgt_ps(_mm_loadu_ps(within + k), zero), band, zero));
-    }
-#endif
-    for (; k < count; ++k) {
-        const float inverseBig = 1.0f / big[k];
-        const float inverseTwoAB = 1.0f / std::max(2.0f * big[k] * small[k], 1e-12f);
-        const float band = halfPlaneArea(out[k] - rho[k], big[k], small[k], inverseBig,
-                                         inverseTwoAB)
-            + halfPlaneArea(rho[k] - in[k], big[k], small[k], inverseBig, inverseTwoAB) - 1.0f;
-        cover[k] = within[k] > 0.0f ? band : 0.0f;
-    }
-}
-
-// blend for `count` pixels from `line` with the coverages `cover`.
-void blendRun(const Prepared &p, const float *cover, int count, quint32 *line)
-{
-    int k = 0;
-#ifdef __SSE2__
-    // Four pixels at a time, each channel in a 16-bit lane: Qt's x × a / 255 rounding, which
-    // leaves a pixel of no coverage as it was and takes the whole colour at full coverage.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i all = _mm_set1_epi32(255);
-    const __m128i colours = _mm_set1_epi32(int(p.colour));
-    const __m128i colourLo = _mm_unpacklo_epi8(colours, zero);
-    const __m128 zeros = _mm_setzero_ps();
-    const __m128 ones = _mm_set1_ps(1.0f);
-    const __m128 scale = _mm_set1_ps(255.0f);
-    const __m128 halfs = _mm_set1_ps(0.5f);
-    // Each pixel's factor (below 256) in the four lanes of its channels: pixels 0, 1 and 2, 3.
-    const auto spread = [](__m128i factors, __m128i &lo, __m128i &hi) {
-        const __m128i words = _mm_packs_epi32(factors, factors);
-        const __m128i pairs = _mm_unpacklo_epi16(words, words);
-        lo = _mm_unpacklo_epi32(pairs, pairs);
-        hi = _mm_unpackhi_epi32(pairs, pairs);
-    };
-    const auto multiply = [half](__m128i channels, __m128i factors) {
-        const __m128i t = _mm_mullo_epi16(channels, factors);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
-    };
-    for (; k + 4 <= count; k += 4) {
-        const __m128 c = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(cover + k), zeros), ones);
-        const __m128i levels = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), halfs));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(levels, _mm_setzero_si128())) == 0xffff)
-            continue;
+        const auto multiply = [half](__m128i channels, __m128i factors) {
+            const __m128i t = _mm_mullo_epi16(channels, factors);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+        };
         __m128i lo, hi;
         spread(levels, lo, hi);
-        const __m128i source = _mm_packus_epi16(multiply(colourLo, lo), multiply(colourLo, hi));
+        const __m128i source = _mm_packus_epi16(multiply(m_colourLo, lo),
+                                                multiply(m_colourLo, hi));
         spread(_mm_sub_epi32(all, _mm_srli_epi32(source, 24)), lo, hi);
-        auto *pixels = reinterpret_cast<__m128i *>(line + k);
-        const __m128i d = _mm_loadu_si128(pixels);
+        auto *at = reinterpret_cast<__m128i *>(pixels);
+        const __m128i d = _mm_loadu_si128(at);
         const __m128i kept = _mm_packus_epi16(multiply(_mm_unpacklo_epi8(d, zero), lo),
                                               multiply(_mm_unpackhi_epi8(d, zero), hi));
-        _mm_storeu_si128(pixels, _mm_add_epi32(source, kept));
+        _mm_storeu_si128(at, _mm_add_epi32(source, kept));
     }
-#endif
-    for (; k < count; ++k)
-        blend(p, cover[k], line[k]);
-}
 
-// Columns [x0, x1] of row y near the stroke's edges or outside its angles.
-void edgeRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
-             const int (&arcColumns)[2][2])
+    const Prepared &m_p;
+    const RowGeometry &m_g;
+    const RowPlan &m_plan;
+    __m128 m_start, m_low, m_span, m_scale, m_last;
+    __m128 m_startTurn, m_endTurn, m_u0y, m_u1y, m_wide;
+    __m128i m_colourLo, m_colours, m_keep;
+};
+#endif
+
+// Columns [c0, c1] of a stroke's row: stretches wholly inside the band take the whole colour
+// within the arc's angles, four pixels at a time; the rest (near the edges or the caps) have
+// their coverage worked out in full, in groups of four that start where each such stretch does.
+void paintColumns(const Prepared &p, const RowGeometry &g, const RowPlan &plan, int c0, int c1,
+                  int width, quint32 *line)
 {
-    constexpr int kChunk = 64;
-    float cover[kChunk];
-    for (int first = x0; first <= x1; first += kChunk) {
-        const int n = std::min(kChunk, x1 - first + 1);
-        // The band's share of the pixels that may be within the arc's angles (selects only,
-        // several pixels at a time), then the caps' for the few pixels within their reach.
-        std::fill(cover, cover + n, 0.0f);
-        for (const auto &columns : arcColumns) {
-            const int from = std::max(first, columns[0]);
-            const int to = std::min(first + n - 1, columns[1]);
-            if (from <= to)
-                coverRun(p, from, to - from + 1, py, cover + (from - first));
+#ifdef __SSE2__
+    const Quad quad(p, g, plan);
+    // Near the right border of the picture a group goes through a copy of its pixels.
+    const auto draw = [&quad, width, line](bool inside, int x, int lanes) {
+        if (x + 3 < width) {
+            if (inside)
+                quad.interior(x, lanes, line + x);
+            else
+                quad.edge(x, lanes, line + x);
+            return;
         }
-        const float sy = float(y) + 0.5f;
-        const float reach = p.hw + 1.0f;
-        for (const auto &[ex, ey] : {std::pair{p.e0x, p.e0y}, std::pair{p.e1x, p.e1y}}) {
-            if (std::abs(sy - ey) > reach)
+        quint32 pixels[4] = {};
+        std::copy(line + x, line + x + lanes, pixels);
+        if (inside)
+            quad.interior(x, lanes, pixels);
+        else
+            quad.edge(x, lanes, pixels);
+        std::copy(pixels, pixels + lanes, line + x);
+    };
+    int x = c0;
+    while (x <= c1) {
+        int insideTo = -1;  // last column of the inside stretch holding x
+        int edgeTo = c1;    // last column before the next inside stretch
+        for (const auto &span : plan.inside) {
+            if (span[0] > span[1])
                 continue;
-            const int from = std::max(first, int(std::floor(ex - reach)));
-            const int to = std::min(first + n - 1, int(std::ceil(ex + reach)));
-            // Each cap's own disc: beyond its reach the other's share is nothing.
-            int x = from;
-#ifdef __SSE2__
-            const __m128 dy = _mm_set1_ps(sy - ey);
-            const __m128 steps = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f);
-            for (; x + 3 <= to; x += 4) {
-                const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(float(x)), steps),
-                                             _mm_set1_ps(ex));
-                float *const c = cover + (x - first);
-                _mm_storeu_ps(c, _mm_max_ps(_mm_loadu_ps(c), discArea4(dx, dy, p.hw)));
+            if (x >= span[0] && x <= span[1])
+                insideTo = std::min(span[1], c1);
+            else if (span[0] > x)
+                edgeTo = std::min(edgeTo, span[0] - 1);
+        }
+        if (insideTo >= 0) {
+            while (x <= insideTo) {
+                const int lanes = std::min(4, insideTo - x + 1);
+                draw(x + 3 < plan.capFrom || x > plan.capTo, x, lanes);
+                x += lanes;
             }
+        } else {
+            for (; x <= edgeTo; x += 4)
+                draw(false, x, std::min(4, c1 - x + 1));
+        }
+    }
+#else
+    Q_UNUSED(width);
+    for (int x = c0; x <= c1; ++x)
+        blend(p, pixelCover(p, g, x, plan.py, plan.sy, plan.caps), line[x]);
 #endif
-            for (; x <= to; ++x) {
-                const float disc = discArea(float(x) + 0.5f - ex, sy - ey, p.hw);
-                cover[x - first] = std::max(cover[x - first], disc);
+}
+
+// Columns [c0, c1] of a stack's row (`p` is its widest stroke): each pixel's distance from
+// the arc (from the circle within the arc's angles, else from the nearer cap's centre) picks
+// what the stack does to it.
+void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
+                  const RowPlan &plan, int c0, int c1, int width, quint32 *line)
+{
+    const int last = int(stack.colours.size()) - 1;
+    const float far = float(last) / stack.steps;
+    // The table entry for column x.
+    const auto entry = [&](int x) {
+        const float px = g.px()[x];
+        float distance = withinArc(p, px, plan.py) ? std::abs(g.rho()[x] - stack.radius) : far;
+        if (x >= plan.capFrom && x <= plan.capTo && distance >= far) {
+            const float sx = float(x) + 0.5f;
+            for (int k = 0; k < 2; ++k) {
+                if (!plan.caps[k])
+                    continue;
+                const float dx = sx - (k == 0 ? p.e0x : p.e1x);
+                const float dy = plan.sy - (k == 0 ? p.e0y : p.e1y);
+                distance = std::min(distance, std::sqrt(dx * dx + dy * dy));
             }
         }
-        blendRun(p, cover, n, line + first);
+        return std::min(int(distance * stack.steps + 0.5f), last);
+    };
+    int x = c0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128 zeros = _mm_setzero_ps();
+    const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 startTurn = _mm_set1_ps(p.u0x * -plan.py);
+    const __m128 endTurn = _mm_set1_ps(plan.py * p.u1x);
+    const __m128 u0y = _mm_set1_ps(p.u0y), u1y = _mm_set1_ps(p.u1y);
+    const __m128 wide = _mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0));
+    const __m128 radius = _mm_set1_ps(stack.radius);
+    const __m128 fars = _mm_set1_ps(far);
+    const __m128 steps = _mm_set1_ps(stack.steps);
+    const __m128 lasts = _mm_set1_ps(float(last));
+    const __m128 halfs = _mm_set1_ps(0.5f);
+    const __m128i lastEntries = _mm_set1_epi32(last);
+    const __m128i lanesUp = _mm_set_epi32(3, 2, 1, 0);
+    // The table entries of columns x .. x + 3, as `entry` works them out; `lanes` of them.
+    const auto entries4 = [&](int x, int lanes) {
+        const __m128 px = _mm_loadu_ps(g.px() + x);
+        const __m128 afterStart = _mm_cmpge_ps(_mm_sub_ps(startTurn, _mm_mul_ps(u0y, px)),
+                                               zeros);
+        const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, u1y), endTurn), zeros);
+        const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
+                                        _mm_and_ps(wide, _mm_or_ps(afterStart, beforeEnd)));
+        const __m128 band = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(g.rho() + x), radius), signless);
+        __m128 beyond = fars;
+        if (x + 3 >= plan.capFrom && x <= plan.capTo) {
+            const __m128 sx = _mm_add_ps(
+                _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), lanesUp)), halfs);
+            for (int k = 0; k < 2; ++k) {
+                if (!plan.caps[k])
+                    continue;
+                const __m128 dx = _mm_sub_ps(sx, _mm_set1_ps(k == 0 ? p.e0x : p.e1x));
+                const __m128 dy = _mm_set1_ps(plan.sy - (k == 0 ? p.e0y : p.e1y));
+                beyond = _mm_min_ps(beyond, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx),
+                                                                   _mm_mul_ps(dy, dy))));
+            }
+        }
+        const __m128 distance = select4(within, band, beyond);
+        __m128i e = _mm_cvttps_epi32(
+            _mm_min_ps(_mm_add_ps(_mm_mul_ps(distance, steps), halfs), lasts));
+        if (lanes < 4) {
+            const __m128i used = _mm_cmplt_epi32(lanesUp, _mm_set1_epi32(lanes));
+            e = _mm_or_si128(_mm_and_si128(used, e), _mm_andnot_si128(used, lastEntries));
+        }
+        return e;
+    };
+    const auto apply = [&](const int (&entries)[4], quint32 *pixels) {
+        const quint32 *const colourTable = stack.colours.data();
+        const quint64 *const keptTable = stack.kept.data();
+        const __m128i colours = _mm_set_epi32(
+            int(colourTable[entries[3]]), int(colourTable[entries[2]]),
+            int(colourTable[entries[1]]), int(colourTable[entries[0]]));
+        const __m128i lo = _mm_set_epi64x(qint64(keptTable[entries[1]]),
+                                          qint64(keptTable[entries[0]]));
+        const __m128i hi = _mm_set_epi64x(qint64(keptTable[entries[3]]),
+                                          qint64(keptTable[entries[2]]));
+        auto *at = reinterpret_cast<__m128i *>(pixels);
+        const __m128i d = _mm_loadu_si128(at);
+        // Channel × kept / 256, rounded (below 65536 in a 16-bit lane).
+        const __m128i dl = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), lo), half), 8);
+        const __m128i dh = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), hi), half), 8);
+        _mm_storeu_si128(at, _mm_adds_epu8(colours, _mm_packus_epi16(dl, dh)));
+    };
+    for (; x <= c1; x += 4) {
+        const int lanes = std::min(4, c1 - x + 1);
+        const __m128i e = entries4(x, lanes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(e, lastEntries)) == 0xffff)
+            continue;
+        alignas(16) int entries[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(entries), e);
+        if (x + 3 < width) {
+            apply(entries, line + x);
+        } else { // near the right border, through a copy of the pixels
+            quint32 pixels[4] = {};
+            std::copy(line + x, line + x + lanes, pixels);
+            apply(entries, pixels);
+            std::copy(pixels, pixels + lanes, line + x);
+        }
+    }
+#else
+    Q_UNUSED(width);
+#endif
+    for (; x <= c1; ++x) {
+        const int e = entry(x);
+        const quint32 kept = quint32(stack.kept[size_t(e)] & 0xffffu);
+        const quint32 d = line[x];
+        quint32 result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const quint32 channel = ((d >> shift) & 0xffu) * kept + 0x80u;
+            const quint32 sum = ((stack.colours[size_t(e)] >> shift) & 0xffu) + (channel >> 8);
+            result |= std::min(sum, 255u) << shift;
+        }
+        line[x] = result;
     }
 }
 
-// Columns [x0, x1] of row y lie wholly inside the ring between the edges: within the arc's
-// angles they take the whole colour (a loop the compiler runs several pixels at a time), outside
-// them only the caps can reach.
-void interiorRun(const Prepared &p, int x0, int x1, int y, float py, quint32 *line,
-                 const int (&arcColumns)[2][2])
+void paintRow(const Prepared &p, int y, quint32 *line, RowGeometry &geometry, int width,
+              const Stack *stack)
 {
-    const quint32 colour = p.colour;
-    const quint32 keep = 255u - qAlpha(colour);
-    const float u0x = p.u0x, u0y = p.u0y, u1x = p.u1x, u1y = p.u1y, cx = p.cx;
-    const bool wide = p.wide;
-    for (const auto &columns : arcColumns) {
-        const int from = std::max(x0, columns[0]);
-        const int to = std::min(x1, columns[1]);
-        int x = from;
-#ifdef __SSE2__
-        // Four pixels at a time, each channel in a 16-bit lane: Qt's x × a / 255 rounding.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i keep16 = _mm_set1_epi16(short(keep));
-        const __m128i half = _mm_set1_epi16(0x80);
-        const __m128i colours = _mm_set1_epi32(int(colour));
-        const __m128 startTurn = _mm_set1_ps(u0x * -py);
-        const __m128 endTurn = _mm_set1_ps(py * u1x);
-        const __m128 minusU0y = _mm_set1_ps(-u0y);
-        const __m128 u1ys = _mm_set1_ps(u1y);
-        const __m128 zeros = _mm_setzero_ps();
-        const __m128 wides = _mm_castsi128_ps(_mm_set1_epi32(wide ? -1 : 0));
-        const __m128 steps = _mm_set_ps(3.0f, 2.0f, 1.0f, 0.0f);
-        for (; x + 3 <= to; x += 4) {
-            const __m128 px = _mm_add_ps(_mm_set1_ps(float(x) + 0.5f - cx), steps);
-            const __m128 afterStart = _mm_cmpge_ps(
-                _mm_add_ps(startTurn, _mm_mul_ps(minusU0y, px)), zeros);
-            const __m128 beforeEnd = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(px, u1ys), endTurn),
-                                                  zeros);
-            const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
-                                            _mm_and_ps(wides, _mm_or_ps(afterStart, beforeEnd)));
-            const __m128i mask = _mm_castps_si128(within);
-            auto *pixels = reinterpret_cast<__m128i *>(line + x);
-            const __m128i d = _mm_loadu_si128(pixels);
-            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16);
-            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16);
-            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
-            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
-            const __m128i blended = _mm_add_epi32(colours, _mm_packus_epi16(lo, hi));
-            _mm_storeu_si128(pixels, _mm_or_si128(_mm_and_si128(mask, blended),
-                                                  _mm_andnot_si128(mask, d)));
-        }
-#endif
-        for (; x <= to; ++x) {
-            const float px = float(x) + 0.5f - cx;
-            const bool afterStart = u0x * -py - u0y * px >= 0.0f;
-            const bool beforeEnd = px * u1y + py * u1x >= 0.0f;
-            const bool within = (afterStart & beforeEnd) | (wide & (afterStart | beforeEnd));
-            const quint32 blended = colour + byteMul(line[x], keep);
-            line[x] = within ? blended : line[x];
-        }
-    }
-    const float reach = p.hw + 1.0f;
-    int from[2] = {int(std::floor(p.e0x - reach)), int(std::floor(p.e1x - reach))};
-    int to[2] = {int(std::ceil(p.e0x + reach)), int(std::ceil(p.e1x + reach))};
-    const float sy = float(y) + 0.5f;
-    if (std::abs(sy - p.e0y) > reach)
-        to[0] = from[0] - 1;
-    if (std::abs(sy - p.e1y) > reach)
-        to[1] = from[1] - 1;
-    if (to[0] >= from[0] && to[1] >= from[1] && from[1] <= to[0] && from[0] <= to[1]) {
-        from[0] = std::min(from[0], from[1]);
-        to[0] = std::max(to[0], to[1]);
-        to[1] = from[1] - 1;
-    }
-    constexpr int kChunk = 64;
-    float cover[kChunk];
-    for (int k = 0; k < 2; ++k) {
-        const int last = std::min(x1, to[k]);
-        for (int first = std::max(x0, from[k]); first <= last; first += kChunk) {
-            const int n = std::min(kChunk, last - first + 1);
-            int i = 0;
-#ifdef __SSE2__
-            // The caps' share outside the arc's angles, four pixels at a time (as below).
-            const __m128 steps = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f);
-            const __m128 zeros = _mm_setzero_ps();
-            const __m128 startTurn = _mm_set1_ps(p.u0x * -py);
-            const __m128 endTurn = _mm_set1_ps(py * p.u1x);
-            const __m128 dy0 = _mm_set1_ps(sy - p.e0y);
-            const __m128 dy1 = _mm_set1_ps(sy - p.e1y);
-            for (; i + 4 <= n; i += 4) {
-                const __m128 sx = _mm_add_ps(_mm_set1_ps(float(first + i)), steps);
-                const __m128 px = _mm_sub_ps(sx, _mm_set1_ps(p.cx));
-                const __m128 afterStart = _mm_cmpge_ps(
-                    _mm_sub_ps(startTurn, _mm_mul_ps(_mm_set1_ps(p.u0y), px)), zeros);
-                const __m128 beforeEnd = _mm_cmpge_ps(
-                    _mm_add_ps(_mm_mul_ps(px, _mm_set1_ps(p.u1y)), endTurn), zeros);
-                const __m128 wide = _mm_castsi128_ps(_mm_set1_epi32(p.wide ? -1 : 0));
-                const __m128 within = _mm_or_ps(_mm_and_ps(afterStart, beforeEnd),
-                                                _mm_and_ps(wide, _mm_or_ps(afterStart, beforeEnd)));
-                const __m128 caps =
-                    _mm_max_ps(discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e0x)), dy0, p.hw),
-                               discArea4(_mm_sub_ps(sx, _mm_set1_ps(p.e1x)), dy1, p.hw));
-                _mm_storeu_ps(cover + i, _mm_andnot_ps(within, caps));
-            }
-#endif
-            for (; i < n; ++i) {
-                const int x = first + i;
-                cover[i] = withinArc(p, float(x) + 0.5f - p.cx, py) ? 0.0f : capCover(p, x, y);
-            }
-            blendRun(p, cover, n, line + first);
-        }
-    }
-}
-
-void paintRow(const Prepared &p, int y, quint32 *line)
-{
+    RowPlan plan;
     const float py = float(y) + 0.5f - p.cy;
+    plan.py = py;
+    plan.sy = float(y) + 0.5f;
     const float outer = p.outerMost + 0.75f;
     if (std::abs(py) > outer)
         return;
@@ -610,23 +1039,47 @@ void paintRow(const Prepared &p, int y, quint32 *line)
     const int count = xi > 0.0f ? 2 : 1;
     const float runs[2][2] = {{p.cx - xo, count == 2 ? p.cx - xi : p.cx + xo},
                               {p.cx + xi, p.cx + xo}};
+    int columns[2][2];
+    for (int k = 0; k < count; ++k) {
+        columns[k][0] = std::max(p.left, floorToInt(runs[k][0] - 0.5f));
+        columns[k][1] = std::min(p.right, ceilToInt(runs[k][1] - 0.5f));
+    }
     // Columns wholly inside both edges: |px| between a and b, on either side of the centre.
-    int inside[2][2] = {{0, -1}, {0, -1}};
+    plan.inside[0][0] = plan.inside[1][0] = 0;
+    plan.inside[0][1] = plan.inside[1][1] = -1;
     if (p.full1 > py2) {
         const float a = std::sqrt(std::max(0.0f, p.full0 - py2));
         const float b = std::sqrt(p.full1 - py2);
-        inside[0][0] = int(std::ceil(p.cx - b - 0.5f));
-        inside[0][1] = int(std::floor(p.cx - a - 0.5f));
-        inside[1][0] = int(std::ceil(p.cx + a - 0.5f));
-        inside[1][1] = int(std::floor(p.cx + b - 0.5f));
-        if (inside[1][0] <= inside[0][1] + 1) { // no gap around the centre: one run
-            inside[0][1] = inside[1][1];
-            inside[1][1] = inside[1][0] - 1;
+        plan.inside[0][0] = ceilToInt(p.cx - b - 0.5f);
+        plan.inside[0][1] = floorToInt(p.cx - a - 0.5f);
+        plan.inside[1][0] = ceilToInt(p.cx + a - 0.5f);
+        plan.inside[1][1] = floorToInt(p.cx + b - 0.5f);
+    }
+    // The caps within reach of the row, and the columns they may reach.
+    const float reach = p.hw + 1.0f;
+    plan.capFrom = std::numeric_limits<int>::max();
+    plan.capTo = std::numeric_limits<int>::min();
+    const std::pair<float, float> ends[2] = {{p.e0x, p.e0y}, {p.e1x, p.e1y}};
+    for (int k = 0; k < 2; ++k) {
+        plan.caps[k] = std::abs(plan.sy - ends[k].second) <= reach;
+        if (plan.caps[k]) {
+            plan.capFrom = std::min(plan.capFrom, floorToInt(ends[k].first - reach));
+            plan.capTo = std::max(plan.capTo, ceilToInt(ends[k].first + reach));
         }
     }
+    int from = std::numeric_limits<int>::max(), to = std::numeric_limits<int>::min();
+    for (int k = 0; k < count; ++k) {
+        if (columns[k][0] <= columns[k][1]) {
+            from = std::min(from, columns[k][0]);
+            to = std::max(to, columns[k][1]);
+        }
+    }
+    if (from > to)
+        return;
     // The row meets each of the rays through the arc's ends at most once; between those
     // points a pixel is wholly within the arc's angles or wholly outside. Columns that may be
-    // within (a pixel of margin each side), as up to two disjoint ranges.
+    // within (a pixel of margin each side) and those the caps may reach are drawn; elsewhere
+    // the stroke leaves the row as it is.
     float cuts[2];
     int cutCount = 0;
     for (const auto &[ux, uy] : {std::pair{p.u0x, p.u0y}, std::pair{p.u1x, p.u1y}}) {
@@ -646,36 +1099,44 @@ void paintRow(const Prepared &p, int y, quint32 *line)
     } else {
         bounds[1] = far;
     }
-    int arcColumns[2][2] = {{0, -1}, {0, -1}};
-    int rangeCount = 0;
+    std::pair<int, int> drawn[3];
+    int drawnCount = 0;
     for (int k = 0; k + 1 < boundCount; ++k) {
         const float lo = bounds[k], hi = bounds[k + 1];
         if (!(hi > lo) || !withinArc(p, 0.5f * (lo + hi), py))
             continue;
-        const int from = int(std::floor(p.cx + std::max(lo, -far) - 0.5f)) - 1;
-        const int to = int(std::ceil(p.cx + std::min(hi, far) - 0.5f)) + 1;
-        if (rangeCount > 0 && from <= arcColumns[rangeCount - 1][1] + 1) {
-            arcColumns[rangeCount - 1][1] = std::max(arcColumns[rangeCount - 1][1], to);
-        } else if (rangeCount < 2) {
-            arcColumns[rangeCount][0] = from;
-            arcColumns[rangeCount][1] = to;
-            ++rangeCount;
-        }
+        drawn[drawnCount++] = {floorToInt(p.cx + std::max(lo, -far) - 0.5f) - 1,
+                               ceilToInt(p.cx + std::min(hi, far) - 0.5f) + 1};
     }
+    if (plan.capFrom <= plan.capTo) {
+        drawn[drawnCount++] = {plan.capFrom, plan.capTo};
+    }
+    for (int k = 1; k < drawnCount; ++k) { // by first column
+        for (int m = k; m > 0 && drawn[m].first < drawn[m - 1].first; --m)
+            std::swap(drawn[m], drawn[m - 1]);
+    }
+    int merged = 0;
+    for (int k = 0; k < drawnCount; ++k) {
+        if (merged > 0 && drawn[k].first <= drawn[merged - 1].second + 1)
+            drawn[merged - 1].second = std::max(drawn[merged - 1].second, drawn[k].second);
+        else
+            drawn[merged++] = drawn[k];
+    }
+    // A stack blends each pixel once: runs that touch near the centre give up their overlap.
+    if (stack && count == 2)
+        columns[1][0] = std::max(columns[1][0], columns[0][1] + 1);
+    geometry.cover(p.cx, p.cy, y, from, to);
     for (int k = 0; k < count; ++k) {
-        const int c0 = std::max(p.left, int(std::floor(runs[k][0] - 0.5f)));
-        const int c1 = std::min(p.right, int(std::ceil(runs[k][1] - 0.5f)));
-        int x = c0;
-        for (const auto &span : inside) {
-            const int i0 = std::max(span[0], x);
-            const int i1 = std::min(span[1], c1);
-            if (i0 > i1)
+        for (int m = 0; m < merged; ++m) {
+            const int c0 = std::max(columns[k][0], drawn[m].first);
+            const int c1 = std::min(columns[k][1], drawn[m].second);
+            if (c0 > c1)
                 continue;
-            edgeRun(p, x, i0 - 1, y, py, line, arcColumns);
-            interiorRun(p, i0, i1, y, py, line, arcColumns);
-            x = i1 + 1;
+            if (stack)
+                stackColumns(*stack, p, geometry, plan, c0, c1, width, line);
+            else
+                paintColumns(p, geometry, plan, c0, c1, width, line);
         }
-        edgeRun(p, x, c1, y, py, line, arcColumns);
     }
 }
 
@@ -698,12 +1159,31 @@ ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)
     if (width <= 0)
         return;
     m_strokes.reserve(strokes.size());
+    ArcStroke last;
+    QPainterPath arc;
     for (const ArcStroke &s : strokes) {
         if (s.premultiplied == 0 || !accepts(s))
             continue;
-        Prepared p = prepare(s, width);
-        if (p.left <= p.right)
-            m_strokes.push_back(std::move(p));
+        const bool sameArc = !m_strokes.empty() && s.rect == last.rect
+            && s.startDegrees == last.startDegrees && s.spanDegrees == last.spanDegrees;
+        Prepared p = prepare(s, width, arc, sameArc);
+        last = s;
+        if (p.left > p.right)
+            continue;
+        // Faint strokes along the arc of the faint stroke before them join its stack.
+        const bool joins = p.round && sameArc && !m_items.empty() && m_items.back().stack >= 0
+            && m_items.back().last == int(m_strokes.size());
+        if (joins)
+            ++m_items.back().last;
+        else
+            m_items.push_back({int(m_strokes.size()), int(m_strokes.size()) + 1, p.round ? 0 : -1});
+        m_strokes.push_back(std::move(p));
+    }
+    for (Item &item : m_items) {
+        if (item.stack < 0)
+            continue;
+        item.stack = int(m_stacks.size());
+        m_stacks.push_back(stackOf(m_strokes, item.first, item.last));
     }
 }
 
@@ -711,11 +1191,16 @@ ArcPainter::~ArcPainter() = default;
 
 void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) const
 {
+    if (m_strokes.empty())
+        return;
+    RowGeometry geometry(m_width);
     for (int y = begin; y < end; ++y) {
         quint32 *line = reinterpret_cast<quint32 *>(bits + y * stride);
-        for (const Prepared &p : m_strokes) {
+        for (const Item &item : m_items) {
+            const Stack *stack = item.stack >= 0 ? &m_stacks[size_t(item.stack)] : nullptr;
+            const Prepared &p = m_strokes[size_t(stack ? stack->widest : item.first)];
             if (y >= p.top && y <= p.bottom)
-                paintRow(p, y, line);
+                paintRow(p, y, line, geometry, m_width, stack);
         }
     }
 }

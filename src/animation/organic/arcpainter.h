@@ -6,8 +6,11 @@
 // (whose offset curves pull the edges in by a fraction of a pixel between the quarter points)
 // and is flattened as the raster engine flattens it; its two edges are tabulated by angle. Each
 // pixel's coverage is then the share of it inside the stroke (the edge taken as straight across
-// the pixel), blended with Qt's arithmetic. Rows are drawn independently, so bands of rows can be
-// drawn side by side from one painter.
+// the pixel), blended with Qt's arithmetic. Faint strokes (a premultiplied alpha of 40 or less)
+// take circles for edges instead: the stroker's lie within a third of a pixel of them, a third
+// of such a colour's alpha at most. Faint strokes along the same arc one after the other are blended
+// together, once per pixel, from a table of what they do at each distance from the arc. Rows
+// are drawn independently, so bands of rows can be drawn side by side from one painter.
 
 #include <QRectF>
 #include <QRgb>
@@ -42,9 +45,18 @@ public:
     static bool accepts(const ArcStroke &stroke);
 
     struct Prepared;
+    struct Stack;
 
 private:
+    // One stroke, or a stack of faint strokes along one arc, drawn in turn.
+    struct Item {
+        int first = 0, last = 0; // strokes [first, last)
+        int stack = -1;          // index into m_stacks, or -1 for one stroke
+    };
+
     std::vector<Prepared> m_strokes;
+    std::vector<Stack> m_stacks;
+    std::vector<Item> m_items;
     int m_width = 0;
 };
 

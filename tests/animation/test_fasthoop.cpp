@@ -1,0 +1,366 @@
+// The breathing arcs drawn by the arc painter against the drawing code it replaces, kept here as
+// the reference: every glow pass and arc through QPainter's drawArc with a round-capped pen. Per
+// frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of
+// the pixels are within 12 levels on every channel, at two sizes, several times, with and
+// without audio levels. Single arcs (faint ones, whose edges are taken as circles, and arcs
+// across the picture's borders, drawn in bands) are held to QPainter pixel by pixel.
+
+#include <QTest>
+
+#include "animation/organic/arcpainter.h"
+#include "animation/organic/hoopringtorusanimations.h"
+#include "animation/organic/organiccolor.h"
+#include "animation/organic/plusstroker.h"
+#include "core/core.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace ilo;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+    int largest = 0;             // the largest difference of any channel
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Likeness result;
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0, 255};
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            const int most = std::max({d[0], d[1], d[2], d[3]});
+            result.largest = std::max(result.largest, most);
+            if (most <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    result.meanDifference = double(total) / (4.0 * pixels);
+    result.shareWithin12 = double(within) / pixels;
+    return result;
+}
+
+bool looksAlike(const Likeness &l)
+{
+    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
+}
+
+QByteArray describe(const Likeness &l)
+{
+    return QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3) + " within12 "
+        + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + "% largest "
+        + QByteArray::number(l.largest);
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The breathing arcs as they were drawn before: every glow pass and arc through QPainter.
+
+namespace oldhoop {
+
+using namespace organic;
+
+int toSixteenths(double radians)
+{
+    return toIntSafe(std::clamp(radians * 180.0 / M_PI * 16.0, -1.0e9, 1.0e9));
+}
+
+QImage render(const HoopSettings &s, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(withOpacity(s.secondaryColor, scale));
+    const int w = image.width();
+    const int h = image.height();
+    const int n = std::min(s.arcNumber, HoopAnimation::kMaxArcs);
+    if (w <= 0 || h <= 0 || n <= 0)
+        return image;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double outer = std::min(w, h) / 2.0 - 15.0;
+    const double step = n == 1 ? 0.0 : (outer - 25.0) / (n - 1);
+    const double L = audio.low, M = audio.mid, Hh = audio.high;
+    const double speed = (1.0 + 0.4 * Hh) * s.speedFactor;
+    const double baseSpan = 3.0 + 0.5 * std::abs(speed);
+    const double amplitude = (1.0 + 0.6 * M) * s.waveDepth;
+    const int glowPasses = std::clamp(s.glowPasses, 0, HoopAnimation::kMaxGlowPasses);
+    const double lineWidth = s.lineWidth + 2.0 * L;
+    const double t = time;
+    for (int i = 0; i < n; ++i) {
+        QColor colour = s.colors.isEmpty() ? QColor::fromHsv(i * 360 / n, 255, 255, 255)
+                                           : s.colors[i % s.colors.size()];
+        colour = withOpacity(colour, scale);
+        const double r = 25.0 + i * step + (double(i + 1) / n) * 15.0 * L;
+        const double p = s.phaseOffset * i;
+        double span = std::sin(t * speed + p) * amplitude + baseSpan;
+        span = std::isnan(span) ? 0.7 : std::clamp(span, 0.7, 2.0 * M_PI - 0.7);
+        const double start = s.startAngle + p + 0.8 * t * speed;
+        const int start16 = toSixteenths(start);
+        const int span16 = toSixteenths(span);
+        const QRectF rect(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r);
+        for (int k = glowPasses; k >= 1; --k) {
+            QColor glow = colour;
+            const double alpha = 0.18 * (1.0 - 0.7 * k / glowPasses) * scale;
+            glow.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+            QPen pen(glow);
+            pen.setWidthF(std::max(0.0, lineWidth + s.glowSpread * k));
+            pen.setCapStyle(Qt::RoundCap);
+            painter.setPen(pen);
+            painter.drawArc(rect, start16, span16);
+        }
+        QPen pen(colour);
+        pen.setWidthF(std::max(0.0, lineWidth));
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawArc(rect, start16, span16);
+    }
+    return image;
+}
+
+} // namespace oldhoop
+
+// Few thin arcs far apart, wide glows, translucent colours.
+HoopSettings sparseHoop()
+{
+    HoopSettings settings;
+    settings.arcNumber = 7;
+    settings.lineWidth = 2.5;
+    settings.glowPasses = 2;
+    settings.glowSpread = 14.0;
+    settings.phaseOffset = 1.3;
+    settings.startAngle = 0.4;
+    settings.colors = {QColor(255, 40, 40, 200), QColor(40, 255, 120), QColor(60, 90, 255, 120)};
+    settings.secondaryColor = QColor(20, 10, 40);
+    return settings;
+}
+
+// Many arcs close together under many faint glow passes.
+HoopSettings crowdedHoop()
+{
+    HoopSettings settings;
+    settings.arcNumber = 45;
+    settings.glowPasses = 12;
+    settings.glowSpread = 3.5;
+    settings.lineWidth = 3.0;
+    settings.waveDepth = 2.6;
+    settings.speedFactor = 2.3;
+    return settings;
+}
+
+// Wide lines over a light ground, few glows.
+HoopSettings wideHoop()
+{
+    HoopSettings settings;
+    settings.arcNumber = 6;
+    settings.lineWidth = 26.0;
+    settings.glowPasses = 1;
+    settings.glowSpread = 20.0;
+    settings.phaseOffset = 2.1;
+    settings.secondaryColor = QColor(200, 210, 190);
+    return settings;
+}
+
+HoopSettings settingsNamed(const QString &name)
+{
+    if (name == "sparse")
+        return sparseHoop();
+    if (name == "crowded")
+        return crowdedHoop();
+    if (name == "wide")
+        return wideHoop();
+    return HoopSettings();
+}
+
+// A QPainter round-capped drawArc of `stroke` over `picture`.
+void drawWithQPainter(QImage &picture, const organic::ArcStroke &stroke, QColor colour)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(colour);
+    pen.setWidthF(stroke.width);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawArc(stroke.rect, qRound(stroke.startDegrees * 16.0),
+                    qRound(stroke.spanDegrees * 16.0));
+}
+
+// `strokes` through the arc painter over `picture`, in bands of rows as the row workers split a
+// frame.
+void drawWithArcPainter(QImage &picture, const std::vector<organic::ArcStroke> &strokes)
+{
+    const organic::ArcPainter arcs(strokes, picture.width());
+    const int h = picture.height();
+    const int cuts[] = {0, h / 3, h / 3 + 1, 2 * h / 3, h};
+    for (size_t k = 0; k + 1 < std::size(cuts); ++k)
+        arcs.paintRows(picture.bits(), picture.bytesPerLine(), cuts[k], cuts[k + 1]);
+}
+
+} // namespace
+
+class TestFastHoop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsBefore_data();
+    void looksAsBefore();
+    void arcsDrawAsQPainter_data();
+    void arcsDrawAsQPainter();
+};
+
+void TestFastHoop::looksAsBefore_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("default") << "default" << 1.0;
+    QTest::newRow("sparse") << "sparse" << 1.0;
+    QTest::newRow("crowded, faint glows") << "crowded" << 1.0;
+    QTest::newRow("wide lines") << "wide" << 1.0;
+    // Scaled down to faintness: the lines too take circles for edges.
+    QTest::newRow("dimmed") << "default" << 0.15;
+}
+
+// Whole frames against the former QPainter drawing.
+void TestFastHoop::looksAsBefore()
+{
+    QFETCH(QString, settings);
+    QFETCH(double, scale);
+
+    const HoopSettings chosen = settingsNamed(settings);
+    HoopAnimation animation(chosen);
+    for (const QSize size : {QSize(1280, 720), QSize(640, 481)}) {
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : {AudioFrameData{}, levels(0.4, 0.3, 0.2)}) {
+                const QImage now = animation.renderFrame(size, time, scale, audio);
+                const QImage before = oldhoop::render(chosen, size, time, scale, audio);
+                const Likeness l = likeness(now, before);
+                const QByteArray where = QByteArray::number(size.width()) + "x"
+                    + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
+                    + (audio.low > 0.0 ? " with levels: " : ": ") + describe(l);
+                QVERIFY2(looksAlike(l), where.constData());
+            }
+        }
+    }
+}
+
+void TestFastHoop::arcsDrawAsQPainter_data()
+{
+    QTest::addColumn<int>("pictureWidth");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("mostOff"); // largest difference of any channel allowed
+
+    const QColor faint(255, 120, 40, 38);
+    const QColor fainter(90, 255, 200, 14);
+    const QColor opaque(250, 180, 40);
+    // Faint arcs: edges taken as circles stay within a third of the alpha of the stroker's.
+    QTest::newRow("faint, small ring") << 640 << QPointF(320, 240) << 30.0 << 39.8 << 12.5
+                                       << 300.0 << faint << 14;
+    QTest::newRow("faint, large ring") << 640 << QPointF(320, 240) << 225.0 << 15.8 << -80.0
+                                       << 200.0 << faint << 14;
+    QTest::newRow("fainter, wide") << 642 << QPointF(321, 240) << 120.0 << 31.8 << 181.0
+                                   << 330.0 << fainter << 6;
+    // Across the borders and up to the last column of pictures of every width modulo four.
+    QTest::newRow("right border, 641") << 641 << QPointF(600.5, 240) << 180.0 << 23.0 << -30.0
+                                       << 300.0 << opaque << 255;
+    QTest::newRow("right border, 643") << 643 << QPointF(640, 100) << 150.0 << 7.8 << 90.0
+                                       << 270.0 << opaque << 255;
+    QTest::newRow("all borders, 646") << 646 << QPointF(323, 240) << 330.0 << 39.8 << 0.0
+                                      << 359.0 << faint << 14;
+    QTest::newRow("left and top, 644") << 644 << QPointF(20.25, 30.5) << 90.0 << 15.8 << 200.0
+                                       << 120.0 << opaque << 255;
+}
+
+// One arc over a coloured ground, drawn in bands, against QPainter's drawArc with a
+// round-capped pen.
+void TestFastHoop::arcsDrawAsQPainter()
+{
+    QFETCH(int, pictureWidth);
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(double, width);
+    QFETCH(double, start);
+    QFETCH(double, span);
+    QFETCH(QColor, colour);
+    QFETCH(int, mostOff);
+
+    QImage before(pictureWidth, 480, QImage::Format_ARGB32_Premultiplied);
+    before.fill(QColor(30, 60, 20));
+    QImage now = before.copy();
+    const organic::ArcStroke stroke{
+        QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius),
+        qRound(start * 16.0) / 16.0, qRound(span * 16.0) / 16.0, width,
+        organic::PlusStroker::premultipliedOf(colour)};
+    QVERIFY(organic::ArcPainter::accepts(stroke));
+    drawWithQPainter(before, stroke, colour);
+    drawWithArcPainter(now, {stroke});
+
+    const Likeness l = likeness(now, before);
+    QVERIFY2(looksAlike(l), describe(l).constData());
+    QVERIFY2(l.largest <= mostOff, describe(l).constData());
+    // Pixels more than 12 levels off: a few along the caps, where the outline's curves bend.
+    int off = 0;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            const QRgb a = now.pixel(x, y), b = before.pixel(x, y);
+            if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))})
+                > 12)
+                ++off;
+        }
+    }
+    QVERIFY2(off <= 80, QByteArray::number(off).constData());
+    // The arc reaches the last column wherever QPainter's does.
+    const int last = now.width() - 1;
+    QImage ground(now.size(), now.format());
+    ground.fill(QColor(30, 60, 20));
+    bool lastColumnDrawn = false, lastColumnDrawnBefore = false;
+    for (int y = 0; y < now.height(); ++y) {
+        lastColumnDrawn = lastColumnDrawn || now.pixel(last, y) != ground.pixel(last, y);
+        lastColumnDrawnBefore = lastColumnDrawnBefore
+            || before.pixel(last, y) != ground.pixel(last, y);
+    }
+    QCOMPARE(lastColumnDrawn, lastColumnDrawnBefore);
+    QVERIFY2(now != ground, "the arc was drawn");
+}
+
+QTEST_MAIN(TestFastHoop)
+#include "test_fasthoop.moc"

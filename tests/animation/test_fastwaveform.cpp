@@ -1,0 +1,227 @@
+// The waveform's curves filled straight into the picture against the drawing code it replaces,
+// kept here as the reference: the glow and the line stroked by QPainter with round joins. Per
+// frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of
+// the pixels are within 12 levels on every channel, at two sizes, several times, with and
+// without audio levels.
+
+#include <QTest>
+
+#include "animation/audio/audiocommon.h"
+#include "animation/audio/waveanimations.h"
+#include "core/core.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ilo::audio;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+    int largest = 0;             // the largest difference of any channel
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Likeness result;
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0, 255};
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            const int most = std::max({d[0], d[1], d[2], d[3]});
+            result.largest = std::max(result.largest, most);
+            if (most <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    result.meanDifference = double(total) / (4.0 * pixels);
+    result.shareWithin12 = double(within) / pixels;
+    return result;
+}
+
+bool looksAlike(const Likeness &l)
+{
+    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The waveform as it was drawn before: both curves stroked by QPainter, glow then line.
+
+namespace oldwaveform {
+
+QImage render(const ilo::WaveformSettings &settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(settings.bgColor);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double l = clampReal(audio.low, 0.0, 1.0);
+    const double m = clampReal(audio.mid, 0.0, 1.0);
+    const double h = clampReal(audio.high, 0.0, 1.0);
+    const double e = clampReal(0.55 * l + 0.3 * m + 0.15 * h, 0.0, 1.0);
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double rate = settings.speedFactor * (1.2 + 2.8 * e);
+    const double psi = time * rate;
+    const double a = (0.25 + 0.9 * e) * settings.amplitude;
+
+    constexpr int kSamples = 160;
+    QList<QPointF> upper(kSamples);
+    QList<QPointF> lower(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        const double x = i * W / (kSamples - 1);
+        const double s = std::sin(psi + 0.09 * i) + 0.45 * std::sin(1.4 * psi + 0.21 * i)
+            + 0.18 * std::sin(0.7 * psi + 0.05 * i);
+        const double d = std::fabs(s * a) * 0.38 * H;
+        upper[i] = QPointF(x, H / 2.0 - d);
+        lower[i] = QPointF(x, H / 2.0 + d);
+    }
+    if (!std::all_of(upper.cbegin(), upper.cend(), finitePoint)
+        || !std::all_of(lower.cbegin(), lower.cend(), finitePoint))
+        return image;
+    const QPainterPath upperCurve = smoothOpenCurve(upper);
+    const QPainterPath lowerCurve = smoothOpenCurve(lower);
+
+    const QColor line = withAlpha(settings.lineColor, opacity);
+    const QColor glow = withAlpha255(settings.lineColor, toInt(90.0 * opacity));
+
+    if (settings.fillArea) {
+        QPainterPath region = upperCurve;
+        region.lineTo(lower.last());
+        for (int k = kSamples - 2; k >= 0; --k)
+            region.quadTo(lower[k + 1], (lower[k] + lower[k + 1]) / 2.0);
+        region.lineTo(lower.first());
+        region.closeSubpath();
+        const QColor fill = withAlpha255(settings.lineColor,
+                                         std::clamp(toInt((35.0 + 220.0 * e) * opacity), 0, 255));
+        QLinearGradient gradient(0.0, 0.0, 0.0, H);
+        gradient.setColorAt(0.0, fill.lighter(130));
+        gradient.setColorAt(0.5, fill);
+        gradient.setColorAt(1.0, fill.darker(160));
+        painter.fillPath(region, gradient);
+    }
+
+    painter.setBrush(Qt::NoBrush);
+    QPen glowPen(glow);
+    glowPen.setWidthF(std::max(2.0, settings.lineWidth + 4.0 + 3.0 * e + 8.0 * h));
+    glowPen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(glowPen);
+    painter.drawPath(upperCurve);
+    painter.drawPath(lowerCurve);
+
+    QPen linePen(line);
+    linePen.setWidthF(std::max(1.0, settings.lineWidth + 1.5 * e + 4.0 * h));
+    linePen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(linePen);
+    painter.drawPath(upperCurve);
+    painter.drawPath(lowerCurve);
+    return image;
+}
+
+} // namespace oldwaveform
+
+ilo::WaveformSettings settingsNamed(const QString &name)
+{
+    ilo::WaveformSettings settings;
+    if (name == "filled, wide") {
+        settings.fillArea = true;
+        settings.lineWidth = 11;
+        settings.amplitude = 1.6;
+        settings.lineColor = QColor(255, 140, 30);
+    } else if (name == "translucent, thin") {
+        settings.lineWidth = 0;
+        settings.lineColor = QColor(120, 60, 255, 130);
+        settings.bgColor = QColor(30, 40, 20);
+        settings.speedFactor = 2.7;
+    } else if (name == "flat") {
+        settings.amplitude = 0.0;
+    }
+    return settings;
+}
+
+} // namespace
+
+class TestFastWaveform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsBefore_data();
+    void looksAsBefore();
+};
+
+void TestFastWaveform::looksAsBefore_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("default") << "default" << 1.0;
+    QTest::newRow("default, half faded") << "default" << 0.5;
+    QTest::newRow("filled, wide") << "filled, wide" << 1.0;
+    QTest::newRow("translucent, thin") << "translucent, thin" << 1.0;
+    QTest::newRow("flat") << "flat" << 1.0;
+}
+
+// Whole frames against the former QPainter drawing.
+void TestFastWaveform::looksAsBefore()
+{
+    QFETCH(QString, settings);
+    QFETCH(double, scale);
+
+    const ilo::WaveformSettings chosen = settingsNamed(settings);
+    WaveformAnimation animation(chosen);
+    for (const QSize size : {QSize(1280, 720), QSize(640, 481)}) {
+        for (const double time : {0.0, 3.7, 1000.0, 12345.6}) {
+            for (const AudioFrameData &audio : {AudioFrameData{}, levels(0.4, 0.3, 0.2),
+                                                levels(1.0, 0.9, 1.0)}) {
+                const QImage now = animation.renderFrame(size, time, scale, audio);
+                const QImage before = oldwaveform::render(chosen, size, time, scale, audio);
+                const Likeness l = likeness(now, before);
+                const QByteArray where = QByteArray::number(size.width()) + "x"
+                    + QByteArray::number(size.height()) + " at " + QByteArray::number(time)
+                    + ": mean " + QByteArray::number(l.meanDifference, 'f', 3) + " within12 "
+                    + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + "% largest "
+                    + QByteArray::number(l.largest);
+                QVERIFY2(looksAlike(l), where.constData());
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TestFastWaveform)
+#include "test_fastwaveform.moc"
