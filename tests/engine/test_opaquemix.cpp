@@ -4,10 +4,13 @@
 
 #include "engine/transitions/opaquemix.h"
 #include "engine/transitions/scenetransitions.h"
+#include "engine/transitions/splitfade.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <vector>
 
 using namespace ilo;
 
@@ -83,6 +86,7 @@ private slots:
         QTest::newRow("640x480 fader 99") << QSize(640, 480) << fader(99) << false;
         QTest::newRow("640x480 fader 37") << QSize(640, 480) << fader(37) << false;
         QTest::newRow("odd width 643x211 fader 63") << QSize(643, 211) << fader(63) << false;
+        QTest::newRow("width 644x211 fader 63") << QSize(644, 211) << fader(63) << false;
         QTest::newRow("one column 1x140000") << QSize(1, 140000) << fader(22) << false;
         QTest::newRow("auto-shift progress 0.123456") << QSize(512, 300) << 0.123456 << false;
         QTest::newRow("small picture") << QSize(33, 17) << 0.654321 << false;
@@ -111,8 +115,8 @@ private slots:
     void smallPicturesUseOnlyAKeptTable()
     {
         const double wB = 0.4242;
-        const QImage smallA = noise(QSize(33, 17), 1);
-        const QImage smallB = noise(QSize(33, 17), 2);
+        const QImage smallA = noise(QSize(32, 17), 1);
+        const QImage smallB = noise(QSize(32, 17), 2);
         QVERIFY(opaquemix::crossfadeOpaque(smallA, smallB, 1.0 - wB, wB, paintedReference).isNull());
         const QImage large = noise(QSize(640, 480), 3);
         QVERIFY(!opaquemix::crossfadeOpaque(large, large, 1.0 - wB, wB, paintedReference).isNull());
@@ -140,6 +144,109 @@ private slots:
                                      paintedReference(a, b, 1.0 - wB, wB)),
                      0);
         }
+    }
+
+    // Every pair of bytes in every channel, at every fader the live pass gives and at a few
+    // other weights, in pictures whose rows end inside a 16-pixel block as well.
+    void crossfadeIsThePaintersForEveryPairAndFader_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<double>>("weights");
+        QList<double> faders;
+        for (int value = 1; value < 100; ++value)
+            faders.append(double(float(value) / 100.0f));
+        QTest::newRow("width 256, faders 1 to 99") << 256 << faders;
+        // Rows the painter works through in more than one run of its buffer.
+        QTest::newRow("width 2560, faders 3, 50, 98")
+            << 2560 << QList<double>{faders.at(2), faders.at(49), faders.at(97)};
+        QTest::newRow("width 20, other weights")
+            << 20 << QList<double>{0.0001, 0.123456, 0.5, 0.654321, 0.9999};
+        // A row ending inside a block of four: the painter's last pixels differ from the
+        // table by a level here and there, so such pictures are painted.
+        QTest::newRow("width 263, faders 1 to 99") << 263 << faders;
+    }
+
+    void crossfadeIsThePaintersForEveryPairAndFader()
+    {
+        QFETCH(int, width);
+        QFETCH(QList<double>, weights);
+        QImage a(width, 256, QImage::Format_ARGB32);
+        QImage b(width, 256, QImage::Format_ARGB32);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int u = x & 0xff;
+                a.setPixel(x, y, qRgba(u, 255 - u, y, 255));
+                b.setPixel(x, y, qRgba(y, u ^ y, u, 255));
+            }
+        }
+        const QImage large = noise(QSize(640, 480), 9); // makes the table for small pictures
+        for (const double wB : weights) {
+            const double wA = 1.0 - wB;
+            opaquemix::crossfadeOpaque(large, large, wA, wB, paintedReference);
+            const QImage expected = paintedReference(a, b, wA, wB);
+            const QImage mixed = opaquemix::crossfadeOpaque(a, b, wA, wB, paintedReference);
+            QVERIFY2(mixed.isNull() != (width % 4 == 0), qPrintable(QString::number(wB)));
+            QVERIFY2(differingPixels(transitions::crossfade(a, b, wA, wB), expected) == 0,
+                     qPrintable(QString::number(wB)));
+        }
+    }
+
+    // Where the processor has the permutes, the split tables stand for the painter's table at
+    // every fader of the live pass (otherwise the cross-fade falls back to table look-ups).
+    void splitTablesServeEveryFader()
+    {
+        if (!splitfade::available())
+            QSKIP("this processor has no 64-byte permutes");
+        QImage a(256, 256, QImage::Format_ARGB32);
+        QImage b(256, 256, QImage::Format_ARGB32);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                a.setPixel(x, y, qRgba(x, x, x, 255));
+                b.setPixel(x, y, qRgba(y, y, y, 255));
+            }
+        }
+        for (int value = 1; value < 100; ++value) {
+            const double wB = double(float(value) / 100.0f);
+            const QImage painted = paintedReference(a, b, 1.0 - wB, wB);
+            std::vector<uchar> table(256 * 256);
+            for (int y = 0; y < 256; ++y) {
+                for (int x = 0; x < 256; ++x)
+                    table[size_t(x) * 256 + size_t(y)] = uchar(qRed(painted.pixel(x, y)));
+            }
+            QVERIFY2(splitfade::build(1.0 - wB, wB, table.data()).usable,
+                     qPrintable(QStringLiteral("fader %1").arg(value)));
+            // One byte off anywhere and the tables are refused.
+            table[size_t(value) * 601 % table.size()] ^= 1;
+            QVERIFY(!splitfade::build(1.0 - wB, wB, table.data()).usable);
+        }
+    }
+
+    void keptTableStillFindsATranslucentPixel_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("inA");
+        QTest::newRow("first pixel of a") << QSize(640, 480) << QPoint(0, 0) << true;
+        QTest::newRow("last pixel of b") << QSize(640, 480) << QPoint(639, 479) << false;
+        QTest::newRow("in the last part of a row") << QSize(644, 211) << QPoint(642, 100) << false;
+        QTest::newRow("mid-row of a") << QSize(644, 211) << QPoint(321, 5) << true;
+    }
+
+    void keptTableStillFindsATranslucentPixel()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, at);
+        QFETCH(bool, inA);
+        const double wB = 0.375;
+        QImage a = noise(size, 21);
+        QImage b = noise(size, 22);
+        QVERIFY(!opaquemix::crossfadeOpaque(a, b, 1.0 - wB, wB, paintedReference).isNull());
+        (inA ? a : b).setPixel(at, qRgba(200, 100, 50, 254));
+        QVERIFY(opaquemix::crossfadeOpaque(a, b, 1.0 - wB, wB, paintedReference).isNull());
+        // And the cross-fade then paints.
+        QCOMPARE(differingPixels(transitions::crossfade(a, b, 1.0 - wB, wB),
+                                 paintedReference(a, b, 1.0 - wB, wB)),
+                 0);
     }
 
     void straightFormatIsTheConversions_data()

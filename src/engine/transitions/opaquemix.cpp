@@ -1,5 +1,7 @@
 #include "opaquemix.h"
 
+#include "splitfade.h"
+
 #include <QMutex>
 
 #include <array>
@@ -16,6 +18,7 @@ struct MixTable
     bool usable = false; // false when the painter's result did not have the expected shape
     QRgb alpha = 0;
     std::array<uchar, 256 * 256> value{};
+    splitfade::Tables split; // the same table for 64 bytes at a time, where it serves
 };
 
 namespace {
@@ -57,6 +60,8 @@ std::shared_ptr<const MixTable> makeTable(double wA, double wB, const Mixer &pai
         }
     }
     table->usable = true;
+    if (splitfade::available())
+        table->split = splitfade::build(wA, wB, table->value.data());
     return table;
 }
 
@@ -113,12 +118,20 @@ QImage toStraightArgb(QImage picture)
 
 namespace {
 
+// Two straight ARGB pictures of one size whose rows the painter fades pixel by pixel alike: it
+// works in blocks of four pixels, and the last pixels of a row that ends inside a block take
+// other arithmetic (they may come out a level apart from the table), so such widths are painted.
+bool tableServesPair(const QImage &a, const QImage &b)
+{
+    return !a.isNull() && a.size() == b.size() && a.format() == QImage::Format_ARGB32
+        && b.format() == QImage::Format_ARGB32 && a.width() % 4 == 0;
+}
+
 // The table crossfadeOpaque uses for the pair, or null where it paints.
 std::shared_ptr<const MixTable> usableTable(const QImage &a, const QImage &b, double wA,
                                             double wB, const Mixer &painted)
 {
-    if (a.isNull() || a.size() != b.size() || a.format() != QImage::Format_ARGB32
-        || b.format() != QImage::Format_ARGB32 || !isOpaque(a) || !isOpaque(b))
+    if (!tableServesPair(a, b) || !isOpaque(a) || !isOpaque(b))
         return nullptr;
     // Filling a table paints 65 536 pixels: for smaller pictures only a kept one pays.
     const bool worthATable = qint64(a.width()) * a.height() >= 2 * 65536;
@@ -146,12 +159,24 @@ PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB, con
 QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
                        const Mixer &painted)
 {
+    if (splitfade::available() && tableServesPair(a, b)) {
+        // A kept table in its split form: the alphas are checked while mixing.
+        const std::shared_ptr<const MixTable> kept = tableFor(wA, wB, nullptr);
+        if (kept && kept->usable && kept->split.usable) {
+            QImage out(a.size(), QImage::Format_ARGB32);
+            if (out.isNull() || !splitfade::mix(a, b, out, kept->split, uchar(kept->alpha)))
+                return QImage();
+            return out;
+        }
+    }
     const std::shared_ptr<const MixTable> table = usableTable(a, b, wA, wB, painted);
     if (!table)
         return QImage();
     QImage out(a.size(), QImage::Format_ARGB32);
     if (out.isNull())
         return QImage();
+    if (table->split.usable && splitfade::mix(a, b, out, table->split, uchar(table->alpha)))
+        return out;
     const uchar *value = table->value.data();
     const int width = a.width();
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
