@@ -274,6 +274,31 @@ private slots:
         QCOMPARE(differingPixels(kept, picture), 0);
     }
 
+    // A picture kept elsewhere as well (a video side's latest frame) changes its format without
+    // a copy of its pixels; writing to the result copies it first and leaves the kept one alone.
+    void sharedOpaquePictureIsNotCopied()
+    {
+        QImage kept = noise(QSize(320, 200), 4, QImage::Format_ARGB32_Premultiplied);
+        kept.setDotsPerMeterX(5000);
+        kept.setText(QStringLiteral("source"), QStringLiteral("video"));
+        const QImage before = kept.copy();
+        QImage straight = opaquemix::toStraightArgb(kept);
+        QCOMPARE(straight.format(), QImage::Format_ARGB32);
+        QCOMPARE(straight.constBits(), kept.constBits());
+        QCOMPARE(straight.dotsPerMeterX(), 5000);
+        QCOMPARE(straight.text(QStringLiteral("source")), QStringLiteral("video"));
+        QCOMPARE(differingPixels(straight, kept.convertToFormat(QImage::Format_ARGB32)), 0);
+        // The pixels outlive the kept picture.
+        kept = QImage();
+        QCOMPARE(differingPixels(straight, before.convertToFormat(QImage::Format_ARGB32)), 0);
+        QImage other = noise(QSize(320, 200), 4, QImage::Format_ARGB32_Premultiplied);
+        const QImage otherKept = other;
+        QImage written = opaquemix::toStraightArgb(other);
+        written.setPixel(3, 4, qRgba(1, 2, 3, 255));
+        QVERIFY(written.constBits() != otherKept.constBits());
+        QCOMPARE(differingPixels(otherKept, before), 0);
+    }
+
     void opaqueMeansEveryAlpha_data()
     {
         QTest::addColumn<int>("width");

@@ -2,6 +2,7 @@
 
 #include "splitfade.h"
 
+#include <QColorSpace>
 #include <QMutex>
 
 #include <array>
@@ -108,11 +109,45 @@ bool isOpaque(const QImage &picture)
     return true;
 }
 
+namespace {
+
+// The pixels of `picture` read as `format`, without copying them: a read-only picture over the
+// same memory that keeps `picture` alive (writing to it makes a copy first, as for any shared
+// picture).
+QImage sharedView(const QImage &picture, QImage::Format format)
+{
+    auto *owner = new QImage(picture);
+    QImage view(
+        owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(), format,
+        [](void *kept) { delete static_cast<QImage *>(kept); }, owner);
+    // Setting a property of a read-only picture may copy it: only those that differ.
+    if (view.devicePixelRatio() != owner->devicePixelRatio())
+        view.setDevicePixelRatio(owner->devicePixelRatio());
+    if (view.dotsPerMeterX() != owner->dotsPerMeterX())
+        view.setDotsPerMeterX(owner->dotsPerMeterX());
+    if (view.dotsPerMeterY() != owner->dotsPerMeterY())
+        view.setDotsPerMeterY(owner->dotsPerMeterY());
+    if (view.offset() != owner->offset())
+        view.setOffset(owner->offset());
+    if (view.colorSpace() != owner->colorSpace())
+        view.setColorSpace(owner->colorSpace());
+    for (const QString &key : owner->textKeys())
+        view.setText(key, owner->text(key));
+    return view;
+}
+
+} // namespace
+
 QImage toStraightArgb(QImage picture)
 {
-    if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)
-        && picture.reinterpretAsFormat(QImage::Format_ARGB32))
-        return picture;
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)) {
+        // A picture someone else keeps too (a video's or the screen's latest frame) would be
+        // copied by a format change in place.
+        if (!picture.isDetached())
+            return sharedView(picture, QImage::Format_ARGB32);
+        if (picture.reinterpretAsFormat(QImage::Format_ARGB32))
+            return picture;
+    }
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -16,7 +16,8 @@ bool isOpaque(const QImage &picture);
 
 // The picture as Format_ARGB32, equal to picture.convertToFormat(Format_ARGB32). An opaque
 // premultiplied picture keeps its pixels and only changes its format (opaque pixels read the
-// same in both), which spares the per-pixel conversion.
+// same in both), which spares the per-pixel conversion; one that is shared (a kept video frame)
+// is not copied either: the result reads the same memory.
 QImage toStraightArgb(QImage picture);
 
 // The general cross-fade: a's picture at weight wA with b's at weight wB on a transparent
