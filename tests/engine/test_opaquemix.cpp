@@ -53,6 +53,27 @@ QImage noise(QSize size, quint32 seed, QImage::Format format = QImage::Format_AR
     return image;
 }
 
+// The painter's faded channel of every pair of bytes (a's byte high, b's low), as the opaque
+// cross-fade keeps it.
+std::vector<uchar> paintersTable(double wB)
+{
+    QImage a(256, 256, QImage::Format_ARGB32);
+    QImage b(256, 256, QImage::Format_ARGB32);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            a.setPixel(x, y, qRgba(x, x, x, 255));
+            b.setPixel(x, y, qRgba(y, y, y, 255));
+        }
+    }
+    const QImage painted = paintedReference(a, b, 1.0 - wB, wB);
+    std::vector<uchar> table(256 * 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            table[size_t(x) * 256 + size_t(y)] = uchar(qRed(painted.pixel(x, y)));
+    }
+    return table;
+}
+
 int differingPixels(const QImage &x, const QImage &y)
 {
     if (x.size() != y.size() || x.format() != y.format())
@@ -191,33 +212,77 @@ private slots:
         }
     }
 
-    // Where the processor has the permutes, the split tables stand for the painter's table at
+    // Where the processor runs a split route, the split tables stand for the painter's table at
     // every fader of the live pass (otherwise the cross-fade falls back to table look-ups).
     void splitTablesServeEveryFader()
     {
-        if (!splitfade::available())
-            QSKIP("this processor has no 64-byte permutes");
-        QImage a(256, 256, QImage::Format_ARGB32);
-        QImage b(256, 256, QImage::Format_ARGB32);
-        for (int y = 0; y < 256; ++y) {
-            for (int x = 0; x < 256; ++x) {
-                a.setPixel(x, y, qRgba(x, x, x, 255));
-                b.setPixel(x, y, qRgba(y, y, y, 255));
-            }
-        }
+        if (splitfade::bestRoute() == splitfade::Route::None)
+            QSKIP("this processor runs no split route");
         for (int value = 1; value < 100; ++value) {
             const double wB = double(float(value) / 100.0f);
-            const QImage painted = paintedReference(a, b, 1.0 - wB, wB);
-            std::vector<uchar> table(256 * 256);
-            for (int y = 0; y < 256; ++y) {
-                for (int x = 0; x < 256; ++x)
-                    table[size_t(x) * 256 + size_t(y)] = uchar(qRed(painted.pixel(x, y)));
-            }
-            QVERIFY2(splitfade::build(1.0 - wB, wB, table.data()).usable,
-                     qPrintable(QStringLiteral("fader %1").arg(value)));
+            std::vector<uchar> table = paintersTable(wB);
+            const splitfade::Tables split = splitfade::build(1.0 - wB, wB, table.data());
+            QVERIFY2(split.usable, qPrintable(QStringLiteral("fader %1").arg(value)));
+            QVERIFY2(split.wordsUsable, qPrintable(QStringLiteral("fader %1").arg(value)));
             // One byte off anywhere and the tables are refused.
             table[size_t(value) * 601 % table.size()] ^= 1;
-            QVERIFY(!splitfade::build(1.0 - wB, wB, table.data()).usable);
+            const splitfade::Tables wrong = splitfade::build(1.0 - wB, wB, table.data());
+            QVERIFY(!wrong.usable);
+            QVERIFY(!wrong.wordsUsable);
+        }
+    }
+
+    // Each route this processor runs, on every pair of bytes in every channel, with rows that
+    // end inside the routes' blocks, against the painter; and a translucent pixel is found.
+    void everyRouteIsThePainters_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("fader");
+        QList<splitfade::Route> routes;
+        if (splitfade::bestRoute() == splitfade::Route::Permutes)
+            routes = {splitfade::Route::Permutes, splitfade::Route::Words};
+        else if (splitfade::bestRoute() == splitfade::Route::Words)
+            routes = {splitfade::Route::Words};
+        for (const splitfade::Route route : routes) {
+            const char *name = route == splitfade::Route::Permutes ? "permutes" : "words";
+            for (const int width : {256, 260, 4}) {
+                for (const int fader : {1, 16, 37, 50, 63, 99})
+                    QTest::addRow("%s width %d fader %d", name, width, fader)
+                        << int(route) << width << fader;
+            }
+        }
+    }
+
+    void everyRouteIsThePainters()
+    {
+        QFETCH(int, route);
+        QFETCH(int, width);
+        QFETCH(int, fader);
+        const double wB = double(float(fader) / 100.0f);
+        const double wA = 1.0 - wB;
+        const std::vector<uchar> table = paintersTable(wB);
+        const splitfade::Tables split = splitfade::build(wA, wB, table.data());
+        QVERIFY(splitfade::serves(split, splitfade::Route(route)));
+        QImage a(width, 256, QImage::Format_ARGB32);
+        QImage b(width, 256, QImage::Format_ARGB32);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int u = (x * 255 / std::max(width - 1, 1) + y * 7) & 0xff;
+                a.setPixel(x, y, qRgba(u, 255 - u, y, 255));
+                b.setPixel(x, y, qRgba(y, u ^ y, u, 255));
+            }
+        }
+        const QImage expected = paintedReference(a, b, wA, wB);
+        const uchar alpha = uchar(qAlpha(expected.pixel(0, 0)));
+        QImage out(a.size(), QImage::Format_ARGB32);
+        QVERIFY(splitfade::mix(a, b, out, split, alpha, splitfade::Route(route)));
+        QCOMPARE(differingPixels(out, expected), 0);
+        for (const QPoint at : {QPoint(0, 0), QPoint(width - 1, 255), QPoint(width / 2, 100)}) {
+            QImage translucent = b;
+            translucent.setPixel(at, qRgba(9, 9, 9, 250));
+            QVERIFY(!splitfade::mix(a, translucent, out, split, alpha, splitfade::Route(route)));
+            QVERIFY(!splitfade::mix(translucent, a, out, split, alpha, splitfade::Route(route)));
         }
     }
 

@@ -19,7 +19,7 @@ struct MixTable
     bool usable = false; // false when the painter's result did not have the expected shape
     QRgb alpha = 0;
     std::array<uchar, 256 * 256> value{};
-    splitfade::Tables split; // the same table for 64 bytes at a time, where it serves
+    splitfade::Tables split; // the same table for many bytes at a time, where it serves
 };
 
 namespace {
@@ -61,7 +61,7 @@ std::shared_ptr<const MixTable> makeTable(double wA, double wB, const Mixer &pai
         }
     }
     table->usable = true;
-    if (splitfade::available())
+    if (splitfade::bestRoute() != splitfade::Route::None)
         table->split = splitfade::build(wA, wB, table->value.data());
     return table;
 }
@@ -194,12 +194,14 @@ PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB, con
 QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
                        const Mixer &painted)
 {
-    if (splitfade::available() && tableServesPair(a, b)) {
+    const splitfade::Route route = splitfade::bestRoute();
+    if (route != splitfade::Route::None && tableServesPair(a, b)) {
         // A kept table in its split form: the alphas are checked while mixing.
         const std::shared_ptr<const MixTable> kept = tableFor(wA, wB, nullptr);
-        if (kept && kept->usable && kept->split.usable) {
+        if (kept && kept->usable && splitfade::serves(kept->split, route)) {
             QImage out(a.size(), QImage::Format_ARGB32);
-            if (out.isNull() || !splitfade::mix(a, b, out, kept->split, uchar(kept->alpha)))
+            if (out.isNull()
+                || !splitfade::mix(a, b, out, kept->split, uchar(kept->alpha), route))
                 return QImage();
             return out;
         }
@@ -210,7 +212,8 @@ QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
     QImage out(a.size(), QImage::Format_ARGB32);
     if (out.isNull())
         return QImage();
-    if (table->split.usable && splitfade::mix(a, b, out, table->split, uchar(table->alpha)))
+    if (splitfade::serves(table->split, route)
+        && splitfade::mix(a, b, out, table->split, uchar(table->alpha), route))
         return out;
     const uchar *value = table->value.data();
     const int width = a.width();
