@@ -2,9 +2,12 @@
 
 #include "splitfade.h"
 
+#include "animation/fastmath.h"
+
 #include <QColorSpace>
 #include <QMutex>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -93,11 +96,36 @@ std::shared_ptr<const MixTable> tableFor(double wA, double wB, const Mixer *pain
 
 } // namespace
 
+namespace {
+
+// True when every alpha byte of the `count` pixels is 255.
+ILO_VECTOR_CLONES bool runIsOpaque(const QRgb *pixels, qsizetype count)
+{
+    QRgb all = 0xff000000u;
+    for (qsizetype i = 0; i < count; ++i)
+        all &= pixels[i];
+    return (all & 0xff000000u) == 0xff000000u;
+}
+
+} // namespace
+
 bool isOpaque(const QImage &picture)
 {
     if (!isArgb32(picture))
         return false;
     const int width = picture.width();
+    if (picture.bytesPerLine() == qsizetype(width) * 4) {
+        // Rows without padding: one run through the pixels, in parts so that a translucent
+        // picture is found early.
+        const auto *pixels = reinterpret_cast<const QRgb *>(picture.constBits());
+        const qsizetype count = qsizetype(width) * picture.height();
+        constexpr qsizetype kPart = 16384;
+        for (qsizetype start = 0; start < count; start += kPart) {
+            if (!runIsOpaque(pixels + start, std::min(kPart, count - start)))
+                return false;
+        }
+        return true;
+    }
     for (int y = 0; y < picture.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         QRgb all = 0xff000000u;
