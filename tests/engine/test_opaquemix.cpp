@@ -286,6 +286,44 @@ private slots:
         }
     }
 
+    // A side without a picture is opaque black in premultiplied form; such sides, and opaque
+    // premultiplied pictures in general, fade through the tables and give the painter's bytes.
+    void opaquePremultipliedSidesTakeTheTables_data()
+    {
+        QTest::addColumn<bool>("blackB");
+        QTest::addColumn<bool>("premultipliedA");
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("straight and black") << true << false << false;
+        QTest::newRow("both premultiplied") << false << true << false;
+        QTest::newRow("premultiplied translucent: painted") << false << true << true;
+    }
+
+    void opaquePremultipliedSidesTakeTheTables()
+    {
+        QFETCH(bool, blackB);
+        QFETCH(bool, premultipliedA);
+        QFETCH(bool, translucent);
+        const double wB = double(float(37) / 100.0f);
+        QImage a = noise(QSize(640, 480), 31);
+        if (premultipliedA)
+            a = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage b(640, 480, QImage::Format_ARGB32_Premultiplied);
+        if (blackB)
+            b.fill(Qt::black);
+        else
+            b = noise(QSize(640, 480), 32, QImage::Format_ARGB32_Premultiplied);
+        if (translucent)
+            b.setPixel(5, 6, qPremultiply(qRgba(200, 100, 50, 128)));
+        const QImage bKept = b;
+        const QImage mixed = opaquemix::crossfadeOpaque(a, b, 1.0 - wB, wB, paintedReference);
+        QCOMPARE(mixed.isNull(), translucent);
+        QCOMPARE(differingPixels(transitions::crossfade(a, b, 1.0 - wB, wB),
+                                 paintedReference(a, b, 1.0 - wB, wB)),
+                 0);
+        QCOMPARE(b.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(b.constBits(), bKept.constBits());
+    }
+
     void keptTableStillFindsATranslucentPixel_data()
     {
         QTest::addColumn<QSize>("size");

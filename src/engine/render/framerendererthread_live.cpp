@@ -13,14 +13,24 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace {
 
+// Kept per thread and handed out shared (the last two sizes), so a side without a picture costs
+// no fill of a whole picture per frame; whoever writes to it gets a copy first.
 QImage blackPicture(QSize size)
 {
+    static thread_local std::array<QImage, 2> kept;
+    for (const QImage &image : kept) {
+        if (!image.isNull() && image.size() == size)
+            return image;
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
+    kept[1] = std::move(kept[0]);
+    kept[0] = image;
     return image;
 }
 

@@ -219,9 +219,19 @@ PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB, con
     return PixelMix(usableTable(a, b, wA, wB, painted));
 }
 
-QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
+QImage crossfadeOpaque(const QImage &pictureA, const QImage &pictureB, double wA, double wB,
                        const Mixer &painted)
 {
+    // The painter fades an opaque premultiplied picture exactly as the straight one of the same
+    // bytes (a side without a picture is opaque black in that format): such a picture is read
+    // as straight, without a copy.
+    const auto straight = [](const QImage &picture) {
+        return picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)
+            ? sharedView(picture, QImage::Format_ARGB32)
+            : picture;
+    };
+    const QImage a = straight(pictureA);
+    const QImage b = straight(pictureB);
     const splitfade::Route route = splitfade::bestRoute();
     if (route != splitfade::Route::None && tableServesPair(a, b)) {
         // A kept table in its split form: the alphas are checked while mixing.

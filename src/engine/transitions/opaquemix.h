@@ -24,8 +24,8 @@ QImage toStraightArgb(QImage picture);
 // canvas, as the painter draws them.
 using Mixer = std::function<QImage(const QImage &, const QImage &, double, double)>;
 
-// The same cross-fade for two opaque Format_ARGB32 pictures of one size, or a null picture
-// when they are not (the caller then paints). With opaque inputs each channel of the result
+// The same cross-fade for two opaque Format_ARGB32 (or opaque premultiplied) pictures of one
+// size, or a null picture when they are not (the caller then paints). With opaque inputs each channel of the result
 // depends only on the two input values of that channel, and the alpha on nothing but the
 // weights, so `painted` fills a 256 x 256 table once per pair of weights (kept for the next
 // frames) and the pixels are looked up. Pictures under 131 072 pixels use a table only when
