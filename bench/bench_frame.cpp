@@ -27,6 +27,8 @@ constexpr int kLedsPerUniverse = 170; // 510 channels
 // benchmark's, not the pass's). 64 shifts of the gradient keep the picture moving from frame to
 // frame.
 bool g_freshPictures = false;
+// --empty-side: the right side has no preset (a black picture).
+bool g_emptySide = false;
 
 class GradientAnimation : public IAnimation
 {
@@ -131,8 +133,10 @@ void runSize(int universes)
     ilo::Scene_S scene;
     scene.left.selectedPreset = left;
     scene.left.instances[left].animationParams.type = 36;
-    scene.right.selectedPreset = right;
-    scene.right.instances[right].animationParams.type = 37;
+    if (!g_emptySide) {
+        scene.right.selectedPreset = right;
+        scene.right.instances[right].animationParams.type = 37;
+    }
     group.scenes.append(scene);
     group.currentScene = 0;
     core.groups.append(group);
@@ -174,12 +178,15 @@ int main(int argc, char **argv)
     std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\t"
                 "cpu_us_per_frame\n");
     // Patch sizes may be given on the command line; the default is the whole table. --fresh
-    // hands each frame a copy of its picture (see GradientAnimation).
+    // hands each frame a copy of its picture (see GradientAnimation); --empty-side leaves the
+    // right side without a preset.
     QList<int> sizes;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--fresh")
             g_freshPictures = true;
+        else if (arg == "--empty-side")
+            g_emptySide = true;
         else
             sizes.append(arg.toInt());
     }
