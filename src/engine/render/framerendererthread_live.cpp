@@ -293,11 +293,15 @@ FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
     } else {
         if (mixAtLeds && m_skipInvisibleWork && effect == ilo::FadeCrossfade
             && m_hooks.transition == &ilo::sceneTransition) {
-            // What sceneTransition would do for the pair, pixel by pixel.
-            result.mix = ilo::transitions::crossfadePixels(left, right, 1.0 - v, v);
+            // What sceneTransition would do for the pair, pixel by pixel (a side without a
+            // picture is opaque black, premultiplied: read as straight, as the cross-fade does).
+            const QImage straightLeft = ilo::opaquemix::straightIfOpaque(left);
+            const QImage straightRight = ilo::opaquemix::straightIfOpaque(right);
+            result.mix =
+                ilo::transitions::crossfadePixels(straightLeft, straightRight, 1.0 - v, v);
             if (result.mix) {
-                result.left = left;
-                result.right = right;
+                result.left = straightLeft;
+                result.right = straightRight;
                 result.wA = 1.0 - v;
                 result.wB = v;
                 result.effect = effect;

@@ -166,6 +166,13 @@ QImage sharedView(const QImage &picture, QImage::Format format)
 
 } // namespace
 
+QImage straightIfOpaque(const QImage &picture)
+{
+    return picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)
+        ? sharedView(picture, QImage::Format_ARGB32)
+        : picture;
+}
+
 QImage toStraightArgb(QImage picture)
 {
     if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)) {
@@ -223,15 +230,9 @@ QImage crossfadeOpaque(const QImage &pictureA, const QImage &pictureB, double wA
                        const Mixer &painted)
 {
     // The painter fades an opaque premultiplied picture exactly as the straight one of the same
-    // bytes (a side without a picture is opaque black in that format): such a picture is read
-    // as straight, without a copy.
-    const auto straight = [](const QImage &picture) {
-        return picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)
-            ? sharedView(picture, QImage::Format_ARGB32)
-            : picture;
-    };
-    const QImage a = straight(pictureA);
-    const QImage b = straight(pictureB);
+    // bytes (a side without a picture is opaque black in that format).
+    const QImage a = straightIfOpaque(pictureA);
+    const QImage b = straightIfOpaque(pictureB);
     const splitfade::Route route = splitfade::bestRoute();
     if (route != splitfade::Route::None && tableServesPair(a, b)) {
         // A kept table in its split form: the alphas are checked while mixing.

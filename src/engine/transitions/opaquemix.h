@@ -20,6 +20,10 @@ bool isOpaque(const QImage &picture);
 // is not copied either: the result reads the same memory.
 QImage toStraightArgb(QImage picture);
 
+// An opaque premultiplied picture read as Format_ARGB32 (the same memory, as toStraightArgb
+// gives for a shared one); any other picture as it is.
+QImage straightIfOpaque(const QImage &picture);
+
 // The general cross-fade: a's picture at weight wA with b's at weight wB on a transparent
 // canvas, as the painter draws them.
 using Mixer = std::function<QImage(const QImage &, const QImage &, double, double)>;
@@ -57,7 +61,8 @@ private:
 };
 
 // The per-pixel form of crossfadeOpaque for these pictures and weights; empty exactly where
-// crossfadeOpaque would return a null picture.
+// crossfadeOpaque would return a null picture for them as they are (an opaque premultiplied
+// picture is passed through straightIfOpaque first).
 PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB,
                      const Mixer &painted);
 
