@@ -49,16 +49,38 @@ float reciprocalTimes255(uint32_t alpha)
 
 // A premultiplied 16-bit channel c of alpha `alpha` stored as a straight byte (rounded to
 // nearest, as the processor rounds).
+uint32_t scaledByte(uint32_t c, float scale)
+{
+    const int value = _mm_cvtss_si32(_mm_mul_ss(_mm_set_ss(float(c)), _mm_set_ss(scale)));
+    return uint32_t(std::max(value, 0));
+}
+
 uint32_t storedByte(uint32_t c, uint32_t alpha)
 {
     if (alpha == 0)
         return 0;
     if (alpha == 65535)
         return byteOf16(c);
-    const float scale = reciprocalTimes255(alpha);
-    const int value = _mm_cvtss_si32(_mm_mul_ss(_mm_set_ss(float(c)), _mm_set_ss(scale)));
-    return uint32_t(std::max(value, 0));
+    return scaledByte(c, reciprocalTimes255(alpha));
 }
+
+// storedByte for one alpha, its reciprocal worked out once.
+class StoredBytes
+{
+public:
+    explicit StoredBytes(uint32_t alpha)
+        : m_alpha(alpha), m_scale(alpha == 0 || alpha == 65535 ? 0.0f : reciprocalTimes255(alpha))
+    {
+    }
+    uint32_t operator()(uint32_t c) const
+    {
+        return m_alpha == 0 ? 0 : m_alpha == 65535 ? byteOf16(c) : scaledByte(c, m_scale);
+    }
+
+private:
+    uint32_t m_alpha;
+    float m_scale;
+};
 
 // The Words route's shares, step by step as its 16-bit lanes compute them (wrapping, unsigned).
 // b's share: div65535(257 * b * 257 * opacity) with p = b * opacity is
@@ -129,18 +151,19 @@ Tables build(double wA, double wB, const uchar *value)
         tables.shareBHigh[x] = uchar(shareB[x] >> 8);
     }
     // The stored byte of every reachable sum, as a base per high byte and at most two steps.
+    const StoredBytes sumByte(sumAlpha);
     for (uint32_t high = 0; high < 256; ++high) {
         tables.step1[high] = tables.step2[high] = 255; // never taken
         const uint32_t start = high << 8;
         if (start > largest)
             continue;
-        uint32_t previous = storedByte(start, sumAlpha);
+        uint32_t previous = sumByte(start);
         if (previous > 255)
             return tables;
         tables.base[high] = uchar(previous);
         int steps = 0;
         for (uint32_t low = 1; low < 256 && start + low <= largest; ++low) {
-            const uint32_t byte = storedByte(start + low, sumAlpha);
+            const uint32_t byte = sumByte(start + low);
             if (byte == previous)
                 continue;
             if (byte != previous + 1 || steps == 2)
