@@ -20,10 +20,16 @@ namespace {
 
 constexpr int kLedsPerUniverse = 170; // 510 channels
 
-// The pictures are made once per size and each frame gets a copy of one of them (a fresh
-// picture, as from an animation, at the cost of a memory copy), so the pass is measured rather
-// than the benchmark's own drawing (a per-pixel loop here was over 95 % of a 1-universe pass).
-// 64 shifts of the gradient keep the picture moving from frame to frame.
+// The pictures are made once per size, so the pass is measured rather than the benchmark's own
+// drawing (a per-pixel loop here was over 95 % of a 1-universe pass). Each frame gets one of them
+// as it is, shared, as a video or screen side hands out its latest frame; with --fresh it gets a
+// copy instead (a fresh picture, as from an animation, at the cost of a memory copy that is the
+// benchmark's, not the pass's). 64 shifts of the gradient keep the picture moving from frame to
+// frame.
+bool g_freshPictures = false;
+// --empty-side: the right side has no preset (a black picture).
+bool g_emptySide = false;
+
 class GradientAnimation : public IAnimation
 {
 public:
@@ -37,7 +43,8 @@ public:
             for (int shift = 0; shift < int(frames.size()); ++shift)
                 frames[size_t(shift)] = gradient(size, shift * 4);
         }
-        return frames[size_t(int(m_t * 60) & 63)].copy();
+        const QImage &frame = frames[size_t(int(m_t * 60) & 63)];
+        return g_freshPictures ? frame.copy() : frame;
     }
 
 private:
@@ -126,8 +133,10 @@ void runSize(int universes)
     ilo::Scene_S scene;
     scene.left.selectedPreset = left;
     scene.left.instances[left].animationParams.type = 36;
-    scene.right.selectedPreset = right;
-    scene.right.instances[right].animationParams.type = 37;
+    if (!g_emptySide) {
+        scene.right.selectedPreset = right;
+        scene.right.instances[right].animationParams.type = 37;
+    }
     group.scenes.append(scene);
     group.currentScene = 0;
     core.groups.append(group);
@@ -168,13 +177,21 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\t"
                 "cpu_us_per_frame\n");
-    // Patch sizes may be given on the command line; the default is the whole table.
-    QList<int> sizes{1, 16, 128, 1024};
-    if (argc > 1) {
-        sizes.clear();
-        for (int i = 1; i < argc; ++i)
-            sizes.append(QByteArray(argv[i]).toInt());
+    // Patch sizes may be given on the command line; the default is the whole table. --fresh
+    // hands each frame a copy of its picture (see GradientAnimation); --empty-side leaves the
+    // right side without a preset.
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--fresh")
+            g_freshPictures = true;
+        else if (arg == "--empty-side")
+            g_emptySide = true;
+        else
+            sizes.append(arg.toInt());
     }
+    if (sizes.isEmpty())
+        sizes = {1, 16, 128, 1024};
     for (int universes : sizes)
         runSize(universes);
     return 0;

@@ -177,14 +177,19 @@ private slots:
         QTest::addColumn<int>("fader");
         QTest::addColumn<int>("effect");
         QTest::addColumn<bool>("filtered");
+        QTest::addColumn<bool>("emptyRight");
         for (int effect = 0; effect < ilo::kFadeEffectCount; ++effect) {
             for (int fader : {0, 1, 50, 99, 100}) {
                 for (bool filtered : {false, true}) {
                     QTest::addRow("effect %d fader %d%s", effect, fader,
                                   filtered ? " filtered" : "")
-                        << fader << effect << filtered;
+                        << fader << effect << filtered << false;
                 }
             }
+            // A side without a preset (its black picture is premultiplied).
+            for (int fader : {1, 50})
+                QTest::addRow("effect %d fader %d right side empty", effect, fader)
+                    << fader << effect << false << true;
         }
     }
     void skippedWorkLeavesWhatIsSentShownAndKeptUnchanged()
@@ -194,6 +199,7 @@ private slots:
         QFETCH(int, fader);
         QFETCH(int, effect);
         QFETCH(bool, filtered);
+        QFETCH(bool, emptyRight);
         Core core;
         core.resolution = ilo::Resolution640x480;
         core.artnetEnabled = true;
@@ -215,6 +221,8 @@ private slots:
                 filter.green_channel = 50;
                 scene.right.instances[right].filterParams = filter;
             }
+            if (emptyRight)
+                scene.right.selectedPreset = QUuid();
             ilo::Group group;
             group.corvanes.push_back(corvane({127, 0, 45, 2}, 0, 0, g, rgbRow(int(at.size()))));
             group.scenes.append(scene);

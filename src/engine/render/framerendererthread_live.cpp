@@ -13,14 +13,24 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace {
 
+// Kept per thread and handed out shared (the last two sizes), so a side without a picture costs
+// no fill of a whole picture per frame; whoever writes to it gets a copy first.
 QImage blackPicture(QSize size)
 {
+    static thread_local std::array<QImage, 2> kept;
+    for (const QImage &image : kept) {
+        if (!image.isNull() && image.size() == size)
+            return image;
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
+    kept[1] = std::move(kept[0]);
+    kept[0] = image;
     return image;
 }
 
@@ -283,11 +293,15 @@ FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
     } else {
         if (mixAtLeds && m_skipInvisibleWork && effect == ilo::FadeCrossfade
             && m_hooks.transition == &ilo::sceneTransition) {
-            // What sceneTransition would do for the pair, pixel by pixel.
-            result.mix = ilo::transitions::crossfadePixels(left, right, 1.0 - v, v);
+            // What sceneTransition would do for the pair, pixel by pixel (a side without a
+            // picture is opaque black, premultiplied: read as straight, as the cross-fade does).
+            const QImage straightLeft = ilo::opaquemix::straightIfOpaque(left);
+            const QImage straightRight = ilo::opaquemix::straightIfOpaque(right);
+            result.mix =
+                ilo::transitions::crossfadePixels(straightLeft, straightRight, 1.0 - v, v);
             if (result.mix) {
-                result.left = left;
-                result.right = right;
+                result.left = straightLeft;
+                result.right = straightRight;
                 result.wA = 1.0 - v;
                 result.wB = v;
                 result.effect = effect;

@@ -1,7 +1,13 @@
 #include "opaquemix.h"
 
+#include "splitfade.h"
+
+#include "animation/fastmath.h"
+
+#include <QColorSpace>
 #include <QMutex>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -16,6 +22,7 @@ struct MixTable
     bool usable = false; // false when the painter's result did not have the expected shape
     QRgb alpha = 0;
     std::array<uchar, 256 * 256> value{};
+    splitfade::Tables split; // the same table for many bytes at a time, where it serves
 };
 
 namespace {
@@ -57,6 +64,8 @@ std::shared_ptr<const MixTable> makeTable(double wA, double wB, const Mixer &pai
         }
     }
     table->usable = true;
+    if (splitfade::bestRoute() != splitfade::Route::None)
+        table->split = splitfade::build(wA, wB, table->value.data());
     return table;
 }
 
@@ -87,11 +96,36 @@ std::shared_ptr<const MixTable> tableFor(double wA, double wB, const Mixer *pain
 
 } // namespace
 
+namespace {
+
+// True when every alpha byte of the `count` pixels is 255.
+ILO_VECTOR_CLONES bool runIsOpaque(const QRgb *pixels, qsizetype count)
+{
+    QRgb all = 0xff000000u;
+    for (qsizetype i = 0; i < count; ++i)
+        all &= pixels[i];
+    return (all & 0xff000000u) == 0xff000000u;
+}
+
+} // namespace
+
 bool isOpaque(const QImage &picture)
 {
     if (!isArgb32(picture))
         return false;
     const int width = picture.width();
+    if (picture.bytesPerLine() == qsizetype(width) * 4) {
+        // Rows without padding: one run through the pixels, in parts so that a translucent
+        // picture is found early.
+        const auto *pixels = reinterpret_cast<const QRgb *>(picture.constBits());
+        const qsizetype count = qsizetype(width) * picture.height();
+        constexpr qsizetype kPart = 16384;
+        for (qsizetype start = 0; start < count; start += kPart) {
+            if (!runIsOpaque(pixels + start, std::min(kPart, count - start)))
+                return false;
+        }
+        return true;
+    }
     for (int y = 0; y < picture.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         QRgb all = 0xff000000u;
@@ -103,22 +137,71 @@ bool isOpaque(const QImage &picture)
     return true;
 }
 
+namespace {
+
+// The pixels of `picture` read as `format`, without copying them: a read-only picture over the
+// same memory that keeps `picture` alive (writing to it makes a copy first, as for any shared
+// picture).
+QImage sharedView(const QImage &picture, QImage::Format format)
+{
+    auto *owner = new QImage(picture);
+    QImage view(
+        owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(), format,
+        [](void *kept) { delete static_cast<QImage *>(kept); }, owner);
+    // Setting a property of a read-only picture may copy it: only those that differ.
+    if (view.devicePixelRatio() != owner->devicePixelRatio())
+        view.setDevicePixelRatio(owner->devicePixelRatio());
+    if (view.dotsPerMeterX() != owner->dotsPerMeterX())
+        view.setDotsPerMeterX(owner->dotsPerMeterX());
+    if (view.dotsPerMeterY() != owner->dotsPerMeterY())
+        view.setDotsPerMeterY(owner->dotsPerMeterY());
+    if (view.offset() != owner->offset())
+        view.setOffset(owner->offset());
+    if (view.colorSpace() != owner->colorSpace())
+        view.setColorSpace(owner->colorSpace());
+    for (const QString &key : owner->textKeys())
+        view.setText(key, owner->text(key));
+    return view;
+}
+
+} // namespace
+
+QImage straightIfOpaque(const QImage &picture)
+{
+    return picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)
+        ? sharedView(picture, QImage::Format_ARGB32)
+        : picture;
+}
+
 QImage toStraightArgb(QImage picture)
 {
-    if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)
-        && picture.reinterpretAsFormat(QImage::Format_ARGB32))
-        return picture;
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture)) {
+        // A picture someone else keeps too (a video's or the screen's latest frame) would be
+        // copied by a format change in place.
+        if (!picture.isDetached())
+            return sharedView(picture, QImage::Format_ARGB32);
+        if (picture.reinterpretAsFormat(QImage::Format_ARGB32))
+            return picture;
+    }
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
 namespace {
 
+// Two straight ARGB pictures of one size whose rows the painter fades pixel by pixel alike: it
+// works in blocks of four pixels, and the last pixels of a row that ends inside a block take
+// other arithmetic (they may come out a level apart from the table), so such widths are painted.
+bool tableServesPair(const QImage &a, const QImage &b)
+{
+    return !a.isNull() && a.size() == b.size() && a.format() == QImage::Format_ARGB32
+        && b.format() == QImage::Format_ARGB32 && a.width() % 4 == 0;
+}
+
 // The table crossfadeOpaque uses for the pair, or null where it paints.
 std::shared_ptr<const MixTable> usableTable(const QImage &a, const QImage &b, double wA,
                                             double wB, const Mixer &painted)
 {
-    if (a.isNull() || a.size() != b.size() || a.format() != QImage::Format_ARGB32
-        || b.format() != QImage::Format_ARGB32 || !isOpaque(a) || !isOpaque(b))
+    if (!tableServesPair(a, b) || !isOpaque(a) || !isOpaque(b))
         return nullptr;
     // Filling a table paints 65 536 pixels: for smaller pictures only a kept one pays.
     const bool worthATable = qint64(a.width()) * a.height() >= 2 * 65536;
@@ -143,15 +226,34 @@ PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB, con
     return PixelMix(usableTable(a, b, wA, wB, painted));
 }
 
-QImage crossfadeOpaque(const QImage &a, const QImage &b, double wA, double wB,
+QImage crossfadeOpaque(const QImage &pictureA, const QImage &pictureB, double wA, double wB,
                        const Mixer &painted)
 {
+    // The painter fades an opaque premultiplied picture exactly as the straight one of the same
+    // bytes (a side without a picture is opaque black in that format).
+    const QImage a = straightIfOpaque(pictureA);
+    const QImage b = straightIfOpaque(pictureB);
+    const splitfade::Route route = splitfade::bestRoute();
+    if (route != splitfade::Route::None && tableServesPair(a, b)) {
+        // A kept table in its split form: the alphas are checked while mixing.
+        const std::shared_ptr<const MixTable> kept = tableFor(wA, wB, nullptr);
+        if (kept && kept->usable && splitfade::serves(kept->split, route)) {
+            QImage out(a.size(), QImage::Format_ARGB32);
+            if (out.isNull()
+                || !splitfade::mix(a, b, out, kept->split, uchar(kept->alpha), route))
+                return QImage();
+            return out;
+        }
+    }
     const std::shared_ptr<const MixTable> table = usableTable(a, b, wA, wB, painted);
     if (!table)
         return QImage();
     QImage out(a.size(), QImage::Format_ARGB32);
     if (out.isNull())
         return QImage();
+    if (splitfade::serves(table->split, route)
+        && splitfade::mix(a, b, out, table->split, uchar(table->alpha), route))
+        return out;
     const uchar *value = table->value.data();
     const int width = a.width();
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN

@@ -16,15 +16,20 @@ bool isOpaque(const QImage &picture);
 
 // The picture as Format_ARGB32, equal to picture.convertToFormat(Format_ARGB32). An opaque
 // premultiplied picture keeps its pixels and only changes its format (opaque pixels read the
-// same in both), which spares the per-pixel conversion.
+// same in both), which spares the per-pixel conversion; one that is shared (a kept video frame)
+// is not copied either: the result reads the same memory.
 QImage toStraightArgb(QImage picture);
+
+// An opaque premultiplied picture read as Format_ARGB32 (the same memory, as toStraightArgb
+// gives for a shared one); any other picture as it is.
+QImage straightIfOpaque(const QImage &picture);
 
 // The general cross-fade: a's picture at weight wA with b's at weight wB on a transparent
 // canvas, as the painter draws them.
 using Mixer = std::function<QImage(const QImage &, const QImage &, double, double)>;
 
-// The same cross-fade for two opaque Format_ARGB32 pictures of one size, or a null picture
-// when they are not (the caller then paints). With opaque inputs each channel of the result
+// The same cross-fade for two opaque Format_ARGB32 (or opaque premultiplied) pictures of one
+// size, or a null picture when they are not (the caller then paints). With opaque inputs each channel of the result
 // depends only on the two input values of that channel, and the alpha on nothing but the
 // weights, so `painted` fills a 256 x 256 table once per pair of weights (kept for the next
 // frames) and the pixels are looked up. Pictures under 131 072 pixels use a table only when
@@ -56,7 +61,8 @@ private:
 };
 
 // The per-pixel form of crossfadeOpaque for these pictures and weights; empty exactly where
-// crossfadeOpaque would return a null picture.
+// crossfadeOpaque would return a null picture for them as they are (an opaque premultiplied
+// picture is passed through straightIfOpaque first).
 PixelMix pixelMixFor(const QImage &a, const QImage &b, double wA, double wB,
                      const Mixer &painted);
 
