@@ -1,0 +1,262 @@
+// Pictures of the mid-priced types drawn by faster methods against the drawing code they replace,
+// kept here as the reference: a viewer must not tell them apart. Per frame the mean absolute
+// difference per channel stays within 2 levels and at least 99.5 % of the pixels are within 12
+// levels on every channel, at two sizes, several times, with and without audio levels.
+
+#include <QTest>
+
+#include "animation/organic/colorfieldanimations.h"
+#include "animation/organic/organiccolor.h"
+#include "animation/parallelrows.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using namespace ilo;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+    int largestDifference = 0;   // levels, any channel
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Likeness result;
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0, 255};
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            const int largest = std::max({d[0], d[1], d[2], d[3]});
+            result.largestDifference = std::max(result.largestDifference, largest);
+            if (largest <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    result.meanDifference = double(total) / (4.0 * pixels);
+    result.shareWithin12 = double(within) / pixels;
+    return result;
+}
+
+bool looksAlike(const Likeness &l)
+{
+    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+
+struct Pair {
+    Renderer now;
+    Renderer before;
+    bool identical = false; // the new drawing gives the very same pixels
+};
+
+template<typename Animation, typename Settings>
+Renderer current(const Settings &settings)
+{
+    return [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+        Animation animation(settings);
+        return animation.renderFrame(size, time, scale, audio);
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plasma as it was drawn before: the small picture stretched by QPainter.
+
+namespace oldplasma {
+
+using namespace organic;
+
+QRgb lerpRgba(QRgb a, QRgb b, float t)
+{
+    auto channel = [t](int ca, int cb) { return ca + int(float(cb - ca) * t); };
+    return qRgba(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                 channel(qBlue(a), qBlue(b)), channel(qAlpha(a), qAlpha(b)));
+}
+
+double hueFraction(const QColor &color)
+{
+    const float hue = color.hsvHueF();
+    return hue < 0.0f ? 0.0 : double(hue);
+}
+
+QImage render(const PlasmaSettings &s, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(Qt::transparent);
+    if (image.isNull())
+        return image;
+
+    const int width8 = std::max(1, image.width() / 8);
+    const int height8 = std::max(1, image.height() / 8);
+
+    const double S = s.saturationBoost + 0.4 * audio.low;
+    const double V = s.valueBoost + 0.8 * audio.high;
+    const float F = float(s.smoothQuantity * (1.0 + 0.6 * audio.low));
+    const float P = float(s.smoothQuantity * time * 30.0);
+    const double R = s.rotationSpeed * time * 50.0 + 20.0 * audio.mid;
+
+    const QColor sources[4] = {s.color1, s.color2, s.color3, s.color4};
+    const double offsets[4] = {0.0, 0.25, 0.5, 0.75};
+    QRgb palette[4];
+    for (int i = 0; i < 4; ++i) {
+        double hue = fmodSafe(fmodSafe(R + offsets[i], 360.0) / 360.0 + hueFraction(sources[i]), 1.0);
+        if (hue < 0.0)
+            hue += 1.0;
+        const double sat = std::clamp(S * double(sources[i].hsvSaturationF()), 0.0, 1.0);
+        const double val = std::clamp(V * double(sources[i].valueF()), 0.0, 1.0);
+        QColor c = QColor::fromHsvF(float(hue), float(std::isnan(sat) ? 0.0 : sat),
+                                    float(std::isnan(val) ? 0.0 : val), 1.0f);
+        palette[i] = withOpacity(c, scale).rgba();
+    }
+
+    QImage small(width8, height8, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height8; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(small.scanLine(y));
+        const float v = (std::sin(float(y) * F + P) + 1.0f) / 2.0f;
+        for (int x = 0; x < width8; ++x) {
+            const float u = (std::sin(float(x) * F + P) + 1.0f) / 2.0f;
+            const QRgb a = lerpRgba(palette[0], palette[1], u);
+            const QRgb b = lerpRgba(palette[2], palette[3], u);
+            line[x] = qPremultiply(lerpRgba(a, b, v));
+        }
+    }
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(image.rect(), small);
+    return image;
+}
+
+} // namespace oldplasma
+
+Pair plasma(const PlasmaSettings &settings)
+{
+    return {current<PlasmaAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldplasma::render(settings, size, time, scale, audio);
+            }};
+}
+
+PlasmaSettings finePlasma()
+{
+    PlasmaSettings s;
+    s.smoothQuantity = 0.9;
+    s.rotationSpeed = 3.0;
+    s.color2 = QColor(10, 200, 30, 128);
+    return s;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pair)
+Q_DECLARE_METATYPE(AudioFrameData)
+
+class TestFastMedian : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsBefore_data();
+    void looksAsBefore();
+    void comparisonTellsDifferentFrames();
+};
+
+void TestFastMedian::looksAsBefore_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<AudioFrameData>("audio");
+
+    struct Kind {
+        const char *name;
+        Pair pair;
+        std::vector<double> times;
+    };
+    const std::vector<Kind> kinds = {
+        {"plasma", plasma(PlasmaSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"plasma fine", plasma(finePlasma()), {0.4, 9.1, 1000.0, 12345.6}},
+    };
+    const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};
+    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
+                                     levels(1.0, 0.9, 1.0)};
+    for (const Kind &kind : kinds) {
+        for (const QSize size : sizes) {
+            int index = 0;
+            for (const double time : kind.times) {
+                // Each time with one of the audio levels, in turn.
+                const AudioFrameData &audio = audios[index % 3];
+                const double scale = index == 3 ? 0.6 : 1.0;
+                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
+                              time, index % 3)
+                        << kind.pair << size << time << scale << audio;
+                ++index;
+            }
+        }
+    }
+}
+
+void TestFastMedian::looksAsBefore()
+{
+    QFETCH(Pair, pair);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    QFETCH(double, scale);
+    QFETCH(AudioFrameData, audio);
+
+    const QImage before = pair.before(size, time, scale, audio);
+    const QImage now = pair.now(size, time, scale, audio);
+    QCOMPARE(now.size(), before.size());
+    const Likeness l = likeness(now, before);
+    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
+            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3)
+            + " %, largest " + QByteArray::number(l.largestDifference);
+    QVERIFY2(looksAlike(l), figures.constData());
+    if (pair.identical)
+        QVERIFY2(l.largestDifference == 0, figures.constData());
+}
+
+// The comparison notices a picture that moved on.
+void TestFastMedian::comparisonTellsDifferentFrames()
+{
+    const Pair first = plasma(finePlasma());
+    const QSize size(640, 481);
+    QVERIFY(!looksAlike(likeness(first.now(size, 1.0, 1.0, {}), first.before(size, 1.3, 1.0, {}))));
+    QVERIFY(looksAlike(likeness(first.now(size, 1.0, 1.0, {}), first.before(size, 1.0, 1.0, {}))));
+}
+
+QTEST_MAIN(TestFastMedian)
+#include "test_fastmedian.moc"
