@@ -5,11 +5,14 @@
 
 #include <QTest>
 
+#include "animation/audio/audiocommon.h"
+#include "animation/audio/levelmeteranimations.h"
 #include "animation/organic/colorfieldanimations.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/parallelrows.h"
 
 #include <QPainter>
+#include <QRadialGradient>
 
 #include <cmath>
 #include <functional>
@@ -178,6 +181,101 @@ PlasmaSettings finePlasma()
     return s;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Bass Circle as it was drawn before: the glow filled over the background by QPainter.
+
+namespace oldbass {
+
+using namespace ilo::audio;
+using ilo::audio::clampReal;
+
+QImage render(const BassCircleSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * m_settings.speedFactor;
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double H = 20.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double bass = clampReal(0.02 * L, 0.0, 1.0);
+    const double treble = clampReal(0.02 * H, 0.0, 1.0);
+    const double u = unitScale(image.size());
+    const double R = 0.48 * std::min(w, h);
+
+    const double base = std::max(10.0 * u, m_settings.baseRadius * u);
+    double r = std::min(base + m_settings.sensitivity * (R - base) * bass, R);
+    if (!std::isfinite(r))
+        r = std::min(base, R);
+    if (!std::isfinite(r))
+        r = R;
+
+    const QColor &baseColor = m_settings.baseColor;
+    const int hue = wrapHue(toInt(hueOrZero(baseColor) + m_settings.hueSpeed * T * 50.0 + 0.6 * M));
+    const int saturation = std::clamp(baseColor.hsvSaturation() + smallInt(2.0 * M), 80, 255);
+    const QColor c = QColor::fromHsv(hue, saturation, baseColor.value(), 255);
+
+    QRadialGradient glow(centre, 1.4 * R);
+    glow.setColorAt(0.0, withAlpha(c.darker(200), 80.0 / 255.0 * opacity));
+    glow.setColorAt(1.0, withAlpha(m_settings.bgColor, opacity));
+    painter.fillRect(image.rect(), glow);
+
+    QRadialGradient disc(centre, 1.35 * r);
+    disc.setColorAt(0.0, withAlpha(c.lighter(180), 220.0 / 255.0 * opacity));
+    disc.setColorAt(0.6, withAlpha(c, 170.0 / 255.0 * opacity));
+    disc.setColorAt(1.0, withAlpha(c.darker(220), 40.0 / 255.0 * opacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(centre, r, r);
+
+    QPen ring(withAlpha(c.lighter(150), opacity));
+    ring.setWidthF(std::max(1.0, (2.5 + 10.0 * bass) * u));
+    painter.setPen(ring);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, r + 8.0 * u, r + 8.0 * u);
+
+    const int dots = toInt(80.0 * treble) + 24;
+    const double orbit = r + 10.0 * u + 18.0 * treble * u;
+    const double dotRadius = (1.5 + 4.0 * treble + 3.0 * bass) * u;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(c.lighter(180), 150.0 / 255.0 * opacity));
+    for (int k = 0; k < dots; ++k) {
+        const double angle = 2.0 * M_PI * k / dots + 2.0 * T;
+        const QPointF p(centre.x() + orbit * std::cos(angle), centre.y() + orbit * std::sin(angle));
+        if (finitePoint(p))
+            painter.drawEllipse(p, dotRadius, dotRadius);
+    }
+    return image;
+}
+
+} // namespace oldbass
+
+Pair bassCircle(const BassCircleSettings &settings)
+{
+    return {current<BassCircleAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldbass::render(settings, size, time, scale, audio);
+            }};
+}
+
+BassCircleSettings brightBass()
+{
+    BassCircleSettings s;
+    s.baseColor = QColor(255, 180, 20);
+    s.bgColor = QColor(30, 0, 60);
+    s.baseRadius = 90.0;
+    s.hueSpeed = 2.0;
+    return s;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pair)
@@ -209,6 +307,8 @@ void TestFastMedian::looksAsBefore_data()
     const std::vector<Kind> kinds = {
         {"plasma", plasma(PlasmaSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"plasma fine", plasma(finePlasma()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"bass circle", bassCircle(BassCircleSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"bass circle bright", bassCircle(brightBass()), {0.4, 9.1, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
