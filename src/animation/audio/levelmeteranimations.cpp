@@ -2,7 +2,7 @@
 
 #include "audiocommon.h"
 
-#include "animation/centredfills.h"
+#include "animation/framefills.h"
 #include "animation/gradienttables.h"
 
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "centredfills.h"
+#include "framefills.h"
 
 #include "fastmath.h"
 #include "gradienttables.h"
@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ilo {
 
@@ -26,7 +30,57 @@ void centredRadialEntries(float dx0, float dySquared, float scale, int count, in
     }
 }
 
+// The colour added to every pixel of a run, each channel saturated.
+void addSaturatedRun(quint32 *d, int count, quint32 colour)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i source = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(pixels, source));
+    }
+#endif
+    for (; i < count; ++i) {
+        quint32 r = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const quint32 sum = ((d[i] >> shift) & 0xff) + ((colour >> shift) & 0xff);
+            r |= std::min<quint32>(sum, 255) << shift;
+        }
+        d[i] = r;
+    }
+}
+
 } // namespace
+
+void addAliasedDisc(QImage &image, double cx, double cy, double radius, QRgb premultiplied)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (width <= 0 || height <= 0 || premultiplied == 0 || !(radius > 0.0)
+        || !std::isfinite(radius) || !std::isfinite(cx) || !std::isfinite(cy))
+        return;
+    if (cy + radius < 0.0 || cy - radius > height || cx + radius < 0.0 || cx - radius > width)
+        return;
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    // Rows whose centres lie inside, and in each the columns whose centres do.
+    const int top = std::max(0, int(std::ceil(cy - radius - 0.5)));
+    const int bottom = std::min(height, int(std::ceil(cy + radius - 0.5)));
+    const double rr = radius * radius;
+    for (int y = top; y < bottom; ++y) {
+        const double dy = y + 0.5 - cy;
+        const double chord = rr - dy * dy;
+        if (!(chord > 0.0))
+            continue;
+        const double half = std::sqrt(chord);
+        const int from = std::max(0, int(std::ceil(cx - half - 0.5)));
+        const int to = std::min(width, int(std::ceil(cx + half - 0.5)));
+        if (from < to)
+            addSaturatedRun(reinterpret_cast<quint32 *>(bits + y * stride) + from, to - from,
+                            premultiplied);
+    }
+}
 
 void fillCentredRadial(QImage &image, double radius, const std::vector<QRgb> &table)
 {
