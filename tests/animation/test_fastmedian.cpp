@@ -12,6 +12,8 @@
 #include "animation/organic/organiccolor.h"
 #include "animation/parallelrows.h"
 #include "animation/seededrandom.h"
+#include "animation/volume/liquidmagmaanimation.h"
+#include "animation/volume/volumeframe.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -341,6 +343,81 @@ MetaballsSettings manyBlobs()
     return s;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Liquid Magma Column's view as it was drawn before: each slice's ellipse filled by QPainter.
+
+namespace oldmagma {
+
+double flowPhase(const LiquidMagmaSettings &s, double time, const AudioFrameData &audio)
+{
+    return 0.5 * audio.low + s.speedFactor * time * (1.5 + 0.2 * s.heat);
+}
+
+double columnRadius(double y, double length, double phase)
+{
+    const double k = 2.0 * M_PI / (length / 2.0);
+    return std::abs(0.25 * length * std::sin(y * k + phase)
+                    + 0.2 * length * std::cos(0.5 * y * k - 1.2 * phase)
+                    + 0.1 * length * std::sin(2.0 * y * k + 2.0 * phase));
+}
+
+QColor cyclingHue(double hue)
+{
+    return QColor::fromHsv(int(volume::wrapHue(hue)), 255, 255, 255);
+}
+
+QImage render(const LiquidMagmaSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, m_settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const double phase = flowPhase(m_settings, time, audio);
+    const double k = size.height() / 150.0;
+    const QColor brush
+        = m_settings.useRandomColors ? cyclingHue(20.0 * phase) : m_settings.hotColor;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(volume::withAlphaF(brush, scale));
+    for (int i = -15; i <= 15; ++i) {
+        const double y = 5.0 * i;
+        const double rho = columnRadius(y, 100.0, phase);
+        if (!std::isfinite(rho))
+            continue;
+        painter.drawEllipse(volume::isoProject(rho, 0.0, y, size, k), 2.5 * rho * k, rho * k);
+    }
+    return image;
+}
+
+} // namespace oldmagma
+
+Pair liquidMagma(const LiquidMagmaSettings &settings)
+{
+    return {current<LiquidMagmaAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldmagma::render(settings, size, time, scale, audio);
+            }};
+}
+
+LiquidMagmaSettings glassyMagma()
+{
+    LiquidMagmaSettings s;
+    s.hotColor = QColor(255, 90, 0, 150);
+    s.backgroundColor = QColor(10, 20, 40);
+    s.speedFactor = 2.0;
+    return s;
+}
+
+LiquidMagmaSettings cyclingMagma()
+{
+    LiquidMagmaSettings s;
+    s.useRandomColors = true;
+    s.heat = 0.8;
+    return s;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pair)
@@ -377,6 +454,9 @@ void TestFastMedian::looksAsBefore_data()
         {"bass circle bright", bassCircle(brightBass()), {0.4, 9.1, 1000.0, 12345.6}},
         {"metaballs", metaballs(MetaballsSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"metaballs many", metaballs(manyBlobs()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
