@@ -5,6 +5,7 @@
 // pixels: whole-frame fills centred on the picture (both halves of a row and both halves of the
 // picture are mirror images, so only a quarter is worked out) and aliased discs.
 
+#include <QColor>
 #include <QImage>
 #include <QRgb>
 
@@ -19,6 +20,13 @@ namespace ilo {
 // flat background: the gradient's colours already blended over it). A radius of zero or less,
 // or not finite, gives the last entry everywhere.
 void fillCentredRadial(QImage &image, double radius, const std::vector<QRgb> &table);
+
+// A picture of `size` holding the linear gradient from `first` at the top left corner to
+// `second` at the bottom right one, as QPainter fills QLinearGradient(rect.topLeft(),
+// rect.bottomRight()) over a clear picture. The pictures of the few sizes and colours used most
+// recently are kept for the whole process and handed out as shared copies (painting on one
+// copies it once, which costs far less than filling the gradient).
+QImage diagonalGradientFrame(QSize size, const QColor &first, const QColor &second);
 
 // Adds `premultiplied` (each channel saturated at 255, Plus composition) to the pixels whose
 // centres lie inside the circle of `radius` around (cx, cy), as QPainter fills an ellipse
