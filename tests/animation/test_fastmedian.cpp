@@ -11,7 +11,10 @@
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/enhancedspaceanimation.h"
 #include "animation/organic/colorfieldanimations.h"
+#include "animation/organic/fireflowanimations.h"
+#include "animation/organic/huecolourids.h"
 #include "animation/organic/organiccolor.h"
+#include "animation/fastmath.h"
 #include "animation/parallelrows.h"
 #include "animation/seededrandom.h"
 #include "animation/volume/liquidmagmaanimation.h"
@@ -550,6 +553,181 @@ EnhancedSpaceSettings reversedSpace()
     return s;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Flow as it was drawn before: the hue entries in double precision, the adjusted colours looked
+// up per pixel.
+
+namespace oldflow {
+
+using namespace organic;
+
+struct FlowTerms
+{
+    double amount;
+    double hueStart;
+    double hueRange;
+};
+
+// The hue table entry (fullHueRgb) of every pixel of a row: the noise and both waves blended,
+// brought into 0..1 and placed along the hue range, wrapped into one turn; what is not a number
+// gives entry 0.
+ILO_VECTOR_CLONES
+void flowRow(const float *noise, const double *columnWave, double rowTerm, int *entries,
+             int width, const FlowTerms &k)
+{
+    const double divisor = 4.0 + k.amount;
+    for (int x = 0; x < width; ++x) {
+        const double v = k.amount * noise[x] + columnWave[x] + rowTerm;
+        double q = (v + 2.0 + k.amount) / divisor;
+        q = q > 0.0 ? q : 0.0; // also not-a-number, from a zero divisor
+        q = q < 1.0 ? q : 1.0;
+        const double hue = k.hueStart + k.hueRange * q;
+        const float turn = float(hue - std::floor(hue));
+        float entry = turn * float(kFullHueSteps) + 0.5f;
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
+        entries[x] = int(entry);
+    }
+}
+
+
+QImage render(const FlowSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    const int width = image.width();
+    const int height = image.height();
+    if (width <= 0 || height <= 0)
+        return image;
+
+    const std::shared_ptr<const std::vector<float>> shared = FlowAnimation::noiseFor(image.size());
+    const std::vector<float> &noise = *shared;
+
+    const FlowSettings &s = m_settings;
+    const double t = s.animationSpeed * time;
+    const float P = float(0.1 * audio.high + t);
+    const float w = width > 600 ? 600.0f / float(width) : 1.0f;
+    const float F = float(1.0 + 0.5 * audio.low) * w;
+    const int L = lightenAmount(150.0, audio.high);
+    const double H = timeHue(time);
+    const int targetHue = toIntSafe(H);
+    const double amount = s.noiseAmount;
+    const double m = std::min(1.0, 2.0 * audio.mid);
+
+    // The sine depends on the column only and the cosine on the row only.
+    std::vector<double> columnWave(size_t(width), 0.0);
+    for (int x = 0; x < width; ++x)
+        columnWave[size_t(x)] = std::sin(x * s.x_factor * F + P);
+    std::vector<double> rowWave(size_t(height), 0.0);
+    for (int y = 0; y < height; ++y)
+        rowWave[size_t(y)] = std::cos(F * y * s.y_factor - P);
+
+    const QColor color1 = s.color1;
+    const QColor color2 = s.color2;
+
+    // The audio reactions depend on the source colour only.
+    const bool adjust = audio.mid > 0.05 || audio.high > 0.1 || scale < 1.0;
+    const auto adjustColour = [&](QRgb rgb) {
+        QColor c = QColor::fromRgba(rgb);
+        if (audio.mid > 0.05) {
+            int h, sat, val, a;
+            c.getHsv(&h, &sat, &val, &a);
+            int nh = toIntSafe(h + m * (targetHue - h));
+            if (nh < 0)
+                nh += 360;
+            nh %= 360;
+            if (nh < 0)
+                nh += 360;
+            c.setHsv(nh, std::clamp(std::max(sat, toIntSafe(200.0 * audio.mid)), 0, 255), val, a);
+        }
+        c = applyHighLight(c, audio.high, L);
+        c = withOpacity(c, scale);
+        return qPremultiply(c.rgba());
+    };
+
+    FlowTerms terms;
+    terms.amount = amount;
+    terms.hueStart = s.dynamicHueStart;
+    terms.hueRange = s.dynamicHueRange;
+    const PixelRows rows = pixelRowsOf(image);
+    parallelRows(height, [&](int begin, int end) {
+        AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
+        if (!s.useFixedColorTheme) {
+            // The hue entries a row at a time; each distinct colour of the hue table is adjusted
+            // once per band (a frame holds many more entries than the memo keeps).
+            const QRgb *hues = fullHueTable();
+            std::vector<int> entries(static_cast<size_t>(width));
+            const HueColourIds &ids = hueColourIds();
+            std::vector<QRgb> adjustedColours;
+            std::vector<quint8> known;
+            if (adjust) {
+                adjustedColours.assign(ids.colours.size(), 0);
+                known.assign(ids.colours.size(), 0);
+            }
+            for (int y = begin; y < end; ++y) {
+                QRgb *line = rows.row(y);
+                flowRow(noise.data() + size_t(y) * size_t(width), columnWave.data(),
+                        rowWave[size_t(y)], entries.data(), width, terms);
+                if (!adjust) {
+                    for (int x = 0; x < width; ++x)
+                        line[x] = hues[entries[size_t(x)]]; // opaque: no premultiplying
+                    continue;
+                }
+                adjustedHueRow(ids, entries.data(), width, adjustedColours.data(), known.data(),
+                               adjusted, line);
+            }
+            return;
+        }
+        for (int y = begin; y < end; ++y) {
+            QRgb *line = rows.row(y);
+            const float *noiseRow = noise.data() + size_t(y) * size_t(width);
+            const double rowTerm = rowWave[size_t(y)];
+            for (int x = 0; x < width; ++x) {
+                const double n = amount * noiseRow[x];
+                const double v = n + columnWave[size_t(x)] + rowTerm;
+                double q = (v + 2.0 + amount) / (4.0 + amount);
+                if (!(q > 0.0))
+                    q = 0.0; // also catches NaN from a zero divisor
+                if (q > 1.0)
+                    q = 1.0;
+                auto channel = [q](int a, int b) { return int(a + q * (b - a)); };
+                const QRgb rgb = qRgba(channel(color1.red(), color2.red()),
+                                       channel(color1.green(), color2.green()),
+                                       channel(color1.blue(), color2.blue()), 255);
+                line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
+            }
+        }
+    });
+    return image;
+}
+
+} // namespace oldflow
+
+Pair flow(const FlowSettings &settings)
+{
+    return {current<FlowAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldflow::render(settings, size, time, scale, audio);
+            }};
+}
+
+FlowSettings wideHueFlow()
+{
+    FlowSettings s;
+    s.dynamicHueStart = -0.3;
+    s.dynamicHueRange = 2.5;
+    s.noiseAmount = 1.5;
+    s.x_factor = 0.05;
+    return s;
+}
+
+FlowSettings fixedThemeFlow()
+{
+    FlowSettings s;
+    s.useFixedColorTheme = true;
+    return s;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pair)
@@ -588,6 +766,9 @@ void TestFastMedian::looksAsBefore_data()
         {"metaballs many", metaballs(manyBlobs()), {0.4, 9.1, 1000.0, 12345.6}},
         {"space", enhancedSpace(EnhancedSpaceSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"space reversed", enhancedSpace(reversedSpace()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"flow", flow(FlowSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"flow wide hues", flow(wideHueFlow()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"flow fixed theme", flow(fixedThemeFlow()), {0.4, 9.1, 1000.0, 12345.6}},
         {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}},
         {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
