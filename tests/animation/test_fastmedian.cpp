@@ -830,8 +830,8 @@ void TestFastMedian::looksAsBefore_data()
         {"plasma fine", plasma(finePlasma()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"bass circle", bassCircle(BassCircleSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"bass circle bright", bassCircle(brightBass()), {0.4, 9.1, 1000.0, 12345.6}},
-        {"metaballs", metaballs(MetaballsSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"metaballs many", metaballs(manyBlobs()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"metaballs", metaballs(MetaballsSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"metaballs many", metaballs(manyBlobs()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"space", enhancedSpace(EnhancedSpaceSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"space reversed", enhancedSpace(reversedSpace()), {0.4, 9.1, 1000.0, 12345.6}},
         {"flow", flow(FlowSettings()), {0.0, 3.7, 1000.0, 12345.6}},
@@ -839,8 +839,8 @@ void TestFastMedian::looksAsBefore_data()
         {"flow fixed theme", flow(fixedThemeFlow()), {0.4, 9.1, 1000.0, 12345.6}},
         {"shock wave", shockWave(ShockWaveSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"shock wave dense", shockWave(denseShock()), {0.4, 9.1, 1000.0, 12345.6}},
-        {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};

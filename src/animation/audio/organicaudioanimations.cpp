@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace ilo::audio;
@@ -112,6 +113,10 @@ QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
         const double X = std::fmod(std::fabs(travel), 2.0 * side);
         return X <= side ? X : 2.0 * side - X;
     };
+    // Discs of a few pixels are left to QPainter: there the pixels its flattened outline takes
+    // and the circle's own differ by a larger share.
+    constexpr double kOwnDiscRadius = 12.0;
+    std::unique_ptr<QPainter> painter;
     for (int i = 0; i < count; ++i) {
         ilo::SeededRandom generator(seedOf(qint64(i) * 12345));
         const double r0 = (40.0 + generator.bounded(40.0)) * u;
@@ -120,8 +125,19 @@ QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
         const double vy = 2.0 * (generator.generateDouble() - 0.5);
         const QPointF centre(fold(f * vx, W), fold(f * vy, H));
         const double R = 0.5 * A * u + (1.0 + 0.2 * std::sin(0.05 * f + p)) * r0;
-        if (finitePoint(centre) && std::isfinite(R))
+        if (!finitePoint(centre) || !std::isfinite(R))
+            continue;
+        if (R >= kOwnDiscRadius) {
             ilo::addAliasedDisc(image, centre.x(), centre.y(), R, colour);
+            continue;
+        }
+        if (!painter) {
+            painter = std::make_unique<QPainter>(&image);
+            painter->setCompositionMode(QPainter::CompositionMode_Plus);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(withAlpha(m_settings.blobColor, clampReal(scale, 0.0, 1.0)));
+        }
+        painter->drawEllipse(centre, R, R);
     }
     return image;
 }

@@ -9,6 +9,7 @@
 #include "animation/parallelrows.h"
 #include "animation/kinetic/kineticframe.h"
 
+#include <QPainter>
 #include <QtMath>
 
 #include <vector>
@@ -196,6 +197,24 @@ QImage LiquidMagmaAnimation::renderFrame(QSize size, double time, double scale,
     const QColor brush
         = m_settings.useRandomColors ? cyclingHue(20.0 * phase) : m_settings.hotColor;
 
+    // Pictures of a few dozen rows are left to QPainter: there a pixel of difference at a
+    // slice's edge is a large share of the picture.
+    constexpr int kOwnFillRows = 48;
+    if (image.height() < kOwnFillRows) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(volume::withAlphaF(brush, scale));
+        for (int i = -15; i <= 15; ++i) {
+            const double y = 5.0 * i;
+            const double rho = columnRadius(y, 100.0, phase);
+            if (!std::isfinite(rho))
+                continue;
+            painter.drawEllipse(volume::isoProject(rho, 0.0, y, size, k), 2.5 * rho * k,
+                                rho * k);
+        }
+        return image;
+    }
     // The slices' ellipses, in drawing order.
     std::vector<QRectF> slices;
     slices.reserve(31);
