@@ -10,6 +10,7 @@
 #include "animation/audio/organicaudioanimations.h"
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/enhancedspaceanimation.h"
+#include "animation/geometric/illusionanimation.h"
 #include "animation/kinetic/floatfieldframe.h"
 #include "animation/kinetic/floatfields.h"
 #include "animation/kinetic/kineticframe.h"
@@ -796,6 +797,47 @@ ShockWaveSettings denseShock()
     return s;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Illusion as it was drawn before: every row on its own (the renderer's single-row path).
+
+namespace oldillusion {
+
+QImage render(const IllusionSettings &settings, QSize size, double time, double,
+              const AudioFrameData &rawAudio)
+{
+    const AudioFrameData audio = anim::saneLevels(rawAudio);
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const double phase = time * (1.0 + 0.4 * audio.high) * (settings.speedFactor * 10.0);
+    IllusionAnimation::IllusionRenderer renderer;
+    renderer.rebuildIfNeeded(image.width(), image.height(), settings);
+    for (int y = 0; y < image.height(); ++y)
+        renderer.renderRow(reinterpret_cast<QRgb *>(image.scanLine(y)), settings, phase, y,
+                           audio.low, audio.mid);
+    return image;
+}
+
+} // namespace oldillusion
+
+Pair illusion(const IllusionSettings &settings)
+{
+    return {current<IllusionAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldillusion::render(settings, size, time, scale, audio);
+            }};
+}
+
+IllusionSettings oddArmsIllusion()
+{
+    IllusionSettings s;
+    s.spiralArms = 5;
+    s.twistAmount = 4.5;
+    s.darkColor = QColor(40, 0, 80);
+    s.brightColor = QColor(255, 220, 120);
+    return s;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pair)
@@ -839,6 +881,8 @@ void TestFastMedian::looksAsBefore_data()
         {"flow fixed theme", flow(fixedThemeFlow()), {0.4, 9.1, 1000.0, 12345.6}},
         {"shock wave", shockWave(ShockWaveSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"shock wave dense", shockWave(denseShock()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"illusion", illusion(IllusionSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"illusion odd arms", illusion(oddArmsIllusion()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
