@@ -8,7 +8,6 @@
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/levelmeteranimations.h"
 #include "animation/audio/organicaudioanimations.h"
-#include "animation/audio/particleanimations.h"
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/enhancedspaceanimation.h"
 #include "animation/geometric/illusionanimation.h"
@@ -839,105 +838,6 @@ IllusionSettings oddArmsIllusion()
     return s;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Particles as they were drawn before: each disc filled by QPainter.
-
-namespace oldparticles {
-
-using namespace ilo::audio;
-using ilo::audio::clampReal;
-
-QImage render(const ParticlesSettings &m_settings, QSize size, double time, double scale,
-              const AudioFrameData &audio)
-{
-    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-
-    const double W = image.width();
-    const double H = image.height();
-    const double A = 40.0 * audio.low;
-    const double B = 20.0 * audio.mid;
-    const double C = 20.0 * audio.high;
-    const double spread = clampReal(0.03 * (A + B + C), 0.0, 1.0);
-    const double opacity = clampReal(scale, 0.0, 1.0);
-    const double f = m_settings.speedFactor * time * 60.0;
-    constexpr double P = 111.0;
-    const int n = int(std::clamp<qint64>(qint64(m_settings.count) * 30, 40, kMaxElements));
-    const double limit = 0.45 * std::min(W, H) * spread;
-    const int saturation = std::clamp(smallInt(3.0 * B) + 160, 60, 255);
-    const int value = std::clamp(smallInt(4.0 * C) + 160, 80, 255);
-
-    // Each particle's generator is seeded with its number and life; its words are worked out
-    // for all particles at once (the same values QRandomGenerator gives, far cheaper).
-    constexpr int kWordsPerParticle = 11;
-    std::vector<quint32> seeds(size_t(n), 0u);
-    for (int i = 0; i < n; ++i) {
-        const double u = f + (P / n) * i;
-        if (std::isfinite(std::fmod(u, P)))
-            seeds[size_t(i)] = seedOf(qint64(i) * 1000, floorInt(u / P));
-    }
-    const std::vector<quint32> words = ilo::seedWords(seeds, kWordsPerParticle);
-
-    for (int i = 0; i < n; ++i) {
-        const double u = f + (P / n) * i;
-        const double tau = std::fmod(u, P);
-        if (!std::isfinite(tau))
-            continue;
-        ilo::SeededRandom generator(seeds[size_t(i)],
-                                    words.data() + size_t(i) * kWordsPerParticle,
-                                    kWordsPerParticle);
-        const double alpha = 2.0 * M_PI * generator.generateDouble();
-        const double rho = generator.generateDouble() * limit;
-        const QPointF start(W / 2.0 + rho * std::cos(alpha), H / 2.0 + rho * std::sin(alpha));
-        const double beta = 2.0 * M_PI * generator.generateDouble();
-        const double v = 0.07 * 50.0 * generator.generateDouble();
-        const double travelled = (1.0 - std::pow(0.98, tau)) / 0.02;
-        const QPointF p = start + QPointF(v * std::cos(beta), v * std::sin(beta)) * travelled * spread;
-        if (p.x() < -50.0 || p.x() > W + 50.0 || p.y() < -50.0 || p.y() > H + 50.0)
-            continue;
-        const double lambda = 1.0 - tau * (0.009 + 0.0008 * A);
-        if (!(lambda > 0.0))
-            continue;
-        const double r0 = m_settings.size * (0.6 + 0.6 * generator.generateDouble());
-        const double radius = (1.0 + 0.03 * A) * (0.4 + 0.6 * lambda) * r0;
-        QColor colour = m_settings.baseColor;
-        if (m_settings.randomColor) {
-            const double g = safeFmod(20.0 * time + 5.0 * i, 360.0);
-            const int hue = wrapHue(toInt(g + generator.bounded(40) - 20));
-            colour = QColor::fromHsv(hue, saturation, value, 255);
-        }
-        if (!std::isfinite(radius))
-            continue;
-        painter.setBrush(withAlpha(colour, std::min(1.0, lambda) * opacity));
-        painter.drawEllipse(p, radius, radius);
-    }
-    return image;
-}
-
-} // namespace oldparticles
-
-Pair particles(const ParticlesSettings &settings)
-{
-    return {current<ParticlesAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldparticles::render(settings, size, time, scale, audio);
-            }};
-}
-
-ParticlesSettings colouredParticles()
-{
-    ParticlesSettings s;
-    s.randomColor = false;
-    s.baseColor = QColor(255, 120, 0, 200);
-    s.size = 14.0;
-    s.speedFactor = 1.7;
-    return s;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Pair)
@@ -983,8 +883,6 @@ void TestFastMedian::looksAsBefore_data()
         {"shock wave dense", shockWave(denseShock()), {0.4, 9.1, 1000.0, 12345.6}},
         {"illusion", illusion(IllusionSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"illusion odd arms", illusion(oddArmsIllusion()), {0.4, 9.1, 1000.0, 12345.6}, true},
-        {"particles", particles(ParticlesSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"particles one colour", particles(colouredParticles()), {0.4, 9.1, 1000.0, 12345.6}},
         {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},

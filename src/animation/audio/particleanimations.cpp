@@ -1,6 +1,6 @@
 #include "particleanimations.h"
+
 #include "audiocommon.h"
-#include "animation/areafill.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>
@@ -132,9 +132,9 @@ QImage ParticlesAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    // The particles' discs are filled straight into the pixels as QPainter fills them
-    // antialiased, one after another.
-    ilo::AreaFill fill(image);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
 
     const double W = image.width();
     const double H = image.height();
@@ -191,11 +191,8 @@ QImage ParticlesAnimation::renderFrame(QSize size, double time, double scale,
         }
         if (!std::isfinite(radius))
             continue;
-        const QRgb premultiplied = ilo::AreaFill::premultipliedOf(
-            withAlpha(colour, std::min(1.0, lambda) * opacity));
-        if (premultiplied != 0
-            && fill.addEllipse(QRectF(p.x() - radius, p.y() - radius, 2.0 * radius, 2.0 * radius)))
-            fill.blend(premultiplied, ilo::AreaFill::Mode::SourceOver);
+        painter.setBrush(withAlpha(colour, std::min(1.0, lambda) * opacity));
+        painter.drawEllipse(p, radius, radius);
     }
     return image;
 }
