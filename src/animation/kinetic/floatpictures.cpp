@@ -425,7 +425,7 @@ namespace {
 // The levels of `intervals` runs of Step columns, each drawn straight from its sample's wave
 // sum to the next sample's.
 template <int Step>
-void shockLevels(const float *sums, float gain, float *out, int intervals)
+ILO_PIXEL_INLINE void shockLevels(const float *sums, float gain, float *out, int intervals)
 {
     for (int k = 0; k < intervals; ++k) {
         const float start = sums[k];
@@ -486,6 +486,14 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     const qsizetype bytesPerLine = image.bytesPerLine();
     const kinetic::ShadeRamp ramp(m_settings.lowColor, m_settings.highColor);
     const float scale255 = float(255.0 * scale);
+    const auto levelsOf = [shift](const float *sums, float g, float *out, int intervals) {
+        if (shift == 0)
+            shockLevels<1>(sums, g, out, intervals);
+        else if (shift == 1)
+            shockLevels<2>(sums, g, out, intervals);
+        else
+            shockLevels<4>(sums, g, out, intervals);
+    };
     parallelRows(height, [&](int begin, int end) {
         std::vector<float> sums(static_cast<size_t>(samples));
         // Whole intervals of `step` columns, then the columns left at the right edge.
@@ -494,20 +502,8 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
             fastmath::runVectorClones(waveSums, static_cast<const float *>(sampleXs.data()),
                                       kinetic::fieldRow(row, height, Coords::Centred),
                                       sums.data(), samples);
-            switch (shift) {
-            case 0:
-                fastmath::runVectorClones(shockLevels<1>, static_cast<const float *>(sums.data()),
-                                          gain, values.data(), samples - 1);
-                break;
-            case 1:
-                fastmath::runVectorClones(shockLevels<2>, static_cast<const float *>(sums.data()),
-                                          gain, values.data(), samples - 1);
-                break;
-            default:
-                fastmath::runVectorClones(shockLevels<4>, static_cast<const float *>(sums.data()),
-                                          gain, values.data(), samples - 1);
-                break;
-            }
+            fastmath::runVectorClones(levelsOf, static_cast<const float *>(sums.data()), gain,
+                                      values.data(), samples - 1);
             kinetic::shadeRow(values.data(), scale255, ramp,
                               reinterpret_cast<QRgb *>(bits + row * bytesPerLine), width);
         }
