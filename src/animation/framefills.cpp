@@ -10,9 +10,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <deque>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 #ifdef __SSE2__

@@ -6,7 +6,6 @@
 #include "animation/framefills.h"
 #include "animation/seededrandom.h"
 
-
 #include <cmath>
 #include <vector>
 

@@ -47,10 +47,13 @@ void flattenEllipse(const QRectF &rect, std::vector<QPointF> &points)
         {x, y + h2 - h2k}, {x + w2 - w2k, y}, {x + w2, y},
         {x + w2 + w2k, y}, {x + w, y + h2 - h2k}, {x + w, y + h2},
     };
+    // Each cubic starts where the last one's lines ended, as AreaFill::cubicTo goes on.
     QPointF current = controls[0];
     for (int i = 1; i < 13; i += 3) {
+        const size_t before = points.size();
         flattenCubic(current, controls[i], controls[i + 1], controls[i + 2], 1.0, points);
-        current = points.back();
+        if (points.size() > before)
+            current = points.back();
     }
 }
 
