@@ -1,9 +1,9 @@
 // Pictures of the per-pixel kinetic fields, worked out in single precision with the branch-free
 // functions of animation/fastmath.h (this file is compiled for loop vectorisation). The fields'
 // formulas live in floatfields.h, shared with the LED volumes (floatvolumes.cpp), except where a
-// picture keeps per-size tables (Radar, Kinetic Spiral Rose) or samples a row (Shock Wave). The
-// frame-wide phases are reduced to turns in double first, so a late scene time loses nothing in
-// the float arithmetic.
+// picture keeps per-size tables (Radar, Kinetic Spiral Rose, Shock Wave). The frame-wide
+// phases are reduced to turns in double first, so a late scene time loses nothing in the float
+// arithmetic.
 
 #include "bandfields.h"
 #include "floatfieldframe.h"
@@ -97,7 +97,7 @@ std::shared_ptr<const PixelTable> pixelTable(int kind, QSize size, float a, floa
     return table;
 }
 
-enum PixelTableKind { kSpiralRoseBase = 1 };
+enum PixelTableKind { kSpiralRoseBase = 1, kShockLeftDistance, kShockRightDistance };
 
 // Pictures larger than this (3840 × 2160) work their values out per pixel instead: eight
 // tables of them would take hundreds of megabytes.
@@ -420,25 +420,6 @@ QImage RippleAnimation::renderFrame(QSize size, double time, double scale,
 
 // ---- Shock Wave ----------------------------------------------------------------------------
 
-namespace {
-
-// The levels of `intervals` runs of Step columns, each drawn straight from its sample's wave
-// sum to the next sample's.
-template <int Step>
-ILO_PIXEL_INLINE void shockLevels(const float *sums, float gain, float *out, int intervals)
-{
-    for (int k = 0; k < intervals; ++k) {
-        const float start = sums[k];
-        const float slope = sums[k + 1] - start;
-        for (int j = 0; j < Step; ++j) {
-            const float sum = start + (float(j) / float(Step)) * slope;
-            out[k * Step + j] = unitClamp((0.5f + sum * 0.2f) * gain);
-        }
-    }
-}
-
-} // namespace
-
 QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
@@ -454,31 +435,48 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     const float gain = levelGain(m_settings.amplitude, ft);
     if (size.width() <= 0 || size.height() <= 0)
         return QImage();
+    const auto leftRow = [](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
+        }
+    };
+    const auto rightRow = [](const float *xs, float y, float *out, int width) {
+        for (int i = 0; i < width; ++i) {
+            const float x = xs[i];
+            out[i] = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
+        }
+    };
+    // The distances to the two side centres depend on the size only: tables (or, for very
+    // large pictures, two rows worked out per row).
+    std::shared_ptr<const PixelTable> left;
+    std::shared_ptr<const PixelTable> right;
+    if (fitsTable(size)) {
+        left = pixelTable(kShockLeftDistance, size, 0.0f, 0.0f, leftRow);
+        right = pixelTable(kShockRightDistance, size, 0.0f, 0.0f, rightRow);
+    }
+    const float *leftDistance = left ? left->values.data() : nullptr;
+    const float *rightDistance = right ? right->values.data() : nullptr;
     const int width = size.width();
     const int height = size.height();
-    // The three waves change slowly along a row (at most a hundredth of a turn between samples):
-    // their sum is worked out at every first, second or fourth column and drawn straight between
-    // the samples, which moves no pixel by more than a fraction of a level. Each sample is the
-    // sum as worked out per pixel before.
-    const float fastest = std::max(std::fabs(sideTurns), std::fabs(centreTurns));
-    int shift = 0;
-    while (shift < 2 && fastest * float(2 << shift) <= 0.01f * float(width))
-        ++shift;
-    const int step = 1 << shift;
-    const int samples = (width - 1) / step + 2; // the last one may lie beyond the right edge
-    std::vector<float> sampleXs(static_cast<size_t>(samples));
-    for (int k = 0; k < samples; ++k)
-        sampleXs[size_t(k)] = float(double(k * step) / double(width) - 0.5);
-    const auto waveSums = [=](const float *xs, float y, float *out, int count) {
+    const size_t stride = size_t(width);
+    const std::vector<float> xs = kinetic::fieldColumns(width, Coords::Centred);
+    // The side waves: w1 + w2 of a row.
+    const auto sideRow = [=](const float *rowLeft, const float *rowRight, float *out, int count) {
+        for (int i = 0; i < count; ++i) {
+            const float w1 = sinTurns(sideTurns * rowLeft[i] + phase1);
+            const float w2 = sinTurns(sideTurns * rowRight[i] + phase2);
+            out[i] = w1 + w2;
+        }
+    };
+    // The centre wave added, and the level.
+    const auto levelRow = [=](const float *xs, float y, const float *sides, float *out,
+                              int count) {
         for (int i = 0; i < count; ++i) {
             const float x = xs[i];
-            const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
-            const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
             const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-            const float w1 = sinTurns(sideTurns * d1 + phase1);
-            const float w2 = sinTurns(sideTurns * d2 + phase2);
             const float w3 = 0.5f * sinTurns(centreTurns * d3 + phase3);
-            out[i] = w1 + w2 + w3;
+            out[i] = unitClamp((0.5f + (sides[i] + w3) * 0.2f) * gain);
         }
     };
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -486,26 +484,39 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     const qsizetype bytesPerLine = image.bytesPerLine();
     const kinetic::ShadeRamp ramp(m_settings.lowColor, m_settings.highColor);
     const float scale255 = float(255.0 * scale);
-    const auto levelsOf = [shift](const float *sums, float g, float *out, int intervals) {
-        if (shift == 0)
-            shockLevels<1>(sums, g, out, intervals);
-        else if (shift == 1)
-            shockLevels<2>(sums, g, out, intervals);
-        else
-            shockLevels<4>(sums, g, out, intervals);
-    };
-    parallelRows(height, [&](int begin, int end) {
-        std::vector<float> sums(static_cast<size_t>(samples));
-        // Whole intervals of `step` columns, then the columns left at the right edge.
-        std::vector<float> values(static_cast<size_t>(samples - 1) * size_t(step));
-        for (int row = begin; row < end; ++row) {
-            fastmath::runVectorClones(waveSums, static_cast<const float *>(sampleXs.data()),
+    // Rows y and height - y lie at opposite heights from the middle, at the same distances
+    // from the side centres: their side waves are worked out once. Row 0 (and the middle row
+    // of an even height) has no partner.
+    parallelRows(height / 2 + 1, [&](int begin, int end) {
+        std::vector<float> ownRows(2 * stride);
+        std::vector<float> sides(stride);
+        std::vector<float> values(stride);
+        const auto finish = [&](int row) {
+            fastmath::runVectorClones(levelRow, xs.data(),
                                       kinetic::fieldRow(row, height, Coords::Centred),
-                                      sums.data(), samples);
-            fastmath::runVectorClones(levelsOf, static_cast<const float *>(sums.data()), gain,
-                                      values.data(), samples - 1);
+                                      static_cast<const float *>(sides.data()), values.data(),
+                                      width);
             kinetic::shadeRow(values.data(), scale255, ramp,
                               reinterpret_cast<QRgb *>(bits + row * bytesPerLine), width);
+        };
+        for (int row = begin; row < end; ++row) {
+            const float *rowLeft = nullptr;
+            const float *rowRight = nullptr;
+            if (leftDistance) {
+                rowLeft = leftDistance + size_t(row) * stride;
+                rowRight = rightDistance + size_t(row) * stride;
+            } else {
+                const float y = kinetic::fieldRow(row, height, Coords::Centred);
+                leftRow(xs.data(), y, ownRows.data(), width);
+                rightRow(xs.data(), y, ownRows.data() + stride, width);
+                rowLeft = ownRows.data();
+                rowRight = ownRows.data() + stride;
+            }
+            fastmath::runVectorClones(sideRow, rowLeft, rowRight, sides.data(), width);
+            finish(row);
+            const int partner = height - row;
+            if (partner != row && partner < height)
+                finish(partner);
         }
     });
     return image;
