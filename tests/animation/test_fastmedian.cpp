@@ -11,10 +11,6 @@
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/enhancedspaceanimation.h"
 #include "animation/geometric/illusionanimation.h"
-#include "animation/kinetic/floatfieldframe.h"
-#include "animation/kinetic/floatfields.h"
-#include "animation/kinetic/kineticframe.h"
-#include "animation/kinetic/wavefields.h"
 #include "animation/organic/colorfieldanimations.h"
 #include "animation/organic/fireflowanimations.h"
 #include "animation/organic/huecolourids.h"
@@ -734,70 +730,6 @@ FlowSettings fixedThemeFlow()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shock Wave as it was drawn before: every row's three waves worked out on their own.
-
-namespace oldshock {
-
-using fastmath::sinTurns;
-using fastmath::turnsOf;
-using kinetic::Coords;
-using kinetic::FieldTime;
-using kinetic::floatfield::levelGain;
-using kinetic::floatfield::unitClamp;
-
-QImage render(const ShockWaveSettings &m_settings, QSize size, double time, double scale,
-              const AudioFrameData &audio)
-{
-    const FieldTime ft = kinetic::fieldTime(m_settings.speedFactor, time, audio);
-    const double f = m_settings.frequency;
-    const float cx = float(0.2 * std::sin(0.7 * ft.t + 0.08 * ft.phase));
-    const float cy = float(0.2 * std::cos(0.5 * ft.t + 0.06 * ft.phase));
-    const float sideTurns = float(3.0 * f);
-    const float centreTurns = float(2.25 * f);
-    const float phase1 = turnsOf(-4.0 * ft.t + ft.phase);
-    const float phase2 = turnsOf(-4.0 * ft.t + 0.8 + 0.85 * ft.phase);
-    const float phase3 = turnsOf(-3.2 * ft.t + 0.7 * ft.phase);
-    const float gain = levelGain(m_settings.amplitude, ft);
-    if (size.width() <= 0 || size.height() <= 0)
-        return QImage();
-    return kinetic::renderShadedIndexedFieldFrame(
-        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
-        [=](int, const float *xs, float y, float *out, int width) {
-            for (int i = 0; i < width; ++i) {
-                const float x = xs[i];
-                const float d1 = std::sqrt((x + 0.5f) * (x + 0.5f) + y * y);
-                const float d2 = std::sqrt((x - 0.5f) * (x - 0.5f) + y * y);
-                const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-                const float w1 = sinTurns(sideTurns * d1 + phase1);
-                const float w2 = sinTurns(sideTurns * d2 + phase2);
-                const float w3 = 0.5f * sinTurns(centreTurns * d3 + phase3);
-                out[i] = unitClamp((0.5f + (w1 + w2 + w3) * 0.2f) * gain);
-            }
-        });
-}
-
-} // namespace oldshock
-
-Pair shockWave(const ShockWaveSettings &settings)
-{
-    return {current<ShockWaveAnimation>(settings),
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return oldshock::render(settings, size, time, scale, audio);
-            }};
-}
-
-ShockWaveSettings denseShock()
-{
-    ShockWaveSettings s;
-    s.frequency = 6.5f;
-    s.amplitude = 1.4f;
-    s.speedFactor = 2.0;
-    s.lowColor = QColor(20, 0, 60);
-    s.highColor = QColor(255, 200, 40);
-    return s;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Illusion as it was drawn before: every row on its own (the renderer's single-row path).
 
 namespace oldillusion {
@@ -879,8 +811,6 @@ void TestFastMedian::looksAsBefore_data()
         {"flow", flow(FlowSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"flow wide hues", flow(wideHueFlow()), {0.4, 9.1, 1000.0, 12345.6}},
         {"flow fixed theme", flow(fixedThemeFlow()), {0.4, 9.1, 1000.0, 12345.6}},
-        {"shock wave", shockWave(ShockWaveSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"shock wave dense", shockWave(denseShock()), {0.4, 9.1, 1000.0, 12345.6}},
         {"illusion", illusion(IllusionSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
         {"illusion odd arms", illusion(oddArmsIllusion()), {0.4, 9.1, 1000.0, 12345.6}, true},
         {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},

@@ -457,69 +457,34 @@ QImage ShockWaveAnimation::renderFrame(QSize size, double time, double scale,
     }
     const float *leftDistance = left ? left->values.data() : nullptr;
     const float *rightDistance = right ? right->values.data() : nullptr;
-    const int width = size.width();
-    const int height = size.height();
-    const size_t stride = size_t(width);
-    const std::vector<float> xs = kinetic::fieldColumns(width, Coords::Centred);
-    // The side waves: w1 + w2 of a row.
-    const auto sideRow = [=](const float *rowLeft, const float *rowRight, float *out, int count) {
-        for (int i = 0; i < count; ++i) {
-            const float w1 = sinTurns(sideTurns * rowLeft[i] + phase1);
-            const float w2 = sinTurns(sideTurns * rowRight[i] + phase2);
-            out[i] = w1 + w2;
-        }
-    };
-    // The centre wave added, and the level.
-    const auto levelRow = [=](const float *xs, float y, const float *sides, float *out,
-                              int count) {
-        for (int i = 0; i < count; ++i) {
-            const float x = xs[i];
-            const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-            const float w3 = 0.5f * sinTurns(centreTurns * d3 + phase3);
-            out[i] = unitClamp((0.5f + (sides[i] + w3) * 0.2f) * gain);
-        }
-    };
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    uchar *const bits = image.bits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
-    const kinetic::ShadeRamp ramp(m_settings.lowColor, m_settings.highColor);
-    const float scale255 = float(255.0 * scale);
-    // Rows y and height - y lie at opposite heights from the middle, at the same distances
-    // from the side centres: their side waves are worked out once. Row 0 (and the middle row
-    // of an even height) has no partner.
-    parallelRows(height / 2 + 1, [&](int begin, int end) {
-        std::vector<float> ownRows(2 * stride);
-        std::vector<float> sides(stride);
-        std::vector<float> values(stride);
-        const auto finish = [&](int row) {
-            fastmath::runVectorClones(levelRow, xs.data(),
-                                      kinetic::fieldRow(row, height, Coords::Centred),
-                                      static_cast<const float *>(sides.data()), values.data(),
-                                      width);
-            kinetic::shadeRow(values.data(), scale255, ramp,
-                              reinterpret_cast<QRgb *>(bits + row * bytesPerLine), width);
-        };
-        for (int row = begin; row < end; ++row) {
+    const size_t stride = size_t(size.width());
+    return kinetic::renderShadedIndexedFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Centred,
+        [=](int row, const float *xs, float y, float *out, int width) {
             const float *rowLeft = nullptr;
             const float *rowRight = nullptr;
+            thread_local std::vector<float> ownRows;
             if (leftDistance) {
                 rowLeft = leftDistance + size_t(row) * stride;
                 rowRight = rightDistance + size_t(row) * stride;
             } else {
-                const float y = kinetic::fieldRow(row, height, Coords::Centred);
-                leftRow(xs.data(), y, ownRows.data(), width);
-                rightRow(xs.data(), y, ownRows.data() + stride, width);
+                ownRows.resize(2 * size_t(width));
+                leftRow(xs, y, ownRows.data(), width);
+                rightRow(xs, y, ownRows.data() + width, width);
                 rowLeft = ownRows.data();
-                rowRight = ownRows.data() + stride;
+                rowRight = ownRows.data() + width;
             }
-            fastmath::runVectorClones(sideRow, rowLeft, rowRight, sides.data(), width);
-            finish(row);
-            const int partner = height - row;
-            if (partner != row && partner < height)
-                finish(partner);
-        }
-    });
-    return image;
+            for (int i = 0; i < width; ++i) {
+                const float x = xs[i];
+                const float d1 = rowLeft[i];
+                const float d2 = rowRight[i];
+                const float d3 = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+                const float w1 = sinTurns(sideTurns * d1 + phase1);
+                const float w2 = sinTurns(sideTurns * d2 + phase2);
+                const float w3 = 0.5f * sinTurns(centreTurns * d3 + phase3);
+                out[i] = unitClamp((0.5f + (w1 + w2 + w3) * 0.2f) * gain);
+            }
+        });
 }
 
 // ---- Radial, Plane Wave, Perlin ------------------------------------------------------------
