@@ -2,6 +2,9 @@
 
 #include "audiocommon.h"
 
+#include "animation/framefills.h"
+#include "animation/gradienttables.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -197,11 +200,9 @@ BassCircleAnimation::BassCircleAnimation(const ilo::BassCircleSettings &settings
 QImage BassCircleAnimation::renderFrame(QSize size, double time, double scale,
                                         const AudioFrameData &audio)
 {
-    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = image.width();
     const double h = image.height();
@@ -228,10 +229,19 @@ QImage BassCircleAnimation::renderFrame(QSize size, double time, double scale,
     const int saturation = std::clamp(baseColor.hsvSaturation() + smallInt(2.0 * M), 80, 255);
     const QColor c = QColor::fromHsv(hue, saturation, baseColor.value(), 255);
 
-    QRadialGradient glow(centre, 1.4 * R);
-    glow.setColorAt(0.0, withAlpha(c.darker(200), 80.0 / 255.0 * opacity));
-    glow.setColorAt(1.0, withAlpha(m_settings.bgColor, opacity));
-    painter.fillRect(image.rect(), glow);
+    // The glow over the background covers the whole frame and is centred on it: each pixel is
+    // the gradient's colour at its distance, blended over the flat background once per entry.
+    const QImage flat = backgroundFrame(QSize(1, 1), m_settings.bgColor, scale);
+    const QRgb background = *reinterpret_cast<const QRgb *>(flat.constScanLine(0));
+    std::vector<QRgb> glow
+        = ilo::gradientTable({{0.0, withAlpha(c.darker(200), 80.0 / 255.0 * opacity)},
+                              {1.0, withAlpha(m_settings.bgColor, opacity)}});
+    for (QRgb &entry : glow)
+        entry = ilo::sourceOverPixel(entry, background);
+    ilo::fillCentredRadial(image, 1.4 * R, glow);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
 
     QRadialGradient disc(centre, 1.35 * r);
     disc.setColorAt(0.0, withAlpha(c.lighter(180), 220.0 / 255.0 * opacity));

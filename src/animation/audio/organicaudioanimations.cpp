@@ -2,6 +2,7 @@
 
 #include "animation/areafill.h"
 #include "animation/cubicflatten.h"
+#include "animation/framefills.h"
 #include "animation/hairline.h"
 #include "animation/parallelrows.h"
 #include "animation/seededrandom.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace ilo::audio;
@@ -95,9 +97,6 @@ QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setPen(Qt::NoPen);
 
     const double W = image.width();
     const double H = image.height();
@@ -105,13 +104,19 @@ QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
     const double A = 40.0 * audio.low;
     const double f = m_settings.speedFactor * time * 60.0;
     // The disc covers the inner half of its radial gradient (radius 2R), where the gradient is
-    // flat: a solid brush gives the same picture.
-    painter.setBrush(withAlpha(m_settings.blobColor, clampReal(scale, 0.0, 1.0)));
+    // flat: a solid colour gives the same picture. The discs (not antialiased) are added
+    // straight into the pixels, as QPainter adds them under Plus composition.
+    const QRgb colour
+        = ilo::AreaFill::premultipliedOf(withAlpha(m_settings.blobColor, clampReal(scale, 0.0, 1.0)));
     const int count = std::clamp(m_settings.blobCount, 0, kMaxElements);
     const auto fold = [](double travel, double side) {
         const double X = std::fmod(std::fabs(travel), 2.0 * side);
         return X <= side ? X : 2.0 * side - X;
     };
+    // Discs of a few pixels are left to QPainter: there the pixels its flattened outline takes
+    // and the circle's own differ by a larger share.
+    constexpr double kOwnDiscRadius = 12.0;
+    std::unique_ptr<QPainter> painter;
     for (int i = 0; i < count; ++i) {
         ilo::SeededRandom generator(seedOf(qint64(i) * 12345));
         const double r0 = (40.0 + generator.bounded(40.0)) * u;
@@ -120,8 +125,19 @@ QImage MetaballsAnimation::renderFrame(QSize size, double time, double scale,
         const double vy = 2.0 * (generator.generateDouble() - 0.5);
         const QPointF centre(fold(f * vx, W), fold(f * vy, H));
         const double R = 0.5 * A * u + (1.0 + 0.2 * std::sin(0.05 * f + p)) * r0;
-        if (finitePoint(centre) && std::isfinite(R))
-            painter.drawEllipse(centre, R, R);
+        if (!finitePoint(centre) || !std::isfinite(R))
+            continue;
+        if (R >= kOwnDiscRadius) {
+            ilo::addAliasedDisc(image, centre.x(), centre.y(), R, colour);
+            continue;
+        }
+        if (!painter) {
+            painter = std::make_unique<QPainter>(&image);
+            painter->setCompositionMode(QPainter::CompositionMode_Plus);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(withAlpha(m_settings.blobColor, clampReal(scale, 0.0, 1.0)));
+        }
+        painter->drawEllipse(centre, R, R);
     }
     return image;
 }

@@ -129,14 +129,40 @@ void toneRow(const float *radius, const float *angle, const float *mask, int *to
     }
 }
 
+// toneRow for a row and, at once, for the row mirrored through the centre (pixel x there is
+// pixel width - 1 - x of that row), whose spiral is `mirrorSign` times this row's spiral.
+ILO_VECTOR_CLONES
+void toneRowPair(const float *radius, const float *angle, const float *mask, int *toneIndex,
+                 int *mirroredIndex, int width, const WaveTerms &k, float mirrorSign)
+{
+    using namespace ilo::fastmath;
+    constexpr float kLast = float(IllusionAnimation::kToneLast);
+    for (int x = 0; x < width; ++x) {
+        const float r = radius[x];
+        const float phi = k.phaseTurns - r * k.ringTurns;
+        const float rings = sinTurns(phi);
+        const float spiral = sinTurns(k.armTurns * angle[x] + phi - k.twistTurns * r);
+        const float value = rings + mask[x] * (spiral - rings);
+        const float mirrored = rings + mask[x] * (mirrorSign * spiral - rings);
+        float entry = 0.5f + (0.5f + 0.5f * value) * kLast;
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < kLast ? entry : kLast;
+        toneIndex[x] = int(entry);
+        float other = 0.5f + (0.5f + 0.5f * mirrored) * kLast;
+        other = other > 0.0f ? other : 0.0f;
+        other = other < kLast ? other : kLast;
+        mirroredIndex[width - 1 - x] = int(other);
+    }
+}
+
 // The colours of a row: the tone lifted by the glow, between the dark and bright colour, each
 // channel rounded.
 ILO_VECTOR_CLONES
-void colourRow(const int *toneIndex, const float *toneTable, const float *glow, float glowK,
-               const float *dark, const float *span, QRgb *line, int width)
+void colourRow(const float *tones, const float *glow, float glowK, const float *dark,
+               const float *span, QRgb *line, int width)
 {
     for (int x = 0; x < width; ++x) {
-        float tone = toneTable[toneIndex[x]];
+        float tone = tones[x];
         tone = tone + (1.0f - tone) * (glow[x] * glowK);
         int channel[3];
         for (int c = 0; c < 3; ++c) {
@@ -148,6 +174,13 @@ void colourRow(const int *toneIndex, const float *toneTable, const float *glow, 
         line[x] = 0xff000000u | (uint(channel[0]) << 16) | (uint(channel[1]) << 8)
                   | uint(channel[2]);
     }
+}
+
+// The tone table's values of a row's entries (a look-up per pixel, kept out of the vector loops).
+void tonesOf(const int *toneIndex, const float *toneTable, float *tones, int width)
+{
+    for (int x = 0; x < width; ++x)
+        tones[x] = toneTable[toneIndex[x]];
 }
 
 } // namespace
@@ -189,6 +222,14 @@ void IllusionAnimation::IllusionRenderer::renderRow(QRgb *line,
                                                     double phase, int y, double low,
                                                     double mid) const
 {
+    renderRowPair(line, nullptr, settings, phase, y, low, mid);
+}
+
+void IllusionAnimation::IllusionRenderer::renderRowPair(QRgb *line, QRgb *mirroredLine,
+                                                        const ilo::IllusionSettings &settings,
+                                                        double phase, int y, double low,
+                                                        double mid) const
+{
     const Geometry &g = *m_geometry;
     const double ringRate = (1.0 + 0.3 * low) * settings.ringDepthFreq;
     const double twist = (1.0 + 0.5 * mid) * settings.twistAmount;
@@ -214,12 +255,29 @@ void IllusionAnimation::IllusionRenderer::renderRow(QRgb *line,
     terms.twistTurns = float(twist / kTwoPi);
     const float glowK = float(glowGain);
     thread_local std::vector<int> indices;
+    thread_local std::vector<int> mirroredIndices;
     indices.resize(size_t(g.width));
-    toneRow(radius, angle, mask, indices.data(), g.width, terms);
     const float darkF[3] = {float(dark[0]), float(dark[1]), float(dark[2])};
     const float spanF[3] = {float(bright[0] - dark[0]), float(bright[1] - dark[1]),
                             float(bright[2] - dark[2])};
-    colourRow(indices.data(), m_tone.data(), glow, glowK, darkF, spanF, line, g.width);
+    thread_local std::vector<float> tones;
+    tones.resize(size_t(g.width));
+    if (!mirroredLine) {
+        toneRow(radius, angle, mask, indices.data(), g.width, terms);
+        tonesOf(indices.data(), m_tone.data(), tones.data(), g.width);
+        colourRow(tones.data(), glow, glowK, darkF, spanF, line, g.width);
+        return;
+    }
+    // The mirrored row's radius, mask and glow are this row's read backwards.
+    mirroredIndices.resize(size_t(g.width));
+    const float mirrorSign = settings.spiralArms % 2 == 0 ? 1.0f : -1.0f;
+    toneRowPair(radius, angle, mask, indices.data(), mirroredIndices.data(), g.width, terms,
+                mirrorSign);
+    tonesOf(indices.data(), m_tone.data(), tones.data(), g.width);
+    colourRow(tones.data(), glow, glowK, darkF, spanF, line, g.width);
+    const float *mirroredGlow = g.glow.data() + size_t(g.width) * size_t(g.height - 1 - y);
+    tonesOf(mirroredIndices.data(), m_tone.data(), tones.data(), g.width);
+    colourRow(tones.data(), mirroredGlow, glowK, darkF, spanF, mirroredLine, g.width);
 }
 
 void IllusionAnimation::IllusionRenderer::render(QImage &image,
@@ -232,9 +290,17 @@ void IllusionAnimation::IllusionRenderer::render(QImage &image,
     rebuildIfNeeded(image.width(), image.height(), settings);
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    ilo::parallelRows(image.height(), [&](int begin, int end) {
-        for (int y = begin; y < end; ++y)
-            renderRow(reinterpret_cast<QRgb *>(bits + y * stride), settings, phase, y, low, mid);
+    // The picture is symmetric through its centre (its geometry is, and the spiral arms are a
+    // whole number): rows are worked out in pairs from the top and the bottom.
+    const int height = image.height();
+    ilo::parallelRows((height + 1) / 2, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const int mirrored = height - 1 - y;
+            renderRowPair(reinterpret_cast<QRgb *>(bits + y * stride),
+                          mirrored != y ? reinterpret_cast<QRgb *>(bits + mirrored * stride)
+                                        : nullptr,
+                          settings, phase, y, low, mid);
+        }
     });
 }
 

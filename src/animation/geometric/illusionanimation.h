@@ -40,6 +40,11 @@ public:
         void rebuildIfNeeded(int width, int height, const ilo::IllusionSettings &settings);
         void renderRow(QRgb *line, const ilo::IllusionSettings &settings, double phase, int y,
                        double low, double mid) const;
+        // Row y and, when `mirroredLine` is given, the row mirrored through the centre (row
+        // height - 1 - y): its pixels lie at the same radius with the angle turned by half a
+        // turn, which a whole number of arms turns into the same spiral or its negative.
+        void renderRowPair(QRgb *line, QRgb *mirroredLine, const ilo::IllusionSettings &settings,
+                           double phase, int y, double low, double mid) const;
 
         // How many geometry tables the process has built (for tests of the cache).
         static int geometryBuilds();

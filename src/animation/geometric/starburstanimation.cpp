@@ -34,26 +34,30 @@ void rowEntries(int width, float dy, float x0, float startTurns, int *entries)
     }
 }
 
-// Fills the whole picture with a conical gradient of these stops over its present pixels, as
-// QPainter::fillRect with a QConicalGradient does, without Qt's per-pixel double arc tangent:
-// the source-over result of each of the 1024 table entries on the (single) background colour is
-// worked out once.
-void paintConical(QImage &image, QPointF centre, double startDegrees, const QGradientStops &stops)
+// Fills the whole picture with a conical gradient of these stops over the background colour
+// `background` (premultiplied), as QPainter::fillRect with a QConicalGradient does over a picture
+// filled with it, without Qt's per-pixel double arc tangent: the source-over result of each of
+// the 1024 table entries on the background is worked out once.
+void paintConical(QImage &image, QRgb background, QPointF centre, double startDegrees,
+                  const QGradientStops &stops)
 {
     const std::vector<QRgb> table = ilo::gradientTable(stops);
-    const QRgb background = reinterpret_cast<const QRgb *>(image.constBits())[0];
     std::vector<QRgb> blended(kTableSize);
     for (int i = 0; i < kTableSize; ++i)
         blended[size_t(i)] = ilo::sourceOverPixel(table[size_t(i)], background);
     const float startTurns = float(startDegrees / 360.0);
     const float x0 = float(0.5 - centre.x());
-    std::vector<int> entries(size_t(image.width()));
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<int> entries(static_cast<size_t>(width));
     uchar *const bits = image.bits();
-    for (int y = 0; y < image.height(); ++y) {
-        rowEntries(image.width(), float(y + 0.5 - centre.y()), x0, startTurns, entries.data());
-        auto *line = reinterpret_cast<QRgb *>(bits + y * image.bytesPerLine());
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = blended[size_t(entries[size_t(x)])];
+    const QRgb *const colours = blended.data();
+    for (int y = 0; y < height; ++y) {
+        rowEntries(width, float(y + 0.5 - centre.y()), x0, startTurns, entries.data());
+        auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        for (int x = 0; x < width; ++x)
+            line[x] = colours[entries[size_t(x)]];
     }
 }
 
@@ -68,7 +72,6 @@ QImage StarburstAnimation::renderFrame(QSize size, double time, double scale,
                                        const AudioFrameData &audio)
 {
     QImage image = newFrame(size);
-    image.fill(m_settings.bgColor);
     if (image.isNull())
         return image;
 
@@ -103,11 +106,11 @@ QImage StarburstAnimation::renderFrame(QSize size, double time, double scale,
     share = bounded(share, 0.05, 0.95);
     const double rayAngle = share * sector;
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-
     if (m_settings.blurRadius <= 0) {
+        image.fill(m_settings.bgColor);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
         const double diameter = 2.0 * std::hypot(width, height) * sizeBoost;
         const QRectF pieRect(centre.x() - diameter / 2.0, centre.y() - diameter / 2.0, diameter,
                              diameter);
@@ -142,8 +145,10 @@ QImage StarburstAnimation::renderFrame(QSize size, double time, double scale,
     gradientStops.reserve(qsizetype(stops.size()));
     for (const auto &[position, stopColour] : stops)
         gradientStops.append({position, stopColour});
-    painter.end();
-    paintConical(image, centre, std::isfinite(rotation) ? std::fmod(rotation, 360.0) : 0.0,
-                 gradientStops);
+    // The gradient covers every pixel: the background is only blended into its colours.
+    QImage flat(1, 1, QImage::Format_ARGB32_Premultiplied);
+    flat.fill(m_settings.bgColor);
+    paintConical(image, *reinterpret_cast<const QRgb *>(flat.constBits()), centre,
+                 std::isfinite(rotation) ? std::fmod(rotation, 360.0) : 0.0, gradientStops);
     return image;
 }

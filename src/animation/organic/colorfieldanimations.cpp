@@ -30,6 +30,98 @@ inline double hueFraction(const QColor &color)
     return hue < 0.0f ? 0.0 : double(hue);
 }
 
+
+// One output row of a smooth stretch: each pixel mixes two neighbouring entries of the
+// vertically mixed source row (red-blue and alpha-green apart) with an 8-bit weight. The pixels
+// between the same two entries form a run (starts[j] .. starts[j + 1]), so the two entries are
+// loaded once per run and the run's pixels go through the vector lanes.
+ILO_VECTOR_CLONES
+void stretchRow(const quint32 *rb, const quint32 *ag, const int *starts, int entries,
+                const quint32 *weight, quint32 *line)
+{
+    for (int j = 0; j < entries; ++j) {
+        const quint32 r0 = rb[j];
+        const quint32 r1 = rb[j + 1];
+        const quint32 a0 = ag[j];
+        const quint32 a1 = ag[j + 1];
+        const int end = starts[j + 1];
+        for (int x = starts[j]; x < end; ++x) {
+            const quint32 d = weight[x];
+            const quint32 id = 256u - d;
+            const quint32 r = (r0 * id + r1 * d) & 0xff00ff00;
+            const quint32 a = (a0 * id + a1 * d) & 0xff00ff00;
+            line[x] = (r >> 8) | a;
+        }
+    }
+}
+
+// The small picture stretched over the whole of `image` as QPainter draws it with smooth
+// transforms (premultiplied, over a clear picture): each pixel centre mapped back in 16.16 fixed
+// point, the two nearest source rows and columns (the edge ones repeated beyond the edges) mixed
+// with 8-bit weights, the rows first. Qt's vector code rounds a level differently here and there.
+// The rows are independent, so bands go to the row workers.
+void scaleUpSmoothly(const QImage &small, QImage &image)
+{
+    const int sw = small.width();
+    const int sh = small.height();
+    const int width = image.width();
+    const int height = image.height();
+    constexpr double kFixed = 65536.0;
+    constexpr int kHalf = 1 << 15;
+    const double mx = double(sw) / width;
+    const double my = double(sh) / height;
+    // Per column its weight, and per entry of the mixed row (which starts with a copy of the
+    // first column and ends with a copy of the last) the first column whose left neighbour it is.
+    std::vector<quint32> weight(static_cast<size_t>(width));
+    std::vector<int> starts(size_t(sw) + 2, width);
+    {
+        const int fdx = int(mx * kFixed);
+        int fx = int(mx * 0.5 * kFixed) - kHalf;
+        int next = 0;
+        for (int x = 0; x < width; ++x, fx += fdx) {
+            const int entry = std::clamp((fx >> 16) + 1, 0, sw);
+            while (next <= entry)
+                starts[size_t(next++)] = x;
+            weight[size_t(x)] = quint32(fx & 0xffff) >> 8;
+        }
+    }
+    const PixelRows rows = pixelRowsOf(image);
+    const uchar *const smallBits = small.constBits();
+    const qsizetype smallStride = small.bytesPerLine();
+    parallelRows(height, [&](int begin, int end) {
+        std::vector<quint32> rb(size_t(sw) + 2);
+        std::vector<quint32> ag(size_t(sw) + 2);
+        for (int y = begin; y < end; ++y) {
+            const int fy = int((my * (y + 0.5)) * kFixed) - kHalf;
+            int y1 = fy >> 16;
+            int y2 = y1 + 1;
+            if (y1 < 0) {
+                y1 = y2 = 0;
+            } else if (y1 >= sh - 1) {
+                y1 = y2 = sh - 1;
+            }
+            const auto *top = reinterpret_cast<const quint32 *>(smallBits + y1 * smallStride);
+            const auto *bottom = reinterpret_cast<const quint32 *>(smallBits + y2 * smallStride);
+            const quint32 disty = quint32(fy & 0xffff) >> 8;
+            const quint32 idisty = 256u - disty;
+            for (int x = 0; x < sw; ++x) {
+                const quint32 t = top[x];
+                const quint32 b = bottom[x];
+                rb[size_t(x) + 1]
+                    = (((t & 0xff00ff) * idisty + (b & 0xff00ff) * disty) >> 8) & 0xff00ff;
+                ag[size_t(x) + 1]
+                    = ((((t >> 8) & 0xff00ff) * idisty + ((b >> 8) & 0xff00ff) * disty) >> 8)
+                    & 0xff00ff;
+            }
+            rb[0] = rb[1];
+            ag[0] = ag[1];
+            rb[size_t(sw) + 1] = rb[size_t(sw)];
+            ag[size_t(sw) + 1] = ag[size_t(sw)];
+            stretchRow(rb.data(), ag.data(), starts.data(), sw + 1, weight.data(), rows.row(y));
+        }
+    });
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -44,7 +136,6 @@ QImage PlasmaAnimation::renderFrame(QSize size, double time, double scale,
                                     const AudioFrameData &audio)
 {
     QImage image = newFrame(size);
-    image.fill(Qt::transparent);
     if (image.isNull())
         return image;
 
@@ -87,10 +178,7 @@ QImage PlasmaAnimation::renderFrame(QSize size, double time, double scale,
         }
     });
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawImage(image.rect(), small);
+    scaleUpSmoothly(small, image);
     return image;
 }
 

@@ -197,24 +197,36 @@ struct FlowTerms
 
 // The hue table entry (fullHueRgb) of every pixel of a row: the noise and both waves blended,
 // brought into 0..1 and placed along the hue range, wrapped into one turn; what is not a number
-// gives entry 0.
+// gives entry 0. In single precision, eight pixels at a time: an entry is a hundredth of a
+// degree of hue, so the rounding moves a pixel by one entry now and then, which no channel shows.
 ILO_VECTOR_CLONES
-void flowRow(const float *noise, const double *columnWave, double rowTerm, int *entries,
-             int width, const FlowTerms &k)
+void flowRow(const float *noise, const float *columnWave, float rowTerm, int *entries, int width,
+             const FlowTerms &k)
 {
-    const double divisor = 4.0 + k.amount;
+    const float amount = float(k.amount);
+    const float offset = float(2.0 + k.amount);
+    const float inverse = float(1.0 / (4.0 + k.amount));
+    const float hueStart = float(k.hueStart);
+    const float hueRange = float(k.hueRange);
     for (int x = 0; x < width; ++x) {
-        const double v = k.amount * noise[x] + columnWave[x] + rowTerm;
-        double q = (v + 2.0 + k.amount) / divisor;
-        q = q > 0.0 ? q : 0.0; // also not-a-number, from a zero divisor
-        q = q < 1.0 ? q : 1.0;
-        const double hue = k.hueStart + k.hueRange * q;
-        const float turn = float(hue - std::floor(hue));
+        const float v = amount * noise[x] + columnWave[x] + rowTerm;
+        float q = (v + offset) * inverse;
+        q = q > 0.0f ? q : 0.0f; // also not-a-number, from a zero divisor
+        q = q < 1.0f ? q : 1.0f;
+        const float hue = hueStart + hueRange * q;
+        const float turn = hue - std::floor(hue);
         float entry = turn * float(kFullHueSteps) + 0.5f;
         entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
         entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
         entries[x] = int(entry);
     }
+}
+
+// One row's colours from the entries.
+void entryColours(const QRgb *table, const int *entries, int width, QRgb *line)
+{
+    for (int x = 0; x < width; ++x)
+        line[x] = table[entries[x]];
 }
 
 } // namespace
@@ -312,34 +324,56 @@ QImage FlowAnimation::renderFrame(QSize size, double time, double scale,
     terms.hueStart = s.dynamicHueStart;
     terms.hueRange = s.dynamicHueRange;
     const PixelRows rows = pixelRowsOf(image);
+    if (!s.useFixedColorTheme) {
+        // The waves in single precision for the rows of hue entries.
+        std::vector<float> columnTerms(columnWave.begin(), columnWave.end());
+        // The colour of each hue entry the frame can reach (the adjusted colours worked out
+        // once per distinct colour of the hue table); without adjustments, the table itself.
+        const QRgb *table = fullHueTable();
+        std::vector<QRgb> adjustedTable;
+        if (adjust) {
+            adjustedTable.assign(size_t(kFullHueSteps) + 1, 0);
+            const HueColourIds &ids = hueColourIds();
+            std::vector<QRgb> adjustedColours(ids.colours.size(), 0);
+            std::vector<quint8> known(ids.colours.size(), 0);
+            const auto prepare = [&](int entry) {
+                const size_t id = ids.idOfEntry[size_t(entry)];
+                if (!known[id]) {
+                    adjustedColours[id] = adjustColour(ids.colours[id]);
+                    known[id] = 1;
+                }
+                adjustedTable[size_t(entry)] = adjustedColours[id];
+            };
+            const double first = s.dynamicHueStart;
+            const double last = s.dynamicHueStart + s.dynamicHueRange;
+            // Single precision keeps hues of moderate size to a small part of an entry; the
+            // entries between the range's ends and two more on either side are reached.
+            if (std::isfinite(first) && std::isfinite(last) && std::fabs(last - first) < 1.0
+                && std::fabs(first) + std::fabs(last) < 1000.0) {
+                const qint64 low = qint64(std::floor(std::min(first, last) * kFullHueSteps)) - 2;
+                const qint64 high = qint64(std::ceil(std::max(first, last) * kFullHueSteps)) + 2;
+                for (qint64 e = low; e <= high; ++e)
+                    prepare(int(((e % kFullHueSteps) + kFullHueSteps) % kFullHueSteps));
+                prepare(0);
+                prepare(kFullHueSteps);
+            } else {
+                for (int entry = 0; entry <= kFullHueSteps; ++entry)
+                    prepare(entry);
+            }
+            table = adjustedTable.data();
+        }
+        parallelRows(height, [&](int begin, int end) {
+            std::vector<int> entries(static_cast<size_t>(width));
+            for (int y = begin; y < end; ++y) {
+                flowRow(noise.data() + size_t(y) * size_t(width), columnTerms.data(),
+                        float(rowWave[size_t(y)]), entries.data(), width, terms);
+                entryColours(table, entries.data(), width, rows.row(y));
+            }
+        });
+        return image;
+    }
     parallelRows(height, [&](int begin, int end) {
         AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
-        if (!s.useFixedColorTheme) {
-            // The hue entries a row at a time; each distinct colour of the hue table is adjusted
-            // once per band (a frame holds many more entries than the memo keeps).
-            const QRgb *hues = fullHueTable();
-            std::vector<int> entries(static_cast<size_t>(width));
-            const HueColourIds &ids = hueColourIds();
-            std::vector<QRgb> adjustedColours;
-            std::vector<quint8> known;
-            if (adjust) {
-                adjustedColours.assign(ids.colours.size(), 0);
-                known.assign(ids.colours.size(), 0);
-            }
-            for (int y = begin; y < end; ++y) {
-                QRgb *line = rows.row(y);
-                flowRow(noise.data() + size_t(y) * size_t(width), columnWave.data(),
-                        rowWave[size_t(y)], entries.data(), width, terms);
-                if (!adjust) {
-                    for (int x = 0; x < width; ++x)
-                        line[x] = hues[entries[size_t(x)]]; // opaque: no premultiplying
-                    continue;
-                }
-                adjustedHueRow(ids, entries.data(), width, adjustedColours.data(), known.data(),
-                               adjusted, line);
-            }
-            return;
-        }
         for (int y = begin; y < end; ++y) {
             QRgb *line = rows.row(y);
             const float *noiseRow = noise.data() + size_t(y) * size_t(width);

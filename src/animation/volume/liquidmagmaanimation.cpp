@@ -3,10 +3,16 @@
 #include "projectedchunks.h"
 #include "volumeframe.h"
 
+#include "animation/areafill.h"
+#include "animation/cubicflatten.h"
 #include "animation/fastmath.h"
+#include "animation/parallelrows.h"
 #include "animation/kinetic/kineticframe.h"
 
+#include <QPainter>
 #include <QtMath>
+
+#include <vector>
 
 namespace ilo {
 
@@ -24,6 +30,40 @@ double columnRadius(double y, double length, double phase)
     return std::abs(0.25 * length * std::sin(y * k + phase)
                     + 0.2 * length * std::cos(0.5 * y * k - 1.2 * phase)
                     + 0.1 * length * std::sin(2.0 * y * k + 2.0 * phase));
+}
+
+// The outline QPainter::drawEllipse fills for `rect` (four cubics from three o'clock), flattened
+// as the raster engine flattens them: the corners after the start, appended to `points`.
+void flattenEllipse(const QRectF &rect, std::vector<QPointF> &points)
+{
+    constexpr double kKappa = 0.5522847498;
+    const double x = rect.x(), y = rect.y();
+    const double w = rect.width(), w2 = w / 2.0, w2k = w2 * kKappa;
+    const double h = rect.height(), h2 = h / 2.0, h2k = h2 * kKappa;
+    const QPointF controls[13] = {
+        {x + w, y + h2},
+        {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
+        {x + w2 - w2k, y + h}, {x, y + h2 + h2k}, {x, y + h2},
+        {x, y + h2 - h2k}, {x + w2 - w2k, y}, {x + w2, y},
+        {x + w2 + w2k, y}, {x + w, y + h2 - h2k}, {x + w, y + h2},
+    };
+    // Each cubic starts where the last one's lines ended, as AreaFill::cubicTo goes on.
+    QPointF current = controls[0];
+    for (int i = 1; i < 13; i += 3) {
+        const size_t before = points.size();
+        flattenCubic(current, controls[i], controls[i + 1], controls[i + 2], 1.0, points);
+        if (points.size() > before)
+            current = points.back();
+    }
+}
+
+// One flattened ellipse as a closed outline of the shape begun in `fill`.
+void addOutline(AreaFill &fill, QPointF start, const QPointF *corners, size_t count)
+{
+    fill.moveTo(start);
+    for (size_t i = 0; i < count; ++i)
+        fill.lineTo(corners[i]);
+    fill.close();
 }
 
 QColor cyclingHue(double hue)
@@ -160,17 +200,81 @@ QImage LiquidMagmaAnimation::renderFrame(QSize size, double time, double scale,
     const QColor brush
         = m_settings.useRandomColors ? cyclingHue(20.0 * phase) : m_settings.hotColor;
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(volume::withAlphaF(brush, scale));
+    // Pictures of a few dozen rows are left to QPainter: there a pixel of difference at a
+    // slice's edge is a large share of the picture.
+    constexpr int kOwnFillRows = 48;
+    if (image.height() < kOwnFillRows) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(volume::withAlphaF(brush, scale));
+        for (int i = -15; i <= 15; ++i) {
+            const double y = 5.0 * i;
+            const double rho = columnRadius(y, 100.0, phase);
+            if (!std::isfinite(rho))
+                continue;
+            painter.drawEllipse(volume::isoProject(rho, 0.0, y, size, k), 2.5 * rho * k,
+                                rho * k);
+        }
+        return image;
+    }
+    // The slices' ellipses, in drawing order.
+    std::vector<QRectF> slices;
+    slices.reserve(31);
     for (int i = -15; i <= 15; ++i) {
         const double y = 5.0 * i;
         const double rho = columnRadius(y, 100.0, phase);
         if (!std::isfinite(rho))
             continue;
-        painter.drawEllipse(volume::isoProject(rho, 0.0, y, size, k), 2.5 * rho * k, rho * k);
+        const QPointF centre = volume::isoProject(rho, 0.0, y, size, k);
+        const double rx = 2.5 * rho * k;
+        const double ry = rho * k;
+        slices.emplace_back(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
     }
+    // Filled straight into the pixels as QPainter fills antialiased ellipses, in bands of rows
+    // whose sums stay in the cache. An opaque colour over itself stays the same, so then the
+    // slices are one shape (nonzero), each pixel blended once; a translucent one builds up where
+    // slices overlap, so each is its own shape.
+    const QRgb colour = AreaFill::premultipliedOf(volume::withAlphaF(brush, scale));
+    if (slices.empty() || colour == 0)
+        return image;
+    QRectF bounds;
+    for (const QRectF &slice : slices)
+        bounds = bounds.isNull() ? slice : bounds.united(slice);
+    const bool opaque = qAlpha(colour) == 255;
+    // Each slice's outline flattened once: its start and its corners' range in `corners`.
+    std::vector<QPointF> corners;
+    std::vector<size_t> ends;
+    for (const QRectF &slice : slices) {
+        flattenEllipse(slice, corners);
+        ends.push_back(corners.size());
+    }
+    const auto outline = [&](AreaFill &fill, size_t i) {
+        const size_t from = i == 0 ? 0 : ends[i - 1];
+        const QRectF &slice = slices[i];
+        addOutline(fill, QPointF(slice.right(), slice.center().y()), corners.data() + from,
+                   ends[i] - from);
+    };
+    constexpr int kBandRows = 64;
+    parallelRows(image.height(), kBandRows, [&](int begin, int end) {
+        for (int first = begin; first < end; first += kBandRows) {
+            AreaFill fill(image, first, std::min(first + kBandRows, end));
+            if (opaque) {
+                if (fill.begin(bounds)) {
+                    for (size_t i = 0; i < slices.size(); ++i)
+                        outline(fill, i);
+                    fill.blend(colour, AreaFill::Mode::SourceOver);
+                }
+            } else {
+                for (size_t i = 0; i < slices.size(); ++i) {
+                    if (fill.begin(slices[i])) {
+                        outline(fill, i);
+                        fill.blend(colour, AreaFill::Mode::SourceOver);
+                    }
+                }
+            }
+        }
+    });
     return image;
 }
 

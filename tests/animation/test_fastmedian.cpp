@@ -1,0 +1,871 @@
+// Pictures of the mid-priced types drawn by faster methods against the drawing code they replace,
+// kept here as the reference: a viewer must not tell them apart. Per frame the mean absolute
+// difference per channel stays within 2 levels and at least 99.5 % of the pixels are within 12
+// levels on every channel, at two sizes, several times, with and without audio levels.
+
+#include <QTest>
+
+#include "animation/audio/audiocommon.h"
+#include "animation/audio/levelmeteranimations.h"
+#include "animation/audio/organicaudioanimations.h"
+#include "animation/geometric/animationcolour.h"
+#include "animation/geometric/enhancedspaceanimation.h"
+#include "animation/geometric/illusionanimation.h"
+#include "animation/organic/colorfieldanimations.h"
+#include "animation/organic/fireflowanimations.h"
+#include "animation/organic/huecolourids.h"
+#include "animation/organic/organiccolor.h"
+#include "animation/fastmath.h"
+#include "animation/parallelrows.h"
+#include "animation/seededrandom.h"
+#include "animation/volume/liquidmagmaanimation.h"
+#include "animation/volume/volumeframe.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using namespace ilo;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+    int largestDifference = 0;   // levels, any channel
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Likeness result;
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0, 255};
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            const int largest = std::max({d[0], d[1], d[2], d[3]});
+            result.largestDifference = std::max(result.largestDifference, largest);
+            if (largest <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    result.meanDifference = double(total) / (4.0 * pixels);
+    result.shareWithin12 = double(within) / pixels;
+    return result;
+}
+
+bool looksAlike(const Likeness &l)
+{
+    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+
+struct Pair {
+    Renderer now;
+    Renderer before;
+    bool identical = false; // the new drawing gives the very same pixels
+};
+
+template<typename Animation, typename Settings>
+Renderer current(const Settings &settings)
+{
+    return [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+        Animation animation(settings);
+        return animation.renderFrame(size, time, scale, audio);
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plasma as it was drawn before: the small picture stretched by QPainter.
+
+namespace oldplasma {
+
+using namespace organic;
+
+QRgb lerpRgba(QRgb a, QRgb b, float t)
+{
+    auto channel = [t](int ca, int cb) { return ca + int(float(cb - ca) * t); };
+    return qRgba(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                 channel(qBlue(a), qBlue(b)), channel(qAlpha(a), qAlpha(b)));
+}
+
+double hueFraction(const QColor &color)
+{
+    const float hue = color.hsvHueF();
+    return hue < 0.0f ? 0.0 : double(hue);
+}
+
+QImage render(const PlasmaSettings &s, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(Qt::transparent);
+    if (image.isNull())
+        return image;
+
+    const int width8 = std::max(1, image.width() / 8);
+    const int height8 = std::max(1, image.height() / 8);
+
+    const double S = s.saturationBoost + 0.4 * audio.low;
+    const double V = s.valueBoost + 0.8 * audio.high;
+    const float F = float(s.smoothQuantity * (1.0 + 0.6 * audio.low));
+    const float P = float(s.smoothQuantity * time * 30.0);
+    const double R = s.rotationSpeed * time * 50.0 + 20.0 * audio.mid;
+
+    const QColor sources[4] = {s.color1, s.color2, s.color3, s.color4};
+    const double offsets[4] = {0.0, 0.25, 0.5, 0.75};
+    QRgb palette[4];
+    for (int i = 0; i < 4; ++i) {
+        double hue = fmodSafe(fmodSafe(R + offsets[i], 360.0) / 360.0 + hueFraction(sources[i]), 1.0);
+        if (hue < 0.0)
+            hue += 1.0;
+        const double sat = std::clamp(S * double(sources[i].hsvSaturationF()), 0.0, 1.0);
+        const double val = std::clamp(V * double(sources[i].valueF()), 0.0, 1.0);
+        QColor c = QColor::fromHsvF(float(hue), float(std::isnan(sat) ? 0.0 : sat),
+                                    float(std::isnan(val) ? 0.0 : val), 1.0f);
+        palette[i] = withOpacity(c, scale).rgba();
+    }
+
+    QImage small(width8, height8, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height8; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(small.scanLine(y));
+        const float v = (std::sin(float(y) * F + P) + 1.0f) / 2.0f;
+        for (int x = 0; x < width8; ++x) {
+            const float u = (std::sin(float(x) * F + P) + 1.0f) / 2.0f;
+            const QRgb a = lerpRgba(palette[0], palette[1], u);
+            const QRgb b = lerpRgba(palette[2], palette[3], u);
+            line[x] = qPremultiply(lerpRgba(a, b, v));
+        }
+    }
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(image.rect(), small);
+    return image;
+}
+
+} // namespace oldplasma
+
+Pair plasma(const PlasmaSettings &settings)
+{
+    return {current<PlasmaAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldplasma::render(settings, size, time, scale, audio);
+            }};
+}
+
+PlasmaSettings finePlasma()
+{
+    PlasmaSettings s;
+    s.smoothQuantity = 0.9;
+    s.rotationSpeed = 3.0;
+    s.color2 = QColor(10, 200, 30, 128);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bass Circle as it was drawn before: the glow filled over the background by QPainter.
+
+namespace oldbass {
+
+using namespace ilo::audio;
+using ilo::audio::clampReal;
+
+QImage render(const BassCircleSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * m_settings.speedFactor;
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double H = 20.0 * audio.high;
+    const double opacity = clampReal(scale, 0.0, 1.0);
+    const double bass = clampReal(0.02 * L, 0.0, 1.0);
+    const double treble = clampReal(0.02 * H, 0.0, 1.0);
+    const double u = unitScale(image.size());
+    const double R = 0.48 * std::min(w, h);
+
+    const double base = std::max(10.0 * u, m_settings.baseRadius * u);
+    double r = std::min(base + m_settings.sensitivity * (R - base) * bass, R);
+    if (!std::isfinite(r))
+        r = std::min(base, R);
+    if (!std::isfinite(r))
+        r = R;
+
+    const QColor &baseColor = m_settings.baseColor;
+    const int hue = wrapHue(toInt(hueOrZero(baseColor) + m_settings.hueSpeed * T * 50.0 + 0.6 * M));
+    const int saturation = std::clamp(baseColor.hsvSaturation() + smallInt(2.0 * M), 80, 255);
+    const QColor c = QColor::fromHsv(hue, saturation, baseColor.value(), 255);
+
+    QRadialGradient glow(centre, 1.4 * R);
+    glow.setColorAt(0.0, withAlpha(c.darker(200), 80.0 / 255.0 * opacity));
+    glow.setColorAt(1.0, withAlpha(m_settings.bgColor, opacity));
+    painter.fillRect(image.rect(), glow);
+
+    QRadialGradient disc(centre, 1.35 * r);
+    disc.setColorAt(0.0, withAlpha(c.lighter(180), 220.0 / 255.0 * opacity));
+    disc.setColorAt(0.6, withAlpha(c, 170.0 / 255.0 * opacity));
+    disc.setColorAt(1.0, withAlpha(c.darker(220), 40.0 / 255.0 * opacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(centre, r, r);
+
+    QPen ring(withAlpha(c.lighter(150), opacity));
+    ring.setWidthF(std::max(1.0, (2.5 + 10.0 * bass) * u));
+    painter.setPen(ring);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, r + 8.0 * u, r + 8.0 * u);
+
+    const int dots = toInt(80.0 * treble) + 24;
+    const double orbit = r + 10.0 * u + 18.0 * treble * u;
+    const double dotRadius = (1.5 + 4.0 * treble + 3.0 * bass) * u;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(c.lighter(180), 150.0 / 255.0 * opacity));
+    for (int k = 0; k < dots; ++k) {
+        const double angle = 2.0 * M_PI * k / dots + 2.0 * T;
+        const QPointF p(centre.x() + orbit * std::cos(angle), centre.y() + orbit * std::sin(angle));
+        if (finitePoint(p))
+            painter.drawEllipse(p, dotRadius, dotRadius);
+    }
+    return image;
+}
+
+} // namespace oldbass
+
+Pair bassCircle(const BassCircleSettings &settings)
+{
+    return {current<BassCircleAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldbass::render(settings, size, time, scale, audio);
+            }};
+}
+
+BassCircleSettings brightBass()
+{
+    BassCircleSettings s;
+    s.baseColor = QColor(255, 180, 20);
+    s.bgColor = QColor(30, 0, 60);
+    s.baseRadius = 90.0;
+    s.hueSpeed = 2.0;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Metaballs as they were drawn before: each disc filled by QPainter under Plus composition.
+
+namespace oldmetaballs {
+
+using namespace ilo::audio;
+using ilo::audio::clampReal;
+
+QImage render(const MetaballsSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double u = unitScale(image.size());
+    const double A = 40.0 * audio.low;
+    const double f = m_settings.speedFactor * time * 60.0;
+    painter.setBrush(withAlpha(m_settings.blobColor, clampReal(scale, 0.0, 1.0)));
+    const int count = std::clamp(m_settings.blobCount, 0, kMaxElements);
+    const auto fold = [](double travel, double side) {
+        const double X = std::fmod(std::fabs(travel), 2.0 * side);
+        return X <= side ? X : 2.0 * side - X;
+    };
+    for (int i = 0; i < count; ++i) {
+        ilo::SeededRandom generator(seedOf(qint64(i) * 12345));
+        const double r0 = (40.0 + generator.bounded(40.0)) * u;
+        const double p = 2.0 * M_PI * generator.generateDouble();
+        const double vx = 2.0 * (generator.generateDouble() - 0.5);
+        const double vy = 2.0 * (generator.generateDouble() - 0.5);
+        const QPointF centre(fold(f * vx, W), fold(f * vy, H));
+        const double R = 0.5 * A * u + (1.0 + 0.2 * std::sin(0.05 * f + p)) * r0;
+        if (finitePoint(centre) && std::isfinite(R))
+            painter.drawEllipse(centre, R, R);
+    }
+    return image;
+}
+
+} // namespace oldmetaballs
+
+Pair metaballs(const MetaballsSettings &settings)
+{
+    return {current<MetaballsAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldmetaballs::render(settings, size, time, scale, audio);
+            }};
+}
+
+MetaballsSettings manyBlobs()
+{
+    MetaballsSettings s;
+    s.blobCount = 60;
+    s.blobColor = QColor(90, 40, 200, 140);
+    s.bgColor = QColor(20, 20, 20);
+    s.speedFactor = 2.5;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Liquid Magma Column's view as it was drawn before: each slice's ellipse filled by QPainter.
+
+namespace oldmagma {
+
+double flowPhase(const LiquidMagmaSettings &s, double time, const AudioFrameData &audio)
+{
+    return 0.5 * audio.low + s.speedFactor * time * (1.5 + 0.2 * s.heat);
+}
+
+double columnRadius(double y, double length, double phase)
+{
+    const double k = 2.0 * M_PI / (length / 2.0);
+    return std::abs(0.25 * length * std::sin(y * k + phase)
+                    + 0.2 * length * std::cos(0.5 * y * k - 1.2 * phase)
+                    + 0.1 * length * std::sin(2.0 * y * k + 2.0 * phase));
+}
+
+QColor cyclingHue(double hue)
+{
+    return QColor::fromHsv(int(volume::wrapHue(hue)), 255, 255, 255);
+}
+
+QImage render(const LiquidMagmaSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, m_settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const double phase = flowPhase(m_settings, time, audio);
+    const double k = size.height() / 150.0;
+    const QColor brush
+        = m_settings.useRandomColors ? cyclingHue(20.0 * phase) : m_settings.hotColor;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(volume::withAlphaF(brush, scale));
+    for (int i = -15; i <= 15; ++i) {
+        const double y = 5.0 * i;
+        const double rho = columnRadius(y, 100.0, phase);
+        if (!std::isfinite(rho))
+            continue;
+        painter.drawEllipse(volume::isoProject(rho, 0.0, y, size, k), 2.5 * rho * k, rho * k);
+    }
+    return image;
+}
+
+} // namespace oldmagma
+
+Pair liquidMagma(const LiquidMagmaSettings &settings)
+{
+    return {current<LiquidMagmaAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldmagma::render(settings, size, time, scale, audio);
+            }};
+}
+
+LiquidMagmaSettings glassyMagma()
+{
+    LiquidMagmaSettings s;
+    s.hotColor = QColor(255, 90, 0, 150);
+    s.backgroundColor = QColor(10, 20, 40);
+    s.speedFactor = 2.0;
+    return s;
+}
+
+LiquidMagmaSettings cyclingMagma()
+{
+    LiquidMagmaSettings s;
+    s.useRandomColors = true;
+    s.heat = 0.8;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enhanced Space as it was drawn before: the gradient, lines and stars through QPainter.
+
+namespace oldspace {
+
+using namespace ilo::anim;
+
+QImage render(const EnhancedSpaceSettings &m_settings, QSize size, double rawTime, double scale,
+              const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double t = saneTime(rawTime);
+    const double W = image.width();
+    const double H = image.height();
+    const double T = m_settings.animationSpeed * t;
+
+    QPainter painter(&image);
+    fillDiagonalGradient(painter, image.rect(), m_settings.bgColor1, m_settings.bgColor2);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.save();
+    painter.translate(W / 2.0, H / 2.0);
+
+    // Lines growing from the centre to the circumscribed circle and back.
+    const double R = std::hypot(W / 2.0, H / 2.0);
+    double growth = m_settings.lineExpansionSpeed * T * 100.0;
+    if (!std::isfinite(growth))
+        growth = 0.0;
+    double length = std::fmod(growth, 2.0 * R);
+    if (length > R)
+        length = 2.0 * R - length;
+
+    QColor lineColour = m_settings.lineColor;
+    if (m_settings.randomLineColors) {
+        ilo::SeededRandom random(quint32(floorToInt(growth / R)));
+        lineColour = QColor::fromHsv(random.bounded(360), 220, 255, 255);
+    }
+    if (audio.mid > 0.05) {
+        const int hue = m_settings.randomLineColors ? lineColour.hsvHue() : timeHue(t);
+        setHueRaiseSaturation(lineColour, hue, audio.mid);
+    }
+    lightenByHigh(lineColour, audio.high);
+    lineColour.setAlphaF(unitAlpha(scale));
+
+    QPen pen(QBrush(lineColour), 2.0 * (1.0 + 1.5 * audio.low), Qt::SolidLine,
+             m_settings.reverseLines ? Qt::FlatCap : Qt::RoundCap, Qt::BevelJoin);
+    painter.setPen(pen);
+    // Lines closer than a tenth of a degree overlap completely; more would only cost time.
+    const int lines = std::clamp(m_settings.numLines, 0, 3600);
+    for (int i = 0; i < lines; ++i) {
+        const double a = 2.0 * M_PI * i / lines;
+        const double c = std::cos(a);
+        const double s = std::sin(a);
+        if (m_settings.reverseLines) {
+            const double inner = std::max(0.0, R - length);
+            painter.drawLine(QPointF(R * c, R * s), QPointF(inner * c, inner * s));
+        } else {
+            painter.drawLine(QPointF(0.0, 0.0), QPointF(length * c, length * s));
+        }
+    }
+
+    // Stars flying toward the viewer.
+    painter.setPen(Qt::NoPen);
+    const double minZ = m_settings.minZ;
+    const double maxZ = m_settings.maxZ;
+    const double range = maxZ - minZ;
+    const int stars = range > 0.0 ? objectCount(m_settings.numStars) : 0;
+    for (int j = 0; j < stars; ++j) {
+        ilo::SeededRandom start(seedOf(j, 9999u));
+        const double factor = 2.0 * start.generateDouble() + 1.0;
+        const double z0 = minZ + start.generateDouble() * range;
+        const double travel = T * factor * m_settings.starSpeed * 50.0;
+        const double offset = std::abs(z0 - minZ - travel);
+        if (!std::isfinite(offset))
+            continue;
+        const int pass = floorToInt(offset / range);
+
+        ilo::SeededRandom place(quint32(j) * 1000u + quint32(pass));
+        const double x = W * (place.generateDouble() - 0.5);
+        const double y = H * (place.generateDouble() - 0.5);
+        const double z = maxZ - std::fmod(offset, range) - 15.0 * audio.high;
+        if (z <= minZ)
+            continue;
+
+        QColor colour = m_settings.useDynamicStarColor
+            ? QColor::fromHsv(start.bounded(360), 200, 255, 255)
+            : depthBlend(m_settings.starColor1, m_settings.starColor2, (z - minZ) / range);
+        applyAudioTint(colour, t, audio.mid, audio.high);
+        colour.setAlphaF(unitAlpha(scale));
+
+        const double p = m_settings.focalLength / z;
+        const double radius =
+            (1.0 - (z - minZ) / range) * m_settings.starSize * (1.0 + 1.5 * audio.low);
+        const QPointF centre(x * p, y * p);
+        // Stars at or behind the projection plane (possible with a negative minZ) are skipped.
+        if (radius > 0.5 && p > 0.0 && std::isfinite(centre.x()) && std::isfinite(centre.y())) {
+            painter.setBrush(colour);
+            painter.drawEllipse(centre, radius, radius);
+        }
+    }
+    painter.restore();
+    return image;
+}
+
+} // namespace oldspace
+
+Pair enhancedSpace(const EnhancedSpaceSettings &settings)
+{
+    return {current<EnhancedSpaceAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldspace::render(settings, size, time, scale, audio);
+            }};
+}
+
+EnhancedSpaceSettings reversedSpace()
+{
+    EnhancedSpaceSettings s;
+    s.reverseLines = true;
+    s.randomLineColors = true;
+    s.numLines = 240;
+    s.useDynamicStarColor = true;
+    s.numStars = 900;
+    s.starSize = 5;
+    s.bgColor1 = QColor(60, 0, 40);
+    s.bgColor2 = QColor(0, 30, 90);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flow as it was drawn before: the hue entries in double precision, the adjusted colours looked
+// up per pixel.
+
+namespace oldflow {
+
+using namespace organic;
+
+struct FlowTerms
+{
+    double amount;
+    double hueStart;
+    double hueRange;
+};
+
+// The hue table entry (fullHueRgb) of every pixel of a row: the noise and both waves blended,
+// brought into 0..1 and placed along the hue range, wrapped into one turn; what is not a number
+// gives entry 0.
+ILO_VECTOR_CLONES
+void flowRow(const float *noise, const double *columnWave, double rowTerm, int *entries,
+             int width, const FlowTerms &k)
+{
+    const double divisor = 4.0 + k.amount;
+    for (int x = 0; x < width; ++x) {
+        const double v = k.amount * noise[x] + columnWave[x] + rowTerm;
+        double q = (v + 2.0 + k.amount) / divisor;
+        q = q > 0.0 ? q : 0.0; // also not-a-number, from a zero divisor
+        q = q < 1.0 ? q : 1.0;
+        const double hue = k.hueStart + k.hueRange * q;
+        const float turn = float(hue - std::floor(hue));
+        float entry = turn * float(kFullHueSteps) + 0.5f;
+        entry = entry > 0.0f ? entry : 0.0f; // also not-a-number
+        entry = entry < float(kFullHueSteps) ? entry : float(kFullHueSteps);
+        entries[x] = int(entry);
+    }
+}
+
+
+QImage render(const FlowSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    const int width = image.width();
+    const int height = image.height();
+    if (width <= 0 || height <= 0)
+        return image;
+
+    const std::shared_ptr<const std::vector<float>> shared = FlowAnimation::noiseFor(image.size());
+    const std::vector<float> &noise = *shared;
+
+    const FlowSettings &s = m_settings;
+    const double t = s.animationSpeed * time;
+    const float P = float(0.1 * audio.high + t);
+    const float w = width > 600 ? 600.0f / float(width) : 1.0f;
+    const float F = float(1.0 + 0.5 * audio.low) * w;
+    const int L = lightenAmount(150.0, audio.high);
+    const double H = timeHue(time);
+    const int targetHue = toIntSafe(H);
+    const double amount = s.noiseAmount;
+    const double m = std::min(1.0, 2.0 * audio.mid);
+
+    // The sine depends on the column only and the cosine on the row only.
+    std::vector<double> columnWave(size_t(width), 0.0);
+    for (int x = 0; x < width; ++x)
+        columnWave[size_t(x)] = std::sin(x * s.x_factor * F + P);
+    std::vector<double> rowWave(size_t(height), 0.0);
+    for (int y = 0; y < height; ++y)
+        rowWave[size_t(y)] = std::cos(F * y * s.y_factor - P);
+
+    const QColor color1 = s.color1;
+    const QColor color2 = s.color2;
+
+    // The audio reactions depend on the source colour only.
+    const bool adjust = audio.mid > 0.05 || audio.high > 0.1 || scale < 1.0;
+    const auto adjustColour = [&](QRgb rgb) {
+        QColor c = QColor::fromRgba(rgb);
+        if (audio.mid > 0.05) {
+            int h, sat, val, a;
+            c.getHsv(&h, &sat, &val, &a);
+            int nh = toIntSafe(h + m * (targetHue - h));
+            if (nh < 0)
+                nh += 360;
+            nh %= 360;
+            if (nh < 0)
+                nh += 360;
+            c.setHsv(nh, std::clamp(std::max(sat, toIntSafe(200.0 * audio.mid)), 0, 255), val, a);
+        }
+        c = applyHighLight(c, audio.high, L);
+        c = withOpacity(c, scale);
+        return qPremultiply(c.rgba());
+    };
+
+    FlowTerms terms;
+    terms.amount = amount;
+    terms.hueStart = s.dynamicHueStart;
+    terms.hueRange = s.dynamicHueRange;
+    const PixelRows rows = pixelRowsOf(image);
+    parallelRows(height, [&](int begin, int end) {
+        AdjustCache<decltype(adjustColour)> adjusted(adjustColour);
+        if (!s.useFixedColorTheme) {
+            // The hue entries a row at a time; each distinct colour of the hue table is adjusted
+            // once per band (a frame holds many more entries than the memo keeps).
+            const QRgb *hues = fullHueTable();
+            std::vector<int> entries(static_cast<size_t>(width));
+            const HueColourIds &ids = hueColourIds();
+            std::vector<QRgb> adjustedColours;
+            std::vector<quint8> known;
+            if (adjust) {
+                adjustedColours.assign(ids.colours.size(), 0);
+                known.assign(ids.colours.size(), 0);
+            }
+            for (int y = begin; y < end; ++y) {
+                QRgb *line = rows.row(y);
+                flowRow(noise.data() + size_t(y) * size_t(width), columnWave.data(),
+                        rowWave[size_t(y)], entries.data(), width, terms);
+                if (!adjust) {
+                    for (int x = 0; x < width; ++x)
+                        line[x] = hues[entries[size_t(x)]]; // opaque: no premultiplying
+                    continue;
+                }
+                adjustedHueRow(ids, entries.data(), width, adjustedColours.data(), known.data(),
+                               adjusted, line);
+            }
+            return;
+        }
+        for (int y = begin; y < end; ++y) {
+            QRgb *line = rows.row(y);
+            const float *noiseRow = noise.data() + size_t(y) * size_t(width);
+            const double rowTerm = rowWave[size_t(y)];
+            for (int x = 0; x < width; ++x) {
+                const double n = amount * noiseRow[x];
+                const double v = n + columnWave[size_t(x)] + rowTerm;
+                double q = (v + 2.0 + amount) / (4.0 + amount);
+                if (!(q > 0.0))
+                    q = 0.0; // also catches NaN from a zero divisor
+                if (q > 1.0)
+                    q = 1.0;
+                auto channel = [q](int a, int b) { return int(a + q * (b - a)); };
+                const QRgb rgb = qRgba(channel(color1.red(), color2.red()),
+                                       channel(color1.green(), color2.green()),
+                                       channel(color1.blue(), color2.blue()), 255);
+                line[x] = adjust ? adjusted(rgb) : rgb; // opaque colours need no premultiplying
+            }
+        }
+    });
+    return image;
+}
+
+} // namespace oldflow
+
+Pair flow(const FlowSettings &settings)
+{
+    return {current<FlowAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldflow::render(settings, size, time, scale, audio);
+            }};
+}
+
+FlowSettings wideHueFlow()
+{
+    FlowSettings s;
+    s.dynamicHueStart = -0.3;
+    s.dynamicHueRange = 2.5;
+    s.noiseAmount = 1.5;
+    s.x_factor = 0.05;
+    return s;
+}
+
+FlowSettings fixedThemeFlow()
+{
+    FlowSettings s;
+    s.useFixedColorTheme = true;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Illusion as it was drawn before: every row on its own (the renderer's single-row path).
+
+namespace oldillusion {
+
+QImage render(const IllusionSettings &settings, QSize size, double time, double,
+              const AudioFrameData &rawAudio)
+{
+    const AudioFrameData audio = anim::saneLevels(rawAudio);
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const double phase = time * (1.0 + 0.4 * audio.high) * (settings.speedFactor * 10.0);
+    IllusionAnimation::IllusionRenderer renderer;
+    renderer.rebuildIfNeeded(image.width(), image.height(), settings);
+    for (int y = 0; y < image.height(); ++y)
+        renderer.renderRow(reinterpret_cast<QRgb *>(image.scanLine(y)), settings, phase, y,
+                           audio.low, audio.mid);
+    return image;
+}
+
+} // namespace oldillusion
+
+Pair illusion(const IllusionSettings &settings)
+{
+    return {current<IllusionAnimation>(settings),
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return oldillusion::render(settings, size, time, scale, audio);
+            }};
+}
+
+IllusionSettings oddArmsIllusion()
+{
+    IllusionSettings s;
+    s.spiralArms = 5;
+    s.twistAmount = 4.5;
+    s.darkColor = QColor(40, 0, 80);
+    s.brightColor = QColor(255, 220, 120);
+    return s;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pair)
+Q_DECLARE_METATYPE(AudioFrameData)
+
+class TestFastMedian : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsBefore_data();
+    void looksAsBefore();
+    void comparisonTellsDifferentFrames();
+};
+
+void TestFastMedian::looksAsBefore_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<AudioFrameData>("audio");
+
+    struct Kind {
+        const char *name;
+        Pair pair;
+        std::vector<double> times;
+        bool tiny = false; // also a picture a few pixels wide (shapes there are below a pixel)
+    };
+    const std::vector<Kind> kinds = {
+        {"plasma", plasma(PlasmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"plasma fine", plasma(finePlasma()), {0.4, 9.1, 1000.0, 12345.6}, true},
+        {"bass circle", bassCircle(BassCircleSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"bass circle bright", bassCircle(brightBass()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"metaballs", metaballs(MetaballsSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"metaballs many", metaballs(manyBlobs()), {0.4, 9.1, 1000.0, 12345.6}, true},
+        {"space", enhancedSpace(EnhancedSpaceSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"space reversed", enhancedSpace(reversedSpace()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"flow", flow(FlowSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"flow wide hues", flow(wideHueFlow()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"flow fixed theme", flow(fixedThemeFlow()), {0.4, 9.1, 1000.0, 12345.6}},
+        {"illusion", illusion(IllusionSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"illusion odd arms", illusion(oddArmsIllusion()), {0.4, 9.1, 1000.0, 12345.6}, true},
+        {"magma", liquidMagma(LiquidMagmaSettings()), {0.0, 3.7, 1000.0, 12345.6}, true},
+        {"magma glassy", liquidMagma(glassyMagma()), {0.4, 9.1, 1000.0, 12345.6}, true},
+        {"magma cycling", liquidMagma(cyclingMagma()), {1.3, 77.0, 1000.0, 12345.6}},
+    };
+    const QSize sizes[] = {{1280, 720}, {640, 481}, {7, 5}};
+    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
+                                     levels(1.0, 0.9, 1.0)};
+    for (const Kind &kind : kinds) {
+        for (const QSize size : sizes) {
+            if (size.width() < 100 && !kind.tiny)
+                continue;
+            int index = 0;
+            for (const double time : kind.times) {
+                // Each time with one of the audio levels, in turn.
+                const AudioFrameData &audio = audios[index % 3];
+                const double scale = index == 3 ? 0.6 : 1.0;
+                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
+                              time, index % 3)
+                        << kind.pair << size << time << scale << audio;
+                ++index;
+            }
+        }
+    }
+}
+
+void TestFastMedian::looksAsBefore()
+{
+    QFETCH(Pair, pair);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    QFETCH(double, scale);
+    QFETCH(AudioFrameData, audio);
+
+    const QImage before = pair.before(size, time, scale, audio);
+    const QImage now = pair.now(size, time, scale, audio);
+    QCOMPARE(now.size(), before.size());
+    const Likeness l = likeness(now, before);
+    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
+            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3)
+            + " %, largest " + QByteArray::number(l.largestDifference);
+    QVERIFY2(looksAlike(l), figures.constData());
+    if (pair.identical)
+        QVERIFY2(l.largestDifference == 0, figures.constData());
+}
+
+// The comparison notices a picture that moved on.
+void TestFastMedian::comparisonTellsDifferentFrames()
+{
+    const Pair first = plasma(finePlasma());
+    const QSize size(640, 481);
+    QVERIFY(!looksAlike(likeness(first.now(size, 1.0, 1.0, {}), first.before(size, 1.3, 1.0, {}))));
+    QVERIFY(looksAlike(likeness(first.now(size, 1.0, 1.0, {}), first.before(size, 1.0, 1.0, {}))));
+}
+
+QTEST_MAIN(TestFastMedian)
+#include "test_fastmedian.moc"
