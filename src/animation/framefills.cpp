@@ -1,18 +1,14 @@
 #include "framefills.h"
 
 #include "fastmath.h"
+#include "gradientbackdrop.h"
 #include "gradienttables.h"
 #include "parallelrows.h"
 
-#include <QLinearGradient>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <vector>
 
 #ifdef __SSE2__
@@ -57,52 +53,14 @@ void addSaturatedRun(quint32 *d, int count, quint32 colour)
     }
 }
 
-// A kept gradient picture and what it was drawn for.
-struct GradientFrame {
-    QSize size;
-    QRgba64 first;
-    QRgba64 second;
-    QImage image;
-};
-
 } // namespace
 
 QImage diagonalGradientFrame(QSize size, const QColor &first, const QColor &second)
 {
     if (size.isEmpty())
         return QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
-    static QMutex mutex;
-    static std::deque<GradientFrame> kept;
-    constexpr size_t kKept = 4;
-    const QRgba64 a = first.rgba64();
-    const QRgba64 b = second.rgba64();
-    {
-        QMutexLocker locker(&mutex);
-        for (auto it = kept.begin(); it != kept.end(); ++it) {
-            if (it->size == size && it->first == a && it->second == b) {
-                GradientFrame found = *it;
-                kept.erase(it);
-                kept.push_front(found);
-                return found.image;
-            }
-        }
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        QLinearGradient gradient(image.rect().topLeft(), image.rect().bottomRight());
-        gradient.setColorAt(0.0, first);
-        gradient.setColorAt(1.0, second);
-        painter.fillRect(image.rect(), gradient);
-    }
-    QMutexLocker locker(&mutex);
-    kept.push_front(GradientFrame{size, a, b, image});
-    if (kept.size() > kKept)
-        kept.pop_back();
-    return image;
+    const QRect rect(QPoint(0, 0), size);
+    return linearGradientBackdrop(size, rect.topLeft(), rect.bottomRight(), first, second);
 }
 
 void addAliasedDisc(QImage &image, double cx, double cy, double radius, QRgb premultiplied)
