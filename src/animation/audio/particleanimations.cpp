@@ -1,6 +1,8 @@
 #include "particleanimations.h"
 
 #include "audiocommon.h"
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>
@@ -208,10 +210,9 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setPen(Qt::NoPen);
+    // The stars are small discs added to the background: added straight into the pixels, as
+    // an antialiased Plus fill of each ellipse would add them.
+    ilo::CapsulePainter discs(image);
 
     const double W = image.width();
     const double H = image.height();
@@ -266,7 +267,18 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
             alpha = 255;
             radius *= 2.0;
         }
-        painter.setBrush(withAlpha(colour, std::clamp(alpha, 0, 255) / 255.0 * opacity));
+        const QColor fill = withAlpha(colour, std::clamp(alpha, 0, 255) / 255.0 * opacity);
+        if (ilo::CapsulePainter::drawable(screen, screen, radius)) {
+            discs.addDisc(screen, radius, ilo::DiscPainter::premultipliedOf(fill),
+                          ilo::CapsulePainter::Mode::Plus);
+            continue;
+        }
+        // Out of the fast painter's range (only on absurd picture sizes).
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
         painter.drawEllipse(screen, radius, radius);
     }
     return image;
