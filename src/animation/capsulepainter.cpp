@@ -1,9 +1,11 @@
 #include "capsulepainter.h"
 
+#include "cubicflatten.h"
 #include "qtblend.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ilo {
 
@@ -37,6 +39,53 @@ inline float halfPlaneArea(float u, float a, float b)
 constexpr double kSmall = 3.0;
 // Sub-rows per pixel row of a small circle: each gives its chord exactly.
 constexpr int kSubRows = 8;
+// How much narrower, on either side, the raster engine's stroke of a circle comes out.
+constexpr double kBandShrink = 0.04;
+
+// The raster engine fills a circle as the polygon its four quarter cubics flatten into, whose
+// sides lie a little inside the circle: the radius of the circle of that polygon's area.
+double flattenedRadius(double radius)
+{
+    constexpr double kKappa = 0.5522847498; // a quarter circle's control distance
+    if (!(radius > 0.5) || radius > 1.0e5)
+        return radius;
+    thread_local std::vector<QPointF> points;
+    points.clear();
+    flattenCubic(QPointF(radius, 0.0), QPointF(radius, kKappa * radius),
+                 QPointF(kKappa * radius, radius), QPointF(0.0, radius), 1.0, points);
+    const double step = (M_PI / 2.0) / double(std::max<size_t>(1, points.size()));
+    return radius * std::sqrt(std::sin(step) / step);
+}
+
+// halfPlaneArea for one normal, its divisions done once.
+struct HalfPlane {
+    float h, a, b, inverseA, inverseTwoAB, offset;
+
+    HalfPlane(float larger, float smaller)
+        : h(0.5f * (larger + smaller))
+        , a(larger)
+        , b(smaller)
+        , inverseA(1.0f / larger)
+        , inverseTwoAB(smaller < 1e-4f ? 0.0f : 1.0f / (2.0f * larger * smaller))
+        , offset(h - 0.5f * smaller)
+    {
+    }
+
+    float operator()(float u) const
+    {
+        if (u <= -h)
+            return 0.0f;
+        if (u >= h)
+            return 1.0f;
+        if (b < 1e-4f)
+            return u * inverseA + 0.5f;
+        if (u < b - h)
+            return (u + h) * (u + h) * inverseTwoAB;
+        if (u > h - b)
+            return 1.0f - (h - u) * (h - u) * inverseTwoAB;
+        return (u + offset) * inverseA;
+    }
+};
 
 // The share of the pixel at `offset` (its centre less the circle's centre) inside the circle of
 // `radius`: the rim taken as the straight line across the radius through the pixel's centre.
@@ -75,6 +124,10 @@ inline void blendPixel(quint32 &pixel, quint32 colour, int coverage, CapsulePain
         pixel = coverage >= 255 ? sum
                                 : qtblend::interpolate255(sum, quint32(coverage), pixel,
                                                           255u - quint32(coverage));
+        return;
+    }
+    if (coverage >= 255 && qAlpha(colour) == 255) {
+        pixel = colour;
         return;
     }
     const quint32 c = coverage >= 255 ? colour : qtblend::byteMul(colour, quint32(coverage));
@@ -130,10 +183,17 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
     const double nx = -uy, ny = ux;
     const float bigger = float(std::max(std::abs(nx), std::abs(ny)));
     const float smaller = float(std::min(std::abs(nx), std::abs(ny)));
+    const HalfPlane across(bigger, smaller);
+    // An opaque colour over source-over simply replaces what it wholly covers.
+    const bool opaque = mode == Mode::SourceOver && qAlpha(premultiplied) == 255;
+    // A pixel whose centre lies h inside both sides and the ends is wholly covered.
+    const double h = 0.5 * (double(bigger) + double(smaller)) + 1e-3;
+    const double solid = radius - h;
     // No pixel takes more than the whole shape's area (a shape smaller than a pixel).
     const float whole = float(M_PI * radius * radius + 2.0 * radius * length);
     const double reach = radius + 1.0;
     const float r = float(radius);
+    const float capRadius = float(flattenedRadius(radius));
     const float L = float(length);
 
     const int top = std::max(0, int(std::floor(std::min(a.y(), b.y()) - reach)));
@@ -147,20 +207,41 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
             continue;
         const int first = std::max(0, int(std::ceil(from)));
         const int last = std::min(m_width - 1, int(std::floor(to)));
+        if (first > last)
+            continue;
+        // Pixels wholly inside the body: a run of the colour at full coverage.
+        int solidFirst = last + 1, solidLast = last;
+        if (solid > 0.0) {
+            double inFrom = first, inTo = last;
+            if (narrow(qy * uy + (0.5 - a.x()) * ux, ux, h, length - h, inFrom, inTo)
+                && narrow(qy * ny + (0.5 - a.x()) * nx, nx, -solid, solid, inFrom, inTo)) {
+                solidFirst = std::max(first, int(std::ceil(inFrom)));
+                solidLast = std::min(last, int(std::floor(inTo)));
+            }
+        }
         auto *pixels = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         const float fy = float(qy);
         for (int x = first; x <= last; ++x) {
+            if (x == solidFirst && solidFirst <= solidLast) {
+                if (opaque) {
+                    std::fill(pixels + x, pixels + solidLast + 1, quint32(premultiplied));
+                    x = solidLast + 1;
+                }
+                for (; x <= solidLast; ++x)
+                    blendPixel(pixels[x], premultiplied, 255, mode);
+                if (x > last)
+                    break;
+            }
             const float qx = float(x + 0.5 - a.x());
             const float t = qx * float(ux) + fy * float(uy);
             float share;
             if (t >= 0.0f && t <= L) {
                 const float d = qx * float(nx) + fy * float(ny);
-                share = halfPlaneArea(r - d, bigger, smaller)
-                        - halfPlaneArea(-r - d, bigger, smaller);
+                share = across(r - d) - across(-r - d);
             } else {
                 const float ex = t < 0.0f ? qx : qx - float(dx);
                 const float ey = t < 0.0f ? fy : fy - float(dy);
-                share = radialArea(r, ex, ey);
+                share = radialArea(capRadius, ex, ey);
             }
             const int coverage = coverageOf(std::min(share, whole));
             if (coverage > 0)
@@ -175,6 +256,15 @@ void CapsulePainter::addRing(QPointF centre, double inner, double outer, QRgb pr
     if (!m_bits || premultiplied == 0 || !drawable(centre, centre, outer) || !(inner >= 0.0)
         || !(inner < outer))
         return;
+    if (inner > 0.0) {
+        // A stroked circle's band comes out a little narrower than its pen.
+        inner = flattenedRadius(inner) + kBandShrink;
+        outer = flattenedRadius(outer) - kBandShrink;
+        if (!(inner < outer))
+            return;
+    } else {
+        outer = flattenedRadius(outer);
+    }
     if (outer < kSmall) {
         addSmallRing(centre, inner, outer, premultiplied, mode);
         return;
@@ -183,14 +273,15 @@ void CapsulePainter::addRing(QPointF centre, double inner, double outer, QRgb pr
     constexpr double kCorner = 0.70711;
     const double reach = outer + kCorner;
     const double hole = inner - kCorner; // pixels whose centres lie within this are untouched
-    const double solid = outer - kCorner; // and those between hole and this wholly covered
+    const double solid = outer - kCorner; // and those between these two wholly covered
+    const double solidFrom = inner > 0.0 ? inner + kCorner : -1.0;
     const float rOut = float(outer);
     const float rIn = float(inner);
     const bool filled = !(inner > 0.0);
     // No pixel takes more than the whole shape's area (a shape smaller than a pixel).
     const float whole = float(M_PI * (outer * outer - inner * inner));
     const float solid2 = solid > 0.0 ? float(solid * solid) : -1.0f;
-    const float hole2 = hole > 0.0 ? float(hole * hole) : -1.0f;
+    const float solidFrom2 = solidFrom > 0.0 ? float(solidFrom * solidFrom) : -1.0f;
     const int top = std::max(0, int(std::floor(centre.y() - reach)));
     const int bottom = std::min(m_height, int(std::ceil(centre.y() + reach)) + 1);
     for (int y = top; y < bottom; ++y) {
@@ -208,7 +299,7 @@ void CapsulePainter::addRing(QPointF centre, double inner, double outer, QRgb pr
             for (int x = first; x <= last; ++x) {
                 const float qx = float(x + 0.5 - centre.x());
                 const float distance2 = qx * qx + fy2;
-                if (distance2 <= solid2 && distance2 >= hole2) {
+                if (distance2 <= solid2 && distance2 >= solidFrom2) {
                     blendPixel(pixels[x], premultiplied, 255, mode);
                     continue;
                 }

@@ -1,0 +1,519 @@
+// Line, ring and star pictures drawn straight into the pixels against the QPainter code they
+// replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
+// absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
+// within 12 levels on every channel, at two sizes, several times, with and without audio
+// levels. Also the round-shape painter against QPainter's own strokes and fills, shape by shape.
+
+#include <QTest>
+
+#include "animation/animationfactory.h"
+#include "animation/basic/basiccolor.h"
+#include "animation/basic/circleanimations.h"
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
+#include "animation/geometric/animationcolour.h"
+#include "animation/geometric/crosslineanimation.h"
+#include "animation/seededrandom.h"
+#include "core/core.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+using namespace ilo;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+    int largest = 0;             // largest difference of any channel
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0, 255};
+    Likeness result;
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            const int most = std::max({d[0], d[1], d[2], d[3]});
+            result.largest = std::max(result.largest, most);
+            if (most <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    result.meanDifference = double(total) / (4.0 * pixels);
+    result.shareWithin12 = double(within) / pixels;
+    return result;
+}
+
+bool looksAlike(const Likeness &l)
+{
+    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
+}
+
+QByteArray figures(const Likeness &l)
+{
+    return QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3) + ", within 12: "
+           + QByteArray::number(100.0 * l.shareWithin12, 'f', 3)
+           + " %, largest: " + QByteArray::number(l.largest);
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rotating Line as it was drawn before: one round-capped line stroked by QPainter.
+
+namespace oldrotating {
+
+using namespace ilo::basic;
+
+QColor audioTint(QColor c, double time, double scale, const AudioFrameData &audio)
+{
+    if (audio.mid > 0.05)
+        c = tintedByMid(c, hueDrift(time), audio.mid);
+    if (audio.high > 0.1)
+        c = lighterByLevel(c, 150.0, audio.high);
+    return withAlphaF(c, scale);
+}
+
+QImage render(const RotatingLineSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(m_settings.bgColor);
+
+    const double total = time * m_settings.stepAngle * m_settings.gSpeed * 60.0;
+    const int turn = floorToInt(total / 360.0);
+    const double angle = safeFmod(total, 360.0) + 10.0 * audio.high;
+
+    QColor c = m_settings.linecolor;
+    if (m_settings.randomize)
+        c = QColor::fromHsv(seededHue(turn, 1024), 200, 255, 255);
+    c = audioTint(c, time, scale, audio);
+
+    const double w = image.width();
+    const double h = image.height();
+    const double width = m_settings.lineThickness * (1.0 + 1.5 * audio.low);
+    const double length = std::hypot(w, h);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QBrush(c), std::isfinite(width) ? std::max(0.0, width) : 0.0,
+                        Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    painter.translate(w / 2.0, h / 2.0);
+    painter.rotate(std::isfinite(angle) ? angle : 0.0);
+    painter.drawLine(QPointF(-length, 0), QPointF(length, 0));
+    return image;
+}
+
+} // namespace oldrotating
+
+// ---------------------------------------------------------------------------------------------
+// Cross Lines as it was drawn before: four round-capped lines a chevron pair, stroked by QPainter.
+
+namespace oldcross {
+
+using namespace ilo::anim;
+
+QImage render(const CrossLineSettings &m_settings, QSize size, double rawTime, double scale,
+              const AudioFrameData &rawAudio)
+{
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.isNull())
+        return image;
+    const AudioFrameData audio = saneLevels(rawAudio);
+    const double time = saneTime(rawTime);
+
+    const double width = image.width();
+    const double height = image.height();
+    const double k = heightUnit(image.height(), 500.0);
+    double offset = 200.0 * (m_settings.speedFactor * time) * (1.0 + 3.0 * audio.high) * k;
+    if (!std::isfinite(offset))
+        offset = 0.0;
+    const double spacing = std::max(m_settings.distBtwLines * k, 10.0);
+    const double lineWidth = std::max(m_settings.lnThickness * k * (1.0 + 1.5 * audio.low), 1.0);
+
+    const float halfAngle = float(m_settings.lineAngle) / 2.0f;
+    float tangent = std::tan(halfAngle * 3.14159265358979323846f / 180.0f);
+    if (std::abs(tangent) < 0.001f)
+        tangent = 0.001f;
+    const float depth = float(height / 2.0) / tangent;
+    const double reach = std::abs(double(depth));
+
+    const double phase = std::fmod(offset, spacing);
+    const double span = 2.0 * reach + width;
+    const int count = std::min(toInt(std::ceil(span / spacing)) + 2, kMaxObjects);
+    const int firstLine = toInt(offset / spacing);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen;
+    pen.setWidthF(lineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+
+    for (int i = -1; i <= count - 1; ++i) {
+        const double p = i * spacing + phase;
+        const int n = int(quint32(firstLine) + quint32(i));
+        QColor colour = m_settings.lnColor;
+        if (m_settings.changeColorState) {
+            ilo::SeededRandom random(seedOf(n, 456789u));
+            colour = QColor::fromHsv(random.bounded(360), 200, 255, 255);
+        }
+        if (audio.mid > 0.05) {
+            int h, s, v, a;
+            colour.getHsv(&h, &s, &v, &a);
+            colour.setHsv(wrapHue((h + toInt(60.0 * audio.mid)) % 360), s, v, a);
+        }
+        if (audio.high > 0.1)
+            colour = colour.lighter(std::clamp(toInt(150.0 * audio.high), 0, 100000) + 100);
+        fadeByScale(colour, scale);
+        pen.setColor(colour);
+        painter.setPen(pen);
+
+        const double x1 = p - reach;
+        const QPointF leftApex(x1 + depth, height / 2.0);
+        painter.drawLine(QPointF(x1, 0.0), leftApex);
+        painter.drawLine(QPointF(x1, height), leftApex);
+        const double x2 = width - (p - reach);
+        const QPointF rightApex(x2 - depth, height / 2.0);
+        painter.drawLine(QPointF(x2, 0.0), rightApex);
+        painter.drawLine(QPointF(x2, height), rightApex);
+    }
+    return image;
+}
+
+} // namespace oldcross
+
+// ---------------------------------------------------------------------------------------------
+// Each kind: the former drawing and the present one, for a size, time, scale and audio levels.
+
+using Render = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+
+struct Kind {
+    const char *name;
+    Render before;
+    Render now;
+};
+
+template<typename Settings, typename Animation>
+Kind kindOf(const char *name, const Settings &settings,
+            QImage (*old)(const Settings &, QSize, double, double, const AudioFrameData &))
+{
+    return Kind{name,
+                [settings, old](QSize size, double time, double scale,
+                                const AudioFrameData &audio) {
+                    return old(settings, size, time, scale, audio);
+                },
+                [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                    Animation animation(settings);
+                    return animation.renderFrame(size, time, scale, audio);
+                }};
+}
+
+RotatingLineSettings wideRandomLine()
+{
+    RotatingLineSettings settings;
+    settings.lineThickness = 37;
+    settings.randomize = true;
+    settings.stepAngle = 7;
+    settings.bgColor = QColor(20, 40, 90);
+    return settings;
+}
+
+RotatingLineSettings thinLine()
+{
+    RotatingLineSettings settings;
+    settings.lineThickness = 1;
+    settings.linecolor = QColor(255, 128, 0, 180);
+    return settings;
+}
+
+CrossLineSettings colourfulCross()
+{
+    CrossLineSettings settings;
+    settings.changeColorState = true;
+    settings.distBtwLines = 60;
+    settings.lnThickness = 4;
+    settings.lineAngle = 100;
+    settings.lnColor = QColor(0, 200, 255, 200);
+    return settings;
+}
+
+std::vector<Kind> kinds()
+{
+    return {
+        kindOf<RotatingLineSettings, RotatingLineAnimation>("rotating line",
+                                                             RotatingLineSettings(),
+                                                             oldrotating::render),
+        kindOf<RotatingLineSettings, RotatingLineAnimation>("rotating line wide random",
+                                                             wideRandomLine(), oldrotating::render),
+        kindOf<RotatingLineSettings, RotatingLineAnimation>("rotating line thin",
+                                                             thinLine(), oldrotating::render),
+        kindOf<CrossLineSettings, CrossLineAnimation>("cross lines", CrossLineSettings(),
+                                                      oldcross::render),
+        kindOf<CrossLineSettings, CrossLineAnimation>("cross lines colourful", colourfulCross(),
+                                                      oldcross::render),
+    };
+}
+
+// A shape drawn by QPainter and by the painter of round shapes on a small picture.
+struct Shape {
+    QPointF a, b;      // a line's ends; a disc's or ring's centre is a
+    double radius = 0; // half the pen width, the disc's radius or the ring's middle radius
+    double band = 0;   // a ring's pen width; 0 for lines and discs
+};
+
+QImage paintedByQt(const Shape &shape, QRgb background, const QColor &colour,
+                   QPainter::CompositionMode mode)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(mode);
+    if (shape.band > 0.0) {
+        painter.setPen(QPen(QBrush(colour), shape.band, Qt::SolidLine, Qt::SquareCap,
+                            Qt::BevelJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(shape.a, shape.radius, shape.radius);
+    } else if (shape.a == shape.b) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(shape.a, shape.radius, shape.radius);
+    } else {
+        painter.setPen(QPen(QBrush(colour), 2.0 * shape.radius, Qt::SolidLine, Qt::RoundCap,
+                            Qt::BevelJoin));
+        painter.drawLine(shape.a, shape.b);
+    }
+    return image;
+}
+
+QImage paintedDirectly(const Shape &shape, QRgb background, const QColor &colour,
+                       CapsulePainter::Mode mode)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    CapsulePainter painter(image);
+    const QRgb premultiplied = DiscPainter::premultipliedOf(colour);
+    if (shape.band > 0.0)
+        painter.addRing(shape.a, shape.radius - shape.band / 2.0, shape.radius + shape.band / 2.0,
+                        premultiplied, mode);
+    else
+        painter.addCapsule(shape.a, shape.b, shape.radius, premultiplied, mode);
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+
+class TestFastMedianA : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsBefore_data();
+    void looksAsBefore();
+    void comparisonTellsDifferentFrames();
+    void shapesAsQPainter_data();
+    void shapesAsQPainter();
+    void shapesOutOfReachDrawNothing();
+};
+
+void TestFastMedianA::looksAsBefore_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("mid");
+    QTest::addColumn<double>("high");
+
+    const double times[] = {0.0, 3.7, 1000.0, 12345.6};
+    const QSize sizes[] = {{1280, 720}, {640, 481}};
+    const double audios[3][3] = {{0.0, 0.0, 0.0}, {0.4, 0.3, 0.2}, {1.0, 0.9, 1.0}};
+    for (const Kind &kind : kinds()) {
+        for (const QSize size : sizes) {
+            int index = 0;
+            for (const double time : times) {
+                // Each time with one of the audio levels, in turn; the last also faded.
+                const double *audio = audios[index % 3];
+                const double scale = index == 3 ? 0.6 : 1.0;
+                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
+                              time, index % 3)
+                    << QString::fromLatin1(kind.name) << size << time << scale << audio[0]
+                    << audio[1] << audio[2];
+                ++index;
+            }
+        }
+    }
+}
+
+void TestFastMedianA::looksAsBefore()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    QFETCH(double, scale);
+    QFETCH(double, low);
+    QFETCH(double, mid);
+    QFETCH(double, high);
+
+    for (const Kind &k : kinds()) {
+        if (kind != QLatin1String(k.name))
+            continue;
+        const AudioFrameData audio = levels(low, mid, high);
+        const QImage before = k.before(size, time, scale, audio);
+        const QImage now = k.now(size, time, scale, audio);
+        QCOMPARE(now.size(), before.size());
+        const Likeness l = likeness(now, before);
+        if (qEnvironmentVariableIsSet("ILO_SHOW_LIKENESS"))
+            qInfo("%s", figures(l).constData());
+        QVERIFY2(looksAlike(l), figures(l).constData());
+        return;
+    }
+    QFAIL("unknown kind");
+}
+
+// The comparison notices a picture that moved on.
+void TestFastMedianA::comparisonTellsDifferentFrames()
+{
+    const QSize size(640, 481);
+    RotatingLineAnimation now{RotatingLineSettings()};
+    const QImage a = now.renderFrame(size, 1.0, 1.0, {});
+    const QImage b = oldrotating::render(RotatingLineSettings(), size, 1.3, 1.0, {});
+    const QImage c = oldrotating::render(RotatingLineSettings(), size, 1.0, 1.0, {});
+    QVERIFY(!looksAlike(likeness(a, b)));
+    QVERIFY(looksAlike(likeness(a, c)));
+}
+
+void TestFastMedianA::shapesAsQPainter_data()
+{
+    QTest::addColumn<Shape>("shape");
+    const QPointF c(31.3, 30.7);
+    const auto disc = [c](double r) { return Shape{c, c, r, 0.0}; };
+    const auto line = [c](double degrees, double length, double r) {
+        const double a = qDegreesToRadians(degrees);
+        const QPointF d(std::cos(a) * length / 2.0, std::sin(a) * length / 2.0);
+        return Shape{c - d, c + d, r, 0.0};
+    };
+    QTest::newRow("disc 0.3") << disc(0.3);
+    QTest::newRow("disc 0.8") << disc(0.8);
+    QTest::newRow("disc 1.7") << disc(1.7);
+    QTest::newRow("disc 2.9") << disc(2.9);
+    QTest::newRow("disc 3.1") << disc(3.1);
+    QTest::newRow("disc 7.4") << disc(7.4);
+    QTest::newRow("disc 25") << disc(25.0);
+    QTest::newRow("disc over the edge") << Shape{QPointF(-3.2, 60.1), QPointF(-3.2, 60.1), 9.0, 0};
+    QTest::newRow("line flat") << line(0.0, 40.0, 5.0);
+    QTest::newRow("line 3 degrees") << line(3.0, 50.0, 4.2);
+    QTest::newRow("line 45 degrees") << line(45.0, 50.0, 7.0);
+    QTest::newRow("line 100 degrees thin") << line(100.0, 44.0, 0.6);
+    QTest::newRow("line 200 degrees") << line(200.0, 20.0, 3.3);
+    QTest::newRow("line short") << line(33.0, 1.5, 6.8);
+    QTest::newRow("line across") << Shape{QPointF(-100.0, -37.0), QPointF(170.0, 101.0), 6.5, 0};
+    QTest::newRow("ring") << Shape{c, c, 20.0, 2.4};
+    QTest::newRow("ring wide") << Shape{c, c, 15.0, 9.0};
+    QTest::newRow("ring small") << Shape{c, c, 4.0, 2.0};
+    QTest::newRow("ring tiny") << Shape{c, c, 2.0, 1.5};
+    QTest::newRow("ring large") << Shape{QPointF(80.0, 20.0), QPointF(80.0, 20.0), 60.0, 3.0};
+}
+
+void TestFastMedianA::shapesAsQPainter()
+{
+    QFETCH(Shape, shape);
+    struct Blend {
+        QRgb background;
+        QColor colour;
+        QPainter::CompositionMode qt;
+        CapsulePainter::Mode direct;
+    };
+    const Blend blends[] = {
+        {qRgb(0, 0, 0), QColor(255, 255, 255), QPainter::CompositionMode_SourceOver,
+         CapsulePainter::Mode::SourceOver},
+        {qRgb(30, 60, 90), QColor(250, 120, 10, 140), QPainter::CompositionMode_SourceOver,
+         CapsulePainter::Mode::SourceOver},
+        {qRgb(100, 20, 60), QColor(90, 200, 255, 200), QPainter::CompositionMode_Plus,
+         CapsulePainter::Mode::Plus},
+    };
+    for (const Blend &blend : blends) {
+        const QImage qt = paintedByQt(shape, blend.background, blend.colour, blend.qt);
+        const QImage direct = paintedDirectly(shape, blend.background, blend.colour, blend.direct);
+        const Likeness l = likeness(direct, qt);
+        // Only a shape's edge pixels differ, by a tenth of a pixel's coverage at most (a
+        // stroked circle's band, whose width the raster engine varies around the circle, by
+        // somewhat more).
+        const bool ring = shape.band > 0.0;
+        QVERIFY2(l.largest <= (ring ? 32 : 28), figures(l).constData());
+        QVERIFY2(l.meanDifference <= (ring ? 0.6 : 0.25), figures(l).constData());
+        QVERIFY2(l.shareWithin12 >= (ring ? 0.97 : 0.99), figures(l).constData());
+    }
+}
+
+// Shapes that are not finite, not positive, beyond the picture or too far out for the painter's
+// arithmetic leave the picture as it was.
+void TestFastMedianA::shapesOutOfReachDrawNothing()
+{
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgb(10, 20, 30));
+    const QImage before = image.copy();
+    CapsulePainter painter(image);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QRgb white = 0xffffffff;
+    const auto mode = CapsulePainter::Mode::SourceOver;
+    painter.addDisc(QPointF(inf, 5.0), 3.0, white, mode);
+    painter.addDisc(QPointF(5.0, 5.0), nan, white, mode);
+    painter.addDisc(QPointF(5.0, 5.0), -2.0, white, mode);
+    painter.addDisc(QPointF(5.0, 5.0), 0.0, white, mode);
+    painter.addDisc(QPointF(-50.0, 5.0), 5.0, white, mode);
+    painter.addDisc(QPointF(5.0, 5.0), 4.0, 0, mode);
+    painter.addCapsule(QPointF(-5.0, -5.0), QPointF(1e9, 1e9), 2.0, white, mode);
+    painter.addCapsule(QPointF(-5.0, -5.0), QPointF(nan, 3.0), 2.0, white, mode);
+    painter.addCapsule(QPointF(-50.0, 40.0), QPointF(100.0, 90.0), 3.0, white, mode);
+    painter.addRing(QPointF(20.0, 15.0), 30.0, 20.0, white, mode);
+    painter.addRing(QPointF(20.0, 15.0), -1.0, 20.0, white, mode);
+    painter.addRing(QPointF(20.0, 15.0), 100.0, 120.0, white, mode);
+    QCOMPARE(image, before);
+    QVERIFY(!CapsulePainter::drawable(QPointF(0.0, 0.0), QPointF(2e6, 0.0), 1.0));
+    QVERIFY(CapsulePainter::drawable(QPointF(0.0, 0.0), QPointF(2e3, 0.0), 1.0));
+    // A ring around the whole picture whose band covers it all.
+    painter.addRing(QPointF(20.0, 15.0), 0.0, 1e4, white, mode);
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(39, 29), qRgb(255, 255, 255));
+}
+
+QTEST_MAIN(TestFastMedianA)
+#include "test_fastmediana.moc"
