@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace ilo {
@@ -117,7 +118,8 @@ inline quint32 plusSaturated(quint32 d, quint32 s)
     return lowSat | (highSat << 8);
 }
 
-inline void blendPixel(quint32 &pixel, quint32 colour, int coverage, CapsulePainter::Mode mode)
+Q_ALWAYS_INLINE void blendPixel(quint32 &pixel, quint32 colour, int coverage,
+                                CapsulePainter::Mode mode)
 {
     if (mode == CapsulePainter::Mode::Plus) {
         const quint32 sum = plusSaturated(pixel, colour);
@@ -178,60 +180,68 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
         addRing(a, 0.0, radius, premultiplied, mode);
         return;
     }
-    const double ux = length > 0.0 ? dx / length : 1.0;
-    const double uy = length > 0.0 ? dy / length : 0.0;
+    const double ux = dx / length;
+    const double uy = dy / length;
     const double nx = -uy, ny = ux;
     const float bigger = float(std::max(std::abs(nx), std::abs(ny)));
     const float smaller = float(std::min(std::abs(nx), std::abs(ny)));
     const HalfPlane across(bigger, smaller);
-    // An opaque colour over source-over simply replaces what it wholly covers.
-    const bool opaque = mode == Mode::SourceOver && qAlpha(premultiplied) == 255;
-    // A pixel whose centre lies h inside both sides and the ends is wholly covered.
-    const double h = 0.5 * (double(bigger) + double(smaller)) + 1e-3;
-    const double solid = radius - h;
     // No pixel takes more than the whole shape's area (a shape smaller than a pixel).
     const float whole = float(M_PI * radius * radius + 2.0 * radius * length);
-    const double reach = radius + 1.0;
     const float r = float(radius);
-    const float capRadius = float(flattenedRadius(radius));
     const float L = float(length);
+    const double capRadius = flattenedRadius(radius);
+    const float capR = float(capRadius);
+    // A pixel's corners lie within half its diagonal of its centre: pixels whose centres lie
+    // farther than that outside the shape are untouched, those as far inside wholly covered.
+    constexpr double kCorner = 0.70711;
+    const double solidRadius = std::min(radius, capRadius) - kCorner;
 
+    // The x range of pixel centres on the row at height qy (from a) within `rho` of the
+    // segment (`capRho` of its ends); false when empty.
+    const auto span = [&](double qy, double rho, double capRho, double &from, double &to) {
+        from = std::numeric_limits<double>::infinity();
+        to = -from;
+        for (int end = 0; end < 2; ++end) {
+            const double cy = end == 0 ? qy : qy - dy;
+            if (std::abs(cy) < capRho) {
+                const double half = std::sqrt(capRho * capRho - cy * cy);
+                const double cx = end == 0 ? 0.0 : dx;
+                from = std::min(from, cx - half);
+                to = std::max(to, cx + half);
+            }
+        }
+        // Along the segment (t = (x ux + qy uy) in [0, L]) and across it (|x nx + qy ny| <= rho).
+        double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+        if (narrow(qy * uy, ux, 0.0, length, lo, hi) && narrow(qy * ny, nx, -rho, rho, lo, hi)) {
+            from = std::min(from, lo);
+            to = std::max(to, hi);
+        }
+        return from <= to;
+    };
+
+    const double reach = std::max(radius, capRadius) + kCorner;
     const int top = std::max(0, int(std::floor(std::min(a.y(), b.y()) - reach)));
     const int bottom = std::min(m_height, int(std::ceil(std::max(a.y(), b.y()) + reach)) + 1);
     for (int y = top; y < bottom; ++y) {
         const double qy = y + 0.5 - a.y();
-        // The row's pixel centres x + 0.5 along the segment (t) and across it (d).
-        double from = -1.0, to = m_width;
-        if (!narrow(qy * uy + (0.5 - a.x()) * ux, ux, -reach, length + reach, from, to)
-            || !narrow(qy * ny + (0.5 - a.x()) * nx, nx, -reach, reach, from, to))
+        double from, to;
+        if (!span(qy, radius + kCorner, capRadius + kCorner, from, to))
             continue;
-        const int first = std::max(0, int(std::ceil(from)));
-        const int last = std::min(m_width - 1, int(std::floor(to)));
+        // Pixel x has its centre at x + 0.5 - a.x() from a.
+        const int first = std::max(0, int(std::ceil(from + a.x() - 0.5)));
+        const int last = std::min(m_width - 1, int(std::floor(to + a.x() - 0.5)));
         if (first > last)
             continue;
-        // Pixels wholly inside the body: a run of the colour at full coverage.
         int solidFirst = last + 1, solidLast = last;
-        if (solid > 0.0) {
-            double inFrom = first, inTo = last;
-            if (narrow(qy * uy + (0.5 - a.x()) * ux, ux, h, length - h, inFrom, inTo)
-                && narrow(qy * ny + (0.5 - a.x()) * nx, nx, -solid, solid, inFrom, inTo)) {
-                solidFirst = std::max(first, int(std::ceil(inFrom)));
-                solidLast = std::min(last, int(std::floor(inTo)));
-            }
+        double inFrom, inTo;
+        if (solidRadius > 0.0 && span(qy, solidRadius, solidRadius, inFrom, inTo)) {
+            solidFirst = std::max(first, int(std::ceil(inFrom + a.x() - 0.5)));
+            solidLast = std::min(last, int(std::floor(inTo + a.x() - 0.5)));
         }
         auto *pixels = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         const float fy = float(qy);
-        for (int x = first; x <= last; ++x) {
-            if (x == solidFirst && solidFirst <= solidLast) {
-                if (opaque) {
-                    std::fill(pixels + x, pixels + solidLast + 1, quint32(premultiplied));
-                    x = solidLast + 1;
-                }
-                for (; x <= solidLast; ++x)
-                    blendPixel(pixels[x], premultiplied, 255, mode);
-                if (x > last)
-                    break;
-            }
+        const auto edge = [&](int x) {
             const float qx = float(x + 0.5 - a.x());
             const float t = qx * float(ux) + fy * float(uy);
             float share;
@@ -241,12 +251,27 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
             } else {
                 const float ex = t < 0.0f ? qx : qx - float(dx);
                 const float ey = t < 0.0f ? fy : fy - float(dy);
-                share = radialArea(capRadius, ex, ey);
+                share = radialArea(capR, ex, ey);
             }
             const int coverage = coverageOf(std::min(share, whole));
             if (coverage > 0)
                 blendPixel(pixels[x], premultiplied, coverage, mode);
+        };
+        if (solidFirst > solidLast) {
+            for (int x = first; x <= last; ++x)
+                edge(x);
+            continue;
         }
+        for (int x = first; x < solidFirst; ++x)
+            edge(x);
+        if (mode == Mode::SourceOver && qAlpha(premultiplied) == 255) {
+            std::fill(pixels + solidFirst, pixels + solidLast + 1, quint32(premultiplied));
+        } else {
+            for (int x = solidFirst; x <= solidLast; ++x)
+                blendPixel(pixels[x], premultiplied, 255, mode);
+        }
+        for (int x = solidLast + 1; x <= last; ++x)
+            edge(x);
     }
 }
 

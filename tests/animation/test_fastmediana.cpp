@@ -13,7 +13,10 @@
 #include "animation/discpainter.h"
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/crosslineanimation.h"
+#include "animation/kinetic/kineticframe.h"
 #include "animation/seededrandom.h"
+#include "animation/volume/helixsnakeanimation.h"
+#include "animation/volume/volumeframe.h"
 #include "core/core.h"
 
 #include <QPainter>
@@ -216,6 +219,149 @@ QImage render(const CrossLineSettings &m_settings, QSize size, double rawTime, d
 } // namespace oldcross
 
 // ---------------------------------------------------------------------------------------------
+// Helix Snake as it was drawn before: its segments and flakes stroked and filled by QPainter.
+
+namespace oldhelix {
+
+constexpr int kSegments = 150;
+constexpr int kMaxFlakes = 10000;
+
+QVector3D getPointOnSpiral(double height, double radius, double turns, double z, double phase)
+{
+    if (!(height > 0.0))
+        return QVector3D();
+    const double angle = 2.0 * M_PI * turns * z / height + phase;
+    const double r = (height - z) / height * radius;
+    return QVector3D(float(r * std::cos(angle)), float(r * std::sin(angle)), float(z));
+}
+
+// The spiral, the flakes, the line radius and the line colour of one call, in the frame of a box.
+struct HelixModel
+{
+    QList<QVector3D> spiral;
+    QList<QVector3D> flakes;
+    double lineRadius = 0.0;
+    QColor lineColor;
+};
+
+HelixModel buildModel(const HelixSnakeSettings &s, const volume::Box &box, double time,
+                      const AudioFrameData &audio)
+{
+    HelixModel model;
+    const double boost = 1.0 + 2.0 * audio.low;
+    const int light = kinetic::clampedInt(150.0 * audio.low, 0, 100000);
+    const double phase = s.speedFactor * time * 3.0 + s.speedFactor * audio.high * 1.5;
+
+    QColor c = s.lineColor;
+    if (s.useRainbow)
+        c = QColor::fromHsvF(float(volume::wrapHue(phase * 50.0) / 360.0), 1.0f, 1.0f, 1.0f);
+    if (audio.high > 0.1)
+        c = c.lighter(100 + light);
+    if (audio.mid > 0.05 && !s.useRainbow) {
+        int h = 0, sat = 0, val = 0, alpha = 0;
+        c.getHsv(&h, &sat, &val, &alpha);
+        h = std::max(h, 0);
+        const int turn = kinetic::clampedInt(100.0 * audio.mid, 0, 1000000);
+        c.setHsv((h + turn) % 360, sat, val, alpha);
+    }
+    model.lineColor = c;
+
+    const QVector3D centre = box.centre();
+    const QVector3D e = box.perAxisExtents();
+    const volume::Basis basis = volume::basisFor(int(s.direction), volume::BasisPreset::Top);
+    QVector3D base(centre.x(), centre.y(), box.min.z());
+    double length = e.z();
+    switch (int(s.direction)) {
+    case 0:
+        base = QVector3D(box.min.x(), centre.y(), centre.z());
+        length = e.x();
+        break;
+    case 1:
+        base = QVector3D(box.max.x(), centre.y(), centre.z());
+        length = e.x();
+        break;
+    case 2:
+        base = QVector3D(centre.x(), box.min.y(), centre.z());
+        length = e.y();
+        break;
+    case 3:
+        base = QVector3D(centre.x(), box.max.y(), centre.z());
+        length = e.y();
+        break;
+    case 5:
+        base = QVector3D(centre.x(), centre.y(), box.max.z());
+        break;
+    default:
+        break;
+    }
+
+    const double g = s.height > 0.0 ? length / s.height : 1.0;
+    const double radius = s.baseRadius * g;
+    model.spiral.reserve(kSegments + 1);
+    for (int i = 0; i <= kSegments; ++i) {
+        const double z = double(i) / kSegments * length;
+        const QVector3D p = getPointOnSpiral(length, radius, s.turns, z, phase);
+        model.spiral.append(base + basis.axis * p.z() + basis.u * p.x() + basis.v * p.y());
+    }
+
+    if (s.enableSnow) {
+        const int count = std::clamp(s.snowCount, 0, kMaxFlakes);
+        model.flakes.reserve(count);
+        for (int j = 0; j < count; ++j) {
+            ilo::SeededRandom random(quint32(j) * 1024u);
+            const double r1 = random.generateDouble();
+            const double r2 = random.generateDouble();
+            const double r3 = random.generateDouble();
+            const double a = 2.0 * r1 - 1.0;
+            const double c2 = 2.0 * r2 - 1.0;
+            double f = std::fmod(r3 - time * 0.3 * s.speedFactor, 1.0);
+            if (f < 0.0)
+                f += 1.0;
+            model.flakes.append(base + basis.axis * float(f * length) + basis.u * float(a * radius)
+                                + basis.v * float(c2 * radius));
+        }
+    }
+    model.lineRadius = std::max(s.thickness * g * boost, 0.005 * length);
+    return model;
+}
+
+QImage render(const HelixSnakeSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = volume::viewBackground(size, m_settings.backgroundColor, scale);
+    if (image.isNull())
+        return image;
+    const volume::Box box{QVector3D(0, 0, 0), QVector3D(100, 100, 100)};
+    const HelixModel model = buildModel(m_settings, box, time, audio);
+    const double k = size.height() / 120.0;
+    const auto project = [&](const QVector3D &p) {
+        return volume::isoProject(p.x() - 50.0, p.y() - 50.0, p.z() - 50.0, size, k);
+    };
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double penWidth = std::max(1.5, model.lineRadius * k);
+    if (std::isfinite(penWidth)) {
+        painter.setPen(QPen(volume::withAlphaF(model.lineColor, scale), penWidth, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        for (int i = 1; i <= kSegments; ++i)
+            painter.drawLine(project(model.spiral[i - 1]), project(model.spiral[i]));
+    }
+    if (!model.flakes.isEmpty() && std::isfinite(penWidth)) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(volume::withAlphaF(m_settings.snowColor, scale));
+        for (const QVector3D &flake : model.flakes) {
+            const QPointF centre = project(flake);
+            if (std::isfinite(centre.x()) && std::isfinite(centre.y()))
+                painter.drawEllipse(centre, 0.5 * penWidth, 0.5 * penWidth);
+        }
+    }
+    return image;
+}
+
+} // namespace oldhelix
+
+// ---------------------------------------------------------------------------------------------
 // Each kind: the former drawing and the present one, for a size, time, scale and audio levels.
 
 using Render = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
@@ -270,6 +416,18 @@ CrossLineSettings colourfulCross()
     return settings;
 }
 
+HelixSnakeSettings snowyHelix()
+{
+    HelixSnakeSettings settings;
+    settings.useRainbow = true;
+    settings.snowCount = 2000;
+    settings.thickness = 0.01;
+    settings.turns = 11.0;
+    settings.direction = FaceDirection(2);
+    settings.snowColor = QColor(200, 220, 255, 160);
+    return settings;
+}
+
 std::vector<Kind> kinds()
 {
     return {
@@ -284,6 +442,10 @@ std::vector<Kind> kinds()
                                                       oldcross::render),
         kindOf<CrossLineSettings, CrossLineAnimation>("cross lines colourful", colourfulCross(),
                                                       oldcross::render),
+        kindOf<HelixSnakeSettings, HelixSnakeAnimation>("helix", HelixSnakeSettings(),
+                                                        oldhelix::render),
+        kindOf<HelixSnakeSettings, HelixSnakeAnimation>("helix rainbow snowy", snowyHelix(),
+                                                        oldhelix::render),
     };
 }
 

@@ -3,10 +3,16 @@
 #include "cellgrid.h"
 #include "volumeframe.h"
 
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/seededrandom.h"
 
+#include <QPainter>
 #include <QtMath>
+
+#include <optional>
+#include <vector>
 
 namespace ilo {
 
@@ -106,8 +112,13 @@ HelixModel buildModel(const HelixSnakeSettings &s, const volume::Box &box, doubl
     if (s.enableSnow) {
         const int count = std::clamp(s.snowCount, 0, kMaxFlakes);
         model.flakes.reserve(count);
+        // The flakes' generators are seeded all at once (the same words, far cheaper).
+        std::vector<quint32> seeds(static_cast<size_t>(count));
+        for (int j = 0; j < count; ++j)
+            seeds[size_t(j)] = quint32(j) * 1024u;
+        std::vector<ilo::SeededRandom> draws = ilo::SeededRandom::of(seeds);
         for (int j = 0; j < count; ++j) {
-            ilo::SeededRandom random(quint32(j) * 1024u);
+            ilo::SeededRandom &random = draws[size_t(j)];
             const double r1 = random.generateDouble();
             const double r2 = random.generateDouble();
             const double r3 = random.generateDouble();
@@ -236,22 +247,50 @@ QImage HelixSnakeAnimation::renderFrame(QSize size, double time, double scale,
         return volume::isoProject(p.x() - 50.0, p.y() - 50.0, p.z() - 50.0, size, k);
     };
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The round-capped segments and the flakes go straight into the pixels, one at a time as
+    // the painter would blend them; QPainter takes over only for shapes too far out for that.
+    CapsulePainter direct(image);
+    std::optional<QPainter> painter;
+    const auto fallback = [&]() -> QPainter & {
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+        }
+        return *painter;
+    };
     const double penWidth = std::max(1.5, model.lineRadius * k);
     if (std::isfinite(penWidth)) {
-        painter.setPen(QPen(volume::withAlphaF(model.lineColor, scale), penWidth, Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
-        for (int i = 1; i <= kSegments; ++i)
-            painter.drawLine(project(model.spiral[i - 1]), project(model.spiral[i]));
+        const QColor lineColour = volume::withAlphaF(model.lineColor, scale);
+        const QRgb line = DiscPainter::premultipliedOf(lineColour);
+        QPointF from = project(model.spiral[0]);
+        for (int i = 1; i <= kSegments; ++i) {
+            const QPointF to = project(model.spiral[i]);
+            if (CapsulePainter::drawable(from, to, 0.5 * penWidth)) {
+                direct.addCapsule(from, to, 0.5 * penWidth, line,
+                                  CapsulePainter::Mode::SourceOver);
+            } else {
+                QPainter &p = fallback();
+                p.setPen(QPen(lineColour, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawLine(from, to);
+            }
+            from = to;
+        }
     }
     if (!model.flakes.isEmpty() && std::isfinite(penWidth)) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(volume::withAlphaF(m_settings.snowColor, scale));
+        const QColor snowColour = volume::withAlphaF(m_settings.snowColor, scale);
+        const QRgb snow = DiscPainter::premultipliedOf(snowColour);
         for (const QVector3D &flake : model.flakes) {
             const QPointF centre = project(flake);
-            if (std::isfinite(centre.x()) && std::isfinite(centre.y()))
-                painter.drawEllipse(centre, 0.5 * penWidth, 0.5 * penWidth);
+            if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+                continue;
+            if (CapsulePainter::drawable(centre, centre, 0.5 * penWidth)) {
+                direct.addDisc(centre, 0.5 * penWidth, snow, CapsulePainter::Mode::SourceOver);
+            } else {
+                QPainter &p = fallback();
+                p.setPen(Qt::NoPen);
+                p.setBrush(snowColour);
+                p.drawEllipse(centre, 0.5 * penWidth, 0.5 * penWidth);
+            }
         }
     }
     return image;
