@@ -9,6 +9,7 @@
 #include "animation/animationfactory.h"
 #include "animation/basic/basiccolor.h"
 #include "animation/basic/circleanimations.h"
+#include "animation/basic/stringsanimation.h"
 #include "animation/capsulepainter.h"
 #include "animation/discpainter.h"
 #include "animation/geometric/animationcolour.h"
@@ -362,6 +363,63 @@ QImage render(const HelixSnakeSettings &m_settings, QSize size, double time, dou
 } // namespace oldhelix
 
 // ---------------------------------------------------------------------------------------------
+// Strings as it was drawn before: every ring stroked by QPainter.
+
+namespace oldstrings {
+
+using namespace ilo::basic;
+
+QImage render(const StringsSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(m_settings.bgColor);
+
+    const double w = image.width();
+    const double h = image.height();
+    const int now = truncToInt(60.0 * m_settings.animationSpeed * time);
+    const int life = std::clamp(m_settings.lifespan_frames, 0, StringsAnimation::kMaxLifespanFrames);
+    const double s = h / 600.0 > 0.0 ? h / 600.0 : 1.0;
+    const int hue = hueDrift(time);
+    const double penWidth = m_settings.penWidth * (1.0 + 2.0 * audio.low) * s;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    for (qint64 f = std::max<qint64>(0, qint64(now) - life); f <= now; ++f) {
+        ilo::SeededRandom generator(static_cast<quint32>(f) * 1234567u);
+        if (static_cast<int>(generator.bounded(100u)) >= m_settings.spawn_chance_percent)
+            continue;
+        const double x = w * generator.generateDouble();
+        const double y = h * generator.generateDouble();
+        QColor c = m_settings.fireworkColor;
+        const float ringHue = static_cast<float>(generator.generateDouble());
+        if (!m_settings.useFixedColor)
+            c = QColor::fromHsvF(ringHue, 1.0f, 1.0f, 1.0f);
+
+        const double age = static_cast<double>(now - f);
+        const double radius = m_settings.expansionSpeed * age * s * (1.0 + 3.0 * audio.high);
+        const double fade = life > 0 ? std::max(0.0, 1.0 - age / life) : 1.0;
+
+        if (audio.mid > 0.05)
+            c = tintedByMid(c, hue, audio.mid);
+        if (audio.high > 0.1)
+            c = lighterByLevel(c, 150.0, audio.high);
+        c = withAlphaF(c, fade * scale);
+        if (c.alpha() == 0 || !std::isfinite(radius))
+            continue;
+
+        StringsAnimation::drawRing(painter, QPointF(x, y), radius,
+                                   std::isfinite(penWidth) ? penWidth : 0.0, c, w, h);
+    }
+    return image;
+}
+
+} // namespace oldstrings
+
+// ---------------------------------------------------------------------------------------------
 // Each kind: the former drawing and the present one, for a size, time, scale and audio levels.
 
 using Render = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
@@ -428,6 +486,19 @@ HelixSnakeSettings snowyHelix()
     return settings;
 }
 
+StringsSettings busyStrings()
+{
+    StringsSettings settings;
+    settings.spawn_chance_percent = 40;
+    settings.penWidth = 7;
+    settings.expansionSpeed = 5.0;
+    settings.lifespan_frames = 120;
+    settings.useFixedColor = true;
+    settings.fireworkColor = QColor(255, 80, 160, 200);
+    settings.bgColor = QColor(10, 30, 20);
+    return settings;
+}
+
 std::vector<Kind> kinds()
 {
     return {
@@ -446,6 +517,9 @@ std::vector<Kind> kinds()
                                                         oldhelix::render),
         kindOf<HelixSnakeSettings, HelixSnakeAnimation>("helix rainbow snowy", snowyHelix(),
                                                         oldhelix::render),
+        kindOf<StringsSettings, StringsAnimation>("strings", StringsSettings(), oldstrings::render),
+        kindOf<StringsSettings, StringsAnimation>("strings busy wide", busyStrings(),
+                                                  oldstrings::render),
     };
 }
 

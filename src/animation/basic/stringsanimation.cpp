@@ -2,13 +2,59 @@
 
 #include "basiccolor.h"
 
+#include "animation/areafill.h"
+
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace ilo::basic;
+
+namespace {
+
+// Fills the outline QPainter's stroker makes of a ring straight into the pixels, as the raster
+// engine fills it: the same pixels without the painter's set-up and span hand-offs. False when
+// the ring is not of the usual kind (no hole, or a pen far wider than the frame) and is left to
+// the painter.
+bool fillRing(ilo::AreaFill &fill, QPointF centre, double radius, double penWidth,
+              const QColor &color, double w, double h)
+{
+    const double r = std::fabs(radius);
+    const double farthest
+        = std::hypot(std::max(std::fabs(centre.x()), std::fabs(w - centre.x())),
+                     std::max(std::fabs(centre.y()), std::fabs(h - centre.y())))
+          + 2.0;
+    if (!(penWidth > 0.0) || !(r - penWidth / 2.0 > 0.5) || r + penWidth / 2.0 > 4.0 * farthest
+        || farthest > 1.0e6)
+        return false;
+    QPainterPath circle;
+    circle.addEllipse(centre, r, r);
+    QPainterPathStroker stroker(
+        QPen(QBrush(color), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const QPainterPath outline = stroker.createStroke(circle);
+    if (!fill.begin(outline.controlPointRect()))
+        return true;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) {
+            fill.moveTo(e);
+        } else if (e.type == QPainterPath::LineToElement) {
+            fill.lineTo(e);
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < outline.elementCount()) {
+            fill.cubicTo(e, outline.elementAt(i + 1), outline.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    fill.blend(ilo::AreaFill::premultipliedOf(color), ilo::AreaFill::Mode::SourceOver);
+    return true;
+}
+
+} // namespace
 
 bool StringsAnimation::ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
                                         double h)
@@ -96,8 +142,10 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
     const int hue = hueDrift(time);
     const double penWidth = m_settings.penWidth * (1.0 + 2.0 * audio.low) * s;
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Rings with a hole go straight into the pixels, one at a time as the painter would blend
+    // them; the painter takes the others (rings just born, absurd sizes).
+    ilo::AreaFill fill(image);
+    std::optional<QPainter> painter;
 
     // Frame numbers in 64 bits: now - life must not wrap for a time near the int range.
     for (qint64 f = std::max<qint64>(0, qint64(now) - life); f <= now; ++f) {
@@ -124,7 +172,16 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
         if (c.alpha() == 0 || !std::isfinite(radius))
             continue;
 
-        drawRing(painter, QPointF(x, y), radius, std::isfinite(penWidth) ? penWidth : 0.0, c, w, h);
+        const double width = std::isfinite(penWidth) ? penWidth : 0.0;
+        const QPointF centre(x, y);
+        if (!ringTouchesFrame(centre, radius, std::max(1.0, width), w, h)
+            || fillRing(fill, centre, radius, width, c, w, h))
+            continue;
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing);
+        }
+        drawRing(*painter, centre, radius, width, c, w, h);
     }
     return image;
 }
