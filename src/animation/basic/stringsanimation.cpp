@@ -19,8 +19,8 @@ namespace {
 
 // Fills the outline QPainter's stroker makes of a ring straight into the pixels, as the raster
 // engine fills it: the same pixels without the painter's set-up and span hand-offs. False when
-// the ring is not of the usual kind (no hole, or a pen far wider than the frame) and is left to
-// the painter.
+// the ring is not of the usual kind (a pen of a pixel or less, which the engine draws as a
+// hairline; no hole; a pen far wider than the frame) and is left to the painter.
 bool fillRing(ilo::AreaFill &fill, QPointF centre, double radius, double penWidth,
               const QColor &color, double w, double h)
 {
@@ -29,7 +29,7 @@ bool fillRing(ilo::AreaFill &fill, QPointF centre, double radius, double penWidt
         = std::hypot(std::max(std::fabs(centre.x()), std::fabs(w - centre.x())),
                      std::max(std::fabs(centre.y()), std::fabs(h - centre.y())))
           + 2.0;
-    if (!(penWidth > 0.0) || !(r - penWidth / 2.0 > 0.5) || r + penWidth / 2.0 > 4.0 * farthest
+    if (!(penWidth > 1.0) || !(r - penWidth / 2.0 > 0.5) || r + penWidth / 2.0 > 4.0 * farthest
         || farthest > 1.0e6)
         return false;
     QPainterPath circle;
