@@ -167,9 +167,10 @@ QImage RotatingLineAnimation::renderFrame(QSize size, double time, double scale,
     const double h = image.height();
     const double width = m_settings.lineThickness * (1.0 + 1.5 * audio.low);
     const double length = std::hypot(w, h);
-    if (width > 0.0 && std::isfinite(angle)) {
+    if (width > 1.0 && std::isfinite(angle)) {
         // The line reaches a frame diagonal past the centre either way, so its round caps never
-        // show: a band across the frame, drawn straight into the pixels.
+        // show: a band across the frame, drawn straight into the pixels. (The painter draws a
+        // pen of a pixel or less as a hairline: that stays with it.)
         const double radians = angle * M_PI / 180.0;
         const QPointF centre(w / 2.0, h / 2.0);
         const QPointF along(length * std::cos(radians), length * std::sin(radians));
