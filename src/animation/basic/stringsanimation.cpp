@@ -3,6 +3,7 @@
 #include "basiccolor.h"
 
 #include "animation/areafill.h"
+#include "animation/cubicflatten.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,15 +13,91 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace ilo::basic;
 
 namespace {
 
+// The closed loops of a path, flattened as the raster engine flattens them.
+std::vector<std::vector<QPointF>> loopsOf(const QPainterPath &path)
+{
+    std::vector<std::vector<QPointF>> loops;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement || loops.empty()) {
+            loops.emplace_back(1, QPointF(e));
+        } else if (e.type == QPainterPath::LineToElement) {
+            loops.back().push_back(e);
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+            const QPointF start = loops.back().back();
+            ilo::flattenCubic(start, e, path.elementAt(i + 1), path.elementAt(i + 2), 1.0,
+                              loops.back());
+            i += 2;
+        }
+    }
+    return loops;
+}
+
+// The part of a closed loop on one side of the line x = cut (left: x < cut), from where the
+// loop enters that side to where it leaves it; false unless it crosses the line just twice.
+bool sideOf(const std::vector<QPointF> &loop, double cut, bool left, std::vector<QPointF> &part)
+{
+    const size_t n = loop.size();
+    const auto inside = [&](const QPointF &p) { return left ? p.x() < cut : p.x() >= cut; };
+    const auto crossing = [&](const QPointF &a, const QPointF &b) {
+        const double t = (cut - a.x()) / (b.x() - a.x());
+        return QPointF(cut, a.y() + t * (b.y() - a.y()));
+    };
+    size_t entry = n;
+    int crossings = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool here = inside(loop[i]);
+        const bool next = inside(loop[(i + 1) % n]);
+        if (here != next) {
+            ++crossings;
+            if (next)
+                entry = i;
+        }
+    }
+    if (crossings != 2 || entry == n)
+        return false;
+    part.clear();
+    part.push_back(crossing(loop[entry], loop[(entry + 1) % n]));
+    for (size_t k = 1; k <= n; ++k) {
+        const QPointF &p = loop[(entry + k) % n];
+        if (!inside(p)) {
+            part.push_back(crossing(loop[(entry + k - 1) % n], p));
+            return true;
+        }
+        part.push_back(p);
+    }
+    return false;
+}
+
+void fillPolygon(ilo::AreaFill &fill, const std::vector<QPointF> &points, QRgb colour)
+{
+    double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+    for (const QPointF &p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    if (!fill.begin(QRectF(QPointF(left, top), QPointF(right, bottom))))
+        return;
+    fill.moveTo(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        fill.lineTo(points[i]);
+    fill.blend(colour, ilo::AreaFill::Mode::SourceOver);
+}
+
 // Fills the outline QPainter's stroker makes of a ring straight into the pixels, as the raster
-// engine fills it: the same pixels without the painter's set-up and span hand-offs. False when
-// the ring is not of the usual kind (a pen of a pixel or less, which the engine draws as a
-// hairline; no hole; a pen far wider than the frame) and is left to the painter.
+// engine fills it: the same pixels without the painter's set-up and span hand-offs. The ring is
+// filled as its two halves either side of a column boundary near its centre, so no row runs
+// across the hole. False when the ring is not of the usual kind (a pen of a pixel or less,
+// which the engine draws as a hairline; no hole; a pen far wider than the frame) and is left to
+// the painter.
 bool fillRing(ilo::AreaFill &fill, QPointF centre, double radius, double penWidth,
               const QColor &color, double w, double h)
 {
@@ -36,21 +113,39 @@ bool fillRing(ilo::AreaFill &fill, QPointF centre, double radius, double penWidt
     circle.addEllipse(centre, r, r);
     QPainterPathStroker stroker(
         QPen(QBrush(color), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const QPainterPath outline = stroker.createStroke(circle);
-    if (!fill.begin(outline.controlPointRect()))
-        return true;
-    for (int i = 0; i < outline.elementCount(); ++i) {
-        const QPainterPath::Element e = outline.elementAt(i);
-        if (e.type == QPainterPath::MoveToElement) {
-            fill.moveTo(e);
-        } else if (e.type == QPainterPath::LineToElement) {
-            fill.lineTo(e);
-        } else if (e.type == QPainterPath::CurveToElement && i + 2 < outline.elementCount()) {
-            fill.cubicTo(e, outline.elementAt(i + 1), outline.elementAt(i + 2));
-            i += 2;
+    const std::vector<std::vector<QPointF>> loops = loopsOf(stroker.createStroke(circle));
+    const QRgb colour = ilo::AreaFill::premultipliedOf(color);
+    if (loops.size() == 2 && r - penWidth / 2.0 > 1.5) {
+        // Cut along a pixel boundary: each pixel then lies wholly in one half and gets the
+        // coverage the whole ring would give it.
+        const double cut = std::floor(centre.x() + 0.5);
+        std::vector<QPointF> halves[2], inner;
+        bool split = true;
+        for (int side = 0; side < 2 && split; ++side) {
+            split = sideOf(loops[0], cut, side == 0, halves[side])
+                    && sideOf(loops[1], cut, side == 0, inner);
+            halves[side].insert(halves[side].end(), inner.begin(), inner.end());
+        }
+        if (split) {
+            fillPolygon(fill, halves[0], colour);
+            fillPolygon(fill, halves[1], colour);
+            return true;
         }
     }
-    fill.blend(ilo::AreaFill::premultipliedOf(color), ilo::AreaFill::Mode::SourceOver);
+    // The whole outline as one shape.
+    QRectF bounds;
+    for (const std::vector<QPointF> &loop : loops) {
+        for (const QPointF &p : loop)
+            bounds |= QRectF(p, QSizeF(0.0, 0.0)).adjusted(-0.5, -0.5, 0.5, 0.5);
+    }
+    if (loops.empty() || !fill.begin(bounds))
+        return true;
+    for (const std::vector<QPointF> &loop : loops) {
+        fill.moveTo(loop.front());
+        for (size_t i = 1; i < loop.size(); ++i)
+            fill.lineTo(loop[i]);
+    }
+    fill.blend(colour, ilo::AreaFill::Mode::SourceOver);
     return true;
 }
 
