@@ -305,8 +305,6 @@ void CapsulePainter::addRing(QPointF centre, double inner, double outer, QRgb pr
     const bool filled = !(inner > 0.0);
     // No pixel takes more than the whole shape's area (a shape smaller than a pixel).
     const float whole = float(M_PI * (outer * outer - inner * inner));
-    const float solid2 = solid > 0.0 ? float(solid * solid) : -1.0f;
-    const float solidFrom2 = solidFrom > 0.0 ? float(solidFrom * solidFrom) : -1.0f;
     const int top = std::max(0, int(std::floor(centre.y() - reach)));
     const int bottom = std::min(m_height, int(std::ceil(centre.y() + reach)) + 1);
     for (int y = top; y < bottom; ++y) {
@@ -318,39 +316,57 @@ void CapsulePainter::addRing(QPointF centre, double inner, double outer, QRgb pr
         auto *pixels = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         const float fy = float(qy);
         const float fy2 = fy * fy;
-        const auto run = [&](double from, double to) {
+        // Wholly covered pixels: centres within `solid` of the centre and beyond `solidFrom`.
+        const double solidHalf = solid > std::abs(qy) ? std::sqrt(solid * solid - qy * qy) : -1.0;
+        const double solidFromHalf
+            = solidFrom > std::abs(qy) ? std::sqrt(solidFrom * solidFrom - qy * qy) : 0.0;
+        const auto edge = [&](int x) {
+            const float qx = float(x + 0.5 - centre.x());
+            const float distance2 = qx * qx + fy2;
+            float share;
+            if (distance2 < 1e-12f) {
+                share = halfPlaneArea(rOut, 1.0f, 0.0f)
+                        - (filled ? 0.0f : halfPlaneArea(rIn, 1.0f, 0.0f));
+            } else {
+                const float distance = std::sqrt(distance2);
+                const float inverse = 1.0f / distance;
+                const float ax = std::abs(qx) * inverse;
+                const float ay = std::abs(fy) * inverse;
+                const float big = std::max(ax, ay), small = std::min(ax, ay);
+                share = halfPlaneArea(rOut - distance, big, small)
+                        - (filled ? 0.0f : halfPlaneArea(rIn - distance, big, small));
+            }
+            const int coverage = coverageOf(std::min(share, whole));
+            if (coverage > 0)
+                blendPixel(pixels[x], premultiplied, coverage, mode);
+        };
+        // Pixels whose centres lie `from` to `to` from the centre, those from `solidLo` to
+        // `solidHi` wholly covered.
+        const auto run = [&](double from, double to, double solidLo, double solidHi) {
             const int first = std::max(0, int(std::ceil(from - 0.5 + centre.x())));
             const int last = std::min(m_width - 1, int(std::floor(to - 0.5 + centre.x())));
-            for (int x = first; x <= last; ++x) {
-                const float qx = float(x + 0.5 - centre.x());
-                const float distance2 = qx * qx + fy2;
-                if (distance2 <= solid2 && distance2 >= solidFrom2) {
-                    blendPixel(pixels[x], premultiplied, 255, mode);
-                    continue;
-                }
-                float share;
-                if (distance2 < 1e-12f) {
-                    share = halfPlaneArea(rOut, 1.0f, 0.0f)
-                            - (filled ? 0.0f : halfPlaneArea(rIn, 1.0f, 0.0f));
-                } else {
-                    const float distance = std::sqrt(distance2);
-                    const float inverse = 1.0f / distance;
-                    const float ax = std::abs(qx) * inverse;
-                    const float ay = std::abs(fy) * inverse;
-                    const float big = std::max(ax, ay), small = std::min(ax, ay);
-                    share = halfPlaneArea(rOut - distance, big, small)
-                            - (filled ? 0.0f : halfPlaneArea(rIn - distance, big, small));
-                }
-                const int coverage = coverageOf(std::min(share, whole));
-                if (coverage > 0)
-                    blendPixel(pixels[x], premultiplied, coverage, mode);
+            int solidFirst = last + 1, solidLast = last;
+            if (solidHalf > 0.0 && solidLo <= solidHi) {
+                solidFirst = std::max(first, int(std::ceil(solidLo - 0.5 + centre.x())));
+                solidLast = std::min(last, int(std::floor(solidHi - 0.5 + centre.x())));
             }
+            if (solidFirst > solidLast) {
+                for (int x = first; x <= last; ++x)
+                    edge(x);
+                return;
+            }
+            for (int x = first; x < solidFirst; ++x)
+                edge(x);
+            for (int x = solidFirst; x <= solidLast; ++x)
+                blendPixel(pixels[x], premultiplied, 255, mode);
+            for (int x = solidLast + 1; x <= last; ++x)
+                edge(x);
         };
         if (holeHalf > 0.0) {
-            run(-half, -holeHalf);
-            run(holeHalf, half);
+            run(-half, -holeHalf, -solidHalf, -solidFromHalf);
+            run(holeHalf, half, solidFromHalf, solidHalf);
         } else {
-            run(-half, half);
+            run(-half, half, solidFrom > std::abs(qy) ? solidFromHalf : -solidHalf, solidHalf);
         }
     }
 }
