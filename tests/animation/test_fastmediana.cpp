@@ -499,6 +499,13 @@ StringsSettings busyStrings()
     return settings;
 }
 
+HelixSnakeSettings snowstormHelix()
+{
+    HelixSnakeSettings settings;
+    settings.snowCount = 1500;
+    return settings;
+}
+
 std::vector<Kind> kinds()
 {
     return {
@@ -516,6 +523,8 @@ std::vector<Kind> kinds()
         kindOf<HelixSnakeSettings, HelixSnakeAnimation>("helix", HelixSnakeSettings(),
                                                         oldhelix::render),
         kindOf<HelixSnakeSettings, HelixSnakeAnimation>("helix rainbow snowy", snowyHelix(),
+                                                        oldhelix::render),
+        kindOf<HelixSnakeSettings, HelixSnakeAnimation>("helix snowstorm", snowstormHelix(),
                                                         oldhelix::render),
         kindOf<StringsSettings, StringsAnimation>("strings", StringsSettings(), oldstrings::render),
         kindOf<StringsSettings, StringsAnimation>("strings busy wide", busyStrings(),

@@ -3,6 +3,7 @@
 #include "cellgrid.h"
 #include "volumeframe.h"
 
+#include "animation/areafill.h"
 #include "animation/capsulepainter.h"
 #include "animation/discpainter.h"
 #include "animation/kinetic/kineticframe.h"
@@ -279,12 +280,16 @@ QImage HelixSnakeAnimation::renderFrame(QSize size, double time, double scale,
     if (!model.flakes.isEmpty() && std::isfinite(penWidth)) {
         const QColor snowColour = volume::withAlphaF(m_settings.snowColor, scale);
         const QRgb snow = DiscPainter::premultipliedOf(snowColour);
+        // Filled as the raster engine fills their outlines.
+        AreaFill flakes(image);
         for (const QVector3D &flake : model.flakes) {
             const QPointF centre = project(flake);
             if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()))
                 continue;
-            if (CapsulePainter::drawable(centre, centre, 0.5 * penWidth)) {
-                direct.addDisc(centre, 0.5 * penWidth, snow, CapsulePainter::Mode::SourceOver);
+            const double r = 0.5 * penWidth;
+            if (CapsulePainter::drawable(centre, centre, r)) {
+                if (flakes.addEllipse(QRectF(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r)))
+                    flakes.blend(snow, AreaFill::Mode::SourceOver);
             } else {
                 QPainter &p = fallback();
                 p.setPen(Qt::NoPen);
