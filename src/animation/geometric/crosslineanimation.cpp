@@ -51,15 +51,16 @@ QImage CrossLineAnimation::renderFrame(QSize size, double rawTime, double scale,
     const int firstLine = toInt(offset / spacing);
 
     // The round-capped lines go straight into the pixels, one at a time as the painter would
-    // blend them; QPainter takes over for lines too far out for that arithmetic and for a pen of
-    // a pixel, which it draws as a hairline.
+    // blend them; QPainter takes over for lines too far out for that arithmetic and for pens
+    // under three pixels (only on small pictures, where it is cheap): a pen of a pixel it draws
+    // as a hairline, and smaller caps' rims bend too much to be taken as straight.
     ilo::CapsulePainter lines(image);
     std::optional<QPainter> painter;
     QPen pen;
     pen.setWidthF(lineWidth);
     pen.setCapStyle(Qt::RoundCap);
     const auto drawLine = [&](QPointF a, QPointF b, const QColor &colour) {
-        if (lineWidth > 1.0 && ilo::CapsulePainter::drawable(a, b, lineWidth / 2.0)) {
+        if (lineWidth >= 3.0 && ilo::CapsulePainter::drawable(a, b, lineWidth / 2.0)) {
             lines.addCapsule(a, b, lineWidth / 2.0, ilo::DiscPainter::premultipliedOf(colour),
                              ilo::CapsulePainter::Mode::SourceOver);
             return;

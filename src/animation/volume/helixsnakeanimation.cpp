@@ -266,7 +266,9 @@ QImage HelixSnakeAnimation::renderFrame(QSize size, double time, double scale,
         QPointF from = project(model.spiral[0]);
         for (int i = 1; i <= kSegments; ++i) {
             const QPointF to = project(model.spiral[i]);
-            if (CapsulePainter::drawable(from, to, 0.5 * penWidth)) {
+            // Caps of under a pixel and a half are left to the painter (only on small
+            // pictures, where it is cheap): their rims bend too much to be taken as straight.
+            if (penWidth >= 3.0 && CapsulePainter::drawable(from, to, 0.5 * penWidth)) {
                 direct.addCapsule(from, to, 0.5 * penWidth, line,
                                   CapsulePainter::Mode::SourceOver);
             } else {
