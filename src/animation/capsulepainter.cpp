@@ -196,6 +196,12 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
     // farther than that outside the shape are untouched, those as far inside wholly covered.
     constexpr double kCorner = 0.70711;
     const double solidRadius = std::min(radius, capRadius) - kCorner;
+    const float capSolid = capR - float(kCorner);
+    const float capSolid2 = capSolid > 0.0f ? capSolid * capSolid : -1.0f;
+    const float capReach2 = (capR + float(kCorner)) * (capR + float(kCorner));
+    const float fux = float(ux), fuy = float(uy), fnx = float(nx), fny = float(ny);
+    const float fdx = float(dx), fdy = float(dy);
+    const float fromA = float(0.5 - a.x()); // pixel x's centre is x + fromA from a
 
     // The x range of pixel centres on the row at height qy (from a) within `rho` of the
     // segment (`capRho` of its ends); false when empty.
@@ -241,17 +247,21 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
         }
         auto *pixels = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         const float fy = float(qy);
+        const float tRow = fy * fuy, dRow = fy * fny;
         const auto edge = [&](int x) {
-            const float qx = float(x + 0.5 - a.x());
-            const float t = qx * float(ux) + fy * float(uy);
+            const float qx = float(x) + fromA;
+            const float t = qx * fux + tRow;
             float share;
             if (t >= 0.0f && t <= L) {
-                const float d = qx * float(nx) + fy * float(ny);
+                const float d = qx * fnx + dRow;
                 share = across(r - d) - across(-r - d);
             } else {
-                const float ex = t < 0.0f ? qx : qx - float(dx);
-                const float ey = t < 0.0f ? fy : fy - float(dy);
-                share = radialArea(capR, ex, ey);
+                const float ex = t < 0.0f ? qx : qx - fdx;
+                const float ey = t < 0.0f ? fy : fy - fdy;
+                const float distance2 = ex * ex + ey * ey;
+                if (distance2 >= capReach2)
+                    return;
+                share = distance2 <= capSolid2 ? 1.0f : radialArea(capR, ex, ey);
             }
             const int coverage = coverageOf(std::min(share, whole));
             if (coverage > 0)
