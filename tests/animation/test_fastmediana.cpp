@@ -15,11 +15,14 @@
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/crosslineanimation.h"
 #include "animation/kinetic/kineticframe.h"
+#include "animation/organic/neonhorizonanimation.h"
+#include "animation/organic/organiccolor.h"
 #include "animation/seededrandom.h"
 #include "animation/volume/helixsnakeanimation.h"
 #include "animation/volume/volumeframe.h"
 #include "core/core.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QtMath>
 
@@ -420,6 +423,149 @@ QImage render(const StringsSettings &m_settings, QSize size, double time, double
 } // namespace oldstrings
 
 // ---------------------------------------------------------------------------------------------
+// Neon Horizon as it was drawn before: gradient, bar and particles all by QPainter.
+
+namespace oldhorizon {
+
+using namespace ilo::organic;
+
+QImage render(const NeonHorizonSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(Qt::transparent);
+    if (image.isNull())
+        return image;
+    const NeonHorizonSettings &s = m_settings;
+    const int width = image.width();
+    const int height = image.height();
+
+    const double T = s.animationSpeed * time;
+    const double B = 1.0 + 1.5 * audio.low;
+    const double R = 1.0 + 4.0 * audio.high;
+    const int L = lightenAmount(150.0, audio.high);
+    const double H = timeHue(time);
+    const double focal = s.focalLength;
+
+    auto project = [focal](double x, double y, double z, QPointF &out) {
+        const double d = focal + z;
+        if (!(d > 0.000001))
+            return false;
+        const double f = focal / d;
+        out = QPointF(x * f, y * f);
+        return std::isfinite(out.x()) && std::isfinite(out.y());
+    };
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    QColor bg1 = s.bgColor1;
+    QColor bg2 = s.bgColor2;
+    const float opacity = float(std::clamp(std::isnan(scale) ? 0.0 : scale, 0.0, 1.0));
+    bg1.setAlphaF(std::clamp(bg1.alphaF() * opacity, 0.0f, 1.0f));
+    bg2.setAlphaF(std::clamp(bg2.alphaF() * opacity, 0.0f, 1.0f));
+    QLinearGradient background(image.rect().topLeft(), image.rect().bottomRight());
+    background.setColorAt(0.0, bg1);
+    background.setColorAt(1.0, bg2);
+    painter.fillRect(image.rect(), background);
+
+    painter.save();
+    painter.translate(width / 2.0, height / 2.0);
+
+    const double pulse = (1.0 + audio.high) * (std::sin(s.pulsationSpeed * T) + 1.0) / 2.0;
+    auto neonColour = [&](const QColor &source) {
+        QColor c = source;
+        if (audio.mid > 0.05) {
+            int h, sat, v, a;
+            c.getHsv(&h, &sat, &v, &a);
+            int hue = toIntSafe(H) % 360;
+            c.setHsv(hue < 0 ? hue + 360 : hue, 255, v, a);
+        }
+        c = applyHighLight(c, audio.high, L);
+        const double factor = 0.5 + 0.5 * pulse;
+        auto channel = [factor](int value) { return std::clamp(toIntSafe(factor * value), 0, 255); };
+        QColor out(channel(c.red()), channel(c.green()), channel(c.blue()), 255);
+        return withAlphaF(out, scale);
+    };
+
+    QPointF barA, barB;
+    if (project(s.neonXMin, s.neonLineY, s.neonLineZ, barA)
+        && project(s.neonXMax, s.neonLineY, s.neonLineZ, barB)) {
+        const double mx = (barA.x() + barB.x()) / 2.0;
+        const double y = barA.y();
+        QLinearGradient glow(QPointF(mx, y - 20.0), QPointF(mx, y + 20.0));
+        const QColor edge = neonColour(s.neonEdgeColor);
+        glow.setColorAt(0.0, edge);
+        glow.setColorAt(0.5, neonColour(s.neonCenterColor));
+        glow.setColorAt(1.0, edge);
+        QPen pen(QBrush(glow), s.neonPenWidth * B, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.drawLine(barA, barB);
+    }
+
+    painter.setPen(Qt::NoPen);
+    double depthRange = focal + s.neonLineZ - 1.0;
+    if (!(depthRange >= 1.0))
+        depthRange = 100.0;
+    const double xSpan = s.neonXMax - s.neonXMin;
+    QColor particleBase = s.particleColor;
+    if (audio.mid > 0.05) {
+        int h, sat, v, a;
+        particleBase.getHsv(&h, &sat, &v, &a);
+        int hue = toIntSafe(H) % 360;
+        particleBase.setHsv(hue < 0 ? hue + 360 : hue, 200, v, a);
+    }
+    const double halfW = width / 2.0;
+    const double halfH = height / 2.0;
+    for (int i = 0; i < NeonHorizonAnimation::kParticleCount; ++i) {
+        // The generator's own numbers for the seed, remembered from frame to frame.
+        SeededRandom generator(quint32(i) * 54321u);
+        const double g1 = generator.generateDouble();
+        const double g2 = generator.generateDouble();
+        const double g3 = generator.generateDouble();
+        const double g4 = generator.generateDouble();
+        const double g5 = generator.generateDouble();
+        const double g6 = generator.generateDouble();
+
+        const double x0 = s.neonXMin + g1 * xSpan;
+        const double y0 = s.neonLineY;
+        const double v = s.minParticleSpeed + g2 * (s.maxParticleSpeed - s.minParticleSpeed);
+        const double vx = 40.0 * (g3 - 0.5);
+        const double vy = 5.0 + (g4 - 0.5) * 40.0;
+        const double r0 = 2.0 + 4.0 * g5;
+        const double offset = g6 * depthRange;
+
+        const double travel = T * v * R;
+        const double z = s.neonLineZ - fmodSafe(travel + offset, depthRange);
+        if (!(focal + z > 1.0))
+            continue;
+        if (v == 0.0)
+            continue; // a particle without speed has no age and never leaves the bar
+        const double age = (s.neonLineZ - z) / v;
+        const double x = vx * age + x0;
+        const double y = vy * age + y0;
+        QPointF p;
+        if (!project(x, y, z, p))
+            continue;
+        if (p.x() < -halfW || p.x() > halfW || p.y() < -halfH || p.y() > halfH)
+            continue;
+
+        double along = (x - s.neonXMin) / xSpan;
+        if (std::isnan(along))
+            along = 0.0;
+        QColor colour = mixColor(particleBase, s.neonCenterColor, std::clamp(along, 0.0, 1.0));
+        colour = applyHighLight(colour, audio.high, L);
+        painter.setBrush(withAlphaF(colour, scale));
+        const double radius = r0 * B * focal / (focal + z);
+        painter.drawEllipse(p, radius, radius);
+    }
+    painter.restore();
+    return image;
+}
+
+} // namespace oldhorizon
+
+// ---------------------------------------------------------------------------------------------
 // Each kind: the former drawing and the present one, for a size, time, scale and audio levels.
 
 using Render = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
@@ -506,6 +652,17 @@ HelixSnakeSettings snowstormHelix()
     return settings;
 }
 
+NeonHorizonSettings wideHorizon()
+{
+    NeonHorizonSettings settings;
+    settings.bgColor1 = QColor(40, 0, 60, 200);
+    settings.bgColor2 = QColor(0, 30, 80);
+    settings.maxParticleSpeed = 9.0;
+    settings.neonPenWidth = 9;
+    settings.particleColor = QColor(255, 200, 40, 180);
+    return settings;
+}
+
 std::vector<Kind> kinds()
 {
     return {
@@ -529,6 +686,10 @@ std::vector<Kind> kinds()
         kindOf<StringsSettings, StringsAnimation>("strings", StringsSettings(), oldstrings::render),
         kindOf<StringsSettings, StringsAnimation>("strings busy wide", busyStrings(),
                                                   oldstrings::render),
+        kindOf<NeonHorizonSettings, NeonHorizonAnimation>("neon horizon", NeonHorizonSettings(),
+                                                          oldhorizon::render),
+        kindOf<NeonHorizonSettings, NeonHorizonAnimation>("neon horizon wide", wideHorizon(),
+                                                          oldhorizon::render),
     };
 }
 
