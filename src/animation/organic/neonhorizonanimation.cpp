@@ -150,9 +150,13 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
         qtPainter().setPen(pen);
         qtPainter().drawLine(barA, barB);
     }
-    // The particles go straight into the pixels, one at a time as the painter would blend them
-    // (the painter, done with the bar, takes only those too far out for that arithmetic).
-    painter.reset();
+    // The particles go straight into the pixels, one at a time as the painter would blend them.
+    // The painter, done with the bar, takes those too far out for that arithmetic, and all of
+    // them on pictures under 100 pixels a side, where a few edge pixels are a visible share of
+    // the picture and the painter is cheap.
+    const bool direct = width >= 100 && height >= 100;
+    if (direct)
+        painter.reset();
     CapsulePainter discs(image);
 
     double depthRange = focal + s.neonLineZ - 1.0;
@@ -213,7 +217,7 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
         const QColor fill = withAlphaF(colour, scale);
         const double radius = r0 * B * focal / (focal + z);
         const QPointF centre(halfW + p.x(), halfH + p.y());
-        if (CapsulePainter::drawable(centre, centre, radius)) {
+        if (direct && CapsulePainter::drawable(centre, centre, radius)) {
             discs.addDisc(centre, radius, DiscPainter::premultipliedOf(fill),
                           CapsulePainter::Mode::SourceOver);
             continue;
