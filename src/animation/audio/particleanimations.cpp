@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace ilo::audio;
@@ -211,8 +212,11 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
     if (image.isNull())
         return image;
     // The stars are small discs added to the background: added straight into the pixels, as
-    // an antialiased Plus fill of each ellipse would add them.
+    // an antialiased Plus fill of each ellipse would add them. On pictures under 100 pixels a
+    // side, where many stars pile into few pixels and the painter is cheap, it adds them.
     ilo::CapsulePainter discs(image);
+    const bool direct = image.width() >= 100 && image.height() >= 100;
+    std::optional<QPainter> painter;
 
     const double W = image.width();
     const double H = image.height();
@@ -268,18 +272,19 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
             radius *= 2.0;
         }
         const QColor fill = withAlpha(colour, std::clamp(alpha, 0, 255) / 255.0 * opacity);
-        if (ilo::CapsulePainter::drawable(screen, screen, radius)) {
+        if (direct && ilo::CapsulePainter::drawable(screen, screen, radius)) {
             discs.addDisc(screen, radius, ilo::DiscPainter::premultipliedOf(fill),
                           ilo::CapsulePainter::Mode::Plus);
             continue;
         }
-        // Out of the fast painter's range (only on absurd picture sizes).
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setCompositionMode(QPainter::CompositionMode_Plus);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(screen, radius, radius);
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setCompositionMode(QPainter::CompositionMode_Plus);
+            painter->setPen(Qt::NoPen);
+        }
+        painter->setBrush(fill);
+        painter->drawEllipse(screen, radius, radius);
     }
     return image;
 }
