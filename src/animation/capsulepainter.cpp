@@ -205,6 +205,8 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
 
     // The x range of pixel centres on the row at height qy (from a) within `rho` of the
     // segment (`capRho` of its ends); false when empty.
+    const double inverseUx = std::abs(ux) < 1e-12 ? 0.0 : 1.0 / ux;
+    const double inverseNx = std::abs(nx) < 1e-12 ? 0.0 : 1.0 / nx;
     const auto span = [&](double qy, double rho, double capRho, double &from, double &to) {
         from = std::numeric_limits<double>::infinity();
         to = -from;
@@ -219,7 +221,18 @@ void CapsulePainter::addCapsule(QPointF a, QPointF b, double radius, QRgb premul
         }
         // Along the segment (t = (x ux + qy uy) in [0, L]) and across it (|x nx + qy ny| <= rho).
         double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
-        if (narrow(qy * uy, ux, 0.0, length, lo, hi) && narrow(qy * ny, nx, -rho, rho, lo, hi)) {
+        const auto within = [&](double c, double k, double inverse, double a, double b) {
+            if (std::abs(k) < 1e-12)
+                return c >= a && c <= b;
+            double p = (a - c) * inverse, q = (b - c) * inverse;
+            if (p > q)
+                std::swap(p, q);
+            lo = std::max(lo, p);
+            hi = std::min(hi, q);
+            return lo <= hi;
+        };
+        if (within(qy * uy, ux, inverseUx, 0.0, length)
+            && within(qy * ny, nx, inverseNx, -rho, rho)) {
             from = std::min(from, lo);
             to = std::max(to, hi);
         }
