@@ -9,9 +9,13 @@
 #include "animation/kinetic/kineticframe.h"
 #include "animation/seededrandom.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QtMath>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,6 +43,32 @@ double distSqPointToSegment(const QVector3D &p, const QVector3D &a, const QVecto
         return double((p - a).lengthSquared());
     const float t = std::clamp(QVector3D::dotProduct(p - a, d) / length2, 0.0f, 1.0f);
     return double((p - (a + t * d)).lengthSquared());
+}
+
+// A flake's three draws from the generator seeded with its number.
+using FlakeDraw = std::array<double, 3>;
+
+// The draws of the first `count` flakes: the same every frame, so worked out once (their
+// generators seeded all at once) and shared by every thread; a larger count extends them.
+std::shared_ptr<const std::vector<FlakeDraw>> flakeDraws(int count)
+{
+    static QMutex mutex;
+    static std::shared_ptr<const std::vector<FlakeDraw>> kept;
+    QMutexLocker locker(&mutex);
+    if (kept && int(kept->size()) >= count)
+        return kept;
+    std::vector<quint32> seeds(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j)
+        seeds[size_t(j)] = quint32(j) * 1024u;
+    std::vector<ilo::SeededRandom> generators = ilo::SeededRandom::of(seeds);
+    auto draws = std::make_shared<std::vector<FlakeDraw>>(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        ilo::SeededRandom &random = generators[size_t(j)];
+        for (double &draw : (*draws)[size_t(j)])
+            draw = random.generateDouble();
+    }
+    kept = draws;
+    return kept;
 }
 
 // The spiral, the flakes, the line radius and the line colour of one call, in the frame of a box.
@@ -113,16 +143,11 @@ HelixModel buildModel(const HelixSnakeSettings &s, const volume::Box &box, doubl
     if (s.enableSnow) {
         const int count = std::clamp(s.snowCount, 0, kMaxFlakes);
         model.flakes.reserve(count);
-        // The flakes' generators are seeded all at once (the same words, far cheaper).
-        std::vector<quint32> seeds(static_cast<size_t>(count));
-        for (int j = 0; j < count; ++j)
-            seeds[size_t(j)] = quint32(j) * 1024u;
-        std::vector<ilo::SeededRandom> draws = ilo::SeededRandom::of(seeds);
+        const std::shared_ptr<const std::vector<FlakeDraw>> draws = flakeDraws(count);
         for (int j = 0; j < count; ++j) {
-            ilo::SeededRandom &random = draws[size_t(j)];
-            const double r1 = random.generateDouble();
-            const double r2 = random.generateDouble();
-            const double r3 = random.generateDouble();
+            const double r1 = (*draws)[size_t(j)][0];
+            const double r2 = (*draws)[size_t(j)][1];
+            const double r3 = (*draws)[size_t(j)][2];
             const double a = 2.0 * r1 - 1.0;
             const double c2 = 2.0 * r2 - 1.0;
             double f = std::fmod(r3 - time * 0.3 * s.speedFactor, 1.0);
