@@ -1,7 +1,7 @@
 // Particle and curve pictures drawn by faster methods against the drawing code they replace,
-// kept here as the reference. Ethereal Aurora, Galaxy, Colorful Stars, Audio Blob and Lissajous
-// must give the very same pixels; Neon Heart, whose dots are now added straight into the pixels,
-// must look the same: per frame the mean absolute difference per channel stays within 2 levels and at
+// kept here as the reference. Ethereal Aurora, Audio Blob and Lissajous must give the very same
+// pixels; Neon Heart, Galaxy and Colorful Stars, whose dots are now drawn straight into the
+// pixels, must look the same: per frame the mean absolute difference per channel stays within 2 levels and at
 // least 99.5 % of the pixels are within 12 levels on every channel. Two sizes, several times,
 // with and without audio levels, default and changed settings. Also the stored seeded draws
 // against QRandomGenerator and the disc painter against QPainter's ellipses.
@@ -623,12 +623,12 @@ void TestFastParticles::looksAsBefore_data()
          usual},
         {"aurora swirling", pairOf<EtherealAuroraAnimation>(swirlingAurora(), oldaurora::render, true),
          {0.4, 8.1, 777.0, 4321.0}},
-        {"galaxy", pairOf<GalaxyAnimation>(GalaxySettings(), oldgalaxy::render, true), usual},
-        {"galaxy three arms", pairOf<GalaxyAnimation>(threeArmGalaxy(), oldgalaxy::render, true),
+        {"galaxy", pairOf<GalaxyAnimation>(GalaxySettings(), oldgalaxy::render, false), usual},
+        {"galaxy three arms", pairOf<GalaxyAnimation>(threeArmGalaxy(), oldgalaxy::render, false),
          {0.4, 8.1, 777.0, 4321.0}},
-        {"stars", pairOf<ColorfulStarsAnimation>(ColorfulStarsSettings(), oldstars::render, true),
+        {"stars", pairOf<ColorfulStarsAnimation>(ColorfulStarsSettings(), oldstars::render, false),
          usual},
-        {"stars dynamic", pairOf<ColorfulStarsAnimation>(dynamicStars(), oldstars::render, true),
+        {"stars dynamic", pairOf<ColorfulStarsAnimation>(dynamicStars(), oldstars::render, false),
          {0.4, 8.1, 777.0, 4321.0}},
         {"blob", pairOf<AudioBlobAnimation>(AudioBlobSettings(), oldblob::render, true), usual},
         {"blob detailed", pairOf<AudioBlobAnimation>(detailedBlob(), oldblob::render, true),

@@ -1,6 +1,8 @@
 #include "particleanimations.h"
 
 #include "audiocommon.h"
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace ilo::audio;
@@ -208,10 +211,12 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setPen(Qt::NoPen);
+    // The stars are small discs added to the background: added straight into the pixels, as
+    // an antialiased Plus fill of each ellipse would add them. On pictures under 100 pixels a
+    // side, where many stars pile into few pixels and the painter is cheap, it adds them.
+    ilo::CapsulePainter discs(image);
+    const bool direct = image.width() >= 100 && image.height() >= 100;
+    std::optional<QPainter> painter;
 
     const double W = image.width();
     const double H = image.height();
@@ -266,8 +271,20 @@ QImage GalaxyAnimation::renderFrame(QSize size, double time, double scale,
             alpha = 255;
             radius *= 2.0;
         }
-        painter.setBrush(withAlpha(colour, std::clamp(alpha, 0, 255) / 255.0 * opacity));
-        painter.drawEllipse(screen, radius, radius);
+        const QColor fill = withAlpha(colour, std::clamp(alpha, 0, 255) / 255.0 * opacity);
+        if (direct && ilo::CapsulePainter::drawable(screen, screen, radius)) {
+            discs.addDisc(screen, radius, ilo::DiscPainter::premultipliedOf(fill),
+                          ilo::CapsulePainter::Mode::Plus);
+            continue;
+        }
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setCompositionMode(QPainter::CompositionMode_Plus);
+            painter->setPen(Qt::NoPen);
+        }
+        painter->setBrush(fill);
+        painter->drawEllipse(screen, radius, radius);
     }
     return image;
 }

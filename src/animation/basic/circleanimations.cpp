@@ -2,6 +2,9 @@
 
 #include "basiccolor.h"
 
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -164,6 +167,20 @@ QImage RotatingLineAnimation::renderFrame(QSize size, double time, double scale,
     const double h = image.height();
     const double width = m_settings.lineThickness * (1.0 + 1.5 * audio.low);
     const double length = std::hypot(w, h);
+    if (width > 1.0 && std::isfinite(angle)) {
+        // The line reaches a frame diagonal past the centre either way, so its round caps never
+        // show: a band across the frame, drawn straight into the pixels. (The painter draws a
+        // pen of a pixel or less as a hairline: that stays with it.)
+        const double radians = angle * M_PI / 180.0;
+        const QPointF centre(w / 2.0, h / 2.0);
+        const QPointF along(length * std::cos(radians), length * std::sin(radians));
+        if (ilo::CapsulePainter::drawable(centre - along, centre + along, width / 2.0)) {
+            ilo::CapsulePainter(image).addCapsule(centre - along, centre + along, width / 2.0,
+                                                  ilo::DiscPainter::premultipliedOf(c),
+                                                  ilo::CapsulePainter::Mode::SourceOver);
+            return image;
+        }
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QBrush(c), std::isfinite(width) ? std::max(0.0, width) : 0.0,

@@ -2,13 +2,154 @@
 
 #include "basiccolor.h"
 
+#include "animation/areafill.h"
+#include "animation/cubicflatten.h"
+
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using namespace ilo::basic;
+
+namespace {
+
+// The closed loops of a path, flattened as the raster engine flattens them.
+std::vector<std::vector<QPointF>> loopsOf(const QPainterPath &path)
+{
+    std::vector<std::vector<QPointF>> loops;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement || loops.empty()) {
+            loops.emplace_back(1, QPointF(e));
+        } else if (e.type == QPainterPath::LineToElement) {
+            loops.back().push_back(e);
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+            const QPointF start = loops.back().back();
+            ilo::flattenCubic(start, e, path.elementAt(i + 1), path.elementAt(i + 2), 1.0,
+                              loops.back());
+            i += 2;
+        }
+    }
+    return loops;
+}
+
+// The part of a closed loop on one side of the line x = cut (left: x < cut), from where the
+// loop enters that side to where it leaves it; false unless it crosses the line just twice.
+bool sideOf(const std::vector<QPointF> &loop, double cut, bool left, std::vector<QPointF> &part)
+{
+    const size_t n = loop.size();
+    const auto inside = [&](const QPointF &p) { return left ? p.x() < cut : p.x() >= cut; };
+    const auto crossing = [&](const QPointF &a, const QPointF &b) {
+        const double t = (cut - a.x()) / (b.x() - a.x());
+        return QPointF(cut, a.y() + t * (b.y() - a.y()));
+    };
+    size_t entry = n;
+    int crossings = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const bool here = inside(loop[i]);
+        const bool next = inside(loop[(i + 1) % n]);
+        if (here != next) {
+            ++crossings;
+            if (next)
+                entry = i;
+        }
+    }
+    if (crossings != 2 || entry == n)
+        return false;
+    part.clear();
+    part.push_back(crossing(loop[entry], loop[(entry + 1) % n]));
+    for (size_t k = 1; k <= n; ++k) {
+        const QPointF &p = loop[(entry + k) % n];
+        if (!inside(p)) {
+            part.push_back(crossing(loop[(entry + k - 1) % n], p));
+            return true;
+        }
+        part.push_back(p);
+    }
+    return false;
+}
+
+void fillPolygon(ilo::AreaFill &fill, const std::vector<QPointF> &points, QRgb colour)
+{
+    double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+    for (const QPointF &p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    if (!fill.begin(QRectF(QPointF(left, top), QPointF(right, bottom))))
+        return;
+    fill.moveTo(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        fill.lineTo(points[i]);
+    fill.blend(colour, ilo::AreaFill::Mode::SourceOver);
+}
+
+// Fills the outline QPainter's stroker makes of a ring straight into the pixels, as the raster
+// engine fills it: the same pixels without the painter's set-up and span hand-offs. The ring is
+// filled as its two halves either side of a column boundary near its centre, so no row runs
+// across the hole. False when the ring is not of the usual kind (a pen of a pixel or less,
+// which the engine draws as a hairline; no hole; a pen far wider than the frame) and is left to
+// the painter.
+bool fillRing(ilo::AreaFill &fill, QPointF centre, double radius, double penWidth,
+              const QColor &color, double w, double h)
+{
+    const double r = std::fabs(radius);
+    const double farthest
+        = std::hypot(std::max(std::fabs(centre.x()), std::fabs(w - centre.x())),
+                     std::max(std::fabs(centre.y()), std::fabs(h - centre.y())))
+          + 2.0;
+    if (!(penWidth > 1.0) || !(r - penWidth / 2.0 > 0.5) || r + penWidth / 2.0 > 4.0 * farthest
+        || farthest > 1.0e6)
+        return false;
+    QPainterPath circle;
+    circle.addEllipse(centre, r, r);
+    QPainterPathStroker stroker(
+        QPen(QBrush(color), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const std::vector<std::vector<QPointF>> loops = loopsOf(stroker.createStroke(circle));
+    const QRgb colour = ilo::AreaFill::premultipliedOf(color);
+    if (loops.size() == 2 && r - penWidth / 2.0 > 1.5) {
+        // Cut along a pixel boundary: each pixel then lies wholly in one half and gets the
+        // coverage the whole ring would give it.
+        const double cut = std::floor(centre.x() + 0.5);
+        std::vector<QPointF> halves[2], inner;
+        bool split = true;
+        for (int side = 0; side < 2 && split; ++side) {
+            split = sideOf(loops[0], cut, side == 0, halves[side])
+                    && sideOf(loops[1], cut, side == 0, inner);
+            halves[side].insert(halves[side].end(), inner.begin(), inner.end());
+        }
+        if (split) {
+            fillPolygon(fill, halves[0], colour);
+            fillPolygon(fill, halves[1], colour);
+            return true;
+        }
+    }
+    // The whole outline as one shape.
+    QRectF bounds;
+    for (const std::vector<QPointF> &loop : loops) {
+        for (const QPointF &p : loop)
+            bounds |= QRectF(p, QSizeF(0.0, 0.0)).adjusted(-0.5, -0.5, 0.5, 0.5);
+    }
+    if (loops.empty() || !fill.begin(bounds))
+        return true;
+    for (const std::vector<QPointF> &loop : loops) {
+        fill.moveTo(loop.front());
+        for (size_t i = 1; i < loop.size(); ++i)
+            fill.lineTo(loop[i]);
+    }
+    fill.blend(colour, ilo::AreaFill::Mode::SourceOver);
+    return true;
+}
+
+} // namespace
 
 bool StringsAnimation::ringTouchesFrame(QPointF centre, double radius, double penWidth, double w,
                                         double h)
@@ -96,8 +237,10 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
     const int hue = hueDrift(time);
     const double penWidth = m_settings.penWidth * (1.0 + 2.0 * audio.low) * s;
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Rings with a hole go straight into the pixels, one at a time as the painter would blend
+    // them; the painter takes the others (rings just born, absurd sizes).
+    ilo::AreaFill fill(image);
+    std::optional<QPainter> painter;
 
     // Frame numbers in 64 bits: now - life must not wrap for a time near the int range.
     for (qint64 f = std::max<qint64>(0, qint64(now) - life); f <= now; ++f) {
@@ -124,7 +267,16 @@ QImage StringsAnimation::renderFrame(QSize size, double time, double scale,
         if (c.alpha() == 0 || !std::isfinite(radius))
             continue;
 
-        drawRing(painter, QPointF(x, y), radius, std::isfinite(penWidth) ? penWidth : 0.0, c, w, h);
+        const double width = std::isfinite(penWidth) ? penWidth : 0.0;
+        const QPointF centre(x, y);
+        if (!ringTouchesFrame(centre, radius, std::max(1.0, width), w, h)
+            || fillRing(fill, centre, radius, width, c, w, h))
+            continue;
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing);
+        }
+        drawRing(*painter, centre, radius, width, c, w, h);
     }
     return image;
 }

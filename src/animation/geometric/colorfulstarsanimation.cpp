@@ -3,14 +3,66 @@
 #include "animationcolour.h"
 #include "depthstars.h"
 
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
 #include "animation/seededrandom.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <vector>
 
 using namespace ilo::anim;
+
+namespace {
+
+// The diagonal gradient behind the stars depends on the size and the two colours alone: it is
+// painted once for the few combinations used most recently (shared by every thread) and copied.
+QImage gradientBackground(QSize size, const QColor &first, const QColor &second)
+{
+    struct Entry {
+        QSize size;
+        quint64 first, second; // the colours' 16-bit channels
+        QImage image;
+    };
+    static QMutex mutex;
+    static std::deque<Entry> recent;
+    constexpr size_t kKept = 4;
+
+    const quint64 a = first.rgba64();
+    const quint64 b = second.rgba64();
+    QImage background;
+    {
+        QMutexLocker locker(&mutex);
+        for (auto it = recent.begin(); it != recent.end(); ++it) {
+            if (it->size == size && it->first == a && it->second == b) {
+                Entry found = *it;
+                recent.erase(it);
+                recent.push_front(found);
+                background = found.image;
+                break;
+            }
+        }
+    }
+    if (background.isNull()) {
+        background = newFrame(size);
+        QPainter painter(&background);
+        fillDiagonalGradient(painter, background.rect(), first, second);
+        painter.end();
+        QMutexLocker locker(&mutex);
+        recent.push_front(Entry{size, a, b, background});
+        if (recent.size() > kKept)
+            recent.pop_back();
+    }
+    // A picture of its own, to be drawn on.
+    return background.copy();
+}
+
+} // namespace
 
 ColorfulStarsAnimation::ColorfulStarsAnimation(const ilo::ColorfulStarsSettings &settings)
     : m_settings(settings)
@@ -23,18 +75,17 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
     QImage image = newFrame(size);
     if (image.isNull())
         return image;
+    image = gradientBackground(image.size(), m_settings.bgColor1, m_settings.bgColor2);
     const AudioFrameData audio = saneLevels(rawAudio);
     const double t = saneTime(rawTime);
     const double W = image.width();
     const double H = image.height();
     const double k = heightUnit(image.height(), 400.0);
 
-    QPainter painter(&image);
-    fillDiagonalGradient(painter, image.rect(), m_settings.bgColor1, m_settings.bgColor2);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.save();
-    painter.translate(W / 2.0, H / 2.0);
+    // The stars go straight into the pixels, one at a time as the painter would blend them;
+    // QPainter takes over only for stars too far out for that arithmetic.
+    ilo::CapsulePainter discs(image);
+    std::optional<QPainter> painter;
 
     const double range = m_settings.maxZ - m_settings.minZ;
     const double T = m_settings.animationSpeed * t;
@@ -80,10 +131,21 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
         const double p = m_settings.focalLength / flight.z;
         const double radius = starSize * p * (1.0 + 1.5 * audio.low) * k;
         if (radius > 0.1 && std::isfinite(radius)) {
-            painter.setBrush(colour);
-            painter.drawEllipse(QPointF(x * p, y * p), radius, radius);
+            const QPointF centre(W / 2.0 + x * p, H / 2.0 + y * p);
+            if (ilo::CapsulePainter::drawable(centre, centre, radius)) {
+                discs.addDisc(centre, radius, ilo::DiscPainter::premultipliedOf(colour),
+                              ilo::CapsulePainter::Mode::SourceOver);
+                continue;
+            }
+            if (!painter) {
+                painter.emplace(&image);
+                painter->setRenderHint(QPainter::Antialiasing, true);
+                painter->setPen(Qt::NoPen);
+                painter->translate(W / 2.0, H / 2.0);
+            }
+            painter->setBrush(colour);
+            painter->drawEllipse(QPointF(x * p, y * p), radius, radius);
         }
     }
-    painter.restore();
     return image;
 }

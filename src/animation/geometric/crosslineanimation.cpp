@@ -2,11 +2,14 @@
 
 #include "animationcolour.h"
 
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 using namespace ilo::anim;
 
@@ -47,11 +50,29 @@ QImage CrossLineAnimation::renderFrame(QSize size, double rawTime, double scale,
     const int count = std::min(toInt(std::ceil(span / spacing)) + 2, kMaxObjects);
     const int firstLine = toInt(offset / spacing);
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The round-capped lines go straight into the pixels, one at a time as the painter would
+    // blend them; QPainter takes over for lines too far out for that arithmetic and for pens
+    // under three pixels (only on small pictures, where it is cheap): a pen of a pixel it draws
+    // as a hairline, and smaller caps' rims bend too much to be taken as straight.
+    ilo::CapsulePainter lines(image);
+    std::optional<QPainter> painter;
     QPen pen;
     pen.setWidthF(lineWidth);
     pen.setCapStyle(Qt::RoundCap);
+    const auto drawLine = [&](QPointF a, QPointF b, const QColor &colour) {
+        if (lineWidth >= 3.0 && ilo::CapsulePainter::drawable(a, b, lineWidth / 2.0)) {
+            lines.addCapsule(a, b, lineWidth / 2.0, ilo::DiscPainter::premultipliedOf(colour),
+                             ilo::CapsulePainter::Mode::SourceOver);
+            return;
+        }
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+        }
+        pen.setColor(colour);
+        painter->setPen(pen);
+        painter->drawLine(a, b);
+    };
 
     for (int i = -1; i <= count - 1; ++i) {
         const double p = i * spacing + phase;
@@ -69,17 +90,15 @@ QImage CrossLineAnimation::renderFrame(QSize size, double rawTime, double scale,
         if (audio.high > 0.1)
             colour = colour.lighter(std::clamp(toInt(150.0 * audio.high), 0, 100000) + 100);
         fadeByScale(colour, scale);
-        pen.setColor(colour);
-        painter.setPen(pen);
 
         const double x1 = p - reach;
         const QPointF leftApex(x1 + depth, height / 2.0);
-        painter.drawLine(QPointF(x1, 0.0), leftApex);
-        painter.drawLine(QPointF(x1, height), leftApex);
+        drawLine(QPointF(x1, 0.0), leftApex, colour);
+        drawLine(QPointF(x1, height), leftApex, colour);
         const double x2 = width - (p - reach);
         const QPointF rightApex(x2 - depth, height / 2.0);
-        painter.drawLine(QPointF(x2, 0.0), rightApex);
-        painter.drawLine(QPointF(x2, height), rightApex);
+        drawLine(QPointF(x2, 0.0), rightApex, colour);
+        drawLine(QPointF(x2, height), rightApex, colour);
     }
     return image;
 }

@@ -2,16 +2,74 @@
 
 #include "organiccolor.h"
 
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 
 #include <cmath>
+#include <deque>
+#include <optional>
+#include <vector>
 
 namespace ilo {
 
 using namespace organic;
+
+namespace {
+
+// The diagonal gradient of the background on a transparent picture depends on the size and the
+// two colours alone: painted once for the few combinations used most recently (shared by every
+// thread) and copied.
+QImage gradientBackground(QSize size, const QColor &first, const QColor &second)
+{
+    struct Entry {
+        QSize size;
+        quint64 first, second; // the colours' 16-bit channels
+        QImage image;
+    };
+    static QMutex mutex;
+    static std::deque<Entry> recent;
+    constexpr size_t kKept = 4;
+
+    const quint64 a = first.rgba64();
+    const quint64 b = second.rgba64();
+    QImage background;
+    {
+        QMutexLocker locker(&mutex);
+        for (auto it = recent.begin(); it != recent.end(); ++it) {
+            if (it->size == size && it->first == a && it->second == b) {
+                Entry found = *it;
+                recent.erase(it);
+                recent.push_front(found);
+                background = found.image;
+                break;
+            }
+        }
+    }
+    if (background.isNull()) {
+        background = newFrame(size);
+        background.fill(Qt::transparent);
+        QPainter painter(&background);
+        QLinearGradient gradient(background.rect().topLeft(), background.rect().bottomRight());
+        gradient.setColorAt(0.0, first);
+        gradient.setColorAt(1.0, second);
+        painter.fillRect(background.rect(), gradient);
+        painter.end();
+        QMutexLocker locker(&mutex);
+        recent.push_front(Entry{size, a, b, background});
+        if (recent.size() > kKept)
+            recent.pop_back();
+    }
+    // A picture of its own, to be drawn on.
+    return background.copy();
+}
+
+} // namespace
 
 NeonHorizonAnimation::NeonHorizonAnimation(const NeonHorizonSettings &settings)
     : m_settings(settings)
@@ -45,21 +103,22 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
         return std::isfinite(out.x()) && std::isfinite(out.y());
     };
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-
     QColor bg1 = s.bgColor1;
     QColor bg2 = s.bgColor2;
     const float opacity = float(std::clamp(std::isnan(scale) ? 0.0 : scale, 0.0, 1.0));
     bg1.setAlphaF(std::clamp(bg1.alphaF() * opacity, 0.0f, 1.0f));
     bg2.setAlphaF(std::clamp(bg2.alphaF() * opacity, 0.0f, 1.0f));
-    QLinearGradient background(image.rect().topLeft(), image.rect().bottomRight());
-    background.setColorAt(0.0, bg1);
-    background.setColorAt(1.0, bg2);
-    painter.fillRect(image.rect(), background);
+    image = gradientBackground(image.size(), bg1, bg2);
 
-    painter.save();
-    painter.translate(width / 2.0, height / 2.0);
+    std::optional<QPainter> painter;
+    const auto qtPainter = [&]() -> QPainter & {
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->translate(width / 2.0, height / 2.0);
+        }
+        return *painter;
+    };
 
     const double pulse = (1.0 + audio.high) * (std::sin(s.pulsationSpeed * T) + 1.0) / 2.0;
     auto neonColour = [&](const QColor &source) {
@@ -88,11 +147,18 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
         glow.setColorAt(0.5, neonColour(s.neonCenterColor));
         glow.setColorAt(1.0, edge);
         QPen pen(QBrush(glow), s.neonPenWidth * B, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
-        painter.setPen(pen);
-        painter.drawLine(barA, barB);
+        qtPainter().setPen(pen);
+        qtPainter().drawLine(barA, barB);
     }
+    // The particles go straight into the pixels, one at a time as the painter would blend them.
+    // The painter, done with the bar, takes those too far out for that arithmetic, and all of
+    // them on pictures under 100 pixels a side, where a few edge pixels are a visible share of
+    // the picture and the painter is cheap.
+    const bool direct = width >= 100 && height >= 100;
+    if (direct)
+        painter.reset();
+    CapsulePainter discs(image);
 
-    painter.setPen(Qt::NoPen);
     double depthRange = focal + s.neonLineZ - 1.0;
     if (!(depthRange >= 1.0))
         depthRange = 100.0;
@@ -106,9 +172,13 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
     }
     const double halfW = width / 2.0;
     const double halfH = height / 2.0;
+    // Each particle's generator, seeded all at once (the same numbers, far cheaper).
+    std::vector<quint32> seeds(static_cast<size_t>(kParticleCount));
+    for (int i = 0; i < kParticleCount; ++i)
+        seeds[size_t(i)] = quint32(i) * 54321u;
+    std::vector<SeededRandom> generators = SeededRandom::of(seeds);
     for (int i = 0; i < kParticleCount; ++i) {
-        // The generator's own numbers for the seed, remembered from frame to frame.
-        SeededRandom generator(quint32(i) * 54321u);
+        SeededRandom &generator = generators[size_t(i)];
         const double g1 = generator.generateDouble();
         const double g2 = generator.generateDouble();
         const double g3 = generator.generateDouble();
@@ -144,11 +214,19 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
             along = 0.0;
         QColor colour = mixColor(particleBase, s.neonCenterColor, std::clamp(along, 0.0, 1.0));
         colour = applyHighLight(colour, audio.high, L);
-        painter.setBrush(withAlphaF(colour, scale));
+        const QColor fill = withAlphaF(colour, scale);
         const double radius = r0 * B * focal / (focal + z);
-        painter.drawEllipse(p, radius, radius);
+        const QPointF centre(halfW + p.x(), halfH + p.y());
+        if (direct && CapsulePainter::drawable(centre, centre, radius)) {
+            discs.addDisc(centre, radius, DiscPainter::premultipliedOf(fill),
+                          CapsulePainter::Mode::SourceOver);
+            continue;
+        }
+        QPainter &fallback = qtPainter();
+        fallback.setPen(Qt::NoPen);
+        fallback.setBrush(fill);
+        fallback.drawEllipse(p, radius, radius);
     }
-    painter.restore();
     return image;
 }
 

@@ -3,10 +3,21 @@
 #include "cellgrid.h"
 #include "volumeframe.h"
 
+#include "animation/areafill.h"
+#include "animation/capsulepainter.h"
+#include "animation/discpainter.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/seededrandom.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
 #include <QtMath>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace ilo {
 
@@ -32,6 +43,32 @@ double distSqPointToSegment(const QVector3D &p, const QVector3D &a, const QVecto
         return double((p - a).lengthSquared());
     const float t = std::clamp(QVector3D::dotProduct(p - a, d) / length2, 0.0f, 1.0f);
     return double((p - (a + t * d)).lengthSquared());
+}
+
+// A flake's three draws from the generator seeded with its number.
+using FlakeDraw = std::array<double, 3>;
+
+// The draws of the first `count` flakes: the same every frame, so worked out once (their
+// generators seeded all at once) and shared by every thread; a larger count extends them.
+std::shared_ptr<const std::vector<FlakeDraw>> flakeDraws(int count)
+{
+    static QMutex mutex;
+    static std::shared_ptr<const std::vector<FlakeDraw>> kept;
+    QMutexLocker locker(&mutex);
+    if (kept && int(kept->size()) >= count)
+        return kept;
+    std::vector<quint32> seeds(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j)
+        seeds[size_t(j)] = quint32(j) * 1024u;
+    std::vector<ilo::SeededRandom> generators = ilo::SeededRandom::of(seeds);
+    auto draws = std::make_shared<std::vector<FlakeDraw>>(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        ilo::SeededRandom &random = generators[size_t(j)];
+        for (double &draw : (*draws)[size_t(j)])
+            draw = random.generateDouble();
+    }
+    kept = draws;
+    return kept;
 }
 
 // The spiral, the flakes, the line radius and the line colour of one call, in the frame of a box.
@@ -106,11 +143,11 @@ HelixModel buildModel(const HelixSnakeSettings &s, const volume::Box &box, doubl
     if (s.enableSnow) {
         const int count = std::clamp(s.snowCount, 0, kMaxFlakes);
         model.flakes.reserve(count);
+        const std::shared_ptr<const std::vector<FlakeDraw>> draws = flakeDraws(count);
         for (int j = 0; j < count; ++j) {
-            ilo::SeededRandom random(quint32(j) * 1024u);
-            const double r1 = random.generateDouble();
-            const double r2 = random.generateDouble();
-            const double r3 = random.generateDouble();
+            const double r1 = (*draws)[size_t(j)][0];
+            const double r2 = (*draws)[size_t(j)][1];
+            const double r3 = (*draws)[size_t(j)][2];
             const double a = 2.0 * r1 - 1.0;
             const double c2 = 2.0 * r2 - 1.0;
             double f = std::fmod(r3 - time * 0.3 * s.speedFactor, 1.0);
@@ -236,22 +273,56 @@ QImage HelixSnakeAnimation::renderFrame(QSize size, double time, double scale,
         return volume::isoProject(p.x() - 50.0, p.y() - 50.0, p.z() - 50.0, size, k);
     };
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The round-capped segments and the flakes go straight into the pixels, one at a time as
+    // the painter would blend them; QPainter takes over only for shapes too far out for that.
+    CapsulePainter direct(image);
+    std::optional<QPainter> painter;
+    const auto fallback = [&]() -> QPainter & {
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+        }
+        return *painter;
+    };
     const double penWidth = std::max(1.5, model.lineRadius * k);
     if (std::isfinite(penWidth)) {
-        painter.setPen(QPen(volume::withAlphaF(model.lineColor, scale), penWidth, Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
-        for (int i = 1; i <= kSegments; ++i)
-            painter.drawLine(project(model.spiral[i - 1]), project(model.spiral[i]));
+        const QColor lineColour = volume::withAlphaF(model.lineColor, scale);
+        const QRgb line = DiscPainter::premultipliedOf(lineColour);
+        QPointF from = project(model.spiral[0]);
+        for (int i = 1; i <= kSegments; ++i) {
+            const QPointF to = project(model.spiral[i]);
+            // Caps of under a pixel and a half are left to the painter (only on small
+            // pictures, where it is cheap): their rims bend too much to be taken as straight.
+            if (penWidth >= 3.0 && CapsulePainter::drawable(from, to, 0.5 * penWidth)) {
+                direct.addCapsule(from, to, 0.5 * penWidth, line,
+                                  CapsulePainter::Mode::SourceOver);
+            } else {
+                QPainter &p = fallback();
+                p.setPen(QPen(lineColour, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawLine(from, to);
+            }
+            from = to;
+        }
     }
     if (!model.flakes.isEmpty() && std::isfinite(penWidth)) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(volume::withAlphaF(m_settings.snowColor, scale));
+        const QColor snowColour = volume::withAlphaF(m_settings.snowColor, scale);
+        const QRgb snow = DiscPainter::premultipliedOf(snowColour);
+        // Filled as the raster engine fills their outlines.
+        AreaFill flakes(image);
         for (const QVector3D &flake : model.flakes) {
             const QPointF centre = project(flake);
-            if (std::isfinite(centre.x()) && std::isfinite(centre.y()))
-                painter.drawEllipse(centre, 0.5 * penWidth, 0.5 * penWidth);
+            if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+                continue;
+            const double r = 0.5 * penWidth;
+            if (CapsulePainter::drawable(centre, centre, r)) {
+                if (flakes.addEllipse(QRectF(centre.x() - r, centre.y() - r, 2.0 * r, 2.0 * r)))
+                    flakes.blend(snow, AreaFill::Mode::SourceOver);
+            } else {
+                QPainter &p = fallback();
+                p.setPen(Qt::NoPen);
+                p.setBrush(snowColour);
+                p.drawEllipse(centre, 0.5 * penWidth, 0.5 * penWidth);
+            }
         }
     }
     return image;
