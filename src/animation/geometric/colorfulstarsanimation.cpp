@@ -5,64 +5,16 @@
 
 #include "animation/capsulepainter.h"
 #include "animation/discpainter.h"
+#include "animation/framefills.h"
 #include "animation/seededrandom.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <vector>
 
 using namespace ilo::anim;
-
-namespace {
-
-// The diagonal gradient behind the stars depends on the size and the two colours alone: it is
-// painted once for the few combinations used most recently (shared by every thread) and copied.
-QImage gradientBackground(QSize size, const QColor &first, const QColor &second)
-{
-    struct Entry {
-        QSize size;
-        quint64 first, second; // the colours' 16-bit channels
-        QImage image;
-    };
-    static QMutex mutex;
-    static std::deque<Entry> recent;
-    constexpr size_t kKept = 4;
-
-    const quint64 a = first.rgba64();
-    const quint64 b = second.rgba64();
-    QImage background;
-    {
-        QMutexLocker locker(&mutex);
-        for (auto it = recent.begin(); it != recent.end(); ++it) {
-            if (it->size == size && it->first == a && it->second == b) {
-                Entry found = *it;
-                recent.erase(it);
-                recent.push_front(found);
-                background = found.image;
-                break;
-            }
-        }
-    }
-    if (background.isNull()) {
-        background = newFrame(size);
-        QPainter painter(&background);
-        fillDiagonalGradient(painter, background.rect(), first, second);
-        painter.end();
-        QMutexLocker locker(&mutex);
-        recent.push_front(Entry{size, a, b, background});
-        if (recent.size() > kKept)
-            recent.pop_back();
-    }
-    // A picture of its own, to be drawn on.
-    return background.copy();
-}
-
-} // namespace
 
 ColorfulStarsAnimation::ColorfulStarsAnimation(const ilo::ColorfulStarsSettings &settings)
     : m_settings(settings)
@@ -75,7 +27,7 @@ QImage ColorfulStarsAnimation::renderFrame(QSize size, double rawTime, double sc
     QImage image = newFrame(size);
     if (image.isNull())
         return image;
-    image = gradientBackground(image.size(), m_settings.bgColor1, m_settings.bgColor2);
+    image = ilo::diagonalGradientFrame(image.size(), m_settings.bgColor1, m_settings.bgColor2);
     const AudioFrameData audio = saneLevels(rawAudio);
     const double t = saneTime(rawTime);
     const double W = image.width();

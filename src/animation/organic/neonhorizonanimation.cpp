@@ -4,72 +4,19 @@
 
 #include "animation/capsulepainter.h"
 #include "animation/discpainter.h"
+#include "animation/framefills.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <vector>
 
 namespace ilo {
 
 using namespace organic;
-
-namespace {
-
-// The diagonal gradient of the background on a transparent picture depends on the size and the
-// two colours alone: painted once for the few combinations used most recently (shared by every
-// thread) and copied.
-QImage gradientBackground(QSize size, const QColor &first, const QColor &second)
-{
-    struct Entry {
-        QSize size;
-        quint64 first, second; // the colours' 16-bit channels
-        QImage image;
-    };
-    static QMutex mutex;
-    static std::deque<Entry> recent;
-    constexpr size_t kKept = 4;
-
-    const quint64 a = first.rgba64();
-    const quint64 b = second.rgba64();
-    QImage background;
-    {
-        QMutexLocker locker(&mutex);
-        for (auto it = recent.begin(); it != recent.end(); ++it) {
-            if (it->size == size && it->first == a && it->second == b) {
-                Entry found = *it;
-                recent.erase(it);
-                recent.push_front(found);
-                background = found.image;
-                break;
-            }
-        }
-    }
-    if (background.isNull()) {
-        background = newFrame(size);
-        background.fill(Qt::transparent);
-        QPainter painter(&background);
-        QLinearGradient gradient(background.rect().topLeft(), background.rect().bottomRight());
-        gradient.setColorAt(0.0, first);
-        gradient.setColorAt(1.0, second);
-        painter.fillRect(background.rect(), gradient);
-        painter.end();
-        QMutexLocker locker(&mutex);
-        recent.push_front(Entry{size, a, b, background});
-        if (recent.size() > kKept)
-            recent.pop_back();
-    }
-    // A picture of its own, to be drawn on.
-    return background.copy();
-}
-
-} // namespace
 
 NeonHorizonAnimation::NeonHorizonAnimation(const NeonHorizonSettings &settings)
     : m_settings(settings)
@@ -108,7 +55,7 @@ QImage NeonHorizonAnimation::renderFrame(QSize size, double time, double scale,
     const float opacity = float(std::clamp(std::isnan(scale) ? 0.0 : scale, 0.0, 1.0));
     bg1.setAlphaF(std::clamp(bg1.alphaF() * opacity, 0.0f, 1.0f));
     bg2.setAlphaF(std::clamp(bg2.alphaF() * opacity, 0.0f, 1.0f));
-    image = gradientBackground(image.size(), bg1, bg2);
+    image = ilo::diagonalGradientFrame(image.size(), bg1, bg2);
 
     std::optional<QPainter> painter;
     const auto qtPainter = [&]() -> QPainter & {
