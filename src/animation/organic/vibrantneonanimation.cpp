@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ilo {
 
 using namespace organic;
@@ -23,6 +27,21 @@ int wrapHue(int hue)
 {
     hue %= 360;
     return hue < 0 ? hue + 360 : hue;
+}
+
+// d[i] = min(d[i] + s[i], 255) for `count` bytes.
+void addSaturated(uchar *d, const uchar *s, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(a, b));
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = uchar(std::min(255, d[i] + s[i]));
 }
 
 struct Scene {
@@ -112,16 +131,25 @@ struct SunFill {
     // another, added with Qt's Plus arithmetic.
     void fill(AreaFill &area, int times) const
     {
-        area.blendEach([this, times](quint32 &pixel, int x, int y, int coverage) {
+        const uchar *gradientBits = gradient.constBits();
+        const uchar *tripledBits = tripled.constBits();
+        const qsizetype gradientStride = gradient.bytesPerLine();
+        const qsizetype tripledStride = tripled.bytesPerLine();
+        area.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
             if (times == 3 && coverage == 255) {
                 // The three saturating sums are one.
-                pixel = AreaFill::plusSaturated(
-                        pixel, reinterpret_cast<const quint32 *>(tripled.constScanLine(y))[x]);
+                addSaturated(reinterpret_cast<uchar *>(pixels),
+                             tripledBits + y * tripledStride + 4 * x, 4 * count);
                 return;
             }
-            const quint32 g = reinterpret_cast<const quint32 *>(gradient.constScanLine(y))[x];
-            for (int i = 0; i < times; ++i)
-                pixel = AreaFill::plusPixel(pixel, g, coverage);
+            const auto *g = reinterpret_cast<const quint32 *>(gradientBits + y * gradientStride)
+                    + x;
+            for (int i = 0; i < count; ++i) {
+                quint32 pixel = pixels[i];
+                for (int k = 0; k < times; ++k)
+                    pixel = AreaFill::plusPixel(pixel, g[i], coverage);
+                pixels[i] = pixel;
+            }
         });
     }
 
@@ -129,12 +157,9 @@ struct SunFill {
     // path around it.
     void addThriceOver(uchar *bits, qsizetype stride) const
     {
-        for (int y = 0; y < box.height(); ++y) {
-            uchar *d = bits + (box.y() + y) * stride + 4 * box.x();
-            const uchar *g = tripled.constScanLine(y);
-            for (int i = 0; i < 4 * box.width(); ++i)
-                d[i] = uchar(std::min(255, d[i] + g[i]));
-        }
+        for (int y = 0; y < box.height(); ++y)
+            addSaturated(bits + (box.y() + y) * stride + 4 * box.x(), tripled.constScanLine(y),
+                         4 * box.width());
     }
 
 private:
@@ -193,6 +218,33 @@ bool encloseNoArea(const std::vector<QPointF> &device)
     return true;
 }
 
+// Which points of the device polyline a stroke needs: a point lying within a hundredth of a
+// pixel of the line from the last kept point to the next one, and between them, changes nothing
+// of the wide stroke's shape (its round join is covered by the segments around it) and is left
+// out. The grid's lines, straight in the scene, come down to one segment each. (Hairlines keep
+// every point: the painter draws each of their segments on its own, joins twice.)
+void keepBends(const std::vector<QPointF> &device, std::vector<char> &keep)
+{
+    keep.assign(device.size(), 1);
+    if (device.size() < 3)
+        return;
+    size_t last = 0;
+    for (size_t i = 1; i + 1 < device.size(); ++i) {
+        const QPointF a = device[last];
+        const QPointF b = device[i + 1];
+        const QPointF p = device[i];
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        const QPointF ap = p - a;
+        const double cross = ap.x() * ab.y() - ap.y() * ab.x();
+        const double along = QPointF::dotProduct(ap, ab);
+        if (length2 > 0.0 && cross * cross <= 1e-4 * length2 && along >= 0.0 && along <= length2)
+            keep[i] = 0;
+        else
+            last = i;
+    }
+}
+
 // Everything one glowing line needs to be drawn: the painter for hairlines, the stroker for the
 // wider pens and the coverage of the path that the sun's gradient fills.
 struct Canvas {
@@ -204,6 +256,8 @@ struct Canvas {
     const SunFill *sun;
     AreaFill *sunArea; // over the sun's box
     std::vector<QPointF> device;
+    std::vector<QPointF> bends; // the device points that shape the stroke
+    std::vector<char> keep;
 };
 
 // Three strokes of decreasing width and increasing opacity give the glow, added onto the
@@ -253,6 +307,11 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
             sun->addThriceOver(canvas.bits, canvas.stride);
         }
     }
+    keepBends(canvas.device, canvas.keep);
+    canvas.bends.clear();
+    for (size_t i = 0; i < canvas.device.size(); ++i)
+        if (canvas.keep[i])
+            canvas.bends.push_back(canvas.device[i]);
     QPainterPath path;
     for (const Stroke &stroke : strokes) {
         QColor c = stroke.colour;
@@ -269,7 +328,7 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                                                  Qt::RoundCap, Qt::RoundJoin));
             continue;
         }
-        canvas.stroker.stroke(canvas.device, deviceWidth, PlusStroker::premultipliedOf(c));
+        canvas.stroker.stroke(canvas.bends, deviceWidth, PlusStroker::premultipliedOf(c));
     }
 }
 
@@ -376,7 +435,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         }
     }
     Canvas canvas{pixels, stride, painter, stroker, view, sunBrush,
-                  sunArea ? &*sunArea : nullptr, {}};
+                  sunArea ? &*sunArea : nullptr, {}, {}, {}};
     std::vector<QPointF> line;
 
     // Rings, farthest first.
