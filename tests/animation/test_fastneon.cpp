@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "animation/areafill.h"
+#include "animation/organic/glowstroker.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/plusstroker.h"
 #include "animation/organic/vibrantneonanimation.h"
@@ -591,6 +592,31 @@ void outline(AreaFill &fill, int shape)
     }
 }
 
+// Polylines for the strokers, in device pixels of a 160 x 120 picture.
+std::vector<QPointF> polyline(int kind)
+{
+    std::vector<QPointF> points;
+    switch (kind) {
+    case 0: // a wavy ring, closed
+        for (int m = 0; m <= 40; ++m) {
+            const double a = 2.0 * M_PI * m / 40.0;
+            const double rho = 45.0 + 9.0 * std::sin(4.0 * a + 0.7);
+            points.emplace_back(80.3 + rho * std::cos(a), 61.2 + 0.8 * rho * std::sin(a));
+        }
+        break;
+    case 1: // nearly level, far beyond both sides
+        points = {{-900.0, 50.2}, {40.0, 52.9}, {1100.0, 83.3}};
+        break;
+    case 2: // steep, with a sharp turn and a point twice
+        points = {{20.5, 3.0}, {31.0, 115.0}, {31.0, 115.0}, {44.7, 10.2}, {150.2, 30.9}};
+        break;
+    default: // short pieces, one not finite
+        points = {{60.0, 60.0}, {61.3, 60.4}, {qQNaN(), 3.0}, {62.1, 62.9}, {58.2, 63.3}};
+        break;
+    }
+    return points;
+}
+
 } // namespace
 
 class TestFastNeon : public QObject
@@ -602,6 +628,8 @@ private slots:
     void looksAsBefore();
     void runsFillAsPixels_data();
     void runsFillAsPixels();
+    void pensTogetherAddAsOneByOne_data();
+    void pensTogetherAddAsOneByOne();
 };
 
 void TestFastNeon::looksAsBefore_data()
@@ -695,6 +723,60 @@ void TestFastNeon::runsFillAsPixels()
     // The inside comes in runs, not pixel by pixel.
     if (wide)
         QVERIFY2(runs < pixels / 3, qPrintable(QStringLiteral("%1 runs, %2 pixels").arg(runs).arg(pixels)));
+}
+
+// The glow stroker's pens in one pass give the pixels the plus stroker gives them one pen
+// after the other.
+void TestFastNeon::pensTogetherAddAsOneByOne_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<double>>("widths");
+    const QList<double> glow = {19.2, 6.4, 1.6};
+    for (int kind = 0; kind < 4; ++kind) {
+        const char *names[] = {"ring", "level line", "steep turns", "short pieces"};
+        QTest::addRow("%s, three pens", names[kind]) << kind << glow;
+        QTest::addRow("%s, two pens", names[kind]) << kind << QList<double>{9.6, 3.2};
+        QTest::addRow("%s, one thin pen", names[kind]) << kind << QList<double>{1.3};
+    }
+    QTest::newRow("narrow pen first") << 0 << QList<double>{2.5, 12.0, 0.0};
+}
+
+void TestFastNeon::pensTogetherAddAsOneByOne()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<double>, widths);
+    const quint32 colours[] = {qPremultiply(qRgba(0, 255, 100, 40)),
+                               qPremultiply(qRgba(60, 255, 140, 150)),
+                               qPremultiply(qRgba(230, 255, 240, 255))};
+    const std::vector<QPointF> points = polyline(kind);
+    // Twice, so that a row's leftovers would show on the next stroke.
+    QImage oneByOne = backdrop(QSize(160, 120));
+    QImage together = oneByOne;
+    organic::PlusStroker plus(oneByOne);
+    organic::GlowStroker glow(together);
+    for (int pass = 0; pass < 2; ++pass) {
+        organic::GlowStroker::Pen pens[organic::GlowStroker::kMaxPens];
+        for (int k = 0; k < int(widths.size()); ++k) {
+            plus.stroke(points, widths[k], colours[k]);
+            pens[k] = {widths[k], colours[k]};
+        }
+        glow.stroke(points, pens, int(widths.size()));
+    }
+    QVERIFY(together != backdrop(QSize(160, 120)));
+    // A line cut at the picture's margin is cut once for the widest pen, not once per pen: its
+    // ends move by a rounding of the cut, its pixels by at most a level.
+    int largest = 0;
+    for (int y = 0; y < together.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(together.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(oneByOne.constScanLine(y));
+        for (int x = 0; x < together.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                                std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                std::abs(qBlue(p[x]) - qBlue(q[x])),
+                                std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+        }
+    }
+    QCOMPARE(largest, kind == 1 ? std::min(largest, 1) : 0);
 }
 
 QTEST_MAIN(TestFastNeon)

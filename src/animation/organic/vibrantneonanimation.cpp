@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "organiccolor.h"
-#include "plusstroker.h"
+#include "glowstroker.h"
 #include "animation/areafill.h"
 
 #include <QPainter>
@@ -251,7 +251,7 @@ struct Canvas {
     uchar *bits; // the picture's pixels, taken before the painter started
     qsizetype stride;
     QPainter &painter;
-    PlusStroker &stroker;
+    GlowStroker &stroker;
     const View &view;
     const SunFill *sun;
     AreaFill *sunArea; // over the sun's box
@@ -312,24 +312,31 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     for (size_t i = 0; i < canvas.device.size(); ++i)
         if (canvas.keep[i])
             canvas.bends.push_back(canvas.device[i]);
+    // The wider pens go through the stroker together; a pen the painter draws as a hairline
+    // comes after those before it.
     QPainterPath path;
+    GlowStroker::Pen pens[3];
+    int pending = 0;
     for (const Stroke &stroke : strokes) {
         QColor c = stroke.colour;
         c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
         const double deviceWidth = canvas.view.scale * stroke.width;
-        if (deviceWidth <= 1.0) {
-            // QPainter draws pens of at most one device pixel as hairlines of its own kind.
-            if (path.isEmpty()) {
-                path.moveTo(points.front());
-                for (size_t i = 1; i < points.size(); ++i)
-                    path.lineTo(points[i]);
-            }
-            canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
-                                                 Qt::RoundCap, Qt::RoundJoin));
+        if (deviceWidth > 1.0) {
+            pens[pending++] = {deviceWidth, AreaFill::premultipliedOf(c)};
             continue;
         }
-        canvas.stroker.stroke(canvas.bends, deviceWidth, PlusStroker::premultipliedOf(c));
+        canvas.stroker.stroke(canvas.bends, pens, pending);
+        pending = 0;
+        // QPainter draws pens of at most one device pixel as hairlines of its own kind.
+        if (path.isEmpty()) {
+            path.moveTo(points.front());
+            for (size_t i = 1; i < points.size(); ++i)
+                path.lineTo(points[i]);
+        }
+        canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
+                                             Qt::RoundCap, Qt::RoundJoin));
     }
+    canvas.stroker.stroke(canvas.bends, pens, pending);
 }
 
 } // namespace
@@ -363,7 +370,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
 
     // The pens are added by the stroker straight into the pixels (it takes them before the
     // painter starts); the painter only fills the sun's gradient, in the same order.
-    PlusStroker stroker(image);
+    GlowStroker stroker(image);
     uchar *const pixels = image.bits();
     const qsizetype stride = image.bytesPerLine();
     QPainter painter(&image);
