@@ -67,7 +67,10 @@ struct SegmentRow {
 // width a convolved with one of width b across it), at the ends the round cap as a box filter
 // along the distance. Branch-free, so that the compiler runs eight pixels at a time; the
 // caller passes whole blocks of eight (a column beyond the pen's reach gets no coverage).
-ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, int to)
+// `Wide`: the band is wider than a pixel's extent across it, so its far edge never reaches a
+// pixel centred on the near side (the area there is exactly 0) and is left out.
+template<bool Wide>
+ILO_PIXEL_INLINE void coverLoop(const SegmentRow &s, float *cover, int from, int to)
 {
     const float b = std::max(s.b, 1e-4f);
     const float h = 0.5f * (s.a + b);
@@ -92,7 +95,7 @@ ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, 
         const float px = float(x) + 0.5f - ax;
         const float t = (px * dx + pyAlong) * inv;
         const float across = std::abs(px * nx + pyAcross);
-        const float band = area(r - across) - area(-r - across);
+        const float band = Wide ? area(r - across) : area(r - across) - area(-r - across);
         const bool farEnd = t > 0.5f;
         const float ex = farEnd ? px - dx : px;
         const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
@@ -101,6 +104,14 @@ ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, 
         const float c = alongOnly && t >= 0.0f && t <= 1.0f ? band : cap;
         cover[x] = std::max(cover[x], c);
     }
+}
+
+ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, int to)
+{
+    if (s.r >= 0.5f * (s.a + std::max(s.b, 1e-4f)))
+        coverLoop<true>(s, cover, from, to);
+    else
+        coverLoop<false>(s, cover, from, to);
 }
 
 ILO_PIXEL_INLINE quint32 plusAt(quint32 dst, float cover, quint32 colour)
@@ -195,6 +206,9 @@ __attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *cov
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(line + x));
         for (int k = 0; k < pens; ++k) {
             __m256 c = _mm256_loadu_ps(covers[k] + x);
+            // A pen that covers none of the eight pixels leaves them as they are.
+            if (_mm256_testz_si256(_mm256_castps_si256(c), _mm256_castps_si256(c)))
+                continue;
             _mm256_storeu_ps(covers[k] + x, _mm256_setzero_ps());
             c = _mm256_min_ps(_mm256_max_ps(c, _mm256_setzero_ps()), one);
             const __m256i a = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, levels), round));
@@ -263,26 +277,23 @@ void GlowStroker::interiorColumns(const Segment &s, double cy, double radius, in
     // In terms of px = x + 0.5 - ax: |px nx + py ny| <= limit and 0 <= px dx + py dy <= length².
     double lo = -1e300;
     double hi = 1e300;
-    const double nx = s.nx;
     const double offset = py * double(s.ny);
-    if (std::abs(nx) < 1e-9) {
+    if (s.inverseNx == 0.0) {
         if (std::abs(offset) > limit)
             return;
     } else {
-        const double u0 = (-limit - offset) / nx;
-        const double u1 = (limit - offset) / nx;
+        const double u0 = (-limit - offset) * s.inverseNx;
+        const double u1 = (limit - offset) * s.inverseNx;
         lo = std::min(u0, u1);
         hi = std::max(u0, u1);
     }
     const double along = py * s.dy;
-    const double length2 = 1.0 / s.inverseLength2;
-    const double spare = 1e-3 * std::sqrt(length2);
-    if (std::abs(s.dx) < 1e-9) {
-        if (along < spare || along > length2 - spare)
+    if (s.inverseDx == 0.0) {
+        if (along < s.spare || along > s.length2 - s.spare)
             return;
     } else {
-        const double t0 = (spare - along) / s.dx;
-        const double t1 = (length2 - spare - along) / s.dx;
+        const double t0 = (s.spare - along) * s.inverseDx;
+        const double t1 = (s.length2 - s.spare - along) * s.inverseDx;
         lo = std::max(lo, std::min(t0, t1));
         hi = std::min(hi, std::max(t0, t1));
     }
@@ -301,15 +312,15 @@ void GlowStroker::reachedColumns(const Segment &s, double cy, double reach, int 
 {
     c0 = 0;
     c1 = -1;
-    if (cy < std::min(s.ay, s.by) - reach || cy > std::max(s.ay, s.by) + reach)
+    if (cy < s.top - reach || cy > s.bottom + reach)
         return;
     // Its bounding box's columns, narrowed to the band around the segment for long slanted
     // segments.
-    double x0 = std::min(s.ax, s.bx) - reach;
-    double x1 = std::max(s.ax, s.bx) + reach;
+    double x0 = s.left - reach;
+    double x1 = s.right + reach;
     if (s.acrossPerRow > 0.0) {
         const double halfWidth = reach * s.acrossPerRow;
-        const double xc = s.ax + (cy - s.ay) * s.dx / s.dy;
+        const double xc = s.ax + (cy - s.ay) * s.slope;
         x0 = std::max(x0, xc - halfWidth);
         x1 = std::min(x1, xc + halfWidth);
     }
@@ -367,9 +378,21 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                     s.ny = float(s.dx / length);
                     s.a = std::max(std::abs(s.nx), std::abs(s.ny));
                     s.b = std::min(std::abs(s.nx), std::abs(s.ny));
-                    if (std::abs(s.dy) > 1e-9)
+                    if (std::abs(s.dy) > 1e-9) {
                         s.acrossPerRow = length / std::abs(s.dy);
+                        s.slope = s.dx / s.dy;
+                    }
+                    s.length2 = length2;
+                    s.spare = 1e-3 * length;
+                    if (std::abs(double(s.nx)) >= 1e-9)
+                        s.inverseNx = 1.0 / double(s.nx);
+                    if (std::abs(s.dx) >= 1e-9)
+                        s.inverseDx = 1.0 / s.dx;
                 }
+                s.left = std::min(ax, bx);
+                s.right = std::max(ax, bx);
+                s.top = std::min(ay, by);
+                s.bottom = std::max(ay, by);
                 // Pixel row y has its centre at y + 0.5.
                 s.firstRow = std::max(0, int(std::floor(std::min(ay, by) - widest - 0.5)));
                 s.lastRow = std::min(m_height - 1, int(std::ceil(std::max(ay, by) + widest - 0.5)));
@@ -435,17 +458,21 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                                            pen.outer, pen.thin};
                 // Columns whose pixel lies whole inside the band along the segment are covered
                 // in full; the others are worked out in blocks of eight, which stay within the
-                // segment's columns rounded out to whole blocks.
+                // segment's columns rounded out to whole blocks. A band that is narrow across
+                // the row leaves no whole block out and is not looked at.
+                float *cover = covers[k];
                 int i0 = p1 + 1;
                 int i1 = p1;
-                interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
-                float *cover = covers[k];
-                if (i1 - i0 >= 16) {
+                if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
+                    interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
+                const int leftEnd = (i0 - 1) | 7;
+                const int rightStart = (i1 + 1) & ~7;
+                if (i0 <= i1 && rightStart > leftEnd + 1) {
                     std::fill(cover + i0, cover + i1 + 1, 1.0f);
                     if (i0 > p0)
-                        glow::coverBlocks(row, cover, p0 & ~7, (i0 - 1) | 7);
+                        glow::coverBlocks(row, cover, p0 & ~7, leftEnd);
                     if (i1 < p1)
-                        glow::coverBlocks(row, cover, (i1 + 1) & ~7, p1 | 7);
+                        glow::coverBlocks(row, cover, rightStart, p1 | 7);
                 } else {
                     glow::coverBlocks(row, cover, p0 & ~7, p1 | 7);
                 }

@@ -39,6 +39,10 @@ private:
         double dx = 0.0, dy = 0.0;                     // b - a
         double inverseLength2 = 0.0;                   // 1 / |b - a|², 0 for a point
         double acrossPerRow = 0.0;                     // length / |dy|, 0 when level
+        double slope = 0.0;                            // dx / dy, 0 when level
+        double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0; // its box
+        double length2 = 0.0, spare = 0.0;             // |b - a|², a thousandth of |b - a|
+        double inverseNx = 0.0, inverseDx = 0.0;       // 0 when (nearly) zero
         int firstRow = 0, lastRow = -1;                // rows the widest pen reaches
         float nx = 0.0f, ny = 1.0f;                    // unit normal
         float a = 1.0f, b = 0.0f;                      // its larger and smaller |component|
