@@ -89,6 +89,9 @@ struct SunFill {
     QImage gradient; // the gradient's own pixels over the box, as the painter fetches them
     QImage tripled;  // three times the gradient, saturated
     double margin;   // a path farther than this from the box neither fills nor strokes it
+    // Per row of the box, the first and last column where the gradient adds anything (first >
+    // last for none): beyond them a fill leaves the pixels as they are.
+    std::vector<int> first, last;
 
     // Whether some part of the device polyline (closed, as a fill closes it) comes within the
     // margin of the box.
@@ -136,6 +139,13 @@ struct SunFill {
         const qsizetype gradientStride = gradient.bytesPerLine();
         const qsizetype tripledStride = tripled.bytesPerLine();
         area.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
+            const int from = std::max(x, first[size_t(y)]);
+            const int to = std::min(x + count - 1, last[size_t(y)]);
+            if (from > to)
+                return;
+            pixels += from - x;
+            x = from;
+            count = to - from + 1;
             if (times == 3 && coverage == 255) {
                 // The three saturating sums are one.
                 addSaturated(reinterpret_cast<uchar *>(pixels),
@@ -157,9 +167,13 @@ struct SunFill {
     // path around it.
     void addThriceOver(uchar *bits, qsizetype stride) const
     {
-        for (int y = 0; y < box.height(); ++y)
-            addSaturated(bits + (box.y() + y) * stride + 4 * box.x(), tripled.constScanLine(y),
-                         4 * box.width());
+        for (int y = 0; y < box.height(); ++y) {
+            const int from = first[size_t(y)];
+            const int count = last[size_t(y)] - from + 1;
+            if (count > 0)
+                addSaturated(bits + (box.y() + y) * stride + 4 * (box.x() + from),
+                             tripled.constScanLine(y) + 4 * from, 4 * count);
+        }
     }
 
 private:
@@ -424,11 +438,22 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                         QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
             }
             sunFill.tripled = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
+            sunFill.first.assign(size_t(sunFill.box.height()), sunFill.box.width());
+            sunFill.last.assign(size_t(sunFill.box.height()), -1);
             for (int y = 0; y < sunFill.box.height(); ++y) {
                 const uchar *g = sunFill.gradient.constScanLine(y);
                 uchar *t = sunFill.tripled.scanLine(y);
                 for (int i = 0; i < 4 * sunFill.box.width(); ++i)
                     t[i] = uchar(std::min(255, 3 * g[i]));
+                const auto *row = reinterpret_cast<const quint32 *>(g);
+                int x0 = 0;
+                int x1 = sunFill.box.width() - 1;
+                while (x0 <= x1 && row[x0] == 0)
+                    ++x0;
+                while (x1 >= x0 && row[x1] == 0)
+                    --x1;
+                sunFill.first[size_t(y)] = x0;
+                sunFill.last[size_t(y)] = x1;
             }
             sunBrush = &sunFill;
             // The disc itself.
