@@ -261,7 +261,7 @@ GlowStroker::GlowStroker(QImage &image)
         cover.assign(size_t(std::max(0, m_width)) + 16, 0.0f);
 }
 
-void GlowStroker::interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
+ILO_PIXEL_INLINE void GlowStroker::interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
                                   int &first, int &last)
 {
     first = c1 + 1;
@@ -307,7 +307,7 @@ void GlowStroker::interiorColumns(const Segment &s, double cy, double radius, in
     last = int(x1);
 }
 
-void GlowStroker::reachedColumns(const Segment &s, double cy, double reach, int &c0,
+ILO_PIXEL_INLINE void GlowStroker::reachedColumns(const Segment &s, double cy, double reach, int &c0,
                                  int &c1) const
 {
     c0 = 0;
