@@ -55,6 +55,19 @@ bool clipToBox(double &ax, double &ay, double &bx, double &by, double x0, double
     return true;
 }
 
+// floor and ceil of a value well within the range of int, by its truncation.
+inline int floorOf(double v)
+{
+    const int i = int(v);
+    return i - (v < double(i) ? 1 : 0);
+}
+
+inline int ceilOf(double v)
+{
+    const int i = int(v);
+    return i + (v > double(i) ? 1 : 0);
+}
+
 // One segment on one row for one pen: everything the per-pixel coverage needs.
 struct SegmentRow {
     float ax, dx, dy, inv, py, nx, ny, a, b;
@@ -299,12 +312,12 @@ ILO_PIXEL_INLINE void GlowStroker::interiorColumns(const Segment &s, double cy, 
     }
     if (!(lo <= hi))
         return;
-    const double x0 = std::ceil(std::max(lo + s.ax - 0.5, double(c0)));
-    const double x1 = std::floor(std::min(hi + s.ax - 0.5, double(c1)));
-    if (x0 > x1)
+    const double x0 = std::max(lo + s.ax - 0.5, double(c0));
+    const double x1 = std::min(hi + s.ax - 0.5, double(c1));
+    if (!(x0 <= x1))
         return;
-    first = int(x0);
-    last = int(x1);
+    first = glow::ceilOf(x0);
+    last = glow::floorOf(x1);
 }
 
 ILO_PIXEL_INLINE void GlowStroker::reachedColumns(const Segment &s, double cy, double reach, int &c0,
@@ -324,8 +337,9 @@ ILO_PIXEL_INLINE void GlowStroker::reachedColumns(const Segment &s, double cy, d
         x0 = std::max(x0, xc - halfWidth);
         x1 = std::min(x1, xc + halfWidth);
     }
-    c0 = std::max(0, int(std::floor(x0 - 0.5)));
-    c1 = std::min(m_width - 1, int(std::ceil(x1 - 0.5)));
+    // The picture's columns and the margin bound both, so they fit an int.
+    c0 = std::max(0, glow::floorOf(x0 - 0.5));
+    c1 = std::min(m_width - 1, glow::ceilOf(x1 - 0.5));
 }
 
 void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, int count)
