@@ -156,6 +156,9 @@ struct SunFill {
                     + x;
             for (int i = 0; i < count; ++i) {
                 quint32 pixel = pixels[i];
+                // Nothing to add, or nothing left to add to.
+                if (g[i] == 0 || pixel == 0xffffffffu)
+                    continue;
                 for (int k = 0; k < times; ++k)
                     pixel = AreaFill::plusPixel(pixel, g[i], coverage);
                 pixels[i] = pixel;
