@@ -223,6 +223,11 @@ __attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *cov
             if (_mm256_testz_si256(_mm256_castps_si256(c), _mm256_castps_si256(c)))
                 continue;
             _mm256_storeu_ps(covers[k] + x, _mm256_setzero_ps());
+            // Covered in full: the saturated sum itself.
+            if (_mm256_movemask_ps(_mm256_cmp_ps(c, one, _CMP_GE_OQ)) == 0xff) {
+                d = _mm256_adds_epu8(d, _mm256_set1_epi32(int(colours[k])));
+                continue;
+            }
             c = _mm256_min_ps(_mm256_max_ps(c, _mm256_setzero_ps()), one);
             const __m256i a = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, levels), round));
             // Each pixel's coverage over its four channels, in the order the bytes unpack.
