@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "animation/areafill.h"
+#include "animation/organic/glowhairline.h"
 #include "animation/organic/glowstroker.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/plusstroker.h"
@@ -630,6 +631,8 @@ private slots:
     void runsFillAsPixels();
     void pensTogetherAddAsOneByOne_data();
     void pensTogetherAddAsOneByOne();
+    void hairlinesTraceAsQPainter_data();
+    void hairlinesTraceAsQPainter();
 };
 
 void TestFastNeon::looksAsBefore_data()
@@ -777,6 +780,87 @@ void TestFastNeon::pensTogetherAddAsOneByOne()
         }
     }
     QCOMPARE(largest, kind == 1 ? std::min(largest, 1) : 0);
+}
+
+// Polylines traced one pixel wide, at the share of strength of a thinner pen, against QPainter's
+// hairlines of that pen added with the Plus composition.
+void TestFastNeon::hairlinesTraceAsQPainter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("width");
+    const char *names[] = {"ring", "level line", "steep turns", "short pieces"};
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const double width : {0.8, 1.0})
+            QTest::addRow("%s, pen %g", names[kind], width) << kind << width;
+    }
+}
+
+void TestFastNeon::hairlinesTraceAsQPainter()
+{
+    QFETCH(int, kind);
+    QFETCH(double, width);
+    const QSize size(160, 120);
+    QColor colour(230, 255, 240);
+    colour.setAlphaF(0.9f);
+    std::vector<QPointF> points = polyline(kind);
+    points.erase(std::remove_if(points.begin(), points.end(),
+                                [](const QPointF &p) { return !std::isfinite(p.x()); }),
+                 points.end());
+
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(5, 0, 15));
+    QImage actual = expected;
+    {
+        QPainterPath path;
+        path.moveTo(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            path.lineTo(points[i]);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        painter.strokePath(path, QPen(QBrush(colour), width, Qt::SolidLine, Qt::RoundCap,
+                                      Qt::RoundJoin));
+    }
+    const QRgb premultiplied = AreaFill::premultipliedOf(colour);
+    const int strength = int(width * 256.0);
+    uchar *bits = actual.bits();
+    const qsizetype stride = actual.bytesPerLine();
+    organic::tracePolyline(points, size.width(), size.height(), [&](int x, int y, int coverage) {
+        const int share = coverage * strength >> 8;
+        if (share > 0) {
+            auto *pixel = reinterpret_cast<quint32 *>(bits + y * stride) + x;
+            *pixel = AreaFill::plusPixel(*pixel, premultiplied, std::min(share, 255));
+        }
+    });
+
+    int drawn = 0;
+    int same = 0;
+    int near = 0;
+    const QImage background = [&] {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(5, 0, 15));
+        return image;
+    }();
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(background.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            if (p[x] == b[x] && q[x] == b[x])
+                continue;
+            ++drawn;
+            same += p[x] == q[x] ? 1 : 0;
+            const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])),
+                                    std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
+            near += d <= 12 ? 1 : 0;
+        }
+    }
+    const QByteArray figures = QByteArray::number(drawn) + " drawn, " + QByteArray::number(same)
+            + " the same, " + QByteArray::number(near) + " within 12";
+    QVERIFY2(drawn > 10, figures.constData());
+    // Only where segments meet may a pixel differ.
+    QVERIFY2(same >= 0.97 * drawn && near >= 0.98 * drawn, figures.constData());
 }
 
 QTEST_MAIN(TestFastNeon)

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "organiccolor.h"
+#include "glowhairline.h"
 #include "glowstroker.h"
 #include "animation/areafill.h"
 
@@ -267,6 +268,7 @@ void keepBends(const std::vector<QPointF> &device, std::vector<char> &keep)
 struct Canvas {
     uchar *bits; // the picture's pixels, taken before the painter started
     qsizetype stride;
+    int width, height;
     QPainter &painter;
     GlowStroker &stroker;
     const View &view;
@@ -344,7 +346,25 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
         }
         canvas.stroker.stroke(canvas.bends, pens, pending);
         pending = 0;
-        // QPainter draws pens of at most one device pixel as hairlines of its own kind.
+        // QPainter draws pens of at most one device pixel as hairlines of its own kind, at
+        // that share of full strength. From a view of a unit per pixel up they are traced here
+        // the same way; smaller views, whose segments shrink below a pixel, stay with QPainter.
+        if (canvas.view.scale >= 1.0) {
+            const QRgb premultiplied = AreaFill::premultipliedOf(c);
+            const int strength = int(deviceWidth * 256.0);
+            tracePolyline(canvas.device, canvas.width, canvas.height,
+                          [&](int x, int y, int coverage) {
+                              const int share = coverage * strength >> 8;
+                              if (share <= 0)
+                                  return;
+                              auto *pixel = reinterpret_cast<quint32 *>(canvas.bits
+                                                                        + y * canvas.stride)
+                                      + x;
+                              *pixel = AreaFill::plusPixel(*pixel, premultiplied,
+                                                           std::min(share, 255));
+                          });
+            continue;
+        }
         if (path.isEmpty()) {
             path.moveTo(points.front());
             for (size_t i = 1; i < points.size(); ++i)
@@ -469,7 +489,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                 sunFill.fill(*sunArea, 1);
         }
     }
-    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush,
+    Canvas canvas{pixels, stride, w, h, painter, stroker, view, sunBrush,
                   sunArea ? &*sunArea : nullptr, {}, {}, {}};
     std::vector<QPointF> line;
 
