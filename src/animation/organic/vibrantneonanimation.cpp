@@ -263,13 +263,40 @@ void keepBends(const std::vector<QPointF> &device, std::vector<char> &keep)
     }
 }
 
+// QPainter for the hairlines of small views, begun on the picture only when first needed.
+class LatePainter
+{
+public:
+    LatePainter(QImage &image, const QTransform &transform)
+        : m_image(image)
+        , m_transform(transform)
+    {
+    }
+
+    QPainter &painter()
+    {
+        if (!m_painter) {
+            m_painter.emplace(&m_image);
+            m_painter->setRenderHint(QPainter::Antialiasing, true);
+            m_painter->setCompositionMode(QPainter::CompositionMode_Plus);
+            m_painter->setTransform(m_transform);
+        }
+        return *m_painter;
+    }
+
+private:
+    QImage &m_image;
+    QTransform m_transform;
+    std::optional<QPainter> m_painter;
+};
+
 // Everything one glowing line needs to be drawn: the painter for hairlines, the stroker for the
 // wider pens and the coverage of the path that the sun's gradient fills.
 struct Canvas {
     uchar *bits; // the picture's pixels, taken before the painter started
     qsizetype stride;
     int width, height;
-    QPainter &painter;
+    LatePainter &painter;
     GlowStroker &stroker;
     const View &view;
     const SunFill *sun;
@@ -370,7 +397,7 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
             for (size_t i = 1; i < points.size(); ++i)
                 path.lineTo(points[i]);
         }
-        canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
+        canvas.painter.painter().strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
                                              Qt::RoundCap, Qt::RoundJoin));
     }
     canvas.stroker.stroke(canvas.bends, pens, pending);
@@ -405,18 +432,16 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                       s.rotationSpeedY * T + 0.8 * q * std::cos(0.8 * T),
                       s.rotationSpeedZ * T + 0.5 * q * std::sin(0.9 * T)};
 
-    // The pens are added by the stroker straight into the pixels (it takes them before the
-    // painter starts); the painter only fills the sun's gradient, in the same order.
+    // The pens are added by the stroker straight into the pixels (it takes them before any
+    // painter starts); a painter only draws the hairlines of small views, in the same order.
     GlowStroker stroker(image);
     uchar *const pixels = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
     const double viewScale = unitOrOne(w / 600.0);
     const View view{w / 2.0, h / 2.0, viewScale};
-    painter.translate(view.cx, view.cy);
-    painter.scale(viewScale, viewScale);
+    const QTransform transform =
+            QTransform::fromTranslate(view.cx, view.cy).scale(viewScale, viewScale);
+    LatePainter painter(image, transform);
 
     const double d = s.gridSpeed * T * (1.0 + 3.0 * H);
     const double offset = d >= 0.0 ? spacing - fmodSafe(std::abs(d), spacing)
@@ -442,7 +467,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         gradient.setColorAt(1.0, fade);
 
         // Two pixels of margin for the rounding of the gradient's colour table.
-        const QRectF reach = painter.transform().mapRect(
+        const QRectF reach = transform.mapRect(
                 QRectF(sun.x() - radius, sun.y() - radius, 2.0 * radius, 2.0 * radius));
         const QRectF box = reach.adjusted(-2.0, -2.0, 2.0, 2.0).intersected(QRectF(0, 0, w, h));
         if (box.isValid() && !box.isEmpty()) {
@@ -453,7 +478,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             {
                 QPainter fetch(&sunFill.gradient);
                 fetch.setCompositionMode(QPainter::CompositionMode_Source);
-                fetch.setTransform(painter.transform()
+                fetch.setTransform(transform
                                    * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
                 fetch.setPen(Qt::NoPen);
                 fetch.setBrush(gradient);
@@ -482,7 +507,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             // The disc itself.
             sunView = sunFill.view(pixels, stride);
             sunArea.emplace(sunView);
-            const QPointF centre = painter.transform().map(sun) - QPointF(sunFill.box.topLeft());
+            const QPointF centre = transform.map(sun) - QPointF(sunFill.box.topLeft());
             const double deviceRadius = viewScale * radius;
             if (sunArea->addEllipse(QRectF(centre.x() - deviceRadius, centre.y() - deviceRadius,
                                            2.0 * deviceRadius, 2.0 * deviceRadius)))
@@ -558,7 +583,6 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         glowStroke(canvas, line, distanceColour, 1.5, 0.8 * falloff, scale, H);
     }
 
-    painter.end();
     return image;
 }
 
