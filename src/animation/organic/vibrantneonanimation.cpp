@@ -6,6 +6,7 @@
 #include "glowstroker.h"
 #include "animation/areafill.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -403,6 +404,120 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     canvas.stroker.stroke(canvas.bends, pens, pending);
 }
 
+// One ring of the tunnel, projected.
+struct Ring {
+    std::vector<QPointF> scene, device;
+    QColor colour;
+    double intensity = 0.0;
+    bool hidden = false; // drawn over to white by the sun's later fills
+};
+
+// Whether the closed device polyline covers the whole of `area` in full: no edge comes within
+// a pixel and a half of it, and its centre lies inside.
+bool coversInFull(const std::vector<QPointF> &device, const QRectF &area)
+{
+    if (device.size() < 3)
+        return false;
+    const QRectF near = area.adjusted(-1.5, -1.5, 1.5, 1.5);
+    for (size_t i = 0; i < device.size(); ++i) {
+        const QPointF a = device[i];
+        const QPointF b = device[(i + 1) % device.size()];
+        if (QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near)) {
+            // Liang-Barsky against the widened area.
+            double t0 = 0.0, t1 = 1.0;
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            const double p[4] = {-dx, dx, -dy, dy};
+            const double q[4] = {a.x() - near.left(), near.right() - a.x(), a.y() - near.top(),
+                                 near.bottom() - a.y()};
+            bool crosses = true;
+            for (int k = 0; k < 4 && crosses; ++k) {
+                if (p[k] == 0.0) {
+                    crosses = q[k] >= 0.0;
+                    continue;
+                }
+                const double t = q[k] / p[k];
+                if (p[k] < 0.0)
+                    t0 = std::max(t0, t);
+                else
+                    t1 = std::min(t1, t);
+                crosses = t0 <= t1;
+            }
+            if (crosses)
+                return false;
+        }
+    }
+    const QPointF c = area.center();
+    bool inside = false;
+    for (size_t i = 0, j = device.size() - 1; i < device.size(); j = i++) {
+        const QPointF &a = device[i];
+        const QPointF &b = device[j];
+        if ((a.y() > c.y()) != (b.y() > c.y())
+            && c.x() < (b.x() - a.x()) * (c.y() - a.y()) / (b.y() - a.y()) + a.x())
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Marks the rings whose every pixel ends white whatever they add: the sun's gradient, added
+// three times in full by each nearer ring drawn that covers the ring's reach, saturates every
+// channel there. Plus only ever raises a channel, so what the ring added before is lost under
+// the white. Nearest first, so that only the fills of rings still drawn count.
+void markRingsUnderSun(std::vector<Ring> &rings, const SunFill &sun, QPointF centre)
+{
+    const QRectF box(sun.box);
+    for (size_t k = rings.size(); k-- > 0;) {
+        Ring &ring = rings[k];
+        if (ring.device.size() < 2)
+            continue;
+        double left = ring.device.front().x(), right = left;
+        double top = ring.device.front().y(), bottom = top;
+        for (const QPointF &p : ring.device) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        // All the ring's strokes and its own fill stay within this.
+        const QRectF reach = QRectF(QPointF(left, top), QPointF(right, bottom))
+                                     .adjusted(-sun.margin - 1.0, -sun.margin - 1.0,
+                                               sun.margin + 1.0, sun.margin + 1.0);
+        if (!box.adjusted(1.0, 1.0, -1.0, -1.0).contains(reach))
+            continue;
+        // The gradient fades with the distance from its centre, channel by channel, alike in
+        // every direction. The ring's strokes and fill reach no farther from it than its
+        // farthest point and the margin: the least the gradient adds over them lies there (and
+        // a pixel around, for the rounding of its colour table).
+        double farthest = 0.0;
+        for (const QPointF &p : ring.device)
+            farthest = std::max(farthest, QLineF(centre, p).length());
+        farthest += sun.margin + 1.0;
+        int least = 256;
+        const QPointF directions[4] = {{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}};
+        for (const QPointF &direction : directions) {
+            const QPointF at = centre + farthest * direction - QPointF(sun.box.topLeft());
+            const int cx = int(std::floor(at.x()));
+            const int cy = int(std::floor(at.y()));
+            if (cx < 1 || cy < 1 || cx + 1 >= sun.box.width() || cy + 1 >= sun.box.height())
+                continue;
+            for (int y = cy - 1; y <= cy + 1; ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(sun.tripled.constScanLine(y));
+                for (int x = cx - 1; x <= cx + 1; ++x)
+                    least = std::min({least, qRed(row[x]), qGreen(row[x]), qBlue(row[x]),
+                                      qAlpha(row[x])});
+            }
+        }
+        if (least <= 0 || least > 255)
+            continue;
+        int fills = 0;
+        for (size_t j = k + 1; j < rings.size() && fills * least < 255; ++j) {
+            const Ring &later = rings[j];
+            if (!later.hidden && later.intensity > 0.0 && coversInFull(later.device, reach))
+                ++fills;
+        }
+        ring.hidden = fills * least >= 255;
+    }
+}
+
 } // namespace
 
 VibrantNeonAnimation::VibrantNeonAnimation(const VibrantNeonSettings &settings)
@@ -520,6 +635,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
 
     // Rings, farthest first.
     std::vector<QVector3D> points;
+    std::vector<Ring> rings;
     const double ringShift = fmodSafe(std::abs(2.0 * d), 200.0);
     for (int n = 20; n >= 0; --n) {
         const double z = n * 200.0 - ringShift;
@@ -533,9 +649,18 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             const double rho = R + std::sin(4.0 * alpha + psi) * (20.0 + 60.0 * M);
             points.emplace_back(float(rho * std::cos(alpha)), float(rho * std::sin(alpha)), float(z));
         }
-        const QColor colour = QColor::fromHsv(wrapHue(toIntSafe(0.05 * z + cycle)), 240, 255);
-        scene.polyline(points, line);
-        glowStroke(canvas, line, colour, 1.5, std::clamp(1.0 - z / 4000.0, 0.0, 1.0), scale, H);
+        Ring ring;
+        ring.colour = QColor::fromHsv(wrapHue(toIntSafe(0.05 * z + cycle)), 240, 255);
+        ring.intensity = std::clamp(1.0 - z / 4000.0, 0.0, 1.0);
+        scene.polyline(points, ring.scene);
+        view.toDevice(ring.scene, ring.device);
+        rings.push_back(std::move(ring));
+    }
+    if (sunBrush)
+        markRingsUnderSun(rings, *sunBrush, transform.map(sun));
+    for (const Ring &ring : rings) {
+        if (!ring.hidden)
+            glowStroke(canvas, ring.scene, ring.colour, 1.5, ring.intensity, scale, H);
     }
 
     // The grid floor.
