@@ -412,45 +412,62 @@ struct Ring {
     bool hidden = false; // drawn over to white by the sun's later fills
 };
 
-// Whether the closed device polyline covers the whole of `area` in full: no edge comes within
-// a pixel and a half of it, and its centre lies inside.
-bool coversInFull(const std::vector<QPointF> &device, const QRectF &area)
+// The bounding box of device points.
+QRectF boundsOf(const std::vector<QPointF> &points)
 {
-    if (device.size() < 3)
+    double left = points.front().x(), right = left;
+    double top = points.front().y(), bottom = top;
+    for (const QPointF &p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The squared distance from p to the segment a-b.
+double distance2(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    double t = length2 > 0.0 ? QPointF::dotProduct(p - a, ab) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF q = a + t * ab - p;
+    return QPointF::dotProduct(q, q);
+}
+
+// Whether the closed polyline `outer` holds the closed polyline `inner` with at least
+// `clearance` between them: then everything within that distance of `inner`, and inside it,
+// lies inside `outer` and a fill of `outer` covers it in full. Two polylines are nearest at a
+// point of one of them.
+bool holds(const std::vector<QPointF> &outer, const std::vector<QPointF> &inner,
+           const QRectF &innerBounds, double clearance)
+{
+    if (outer.size() < 3 || inner.size() < 3)
         return false;
-    const QRectF near = area.adjusted(-1.5, -1.5, 1.5, 1.5);
-    for (size_t i = 0; i < device.size(); ++i) {
-        const QPointF a = device[i];
-        const QPointF b = device[(i + 1) % device.size()];
-        if (QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near)) {
-            // Liang-Barsky against the widened area.
-            double t0 = 0.0, t1 = 1.0;
-            const double dx = b.x() - a.x(), dy = b.y() - a.y();
-            const double p[4] = {-dx, dx, -dy, dy};
-            const double q[4] = {a.x() - near.left(), near.right() - a.x(), a.y() - near.top(),
-                                 near.bottom() - a.y()};
-            bool crosses = true;
-            for (int k = 0; k < 4 && crosses; ++k) {
-                if (p[k] == 0.0) {
-                    crosses = q[k] >= 0.0;
-                    continue;
-                }
-                const double t = q[k] / p[k];
-                if (p[k] < 0.0)
-                    t0 = std::max(t0, t);
-                else
-                    t1 = std::min(t1, t);
-                crosses = t0 <= t1;
-            }
-            if (crosses)
+    const QRectF near = innerBounds.adjusted(-clearance, -clearance, clearance, clearance);
+    if (!boundsOf(outer).contains(near))
+        return false;
+    const double clearance2 = clearance * clearance;
+    for (size_t i = 0; i < outer.size(); ++i) {
+        const QPointF a = outer[i];
+        const QPointF b = outer[(i + 1) % outer.size()];
+        if (!QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near))
+            continue;
+        for (size_t k = 0; k < inner.size(); ++k) {
+            const QPointF c = inner[k];
+            const QPointF d = inner[(k + 1) % inner.size()];
+            if (distance2(c, a, b) < clearance2 || distance2(a, c, d) < clearance2)
                 return false;
         }
     }
-    const QPointF c = area.center();
+    // Apart everywhere: `inner` lies wholly inside or wholly outside. Odd-even, as a path fills.
+    const QPointF c = inner.front();
     bool inside = false;
-    for (size_t i = 0, j = device.size() - 1; i < device.size(); j = i++) {
-        const QPointF &a = device[i];
-        const QPointF &b = device[j];
+    for (size_t i = 0, j = outer.size() - 1; i < outer.size(); j = i++) {
+        const QPointF &a = outer[i];
+        const QPointF &b = outer[j];
         if ((a.y() > c.y()) != (b.y() > c.y())
             && c.x() < (b.x() - a.x()) * (c.y() - a.y()) / (b.y() - a.y()) + a.x())
             inside = !inside;
@@ -469,18 +486,10 @@ void markRingsUnderSun(std::vector<Ring> &rings, const SunFill &sun, QPointF cen
         Ring &ring = rings[k];
         if (ring.device.size() < 2)
             continue;
-        double left = ring.device.front().x(), right = left;
-        double top = ring.device.front().y(), bottom = top;
-        for (const QPointF &p : ring.device) {
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
         // All the ring's strokes and its own fill stay within this.
-        const QRectF reach = QRectF(QPointF(left, top), QPointF(right, bottom))
-                                     .adjusted(-sun.margin - 1.0, -sun.margin - 1.0,
-                                               sun.margin + 1.0, sun.margin + 1.0);
+        const QRectF bounds = boundsOf(ring.device);
+        const double margin = sun.margin + 1.0;
+        const QRectF reach = bounds.adjusted(-margin, -margin, margin, margin);
         if (!box.adjusted(1.0, 1.0, -1.0, -1.0).contains(reach))
             continue;
         // The gradient fades with the distance from its centre, channel by channel, alike in
@@ -511,7 +520,9 @@ void markRingsUnderSun(std::vector<Ring> &rings, const SunFill &sun, QPointF cen
         int fills = 0;
         for (size_t j = k + 1; j < rings.size() && fills * least < 255; ++j) {
             const Ring &later = rings[j];
-            if (!later.hidden && later.intensity > 0.0 && coversInFull(later.device, reach))
+            // A pixel and a half more, so that the fill's edges stay off the reach.
+            if (!later.hidden && later.intensity > 0.0
+                && holds(later.device, ring.device, bounds, margin + 1.5))
                 ++fills;
         }
         ring.hidden = fills * least >= 255;
