@@ -46,6 +46,21 @@ void addSaturated(uchar *d, const uchar *s, int count)
         d[i] = uchar(std::min(255, d[i] + s[i]));
 }
 
+// t[i] = min(3 g[i], 255) for `count` bytes.
+void tripleSaturated(uchar *t, const uchar *g, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(g + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(t + i),
+                         _mm_adds_epu8(_mm_adds_epu8(x, x), x));
+    }
+#endif
+    for (; i < count; ++i)
+        t[i] = uchar(std::min(255, 3 * g[i]));
+}
+
 struct Scene {
     double focal;
     double ax, ay, az;
@@ -617,8 +632,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             for (int y = 0; y < sunFill.box.height(); ++y) {
                 const uchar *g = sunFill.gradient.constScanLine(y);
                 uchar *t = sunFill.tripled.scanLine(y);
-                for (int i = 0; i < 4 * sunFill.box.width(); ++i)
-                    t[i] = uchar(std::min(255, 3 * g[i]));
+                tripleSaturated(t, g, 4 * sunFill.box.width());
                 const auto *row = reinterpret_cast<const quint32 *>(g);
                 int x0 = 0;
                 int x1 = sunFill.box.width() - 1;
