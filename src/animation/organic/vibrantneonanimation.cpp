@@ -100,6 +100,47 @@ struct View {
     }
 };
 
+// Per row of the sun's box, the columns whose pixels end white whatever a fill adds there
+// (first > last for none).
+struct WhiteDisc {
+    std::vector<int> first, last;
+
+    void clear() { first.clear(); }
+
+    // The columns of the box within `radius` (less a pixel) of `centre` (box coordinates).
+    void set(QPointF centre, double radius, int width, int height)
+    {
+        first.assign(size_t(height), 0);
+        last.assign(size_t(height), -1);
+        const double inside = radius - 1.0;
+        for (int y = 0; y < height; ++y) {
+            const double dy = y + 0.5 - centre.y();
+            if (!(inside > std::abs(dy)))
+                continue;
+            const double half = std::sqrt(inside * inside - dy * dy);
+            first[size_t(y)] = std::max(0, int(std::ceil(centre.x() - half - 0.5)));
+            last[size_t(y)] = std::min(width - 1, int(std::floor(centre.x() + half - 0.5)));
+        }
+    }
+
+    // Calls part(a, b) for the stretches of columns `from` to `to` of row y outside the disc.
+    template<typename Part>
+    void split(int y, int from, int to, Part &&part) const
+    {
+        if (from > to)
+            return;
+        if (first.empty() || first[size_t(y)] > last[size_t(y)] || to < first[size_t(y)]
+            || from > last[size_t(y)]) {
+            part(from, to);
+            return;
+        }
+        if (from < first[size_t(y)])
+            part(from, first[size_t(y)] - 1);
+        if (to > last[size_t(y)])
+            part(last[size_t(y)] + 1, to);
+    }
+};
+
 // The sun's gradient and the device rectangle outside of which it is fully transparent.
 struct SunFill {
     QRect box;
@@ -149,20 +190,13 @@ struct SunFill {
 
     // `times` fills with the gradient of the shape begun in `area` (box coordinates), one after
     // another, added with Qt's Plus arithmetic.
-    void fill(AreaFill &area, int times) const
+    void fill(AreaFill &area, int times, const WhiteDisc &white) const
     {
         const uchar *gradientBits = gradient.constBits();
         const uchar *tripledBits = tripled.constBits();
         const qsizetype gradientStride = gradient.bytesPerLine();
         const qsizetype tripledStride = tripled.bytesPerLine();
-        area.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
-            const int from = std::max(x, first[size_t(y)]);
-            const int to = std::min(x + count - 1, last[size_t(y)]);
-            if (from > to)
-                return;
-            pixels += from - x;
-            x = from;
-            count = to - from + 1;
+        const auto blend = [&](quint32 *pixels, int x, int y, int count, int coverage) {
             if (times == 3 && coverage == 255) {
                 // The three saturating sums are one.
                 addSaturated(reinterpret_cast<uchar *>(pixels),
@@ -180,19 +214,25 @@ struct SunFill {
                     pixel = AreaFill::plusPixel(pixel, g[i], coverage);
                 pixels[i] = pixel;
             }
+        };
+        area.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
+            const int from = std::max(x, first[size_t(y)]);
+            const int to = std::min(x + count - 1, last[size_t(y)]);
+            white.split(y, from, to, [&](int a, int b) {
+                blend(pixels + (a - x), a, y, b - a + 1, coverage);
+            });
         });
     }
 
     // The gradient added three times over the whole box (saturating), as three fills of a
     // path around it.
-    void addThriceOver(uchar *bits, qsizetype stride) const
+    void addThriceOver(uchar *bits, qsizetype stride, const WhiteDisc &white) const
     {
         for (int y = 0; y < box.height(); ++y) {
-            const int from = first[size_t(y)];
-            const int count = last[size_t(y)] - from + 1;
-            if (count > 0)
-                addSaturated(bits + (box.y() + y) * stride + 4 * (box.x() + from),
-                             tripled.constScanLine(y) + 4 * from, 4 * count);
+            white.split(y, first[size_t(y)], last[size_t(y)], [&](int a, int b) {
+                addSaturated(bits + (box.y() + y) * stride + 4 * (box.x() + a),
+                             tripled.constScanLine(y) + 4 * a, 4 * (b - a + 1));
+            });
         }
     }
 
@@ -317,6 +357,8 @@ struct Canvas {
     const View &view;
     const SunFill *sun;
     AreaFill *sunArea; // over the sun's box
+    QPointF sunCentre; // the gradient's, in device pixels
+    WhiteDisc white;
     std::vector<QPointF> device;
     std::vector<QPointF> bends; // the device points that shape the stroke
     std::vector<char> keep;
@@ -328,7 +370,8 @@ struct Canvas {
 // strokes but keep their place among the other paths': the sun saturates the pixels, so the
 // order shows.
 void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor &colour,
-                double width, double intensity, double scale, double high)
+                double width, double intensity, double scale, double high,
+                double whiteRadius = -1.0)
 {
     if (!(intensity > 0.0) || points.empty())
         return;
@@ -347,6 +390,12 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     // (when the path encloses it) or nothing, whatever order they take with its strokes.
     const SunFill *sun = canvas.sun;
     if (sun && !encloseNoArea(canvas.device)) {
+        // What ends white under later fills is left out.
+        if (whiteRadius > 0.0)
+            canvas.white.set(canvas.sunCentre - QPointF(sun->box.topLeft()), whiteRadius,
+                             sun->box.width(), sun->box.height());
+        else
+            canvas.white.clear();
         if (sun->reaches(canvas.device)) {
             const QPointF origin = sun->box.topLeft();
             double left = canvas.device.front().x(), right = left;
@@ -363,10 +412,10 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                 canvas.sunArea->moveTo(canvas.device.front() - origin);
                 for (size_t i = 1; i < canvas.device.size(); ++i)
                     canvas.sunArea->lineTo(canvas.device[i] - origin);
-                sun->fill(*canvas.sunArea, 3);
+                sun->fill(*canvas.sunArea, 3, canvas.white);
             }
         } else if (sun->encloses(canvas.device)) {
-            sun->addThriceOver(canvas.bits, canvas.stride);
+            sun->addThriceOver(canvas.bits, canvas.stride, canvas.white);
         }
     }
     keepBends(canvas.device, canvas.keep);
@@ -425,6 +474,7 @@ struct Ring {
     QColor colour;
     double intensity = 0.0;
     bool hidden = false; // drawn over to white by the sun's later fills
+    double whiteRadius = -1.0; // around the sun's centre, where its own fill is drawn over
 };
 
 // The bounding box of device points.
@@ -490,57 +540,83 @@ bool holds(const std::vector<QPointF> &outer, const std::vector<QPointF> &inner,
     return inside;
 }
 
-// Marks the rings whose every pixel ends white whatever they add: the sun's gradient, added
-// three times in full by each nearer ring drawn that covers the ring's reach, saturates every
-// channel there. Plus only ever raises a channel, so what the ring added before is lost under
-// the white. Nearest first, so that only the fills of rings still drawn count.
+// The least the tripled gradient adds on any channel at `distance` from its centre (device
+// coordinates) and a pixel around, for the rounding of its colour table; -1 when that lies
+// outside the box. The gradient fades with the distance, channel by channel, alike in every
+// direction.
+int leastAt(const SunFill &sun, QPointF centre, double distance)
+{
+    int least = 256;
+    const QPointF directions[4] = {{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}};
+    for (const QPointF &direction : directions) {
+        const QPointF at = centre + distance * direction - QPointF(sun.box.topLeft());
+        const int cx = int(std::floor(at.x()));
+        const int cy = int(std::floor(at.y()));
+        if (cx < 1 || cy < 1 || cx + 1 >= sun.box.width() || cy + 1 >= sun.box.height())
+            continue;
+        for (int y = cy - 1; y <= cy + 1; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(sun.tripled.constScanLine(y));
+            for (int x = cx - 1; x <= cx + 1; ++x)
+                least = std::min({least, qRed(row[x]), qGreen(row[x]), qBlue(row[x]),
+                                  qAlpha(row[x])});
+        }
+    }
+    return least > 255 ? -1 : least;
+}
+
+// Finds what of each ring ends white whatever it adds: the sun's gradient, added three times
+// in full by each nearer ring drawn that holds the ring's whole reach, saturates every channel
+// where those fills sum to 255 or more. Plus only ever raises a channel, so what the ring adds
+// there is lost under the white: a ring white all over is not drawn, and the others' fills
+// leave out the disc that ends white. Nearest first, so that only the fills of rings still
+// drawn count.
 void markRingsUnderSun(std::vector<Ring> &rings, const SunFill &sun, QPointF centre)
 {
     const QRectF box(sun.box);
+    const double margin = sun.margin + 1.0;
     for (size_t k = rings.size(); k-- > 0;) {
         Ring &ring = rings[k];
-        if (ring.device.size() < 2)
+        if (ring.device.size() < 3)
             continue;
-        // All the ring's strokes and its own fill stay within this.
+        // All the ring's strokes and its own fill stay within its reach.
         const QRectF bounds = boundsOf(ring.device);
-        const double margin = sun.margin + 1.0;
-        const QRectF reach = bounds.adjusted(-margin, -margin, margin, margin);
-        if (!box.adjusted(1.0, 1.0, -1.0, -1.0).contains(reach))
-            continue;
-        // The gradient fades with the distance from its centre, channel by channel, alike in
-        // every direction. The ring's strokes and fill reach no farther from it than its
-        // farthest point and the margin: the least the gradient adds over them lies there (and
-        // a pixel around, for the rounding of its colour table).
-        double farthest = 0.0;
-        for (const QPointF &p : ring.device)
-            farthest = std::max(farthest, QLineF(centre, p).length());
-        farthest += sun.margin + 1.0;
-        int least = 256;
-        const QPointF directions[4] = {{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}};
-        for (const QPointF &direction : directions) {
-            const QPointF at = centre + farthest * direction - QPointF(sun.box.topLeft());
-            const int cx = int(std::floor(at.x()));
-            const int cy = int(std::floor(at.y()));
-            if (cx < 1 || cy < 1 || cx + 1 >= sun.box.width() || cy + 1 >= sun.box.height())
-                continue;
-            for (int y = cy - 1; y <= cy + 1; ++y) {
-                const auto *row = reinterpret_cast<const QRgb *>(sun.tripled.constScanLine(y));
-                for (int x = cx - 1; x <= cx + 1; ++x)
-                    least = std::min({least, qRed(row[x]), qGreen(row[x]), qBlue(row[x]),
-                                      qAlpha(row[x])});
-            }
-        }
-        if (least <= 0 || least > 255)
-            continue;
         int fills = 0;
-        for (size_t j = k + 1; j < rings.size() && fills * least < 255; ++j) {
+        for (size_t j = k + 1; j < rings.size(); ++j) {
             const Ring &later = rings[j];
             // A pixel and a half more, so that the fill's edges stay off the reach.
             if (!later.hidden && later.intensity > 0.0
                 && holds(later.device, ring.device, bounds, margin + 1.5))
                 ++fills;
         }
-        ring.hidden = fills * least >= 255;
+        if (fills == 0)
+            continue;
+        // The reach lies no farther from the gradient's centre than the ring's farthest point
+        // and the margin.
+        const QRectF reach = bounds.adjusted(-margin, -margin, margin, margin);
+        if (box.adjusted(1.0, 1.0, -1.0, -1.0).contains(reach)) {
+            double farthest = 0.0;
+            for (const QPointF &p : ring.device)
+                farthest = std::max(farthest, QLineF(centre, p).length());
+            const int least = leastAt(sun, centre, farthest + margin);
+            if (least > 0 && fills * least >= 255) {
+                ring.hidden = true;
+                continue;
+            }
+        }
+        // The disc that ends white: the largest distance at which the fills still saturate.
+        const auto saturates = [&](double distance) {
+            const int least = leastAt(sun, centre, distance);
+            return least > 0 && fills * least >= 255;
+        };
+        if (!saturates(0.0))
+            continue;
+        double inside = 0.0;
+        double outside = 0.5 * std::hypot(box.width(), box.height());
+        while (outside - inside > 0.5) {
+            const double middle = 0.5 * (inside + outside);
+            (saturates(middle) ? inside : outside) = middle;
+        }
+        ring.whiteRadius = inside - 1.0;
     }
 }
 
@@ -651,11 +727,11 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             const double deviceRadius = viewScale * radius;
             if (sunArea->addEllipse(QRectF(centre.x() - deviceRadius, centre.y() - deviceRadius,
                                            2.0 * deviceRadius, 2.0 * deviceRadius)))
-                sunFill.fill(*sunArea, 1);
+                sunFill.fill(*sunArea, 1, WhiteDisc());
         }
     }
     Canvas canvas{pixels, stride, w, h, painter, stroker, view, sunBrush,
-                  sunArea ? &*sunArea : nullptr, {}, {}, {}};
+                  sunArea ? &*sunArea : nullptr, transform.map(sun), {}, {}, {}, {}};
     std::vector<QPointF> line;
 
     // Rings, farthest first.
@@ -685,7 +761,8 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         markRingsUnderSun(rings, *sunBrush, transform.map(sun));
     for (const Ring &ring : rings) {
         if (!ring.hidden)
-            glowStroke(canvas, ring.scene, ring.colour, 1.5, ring.intensity, scale, H);
+            glowStroke(canvas, ring.scene, ring.colour, 1.5, ring.intensity, scale, H,
+                       ring.whiteRadius);
     }
 
     // The grid floor.
