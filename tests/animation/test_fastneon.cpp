@@ -633,6 +633,7 @@ private slots:
     void pensTogetherAddAsOneByOne();
     void hairlinesTraceAsQPainter_data();
     void hairlinesTraceAsQPainter();
+    void unneededColumnsAreLeftOnlyThere();
 };
 
 void TestFastNeon::looksAsBefore_data()
@@ -861,6 +862,35 @@ void TestFastNeon::hairlinesTraceAsQPainter()
     QVERIFY2(drawn > 10, figures.constData());
     // Only where segments meet may a pixel differ.
     QVERIFY2(same >= 0.97 * drawn && near >= 0.98 * drawn, figures.constData());
+}
+
+// Columns the caller needs nothing in may be passed over; every other pixel gets what it gets
+// without them.
+void TestFastNeon::unneededColumnsAreLeftOnlyThere()
+{
+    const std::vector<QPointF> points = polyline(0);
+    const organic::GlowStroker::Pen pens[] = {{19.2, qPremultiply(qRgba(0, 255, 100, 40))},
+                                              {6.4, qPremultiply(qRgba(60, 255, 140, 150))}};
+    QImage whole = backdrop(QSize(160, 120));
+    QImage left = whole;
+    // Rows 30 to 89 need nothing in columns 20 to 139 (the middle of the ring).
+    const int top = 30;
+    const std::vector<int> first(60, 10), last(60, 129);
+    organic::GlowStroker(whole).stroke(points, pens, 2);
+    organic::GlowStroker(left).stroke(points, pens, 2, {top, 10, &first, &last});
+    int passed = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            const bool unneeded = y >= top && y < top + 60 && x >= 20 && x <= 139;
+            if (unneeded) {
+                passed += left.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+                continue;
+            }
+            QCOMPARE(left.pixel(x, y), whole.pixel(x, y));
+        }
+    }
+    // The ring's sides within the columns were passed over.
+    QVERIFY(passed > 100);
 }
 
 QTEST_MAIN(TestFastNeon)

@@ -349,6 +349,12 @@ ILO_PIXEL_INLINE void GlowStroker::reachedColumns(const Segment &s, double cy, d
 
 void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, int count)
 {
+    stroke(points, pens, count, Unneeded());
+}
+
+void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, int count,
+                         const Unneeded &unneeded)
+{
     if (m_width <= 0 || m_height <= 0)
         return;
     PenShape shapes[kMaxPens];
@@ -455,11 +461,17 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
             continue;
         const double cy = y + 0.5;
         m_spans.clear();
+        int unneededFirst = 0, unneededLast = -1;
+        if (unneeded.first && y >= unneeded.top
+            && y - unneeded.top < int(unneeded.first->size())) {
+            unneededFirst = (*unneeded.first)[size_t(y - unneeded.top)] + unneeded.left;
+            unneededLast = (*unneeded.last)[size_t(y - unneeded.top)] + unneeded.left;
+        }
         for (const int index : m_active) {
             const Segment &s = m_segments[size_t(index)];
             int c0, c1;
             reachedColumns(s, cy, shapes[widestPen].reach, c0, c1);
-            if (c0 > c1)
+            if (c0 > c1 || (c0 >= unneededFirst && c1 <= unneededLast))
                 continue;
             m_spans.emplace_back(c0, c1);
             const float py = float(cy) - float(s.ay);

@@ -28,9 +28,20 @@ public:
     // `image` must be Format_ARGB32_Premultiplied; its pixels are taken once here.
     explicit GlowStroker(QImage &image);
 
+    // Per row from `top`, columns `first` to `last` whose pixels need nothing added (they end
+    // up the same whatever is): a segment whose reach on a row lies within them is passed over.
+    struct Unneeded {
+        int top = 0;
+        int left = 0; // added to the columns
+        const std::vector<int> *first = nullptr;
+        const std::vector<int> *last = nullptr;
+    };
+
     // Adds the polyline through `points` (device pixels) with `count` pens (at most kMaxPens),
     // each pixel getting them in that order. Points that are not finite are left out; a pen of
     // no width or no colour adds nothing.
+    void stroke(const std::vector<QPointF> &points, const Pen *pens, int count,
+                const Unneeded &unneeded);
     void stroke(const std::vector<QPointF> &points, const Pen *pens, int count);
 
 private:

@@ -389,13 +389,16 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     // A path that stays clear of the sun's box: its fills add the gradient over the whole box
     // (when the path encloses it) or nothing, whatever order they take with its strokes.
     const SunFill *sun = canvas.sun;
+    // What ends white under later fills is left out.
+    GlowStroker::Unneeded unneeded;
+    if (sun && whiteRadius > 0.0) {
+        canvas.white.set(canvas.sunCentre - QPointF(sun->box.topLeft()), whiteRadius,
+                         sun->box.width(), sun->box.height());
+        unneeded = {sun->box.y(), sun->box.x(), &canvas.white.first, &canvas.white.last};
+    } else {
+        canvas.white.clear();
+    }
     if (sun && !encloseNoArea(canvas.device)) {
-        // What ends white under later fills is left out.
-        if (whiteRadius > 0.0)
-            canvas.white.set(canvas.sunCentre - QPointF(sun->box.topLeft()), whiteRadius,
-                             sun->box.width(), sun->box.height());
-        else
-            canvas.white.clear();
         if (sun->reaches(canvas.device)) {
             const QPointF origin = sun->box.topLeft();
             double left = canvas.device.front().x(), right = left;
@@ -436,7 +439,7 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
             pens[pending++] = {deviceWidth, AreaFill::premultipliedOf(c)};
             continue;
         }
-        canvas.stroker.stroke(canvas.bends, pens, pending);
+        canvas.stroker.stroke(canvas.bends, pens, pending, unneeded);
         pending = 0;
         // QPainter draws pens of at most one device pixel as hairlines of its own kind, at
         // that share of full strength. From a view of a unit per pixel up they are traced here
@@ -465,7 +468,7 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
         canvas.painter.painter().strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
                                              Qt::RoundCap, Qt::RoundJoin));
     }
-    canvas.stroker.stroke(canvas.bends, pens, pending);
+    canvas.stroker.stroke(canvas.bends, pens, pending, unneeded);
 }
 
 // One ring of the tunnel, projected.
