@@ -21,6 +21,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ilo {
 
 class AreaFill
@@ -64,6 +68,13 @@ public:
     template<typename F>
     void blendEach(F &&blendPixel);
 
+    // As blendEach, with the same coverage, but for runs of pixels: calls
+    // blendRun(quint32 *pixels, int x, int y, int count, int coverage) for `count` pixels from
+    // column x of row y that all have that coverage. The inside of a shape comes as one run per
+    // row, so a caller can blend it several pixels at a time.
+    template<typename F>
+    void blendRuns(F &&blendRun);
+
     // Qt's arithmetic for a premultiplied source pixel at a coverage of 0 to 255.
     static quint32 byteMul(quint32 x, quint32 a);
     static quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b);
@@ -76,6 +87,9 @@ public:
     static QRgb premultipliedOf(const QColor &colour);
 
 private:
+    // The first of entries [from, end) of a row's sums that is not zero, or end.
+    static int nextEntry(const float *line, int from, int end);
+
     void edge(double x0, double y0, double x1, double y1);
     void edgeInside(double x0, double y0, double x1, double y1);
     void discard();
@@ -175,6 +189,58 @@ void AreaFill::blendEach(F &&blendPixel)
             const int coverage = std::min(int(std::abs(sum) * 256.0f), 255);
             if (coverage > 0)
                 blendPixel(pixels[i], m_left + i, m_top + row, coverage);
+        }
+        for (int i = std::max(end, low); i <= high; ++i)
+            line[i] = 0.0f;
+    }
+}
+
+inline int AreaFill::nextEntry(const float *line, int from, int end)
+{
+    int i = from;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= end; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + i));
+        const int zeros = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, zero)));
+        if (zeros != 0xf)
+            return i + __builtin_ctz(unsigned(~zeros) & 0xfu);
+    }
+#endif
+    for (; i < end; ++i) {
+        if (line[i] != 0.0f)
+            return i;
+    }
+    return end;
+}
+
+template<typename F>
+void AreaFill::blendRuns(F &&blendRun)
+{
+    if (!m_open)
+        return;
+    if (m_current != m_start)
+        close();
+    m_open = false;
+    const int columns = m_right - m_left;
+    for (int row = 0; row < m_bottom - m_top; ++row) {
+        const int low = m_rowLow[size_t(row)];
+        const int high = m_rowHigh[size_t(row)];
+        if (high < low)
+            continue;
+        float *line = m_area.data() + size_t(row) * size_t(m_span);
+        auto *pixels = reinterpret_cast<quint32 *>(m_bits + (m_top + row) * m_stride) + m_left;
+        float sum = 0.0f;
+        const int end = std::min(high + 1, columns);
+        // Between two entries that are not zero the sum, and so the coverage, stays the same.
+        for (int i = low; i < end;) {
+            sum += line[i];
+            line[i] = 0.0f;
+            const int next = nextEntry(line, i + 1, end);
+            const int coverage = std::min(int(std::abs(sum) * 256.0f), 255);
+            if (coverage > 0)
+                blendRun(pixels + i, m_left + i, m_top + row, next - i, coverage);
+            i = next;
         }
         for (int i = std::max(end, low); i <= high; ++i)
             line[i] = 0.0f;

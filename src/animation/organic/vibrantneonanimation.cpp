@@ -2,9 +2,11 @@
 
 #include "core/core.h"
 #include "organiccolor.h"
-#include "plusstroker.h"
+#include "glowhairline.h"
+#include "glowstroker.h"
 #include "animation/areafill.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -12,6 +14,10 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ilo {
 
@@ -23,6 +29,36 @@ int wrapHue(int hue)
 {
     hue %= 360;
     return hue < 0 ? hue + 360 : hue;
+}
+
+// d[i] = min(d[i] + s[i], 255) for `count` bytes.
+void addSaturated(uchar *d, const uchar *s, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(a, b));
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = uchar(std::min(255, d[i] + s[i]));
+}
+
+// t[i] = min(3 g[i], 255) for `count` bytes.
+void tripleSaturated(uchar *t, const uchar *g, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(g + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(t + i),
+                         _mm_adds_epu8(_mm_adds_epu8(x, x), x));
+    }
+#endif
+    for (; i < count; ++i)
+        t[i] = uchar(std::min(255, 3 * g[i]));
 }
 
 struct Scene {
@@ -64,12 +100,56 @@ struct View {
     }
 };
 
+// Per row of the sun's box, the columns whose pixels end white whatever a fill adds there
+// (first > last for none).
+struct WhiteDisc {
+    std::vector<int> first, last;
+
+    void clear() { first.clear(); }
+
+    // The columns of the box within `radius` (less a pixel) of `centre` (box coordinates).
+    void set(QPointF centre, double radius, int width, int height)
+    {
+        first.assign(size_t(height), 0);
+        last.assign(size_t(height), -1);
+        const double inside = radius - 1.0;
+        for (int y = 0; y < height; ++y) {
+            const double dy = y + 0.5 - centre.y();
+            if (!(inside > std::abs(dy)))
+                continue;
+            const double half = std::sqrt(inside * inside - dy * dy);
+            first[size_t(y)] = std::max(0, int(std::ceil(centre.x() - half - 0.5)));
+            last[size_t(y)] = std::min(width - 1, int(std::floor(centre.x() + half - 0.5)));
+        }
+    }
+
+    // Calls part(a, b) for the stretches of columns `from` to `to` of row y outside the disc.
+    template<typename Part>
+    void split(int y, int from, int to, Part &&part) const
+    {
+        if (from > to)
+            return;
+        if (first.empty() || first[size_t(y)] > last[size_t(y)] || to < first[size_t(y)]
+            || from > last[size_t(y)]) {
+            part(from, to);
+            return;
+        }
+        if (from < first[size_t(y)])
+            part(from, first[size_t(y)] - 1);
+        if (to > last[size_t(y)])
+            part(last[size_t(y)] + 1, to);
+    }
+};
+
 // The sun's gradient and the device rectangle outside of which it is fully transparent.
 struct SunFill {
     QRect box;
     QImage gradient; // the gradient's own pixels over the box, as the painter fetches them
     QImage tripled;  // three times the gradient, saturated
     double margin;   // a path farther than this from the box neither fills nor strokes it
+    // Per row of the box, the first and last column where the gradient adds anything (first >
+    // last for none): beyond them a fill leaves the pixels as they are.
+    std::vector<int> first, last;
 
     // Whether some part of the device polyline (closed, as a fill closes it) comes within the
     // margin of the box.
@@ -110,30 +190,49 @@ struct SunFill {
 
     // `times` fills with the gradient of the shape begun in `area` (box coordinates), one after
     // another, added with Qt's Plus arithmetic.
-    void fill(AreaFill &area, int times) const
+    void fill(AreaFill &area, int times, const WhiteDisc &white) const
     {
-        area.blendEach([this, times](quint32 &pixel, int x, int y, int coverage) {
+        const uchar *gradientBits = gradient.constBits();
+        const uchar *tripledBits = tripled.constBits();
+        const qsizetype gradientStride = gradient.bytesPerLine();
+        const qsizetype tripledStride = tripled.bytesPerLine();
+        const auto blend = [&](quint32 *pixels, int x, int y, int count, int coverage) {
             if (times == 3 && coverage == 255) {
                 // The three saturating sums are one.
-                pixel = AreaFill::plusSaturated(
-                        pixel, reinterpret_cast<const quint32 *>(tripled.constScanLine(y))[x]);
+                addSaturated(reinterpret_cast<uchar *>(pixels),
+                             tripledBits + y * tripledStride + 4 * x, 4 * count);
                 return;
             }
-            const quint32 g = reinterpret_cast<const quint32 *>(gradient.constScanLine(y))[x];
-            for (int i = 0; i < times; ++i)
-                pixel = AreaFill::plusPixel(pixel, g, coverage);
+            const auto *g = reinterpret_cast<const quint32 *>(gradientBits + y * gradientStride)
+                    + x;
+            for (int i = 0; i < count; ++i) {
+                quint32 pixel = pixels[i];
+                // Nothing to add, or nothing left to add to.
+                if (g[i] == 0 || pixel == 0xffffffffu)
+                    continue;
+                for (int k = 0; k < times; ++k)
+                    pixel = AreaFill::plusPixel(pixel, g[i], coverage);
+                pixels[i] = pixel;
+            }
+        };
+        area.blendRuns([&](quint32 *pixels, int x, int y, int count, int coverage) {
+            const int from = std::max(x, first[size_t(y)]);
+            const int to = std::min(x + count - 1, last[size_t(y)]);
+            white.split(y, from, to, [&](int a, int b) {
+                blend(pixels + (a - x), a, y, b - a + 1, coverage);
+            });
         });
     }
 
     // The gradient added three times over the whole box (saturating), as three fills of a
     // path around it.
-    void addThriceOver(uchar *bits, qsizetype stride) const
+    void addThriceOver(uchar *bits, qsizetype stride, const WhiteDisc &white) const
     {
         for (int y = 0; y < box.height(); ++y) {
-            uchar *d = bits + (box.y() + y) * stride + 4 * box.x();
-            const uchar *g = tripled.constScanLine(y);
-            for (int i = 0; i < 4 * box.width(); ++i)
-                d[i] = uchar(std::min(255, d[i] + g[i]));
+            white.split(y, first[size_t(y)], last[size_t(y)], [&](int a, int b) {
+                addSaturated(bits + (box.y() + y) * stride + 4 * (box.x() + a),
+                             tripled.constScanLine(y) + 4 * a, 4 * (b - a + 1));
+            });
         }
     }
 
@@ -193,17 +292,76 @@ bool encloseNoArea(const std::vector<QPointF> &device)
     return true;
 }
 
+// Which points of the device polyline a stroke needs: a point lying within a hundredth of a
+// pixel of the line from the last kept point to the next one, and between them, changes nothing
+// of the wide stroke's shape (its round join is covered by the segments around it) and is left
+// out. The grid's lines, straight in the scene, come down to one segment each. (Hairlines keep
+// every point: the painter draws each of their segments on its own, joins twice.)
+void keepBends(const std::vector<QPointF> &device, std::vector<char> &keep)
+{
+    keep.assign(device.size(), 1);
+    if (device.size() < 3)
+        return;
+    size_t last = 0;
+    for (size_t i = 1; i + 1 < device.size(); ++i) {
+        const QPointF a = device[last];
+        const QPointF b = device[i + 1];
+        const QPointF p = device[i];
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        const QPointF ap = p - a;
+        const double cross = ap.x() * ab.y() - ap.y() * ab.x();
+        const double along = QPointF::dotProduct(ap, ab);
+        if (length2 > 0.0 && cross * cross <= 1e-4 * length2 && along >= 0.0 && along <= length2)
+            keep[i] = 0;
+        else
+            last = i;
+    }
+}
+
+// QPainter for the hairlines of small views, begun on the picture only when first needed.
+class LatePainter
+{
+public:
+    LatePainter(QImage &image, const QTransform &transform)
+        : m_image(image)
+        , m_transform(transform)
+    {
+    }
+
+    QPainter &painter()
+    {
+        if (!m_painter) {
+            m_painter.emplace(&m_image);
+            m_painter->setRenderHint(QPainter::Antialiasing, true);
+            m_painter->setCompositionMode(QPainter::CompositionMode_Plus);
+            m_painter->setTransform(m_transform);
+        }
+        return *m_painter;
+    }
+
+private:
+    QImage &m_image;
+    QTransform m_transform;
+    std::optional<QPainter> m_painter;
+};
+
 // Everything one glowing line needs to be drawn: the painter for hairlines, the stroker for the
 // wider pens and the coverage of the path that the sun's gradient fills.
 struct Canvas {
     uchar *bits; // the picture's pixels, taken before the painter started
     qsizetype stride;
-    QPainter &painter;
-    PlusStroker &stroker;
+    int width, height;
+    LatePainter &painter;
+    GlowStroker &stroker;
     const View &view;
     const SunFill *sun;
     AreaFill *sunArea; // over the sun's box
+    QPointF sunCentre; // the gradient's, in device pixels
+    WhiteDisc white;
     std::vector<QPointF> device;
+    std::vector<QPointF> bends; // the device points that shape the stroke
+    std::vector<char> keep;
 };
 
 // Three strokes of decreasing width and increasing opacity give the glow, added onto the
@@ -212,7 +370,8 @@ struct Canvas {
 // strokes but keep their place among the other paths': the sun saturates the pixels, so the
 // order shows.
 void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor &colour,
-                double width, double intensity, double scale, double high)
+                double width, double intensity, double scale, double high,
+                double whiteRadius = -1.0)
 {
     if (!(intensity > 0.0) || points.empty())
         return;
@@ -230,6 +389,15 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
     // A path that stays clear of the sun's box: its fills add the gradient over the whole box
     // (when the path encloses it) or nothing, whatever order they take with its strokes.
     const SunFill *sun = canvas.sun;
+    // What ends white under later fills is left out.
+    GlowStroker::Unneeded unneeded;
+    if (sun && whiteRadius > 0.0) {
+        canvas.white.set(canvas.sunCentre - QPointF(sun->box.topLeft()), whiteRadius,
+                         sun->box.width(), sun->box.height());
+        unneeded = {sun->box.y(), sun->box.x(), &canvas.white.first, &canvas.white.last};
+    } else {
+        canvas.white.clear();
+    }
     if (sun && !encloseNoArea(canvas.device)) {
         if (sun->reaches(canvas.device)) {
             const QPointF origin = sun->box.topLeft();
@@ -247,29 +415,211 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
                 canvas.sunArea->moveTo(canvas.device.front() - origin);
                 for (size_t i = 1; i < canvas.device.size(); ++i)
                     canvas.sunArea->lineTo(canvas.device[i] - origin);
-                sun->fill(*canvas.sunArea, 3);
+                sun->fill(*canvas.sunArea, 3, canvas.white);
             }
         } else if (sun->encloses(canvas.device)) {
-            sun->addThriceOver(canvas.bits, canvas.stride);
+            sun->addThriceOver(canvas.bits, canvas.stride, canvas.white);
         }
     }
+    keepBends(canvas.device, canvas.keep);
+    canvas.bends.clear();
+    for (size_t i = 0; i < canvas.device.size(); ++i)
+        if (canvas.keep[i])
+            canvas.bends.push_back(canvas.device[i]);
+    // The wider pens go through the stroker together; a pen the painter draws as a hairline
+    // comes after those before it.
     QPainterPath path;
+    GlowStroker::Pen pens[3];
+    int pending = 0;
     for (const Stroke &stroke : strokes) {
         QColor c = stroke.colour;
         c.setAlphaF(float(std::clamp(scale * stroke.alpha, 0.0, 1.0)));
         const double deviceWidth = canvas.view.scale * stroke.width;
-        if (deviceWidth <= 1.0) {
-            // QPainter draws pens of at most one device pixel as hairlines of its own kind.
-            if (path.isEmpty()) {
-                path.moveTo(points.front());
-                for (size_t i = 1; i < points.size(); ++i)
-                    path.lineTo(points[i]);
-            }
-            canvas.painter.strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
-                                                 Qt::RoundCap, Qt::RoundJoin));
+        if (deviceWidth > 1.0) {
+            pens[pending++] = {deviceWidth, AreaFill::premultipliedOf(c)};
             continue;
         }
-        canvas.stroker.stroke(canvas.device, deviceWidth, PlusStroker::premultipliedOf(c));
+        canvas.stroker.stroke(canvas.bends, pens, pending, unneeded);
+        pending = 0;
+        // QPainter draws pens of at most one device pixel as hairlines of its own kind, at
+        // that share of full strength. From a view of a unit per pixel up they are traced here
+        // the same way; smaller views, whose segments shrink below a pixel, stay with QPainter.
+        if (canvas.view.scale >= 1.0) {
+            const QRgb premultiplied = AreaFill::premultipliedOf(c);
+            const int strength = int(deviceWidth * 256.0);
+            tracePolyline(canvas.device, canvas.width, canvas.height,
+                          [&](int x, int y, int coverage) {
+                              const int share = coverage * strength >> 8;
+                              if (share <= 0)
+                                  return;
+                              auto *pixel = reinterpret_cast<quint32 *>(canvas.bits
+                                                                        + y * canvas.stride)
+                                      + x;
+                              *pixel = AreaFill::plusPixel(*pixel, premultiplied,
+                                                           std::min(share, 255));
+                          });
+            continue;
+        }
+        if (path.isEmpty()) {
+            path.moveTo(points.front());
+            for (size_t i = 1; i < points.size(); ++i)
+                path.lineTo(points[i]);
+        }
+        canvas.painter.painter().strokePath(path, QPen(QBrush(c), stroke.width, Qt::SolidLine,
+                                             Qt::RoundCap, Qt::RoundJoin));
+    }
+    canvas.stroker.stroke(canvas.bends, pens, pending, unneeded);
+}
+
+// One ring of the tunnel, projected.
+struct Ring {
+    std::vector<QPointF> scene, device;
+    QColor colour;
+    double intensity = 0.0;
+    bool hidden = false; // drawn over to white by the sun's later fills
+    double whiteRadius = -1.0; // around the sun's centre, where its own fill is drawn over
+};
+
+// The bounding box of device points.
+QRectF boundsOf(const std::vector<QPointF> &points)
+{
+    double left = points.front().x(), right = left;
+    double top = points.front().y(), bottom = top;
+    for (const QPointF &p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The squared distance from p to the segment a-b.
+double distance2(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    double t = length2 > 0.0 ? QPointF::dotProduct(p - a, ab) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF q = a + t * ab - p;
+    return QPointF::dotProduct(q, q);
+}
+
+// Whether the closed polyline `outer` holds the closed polyline `inner` with at least
+// `clearance` between them: then everything within that distance of `inner`, and inside it,
+// lies inside `outer` and a fill of `outer` covers it in full. Two polylines are nearest at a
+// point of one of them.
+bool holds(const std::vector<QPointF> &outer, const std::vector<QPointF> &inner,
+           const QRectF &innerBounds, double clearance)
+{
+    if (outer.size() < 3 || inner.size() < 3)
+        return false;
+    const QRectF near = innerBounds.adjusted(-clearance, -clearance, clearance, clearance);
+    if (!boundsOf(outer).contains(near))
+        return false;
+    const double clearance2 = clearance * clearance;
+    for (size_t i = 0; i < outer.size(); ++i) {
+        const QPointF a = outer[i];
+        const QPointF b = outer[(i + 1) % outer.size()];
+        if (!QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near))
+            continue;
+        for (size_t k = 0; k < inner.size(); ++k) {
+            const QPointF c = inner[k];
+            const QPointF d = inner[(k + 1) % inner.size()];
+            if (distance2(c, a, b) < clearance2 || distance2(a, c, d) < clearance2)
+                return false;
+        }
+    }
+    // Apart everywhere: `inner` lies wholly inside or wholly outside. Odd-even, as a path fills.
+    const QPointF c = inner.front();
+    bool inside = false;
+    for (size_t i = 0, j = outer.size() - 1; i < outer.size(); j = i++) {
+        const QPointF &a = outer[i];
+        const QPointF &b = outer[j];
+        if ((a.y() > c.y()) != (b.y() > c.y())
+            && c.x() < (b.x() - a.x()) * (c.y() - a.y()) / (b.y() - a.y()) + a.x())
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The least the tripled gradient adds on any channel at `distance` from its centre (device
+// coordinates) and a pixel around, for the rounding of its colour table; -1 when that lies
+// outside the box. The gradient fades with the distance, channel by channel, alike in every
+// direction.
+int leastAt(const SunFill &sun, QPointF centre, double distance)
+{
+    int least = 256;
+    const QPointF directions[4] = {{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}};
+    for (const QPointF &direction : directions) {
+        const QPointF at = centre + distance * direction - QPointF(sun.box.topLeft());
+        const int cx = int(std::floor(at.x()));
+        const int cy = int(std::floor(at.y()));
+        if (cx < 1 || cy < 1 || cx + 1 >= sun.box.width() || cy + 1 >= sun.box.height())
+            continue;
+        for (int y = cy - 1; y <= cy + 1; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(sun.tripled.constScanLine(y));
+            for (int x = cx - 1; x <= cx + 1; ++x)
+                least = std::min({least, qRed(row[x]), qGreen(row[x]), qBlue(row[x]),
+                                  qAlpha(row[x])});
+        }
+    }
+    return least > 255 ? -1 : least;
+}
+
+// Finds what of each ring ends white whatever it adds: the sun's gradient, added three times
+// in full by each nearer ring drawn that holds the ring's whole reach, saturates every channel
+// where those fills sum to 255 or more. Plus only ever raises a channel, so what the ring adds
+// there is lost under the white: a ring white all over is not drawn, and the others' fills
+// leave out the disc that ends white. Nearest first, so that only the fills of rings still
+// drawn count.
+void markRingsUnderSun(std::vector<Ring> &rings, const SunFill &sun, QPointF centre)
+{
+    const QRectF box(sun.box);
+    const double margin = sun.margin + 1.0;
+    for (size_t k = rings.size(); k-- > 0;) {
+        Ring &ring = rings[k];
+        if (ring.device.size() < 3)
+            continue;
+        // All the ring's strokes and its own fill stay within its reach.
+        const QRectF bounds = boundsOf(ring.device);
+        int fills = 0;
+        for (size_t j = k + 1; j < rings.size(); ++j) {
+            const Ring &later = rings[j];
+            // A pixel and a half more, so that the fill's edges stay off the reach.
+            if (!later.hidden && later.intensity > 0.0
+                && holds(later.device, ring.device, bounds, margin + 1.5))
+                ++fills;
+        }
+        if (fills == 0)
+            continue;
+        // The reach lies no farther from the gradient's centre than the ring's farthest point
+        // and the margin.
+        const QRectF reach = bounds.adjusted(-margin, -margin, margin, margin);
+        if (box.adjusted(1.0, 1.0, -1.0, -1.0).contains(reach)) {
+            double farthest = 0.0;
+            for (const QPointF &p : ring.device)
+                farthest = std::max(farthest, QLineF(centre, p).length());
+            const int least = leastAt(sun, centre, farthest + margin);
+            if (least > 0 && fills * least >= 255) {
+                ring.hidden = true;
+                continue;
+            }
+        }
+        // The disc that ends white: the largest distance at which the fills still saturate.
+        const auto saturates = [&](double distance) {
+            const int least = leastAt(sun, centre, distance);
+            return least > 0 && fills * least >= 255;
+        };
+        if (!saturates(0.0))
+            continue;
+        double inside = 0.0;
+        double outside = 0.5 * std::hypot(box.width(), box.height());
+        while (outside - inside > 0.5) {
+            const double middle = 0.5 * (inside + outside);
+            (saturates(middle) ? inside : outside) = middle;
+        }
+        ring.whiteRadius = inside - 1.0;
     }
 }
 
@@ -302,18 +652,16 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                       s.rotationSpeedY * T + 0.8 * q * std::cos(0.8 * T),
                       s.rotationSpeedZ * T + 0.5 * q * std::sin(0.9 * T)};
 
-    // The pens are added by the stroker straight into the pixels (it takes them before the
-    // painter starts); the painter only fills the sun's gradient, in the same order.
-    PlusStroker stroker(image);
+    // The pens are added by the stroker straight into the pixels (it takes them before any
+    // painter starts); a painter only draws the hairlines of small views, in the same order.
+    GlowStroker stroker(image);
     uchar *const pixels = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
     const double viewScale = unitOrOne(w / 600.0);
     const View view{w / 2.0, h / 2.0, viewScale};
-    painter.translate(view.cx, view.cy);
-    painter.scale(viewScale, viewScale);
+    const QTransform transform =
+            QTransform::fromTranslate(view.cx, view.cy).scale(viewScale, viewScale);
+    LatePainter painter(image, transform);
 
     const double d = s.gridSpeed * T * (1.0 + 3.0 * H);
     const double offset = d >= 0.0 ? spacing - fmodSafe(std::abs(d), spacing)
@@ -339,7 +687,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         gradient.setColorAt(1.0, fade);
 
         // Two pixels of margin for the rounding of the gradient's colour table.
-        const QRectF reach = painter.transform().mapRect(
+        const QRectF reach = transform.mapRect(
                 QRectF(sun.x() - radius, sun.y() - radius, 2.0 * radius, 2.0 * radius));
         const QRectF box = reach.adjusted(-2.0, -2.0, 2.0, 2.0).intersected(QRectF(0, 0, w, h));
         if (box.isValid() && !box.isEmpty()) {
@@ -350,7 +698,7 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             {
                 QPainter fetch(&sunFill.gradient);
                 fetch.setCompositionMode(QPainter::CompositionMode_Source);
-                fetch.setTransform(painter.transform()
+                fetch.setTransform(transform
                                    * QTransform::fromTranslate(-sunFill.box.x(), -sunFill.box.y()));
                 fetch.setPen(Qt::NoPen);
                 fetch.setBrush(gradient);
@@ -358,29 +706,40 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
                         QRectF(sunFill.gradient.rect()).adjusted(-1, -1, 1, 1)));
             }
             sunFill.tripled = QImage(sunFill.box.size(), QImage::Format_ARGB32_Premultiplied);
+            sunFill.first.assign(size_t(sunFill.box.height()), sunFill.box.width());
+            sunFill.last.assign(size_t(sunFill.box.height()), -1);
             for (int y = 0; y < sunFill.box.height(); ++y) {
                 const uchar *g = sunFill.gradient.constScanLine(y);
                 uchar *t = sunFill.tripled.scanLine(y);
-                for (int i = 0; i < 4 * sunFill.box.width(); ++i)
-                    t[i] = uchar(std::min(255, 3 * g[i]));
+                tripleSaturated(t, g, 4 * sunFill.box.width());
+                const auto *row = reinterpret_cast<const quint32 *>(g);
+                int x0 = 0;
+                int x1 = sunFill.box.width() - 1;
+                while (x0 <= x1 && row[x0] == 0)
+                    ++x0;
+                while (x1 >= x0 && row[x1] == 0)
+                    --x1;
+                sunFill.first[size_t(y)] = x0;
+                sunFill.last[size_t(y)] = x1;
             }
             sunBrush = &sunFill;
             // The disc itself.
             sunView = sunFill.view(pixels, stride);
             sunArea.emplace(sunView);
-            const QPointF centre = painter.transform().map(sun) - QPointF(sunFill.box.topLeft());
+            const QPointF centre = transform.map(sun) - QPointF(sunFill.box.topLeft());
             const double deviceRadius = viewScale * radius;
             if (sunArea->addEllipse(QRectF(centre.x() - deviceRadius, centre.y() - deviceRadius,
                                            2.0 * deviceRadius, 2.0 * deviceRadius)))
-                sunFill.fill(*sunArea, 1);
+                sunFill.fill(*sunArea, 1, WhiteDisc());
         }
     }
-    Canvas canvas{pixels, stride, painter, stroker, view, sunBrush,
-                  sunArea ? &*sunArea : nullptr, {}};
+    Canvas canvas{pixels, stride, w, h, painter, stroker, view, sunBrush,
+                  sunArea ? &*sunArea : nullptr, transform.map(sun), {}, {}, {}, {}};
     std::vector<QPointF> line;
 
     // Rings, farthest first.
     std::vector<QVector3D> points;
+    std::vector<Ring> rings;
     const double ringShift = fmodSafe(std::abs(2.0 * d), 200.0);
     for (int n = 20; n >= 0; --n) {
         const double z = n * 200.0 - ringShift;
@@ -394,9 +753,19 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
             const double rho = R + std::sin(4.0 * alpha + psi) * (20.0 + 60.0 * M);
             points.emplace_back(float(rho * std::cos(alpha)), float(rho * std::sin(alpha)), float(z));
         }
-        const QColor colour = QColor::fromHsv(wrapHue(toIntSafe(0.05 * z + cycle)), 240, 255);
-        scene.polyline(points, line);
-        glowStroke(canvas, line, colour, 1.5, std::clamp(1.0 - z / 4000.0, 0.0, 1.0), scale, H);
+        Ring ring;
+        ring.colour = QColor::fromHsv(wrapHue(toIntSafe(0.05 * z + cycle)), 240, 255);
+        ring.intensity = std::clamp(1.0 - z / 4000.0, 0.0, 1.0);
+        scene.polyline(points, ring.scene);
+        view.toDevice(ring.scene, ring.device);
+        rings.push_back(std::move(ring));
+    }
+    if (sunBrush)
+        markRingsUnderSun(rings, *sunBrush, transform.map(sun));
+    for (const Ring &ring : rings) {
+        if (!ring.hidden)
+            glowStroke(canvas, ring.scene, ring.colour, 1.5, ring.intensity, scale, H,
+                       ring.whiteRadius);
     }
 
     // The grid floor.
@@ -444,7 +813,6 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
         glowStroke(canvas, line, distanceColour, 1.5, 0.8 * falloff, scale, H);
     }
 
-    painter.end();
     return image;
 }
 

@@ -1,0 +1,532 @@
+#include "glowstroker.h"
+
+#include "animation/fastmath.h"
+#include "animation/qtblend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__) || ILO_HAVE_VECTOR_CLONES
+#include <immintrin.h>
+#endif
+
+namespace ilo::organic {
+
+namespace {
+
+namespace glow {
+
+using qtblend::addSaturated;
+using qtblend::interpolate255;
+
+// The part of segment a-b inside the box (Liang-Barsky); false when none is.
+bool clipToBox(double &ax, double &ay, double &bx, double &by, double x0, double y0, double x1,
+               double y1)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    const double sx = ax;
+    const double sy = ay;
+    ax = sx + t0 * dx;
+    ay = sy + t0 * dy;
+    bx = sx + t1 * dx;
+    by = sy + t1 * dy;
+    return true;
+}
+
+// floor and ceil of a value well within the range of int, by its truncation.
+inline int floorOf(double v)
+{
+    const int i = int(v);
+    return i - (v < double(i) ? 1 : 0);
+}
+
+inline int ceilOf(double v)
+{
+    const int i = int(v);
+    return i + (v > double(i) ? 1 : 0);
+}
+
+// One segment on one row for one pen: everything the per-pixel coverage needs.
+struct SegmentRow {
+    float ax, dx, dy, inv, py, nx, ny, a, b;
+    bool alongOnly; // false for a zero-length segment: only its cap
+    float r, inner, outer, thin;
+};
+
+// What one segment covers of the columns from `from` to `to`, kept where larger than what
+// `cover` holds already: along the segment the share of the pixel inside the band (a box of
+// width a convolved with one of width b across it), at the ends the round cap as a box filter
+// along the distance. Branch-free, so that the compiler runs eight pixels at a time; the
+// caller passes whole blocks of eight (a column beyond the pen's reach gets no coverage).
+// `Wide`: the band is wider than a pixel's extent across it, so its far edge never reaches a
+// pixel centred on the near side (the area there is exactly 0) and is left out.
+template<bool Wide>
+ILO_PIXEL_INLINE void coverLoop(const SegmentRow &s, float *cover, int from, int to)
+{
+    const float b = std::max(s.b, 1e-4f);
+    const float h = 0.5f * (s.a + b);
+    const float invTwoAB = 1.0f / (2.0f * s.a * b);
+    const float invA = 1.0f / s.a;
+    const float pyAlong = s.py * s.dy;
+    const float pyAcross = s.py * s.ny;
+    const float py2 = s.py * s.py;
+    const float pyEnd = s.py - s.dy;
+    // Locals, so that the stores into cover cannot change them.
+    const float ax = s.ax, dx = s.dx, inv = s.inv, nx = s.nx, r = s.r;
+    const float inner = s.inner, outer = s.outer, thin = s.thin;
+    const bool alongOnly = s.alongOnly;
+    const auto area = [&](float u) {
+        const float low = (u + h) * (u + h) * invTwoAB;
+        const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
+        const float middle = (u + h - 0.5f * b) * invA;
+        const float v = u < b - h ? low : (u > h - b ? high : middle);
+        return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
+    };
+    for (int x = from; x <= to; ++x) {
+        const float px = float(x) + 0.5f - ax;
+        const float t = (px * dx + pyAlong) * inv;
+        const float across = std::abs(px * nx + pyAcross);
+        const float band = Wide ? area(r - across) : area(r - across) - area(-r - across);
+        const bool farEnd = t > 0.5f;
+        const float ex = farEnd ? px - dx : px;
+        const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
+        const float d = std::sqrt(d2);
+        const float cap = d <= inner ? 1.0f : std::min(outer - d, thin);
+        const float c = alongOnly && t >= 0.0f && t <= 1.0f ? band : cap;
+        cover[x] = std::max(cover[x], c);
+    }
+}
+
+ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, int to)
+{
+    if (s.r >= 0.5f * (s.a + std::max(s.b, 1e-4f)))
+        coverLoop<true>(s, cover, from, to);
+    else
+        coverLoop<false>(s, cover, from, to);
+}
+
+ILO_PIXEL_INLINE quint32 plusAt(quint32 dst, float cover, quint32 colour)
+{
+    const float c = std::clamp(cover, 0.0f, 1.0f);
+    const quint32 alpha = quint32(c * 255.0f + 0.5f);
+    return interpolate255(addSaturated(dst, colour), alpha, dst, 255 - alpha);
+}
+
+// Adds the pens' colours onto pixels `from` to `to` with Qt's Plus arithmetic, each pen at its
+// coverage, one pen after the other, and leaves the coverages at zero for the next row. Per
+// channel: s = min(d + colour, 255), then (s × a + d × (255 - a)) / 255 rounded as Qt rounds.
+void addRowPlain(quint32 *line, float *const *covers, const quint32 *colours, int pens, int from,
+                 int to)
+{
+    for (int x = from; x <= to; ++x) {
+        quint32 d = line[x];
+        for (int k = 0; k < pens; ++k) {
+            d = plusAt(d, covers[k][x], colours[k]);
+            covers[k][x] = 0.0f;
+        }
+        line[x] = d;
+    }
+}
+
+#ifdef __SSE2__
+// The same, four pixels at a time: the channels as 16-bit numbers, the products fit.
+void addRowSse2(quint32 *line, float *const *covers, const quint32 *colours, int pens, int from,
+                int to)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 levels = _mm_set1_ps(255.0f);
+    const __m128 round = _mm_set1_ps(0.5f);
+    int x = from;
+    for (; x + 4 <= to + 1; x += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + x));
+        for (int k = 0; k < pens; ++k) {
+            __m128 c = _mm_loadu_ps(covers[k] + x);
+            _mm_storeu_ps(covers[k] + x, _mm_setzero_ps());
+            c = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), one);
+            const __m128i a = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, levels), round));
+            const __m128i a16 = _mm_packs_epi32(a, a);
+            const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+            const __m128i aLow = _mm_unpacklo_epi32(pairs, pairs);
+            const __m128i aHigh = _mm_unpackhi_epi32(pairs, pairs);
+            const __m128i sum = _mm_adds_epu8(d, _mm_set1_epi32(int(colours[k])));
+            const auto mix = [&](__m128i s, __m128i t, __m128i alpha) {
+                __m128i v = _mm_add_epi16(_mm_mullo_epi16(s, alpha),
+                                          _mm_mullo_epi16(t, _mm_sub_epi16(full, alpha)));
+                return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), half),
+                                      8);
+            };
+            const __m128i low = mix(_mm_unpacklo_epi8(sum, zero), _mm_unpacklo_epi8(d, zero),
+                                    aLow);
+            const __m128i high = mix(_mm_unpackhi_epi8(sum, zero), _mm_unpackhi_epi8(d, zero),
+                                     aHigh);
+            d = _mm_packus_epi16(low, high);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(line + x), d);
+    }
+    addRowPlain(line, covers, colours, pens, x, to);
+}
+#endif
+
+#if ILO_HAVE_VECTOR_CLONES
+// (s × a + t × (255 - a)) / 255 on sixteen 16-bit channels, rounded as Qt rounds.
+__attribute__((target("avx2"), always_inline)) inline __m256i mixAvx2(__m256i s, __m256i t,
+                                                                     __m256i alpha)
+{
+    const __m256i v = _mm256_add_epi16(
+            _mm256_mullo_epi16(s, alpha),
+            _mm256_mullo_epi16(t, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+    return _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), _mm256_set1_epi16(0x80)),
+            8);
+}
+
+// Eight pixels at a time where the processor has AVX2 (no fused multiply-add: the same sums).
+__attribute__((target("avx2"))) void addRowAvx2(quint32 *line, float *const *covers,
+                                                const quint32 *colours, int pens, int from,
+                                                int to)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 levels = _mm256_set1_ps(255.0f);
+    const __m256 round = _mm256_set1_ps(0.5f);
+    int x = from;
+    for (; x + 8 <= to + 1; x += 8) {
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(line + x));
+        for (int k = 0; k < pens; ++k) {
+            __m256 c = _mm256_loadu_ps(covers[k] + x);
+            // A pen that covers none of the eight pixels leaves them as they are.
+            if (_mm256_testz_si256(_mm256_castps_si256(c), _mm256_castps_si256(c)))
+                continue;
+            _mm256_storeu_ps(covers[k] + x, _mm256_setzero_ps());
+            // Covered in full: the saturated sum itself.
+            if (_mm256_movemask_ps(_mm256_cmp_ps(c, one, _CMP_GE_OQ)) == 0xff) {
+                d = _mm256_adds_epu8(d, _mm256_set1_epi32(int(colours[k])));
+                continue;
+            }
+            c = _mm256_min_ps(_mm256_max_ps(c, _mm256_setzero_ps()), one);
+            const __m256i a = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, levels), round));
+            // Each pixel's coverage over its four channels, in the order the bytes unpack.
+            const __m256i a16 = _mm256_packs_epi32(a, a);
+            const __m256i pairs = _mm256_unpacklo_epi16(a16, a16);
+            const __m256i aLow = _mm256_unpacklo_epi32(pairs, pairs);
+            const __m256i aHigh = _mm256_unpackhi_epi32(pairs, pairs);
+            const __m256i sum = _mm256_adds_epu8(d, _mm256_set1_epi32(int(colours[k])));
+            const __m256i low = mixAvx2(_mm256_unpacklo_epi8(sum, zero),
+                                        _mm256_unpacklo_epi8(d, zero), aLow);
+            const __m256i high = mixAvx2(_mm256_unpackhi_epi8(sum, zero),
+                                         _mm256_unpackhi_epi8(d, zero), aHigh);
+            d = _mm256_packus_epi16(low, high);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(line + x), d);
+    }
+    addRowSse2(line, covers, colours, pens, x, to);
+}
+#endif
+
+void addRow(quint32 *line, float *const *covers, const quint32 *colours, int pens, int from,
+            int to)
+{
+#if ILO_HAVE_VECTOR_CLONES
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        addRowAvx2(line, covers, colours, pens, from, to);
+        return;
+    }
+#endif
+#ifdef __SSE2__
+    addRowSse2(line, covers, colours, pens, from, to);
+#else
+    addRowPlain(line, covers, colours, pens, from, to);
+#endif
+}
+
+} // namespace glow
+
+} // namespace
+
+GlowStroker::GlowStroker(QImage &image)
+    : m_bits(image.bits())
+    , m_stride(image.bytesPerLine())
+    , m_width(image.width())
+    , m_height(image.height())
+{
+    for (std::vector<float> &cover : m_cover)
+        cover.assign(size_t(std::max(0, m_width)) + 16, 0.0f);
+}
+
+ILO_PIXEL_INLINE void GlowStroker::interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
+                                  int &first, int &last)
+{
+    first = c1 + 1;
+    last = c1;
+    if (!(s.inverseLength2 > 0.0))
+        return;
+    // Whole inside: the pixel's extent along the normal (half of a + b) lies within the radius,
+    // with a little to spare for the rounding of the per-pixel arithmetic.
+    const double limit = radius - 0.5 * (double(s.a) + double(s.b)) - 1e-3;
+    if (!(limit > 0.0))
+        return;
+    const double py = cy - s.ay;
+    // In terms of px = x + 0.5 - ax: |px nx + py ny| <= limit and 0 <= px dx + py dy <= length².
+    double lo = -1e300;
+    double hi = 1e300;
+    const double offset = py * double(s.ny);
+    if (s.inverseNx == 0.0) {
+        if (std::abs(offset) > limit)
+            return;
+    } else {
+        const double u0 = (-limit - offset) * s.inverseNx;
+        const double u1 = (limit - offset) * s.inverseNx;
+        lo = std::min(u0, u1);
+        hi = std::max(u0, u1);
+    }
+    const double along = py * s.dy;
+    if (s.inverseDx == 0.0) {
+        if (along < s.spare || along > s.length2 - s.spare)
+            return;
+    } else {
+        const double t0 = (s.spare - along) * s.inverseDx;
+        const double t1 = (s.length2 - s.spare - along) * s.inverseDx;
+        lo = std::max(lo, std::min(t0, t1));
+        hi = std::min(hi, std::max(t0, t1));
+    }
+    if (!(lo <= hi))
+        return;
+    const double x0 = std::max(lo + s.ax - 0.5, double(c0));
+    const double x1 = std::min(hi + s.ax - 0.5, double(c1));
+    if (!(x0 <= x1))
+        return;
+    first = glow::ceilOf(x0);
+    last = glow::floorOf(x1);
+}
+
+ILO_PIXEL_INLINE void GlowStroker::reachedColumns(const Segment &s, double cy, double reach, int &c0,
+                                 int &c1) const
+{
+    c0 = 0;
+    c1 = -1;
+    if (cy < s.top - reach || cy > s.bottom + reach)
+        return;
+    // Its bounding box's columns, narrowed to the band around the segment for long slanted
+    // segments.
+    double x0 = s.left - reach;
+    double x1 = s.right + reach;
+    if (s.acrossPerRow > 0.0) {
+        const double halfWidth = reach * s.acrossPerRow;
+        const double xc = s.ax + (cy - s.ay) * s.slope;
+        x0 = std::max(x0, xc - halfWidth);
+        x1 = std::min(x1, xc + halfWidth);
+    }
+    // The picture's columns and the margin bound both, so they fit an int.
+    c0 = std::max(0, glow::floorOf(x0 - 0.5));
+    c1 = std::min(m_width - 1, glow::ceilOf(x1 - 0.5));
+}
+
+void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, int count)
+{
+    stroke(points, pens, count, Unneeded());
+}
+
+void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, int count,
+                         const Unneeded &unneeded)
+{
+    if (m_width <= 0 || m_height <= 0)
+        return;
+    PenShape shapes[kMaxPens];
+    int used = 0;
+    double widest = 0.0;
+    for (int i = 0; i < std::min(count, kMaxPens); ++i) {
+        const double width = pens[i].width;
+        if (!(width > 0.0) || !std::isfinite(width) || pens[i].premultiplied == 0)
+            continue;
+        PenShape &shape = shapes[used++];
+        shape.radius = width / 2.0;
+        shape.reach = shape.radius + 0.75; // beyond it no part of a pixel is covered
+        shape.r = float(shape.radius);
+        shape.inner = float(shape.radius - 0.5); // full coverage up to here (when positive)
+        shape.outer = float(shape.radius + 0.5);
+        shape.thin = float(std::min(1.0, width)); // coverage at the centre of a thin line
+        shape.colour = pens[i].premultiplied;
+        widest = std::max(widest, shape.reach);
+    }
+    if (used == 0)
+        return;
+    const double margin = widest + 2.0;
+
+    // Segments clipped to the picture and its margin. A lone point draws nothing.
+    m_segments.clear();
+    const QPointF *previous = nullptr;
+    for (const QPointF &point : points) {
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            continue;
+        if (previous) {
+            double ax = previous->x(), ay = previous->y(), bx = point.x(), by = point.y();
+            if (glow::clipToBox(ax, ay, bx, by, -margin, -margin, m_width + margin,
+                                m_height + margin)) {
+                Segment s;
+                s.ax = ax;
+                s.ay = ay;
+                s.bx = bx;
+                s.by = by;
+                s.dx = bx - ax;
+                s.dy = by - ay;
+                const double length2 = s.dx * s.dx + s.dy * s.dy;
+                s.inverseLength2 = length2 > 0.0 ? 1.0 / length2 : 0.0;
+                if (length2 > 0.0) {
+                    const double length = std::sqrt(length2);
+                    s.nx = float(-s.dy / length);
+                    s.ny = float(s.dx / length);
+                    s.a = std::max(std::abs(s.nx), std::abs(s.ny));
+                    s.b = std::min(std::abs(s.nx), std::abs(s.ny));
+                    if (std::abs(s.dy) > 1e-9) {
+                        s.acrossPerRow = length / std::abs(s.dy);
+                        s.slope = s.dx / s.dy;
+                    }
+                    s.length2 = length2;
+                    s.spare = 1e-3 * length;
+                    if (std::abs(double(s.nx)) >= 1e-9)
+                        s.inverseNx = 1.0 / double(s.nx);
+                    if (std::abs(s.dx) >= 1e-9)
+                        s.inverseDx = 1.0 / s.dx;
+                }
+                s.left = std::min(ax, bx);
+                s.right = std::max(ax, bx);
+                s.top = std::min(ay, by);
+                s.bottom = std::max(ay, by);
+                // Pixel row y has its centre at y + 0.5.
+                s.firstRow = std::max(0, int(std::floor(std::min(ay, by) - widest - 0.5)));
+                s.lastRow = std::min(m_height - 1, int(std::ceil(std::max(ay, by) + widest - 0.5)));
+                if (s.firstRow <= s.lastRow)
+                    m_segments.push_back(s);
+            }
+        }
+        previous = &point;
+    }
+    if (m_segments.empty())
+        return;
+
+    m_order.resize(m_segments.size());
+    for (size_t i = 0; i < m_order.size(); ++i)
+        m_order[i] = int(i);
+    std::sort(m_order.begin(), m_order.end(), [this](int a, int b) {
+        return m_segments[size_t(a)].firstRow < m_segments[size_t(b)].firstRow;
+    });
+    int lastRow = 0;
+    for (const Segment &s : m_segments)
+        lastRow = std::max(lastRow, s.lastRow);
+    m_active.clear();
+    size_t next = 0;
+    float *const covers[kMaxPens] = {m_cover[0].data(), m_cover[1].data(), m_cover[2].data()};
+    quint32 colours[kMaxPens] = {};
+    for (int k = 0; k < used; ++k)
+        colours[k] = shapes[k].colour;
+    const int widestPen = int(std::max_element(shapes, shapes + used,
+                                               [](const PenShape &a, const PenShape &b) {
+                                                   return a.reach < b.reach;
+                                               })
+                              - shapes);
+
+    for (int y = m_segments[size_t(m_order.front())].firstRow; y <= lastRow; ++y) {
+        while (next < m_order.size() && m_segments[size_t(m_order[next])].firstRow <= y)
+            m_active.push_back(m_order[next++]);
+        m_active.erase(std::remove_if(m_active.begin(), m_active.end(),
+                                      [this, y](int i) { return m_segments[size_t(i)].lastRow < y; }),
+                       m_active.end());
+        if (m_active.empty())
+            continue;
+        const double cy = y + 0.5;
+        m_spans.clear();
+        int unneededFirst = 0, unneededLast = -1;
+        if (unneeded.first && y >= unneeded.top
+            && y - unneeded.top < int(unneeded.first->size())) {
+            unneededFirst = (*unneeded.first)[size_t(y - unneeded.top)] + unneeded.left;
+            unneededLast = (*unneeded.last)[size_t(y - unneeded.top)] + unneeded.left;
+        }
+        for (const int index : m_active) {
+            const Segment &s = m_segments[size_t(index)];
+            int c0, c1;
+            reachedColumns(s, cy, shapes[widestPen].reach, c0, c1);
+            if (c0 > c1 || (c0 >= unneededFirst && c1 <= unneededLast))
+                continue;
+            m_spans.emplace_back(c0, c1);
+            const float py = float(cy) - float(s.ay);
+            for (int k = 0; k < used; ++k) {
+                const PenShape &pen = shapes[k];
+                int p0 = c0, p1 = c1;
+                if (k != widestPen) {
+                    reachedColumns(s, cy, pen.reach, p0, p1);
+                    if (p0 > p1)
+                        continue;
+                }
+                const glow::SegmentRow row{float(s.ax), float(s.dx), float(s.dy),
+                                           float(s.inverseLength2), py, s.nx, s.ny, s.a, s.b,
+                                           s.inverseLength2 > 0.0, pen.r, pen.inner,
+                                           pen.outer, pen.thin};
+                // Columns whose pixel lies whole inside the band along the segment are covered
+                // in full; the others are worked out in blocks of eight, which stay within the
+                // segment's columns rounded out to whole blocks. A band that is narrow across
+                // the row leaves no whole block out and is not looked at.
+                float *cover = covers[k];
+                int i0 = p1 + 1;
+                int i1 = p1;
+                if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
+                    interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
+                const int leftEnd = (i0 - 1) | 7;
+                const int rightStart = (i1 + 1) & ~7;
+                if (i0 <= i1 && rightStart > leftEnd + 1) {
+                    std::fill(cover + i0, cover + i1 + 1, 1.0f);
+                    if (i0 > p0)
+                        glow::coverBlocks(row, cover, p0 & ~7, leftEnd);
+                    if (i1 < p1)
+                        glow::coverBlocks(row, cover, rightStart, p1 | 7);
+                } else {
+                    glow::coverBlocks(row, cover, p0 & ~7, p1 | 7);
+                }
+            }
+        }
+        if (m_spans.empty())
+            continue;
+        // Only the columns some segment reaches, rounded out to the blocks of eight worked out
+        // (a pixel of no coverage keeps its value): a row across a ring leaves its inside
+        // alone. Blending leaves the coverage at zero; what fell beyond the picture's last
+        // column is cleared after.
+        std::sort(m_spans.begin(), m_spans.end());
+        auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
+        int done = -1;
+        for (const auto &[spanLeft, spanRight] : m_spans) {
+            const int to = std::min(spanRight | 7, m_width - 1);
+            if (to > done)
+                glow::addRow(line, covers, colours, used, std::max(spanLeft & ~7, done + 1), to);
+            done = std::max(done, to);
+        }
+        for (int k = 0; k < used; ++k)
+            std::fill(covers[k] + m_width, covers[k] + m_width + 16, 0.0f);
+    }
+}
+
+} // namespace ilo::organic
