@@ -50,9 +50,11 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
 
     frameProcessor = new ilo::FrameProcessor(this);
 
-    auto *interactionTimer = new QTimer(this);
+    // Follows a layout item while the user moves it; it runs only while the editor is shown.
+    interactionTimer = new QTimer(this);
+    interactionTimer->setObjectName(QStringLiteral("interactionRefreshTimer"));
+    interactionTimer->setInterval(33);
     connect(interactionTimer, &QTimer::timeout, this, &PlaylistWindow::interactionRefreshTick);
-    interactionTimer->start(33);
 
     setupTimelineSystem();
     on_btn_Loop_clicked(false);
@@ -156,6 +158,7 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
 {
     if (core)
         core->playlistEditorVisible.store(false);
+    interactionTimer->stop();
     QMainWindow::hideEvent(event);
 }
 

@@ -152,6 +152,7 @@ void PlaylistWindow::showEvent(QShowEvent *event)
     if (core)
         core->playlistEditorVisible.store(true);
     ensureMonitorViewport();
+    interactionTimer->start();
     QMainWindow::showEvent(event);
     recalculateLayout();
     syncPreviewGsiState();
