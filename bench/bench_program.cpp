@@ -420,6 +420,11 @@ bool openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QTest::qWait(1500);
     }
+    // A large patch takes the editor a while to fill its lists.
+    QElapsedTimer opening;
+    opening.start();
+    while (visibleWindows(pid).size() <= before.size() && opening.elapsed() < 30000)
+        QTest::qWait(500);
     for (const QString &id : visibleWindows(pid)) {
         if (!before.contains(id))
             out() << "# opened window: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;

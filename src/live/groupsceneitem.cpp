@@ -104,6 +104,18 @@ void GroupSceneItem::setLedColors(const QList<QColor> &colors)
     update();
 }
 
+void GroupSceneItem::setColorsHandedOverHandler(std::function<void()> handler)
+{
+    m_colorsHandedOver = std::move(handler);
+}
+
+void GroupSceneItem::takeHandedOverColors(const QList<QColor> &colors)
+{
+    setLedColors(colors);
+    if (m_colorsHandedOver)
+        m_colorsHandedOver();
+}
+
 QPointF GroupSceneItem::mapLedToGeometry(const QPointF &p) const
 {
     const QRectF &b = m_ledBounds;

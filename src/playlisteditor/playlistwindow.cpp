@@ -9,6 +9,7 @@
 
 #include "engine/frameedit/frameprocessor.h"
 #include "live/groupsceneitem.h"
+#include "platform/framememory.h"
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
@@ -159,6 +160,8 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
     if (core)
         core->playlistEditorVisible.store(false);
     interactionTimer->stop();
+    // The editor's previews and canvases of this visit are gone.
+    ilo::platform::releaseFreedMemorySoon();
     QMainWindow::hideEvent(event);
 }
 

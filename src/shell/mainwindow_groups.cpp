@@ -107,6 +107,7 @@ void MainWindow::createGroupItems(Core::Group &group, const QList<QPolygonF> &po
                    | QGraphicsItem::ItemSendsGeometryChanges);
     item->setSamplePictureSize(sampleSize);
     item->setAspectRatioMode(m_aspectMode);
+    item->setColorsHandedOverHandler([this, item] { onGroupColorsHandedOver(item); });
     item->setVisible(false);
     if (m_carousel && m_carousel->scene())
         m_carousel->scene()->addItem(item);

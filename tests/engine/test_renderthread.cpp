@@ -444,9 +444,12 @@ private slots:
 
         core.selectedGroupIndex = 0;
         thread.renderOnePass();
-        QVERIFY(allTarget->colors().isEmpty()); // its colours go to the other groups
+        // Its colours go to the other groups, and all of them to its own item, which the
+        // carousel shows.
         QCOMPARE(aTarget->colors(), (QList<QColor>{QColor(0, 0, 40), QColor(255, 0, 40)}));
         QCOMPARE(bTarget->colors(), (QList<QColor>{QColor(0, 255, 40)}));
+        QCOMPARE(allTarget->colors(),
+                 (QList<QColor>{QColor(0, 0, 40), QColor(255, 0, 40), QColor(0, 255, 40)}));
 
         // Present but not selected: every group but it renders its own (empty) scene.
         core.selectedGroupIndex = 1;
