@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QMutexLocker>
 
-
 FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
     : QThread(parent), m_core(core), m_output(core),
       m_defaultRecorder(std::make_unique<ilo::HpxFrameRecorder>(core))
