@@ -33,5 +33,7 @@ int main(int argc, char *argv[])
     // The main window owns the shared state and every long-lived component; the welcome window
     // opens, creates and closes projects in it.
     ProgramWindows windows(QCoreApplication::arguments());
+    // What starting up freed (a project opened meanwhile asks again and moves this on).
+    ilo::platform::releaseFreedMemorySoon(5000);
     return QApplication::exec();
 }

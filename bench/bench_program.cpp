@@ -15,7 +15,7 @@
 //     build/bench/bench_program --universes 1 --seconds 30'   (one line)
 // Options: --universes N (1), --seconds S (30), --warmup S (10), --minutes M, --playlist-editor,
 // --program PATH (default: ../app/halvora-ilo beside this executable), --keep (keep the folder),
-// --project FILE (a project kept from an earlier run of the same size; no playlist clicks then).
+// --project FILE (a project kept from an earlier run of the same size).
 
 #include "benchpatch.h"
 #include "benchsupport.h"
@@ -115,6 +115,19 @@ PlaylistClicks playlistClicks(MainWindow &window)
         }
     }
     middle->setCurrentIndex(previous);
+    return clicks;
+}
+
+// The clicks in a main window without a project, for a project made by an earlier run.
+PlaylistClicks playlistClicksOfAFreshWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QTest::qWait(500);
+    const PlaylistClicks clicks = playlistClicks(*window);
+    window->hide();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return clicks;
 }
 
@@ -407,6 +420,11 @@ bool openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QTest::qWait(1500);
     }
+    // A large patch takes the editor a while to fill its lists.
+    QElapsedTimer opening;
+    opening.start();
+    while (visibleWindows(pid).size() <= before.size() && opening.elapsed() < 30000)
+        QTest::qWait(500);
     for (const QString &id : visibleWindows(pid)) {
         if (!before.contains(id))
             out() << "# opened window: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;
@@ -478,6 +496,8 @@ int main(int argc, char **argv)
                                 : makeProject(home.path(), universes, &clicks);
     if (project.isEmpty())
         return 1;
+    if (parser.isSet(projectOption) && parser.isSet(playlistOption))
+        clicks = playlistClicksOfAFreshWindow();
     out() << "# project of " << universes << " universes made in " << clock.elapsed() / 1000.0
           << " s: " << project << Qt::endl;
 

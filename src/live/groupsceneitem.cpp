@@ -97,11 +97,26 @@ void GroupSceneItem::setGeometry(const QRectF &rect)
 void GroupSceneItem::setLedColors(const QList<QColor> &colors)
 {
     const qsizetype n = m_polygons.size();
+    const qsizetype given = std::min(n, colors.size());
     m_colors.resize(n);
-    for (qsizetype i = 0; i < n; ++i)
-        m_colors[i] = i < colors.size() ? colors.at(i) : QColor(0, 0, 0);
+    // One detach and a plain copy: this runs for every LED at the frame rate.
+    QColor *out = m_colors.data();
+    std::copy(colors.cbegin(), colors.cbegin() + given, out);
+    std::fill(out + given, out + n, QColor(0, 0, 0));
     m_raster.markColorsChanged();
     update();
+}
+
+void GroupSceneItem::setColorsHandedOverHandler(std::function<void()> handler)
+{
+    m_colorsHandedOver = std::move(handler);
+}
+
+void GroupSceneItem::takeHandedOverColors(const QList<QColor> &colors)
+{
+    setLedColors(colors);
+    if (m_colorsHandedOver)
+        m_colorsHandedOver();
 }
 
 QPointF GroupSceneItem::mapLedToGeometry(const QPointF &p) const

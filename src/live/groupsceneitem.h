@@ -88,6 +88,10 @@ public:
     // The LED positions relative to the frame rectangle for a picture of this size.
     ilo::LedSampleGeometry sampleGeometryFor(const QSize &pictureSize) const;
     std::shared_ptr<ilo::IGroupLedTarget> link() const;
+    // Called on the GUI thread each time the render thread's colours have reached the item.
+    void setColorsHandedOverHandler(std::function<void()> handler);
+    // The link's hand-over: stores the colours, then tells the handler.
+    void takeHandedOverColors(const QList<QColor> &colors);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
@@ -145,6 +149,7 @@ private:
     double m_designScale = 1.0;
     bool m_hasDesignGeometry = false;
     std::function<QRectF()> m_frameBoundsProvider;
+    std::function<void()> m_colorsHandedOver;
     QCursor m_rotateCursor;
     Qt::AspectRatioMode m_aspectMode = Qt::IgnoreAspectRatio;
     QSize m_samplePictureSize{450, 276};

@@ -56,7 +56,7 @@ void GroupSceneItemLink::publishColors(const QList<QColor> &colors)
                 self->m_handOverQueued = false;
             }
             if (item)
-                item->setLedColors(colors);
+                item->takeHandedOverColors(colors);
         },
         Qt::QueuedConnection);
 }

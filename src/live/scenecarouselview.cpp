@@ -745,8 +745,8 @@ void SceneCarouselView::setCurrentDisplaysFrame(const QImage &image)
     if (!item)
         return;
     item->setOpacity(item->isExpanded() ? 1.0 : kSideOpacity);
+    // The overlay's LED colours are not sampled here: the render thread samples the same
+    // picture for the wire and hands those colours to the overlay (GroupSceneItem::link()).
     item->setFrame(image);
-    if (m_groupItem && m_groupItem->isVisible())
-        m_groupItem->updateLedColors(image);
     m_scene->update();
 }

@@ -1,5 +1,11 @@
 #include "framememory.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
 #include <cstdlib> // defines __GLIBC__ where the C library is glibc
 
 #if defined(__GLIBC__)
@@ -17,6 +23,33 @@ void keepFrameMemoryForReuse()
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
 #endif
+}
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void releaseFreedMemorySoon(int delayMs)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        releaseFreedMemory();
+        return;
+    }
+    // One timer for the whole program, owned by the application object.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(app);
+        timer->setObjectName(QStringLiteral("freedMemoryRelease"));
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, app, [] {
+            QThreadPool::globalInstance()->start([] { releaseFreedMemory(); });
+        });
+    }
+    timer->start(std::max(0, delayMs));
 }
 
 } // namespace ilo::platform

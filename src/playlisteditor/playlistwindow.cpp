@@ -9,6 +9,7 @@
 
 #include "engine/frameedit/frameprocessor.h"
 #include "live/groupsceneitem.h"
+#include "platform/framememory.h"
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
@@ -50,9 +51,11 @@ PlaylistWindow::PlaylistWindow(Core *core, QWidget *parent)
 
     frameProcessor = new ilo::FrameProcessor(this);
 
-    auto *interactionTimer = new QTimer(this);
+    // Follows a layout item while the user moves it; it runs only while the editor is shown.
+    interactionTimer = new QTimer(this);
+    interactionTimer->setObjectName(QStringLiteral("interactionRefreshTimer"));
+    interactionTimer->setInterval(33);
     connect(interactionTimer, &QTimer::timeout, this, &PlaylistWindow::interactionRefreshTick);
-    interactionTimer->start(33);
 
     setupTimelineSystem();
     on_btn_Loop_clicked(false);
@@ -156,6 +159,9 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
 {
     if (core)
         core->playlistEditorVisible.store(false);
+    interactionTimer->stop();
+    // The editor's previews and canvases of this visit are gone.
+    ilo::platform::releaseFreedMemorySoon();
     QMainWindow::hideEvent(event);
 }
 

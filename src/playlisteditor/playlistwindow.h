@@ -396,6 +396,7 @@ private:
     QGraphicsLineItem *scrubberLine = nullptr;
     QSlider *timelineZoomSlider = nullptr;
     QTimer *playbackTimer = nullptr;
+    QTimer *interactionTimer = nullptr;
     QElapsedTimer playbackClock;
     QGraphicsSimpleTextItem *scrubberTimeText = nullptr;
     QGraphicsLineItem *snapLine = nullptr;

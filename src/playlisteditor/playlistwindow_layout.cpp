@@ -5,6 +5,8 @@
 
 #include "ui_playlistwindow.h"
 
+#include "platform/framememory.h"
+
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
@@ -152,9 +154,12 @@ void PlaylistWindow::showEvent(QShowEvent *event)
     if (core)
         core->playlistEditorVisible.store(true);
     ensureMonitorViewport();
+    interactionTimer->start();
     QMainWindow::showEvent(event);
     recalculateLayout();
     syncPreviewGsiState();
     QTimer::singleShot(0, this, [this] { fitPreviewGsisIntoFrames(); });
     QTimer::singleShot(250, this, [this] { fitPreviewGsisIntoFrames(); });
+    // Opening builds the monitor, the previews and the timeline's pictures; much is transient.
+    ilo::platform::releaseFreedMemorySoon();
 }

@@ -5,6 +5,7 @@
 #include "animation/periodinspector/periodinspectorwindow.h"
 #include "engine/render/framerendererthread.h"
 #include "live/latestframehandover.h"
+#include "live/groupsceneitem.h"
 #include "live/facedirectionbutton.h"
 #include "live/livewindow.h"
 #include "live/scenebuttoncontainer.h"
@@ -175,6 +176,11 @@ void MainWindow::stopOwnedThreads()
 
 MainWindow::~MainWindow()
 {
+    // Colours still on their way to the overlays reach no half-destroyed window.
+    for (Core::Group &group : m_core.groups) {
+        if (group.displayItem)
+            group.displayItem->setColorsHandedOverHandler({});
+    }
     stopOwnedThreads();
     // The analyser's capture thread writes Core's levels: it stops first.
     delete m_audioReaction;

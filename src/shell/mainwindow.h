@@ -346,7 +346,8 @@ public slots:
     // mainwindow_simulation.cpp: the simulation window and its feed.
     void onSimulationButtonClicked();
     void onSimulationVersionSwitchRequested(bool legacy);
-    void onFrameReadyForColoring(const QImage &frame);
+    // The render thread's colours reached a group's display item: the live simulation follows.
+    void onGroupColorsHandedOver(const GroupSceneItem *item);
     // The modal Options dialog, made anew each time.
     void openOptionsWindow();
     // Software 3D view (mainwindow_3d.cpp): the 2D/3D switch, the face views and the models.

@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -107,6 +108,12 @@ void MainWindow::createGroupItems(Core::Group &group, const QList<QPolygonF> &po
                    | QGraphicsItem::ItemSendsGeometryChanges);
     item->setSamplePictureSize(sampleSize);
     item->setAspectRatioMode(m_aspectMode);
+    // Colours handed over late (queued before the render thread stopped) may find the item
+    // outliving this window.
+    item->setColorsHandedOverHandler([window = QPointer<MainWindow>(this), item] {
+        if (window)
+            window->onGroupColorsHandedOver(item);
+    });
     item->setVisible(false);
     if (m_carousel && m_carousel->scene())
         m_carousel->scene()->addItem(item);

@@ -23,6 +23,7 @@
 #include "patcheditor/patchwindow.h"
 #include "core/util/safefilename.h"
 #include "platform/dialogseam.h"
+#include "platform/framememory.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/appoptions.h"
 #include "shell/artnetcomponents.h"
@@ -549,6 +550,8 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
         m_patchWindow->hide();
     if (m_renderThread->isRunning() && m_renderThread->isPaused())
         m_renderThread->Continue();
+    // What building the new live control freed goes back to the system once the workflow ends.
+    ilo::platform::releaseFreedMemorySoon();
 }
 
 // ---------------------------------------------------------------- frame-rate advice

@@ -10,6 +10,7 @@
 #include "core/params/rootpresets.h"
 #include "engine/render/framerendererthread.h"
 #include "live/animationblockitem.h"
+#include "live/preseticoncache.h"
 #include "live/presetlibrarylayout.h"
 #include "live/scenecarouselview.h"
 #include "live/scenesides.h"
@@ -147,7 +148,7 @@ void MainWindow::displayAnimationButtons()
     std::array<ilo::TileCursor, 6> leftCursor{};
     std::array<ilo::TileCursor, 6> rightCursor{};
 
-    const QPixmap add(QStringLiteral(":/icons/add-icon.png"));
+    const QPixmap add = ilo::PresetIconCache::icon(QStringLiteral(":/icons/add-icon.png"));
     const auto place = [&](int category, AnimationBlockItem *left, AnimationBlockItem *right) {
         ilo::TileCursor &lc = leftCursor[size_t(category)];
         ilo::TileCursor &rc = rightCursor[size_t(category)];
@@ -172,12 +173,10 @@ void MainWindow::displayAnimationButtons()
                 continue;
             const ilo::AnimationPreset &preset = *it->second;
             const int category = getCategoryFromType(preset.type);
-            QPixmap icon;
-            const QString path = Core::presetIconPath(&preset);
-            if (!path.isEmpty())
-                icon.load(path);
+            // Decoded once and shared by both libraries and every rebuild of them.
+            QPixmap icon = ilo::PresetIconCache::icon(Core::presetIconPath(&preset));
             if (icon.isNull())
-                icon.load(QStringLiteral(":/icons/default-icon.png"));
+                icon = ilo::PresetIconCache::icon(QStringLiteral(":/icons/default-icon.png"));
             AnimationBlockItem *left = makeTile(id, preset.type, preset.name, icon);
             AnimationBlockItem *right = makeTile(id, preset.type, preset.name, icon);
             left->setClickedState(id == leftSelected);

@@ -13,6 +13,7 @@
 #include "live/videosceneitem.h"
 #include "scheduling/schedulingslots.h"
 #include "patcheditor/patchwindow.h"
+#include "platform/framememory.h"
 #include "shell/artnetcomponents.h"
 #include "shell/project/projectfile.h"
 #include "shell/welcome/splashscreen.h"
@@ -333,6 +334,8 @@ bool MainWindow::loadProject(const QString &path)
         m_renderThread->start(QThread::InheritPriority);
     markProjectSaved();
     m_rebaselineAfterRestore = !m_deferredSceneRestore.isNull();
+    // Reading the project and building its windows freed much more than it keeps.
+    ilo::platform::releaseFreedMemorySoon();
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "mainwindow.h"
 
 #include "engine/render/framerendererthread.h"
-#include "live/latestframehandover.h"
 #include "live/facedirectionbutton.h"
 #include "patcheditor/patchwindow.h"
 #include "live/scenecarouselview.h"
@@ -42,10 +41,9 @@ void MainWindow::initializeSimulation()
 {
     m_simulationFeed = std::make_unique<SimulationFeed>(m_core);
     connect(m_simulationButton, &QPushButton::clicked, this, &MainWindow::onSimulationButtonClicked);
-    // The live simulation view follows the pictures the carousel gets (the newest one per pass
-    // of the event loop); the export lock-step goes by exportPassRendered.
-    connect(m_frameHandOver, &LatestFrameHandOver::frameArrived, this,
-            &MainWindow::onFrameReadyForColoring);
+    // The live simulation view follows the colours the render thread hands to the shown
+    // group's display item (onGroupColorsHandedOver); the export lock-step goes by
+    // exportPassRendered.
     connect(m_renderThread, &FrameRendererThread::exportPassRendered, this,
             [this](quint64 grant) {
                 m_simulationFeed->onExportPass(grant, frameContextOf(*this));
@@ -158,7 +156,8 @@ void MainWindow::onSimulationButtonClicked()
     m_simulationWindow->activateWindow();
 }
 
-void MainWindow::onFrameReadyForColoring(const QImage &frame)
+void MainWindow::onGroupColorsHandedOver(const GroupSceneItem *item)
 {
-    m_simulationFeed->onFrame(frame, frameContextOf(*this));
+    if (m_simulationFeed)
+        m_simulationFeed->onColorsHandedOver(item, frameContextOf(*this));
 }

@@ -50,24 +50,6 @@ class TestRenderThread : public QObject
     Q_OBJECT
 
 private slots:
-    void pacing_data()
-    {
-        QTest::addColumn<double>("period");
-        QTest::addColumn<double>("elapsed");
-        QTest::addColumn<int>("sleep");
-        QTest::newRow("10 ms pass at 33 fps") << 1000.0 / 33 << 10.0 << 20;
-        QTest::newRow("29.9 ms truncates to 0") << 1000.0 / 33 << 29.9 << 0;
-        QTest::newRow("slow pass") << 1000.0 / 33 << 45.0 << 0;
-        QTest::newRow("exact period") << 25.0 << 25.0 << 0;
-    }
-    void pacing()
-    {
-        QFETCH(double, period);
-        QFETCH(double, elapsed);
-        QFETCH(int, sleep);
-        QCOMPARE(FrameRendererThread::pacingSleepMs(period, elapsed), sleep);
-    }
-
     void pauseRequestsOnAThreadNeverStarted()
     {
         Core core;
@@ -462,9 +444,12 @@ private slots:
 
         core.selectedGroupIndex = 0;
         thread.renderOnePass();
-        QVERIFY(allTarget->colors().isEmpty()); // its colours go to the other groups
+        // Its colours go to the other groups, and all of them to its own item, which the
+        // carousel shows.
         QCOMPARE(aTarget->colors(), (QList<QColor>{QColor(0, 0, 40), QColor(255, 0, 40)}));
         QCOMPARE(bTarget->colors(), (QList<QColor>{QColor(0, 255, 40)}));
+        QCOMPARE(allTarget->colors(),
+                 (QList<QColor>{QColor(0, 0, 40), QColor(255, 0, 40), QColor(0, 255, 40)}));
 
         // Present but not selected: every group but it renders its own (empty) scene.
         core.selectedGroupIndex = 1;

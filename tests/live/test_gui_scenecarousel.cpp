@@ -267,6 +267,28 @@ private slots:
         QCOMPARE(ring.view.getCurrentVideoItem()->opacity(), 0.6);
     }
 
+    void framesLeaveTheOverlayColoursToTheRenderThread()
+    {
+        // The overlay shows the colours the render thread sampled for the wire (handed over
+        // through its link); the picture shown in the tile does not sample them a second time.
+        Ring ring(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&ring.view));
+        GroupSceneItem &overlay = *new GroupSceneItem(twoLeds(), QSize(450, 276));
+        overlay.setGeometry(QRectF(0, 0, 100, 60));
+        ring.view.setActiveGroupItem(&overlay);
+        ring.view.setSceneExpandState(true, false);
+        QVERIFY(overlay.isVisible());
+        overlay.takeHandedOverColors({Qt::blue, Qt::yellow});
+        QImage frame(450, 276, QImage::Format_RGB32);
+        frame.fill(Qt::green);
+        ring.view.setCurrentDisplaysFrame(frame);
+        QCOMPARE(ring.view.getCurrentVideoItem()->currentFrame().size(), frame.size());
+        QCOMPARE(overlay.getLedColors(), (QList<QColor>{Qt::blue, Qt::yellow}));
+        ring.view.setActiveGroupItem(nullptr);
+        ring.view.scene()->removeItem(&overlay);
+        delete &overlay;
+    }
+
     void buttonsFollowTheCurrentScene()
     {
         ButtonRing ring(4);

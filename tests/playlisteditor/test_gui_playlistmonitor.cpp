@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -99,6 +100,7 @@ private slots:
     void oversizedLayoutIsFittedAndRecorded();
     void loadedPlacements();
     void userDragIsRecordedOnRelease();
+    void layoutFollowingRunsOnlyWhileShown();
 };
 
 void TestPlaylistMonitor::gridDimensions_data()
@@ -334,6 +336,26 @@ void TestPlaylistMonitor::userDragIsRecordedOnRelease()
     const QRectF after = f.window->previewPlacements().value(f.core.groups.at(0).id);
     QVERIFY2(std::abs(after.x() - 0.25) < 0.02, qPrintable(text(after)));
     QVERIFY(near(after, f.placement(0)));
+}
+
+void TestPlaylistMonitor::layoutFollowingRunsOnlyWhileShown()
+{
+    // The monitor follows a layout item the user moves on a timer; a hidden editor (its usual
+    // state for the whole session) must not wake the GUI thread for it.
+    Core core;
+    PlaylistWindow window(&core);
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("interactionRefreshTimer"));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    window.closeEditor();
+    QVERIFY(!timer->isActive());
+    window.Show();
+    QVERIFY(timer->isActive());
+    window.hide();
+    QVERIFY(!timer->isActive());
 }
 
 QTEST_MAIN(TestPlaylistMonitor)

@@ -412,13 +412,6 @@ struct FeedPatch
     }
 };
 
-QImage redFrame()
-{
-    QImage frame(64, 36, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::red);
-    return frame;
-}
-
 } // namespace
 
 void TestSimFeed::newPatchSendsTheModelBeforeColours()
@@ -431,7 +424,10 @@ void TestSimFeed::newPatchSendsTheModelBeforeColours()
 
     SimulationFeed feed(p.core);
     feed.invalidate();
-    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    // Colours reaching a group that is not shown send nothing; the shown group's send all.
+    feed.onColorsHandedOver(p.items[0].get(), {p.patch.get(), &window, true});
+    QVERIFY(window.calls.isEmpty());
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, true});
     QCOMPARE(window.calls, QStringList({"overlays", "groups", "geometry", "layout", "colors"}));
     QCOMPARE(window.geometry.size(), 5);
     QCOMPARE(window.groups.size(), 2);
@@ -443,14 +439,17 @@ void TestSimFeed::newPatchSendsTheModelBeforeColours()
 
     // The next frame sends colours only: the model is not rebuilt per frame.
     window.calls.clear();
-    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, true});
     QCOMPARE(window.calls, QStringList({"colors"}));
 
-    // A hidden window outside an export gets nothing; a collapsed tile neither.
+    // A hidden window outside an export gets nothing; a collapsed tile neither, nor the 3D view.
     window.calls.clear();
-    feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, false});
+    p.core.sceneVision = 1;
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, true});
+    p.core.sceneVision = 0;
     window.hide();
-    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, true});
     QVERIFY(window.calls.isEmpty());
 }
 
@@ -498,7 +497,7 @@ void TestSimFeed::shortGroupShowsBlack()
     p.items[1]->setLedColors({Qt::blue, Qt::white, Qt::blue});
     SimulationFeed feed(p.core);
     feed.prepareModel(p.patch.get());
-    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, true});
     QCOMPARE(window.frames.size(), 1);
     QCOMPARE(window.frames.last(), QList<QColor>({Qt::black, Qt::black, Qt::blue, Qt::white,
                                                   Qt::blue}));
@@ -568,8 +567,8 @@ void TestSimFeed::lockStepTakesOnlyTheLatestGrantsPass()
     }
     grant(p.core);
     const quint64 first = latestGrant(p.core);
-    feed.onFrame(redFrame(), {p.patch.get(), &window, true});
-    feed.onFrame(redFrame(), {p.patch.get(), &window, false});
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, true});
+    feed.onColorsHandedOver(p.items[1].get(), {p.patch.get(), &window, false});
     QVERIFY(window.frames.isEmpty());
     grant(p.core); // the first clip was cancelled, the next one began
     feed.onExportPass(first, {p.patch.get(), &window, false});

@@ -1,4 +1,5 @@
 #include "framerendererthread.h"
+#include "framepacer.h"
 
 #include "core/core.h"
 #include "engine/frameedit/frameprocessor.h"
@@ -9,8 +10,6 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMutexLocker>
-
-#include <cmath>
 
 FrameRendererThread::FrameRendererThread(Core *core, QObject *parent)
     : QThread(parent), m_core(core), m_output(core),
@@ -152,13 +151,6 @@ bool FrameRendererThread::CheckThreadStates()
     return !m_stopRequested;
 }
 
-int FrameRendererThread::pacingSleepMs(double periodMs, double elapsedMs)
-{
-    if (!(periodMs > elapsedMs))
-        return 0;
-    return int(std::trunc(periodMs - elapsedMs));
-}
-
 void FrameRendererThread::sleepUntil(const QDeadlineTimer &deadline)
 {
     QMutexLocker lock(&m_stateMutex);
@@ -265,10 +257,8 @@ void FrameRendererThread::run()
 {
     // The stop flags are cleared when a run ends, not when it begins: a Stop that comes between
     // start() and the first pass must still end the thread.
-    QElapsedTimer clock;
-    clock.start();
+    ilo::FramePacer pacer;
     while (true) {
-        const qint64 t0 = clock.nsecsElapsed();
         // During a lock-step export a pass runs only on a grant, at the clock granted with it;
         // otherwise it is a free pass, even when lock-step went on meanwhile.
         double exportClock = 0.0;
@@ -282,17 +272,18 @@ void FrameRendererThread::run()
             break;
         if (exportPass) {
             // Every granted pass is answered, rendered or not, so the exporter never waits.
+            pacer.reset();
             emit exportPassRendered(grant);
             continue;
         }
         const int fps = m_core->targetFPS > 0 ? m_core->targetFPS.load() : 33;
-        const double periodMs = 1000.0 / fps;
-        const double elapsedMs = (clock.nsecsElapsed() - t0) / 1e6;
-        if (pacingSleepMs(periodMs, elapsedMs) > 0) {
-            // An absolute deadline on the monotonic clock: the period counts from the pass start.
+        // Frames are due one period after the previous deadline, not one period after the pass
+        // began: the wake-up slack of every sleep would otherwise lower the rate on the wire.
+        const qint64 nowNs = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+        const qint64 dueNs = pacer.nextDeadline(nowNs, 1e9 / fps);
+        if (dueNs > nowNs) {
             QDeadlineTimer deadline(Qt::PreciseTimer);
-            deadline.setPreciseRemainingTime(0, qint64((periodMs - elapsedMs) * 1e6),
-                                             Qt::PreciseTimer);
+            deadline.setPreciseDeadline(0, dueNs, Qt::PreciseTimer);
             sleepUntil(deadline);
         }
     }

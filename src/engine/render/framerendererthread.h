@@ -142,10 +142,6 @@ public:
     std::array<double, 3> playlistAudioPeaks() const;
     int playlistAudioEngineCount() const { return int(m_playlistAudio.size()); }
 
-    // Milliseconds to sleep after a pass: period - elapsed truncated toward zero, 0 when the pass
-    // took the whole period or longer.
-    static int pacingSleepMs(double periodMs, double elapsedMs);
-
     // The safe point: parks while paused or pause requests are counted; false when stopping.
     bool CheckThreadStates();
 

@@ -546,6 +546,9 @@ void FrameRendererThread::renderLiveMode()
                     otherTarget->publishColors(part);
                 outputGroupColors(other, part, map, colors3D, pumps3D);
             }
+            // Its own display item shows the whole list, after the groups' shares.
+            if (target->showsColors())
+                target->publishColors(colors);
         } else {
             target->publishColors(colors);
             outputGroupColors(group, colors, map, colors3D, pumps3D);

@@ -90,30 +90,19 @@ void SimulationFeed::sendModel(AbstractSimulationWindow *window, PatchWindow *pa
     window->setLedChannelLayout(m_channelLayout);
 }
 
-void SimulationFeed::onFrame(const QImage &frame, const FrameContext &context)
+void SimulationFeed::onColorsHandedOver(const GroupSceneItem *item, const FrameContext &context)
 {
     AbstractSimulationWindow *window = context.window;
-    if (!window || !context.patch || exportLockStep())
+    if (!item || !window || !context.patch || exportLockStep() || !window->isVisible())
         return;
-    if (m_core.sceneVision.load() == 1 && !window->isVisible())
+    // The 3D view takes the place of the scene tiles: the live view follows only the tiles.
+    if (m_core.sceneVision.load() == 1 || !context.tileExpanded)
         return;
-
-    // Sampling the shown group is for the live view only: a failed check ends the frame.
     const int selected = m_core.selectedGroupIndex.load();
-    GroupSceneItem *shown = nullptr;
-    if (selected >= 0 && selected < m_core.groups.size() && context.tileExpanded) {
-        GroupSceneItem *item = m_core.groups[selected].displayItem;
-        if (item && !item->isBeingInteractedWith())
-            shown = item;
-    }
-    if (!shown)
+    if (selected < 0 || selected >= m_core.groups.size())
         return;
-    try {
-        shown->updateLedColors(frame);
-    } catch (...) {
-        return;
-    }
-    if (!window->isVisible())
+    const GroupSceneItem *shown = m_core.groups[selected].displayItem;
+    if (shown != item || shown->isBeingInteractedWith())
         return;
     sendColors(context, false);
 }

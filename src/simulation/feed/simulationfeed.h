@@ -16,6 +16,7 @@
 #include <QRectF>
 
 class AbstractSimulationWindow;
+class GroupSceneItem;
 class PatchWindow;
 
 class SimulationFeed
@@ -35,10 +36,12 @@ public:
     QList<SimLedGroupInfo> buildGroupInfo() const;
     // Overlays, groups, geometry, layout, in this order.
     void sendModel(AbstractSimulationWindow *window, PatchWindow *patch) const;
-    // Called for every frame the render thread delivers; outside an export the usual checks
-    // apply. During the export lock-step the window takes nothing from here: a frame may come
-    // from a free pass queued before the clip began, and its colours are not all published yet.
-    void onFrame(const QImage &frame, const FrameContext &context);
+    // Called each time the render thread's colours reached a group's display item. When that is
+    // the shown group's item in an expanded tile, not being dragged, and the window is visible,
+    // every group's colours go to the window (the items hold what the render thread sampled, so
+    // nothing is sampled again here). During the export lock-step the window takes nothing from
+    // here: the colours may come from a free pass queued before the clip began.
+    void onColorsHandedOver(const GroupSceneItem *item, const FrameContext &context);
     // Called when the render thread completed the export pass answering grant `grant`. While
     // that grant is the latest one, the pass's colours reach the window exactly once, whatever
     // the selection, the tile or a drag, so the render thread never waits for nothing; a pass of
