@@ -128,6 +128,19 @@ ILO_VECTOR_CLONES void addRow(quint32 *line, const float *cover, int from, int t
     }
 }
 
+// Blends the colour over pixels `from` to `to` with Qt's source-over arithmetic for a solid
+// colour, each at its coverage.
+ILO_VECTOR_CLONES void overRow(quint32 *line, const float *cover, int from, int to, quint32 colour)
+{
+    for (int x = from; x <= to; ++x) {
+        const float c = std::clamp(cover[x], 0.0f, 1.0f);
+        const quint32 alpha = quint32(c * 255.0f + 0.5f);
+        const quint32 dst = line[x];
+        const quint32 source = qtblend::byteMul(colour, alpha);
+        line[x] = source + qtblend::byteMul(dst, 255u - (source >> 24));
+    }
+}
+
 } // namespace
 
 void PlusStroker::interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
@@ -194,6 +207,18 @@ QRgb PlusStroker::premultipliedOf(const QColor &colour)
 }
 
 void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb premultiplied)
+{
+    strokeWith(points, width, premultiplied, true);
+}
+
+void PlusStroker::strokeSourceOver(const std::vector<QPointF> &points, double width,
+                                   QRgb premultiplied)
+{
+    strokeWith(points, width, premultiplied, false);
+}
+
+void PlusStroker::strokeWith(const std::vector<QPointF> &points, double width,
+                             QRgb premultiplied, bool plus)
 {
     if (m_width <= 0 || m_height <= 0 || !(width > 0.0) || !std::isfinite(width)
         || premultiplied == 0)
@@ -314,9 +339,12 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
         auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         int done = -1;
         for (const auto &[spanLeft, spanRight] : m_spans) {
-            if (spanRight > done)
+            if (spanRight > done && plus)
                 addRow(line, m_cover.data(), std::max(spanLeft, done + 1), spanRight,
                        premultiplied);
+            else if (spanRight > done)
+                overRow(line, m_cover.data(), std::max(spanLeft, done + 1), spanRight,
+                        premultiplied);
             done = std::max(done, spanRight);
         }
     }

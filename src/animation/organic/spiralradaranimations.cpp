@@ -1,11 +1,14 @@
 #include "spiralradaranimations.h"
 
 #include "organiccolor.h"
+#include "plusstroker.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace ilo {
 
@@ -57,15 +60,27 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
     const int amount = lightenAmount(150.0, audio.high);
     const int arms = std::min(s.numArms, kMaxArms);
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
+    const double penWidth = std::max(0.0, s.penWidth * (1.0 + 2.0 * audio.low) * u);
+    // Pens wider than a pixel are stroked straight into the pixels; thinner ones are hairlines,
+    // which QPainter draws.
+    const bool ownStroker = penWidth > 1.0 && std::isfinite(penWidth);
+    std::optional<QPainter> painter;
+    std::optional<PlusStroker> stroker;
+    if (ownStroker) {
+        stroker.emplace(image);
+    } else {
+        painter.emplace(&image);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(Qt::NoBrush);
+    }
+    std::vector<QPointF> points;
     for (int i = 0; i < arms; ++i) {
         const double alpha = 2.0 * M_PI * i / arms + rotation;
-        QPainterPath path(centre);
+        points.clear();
+        points.push_back(centre);
         for (double r = 0.0; r < maxRadius; r += 2.0 * u) {
             const double phi = (r / u) * s.radius_factor + alpha;
-            path.lineTo(centre + r * QPointF(std::cos(phi), std::sin(phi)));
+            points.push_back(centre + r * QPointF(std::cos(phi), std::sin(phi)));
         }
         QColor colour;
         if (s.useFixedColor) {
@@ -79,10 +94,15 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
             colour = QColor::fromHsvF(float(armHue / 360.0), 1.0f, 1.0f, 1.0f);
         }
         colour = treatStroke(colour, audio, hue, amount, scale);
-        QPen pen(colour, std::max(0.0, s.penWidth * (1.0 + 2.0 * audio.low) * u), Qt::SolidLine,
-                 Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.drawPath(path);
+        if (stroker) {
+            stroker->strokeSourceOver(points, penWidth, PlusStroker::premultipliedOf(colour));
+            continue;
+        }
+        QPainterPath path(centre);
+        for (size_t k = 1; k < points.size(); ++k)
+            path.lineTo(points[k]);
+        painter->setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(path);
     }
     return image;
 }

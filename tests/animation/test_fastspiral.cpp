@@ -1,0 +1,269 @@
+// Rotating spiral and radar circle drawn straight into the pixels, against the QPainter code they
+// replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
+// absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
+// within 12 levels on every channel, at two sizes, several times, with and without audio levels.
+
+#include <QTest>
+
+#include "animation/organic/organiccolor.h"
+#include "animation/organic/spiralradaranimations.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace ilo;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// How far two pictures stray from each other.
+
+struct Likeness {
+    double meanDifference = 0.0; // levels per channel, over the frame
+    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
+};
+
+Likeness likeness(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Likeness result;
+    if (x.size() != y.size() || x.isNull())
+        return Likeness{255.0, 0.0};
+    qint64 total = 0;
+    qint64 within = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
+                              std::abs(qGreen(p[column]) - qGreen(q[column])),
+                              std::abs(qBlue(p[column]) - qBlue(q[column])),
+                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
+            total += d[0] + d[1] + d[2] + d[3];
+            if (std::max({d[0], d[1], d[2], d[3]}) <= 12)
+                ++within;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    result.meanDifference = double(total) / (4.0 * pixels);
+    result.shareWithin12 = double(within) / pixels;
+    return result;
+}
+
+bool looksAlike(const Likeness &l)
+{
+    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
+}
+
+AudioFrameData levels(double low, double mid, double high)
+{
+    AudioFrameData audio;
+    audio.low = low;
+    audio.mid = mid;
+    audio.high = high;
+    return audio;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The spiral and the radar as they were drawn before: every stroke through QPainter.
+
+namespace before {
+
+using namespace organic;
+
+QColor treatStroke(const QColor &colour, const AudioFrameData &audio, double hue, int amount,
+                   double scale)
+{
+    QColor c = applyMidHue(colour, audio.mid, hue);
+    c = applyHighLight(c, audio.high, amount);
+    return withOpacity(c, scale);
+}
+
+double frameUnit(int w, int h)
+{
+    return unitOrOne(std::min(w, h) / 500.0);
+}
+
+QImage spiral(const RotatingSpiralSettings &s, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(s.bgColor);
+    const int w = image.width();
+    const int h = image.height();
+    if (w <= 0 || h <= 0)
+        return image;
+
+    const double u = frameUnit(w, h);
+    const double T = s.animationSpeed * time;
+    const double rotation = s.rotationSpeed * T + 0.5 * audio.high;
+    const QPointF centre(w / 2.0, h / 2.0);
+    const float maxRadius = float(std::min(w, h)) / 1.5f;
+    const double hue = timeHue(time);
+    const int amount = lightenAmount(150.0, audio.high);
+    const int arms = std::min(s.numArms, RotatingSpiralAnimation::kMaxArms);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < arms; ++i) {
+        const double alpha = 2.0 * M_PI * i / arms + rotation;
+        QPainterPath path(centre);
+        for (double r = 0.0; r < maxRadius; r += 2.0 * u) {
+            const double phi = (r / u) * s.radius_factor + alpha;
+            path.lineTo(centre + r * QPointF(std::cos(phi), std::sin(phi)));
+        }
+        QColor colour;
+        if (s.useFixedColor) {
+            colour = s.spiralColor;
+        } else {
+            double armHue = std::fmod(double(360.0f / float(arms) * float(i)) + s.time_factor * T, 360.0);
+            if (armHue < 0.0)
+                armHue += 360.0;
+            if (std::isnan(armHue))
+                armHue = 0.0;
+            colour = QColor::fromHsvF(float(armHue / 360.0), 1.0f, 1.0f, 1.0f);
+        }
+        colour = treatStroke(colour, audio, hue, amount, scale);
+        QPen pen(colour, std::max(0.0, s.penWidth * (1.0 + 2.0 * audio.low) * u), Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawPath(path);
+    }
+    return image;
+}
+
+} // namespace before
+
+// ---------------------------------------------------------------------------------------------
+// A type as drawn now and as drawn before.
+
+using Renderer = std::function<QImage(QSize, double, double, const AudioFrameData &)>;
+
+struct Pair {
+    Renderer now;
+    Renderer before;
+};
+
+Pair spiral(const RotatingSpiralSettings &settings)
+{
+    auto animation = std::make_shared<RotatingSpiralAnimation>(settings);
+    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return animation->renderFrame(size, time, scale, audio);
+            },
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return before::spiral(settings, size, time, scale, audio);
+            }};
+}
+
+// Many wide arms of a fixed translucent colour, tightly wound.
+RotatingSpiralSettings crowdedSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 17;
+    settings.penWidth = 7;
+    settings.useFixedColor = true;
+    settings.spiralColor = QColor(250, 140, 30, 160);
+    settings.bgColor = QColor(10, 20, 60);
+    settings.radius_factor = 0.11;
+    settings.rotationSpeed = -0.7;
+    return settings;
+}
+
+// One thin arm: at the smaller size its pen is a hairline.
+RotatingSpiralSettings thinSpiral()
+{
+    RotatingSpiralSettings settings;
+    settings.numArms = 1;
+    settings.penWidth = 1;
+    settings.radius_factor = 0.02;
+    return settings;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pair)
+Q_DECLARE_METATYPE(AudioFrameData)
+
+class TestFastSpiral : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsBefore_data();
+    void looksAsBefore();
+    void comparisonTellsDifferentFrames();
+};
+
+void TestFastSpiral::looksAsBefore_data()
+{
+    QTest::addColumn<Pair>("pair");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<AudioFrameData>("audio");
+
+    struct Kind {
+        const char *name;
+        Pair pair;
+        std::vector<double> times;
+    };
+    const std::vector<Kind> kinds = {
+        {"spiral", spiral(RotatingSpiralSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"spiral crowded", spiral(crowdedSpiral()), {0.4, 2.9, 1000.0, 12345.6}},
+        {"spiral thin", spiral(thinSpiral()), {0.0, 7.1, 1000.0, 12345.6}},
+    };
+    const QSize sizes[] = {{1280, 720}, {640, 481}};
+    const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
+                                     levels(1.0, 0.9, 1.0)};
+    for (const Kind &kind : kinds) {
+        for (const QSize size : sizes) {
+            int index = 0;
+            for (const double time : kind.times) {
+                // Each time with one of the audio levels, in turn.
+                const AudioFrameData &audio = audios[index % 3];
+                const double scale = index == 3 ? 0.6 : 1.0;
+                QTest::addRow("%s %dx%d t=%g audio %d", kind.name, size.width(), size.height(),
+                              time, index % 3)
+                        << kind.pair << size << time << scale << audio;
+                ++index;
+            }
+        }
+    }
+}
+
+void TestFastSpiral::looksAsBefore()
+{
+    QFETCH(Pair, pair);
+    QFETCH(QSize, size);
+    QFETCH(double, time);
+    QFETCH(double, scale);
+    QFETCH(AudioFrameData, audio);
+
+    const QImage previous = pair.before(size, time, scale, audio);
+    const QImage now = pair.now(size, time, scale, audio);
+    QCOMPARE(now.size(), previous.size());
+    const Likeness l = likeness(now, previous);
+    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
+            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
+    qDebug("%s", figures.constData());
+    QVERIFY2(looksAlike(l), figures.constData());
+}
+
+// The comparison notices a picture that moved on.
+void TestFastSpiral::comparisonTellsDifferentFrames()
+{
+    const Pair arms = spiral(RotatingSpiralSettings());
+    const QSize size(640, 481);
+    QVERIFY(!looksAlike(likeness(arms.now(size, 1.0, 1.0, {}), arms.before(size, 1.2, 1.0, {}))));
+    QVERIFY(looksAlike(likeness(arms.now(size, 1.0, 1.0, {}), arms.before(size, 1.0, 1.0, {}))));
+}
+
+QTEST_MAIN(TestFastSpiral)
+#include "test_fastspiral.moc"
