@@ -57,6 +57,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Segment> m_segments;
+    std::vector<size_t> m_active; // the segments within reach of the current row
     std::vector<float> m_cover; // per column of the current row: largest coverage so far
     std::vector<std::pair<int, int>> m_spans; // the columns each segment reaches on the row
 };
