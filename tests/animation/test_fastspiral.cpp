@@ -139,6 +139,87 @@ QImage spiral(const RotatingSpiralSettings &s, QSize size, double time, double s
     return image;
 }
 
+QImage radar(const RadarCircleSettings &s, QSize size, double time, double scale,
+             const AudioFrameData &audio)
+{
+    QImage image = newFrame(size);
+    image.fill(s.backColor);
+    const int w = image.width();
+    const int h = image.height();
+    if (w <= 0 || h <= 0)
+        return image;
+
+    const double u = frameUnit(w, h);
+    const double a0 = fmodSafe(s.rotationSpeed * time * 60.0, 360.0);
+    const double theta = a0 * M_PI / 180.0;
+    const double m = 1.0 + 0.8 * audio.low;
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double R0 = s.baseRadius * u;
+    const double D = std::sqrt(double(qint64(w) * w + qint64(h) * h)) / 2.0;
+    const double beamWidth = std::max(1.0, (1.0 + audio.low) * s.beamThickness * u);
+    const double circleWidth = std::max(1.0, (1.0 + audio.low) * s.circleThickness * u);
+    const double hue = timeHue(time);
+    const int amount = lightenAmount(150.0, audio.high);
+
+    auto blend = [&](float b) {
+        const QColor &start = s.startColor;
+        const QColor &end = s.endColor;
+        auto channel = [b](int from, int to) { return int(float(from) + b * float(to - from)); };
+        QColor c(std::clamp(channel(start.red(), end.red()), 0, 255),
+                 std::clamp(channel(start.green(), end.green()), 0, 255),
+                 std::clamp(channel(start.blue(), end.blue()), 0, 255), 255);
+        return treatStroke(c, audio, hue, amount, scale);
+    };
+    auto wave = [](double degrees) { return float((std::sin(degrees * M_PI / 180.0) + 1.0) / 2.0); };
+    auto intermediate = [&](QPainter &painter, double r, int n, const QColor &colour) {
+        if (n <= 0 || !(r > 0.0))
+            return;
+        n = std::min(n, RadarCircleAnimation::kMaxIntermediateCircles);
+        painter.setPen(QPen(colour, circleWidth));
+        for (int k = 1; k < n; ++k) {
+            const double radius = r - k * r / n;
+            if (radius > 0.0)
+                painter.drawEllipse(centre, radius, radius);
+        }
+    };
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+
+    QPen beamPen(Qt::white, beamWidth, Qt::SolidLine, Qt::RoundCap);
+    const int beams = std::min(s.beamNumb, RadarCircleAnimation::kMaxBeams);
+    for (int i = 0; i < beams; ++i) {
+        const float degrees = float(i) * (360.0f / float(beams)) + float(a0);
+        const double a = double(degrees) * M_PI / 180.0;
+        beamPen.setColor(blend(float((std::sin(a) + 1.0) / 2.0)));
+        painter.setPen(beamPen);
+        painter.drawLine(centre, centre + D * m * QPointF(std::cos(a), std::sin(a)));
+    }
+
+    const QPointF driver = centre + R0 * QPointF(std::cos(theta), std::sin(theta));
+    const double d = std::sqrt(driver.x() * driver.x() + driver.y() * driver.y());
+    struct Circle {
+        float blendValue;
+        double radius;
+        double innerRadius;
+    };
+    const Circle circles[5] = {
+        {float((std::sin(theta) + 1.0) / 2.0), m * d / 2.0, m * d / 2.0},
+        {wave(2.0 * s.beamLength + a0), m * d / 2.0, std::abs(R0 * m - m * d / 2.0)},
+        {wave(4.0 * s.beamLength + a0), std::abs(R0 * m - d / 2.0), std::abs(R0 * m - d / 2.0)},
+        {wave(6.0 * s.beamLength + a0), d * m, d * m},
+        {wave(8.0 * s.beamLength + a0), 2.0 * std::abs(R0 * m - d), 2.0 * std::abs(R0 * m - d)},
+    };
+    for (const Circle &circle : circles) {
+        const QColor colour = blend(circle.blendValue);
+        painter.setPen(QPen(colour, circleWidth));
+        painter.drawEllipse(centre, circle.radius, circle.radius);
+        intermediate(painter, circle.innerRadius, s.intermediateCircleNumb, colour);
+    }
+    return image;
+}
+
 } // namespace before
 
 // ---------------------------------------------------------------------------------------------
@@ -160,6 +241,43 @@ Pair spiral(const RotatingSpiralSettings &settings)
             [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
                 return before::spiral(settings, size, time, scale, audio);
             }};
+}
+
+Pair radar(const RadarCircleSettings &settings)
+{
+    auto animation = std::make_shared<RadarCircleAnimation>(settings);
+    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return animation->renderFrame(size, time, scale, audio);
+            },
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return before::radar(settings, size, time, scale, audio);
+            }};
+}
+
+// Many thick beams and crowded circles, some of them smaller than their pen.
+RadarCircleSettings busyRadar()
+{
+    RadarCircleSettings settings;
+    settings.beamNumb = 90;
+    settings.beamThickness = 5;
+    settings.circleThickness = 4;
+    settings.intermediateCircleNumb = 40;
+    settings.baseRadius = 130;
+    settings.rotationSpeed = 7;
+    settings.startColor = QColor(30, 250, 120);
+    settings.endColor = QColor(250, 250, 20);
+    settings.backColor = QColor(5, 5, 40);
+    return settings;
+}
+
+// Hairline beams and circles.
+RadarCircleSettings fineRadar()
+{
+    RadarCircleSettings settings;
+    settings.beamThickness = 0;
+    settings.circleThickness = 0;
+    settings.intermediateCircleNumb = 9;
+    return settings;
 }
 
 // Many wide arms of a fixed translucent colour, tightly wound.
@@ -218,6 +336,9 @@ void TestFastSpiral::looksAsBefore_data()
         {"spiral", spiral(RotatingSpiralSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"spiral crowded", spiral(crowdedSpiral()), {0.4, 2.9, 1000.0, 12345.6}},
         {"spiral thin", spiral(thinSpiral()), {0.0, 7.1, 1000.0, 12345.6}},
+        {"radar", radar(RadarCircleSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"radar busy", radar(busyRadar()), {0.6, 2.3, 1000.0, 12345.6}},
+        {"radar fine", radar(fineRadar()), {0.0, 1.9, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
@@ -252,7 +373,6 @@ void TestFastSpiral::looksAsBefore()
     const Likeness l = likeness(now, previous);
     const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
             + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
-    qDebug("%s", figures.constData());
     QVERIFY2(looksAlike(l), figures.constData());
 }
 
@@ -263,6 +383,8 @@ void TestFastSpiral::comparisonTellsDifferentFrames()
     const QSize size(640, 481);
     QVERIFY(!looksAlike(likeness(arms.now(size, 1.0, 1.0, {}), arms.before(size, 1.2, 1.0, {}))));
     QVERIFY(looksAlike(likeness(arms.now(size, 1.0, 1.0, {}), arms.before(size, 1.0, 1.0, {}))));
+    const Pair screen = radar(RadarCircleSettings());
+    QVERIFY(!looksAlike(likeness(screen.now(size, 1.0, 1.0, {}), screen.before(size, 1.3, 1.0, {}))));
 }
 
 QTEST_MAIN(TestFastSpiral)

@@ -1,11 +1,15 @@
 #include "spiralradaranimations.h"
 
+#include "animation/parallelrows.h"
+
+#include "arcpainter.h"
 #include "organiccolor.h"
 #include "plusstroker.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -119,15 +123,26 @@ void RadarCircleAnimation::drawIntermediateCircles(QPainter &painter, const QPoi
                                                    double r, int n, const QColor &colour,
                                                    double penWidth) const
 {
-    if (n <= 0 || !(r > 0.0))
+    const std::vector<double> radii = intermediateRadii(r, n);
+    if (radii.empty())
         return;
-    n = std::min(n, kMaxIntermediateCircles);
     painter.setPen(QPen(colour, penWidth));
+    for (const double radius : radii)
+        painter.drawEllipse(centre, radius, radius);
+}
+
+std::vector<double> RadarCircleAnimation::intermediateRadii(double r, int n)
+{
+    std::vector<double> radii;
+    if (n <= 0 || !(r > 0.0))
+        return radii;
+    n = std::min(n, kMaxIntermediateCircles);
     for (int k = 1; k < n; ++k) {
         const double radius = r - k * r / n;
         if (radius > 0.0)
-            painter.drawEllipse(centre, radius, radius);
+            radii.push_back(radius);
     }
+    return radii;
 }
 
 QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
@@ -164,19 +179,33 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
     };
     auto wave = [](double degrees) { return float((std::sin(degrees * M_PI / 180.0) + 1.0) / 2.0); };
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-
-    QPen beamPen(Qt::white, beamWidth, Qt::SolidLine, Qt::RoundCap);
+    // Beams wider than a pixel are stroked straight into the pixels; a one-pixel pen is a
+    // hairline, which QPainter draws.
     const int beams = std::min(s.beamNumb, kMaxBeams);
+    const bool ownBeams = beamWidth > 1.0 && std::isfinite(beamWidth);
+    std::optional<PlusStroker> stroker;
+    std::optional<QPainter> beamPainter;
+    if (ownBeams) {
+        stroker.emplace(image);
+    } else if (beams > 0) {
+        beamPainter.emplace(&image);
+        beamPainter->setRenderHint(QPainter::Antialiasing, true);
+    }
+    QPen beamPen(Qt::white, beamWidth, Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < beams; ++i) {
         const float degrees = float(i) * (360.0f / float(beams)) + float(a0);
         const double a = double(degrees) * M_PI / 180.0;
-        beamPen.setColor(blend(float((std::sin(a) + 1.0) / 2.0)));
-        painter.setPen(beamPen);
-        painter.drawLine(centre, centre + D * m * QPointF(std::cos(a), std::sin(a)));
+        const QColor colour = blend(float((std::sin(a) + 1.0) / 2.0));
+        const QPointF end = centre + D * m * QPointF(std::cos(a), std::sin(a));
+        if (stroker) {
+            stroker->strokeSourceOver({centre, end}, beamWidth, PlusStroker::premultipliedOf(colour));
+        } else {
+            beamPen.setColor(colour);
+            beamPainter->setPen(beamPen);
+            beamPainter->drawLine(centre, end);
+        }
     }
+    beamPainter.reset();
 
     const QPointF driver = centre + R0 * QPointF(std::cos(theta), std::sin(theta));
     const double d = std::sqrt(driver.x() * driver.x() + driver.y() * driver.y());
@@ -192,13 +221,52 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
         {wave(6.0 * s.beamLength + a0), d * m, d * m},
         {wave(8.0 * s.beamLength + a0), 2.0 * std::abs(R0 * m - d), 2.0 * std::abs(R0 * m - d)},
     };
+    struct Ring {
+        double radius;
+        QColor colour;
+    };
+    std::vector<Ring> rings;
     for (const Circle &circle : circles) {
         const QColor colour = blend(circle.blendValue);
-        painter.setPen(QPen(colour, circleWidth));
-        painter.drawEllipse(centre, circle.radius, circle.radius);
-        drawIntermediateCircles(painter, centre, circle.innerRadius, s.intermediateCircleNumb,
-                                colour, circleWidth);
+        rings.push_back({circle.radius, colour});
+        for (const double radius : intermediateRadii(circle.innerRadius, s.intermediateCircleNumb))
+            rings.push_back({radius, colour});
     }
+
+    // The circles drawn by the arc painter, row bands side by side; those it does not take
+    // (hairlines, circles hardly wider than the pen) through QPainter, keeping the order.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<ArcStroke> batch;
+    const auto flush = [&] {
+        if (batch.empty())
+            return;
+        const ArcPainter arcs(batch, w);
+        parallelRows(h, [bits, stride, &arcs](int begin, int end) {
+            arcs.paintRows(bits, stride, begin, end);
+        });
+        batch.clear();
+    };
+    std::optional<QPainter> painter;
+    for (const Ring &ring : rings) {
+        const QRectF square(centre.x() - ring.radius, centre.y() - ring.radius, 2.0 * ring.radius,
+                            2.0 * ring.radius);
+        const ArcStroke stroke{square, 0.0, 360.0, circleWidth,
+                               PlusStroker::premultipliedOf(ring.colour)};
+        if (ArcPainter::accepts(stroke)) {
+            batch.push_back(stroke);
+            continue;
+        }
+        flush();
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setBrush(Qt::NoBrush);
+        }
+        painter->setPen(QPen(ring.colour, circleWidth));
+        painter->drawEllipse(centre, ring.radius, ring.radius);
+    }
+    flush();
     return image;
 }
 
