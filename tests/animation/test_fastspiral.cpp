@@ -1,15 +1,20 @@
-// Rotating spiral and radar circle drawn straight into the pixels, against the QPainter code they
-// replace, kept here as the reference: a viewer must not tell them apart. Per frame the mean
-// absolute difference per channel stays within 2 levels and at least 99.5 % of the pixels are
-// within 12 levels on every channel, at two sizes, several times, with and without audio levels.
+// Rotating spiral, radar circle and neon tunnel drawn straight into the pixels, against the
+// QPainter code they replace, kept here as the reference: a viewer must not tell them apart. Per
+// frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of the
+// pixels are within 12 levels on every channel, at two sizes, several times, with and without
+// audio levels.
 
 #include <QTest>
 
+#include "animation/audio/audiocommon.h"
+#include "animation/audio/neonlineanimations.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/spiralradaranimations.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
 
 #include <cmath>
 #include <functional>
@@ -71,7 +76,7 @@ AudioFrameData levels(double low, double mid, double high)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The spiral and the radar as they were drawn before: every stroke through QPainter.
+// The spiral, the radar and the tunnel as they were drawn before: every stroke through QPainter.
 
 namespace before {
 
@@ -222,6 +227,95 @@ QImage radar(const RadarCircleSettings &s, QSize size, double time, double scale
 
 } // namespace before
 
+namespace beforeaudio {
+
+QImage tunnel(const NeonTunnelSettings &m_settings, QSize size, double time, double scale,
+              const AudioFrameData &audio)
+{
+    using namespace ilo::audio;
+    constexpr int kMaxRings = 10000;
+    QImage image = newFrame(size);
+    image.fill(m_settings.bgColor);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double W = image.width();
+    const double H = image.height();
+    const QPointF centre(W / 2.0, H / 2.0);
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double T = 20.0 * audio.high;
+    const double opacity = ilo::audio::clampReal(scale, 0.0, 1.0);
+
+    const double t = m_settings.speedFactor * time;
+    const double travel = safeFmod(2.0 * t + 0.05 * L, 1.0);
+    const double spokeTurn = 2.0 * M + 30.0 * t;
+    const double hueClock = safeFmod(50.0 * t + 5.0 * T, 360.0);
+    const int ringHue = wrapHue(toInt(hueClock) + 280);
+    const double radiusFactor = 6.0 * L + std::max(m_settings.fovBase, 0.45 * std::min(W, H));
+
+    const int ringCount = std::min(m_settings.ringCount, kMaxRings);
+    const int segments = std::min(m_settings.segmentCount, kMaxElements);
+    const bool flash = T > 20.0 || L > 40.0;
+    for (int r = ringCount; r >= 0; --r) {
+        const double z = 1.0 + r - travel;
+        if (z < 0.1)
+            continue;
+        const double radius = radiusFactor / z;
+        QColor colour = QColor::fromHsv(ringHue, 255, 255,
+                                        std::clamp(toInt(255.0 / (0.8 * z)), 0, 255));
+        if (r % 2 == 0 && flash)
+            colour = QColor::fromHsv(60, 50, 255, colour.alpha());
+        colour = alphaTimes(colour, opacity);
+        if (!std::isfinite(radius))
+            continue;
+
+        QPen ringPen(colour);
+        ringPen.setWidthF(std::min(60.0, (0.2 * L + 8.0) / z));
+        ringPen.setCapStyle(Qt::RoundCap);
+        painter.setPen(ringPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius, radius);
+
+        if (r < ringCount && segments > 0) {
+            const double nextRadius = radiusFactor / (2.0 + r - travel);
+            QPen spokePen(QBrush(withAlpha(colour, colour.alphaF() / 2.0)), 2.0, Qt::SolidLine,
+                          Qt::SquareCap, Qt::BevelJoin);
+            painter.setPen(spokePen);
+            for (int s = 0; s < segments; ++s) {
+                double angle = double(s) * 360.0 / segments + spokeTurn;
+                if (L > 20.0)
+                    angle += s % 2 == 0 ? 2.0 : -2.0;
+                const double a = qDegreesToRadians(angle);
+                const QPointF direction(std::cos(a), std::sin(a));
+                const QPointF from = centre + direction * radius;
+                const QPointF to = centre + direction * nextRadius;
+                if (finitePoint(from) && finitePoint(to))
+                    painter.drawLine(from, to);
+            }
+        }
+    }
+
+    const double glow = 0.8 * L + 0.2 * W;
+    if (std::isfinite(glow) && glow > 0.0) {
+        const bool white = T > 15.0;
+        const QColor core = white ? QColor(Qt::white) : QColor::fromHsv(ringHue, 100, 255, 255);
+        QRadialGradient gradient(centre, glow);
+        gradient.setColorAt(0.0, withAlpha255(core, toInt(255.0 * opacity)));
+        gradient.setColorAt(0.4, withAlpha255(core, toInt(100.0 * opacity)));
+        gradient.setColorAt(1.0, Qt::transparent);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        const double radius = white ? 1.2 * glow : glow;
+        painter.drawEllipse(centre, radius, radius);
+    }
+    return image;
+}
+
+} // namespace beforeaudio
+
 // ---------------------------------------------------------------------------------------------
 // A type as drawn now and as drawn before.
 
@@ -277,6 +371,29 @@ RadarCircleSettings fineRadar()
     settings.beamThickness = 0;
     settings.circleThickness = 0;
     settings.intermediateCircleNumb = 9;
+    return settings;
+}
+
+Pair tunnel(const NeonTunnelSettings &settings)
+{
+    auto animation = std::make_shared<NeonTunnelAnimation>(settings);
+    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return animation->renderFrame(size, time, scale, audio);
+            },
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return beforeaudio::tunnel(settings, size, time, scale, audio);
+            }};
+}
+
+// A deep tunnel of many rings and spokes on a coloured ground.
+NeonTunnelSettings deepTunnel()
+{
+    NeonTunnelSettings settings;
+    settings.ringCount = 40;
+    settings.segmentCount = 36;
+    settings.fovBase = 400.0;
+    settings.speedFactor = 0.37;
+    settings.bgColor = QColor(20, 0, 35);
     return settings;
 }
 
@@ -339,6 +456,8 @@ void TestFastSpiral::looksAsBefore_data()
         {"radar", radar(RadarCircleSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"radar busy", radar(busyRadar()), {0.6, 2.3, 1000.0, 12345.6}},
         {"radar fine", radar(fineRadar()), {0.0, 1.9, 1000.0, 12345.6}},
+        {"tunnel", tunnel(NeonTunnelSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"tunnel deep", tunnel(deepTunnel()), {0.2, 5.3, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
