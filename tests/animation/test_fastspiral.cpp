@@ -1,13 +1,15 @@
-// Rotating spiral, radar circle and neon tunnel drawn straight into the pixels, against the
-// QPainter code they replace, kept here as the reference: a viewer must not tell them apart. Per
-// frame the mean absolute difference per channel stays within 2 levels and at least 99.5 % of the
-// pixels are within 12 levels on every channel, at two sizes, several times, with and without
-// audio levels.
+// Rotating spiral, radar circle, neon tunnel and audio blob drawn straight into the pixels,
+// against the QPainter code they replace, kept here as the reference: a viewer must not tell them
+// apart. Per frame the mean absolute difference per channel stays within 2 levels and at least
+// 99.5 % of the pixels are within 12 levels on every channel, at two sizes, several times, with
+// and without audio levels.
 
 #include <QTest>
 
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/neonlineanimations.h"
+#include "animation/audio/softareaanimations.h"
+#include "animation/seededrandom.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/spiralradaranimations.h"
 
@@ -314,6 +316,72 @@ QImage tunnel(const NeonTunnelSettings &m_settings, QSize size, double time, dou
     return image;
 }
 
+
+QImage blob(const AudioBlobSettings &m_settings, QSize size, double time, double scale,
+            const AudioFrameData &audio)
+{
+    using namespace ilo::audio;
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double w = image.width();
+    const double h = image.height();
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double T = time * m_settings.speedFactor;
+    const double L = 45.0 * audio.low;
+    const double M = 25.0 * audio.mid;
+    const double H = 15.0 * audio.high;
+    const double u = unitScale(image.size());
+    const double opacity = ilo::audio::clampReal(scale, 0.0, 1.0);
+
+    const double phase = 0.01 * L + 3.0 * T;
+    const double R0 = 0.3 * std::min(w, h);
+    const double swell = 2.0 * L * u;
+    const int n = boundedCount(m_settings.detailLevel, 3);
+    const double f = 3.0 + 0.1 * M;
+
+    QList<QPointF> vertices;
+    vertices.reserve(n);
+    std::vector<quint32> seeds(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        seeds[size_t(i)] = seedOf(qint64(i) * 1024);
+    std::vector<ilo::SeededRandom> draws = ilo::SeededRandom::of(seeds);
+    for (int i = 0; i < n; ++i) {
+        const double theta = 2.0 * M_PI * i / n;
+        const double jitter = 5.0 * draws[size_t(i)].generateDouble();
+        const double side = i % 2 == 0 ? 1.0 : -1.0;
+        const double a = (2.0 * L + 30.0 + 0.5 * H * side) * u;
+        const double r = R0 + swell
+            + m_settings.surfaceTension
+                * (std::sin(theta * f + phase + jitter) + std::cos(0.5 * f * theta - 1.5 * phase))
+                * a;
+        vertices.append(QPointF(centre.x() + r * std::cos(theta), centre.y() + r * std::sin(theta)));
+    }
+    if (!std::all_of(vertices.cbegin(), vertices.cend(), finitePoint))
+        return image;
+    const QPainterPath outline = smoothClosedOutline(vertices);
+
+    const QColor body = H > 10.0 ? m_settings.blobColor.lighter(130) : m_settings.blobColor;
+    QRadialGradient gradient(centre, 1.5 * R0);
+    gradient.setColorAt(0.0, withAlpha(Qt::white, opacity));
+    gradient.setColorAt(0.3, alphaTimes(body, opacity));
+    gradient.setColorAt(0.7, alphaTimes(body.darker(150), opacity));
+    gradient.setColorAt(1.0, alphaTimes(body.darker(300), opacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawPath(outline);
+
+    QPen rim(alphaTimes(QColor(255, 255, 255, 150), opacity));
+    rim.setWidthF(std::max(1.0, 3.0 * u));
+    painter.setPen(rim);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    return image;
+}
+
 } // namespace beforeaudio
 
 // ---------------------------------------------------------------------------------------------
@@ -397,6 +465,29 @@ NeonTunnelSettings deepTunnel()
     return settings;
 }
 
+Pair blob(const AudioBlobSettings &settings)
+{
+    auto animation = std::make_shared<AudioBlobAnimation>(settings);
+    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return animation->renderFrame(size, time, scale, audio);
+            },
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return beforeaudio::blob(settings, size, time, scale, audio);
+            }};
+}
+
+// A restless blob of few vertices in a translucent colour on a coloured ground.
+AudioBlobSettings restlessBlob()
+{
+    AudioBlobSettings settings;
+    settings.detailLevel = 9;
+    settings.surfaceTension = 1.7;
+    settings.speedFactor = 2.3;
+    settings.blobColor = QColor(250, 60, 140, 170);
+    settings.bgColor = QColor(10, 40, 20);
+    return settings;
+}
+
 // Many wide arms of a fixed translucent colour, tightly wound.
 RotatingSpiralSettings crowdedSpiral()
 {
@@ -458,6 +549,8 @@ void TestFastSpiral::looksAsBefore_data()
         {"radar fine", radar(fineRadar()), {0.0, 1.9, 1000.0, 12345.6}},
         {"tunnel", tunnel(NeonTunnelSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"tunnel deep", tunnel(deepTunnel()), {0.2, 5.3, 1000.0, 12345.6}},
+        {"blob", blob(AudioBlobSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"blob restless", blob(restlessBlob()), {0.9, 4.4, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),

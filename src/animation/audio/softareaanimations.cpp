@@ -2,10 +2,13 @@
 
 #include "audiocommon.h"
 
+#include "animation/cubicflatten.h"
+#include "animation/organic/plusstroker.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -13,6 +16,34 @@
 #include <vector>
 
 using namespace ilo::audio;
+
+namespace {
+
+// The outline's lines and curves as a polyline, the curves flattened as the raster engine
+// flattens them.
+std::vector<QPointF> flattenedOutline(const QPainterPath &path)
+{
+    std::vector<QPointF> points;
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF c2 = path.elementAt(i + 1);
+            const QPointF end = path.elementAt(i + 2);
+            if (points.empty())
+                points.push_back(last);
+            ilo::flattenCubic(last, e, c2, end, 1.0, points);
+            last = end;
+            i += 2;
+        } else {
+            last = e;
+            points.push_back(last);
+        }
+    }
+    return points;
+}
+
+} // namespace
 
 AudioBlobAnimation::AudioBlobAnimation(const ilo::AudioBlobSettings &settings)
     : m_settings(settings)
@@ -25,8 +56,6 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = image.width();
     const double h = image.height();
@@ -71,12 +100,29 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     gradient.setColorAt(0.3, alphaTimes(body, opacity));
     gradient.setColorAt(0.7, alphaTimes(body.darker(150), opacity));
     gradient.setColorAt(1.0, alphaTimes(body.darker(300), opacity));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawPath(outline);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawPath(outline);
+    }
 
-    QPen rim(alphaTimes(QColor(255, 255, 255, 150), opacity));
-    rim.setWidthF(std::max(1.0, 3.0 * u));
+    // The rim stroked straight into the pixels along the flattened outline, which closes where
+    // it starts (round joins where QPainter bevels: the outline turns smoothly but at its first
+    // point); a hairline rim QPainter draws.
+    const QColor rimColour = alphaTimes(QColor(255, 255, 255, 150), opacity);
+    const double rimWidth = std::max(1.0, 3.0 * u);
+    if (rimWidth > 1.0 && std::isfinite(rimWidth)) {
+        ilo::organic::PlusStroker stroker(image);
+        stroker.strokeSourceOver(flattenedOutline(outline), rimWidth,
+                                 ilo::organic::PlusStroker::premultipliedOf(rimColour));
+        return image;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen rim(rimColour);
+    rim.setWidthF(rimWidth);
     painter.setPen(rim);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
