@@ -1,13 +1,14 @@
-// Rotating spiral, radar circle, neon tunnel and audio blob drawn straight into the pixels,
-// against the QPainter code they replace, kept here as the reference: a viewer must not tell them
-// apart. Per frame the mean absolute difference per channel stays within 2 levels and at least
-// 99.5 % of the pixels are within 12 levels on every channel, at two sizes, several times, with
-// and without audio levels.
+// Rotating spiral, radar circle, neon tunnel, audio blob and neon prism drawn straight into the
+// pixels, against the QPainter code they replace, kept here as the reference: a viewer must not
+// tell them apart. Per frame the mean absolute difference per channel stays within 2 levels and
+// at least 99.5 % of the pixels are within 12 levels on every channel, at two sizes, several
+// times, with and without audio levels.
 
 #include <QTest>
 
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/neonlineanimations.h"
+#include "animation/audio/neonshapeanimations.h"
 #include "animation/audio/softareaanimations.h"
 #include "animation/seededrandom.h"
 #include "animation/organic/organiccolor.h"
@@ -15,6 +16,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
 
@@ -382,6 +384,72 @@ QImage blob(const AudioBlobSettings &m_settings, QSize size, double time, double
     return image;
 }
 
+
+QImage prism(const NeonPrismSettings &m_settings, QSize size, double time, double scale,
+             const AudioFrameData &audio)
+{
+    using namespace ilo::audio;
+    QImage image = backgroundFrame(size, m_settings.bgColor, scale);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double W = image.width();
+    const double H = image.height();
+    const double L = 40.0 * audio.low;
+    const double M = 20.0 * audio.mid;
+    const double T = 20.0 * audio.high;
+    const int n = boundedCount(m_settings.count, 6);
+    const double half = W / 2.0;
+    const double slot = half / n;
+    const double beamWidth = 0.65 * slot;
+    const double centreY = H / 2.0;
+
+    const int baseHue = hueOrZero(m_settings.targetColor);
+    const int saturation = std::max(180, m_settings.targetColor.hsvSaturation());
+    const int value = std::max(200, m_settings.targetColor.value());
+
+    const double t = m_settings.speedFactor * time;
+    const double hueTurn = safeFmod(100.0 * t + 5.0 * M + 5.0 * T, 360.0);
+    const double opacity = ilo::audio::clampReal(scale, 0.0, 1.0);
+
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < n; ++i) {
+        const double o = std::fabs(std::fmod(12.9898 * i + 78.233, 1.0));
+        double wa = 0.25 + 0.5 * o;
+        double wm = 0.25 + 0.5 * (1.0 - o);
+        double we = 0.2 + 0.6 * std::fmod(0.37 * i, 1.0);
+        const double sum = wa + wm + we;
+        wa /= sum;
+        wm /= sum;
+        we /= sum;
+        const double drive = L * wa + M * wm + T * we;
+        const double pulse = 0.5 + 0.5 * std::sin(5.0 * t + 0.7 * i) * std::cos(2.0 * t + 1.3 * i);
+        const double q = 0.4 + 0.6 * pulse;
+        double h = (0.03 + 0.12 * q) * H + drive * q * 0.1 * m_settings.sensitivity * H;
+        if (!(h >= 1.0))
+            continue;
+        h = std::min(h, H);
+        const int hue = wrapHue(toInt(180.0 * i / (n - 1) + baseHue + hueTurn));
+        const QColor colour = QColor::fromHsv(hue, saturation, value, 255);
+
+        for (const double centreX : {half + i * slot + slot / 2.0, half - i * slot - slot / 2.0}) {
+            const double x0 = centreX - beamWidth / 2.0;
+            QLinearGradient gradient(x0, 0.0, x0 + beamWidth, 0.0);
+            gradient.setColorAt(0.0, withAlpha(colour, 0.0));
+            gradient.setColorAt(0.3, withAlpha(colour, 160.0 / 255.0 * opacity));
+            gradient.setColorAt(0.5, withAlpha(Qt::white, opacity));
+            gradient.setColorAt(0.7, withAlpha(colour, 160.0 / 255.0 * opacity));
+            gradient.setColorAt(1.0, withAlpha(colour, 0.0));
+            painter.fillRect(QRectF(x0, centreY - h / 2.0, beamWidth, h), gradient);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return image;
+}
+
 } // namespace beforeaudio
 
 // ---------------------------------------------------------------------------------------------
@@ -488,6 +556,36 @@ AudioBlobSettings restlessBlob()
     return settings;
 }
 
+Pair prism(const NeonPrismSettings &settings)
+{
+    auto animation = std::make_shared<NeonPrismAnimation>(settings);
+    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return animation->renderFrame(size, time, scale, audio);
+            },
+            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
+                return beforeaudio::prism(settings, size, time, scale, audio);
+            }};
+}
+
+// Few wide beams on a coloured ground, and many narrow ones.
+NeonPrismSettings widePrism()
+{
+    NeonPrismSettings settings;
+    settings.count = 5;
+    settings.sensitivity = 2.5;
+    settings.targetColor = QColor(40, 200, 90);
+    settings.bgColor = QColor(60, 10, 30);
+    return settings;
+}
+
+NeonPrismSettings finePrism()
+{
+    NeonPrismSettings settings;
+    settings.count = 97;
+    settings.speedFactor = 0.3;
+    return settings;
+}
+
 // Many wide arms of a fixed translucent colour, tightly wound.
 RotatingSpiralSettings crowdedSpiral()
 {
@@ -551,6 +649,9 @@ void TestFastSpiral::looksAsBefore_data()
         {"tunnel deep", tunnel(deepTunnel()), {0.2, 5.3, 1000.0, 12345.6}},
         {"blob", blob(AudioBlobSettings()), {0.0, 3.7, 1000.0, 12345.6}},
         {"blob restless", blob(restlessBlob()), {0.9, 4.4, 1000.0, 12345.6}},
+        {"prism", prism(NeonPrismSettings()), {0.0, 3.7, 1000.0, 12345.6}},
+        {"prism wide", prism(widePrism()), {0.5, 2.6, 1000.0, 12345.6}},
+        {"prism fine", prism(finePrism()), {0.1, 8.8, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
