@@ -12,6 +12,8 @@
 #include "animation/audio/softareaanimations.h"
 #include "animation/seededrandom.h"
 #include "animation/organic/organiccolor.h"
+#include "animation/organic/arcpainter.h"
+#include "animation/organic/plusstroker.h"
 #include "animation/organic/spiralradaranimations.h"
 
 #include <QPainter>
@@ -623,6 +625,10 @@ private slots:
     void looksAsBefore_data();
     void looksAsBefore();
     void comparisonTellsDifferentFrames();
+    void strokeOverMatchesFineSampling_data();
+    void strokeOverMatchesFineSampling();
+    void wholeCircleDrawsAsQPainter_data();
+    void wholeCircleDrawsAsQPainter();
 };
 
 void TestFastSpiral::looksAsBefore_data()
@@ -698,6 +704,144 @@ void TestFastSpiral::comparisonTellsDifferentFrames()
     QVERIFY(looksAlike(likeness(arms.now(size, 1.0, 1.0, {}), arms.before(size, 1.0, 1.0, {}))));
     const Pair screen = radar(RadarCircleSettings());
     QVERIFY(!looksAlike(likeness(screen.now(size, 1.0, 1.0, {}), screen.before(size, 1.3, 1.0, {}))));
+}
+
+void TestFastSpiral::strokeOverMatchesFineSampling_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("turn");  // radians between successive segments
+    QTest::addColumn<double>("step");  // segment length, pixels
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("spiral arm") << 5.77 << 0.1 << 1.92 << QColor(128, 0, 255);
+    QTest::newRow("translucent, long segments") << 3.3 << 0.35 << 9.0 << QColor(250, 200, 20, 140);
+    QTest::newRow("wide, sharp turns") << 11.0 << 0.9 << 14.0 << QColor(20, 255, 120);
+}
+
+// A winding polyline with round caps and joins blended over a coloured ground: the stroke
+// against QPainter's drawing of it at eight times the size, averaged down (the share of each
+// pixel the stroke covers): the stroke comes closer to it than QPainter's own drawing at the
+// size, whose joins leave dents (which is why the spiral's look-alike figures are not better).
+void TestFastSpiral::strokeOverMatchesFineSampling()
+{
+    QFETCH(double, width);
+    QFETCH(double, turn);
+    QFETCH(double, step);
+    QFETCH(QColor, colour);
+
+    std::vector<QPointF> points;
+    QPointF at(60.3, 150.6);
+    double heading = -0.4;
+    for (int k = 0; k < 60; ++k, heading += (k / 15) % 2 ? -turn : turn) {
+        points.push_back(at);
+        at += step * QPointF(std::cos(heading), std::sin(heading));
+    }
+    const QSize size(300, 300);
+    const QColor ground(30, 60, 20);
+    const QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPainterPath path(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i]);
+
+    constexpr int kFine = 8;
+    QImage fine(size * kFine, QImage::Format_ARGB32_Premultiplied);
+    fine.fill(ground);
+    {
+        QPainter painter(&fine);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(kFine, kFine);
+        painter.setPen(pen);
+        painter.drawPath(path);
+    }
+    QImage truth(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int j = 0; j < kFine; ++j) {
+                const auto *row = reinterpret_cast<const QRgb *>(fine.constScanLine(y * kFine + j));
+                for (int i = 0; i < kFine; ++i) {
+                    const QRgb c = row[x * kFine + i];
+                    sum[0] += qRed(c);
+                    sum[1] += qGreen(c);
+                    sum[2] += qBlue(c);
+                    sum[3] += qAlpha(c);
+                }
+            }
+            constexpr int n = kFine * kFine;
+            truth.setPixel(x, y, qRgba((sum[0] + n / 2) / n, (sum[1] + n / 2) / n,
+                                       (sum[2] + n / 2) / n, (sum[3] + n / 2) / n));
+        }
+    }
+    QImage own(size, QImage::Format_ARGB32_Premultiplied);
+    own.fill(ground);
+    QImage painted = own.copy();
+    organic::PlusStroker stroker(own);
+    stroker.strokeSourceOver(points, width, organic::PlusStroker::premultipliedOf(colour));
+    {
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(pen);
+        painter.drawPath(path);
+    }
+
+    const auto largest = [&](const QImage &image) {
+        int most = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb p = image.pixel(x, y), q = truth.pixel(x, y);
+                most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+            }
+        }
+        return most;
+    };
+    const int ownMost = largest(own);
+    const int paintedMost = largest(painted);
+    // Where segments overlap the larger coverage counts, which leaves a little out at sharp
+    // inner corners; QPainter's own inner joins leave more.
+    QVERIFY2(ownMost <= 48, qPrintable(QString("largest difference %1").arg(ownMost)));
+    QVERIFY2(ownMost < paintedMost,
+             qPrintable(QString("%1 against QPainter's %2").arg(ownMost).arg(paintedMost)));
+}
+
+void TestFastSpiral::wholeCircleDrawsAsQPainter_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("thin") << 40.3 << 1.4 << QColor(255, 80, 10);
+    QTest::newRow("wide translucent") << 95.7 << 13.0 << QColor(20, 200, 255, 120);
+    QTest::newRow("large, mostly outside") << 700.2 << 4.5 << QColor(250, 250, 250);
+    QTest::newRow("hardly wider than the pen") << 7.0 << 12.0 << QColor(90, 255, 90);
+}
+
+// A whole circle through the arc painter against QPainter::drawEllipse with the same pen.
+void TestFastSpiral::wholeCircleDrawsAsQPainter()
+{
+    QFETCH(double, radius);
+    QFETCH(double, width);
+    QFETCH(QColor, colour);
+
+    const QPointF centre(151.3, 120.8);
+    QImage expected(300, 240, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(40, 10, 60));
+    QImage actual = expected.copy();
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(colour, width));
+        painter.drawEllipse(centre, radius, radius);
+    }
+    const organic::ArcStroke stroke{QRectF(centre.x() - radius, centre.y() - radius,
+                                           2.0 * radius, 2.0 * radius),
+                                    0.0, 360.0, width, organic::PlusStroker::premultipliedOf(colour)};
+    QVERIFY(organic::ArcPainter::accepts(stroke));
+    const organic::ArcPainter arcs({stroke}, actual.width());
+    arcs.paintRows(actual.bits(), actual.bytesPerLine(), 0, actual.height());
+
+    const Likeness l = likeness(actual, expected);
+    const QByteArray figures = QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3)
+            + ", within 12: " + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %";
+    QVERIFY2(l.meanDifference <= 0.2 && l.shareWithin12 >= 0.999, figures.constData());
 }
 
 QTEST_MAIN(TestFastSpiral)
