@@ -43,6 +43,37 @@ std::vector<QPointF> flattenedOutline(const QPainterPath &path)
     return points;
 }
 
+// Corners of the blob's flattened outline turning by more than 40 degrees that its own rim
+// stroke may have.
+constexpr int kFewSharpCorners = 16;
+
+// How many corners of the closed polyline, the seam included, turn by more than `degrees`.
+int sharpCorners(const std::vector<QPointF> &points, double degrees)
+{
+    const double least = std::cos(degrees * M_PI / 180.0);
+    QPointF previous;
+    QPointF first;
+    bool started = false;
+    int count = 0;
+    const auto sharp = [&](const QPointF &direction) {
+        const double lengths = std::hypot(previous.x(), previous.y())
+            * std::hypot(direction.x(), direction.y());
+        return QPointF::dotProduct(previous, direction) < least * lengths;
+    };
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPointF direction = points[i] - points[i - 1];
+        if (direction.isNull())
+            continue;
+        if (!started)
+            first = direction;
+        else if (sharp(direction))
+            ++count;
+        previous = direction;
+        started = true;
+    }
+    return started && sharp(first) ? count + 1 : count;
+}
+
 } // namespace
 
 AudioBlobAnimation::AudioBlobAnimation(const ilo::AudioBlobSettings &settings)
@@ -109,15 +140,20 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     }
 
     // The rim stroked straight into the pixels along the flattened outline, which closes where
-    // it starts (round joins where QPainter bevels: the outline turns smoothly but at its first
-    // point); a hairline rim QPainter draws.
+    // it starts. Where the outline bends tighter than the pen is wide, QPainter's offset curves
+    // and bevels stray from the stroke's round outline by some pixels: a few such places pass
+    // unseen, an outline full of them (high detail and tension) QPainter draws, as it does a
+    // hairline rim.
     const QColor rimColour = alphaTimes(QColor(255, 255, 255, 150), opacity);
     const double rimWidth = std::max(1.0, 3.0 * u);
     if (rimWidth > 1.0 && std::isfinite(rimWidth)) {
-        ilo::organic::PlusStroker stroker(image);
-        stroker.strokeSourceOver(flattenedOutline(outline), rimWidth,
-                                 ilo::organic::PlusStroker::premultipliedOf(rimColour));
-        return image;
+        const std::vector<QPointF> line = flattenedOutline(outline);
+        if (sharpCorners(line, 40.0) <= kFewSharpCorners) {
+            ilo::organic::PlusStroker stroker(image);
+            stroker.strokeSourceOver(line, rimWidth,
+                                     ilo::organic::PlusStroker::premultipliedOf(rimColour));
+            return image;
+        }
     }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
