@@ -203,6 +203,7 @@ QImage NeonPrismAnimation::renderFrame(QSize size, double time, double scale,
     // The beams are added (Plus) straight into the pixels.
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    std::vector<std::vector<QRgb>> tables(360);
     for (int i = 0; i < n; ++i) {
         const double o = std::fabs(std::fmod(12.9898 * i + 78.233, 1.0));
         double wa = 0.25 + 0.5 * o;
@@ -222,12 +223,15 @@ QImage NeonPrismAnimation::renderFrame(QSize size, double time, double scale,
         const int hue = wrapHue(toInt(180.0 * i / (n - 1) + baseHue + hueTurn));
         const QColor colour = QColor::fromHsv(hue, saturation, value, 255);
 
-        const std::vector<QRgb> table = ilo::gradientTable(
-            {{0.0, withAlpha(colour, 0.0)},
-             {0.3, withAlpha(colour, 160.0 / 255.0 * opacity)},
-             {0.5, withAlpha(Qt::white, opacity)},
-             {0.7, withAlpha(colour, 160.0 / 255.0 * opacity)},
-             {1.0, withAlpha(colour, 0.0)}});
+        // One table per hue: beyond 360 beams the hues repeat.
+        std::vector<QRgb> &table = tables[size_t(hue)];
+        if (table.empty()) {
+            table = ilo::gradientTable({{0.0, withAlpha(colour, 0.0)},
+                                        {0.3, withAlpha(colour, 160.0 / 255.0 * opacity)},
+                                        {0.5, withAlpha(Qt::white, opacity)},
+                                        {0.7, withAlpha(colour, 160.0 / 255.0 * opacity)},
+                                        {1.0, withAlpha(colour, 0.0)}});
+        }
         for (const double centreX : {half + i * slot + slot / 2.0, half - i * slot - slot / 2.0}) {
             const double x0 = centreX - beamWidth / 2.0;
             addBeam(bits, stride, image.width(), image.height(),
