@@ -464,25 +464,18 @@ struct Pair {
     Renderer before;
 };
 
-Pair spiral(const RotatingSpiralSettings &settings)
+// The animation's frames against those of the former drawing code `reference`.
+template<typename Animation, typename Settings>
+Pair pairOf(const Settings &settings,
+            QImage (*reference)(const Settings &, QSize, double, double, const AudioFrameData &))
 {
-    auto animation = std::make_shared<RotatingSpiralAnimation>(settings);
+    auto animation = std::make_shared<Animation>(settings);
     return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
                 return animation->renderFrame(size, time, scale, audio);
             },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return before::spiral(settings, size, time, scale, audio);
-            }};
-}
-
-Pair radar(const RadarCircleSettings &settings)
-{
-    auto animation = std::make_shared<RadarCircleAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return before::radar(settings, size, time, scale, audio);
+            [settings, reference](QSize size, double time, double scale,
+                                  const AudioFrameData &audio) {
+                return reference(settings, size, time, scale, audio);
             }};
 }
 
@@ -512,17 +505,6 @@ RadarCircleSettings fineRadar()
     return settings;
 }
 
-Pair tunnel(const NeonTunnelSettings &settings)
-{
-    auto animation = std::make_shared<NeonTunnelAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return beforeaudio::tunnel(settings, size, time, scale, audio);
-            }};
-}
-
 // A deep tunnel of many rings and spokes on a coloured ground.
 NeonTunnelSettings deepTunnel()
 {
@@ -535,17 +517,6 @@ NeonTunnelSettings deepTunnel()
     return settings;
 }
 
-Pair blob(const AudioBlobSettings &settings)
-{
-    auto animation = std::make_shared<AudioBlobAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return beforeaudio::blob(settings, size, time, scale, audio);
-            }};
-}
-
 // A restless blob of few vertices in a translucent colour on a coloured ground.
 AudioBlobSettings restlessBlob()
 {
@@ -556,17 +527,6 @@ AudioBlobSettings restlessBlob()
     settings.blobColor = QColor(250, 60, 140, 170);
     settings.bgColor = QColor(10, 40, 20);
     return settings;
-}
-
-Pair prism(const NeonPrismSettings &settings)
-{
-    auto animation = std::make_shared<NeonPrismAnimation>(settings);
-    return {[animation](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return animation->renderFrame(size, time, scale, audio);
-            },
-            [settings](QSize size, double time, double scale, const AudioFrameData &audio) {
-                return beforeaudio::prism(settings, size, time, scale, audio);
-            }};
 }
 
 // Few wide beams on a coloured ground, and many narrow ones.
@@ -644,20 +604,30 @@ void TestFastSpiral::looksAsBefore_data()
         Pair pair;
         std::vector<double> times;
     };
+    const std::vector<double> usual{0.0, 3.7, 1000.0, 12345.6};
     const std::vector<Kind> kinds = {
-        {"spiral", spiral(RotatingSpiralSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"spiral crowded", spiral(crowdedSpiral()), {0.4, 2.9, 1000.0, 12345.6}},
-        {"spiral thin", spiral(thinSpiral()), {0.0, 7.1, 1000.0, 12345.6}},
-        {"radar", radar(RadarCircleSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"radar busy", radar(busyRadar()), {0.6, 2.3, 1000.0, 12345.6}},
-        {"radar fine", radar(fineRadar()), {0.0, 1.9, 1000.0, 12345.6}},
-        {"tunnel", tunnel(NeonTunnelSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"tunnel deep", tunnel(deepTunnel()), {0.2, 5.3, 1000.0, 12345.6}},
-        {"blob", blob(AudioBlobSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"blob restless", blob(restlessBlob()), {0.9, 4.4, 1000.0, 12345.6}},
-        {"prism", prism(NeonPrismSettings()), {0.0, 3.7, 1000.0, 12345.6}},
-        {"prism wide", prism(widePrism()), {0.5, 2.6, 1000.0, 12345.6}},
-        {"prism fine", prism(finePrism()), {0.1, 8.8, 1000.0, 12345.6}},
+        {"spiral", pairOf<RotatingSpiralAnimation>(RotatingSpiralSettings(), before::spiral),
+         usual},
+        {"spiral crowded", pairOf<RotatingSpiralAnimation>(crowdedSpiral(), before::spiral),
+         {0.4, 2.9, 1000.0, 12345.6}},
+        {"spiral thin", pairOf<RotatingSpiralAnimation>(thinSpiral(), before::spiral),
+         {0.0, 7.1, 1000.0, 12345.6}},
+        {"radar", pairOf<RadarCircleAnimation>(RadarCircleSettings(), before::radar), usual},
+        {"radar busy", pairOf<RadarCircleAnimation>(busyRadar(), before::radar),
+         {0.6, 2.3, 1000.0, 12345.6}},
+        {"radar fine", pairOf<RadarCircleAnimation>(fineRadar(), before::radar),
+         {0.0, 1.9, 1000.0, 12345.6}},
+        {"tunnel", pairOf<NeonTunnelAnimation>(NeonTunnelSettings(), beforeaudio::tunnel), usual},
+        {"tunnel deep", pairOf<NeonTunnelAnimation>(deepTunnel(), beforeaudio::tunnel),
+         {0.2, 5.3, 1000.0, 12345.6}},
+        {"blob", pairOf<AudioBlobAnimation>(AudioBlobSettings(), beforeaudio::blob), usual},
+        {"blob restless", pairOf<AudioBlobAnimation>(restlessBlob(), beforeaudio::blob),
+         {0.9, 4.4, 1000.0, 12345.6}},
+        {"prism", pairOf<NeonPrismAnimation>(NeonPrismSettings(), beforeaudio::prism), usual},
+        {"prism wide", pairOf<NeonPrismAnimation>(widePrism(), beforeaudio::prism),
+         {0.5, 2.6, 1000.0, 12345.6}},
+        {"prism fine", pairOf<NeonPrismAnimation>(finePrism(), beforeaudio::prism),
+         {0.1, 8.8, 1000.0, 12345.6}},
     };
     const QSize sizes[] = {{1280, 720}, {640, 481}};
     const AudioFrameData audios[] = {levels(0.0, 0.0, 0.0), levels(0.4, 0.3, 0.2),
@@ -698,12 +668,13 @@ void TestFastSpiral::looksAsBefore()
 // The comparison notices a picture that moved on.
 void TestFastSpiral::comparisonTellsDifferentFrames()
 {
-    const Pair arms = spiral(RotatingSpiralSettings());
+    const Pair arms = pairOf<RotatingSpiralAnimation>(RotatingSpiralSettings(), before::spiral);
     const QSize size(640, 481);
     QVERIFY(!looksAlike(likeness(arms.now(size, 1.0, 1.0, {}), arms.before(size, 1.2, 1.0, {}))));
     QVERIFY(looksAlike(likeness(arms.now(size, 1.0, 1.0, {}), arms.before(size, 1.0, 1.0, {}))));
-    const Pair screen = radar(RadarCircleSettings());
-    QVERIFY(!looksAlike(likeness(screen.now(size, 1.0, 1.0, {}), screen.before(size, 1.3, 1.0, {}))));
+    const Pair screen = pairOf<RadarCircleAnimation>(RadarCircleSettings(), before::radar);
+    QVERIFY(!looksAlike(
+            likeness(screen.now(size, 1.0, 1.0, {}), screen.before(size, 1.3, 1.0, {}))));
 }
 
 void TestFastSpiral::strokeOverMatchesFineSampling_data()
@@ -833,7 +804,8 @@ void TestFastSpiral::wholeCircleDrawsAsQPainter()
     }
     const organic::ArcStroke stroke{QRectF(centre.x() - radius, centre.y() - radius,
                                            2.0 * radius, 2.0 * radius),
-                                    0.0, 360.0, width, organic::PlusStroker::premultipliedOf(colour)};
+                                    0.0, 360.0, width,
+                                    organic::PlusStroker::premultipliedOf(colour)};
     QVERIFY(organic::ArcPainter::accepts(stroke));
     const organic::ArcPainter arcs({stroke}, actual.width());
     arcs.paintRows(actual.bits(), actual.bytesPerLine(), 0, actual.height());

@@ -103,7 +103,8 @@ QImage NeonTunnelAnimation::renderFrame(QSize size, double time, double scale,
 
         if (r < ringCount && segments > 0) {
             const double nextRadius = radiusFactor / (2.0 + r - travel);
-            const QRgb spokeColour = AreaFill::premultipliedOf(withAlpha(colour, colour.alphaF() / 2.0));
+            const QRgb spokeColour =
+                AreaFill::premultipliedOf(withAlpha(colour, colour.alphaF() / 2.0));
             for (int s = 0; s < segments; ++s) {
                 double angle = double(s) * 360.0 / segments + spokeTurn;
                 if (L > 20.0)

@@ -198,7 +198,8 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
         const QColor colour = blend(float((std::sin(a) + 1.0) / 2.0));
         const QPointF end = centre + D * m * QPointF(std::cos(a), std::sin(a));
         if (stroker) {
-            stroker->strokeSourceOver({centre, end}, beamWidth, PlusStroker::premultipliedOf(colour));
+            stroker->strokeSourceOver({centre, end}, beamWidth,
+                                      PlusStroker::premultipliedOf(colour));
         } else {
             beamPen.setColor(colour);
             beamPainter->setPen(beamPen);
