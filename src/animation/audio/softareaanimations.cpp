@@ -143,10 +143,11 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     // it starts. Where the outline bends tighter than the pen is wide, QPainter's offset curves
     // and bevels stray from the stroke's round outline by some pixels: a few such places pass
     // unseen, an outline full of them (high detail and tension) QPainter draws, as it does a
-    // hairline rim.
+    // hairline rim and an outline reaching far beyond the picture.
     const QColor rimColour = alphaTimes(QColor(255, 255, 255, 150), opacity);
     const double rimWidth = std::max(1.0, 3.0 * u);
-    if (rimWidth > 1.0 && std::isfinite(rimWidth)) {
+    const QRectF near = QRectF(0.0, 0.0, w, h).adjusted(-w, -h, w, h);
+    if (rimWidth > 1.0 && std::isfinite(rimWidth) && near.contains(outline.controlPointRect())) {
         const std::vector<QPointF> line = flattenedOutline(outline);
         if (sharpCorners(line, 40.0) <= kFewSharpCorners) {
             ilo::organic::PlusStroker stroker(image);

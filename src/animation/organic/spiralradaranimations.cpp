@@ -66,8 +66,9 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
 
     const double penWidth = std::max(0.0, s.penWidth * (1.0 + 2.0 * audio.low) * u);
     // Pens wider than a pixel are stroked straight into the pixels; thinner ones are hairlines,
-    // which QPainter draws.
-    const bool ownStroker = penWidth > 1.0 && std::isfinite(penWidth);
+    // which QPainter draws. So does it pens far wider than the settings offer: each pixel is
+    // worked out once for every segment within reach, some hundreds of them there.
+    const bool ownStroker = penWidth > 1.0 && penWidth <= 64.0 * u;
     std::optional<QPainter> painter;
     std::optional<PlusStroker> stroker;
     if (ownStroker) {
