@@ -630,8 +630,9 @@ void TestFastParticles::looksAsBefore_data()
          usual},
         {"stars dynamic", pairOf<ColorfulStarsAnimation>(dynamicStars(), oldstars::render, false),
          {0.4, 8.1, 777.0, 4321.0}},
-        {"blob", pairOf<AudioBlobAnimation>(AudioBlobSettings(), oldblob::render, true), usual},
-        {"blob detailed", pairOf<AudioBlobAnimation>(detailedBlob(), oldblob::render, true),
+        // The rim is stroked by the program's own stroker now: alike, no longer the same pixels.
+        {"blob", pairOf<AudioBlobAnimation>(AudioBlobSettings(), oldblob::render, false), usual},
+        {"blob detailed", pairOf<AudioBlobAnimation>(detailedBlob(), oldblob::render, false),
          {0.4, 8.1, 777.0, 4321.0}},
         {"heart", pairOf<NeonHeartAnimation>(NeonHeartSettings(), oldheart::render, false), usual},
         {"heart colourful", pairOf<NeonHeartAnimation>(colourfulHeart(), oldheart::render, false),

@@ -1,6 +1,8 @@
 #include "neonlineanimations.h"
 
 #include "audiocommon.h"
+#include "animation/areafill.h"
+#include "animation/organic/arcpainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,8 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace ilo::audio;
+using ilo::AreaFill;
+using ilo::organic::ArcPainter;
+using ilo::organic::ArcStroke;
 
 namespace {
 
@@ -33,8 +39,20 @@ QImage NeonTunnelAnimation::renderFrame(QSize size, double time, double scale,
     image.fill(m_settings.bgColor);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Rings and spokes go straight into the pixels (rings as the arc painter strokes a closed
+    // circle, spokes as square-capped line outlines); rings it does not take (hairlines, rings
+    // hardly wider than their pen) and the glow through QPainter, all in order.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    AreaFill spokeFill(image);
+    std::optional<QPainter> qpainter;
+    const auto painter = [&]() -> QPainter & {
+        if (!qpainter) {
+            qpainter.emplace(&image);
+            qpainter->setRenderHint(QPainter::Antialiasing);
+        }
+        return *qpainter;
+    };
 
     const double W = image.width();
     const double H = image.height();
@@ -67,18 +85,26 @@ QImage NeonTunnelAnimation::renderFrame(QSize size, double time, double scale,
         if (!std::isfinite(radius))
             continue;
 
-        QPen ringPen(colour);
-        ringPen.setWidthF(std::min(60.0, (0.2 * L + 8.0) / z));
-        ringPen.setCapStyle(Qt::RoundCap);
-        painter.setPen(ringPen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, radius, radius);
+        const double ringWidth = std::min(60.0, (0.2 * L + 8.0) / z);
+        const ArcStroke ring{QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius,
+                                    2.0 * radius),
+                             0.0, 360.0, ringWidth, AreaFill::premultipliedOf(colour)};
+        if (ArcPainter::accepts(ring)) {
+            const ArcPainter arcs({ring}, image.width());
+            arcs.paintRows(bits, stride, 0, image.height());
+        } else {
+            QPen ringPen(colour);
+            ringPen.setWidthF(ringWidth);
+            ringPen.setCapStyle(Qt::RoundCap);
+            painter().setPen(ringPen);
+            painter().setBrush(Qt::NoBrush);
+            painter().drawEllipse(centre, radius, radius);
+        }
 
         if (r < ringCount && segments > 0) {
             const double nextRadius = radiusFactor / (2.0 + r - travel);
-            QPen spokePen(QBrush(withAlpha(colour, colour.alphaF() / 2.0)), 2.0, Qt::SolidLine,
-                          Qt::SquareCap, Qt::BevelJoin);
-            painter.setPen(spokePen);
+            const QRgb spokeColour =
+                AreaFill::premultipliedOf(withAlpha(colour, colour.alphaF() / 2.0));
             for (int s = 0; s < segments; ++s) {
                 double angle = double(s) * 360.0 / segments + spokeTurn;
                 if (L > 20.0)
@@ -87,8 +113,8 @@ QImage NeonTunnelAnimation::renderFrame(QSize size, double time, double scale,
                 const QPointF direction(std::cos(a), std::sin(a));
                 const QPointF from = centre + direction * radius;
                 const QPointF to = centre + direction * nextRadius;
-                if (finitePoint(from) && finitePoint(to))
-                    painter.drawLine(from, to);
+                if (finitePoint(from) && finitePoint(to) && spokeFill.addLine(from, to, 2.0))
+                    spokeFill.blend(spokeColour, AreaFill::Mode::SourceOver);
             }
         }
     }
@@ -101,10 +127,10 @@ QImage NeonTunnelAnimation::renderFrame(QSize size, double time, double scale,
         gradient.setColorAt(0.0, withAlpha255(core, toInt(255.0 * opacity)));
         gradient.setColorAt(0.4, withAlpha255(core, toInt(100.0 * opacity)));
         gradient.setColorAt(1.0, Qt::transparent);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gradient);
+        painter().setPen(Qt::NoPen);
+        painter().setBrush(gradient);
         const double radius = white ? 1.2 * glow : glow;
-        painter.drawEllipse(centre, radius, radius);
+        painter().drawEllipse(centre, radius, radius);
     }
     return image;
 }

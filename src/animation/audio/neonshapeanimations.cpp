@@ -3,6 +3,8 @@
 #include "audiocommon.h"
 
 #include "animation/discpainter.h"
+#include "animation/gradienttables.h"
+#include "animation/qtblend.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>
@@ -12,7 +14,92 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using namespace ilo::audio;
+
+namespace {
+
+// The share of the pixel span [p, p + 1) inside [from, to).
+inline double overlap(int p, double from, double to)
+{
+    return std::clamp(std::min(to, p + 1.0) - std::max(from, double(p)), 0.0, 1.0);
+}
+
+// Each colour added onto its pixel, channels saturating at 255 (Plus at full coverage).
+void addRun(quint32 *line, const QRgb *colours, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= count; i += 4) {
+        auto *pixels = reinterpret_cast<__m128i *>(line + i);
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colours + i));
+        _mm_storeu_si128(pixels, _mm_adds_epu8(_mm_loadu_si128(pixels), source));
+    }
+#endif
+    for (; i < count; ++i)
+        line[i] = ilo::qtblend::addSaturated(line[i], colours[i]);
+}
+
+// The rectangle filled with the horizontal gradient of `table` running across its width, added
+// (Plus) onto the picture as QPainter's antialiased fillRect adds it: each pixel centre's place
+// across the rectangle picks the nearest of the table's entries, taken at the share of the pixel
+// inside the rectangle.
+void addBeam(uchar *bits, qsizetype stride, int width, int height, const QRectF &rect,
+             const std::vector<QRgb> &table)
+{
+    const double x0 = rect.left(), x1 = rect.right(), y0 = rect.top(), y1 = rect.bottom();
+    if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(x0 + x1 + y0 + y1))
+        return;
+    const int left = std::max(0, int(std::floor(x0)));
+    const int right = std::min(width - 1, int(std::ceil(x1)) - 1);
+    const int top = std::max(0, int(std::floor(y0)));
+    const int bottom = std::min(height - 1, int(std::ceil(y1)) - 1);
+    if (left > right || top > bottom)
+        return;
+    constexpr int kLast = ilo::kGradientTableSize - 1;
+    std::vector<QRgb> colours(size_t(right - left + 1));
+    std::vector<double> across(colours.size());
+    for (int x = left; x <= right; ++x) {
+        const double position = (x + 0.5 - x0) / (x1 - x0) * kLast + 0.5;
+        const int entry = position <= 0.0 ? 0 : std::min(kLast, int(position));
+        colours[size_t(x - left)] = table[size_t(entry)];
+        across[size_t(x - left)] = overlap(x, x0, x1);
+    }
+    // Columns wholly inside the rectangle: on rows wholly inside as well, the colour is added
+    // whole.
+    const int fullLeft = std::max(left, int(std::ceil(x0)));
+    const int fullRight = std::min(right, int(std::floor(x1)) - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const double down = overlap(y, y0, y1);
+        auto *line = reinterpret_cast<quint32 *>(bits + y * stride);
+        const auto blendAt = [&](int x) {
+            const size_t k = size_t(x - left);
+            const int coverage = std::min(255, int(across[k] * down * 256.0));
+            if (coverage <= 0 || colours[k] == 0)
+                return;
+            const quint32 d = line[x];
+            const quint32 sum = ilo::qtblend::addSaturated(d, colours[k]);
+            line[x] = coverage == 255
+                ? sum
+                : ilo::qtblend::interpolate255(sum, quint32(coverage), d, 255u - quint32(coverage));
+        };
+        if (down < 1.0 || fullLeft > fullRight) {
+            for (int x = left; x <= right; ++x)
+                blendAt(x);
+            continue;
+        }
+        for (int x = left; x < fullLeft; ++x)
+            blendAt(x);
+        addRun(line + fullLeft, colours.data() + (fullLeft - left), fullRight - fullLeft + 1);
+        for (int x = fullRight + 1; x <= right; ++x)
+            blendAt(x);
+    }
+}
+
+} // namespace
 
 NeonHeartAnimation::NeonHeartAnimation(const ilo::NeonHeartSettings &settings)
     : m_settings(settings)
@@ -94,9 +181,6 @@ QImage NeonPrismAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
     const double W = image.width();
     const double H = image.height();
     const double L = 40.0 * audio.low;
@@ -116,8 +200,10 @@ QImage NeonPrismAnimation::renderFrame(QSize size, double time, double scale,
     const double hueTurn = safeFmod(100.0 * t + 5.0 * M + 5.0 * T, 360.0);
     const double opacity = clampReal(scale, 0.0, 1.0);
 
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setPen(Qt::NoPen);
+    // The beams are added (Plus) straight into the pixels.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<std::vector<QRgb>> tables(360);
     for (int i = 0; i < n; ++i) {
         const double o = std::fabs(std::fmod(12.9898 * i + 78.233, 1.0));
         double wa = 0.25 + 0.5 * o;
@@ -137,17 +223,20 @@ QImage NeonPrismAnimation::renderFrame(QSize size, double time, double scale,
         const int hue = wrapHue(toInt(180.0 * i / (n - 1) + baseHue + hueTurn));
         const QColor colour = QColor::fromHsv(hue, saturation, value, 255);
 
+        // One table per hue: beyond 360 beams the hues repeat.
+        std::vector<QRgb> &table = tables[size_t(hue)];
+        if (table.empty()) {
+            table = ilo::gradientTable({{0.0, withAlpha(colour, 0.0)},
+                                        {0.3, withAlpha(colour, 160.0 / 255.0 * opacity)},
+                                        {0.5, withAlpha(Qt::white, opacity)},
+                                        {0.7, withAlpha(colour, 160.0 / 255.0 * opacity)},
+                                        {1.0, withAlpha(colour, 0.0)}});
+        }
         for (const double centreX : {half + i * slot + slot / 2.0, half - i * slot - slot / 2.0}) {
             const double x0 = centreX - beamWidth / 2.0;
-            QLinearGradient gradient(x0, 0.0, x0 + beamWidth, 0.0);
-            gradient.setColorAt(0.0, withAlpha(colour, 0.0));
-            gradient.setColorAt(0.3, withAlpha(colour, 160.0 / 255.0 * opacity));
-            gradient.setColorAt(0.5, withAlpha(Qt::white, opacity));
-            gradient.setColorAt(0.7, withAlpha(colour, 160.0 / 255.0 * opacity));
-            gradient.setColorAt(1.0, withAlpha(colour, 0.0));
-            painter.fillRect(QRectF(x0, centreY - h / 2.0, beamWidth, h), gradient);
+            addBeam(bits, stride, image.width(), image.height(),
+                    QRectF(x0, centreY - h / 2.0, beamWidth, h), table);
         }
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return image;
 }

@@ -2,10 +2,13 @@
 
 #include "audiocommon.h"
 
+#include "animation/cubicflatten.h"
+#include "animation/organic/plusstroker.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -13,6 +16,65 @@
 #include <vector>
 
 using namespace ilo::audio;
+
+namespace {
+
+// The outline's lines and curves as a polyline, the curves flattened as the raster engine
+// flattens them.
+std::vector<QPointF> flattenedOutline(const QPainterPath &path)
+{
+    std::vector<QPointF> points;
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF c2 = path.elementAt(i + 1);
+            const QPointF end = path.elementAt(i + 2);
+            if (points.empty())
+                points.push_back(last);
+            ilo::flattenCubic(last, e, c2, end, 1.0, points);
+            last = end;
+            i += 2;
+        } else {
+            last = e;
+            points.push_back(last);
+        }
+    }
+    return points;
+}
+
+// Corners of the blob's flattened outline turning by more than 40 degrees that its own rim
+// stroke may have.
+constexpr int kFewSharpCorners = 16;
+
+// How many corners of the closed polyline, the seam included, turn by more than `degrees`.
+int sharpCorners(const std::vector<QPointF> &points, double degrees)
+{
+    const double least = std::cos(degrees * M_PI / 180.0);
+    QPointF previous;
+    QPointF first;
+    bool started = false;
+    int count = 0;
+    const auto sharp = [&](const QPointF &direction) {
+        const double lengths = std::hypot(previous.x(), previous.y())
+            * std::hypot(direction.x(), direction.y());
+        return QPointF::dotProduct(previous, direction) < least * lengths;
+    };
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPointF direction = points[i] - points[i - 1];
+        if (direction.isNull())
+            continue;
+        if (!started)
+            first = direction;
+        else if (sharp(direction))
+            ++count;
+        previous = direction;
+        started = true;
+    }
+    return started && sharp(first) ? count + 1 : count;
+}
+
+} // namespace
 
 AudioBlobAnimation::AudioBlobAnimation(const ilo::AudioBlobSettings &settings)
     : m_settings(settings)
@@ -25,8 +87,6 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = image.width();
     const double h = image.height();
@@ -71,12 +131,35 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     gradient.setColorAt(0.3, alphaTimes(body, opacity));
     gradient.setColorAt(0.7, alphaTimes(body.darker(150), opacity));
     gradient.setColorAt(1.0, alphaTimes(body.darker(300), opacity));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawPath(outline);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawPath(outline);
+    }
 
-    QPen rim(alphaTimes(QColor(255, 255, 255, 150), opacity));
-    rim.setWidthF(std::max(1.0, 3.0 * u));
+    // The rim stroked straight into the pixels along the flattened outline, which closes where
+    // it starts. Where the outline bends tighter than the pen is wide, QPainter's offset curves
+    // and bevels stray from the stroke's round outline by some pixels: a few such places pass
+    // unseen, an outline full of them (high detail and tension) QPainter draws, as it does a
+    // hairline rim and an outline reaching far beyond the picture.
+    const QColor rimColour = alphaTimes(QColor(255, 255, 255, 150), opacity);
+    const double rimWidth = std::max(1.0, 3.0 * u);
+    const QRectF near = QRectF(0.0, 0.0, w, h).adjusted(-w, -h, w, h);
+    if (rimWidth > 1.0 && std::isfinite(rimWidth) && near.contains(outline.controlPointRect())) {
+        const std::vector<QPointF> line = flattenedOutline(outline);
+        if (sharpCorners(line, 40.0) <= kFewSharpCorners) {
+            ilo::organic::PlusStroker stroker(image);
+            stroker.strokeSourceOver(line, rimWidth,
+                                     ilo::organic::PlusStroker::premultipliedOf(rimColour));
+            return image;
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen rim(rimColour);
+    rim.setWidthF(rimWidth);
     painter.setPen(rim);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);

@@ -295,8 +295,13 @@ Prepared prepare(const ArcStroke &s, int width, QPainterPath &arc, bool sameArc)
     if (!sameArc) {
         arc.clear();
         const QRectF square(-radius, -radius, 2.0 * radius, 2.0 * radius);
-        arc.arcMoveTo(square, s.startDegrees);
-        arc.arcTo(square, s.startDegrees, s.spanDegrees);
+        if (s.spanDegrees == 360.0) {
+            // A closed circle as QPainter::drawEllipse outlines it: no ends, so no caps.
+            arc.addEllipse(square);
+        } else {
+            arc.arcMoveTo(square, s.startDegrees);
+            arc.arcTo(square, s.startDegrees, s.spanDegrees);
+        }
     }
     if (qAlpha(s.premultiplied) <= kFaintAlpha) {
         // A faint stroke's edges are taken as circles: the stroker's lie within a third of a
@@ -356,6 +361,21 @@ void strokeEdges(const ArcStroke &s, const QPainterPath &arc, Prepared &p)
         const double rho = std::sqrt(point.x * point.x + point.y * point.y);
         (rho > radius ? outerPoints : innerPoints).push_back({a, point});
     }
+    if (s.spanDegrees == 360.0) {
+        // Around a closed circle each edge runs on past a turn: the points nearest either end
+        // of the table once more, a turn away, so that its ends interpolate across the seam.
+        for (auto *points : {&innerPoints, &outerPoints}) {
+            if (points->empty())
+                continue;
+            const auto [lowest, highest] = std::minmax_element(
+                points->begin(), points->end(),
+                [](const auto &x, const auto &y) { return x.first < y.first; });
+            const std::pair<double, Pt> before{highest->first - 2.0 * kPi, highest->second};
+            const std::pair<double, Pt> after{lowest->first + 2.0 * kPi, lowest->second};
+            points->push_back(before);
+            points->push_back(after);
+        }
+    }
     tabulate(outerPoints, p, p.outer, float(radius + halfWidth));
     tabulate(innerPoints, p, p.inner, float(std::max(0.0, radius - halfWidth)));
 }
@@ -411,6 +431,10 @@ void finish(const ArcStroke &s, const QPainterPath &arc, Prepared &p, int width)
     p.right = int(std::min(double(width - 1), std::ceil(x1 + reach)));
     p.top = int(std::max(-1.0, std::floor(y0 - reach)));
     p.bottom = int(std::min(1.0e9, std::ceil(y1 + reach)));
+    if (s.spanDegrees == 360.0) {
+        // The caps' centres far beyond any picture, out of every pixel's reach.
+        p.e0x = p.e1x = p.e0y = p.e1y = -1.0e7f;
+    }
 }
 
 // Where the pixels of one row lie around a centre: their distance, direction and the shape of
@@ -1150,7 +1174,7 @@ bool ArcPainter::accepts(const ArcStroke &s)
         && std::isfinite(s.rect.y()) && std::abs(s.rect.x()) < 1e6 && std::abs(s.rect.y()) < 1e6
         && std::isfinite(s.width) && s.width > 1.0 && s.width < 1.8 * radius
         && std::isfinite(s.startDegrees) && std::abs(s.startDegrees) < 1e8
-        && s.spanDegrees > 0.0 && s.spanDegrees < 360.0;
+        && s.spanDegrees > 0.0 && s.spanDegrees <= 360.0;
 }
 
 ArcPainter::ArcPainter(const std::vector<ArcStroke> &strokes, int width)

@@ -23,7 +23,8 @@ namespace ilo::organic {
 struct ArcStroke {
     QRectF rect;                // the circle's square, device pixels (QPainter::drawArc)
     double startDegrees = 0.0;  // counter-clockwise on screen from three o'clock
-    double spanDegrees = 0.0;   // counter-clockwise, between 0 and 360 (exclusive)
+    double spanDegrees = 0.0;   // counter-clockwise, above 0; exactly 360: the closed circle
+                                // QPainter::drawEllipse strokes (no caps)
     double width = 0.0;         // pen width, above one device pixel
     QRgb premultiplied = 0;
 };

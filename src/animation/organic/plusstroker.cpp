@@ -128,6 +128,19 @@ ILO_VECTOR_CLONES void addRow(quint32 *line, const float *cover, int from, int t
     }
 }
 
+// Blends the colour over pixels `from` to `to` with Qt's source-over arithmetic for a solid
+// colour, each at its coverage.
+ILO_VECTOR_CLONES void overRow(quint32 *line, const float *cover, int from, int to, quint32 colour)
+{
+    for (int x = from; x <= to; ++x) {
+        const float c = std::clamp(cover[x], 0.0f, 1.0f);
+        const quint32 alpha = quint32(c * 255.0f + 0.5f);
+        const quint32 dst = line[x];
+        const quint32 source = qtblend::byteMul(colour, alpha);
+        line[x] = source + qtblend::byteMul(dst, 255u - (source >> 24));
+    }
+}
+
 } // namespace
 
 void PlusStroker::interiorColumns(const Segment &s, double cy, double radius, int c0, int c1,
@@ -195,6 +208,18 @@ QRgb PlusStroker::premultipliedOf(const QColor &colour)
 
 void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb premultiplied)
 {
+    strokeWith(points, width, premultiplied, true);
+}
+
+void PlusStroker::strokeSourceOver(const std::vector<QPointF> &points, double width,
+                                   QRgb premultiplied)
+{
+    strokeWith(points, width, premultiplied, false);
+}
+
+void PlusStroker::strokeWith(const std::vector<QPointF> &points, double width,
+                             QRgb premultiplied, bool plus)
+{
     if (m_width <= 0 || m_height <= 0 || !(width > 0.0) || !std::isfinite(width)
         || premultiplied == 0)
         return;
@@ -253,14 +278,24 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
     const float thin = float(std::min(1.0, width)); // coverage at the centre of a thin line
     const float r = float(radius);
 
+    // Coverages combine by their maximum, so the segments may be visited in any order: by the
+    // first row they reach, each row going through only those within reach of it.
+    std::sort(m_segments.begin(), m_segments.end(),
+              [](const Segment &a, const Segment &b) { return a.top < b.top; });
+    size_t next = 0;
+    m_active.clear();
     for (int y = firstRow; y <= lastRow; ++y) {
         const double cy = y + 0.5;
         int left = m_width;
         int right = -1;
         m_spans.clear();
-        for (const Segment &s : m_segments) {
-            if (cy < s.top || cy > s.bottom)
-                continue;
+        while (next < m_segments.size() && m_segments[next].top <= cy)
+            m_active.push_back(next++);
+        m_active.erase(std::remove_if(m_active.begin(), m_active.end(),
+                                      [&](size_t i) { return m_segments[i].bottom < cy; }),
+                       m_active.end());
+        for (const size_t index : m_active) {
+            const Segment &s = m_segments[index];
             // Columns this segment's reach covers on this row: its bounding box's, narrowed to
             // the band around the segment for long slanted segments.
             double x0 = std::min(s.ax, s.bx) - reach;
@@ -277,18 +312,9 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
             if (c0 > c1)
                 continue;
             m_spans.emplace_back(c0, c1);
-            if (left > right) {
-                std::fill(m_cover.begin() + c0, m_cover.begin() + c1 + 1, 0.0f);
-                left = c0;
-                right = c1;
-            } else {
-                if (c0 < left)
-                    std::fill(m_cover.begin() + c0, m_cover.begin() + left, 0.0f);
-                if (c1 > right)
-                    std::fill(m_cover.begin() + right + 1, m_cover.begin() + c1 + 1, 0.0f);
-                left = std::min(left, c0);
-                right = std::max(right, c1);
-            }
+            // The coverages are all 0 outside the row being drawn (cleared after blending).
+            left = std::min(left, c0);
+            right = std::max(right, c1);
             const float ay = float(s.ay);
             const SegmentRow row{float(s.ax), float(s.dx), float(s.dy), float(s.inverseLength2),
                                  float(cy) - ay, s.nx, s.ny, s.a, s.b, s.inverseLength2 > 0.0,
@@ -314,10 +340,15 @@ void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb 
         auto *line = reinterpret_cast<quint32 *>(m_bits + y * m_stride);
         int done = -1;
         for (const auto &[spanLeft, spanRight] : m_spans) {
-            if (spanRight > done)
-                addRow(line, m_cover.data(), std::max(spanLeft, done + 1), spanRight,
-                       premultiplied);
-            done = std::max(done, spanRight);
+            if (spanRight <= done)
+                continue;
+            const int from = std::max(spanLeft, done + 1);
+            if (plus)
+                addRow(line, m_cover.data(), from, spanRight, premultiplied);
+            else
+                overRow(line, m_cover.data(), from, spanRight, premultiplied);
+            std::fill(m_cover.begin() + from, m_cover.begin() + spanRight + 1, 0.0f);
+            done = spanRight;
         }
     }
 }

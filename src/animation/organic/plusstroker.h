@@ -27,10 +27,17 @@ public:
     // premultiplied colour. Points that are not finite are left out.
     void stroke(const std::vector<QPointF> &points, double width, QRgb premultiplied);
 
+    // The same stroke blended with source-over (QPainter's default composition), as QPainter
+    // fills a stroke's outline once: d × (1 - alpha × coverage) + colour × coverage.
+    void strokeSourceOver(const std::vector<QPointF> &points, double width, QRgb premultiplied);
+
     // A QColor as the 32-bit premultiplied pixel QPainter fills with.
     static QRgb premultipliedOf(const QColor &colour);
 
 private:
+    void strokeWith(const std::vector<QPointF> &points, double width, QRgb premultiplied,
+                    bool plus);
+
     struct Segment {
         double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0; // ends
         double dx = 0.0, dy = 0.0;                     // b - a
@@ -50,6 +57,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Segment> m_segments;
+    std::vector<size_t> m_active; // the segments within reach of the current row
     std::vector<float> m_cover; // per column of the current row: largest coverage so far
     std::vector<std::pair<int, int>> m_spans; // the columns each segment reaches on the row
 };

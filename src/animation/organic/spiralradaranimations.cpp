@@ -1,11 +1,18 @@
 #include "spiralradaranimations.h"
 
+#include "animation/parallelrows.h"
+
+#include "arcpainter.h"
 #include "organiccolor.h"
+#include "plusstroker.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace ilo {
 
@@ -57,15 +64,28 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
     const int amount = lightenAmount(150.0, audio.high);
     const int arms = std::min(s.numArms, kMaxArms);
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
+    const double penWidth = std::max(0.0, s.penWidth * (1.0 + 2.0 * audio.low) * u);
+    // Pens wider than a pixel are stroked straight into the pixels; thinner ones are hairlines,
+    // which QPainter draws. So does it pens far wider than the settings offer: each pixel is
+    // worked out once for every segment within reach, some hundreds of them there.
+    const bool ownStroker = penWidth > 1.0 && penWidth <= 64.0 * u;
+    std::optional<QPainter> painter;
+    std::optional<PlusStroker> stroker;
+    if (ownStroker) {
+        stroker.emplace(image);
+    } else {
+        painter.emplace(&image);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(Qt::NoBrush);
+    }
+    std::vector<QPointF> points;
     for (int i = 0; i < arms; ++i) {
         const double alpha = 2.0 * M_PI * i / arms + rotation;
-        QPainterPath path(centre);
+        points.clear();
+        points.push_back(centre);
         for (double r = 0.0; r < maxRadius; r += 2.0 * u) {
             const double phi = (r / u) * s.radius_factor + alpha;
-            path.lineTo(centre + r * QPointF(std::cos(phi), std::sin(phi)));
+            points.push_back(centre + r * QPointF(std::cos(phi), std::sin(phi)));
         }
         QColor colour;
         if (s.useFixedColor) {
@@ -79,10 +99,15 @@ QImage RotatingSpiralAnimation::renderFrame(QSize size, double time, double scal
             colour = QColor::fromHsvF(float(armHue / 360.0), 1.0f, 1.0f, 1.0f);
         }
         colour = treatStroke(colour, audio, hue, amount, scale);
-        QPen pen(colour, std::max(0.0, s.penWidth * (1.0 + 2.0 * audio.low) * u), Qt::SolidLine,
-                 Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.drawPath(path);
+        if (stroker) {
+            stroker->strokeSourceOver(points, penWidth, PlusStroker::premultipliedOf(colour));
+            continue;
+        }
+        QPainterPath path(centre);
+        for (size_t k = 1; k < points.size(); ++k)
+            path.lineTo(points[k]);
+        painter->setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(path);
     }
     return image;
 }
@@ -99,15 +124,26 @@ void RadarCircleAnimation::drawIntermediateCircles(QPainter &painter, const QPoi
                                                    double r, int n, const QColor &colour,
                                                    double penWidth) const
 {
-    if (n <= 0 || !(r > 0.0))
+    const std::vector<double> radii = intermediateRadii(r, n);
+    if (radii.empty())
         return;
-    n = std::min(n, kMaxIntermediateCircles);
     painter.setPen(QPen(colour, penWidth));
+    for (const double radius : radii)
+        painter.drawEllipse(centre, radius, radius);
+}
+
+std::vector<double> RadarCircleAnimation::intermediateRadii(double r, int n)
+{
+    std::vector<double> radii;
+    if (n <= 0 || !(r > 0.0))
+        return radii;
+    n = std::min(n, kMaxIntermediateCircles);
     for (int k = 1; k < n; ++k) {
         const double radius = r - k * r / n;
         if (radius > 0.0)
-            painter.drawEllipse(centre, radius, radius);
+            radii.push_back(radius);
     }
+    return radii;
 }
 
 QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
@@ -144,19 +180,34 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
     };
     auto wave = [](double degrees) { return float((std::sin(degrees * M_PI / 180.0) + 1.0) / 2.0); };
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-
-    QPen beamPen(Qt::white, beamWidth, Qt::SolidLine, Qt::RoundCap);
+    // Beams wider than a pixel are stroked straight into the pixels; a one-pixel pen is a
+    // hairline, which QPainter draws.
     const int beams = std::min(s.beamNumb, kMaxBeams);
+    const bool ownBeams = beamWidth > 1.0 && std::isfinite(beamWidth);
+    std::optional<PlusStroker> stroker;
+    std::optional<QPainter> beamPainter;
+    if (ownBeams) {
+        stroker.emplace(image);
+    } else if (beams > 0) {
+        beamPainter.emplace(&image);
+        beamPainter->setRenderHint(QPainter::Antialiasing, true);
+    }
+    QPen beamPen(Qt::white, beamWidth, Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < beams; ++i) {
         const float degrees = float(i) * (360.0f / float(beams)) + float(a0);
         const double a = double(degrees) * M_PI / 180.0;
-        beamPen.setColor(blend(float((std::sin(a) + 1.0) / 2.0)));
-        painter.setPen(beamPen);
-        painter.drawLine(centre, centre + D * m * QPointF(std::cos(a), std::sin(a)));
+        const QColor colour = blend(float((std::sin(a) + 1.0) / 2.0));
+        const QPointF end = centre + D * m * QPointF(std::cos(a), std::sin(a));
+        if (stroker) {
+            stroker->strokeSourceOver({centre, end}, beamWidth,
+                                      PlusStroker::premultipliedOf(colour));
+        } else {
+            beamPen.setColor(colour);
+            beamPainter->setPen(beamPen);
+            beamPainter->drawLine(centre, end);
+        }
     }
+    beamPainter.reset();
 
     const QPointF driver = centre + R0 * QPointF(std::cos(theta), std::sin(theta));
     const double d = std::sqrt(driver.x() * driver.x() + driver.y() * driver.y());
@@ -172,13 +223,52 @@ QImage RadarCircleAnimation::renderFrame(QSize size, double time, double scale,
         {wave(6.0 * s.beamLength + a0), d * m, d * m},
         {wave(8.0 * s.beamLength + a0), 2.0 * std::abs(R0 * m - d), 2.0 * std::abs(R0 * m - d)},
     };
+    struct Ring {
+        double radius;
+        QColor colour;
+    };
+    std::vector<Ring> rings;
     for (const Circle &circle : circles) {
         const QColor colour = blend(circle.blendValue);
-        painter.setPen(QPen(colour, circleWidth));
-        painter.drawEllipse(centre, circle.radius, circle.radius);
-        drawIntermediateCircles(painter, centre, circle.innerRadius, s.intermediateCircleNumb,
-                                colour, circleWidth);
+        rings.push_back({circle.radius, colour});
+        for (const double radius : intermediateRadii(circle.innerRadius, s.intermediateCircleNumb))
+            rings.push_back({radius, colour});
     }
+
+    // The circles drawn by the arc painter, row bands side by side; those it does not take
+    // (hairlines, circles hardly wider than the pen) through QPainter, keeping the order.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<ArcStroke> batch;
+    const auto flush = [&] {
+        if (batch.empty())
+            return;
+        const ArcPainter arcs(batch, w);
+        parallelRows(h, [bits, stride, &arcs](int begin, int end) {
+            arcs.paintRows(bits, stride, begin, end);
+        });
+        batch.clear();
+    };
+    std::optional<QPainter> painter;
+    for (const Ring &ring : rings) {
+        const QRectF square(centre.x() - ring.radius, centre.y() - ring.radius, 2.0 * ring.radius,
+                            2.0 * ring.radius);
+        const ArcStroke stroke{square, 0.0, 360.0, circleWidth,
+                               PlusStroker::premultipliedOf(ring.colour)};
+        if (ArcPainter::accepts(stroke)) {
+            batch.push_back(stroke);
+            continue;
+        }
+        flush();
+        if (!painter) {
+            painter.emplace(&image);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setBrush(Qt::NoBrush);
+        }
+        painter->setPen(QPen(ring.colour, circleWidth));
+        painter->drawEllipse(centre, ring.radius, ring.radius);
+    }
+    flush();
     return image;
 }
 

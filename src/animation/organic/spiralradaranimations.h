@@ -6,6 +6,8 @@
 #include "animation/ianimation.h"
 #include "core/params/settings_2d.h"
 
+#include <vector>
+
 class QPainter;
 
 namespace ilo {
@@ -32,6 +34,8 @@ public:
     // of the colour and width; nothing when n or r is 0 or less. The brush is left alone.
     void drawIntermediateCircles(QPainter &painter, const QPointF &centre, double r, int n,
                                  const QColor &colour, double penWidth) const;
+    // Those circles' radii, in drawing order.
+    static std::vector<double> intermediateRadii(double r, int n);
 
     static constexpr int kMaxBeams = 3600;
     static constexpr int kMaxIntermediateCircles = 1000;
