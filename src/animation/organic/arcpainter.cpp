@@ -1007,13 +1007,17 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
             _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), hi), half), 8);
         _mm_storeu_si128(at, _mm_adds_epu8(colours, _mm_packus_epi16(dl, dh)));
     };
-    for (; x <= c1; x += 4) {
-        const int lanes = std::min(4, c1 - x + 1);
-        const __m128i e = entries4(x, lanes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(e, lastEntries)) == 0xffff)
-            continue;
+    // Whole groups (the last entry leaves a pixel as it was, so groups beyond the stack's
+    // reach need no test), then the rest.
+    for (; x + 3 <= c1; x += 4) {
         alignas(16) int entries[4];
-        _mm_store_si128(reinterpret_cast<__m128i *>(entries), e);
+        _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, 4));
+        apply(entries, line + x);
+    }
+    if (x <= c1) {
+        const int lanes = c1 - x + 1;
+        alignas(16) int entries[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, lanes));
         if (x + 3 < width) {
             apply(entries, line + x);
         } else { // near the right border, through a copy of the pixels
@@ -1022,6 +1026,7 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
             apply(entries, pixels);
             std::copy(pixels, pixels + lanes, line + x);
         }
+        x += 4;
     }
 #else
     Q_UNUSED(width);
