@@ -127,6 +127,9 @@ struct ArcPainter::Prepared {
     float tableScale;                // table entries per radian
     int tableLast;
     std::vector<float> inner, outer; // edge radii by relative angle
+    // By table entry i below the last: inner[i], inner[i + 1], outer[i], outer[i + 1] (empty
+    // for round edges).
+    std::vector<float> spans;
     float e0x, e0y, e1x, e1y;        // cap centres on screen
     int left, right, top, bottom;    // pixels within reach of the stroke
     quint32 colour;
@@ -378,6 +381,14 @@ void strokeEdges(const ArcStroke &s, const QPainterPath &arc, Prepared &p)
     }
     tabulate(outerPoints, p, p.outer, float(radius + halfWidth));
     tabulate(innerPoints, p, p.inner, float(std::max(0.0, radius - halfWidth)));
+    p.spans.resize(size_t(p.tableLast) * 4);
+    for (size_t i = 0; i < size_t(p.tableLast); ++i) {
+        float *const entry = p.spans.data() + 4 * i;
+        entry[0] = p.inner[i];
+        entry[1] = p.inner[i + 1];
+        entry[2] = p.outer[i];
+        entry[3] = p.outer[i + 1];
+    }
 }
 
 // The rest of `p` once its edges are known.
@@ -446,7 +457,7 @@ public:
     explicit RowGeometry(int width)
         : m_size(size_t(std::max(width, 0)) + kPad)
         , m_values(size_t(kArrays) * m_size, 0.0f)
-        , m_stamps(m_size / 4 + 2, 0)
+        , m_stamps(m_size, 0)
     {
     }
 
@@ -478,15 +489,25 @@ public:
     }
 
     // Makes columns x .. x + 3 hold all the values below (few pixels need more than px and
-    // rho, so the rest is worked out for groups of four columns when asked for).
+    // rho, so the rest is worked out for the four columns asked for, unless all of them hold
+    // it already; a column's values do not depend on the others worked out with it).
     void complete(int x) const
     {
-        for (const int block : {x >> 2, (x + 3) >> 2}) {
-            if (m_stamps[size_t(block)] != m_stamp) {
-                m_stamps[size_t(block)] = m_stamp;
-                workRest(block << 2);
-            }
-        }
+        quint32 *const stamps = m_stamps.data() + x;
+#ifdef __SSE2__
+        const __m128i stamp = _mm_set1_epi32(int(m_stamp));
+        auto *const at = reinterpret_cast<__m128i *>(stamps);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), stamp)) == 0xffff)
+            return;
+        workRest(x);
+        _mm_storeu_si128(at, stamp);
+#else
+        if (stamps[0] == m_stamp && stamps[1] == m_stamp && stamps[2] == m_stamp
+            && stamps[3] == m_stamp)
+            return;
+        workRest(x);
+        std::fill(stamps, stamps + 4, m_stamp);
+#endif
     }
 
     const float *px() const { return array(0); }
@@ -603,7 +624,7 @@ private:
 
     size_t m_size;
     mutable std::vector<float> m_values;
-    mutable std::vector<quint32> m_stamps; // by group of four columns: complete in this row
+    mutable std::vector<quint32> m_stamps; // by column: complete in this row
     quint32 m_stamp = 0;
     float m_cx = std::numeric_limits<float>::quiet_NaN();
     float m_cy = std::numeric_limits<float>::quiet_NaN();
@@ -764,16 +785,14 @@ public:
             const __m128 t = _mm_sub_ps(f, _mm_cvtepi32_ps(i));
             alignas(16) int index[4];
             _mm_store_si128(reinterpret_cast<__m128i *>(index), i);
-            const float *const inner = p.inner.data();
-            const float *const outer = p.outer.data();
-            const __m128 in0 = _mm_set_ps(inner[index[3]], inner[index[2]], inner[index[1]],
-                                          inner[index[0]]);
-            const __m128 in1 = _mm_set_ps(inner[index[3] + 1], inner[index[2] + 1],
-                                          inner[index[1] + 1], inner[index[0] + 1]);
-            const __m128 out0 = _mm_set_ps(outer[index[3]], outer[index[2]], outer[index[1]],
-                                           outer[index[0]]);
-            const __m128 out1 = _mm_set_ps(outer[index[3] + 1], outer[index[2] + 1],
-                                           outer[index[1] + 1], outer[index[0] + 1]);
+            // One load per pixel for both edges' two neighbouring entries, turned into one
+            // vector of each kind.
+            const float *const spans = p.spans.data();
+            __m128 in0 = _mm_loadu_ps(spans + 4 * index[0]);
+            __m128 in1 = _mm_loadu_ps(spans + 4 * index[1]);
+            __m128 out0 = _mm_loadu_ps(spans + 4 * index[2]);
+            __m128 out1 = _mm_loadu_ps(spans + 4 * index[3]);
+            _MM_TRANSPOSE4_PS(in0, in1, out0, out1);
             in = _mm_add_ps(in0, _mm_mul_ps(_mm_sub_ps(in1, in0), t));
             out = _mm_add_ps(out0, _mm_mul_ps(_mm_sub_ps(out1, out0), t));
         }
@@ -1012,13 +1031,17 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
             _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), hi), half), 8);
         _mm_storeu_si128(at, _mm_adds_epu8(colours, _mm_packus_epi16(dl, dh)));
     };
-    for (; x <= c1; x += 4) {
-        const int lanes = std::min(4, c1 - x + 1);
-        const __m128i e = entries4(x, lanes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(e, lastEntries)) == 0xffff)
-            continue;
+    // Whole groups (the last entry leaves a pixel as it was, so groups beyond the stack's
+    // reach need no test), then the rest.
+    for (; x + 3 <= c1; x += 4) {
         alignas(16) int entries[4];
-        _mm_store_si128(reinterpret_cast<__m128i *>(entries), e);
+        _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, 4));
+        apply(entries, line + x);
+    }
+    if (x <= c1) {
+        const int lanes = c1 - x + 1;
+        alignas(16) int entries[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(entries), entries4(x, lanes));
         if (x + 3 < width) {
             apply(entries, line + x);
         } else { // near the right border, through a copy of the pixels
@@ -1027,6 +1050,7 @@ void stackColumns(const Stack &stack, const Prepared &p, const RowGeometry &g,
             apply(entries, pixels);
             std::copy(pixels, pixels + lanes, line + x);
         }
+        x += 4;
     }
 #else
     Q_UNUSED(width);
