@@ -203,6 +203,12 @@ struct SunFill {
                              tripledBits + y * tripledStride + 4 * x, 4 * count);
                 return;
             }
+            if (times == 1 && coverage == 255) {
+                // Covered in full: the saturating sum itself, sixteen bytes at a time.
+                addSaturated(reinterpret_cast<uchar *>(pixels),
+                             gradientBits + y * gradientStride + 4 * x, 4 * count);
+                return;
+            }
             const auto *g = reinterpret_cast<const quint32 *>(gradientBits + y * gradientStride)
                     + x;
             for (int i = 0; i < count; ++i) {
