@@ -514,24 +514,26 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                                            s.inverseLength2 > 0.0, pen.r, pen.inner,
                                            pen.outer, pen.thin};
                 // Columns whose pixel lies whole inside the band along the segment are covered
-                // in full; the others are worked out in blocks of eight, which stay within the
-                // segment's columns rounded out to whole blocks. A band that is narrow across
-                // the row leaves no whole block out and is not looked at.
+                // in full; the others are worked out in whole blocks of eight from the first
+                // column on (a block may run past the pen's reach, up to seven columns beyond
+                // the picture's last, and gives those columns nothing). A band that is narrow
+                // across the row leaves no whole block out and is not looked at.
                 float *cover = covers[k];
                 int i0 = p1 + 1;
                 int i1 = p1;
                 if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
                     interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
-                const int leftEnd = (i0 - 1) | 7;
-                const int rightStart = (i1 + 1) & ~7;
-                if (i0 <= i1 && rightStart > leftEnd + 1) {
+                const auto blocks = [&](int from, int to) {
+                    glow::coverBlocks(row, cover, from, from + ((to - from) | 7));
+                };
+                if (i0 <= i1 && i1 - i0 >= 8) {
                     std::fill(cover + i0, cover + i1 + 1, 1.0f);
                     if (i0 > p0)
-                        glow::coverBlocks(row, cover, p0 & ~7, leftEnd);
+                        blocks(p0, i0 - 1);
                     if (i1 < p1)
-                        glow::coverBlocks(row, cover, rightStart, p1 | 7);
+                        blocks(i1 + 1, p1);
                 } else {
-                    glow::coverBlocks(row, cover, p0 & ~7, p1 | 7);
+                    blocks(p0, p1);
                 }
             }
         }
