@@ -611,6 +611,9 @@ std::vector<QPointF> polyline(int kind)
     case 2: // steep, with a sharp turn and a point twice
         points = {{20.5, 3.0}, {31.0, 115.0}, {31.0, 115.0}, {44.7, 10.2}, {150.2, 30.9}};
         break;
+    case 4: // steep, along the picture's last columns
+        points = {{158.6, 3.0}, {151.3, 60.2}, {159.7, 116.0}};
+        break;
     default: // short pieces, one not finite
         points = {{60.0, 60.0}, {61.3, 60.4}, {qQNaN(), 3.0}, {62.1, 62.9}, {58.2, 63.3}};
         break;
@@ -743,6 +746,9 @@ void TestFastNeon::pensTogetherAddAsOneByOne_data()
         QTest::addRow("%s, one thin pen", names[kind]) << kind << QList<double>{1.3};
     }
     QTest::newRow("narrow pen first") << 0 << QList<double>{2.5, 12.0, 0.0};
+    // The blocks of coverage worked out past the last column give it nothing.
+    QTest::newRow("along the last columns, three pens") << 4 << glow;
+    QTest::newRow("along the last columns, one thin pen") << 4 << QList<double>{1.3};
 }
 
 void TestFastNeon::pensTogetherAddAsOneByOne()

@@ -82,7 +82,8 @@ struct SegmentRow {
 // caller passes whole blocks of eight (a column beyond the pen's reach gets no coverage).
 // `Wide`: the band is wider than a pixel's extent across it, so its far edge never reaches a
 // pixel centred on the near side (the area there is exactly 0) and is left out.
-template<bool Wide>
+// `Along`: every column lies along the segment (0 <= t <= 1), where only the band counts.
+template<bool Wide, bool Along>
 ILO_PIXEL_INLINE void coverLoop(const SegmentRow &s, float *cover, int from, int to)
 {
     const float b = std::max(s.b, 1e-4f);
@@ -109,6 +110,10 @@ ILO_PIXEL_INLINE void coverLoop(const SegmentRow &s, float *cover, int from, int
         const float t = (px * dx + pyAlong) * inv;
         const float across = std::abs(px * nx + pyAcross);
         const float band = Wide ? area(r - across) : area(r - across) - area(-r - across);
+        if (Along) {
+            cover[x] = std::max(cover[x], band);
+            continue;
+        }
         const bool farEnd = t > 0.5f;
         const float ex = farEnd ? px - dx : px;
         const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
@@ -119,12 +124,33 @@ ILO_PIXEL_INLINE void coverLoop(const SegmentRow &s, float *cover, int from, int
     }
 }
 
+// Where along the segment the centre of column x on the row lies (0 at a, 1 at b), worked out
+// as coverLoop works it out: rising or falling with x throughout, so the two ends of a run of
+// columns bound it.
+ILO_PIXEL_INLINE float alongAt(const SegmentRow &s, int x)
+{
+    const float px = float(x) + 0.5f - s.ax;
+    return (px * s.dx + s.py * s.dy) * s.inv;
+}
+
 ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, int to)
 {
-    if (s.r >= 0.5f * (s.a + std::max(s.b, 1e-4f)))
-        coverLoop<true>(s, cover, from, to);
-    else
-        coverLoop<false>(s, cover, from, to);
+    const bool wide = s.r >= 0.5f * (s.a + std::max(s.b, 1e-4f));
+    // A run that lies along the segment from end to end (the long lines across the picture)
+    // needs no caps.
+    const float t0 = alongAt(s, from);
+    const float t1 = alongAt(s, to);
+    const bool along = s.alongOnly && t0 >= 0.0f && t0 <= 1.0f && t1 >= 0.0f && t1 <= 1.0f;
+    if (along) {
+        if (wide)
+            coverLoop<true, true>(s, cover, from, to);
+        else
+            coverLoop<false, true>(s, cover, from, to);
+    } else if (wide) {
+        coverLoop<true, false>(s, cover, from, to);
+    } else {
+        coverLoop<false, false>(s, cover, from, to);
+    }
 }
 
 ILO_PIXEL_INLINE quint32 plusAt(quint32 dst, float cover, quint32 colour)
@@ -488,24 +514,26 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
                                            s.inverseLength2 > 0.0, pen.r, pen.inner,
                                            pen.outer, pen.thin};
                 // Columns whose pixel lies whole inside the band along the segment are covered
-                // in full; the others are worked out in blocks of eight, which stay within the
-                // segment's columns rounded out to whole blocks. A band that is narrow across
-                // the row leaves no whole block out and is not looked at.
+                // in full; the others are worked out in whole blocks of eight from the first
+                // column on (a block may run past the pen's reach, up to seven columns beyond
+                // the picture's last, and gives those columns nothing). A band that is narrow
+                // across the row leaves no whole block out and is not looked at.
                 float *cover = covers[k];
                 int i0 = p1 + 1;
                 int i1 = p1;
                 if (s.inverseNx == 0.0 || 2.0 * pen.radius * std::abs(s.inverseNx) > 16.0)
                     interiorColumns(s, cy, pen.radius, p0, p1, i0, i1);
-                const int leftEnd = (i0 - 1) | 7;
-                const int rightStart = (i1 + 1) & ~7;
-                if (i0 <= i1 && rightStart > leftEnd + 1) {
+                const auto blocks = [&](int from, int to) {
+                    glow::coverBlocks(row, cover, from, from + ((to - from) | 7));
+                };
+                if (i0 <= i1 && i1 - i0 >= 8) {
                     std::fill(cover + i0, cover + i1 + 1, 1.0f);
                     if (i0 > p0)
-                        glow::coverBlocks(row, cover, p0 & ~7, leftEnd);
+                        blocks(p0, i0 - 1);
                     if (i1 < p1)
-                        glow::coverBlocks(row, cover, rightStart, p1 | 7);
+                        blocks(i1 + 1, p1);
                 } else {
-                    glow::coverBlocks(row, cover, p0 & ~7, p1 | 7);
+                    blocks(p0, p1);
                 }
             }
         }

@@ -61,14 +61,44 @@ void tripleSaturated(uchar *t, const uchar *g, int count)
         t[i] = uchar(std::min(255, 3 * g[i]));
 }
 
+// Core::rotatePoint's turns about X, Y and Z with their sines and cosines taken once per frame
+// instead of once per point: the same arithmetic, the same floats.
+struct Rotation {
+    double cx, sx, cy, sy, cz, sz;
+
+    Rotation(double ax, double ay, double az)
+        : cx(std::cos(ax)), sx(std::sin(ax)), cy(std::cos(ay)), sy(std::sin(ay)),
+          cz(std::cos(az)), sz(std::sin(az))
+    {
+    }
+
+    QVector3D apply(const QVector3D &p) const
+    {
+        float x = p.x();
+        float y = p.y();
+        float z = p.z();
+        float ny = float(y * cx - z * sx);
+        float nz = float(z * cx + y * sx);
+        y = ny;
+        z = nz;
+        float nx = float(x * cy + z * sy);
+        nz = float(z * cy - x * sy);
+        x = nx;
+        z = nz;
+        nx = float(x * cz - y * sz);
+        ny = float(y * cz + x * sz);
+        return QVector3D(nx, ny, z);
+    }
+};
+
 struct Scene {
     double focal;
-    double ax, ay, az;
+    Rotation rotation;
 
     // Rotated and projected; false when the point lies at or behind the eye.
     bool project(const QVector3D &point, QPointF &out) const
     {
-        const QVector3D p = Core::rotatePoint(point, ax, ay, az);
+        const QVector3D p = rotation.apply(point);
         if (focal + p.z() <= 1e-6)
             return false;
         const double k = focal / (focal + p.z());
@@ -201,6 +231,12 @@ struct SunFill {
                 // The three saturating sums are one.
                 addSaturated(reinterpret_cast<uchar *>(pixels),
                              tripledBits + y * tripledStride + 4 * x, 4 * count);
+                return;
+            }
+            if (times == 1 && coverage == 255) {
+                // Covered in full: the saturating sum itself, sixteen bytes at a time.
+                addSaturated(reinterpret_cast<uchar *>(pixels),
+                             gradientBits + y * gradientStride + 4 * x, 4 * count);
                 return;
             }
             const auto *g = reinterpret_cast<const quint32 *>(gradientBits + y * gradientStride)
@@ -648,9 +684,9 @@ QImage VibrantNeonAnimation::renderFrame(QSize size, double time, double scale,
     const double spacing = s.gridSpacing * (1.0 + 0.2 * L);
     const double cycle = fmodSafe(25.0 * time, 360.0);
     const double q = 0.1 + 0.15 * M;
-    const Scene scene{s.focalLength, s.rotationSpeedX * T + 0.3 * q * std::sin(1.2 * T),
-                      s.rotationSpeedY * T + 0.8 * q * std::cos(0.8 * T),
-                      s.rotationSpeedZ * T + 0.5 * q * std::sin(0.9 * T)};
+    const Scene scene{s.focalLength, Rotation(s.rotationSpeedX * T + 0.3 * q * std::sin(1.2 * T),
+                                              s.rotationSpeedY * T + 0.8 * q * std::cos(0.8 * T),
+                                              s.rotationSpeedZ * T + 0.5 * q * std::sin(0.9 * T))};
 
     // The pens are added by the stroker straight into the pixels (it takes them before any
     // painter starts); a painter only draws the hairlines of small views, in the same order.
