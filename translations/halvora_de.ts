@@ -6382,6 +6382,46 @@ Schaltet sich ab, sobald Sie nach oben blättern oder eine Zeile anklicken, dami
         <translation>Es wurden keine Bytes aufgezeichnet: Das Paket wurde verworfen, bevor es gebaut war.
 </translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Capturing</source>
+        <translation>Aufzeichnung läuft</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>(ILO + adapter)</source>
+        <translation>(ILO + Adapter)</translation>
+    </message>
+    <message>
+        <source>(ILO only)</source>
+        <translation>(nur ILO)</translation>
+    </message>
+    <message>
+        <source>%1 packets</source>
+        <translation>%1 Pakete</translation>
+    </message>
+    <message>
+        <source>(%1 shown)</source>
+        <translation>(%1 angezeigt)</translation>
+    </message>
+    <message>
+        <source>%1 failed / not sent</source>
+        <translation>%1 fehlgeschlagen / nicht gesendet</translation>
+    </message>
+    <message>
+        <source>%1 dropped (buffer full)</source>
+        <translation>%1 verworfen (Puffer voll)</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -6382,6 +6382,46 @@ Se desactiva en cuanto se desplaza hacia arriba o hace clic en una fila, para qu
         <translation>No se capturó ningún byte: el paquete se abandonó antes de construirse.
 </translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Capturing</source>
+        <translation>Capturando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>(ILO + adapter)</source>
+        <translation>(ILO + adaptador)</translation>
+    </message>
+    <message>
+        <source>(ILO only)</source>
+        <translation>(solo ILO)</translation>
+    </message>
+    <message>
+        <source>%1 packets</source>
+        <translation>%1 paquetes</translation>
+    </message>
+    <message>
+        <source>(%1 shown)</source>
+        <translation>(%1 mostrados)</translation>
+    </message>
+    <message>
+        <source>%1 failed / not sent</source>
+        <translation>%1 fallidos / no enviados</translation>
+    </message>
+    <message>
+        <source>%1 dropped (buffer full)</source>
+        <translation>%1 descartados (búfer lleno)</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

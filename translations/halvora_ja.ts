@@ -6383,6 +6383,46 @@ Turns itself off as soon as you scroll up or click a row, so inspecting a packet
         <translation>バイトはキャプチャされていません: パケットは作成前に破棄されました。
 </translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Capturing</source>
+        <translation>キャプチャ中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>(ILO + adapter)</source>
+        <translation>(ILO + アダプター)</translation>
+    </message>
+    <message>
+        <source>(ILO only)</source>
+        <translation>(ILO のみ)</translation>
+    </message>
+    <message>
+        <source>%1 packets</source>
+        <translation>%1 パケット</translation>
+    </message>
+    <message>
+        <source>(%1 shown)</source>
+        <translation>(%1 件表示)</translation>
+    </message>
+    <message>
+        <source>%1 failed / not sent</source>
+        <translation>%1 件失敗 / 未送信</translation>
+    </message>
+    <message>
+        <source>%1 dropped (buffer full)</source>
+        <translation>%1 件破棄 (バッファーが満杯)</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -6381,6 +6381,46 @@ Yukarı kaydırdığınızda veya bir satıra tıkladığınızda kendiliğinden
         <translation>Hiç bayt yakalanmadı: paket oluşturulmadan önce bırakıldı.
 </translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Alan</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Capturing</source>
+        <translation>Yakalanıyor</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>(ILO + adapter)</source>
+        <translation>(ILO + bağdaştırıcı)</translation>
+    </message>
+    <message>
+        <source>(ILO only)</source>
+        <translation>(yalnızca ILO)</translation>
+    </message>
+    <message>
+        <source>%1 packets</source>
+        <translation>%1 paket</translation>
+    </message>
+    <message>
+        <source>(%1 shown)</source>
+        <translation>(%1 gösteriliyor)</translation>
+    </message>
+    <message>
+        <source>%1 failed / not sent</source>
+        <translation>%1 başarısız / gönderilmedi</translation>
+    </message>
+    <message>
+        <source>%1 dropped (buffer full)</source>
+        <translation>%1 atıldı (arabellek dolu)</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>

@@ -236,7 +236,7 @@ void PacketLogWindow::buildUi()
     auto *lower = new QSplitter(Qt::Horizontal, outer);
     m_tree = new QTreeWidget(lower);
     m_tree->setObjectName(QStringLiteral("treeDetail"));
-    m_tree->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+    m_tree->setHeaderLabels({tr("Field"), tr("Value")});
     m_tree->setColumnWidth(0, 210);
     m_tree->setRootIsDecorated(true);
     m_bytes = new QPlainTextEdit(lower);
@@ -492,23 +492,24 @@ void PacketLogWindow::onInfoClicked()
 QString PacketLogWindow::statusText() const
 {
     const bool capturing = m_journal && m_journal->isCapturing();
-    QString text = capturing ? QString::fromUtf8("\u25CF Capturing")
-                             : QString::fromUtf8("\u25CB Stopped");
+    QString text = capturing ? QString::fromUtf8("\u25CF ") + tr("Capturing")
+                             : QString::fromUtf8("\u25CB ") + tr("Stopped");
     if (capturing)
-        text += m_capture->isRunning() ? QStringLiteral(" (ILO + adapter)")
-                                       : QStringLiteral(" (ILO only)");
-    text += QStringLiteral("    |    %1 packets").arg(m_model->totalCount());
+        text += QLatin1Char(' ')
+                + (m_capture->isRunning() ? tr("(ILO + adapter)") : tr("(ILO only)"));
+    const QString separator = QStringLiteral("    |    ");
+    text += separator + tr("%1 packets").arg(m_model->totalCount());
     if (m_model->visibleCount() != m_model->totalCount())
-        text += QStringLiteral("  (%1 shown)").arg(m_model->visibleCount());
+        text += QStringLiteral("  ") + tr("(%1 shown)").arg(m_model->visibleCount());
     if (m_model->problemCount() > 0)
-        text += QStringLiteral("    |    %1 failed / not sent").arg(m_model->problemCount());
+        text += separator + tr("%1 failed / not sent").arg(m_model->problemCount());
     const qint64 dropped = m_journal ? m_journal->droppedCount() : 0;
     if (dropped != 0)
-        text += QStringLiteral("    |    %1 dropped (buffer full)").arg(dropped);
+        text += separator + tr("%1 dropped (buffer full)").arg(dropped);
     if (!m_currentFile.isEmpty())
-        text += QStringLiteral("    |    %1").arg(QFileInfo(m_currentFile).fileName());
+        text += separator + QFileInfo(m_currentFile).fileName();
     if (!m_adapterNotice.isEmpty())
-        text += QStringLiteral("    |    %1").arg(m_adapterNotice);
+        text += separator + m_adapterNotice;
     return text;
 }
 
