@@ -1,6 +1,7 @@
 #include "capsulepainter.h"
 
 #include "cubicflatten.h"
+#include "pixelgeometry.h"
 #include "qtblend.h"
 
 #include <algorithm>
@@ -12,28 +13,11 @@ namespace ilo {
 
 namespace {
 
+using pixelgeometry::halfPlaneArea;
+
 // Past this many pixels from the picture's origin, single precision no longer places edges
 // finely enough; such shapes are left to QPainter.
 constexpr double kLimit = 1.0e6;
-
-// The share of a unit pixel, centred on the origin, where n · q <= u, for a unit normal n whose
-// larger component (absolute) is `a` and smaller `b`: the pixel's extent along n is a box of
-// width a convolved with one of width b.
-inline float halfPlaneArea(float u, float a, float b)
-{
-    const float h = 0.5f * (a + b);
-    if (u <= -h)
-        return 0.0f;
-    if (u >= h)
-        return 1.0f;
-    if (b < 1e-4f)
-        return u / a + 0.5f;
-    if (u < b - h)
-        return (u + h) * (u + h) / (2.0f * a * b);
-    if (u > h - b)
-        return 1.0f - (h - u) * (h - u) / (2.0f * a * b);
-    return (u + h - 0.5f * b) / a;
-}
 
 // Below this radius a circle's rim bends too much within one pixel to be taken as straight: such
 // circles are measured row by row.

@@ -2,6 +2,7 @@
 
 #include "cubicflatten.h"
 #include "fastmath.h"
+#include "pixelgeometry.h"
 #include "qtblend.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@ namespace {
 
 using qtblend::addSaturated;
 using qtblend::interpolate255;
+using pixelgeometry::halfPlaneArea;
 
 constexpr double kKappa = 0.5522847498;     // QPainterPath's quarter-circle control distance
 constexpr double kTwoPi = 6.283185307179586;
@@ -43,25 +45,6 @@ inline void addRun(quint32 *pixels, int count, quint32 colour)
 #endif
     for (; x < count; ++x)
         pixels[x] = addSaturated(pixels[x], colour);
-}
-
-// The share of a unit pixel, centred on the origin, where n · q <= u, for a unit normal n whose
-// larger component (absolute) is `a` and smaller `b`: the pixel's extent along n is a box of
-// width a convolved with one of width b.
-inline float halfPlaneArea(float u, float a, float b)
-{
-    const float h = 0.5f * (a + b);
-    if (u <= -h)
-        return 0.0f;
-    if (u >= h)
-        return 1.0f;
-    if (b < 1e-4f)
-        return u / a + 0.5f;
-    if (u < b - h)
-        return (u + h) * (u + h) / (2.0f * a * b);
-    if (u > h - b)
-        return 1.0f - (h - u) * (h - u) / (2.0f * a * b);
-    return (u + h - 0.5f * b) / a;
 }
 
 // Clips the convex polygon (xs, ys) of n corners to n · q <= u (one more corner at most);

@@ -23,11 +23,11 @@ inline qint64 fixedDivide(qint64 a, qint64 b)
     return (a * 65536) / b;
 }
 
-// Cuts the line to the picture widened by one pixel (two past the last row and column), as the
-// raster engine does before stepping. Returns false when nothing is left.
-inline bool clip(double &x1, double &y1, double &x2, double &y2, int width, int height)
+// Cuts the line to the rectangle [xmin, xmax] x [ymin, ymax] one axis after the other, as the
+// raster engine cuts lines before stepping. Returns false when nothing is left.
+inline bool clipToRect(double &x1, double &y1, double &x2, double &y2, double xmin, double ymin,
+                       double xmax, double ymax)
 {
-    const double xmin = -1.0, xmax = width + 1.0, ymin = -1.0, ymax = height + 1.0;
     if (x1 < xmin) {
         if (x2 <= xmin)
             return false;
@@ -67,20 +67,28 @@ inline bool clip(double &x1, double &y1, double &x2, double &y2, int width, int 
     return true;
 }
 
+// Cuts the line to the picture widened by one pixel (two past the last row and column).
+inline bool clip(double &x1, double &y1, double &x2, double &y2, int width, int height)
+{
+    return clipToRect(x1, y1, x2, y2, -1.0, -1.0, width + 1.0, height + 1.0);
+}
+
 } // namespace hairline
 
-// Calls plot(x, y, coverage) for the pixels of the line from (x1, y1) to (x2, y2) on a picture
-// `width` x `height`; `caps` for any cap style but flat.
+// Calls plot(x, y, coverage) for the pixels of the segment from (x1, y1) to (x2, y2) on a
+// picture `width` x `height`, half a pixel longer at a capped end; a segment of no length is one
+// pixel when either end is capped.
 template<typename Plot>
-void traceHairline(double x1, double y1, double x2, double y2, int width, int height, bool caps,
-                   Plot &&plot)
+void traceHairlineSegment(double x1, double y1, double x2, double y2, int width, int height,
+                          bool capBegin, bool capEnd, Plot &&plot)
 {
     const auto put = [&](qint64 x, qint64 y, int coverage) {
         if (coverage > 0 && x >= 0 && x < width && y >= 0 && y < height)
             plot(int(x), int(y), coverage);
     };
     if (x1 == x2 && y1 == y2) {
-        put(qRound(x1), qRound(y1), 255);
+        if (capBegin || capEnd)
+            put(qRound(x1), qRound(y1), 255);
         return;
     }
     if (!std::isfinite(x1 + y1 + x2 + y2) || !hairline::clip(x1, y1, x2, y2, width, height))
@@ -90,19 +98,19 @@ void traceHairline(double x1, double y1, double x2, double y2, int width, int he
     // Step along b (the longer axis) and spread across a; `across(b, a, c)` plots pixel (a, b).
     const auto run = [&](qint64 u1, qint64 v1, qint64 u2, qint64 v2, auto &&across) {
         const qint64 step = hairline::fixedDivide(u2 - u1, v2 - v1);
-        bool capBegin = caps, capEnd = caps;
+        bool first = capBegin, last = capEnd;
         if (v1 > v2) {
             std::swap(u1, u2);
             std::swap(v1, v2);
-            std::swap(capBegin, capEnd);
+            std::swap(first, last);
         }
         qint64 u = (u1 - 32) * 1024;
         u -= (((v1 & 63) - 32) * step) >> 6;
-        if (capBegin) {
+        if (first) {
             v1 -= 32;
             u -= step >> 1;
         }
-        if (capEnd)
+        if (last)
             v2 += 32;
         qint64 v = v1 >> 6;
         const qint64 vEnd = v2 >> 6;
@@ -135,6 +143,21 @@ void traceHairline(double x1, double y1, double x2, double y2, int width, int he
     } else if (dx != 0) {
         run(b1, a1, b2, a2, [&](qint64 x, qint64 y, int c) { put(x, y, c); });
     }
+}
+
+// Calls plot(x, y, coverage) for the pixels of the line from (x1, y1) to (x2, y2) on a picture
+// `width` x `height`; `caps` for any cap style but flat. A line of no length is one pixel.
+template<typename Plot>
+void traceHairline(double x1, double y1, double x2, double y2, int width, int height, bool caps,
+                   Plot &&plot)
+{
+    if (x1 == x2 && y1 == y2 && !caps) {
+        const qint64 x = qRound(x1), y = qRound(y1);
+        if (x >= 0 && x < width && y >= 0 && y < height)
+            plot(int(x), int(y), 255);
+        return;
+    }
+    traceHairlineSegment(x1, y1, x2, y2, width, height, caps, caps, plot);
 }
 
 } // namespace ilo

@@ -1,6 +1,7 @@
 #include "glowstroker.h"
 
 #include "animation/fastmath.h"
+#include "animation/pixelgeometry.h"
 #include "animation/qtblend.h"
 
 #include <algorithm>
@@ -18,42 +19,7 @@ namespace glow {
 
 using qtblend::addSaturated;
 using qtblend::interpolate255;
-
-// The part of segment a-b inside the box (Liang-Barsky); false when none is.
-bool clipToBox(double &ax, double &ay, double &bx, double &by, double x0, double y0, double x1,
-               double y1)
-{
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) {
-            if (r > t1)
-                return false;
-            t0 = std::max(t0, r);
-        } else {
-            if (r < t0)
-                return false;
-            t1 = std::min(t1, r);
-        }
-    }
-    const double sx = ax;
-    const double sy = ay;
-    ax = sx + t0 * dx;
-    ay = sy + t0 * dy;
-    bx = sx + t1 * dx;
-    by = sy + t1 * dy;
-    return true;
-}
+using pixelgeometry::clipToBox;
 
 // floor and ceil of a value well within the range of int, by its truncation.
 inline int floorOf(double v)

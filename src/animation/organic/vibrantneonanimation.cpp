@@ -5,6 +5,7 @@
 #include "glowhairline.h"
 #include "glowstroker.h"
 #include "animation/areafill.h"
+#include "animation/pixelgeometry.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -273,29 +274,11 @@ struct SunFill {
     }
 
 private:
-    // Segment a-b against a rectangle (Liang-Barsky).
+    // Whether segment a-b reaches the rectangle.
     static bool crosses(QPointF a, QPointF b, const QRectF &r)
     {
-        double t0 = 0.0, t1 = 1.0;
-        const double dx = b.x() - a.x(), dy = b.y() - a.y();
-        const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(),
-                             r.bottom() - a.y()};
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0.0) {
-                if (q[i] < 0.0)
-                    return false;
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0.0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-            if (t0 > t1)
-                return false;
-        }
-        return true;
+        double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+        return pixelgeometry::clipToBox(ax, ay, bx, by, r.left(), r.top(), r.right(), r.bottom());
     }
 };
 
