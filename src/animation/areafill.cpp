@@ -311,19 +311,6 @@ void sourceOverRun(quint32 *d, int count, quint32 colour)
         d[i] = colour + AreaFill::byteMul(d[i], inverse);
 }
 
-void plusRun(quint32 *d, int count, quint32 colour)
-{
-    int i = 0;
-#ifdef __SSE2__
-    const __m128i source = _mm_set1_epi32(int(colour));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(pixels, source));
-    }
-#endif
-    for (; i < count; ++i)
-        d[i] = AreaFill::plusSaturated(d[i], colour);
-}
 
 } // namespace
 
@@ -393,7 +380,7 @@ void AreaFill::blendRows(quint32 colour)
                 if constexpr (mode == Mode::SourceOver)
                     sourceOverRun(pixels + i, 4, colour);
                 else
-                    plusRun(pixels + i, 4, colour);
+                    AreaFill::plusRun(pixels + i, 4, colour);
                 continue;
             }
             const int emptyMask = _mm_movemask_ps(
@@ -419,6 +406,20 @@ void AreaFill::blendRows(quint32 colour)
         for (i = std::max(end, low); i <= high; ++i)
             line[i] = 0.0f;
     }
+}
+
+void AreaFill::plusRun(quint32 *d, int count, quint32 colour)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i source = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(pixels, source));
+    }
+#endif
+    for (; i < count; ++i)
+        d[i] = AreaFill::plusSaturated(d[i], colour);
 }
 
 } // namespace ilo

@@ -79,6 +79,8 @@ public:
     static quint32 byteMul(quint32 x, quint32 a);
     static quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b);
     static quint32 plusSaturated(quint32 d, quint32 s);
+    // Adds `colour` to `count` pixels from `d`, each channel saturated.
+    static void plusRun(quint32 *d, int count, quint32 colour);
     static quint32 plusPixel(quint32 d, quint32 s, int coverage);
     static quint32 sourceOverPixel(quint32 d, quint32 s, int coverage);
     static quint32 difference(quint32 d, quint32 s);

@@ -1,19 +1,15 @@
 #include "framefills.h"
 
+#include "areafill.h"
 #include "fastmath.h"
 #include "gradientbackdrop.h"
 #include "gradienttables.h"
 #include "parallelrows.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace ilo {
 
@@ -32,26 +28,6 @@ void centredRadialEntries(float dx0, float dySquared, float scale, int count, in
     }
 }
 
-// The colour added to every pixel of a run, each channel saturated.
-void addSaturatedRun(quint32 *d, int count, quint32 colour)
-{
-    int i = 0;
-#ifdef __SSE2__
-    const __m128i source = _mm_set1_epi32(int(colour));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_adds_epu8(pixels, source));
-    }
-#endif
-    for (; i < count; ++i) {
-        quint32 r = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const quint32 sum = ((d[i] >> shift) & 0xff) + ((colour >> shift) & 0xff);
-            r |= std::min<quint32>(sum, 255) << shift;
-        }
-        d[i] = r;
-    }
-}
 
 } // namespace
 
@@ -87,7 +63,7 @@ void addAliasedDisc(QImage &image, double cx, double cy, double radius, QRgb pre
         const int from = std::max(0, int(std::ceil(cx - half - 0.5)));
         const int to = std::min(width, int(std::ceil(cx + half - 0.5)));
         if (from < to)
-            addSaturatedRun(reinterpret_cast<quint32 *>(bits + y * stride) + from, to - from,
+            AreaFill::plusRun(reinterpret_cast<quint32 *>(bits + y * stride) + from, to - from,
                             premultiplied);
     }
 }
