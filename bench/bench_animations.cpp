@@ -12,7 +12,7 @@
 
 #include "benchsupport.h"
 #include "animation/animationfactory.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "core/core.h"
 #include "platform/framememory.h"
 

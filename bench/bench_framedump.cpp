@@ -17,7 +17,7 @@
 // every frame has mean <= 2 and at least 99.5 % of its pixels within 12 ("TOLERANCE ok").
 
 #include "animation/animationfactory.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "core/core.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ledoverlayraster.h"
 
-#include "animation/qtblend.h"
+#include "animation/raster/qtblend.h"
 
 #include <QColor>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // Helpers shared by the tests of the fire, field, vortex, neon, ring and rainfall animations.
 
 #include "animation/ianimation.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QColor>
 #include <QImage>

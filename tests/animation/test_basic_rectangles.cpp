@@ -4,7 +4,7 @@
 #include "basicframes.h"
 
 #include "animation/basic/rectangleanimations.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QPainter>
 

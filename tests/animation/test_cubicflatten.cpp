@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "animation/cubicflatten.h"
+#include "animation/raster/cubicflatten.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

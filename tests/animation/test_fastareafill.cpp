@@ -9,13 +9,13 @@
 #include <QLineF>
 #include <QRandomGenerator>
 
-#include "animation/areafill.h"
+#include "animation/raster/areafill.h"
 #include "animation/audio/audiocommon.h"
 #include "animation/audio/centreanimations.h"
 #include "animation/audio/organicaudioanimations.h"
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/psychedelicpolygonwaveanimation.h"
-#include "animation/hairline.h"
+#include "animation/raster/hairline.h"
 
 #include <QPainter>
 #include <QPainterPath>

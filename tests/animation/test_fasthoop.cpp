@@ -7,10 +7,10 @@
 
 #include <QTest>
 
-#include "animation/organic/arcpainter.h"
+#include "animation/raster/arcpainter.h"
 #include "animation/organic/hoopringtorusanimations.h"
 #include "animation/organic/organiccolor.h"
-#include "animation/organic/plusstroker.h"
+#include "animation/raster/plusstroker.h"
 #include "core/core.h"
 
 #include <QPainter>
@@ -205,7 +205,7 @@ HoopSettings settingsNamed(const QString &name)
 }
 
 // A QPainter round-capped drawArc of `stroke` over `picture`.
-void drawWithQPainter(QImage &picture, const organic::ArcStroke &stroke, QColor colour)
+void drawWithQPainter(QImage &picture, const ArcStroke &stroke, QColor colour)
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -219,9 +219,9 @@ void drawWithQPainter(QImage &picture, const organic::ArcStroke &stroke, QColor 
 
 // `strokes` through the arc painter over `picture`, in bands of rows as the row workers split a
 // frame.
-void drawWithArcPainter(QImage &picture, const std::vector<organic::ArcStroke> &strokes)
+void drawWithArcPainter(QImage &picture, const std::vector<ArcStroke> &strokes)
 {
-    const organic::ArcPainter arcs(strokes, picture.width());
+    const ArcPainter arcs(strokes, picture.width());
     const int h = picture.height();
     const int cuts[] = {0, h / 3, h / 3 + 1, 2 * h / 3, h};
     for (size_t k = 0; k + 1 < std::size(cuts); ++k)
@@ -325,11 +325,11 @@ void TestFastHoop::arcsDrawAsQPainter()
     QImage before(pictureWidth, 480, QImage::Format_ARGB32_Premultiplied);
     before.fill(QColor(30, 60, 20));
     QImage now = before.copy();
-    const organic::ArcStroke stroke{
+    const ArcStroke stroke{
         QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius),
         qRound(start * 16.0) / 16.0, qRound(span * 16.0) / 16.0, width,
-        organic::PlusStroker::premultipliedOf(colour)};
-    QVERIFY(organic::ArcPainter::accepts(stroke));
+        PlusStroker::premultipliedOf(colour)};
+    QVERIFY(ArcPainter::accepts(stroke));
     drawWithQPainter(before, stroke, colour);
     drawWithArcPainter(now, {stroke});
 

@@ -16,7 +16,7 @@
 #include "animation/organic/huecolourids.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/fastmath.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 #include "animation/volume/liquidmagmaanimation.h"
 #include "animation/volume/volumeframe.h"

@@ -7,11 +7,11 @@
 
 #include <QTest>
 
-#include "animation/areafill.h"
-#include "animation/organic/glowhairline.h"
-#include "animation/organic/glowstroker.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/hairline.h"
+#include "animation/raster/glowstroker.h"
 #include "animation/organic/organiccolor.h"
-#include "animation/organic/plusstroker.h"
+#include "animation/raster/plusstroker.h"
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
 
@@ -762,10 +762,10 @@ void TestFastNeon::pensTogetherAddAsOneByOne()
     // Twice, so that a row's leftovers would show on the next stroke.
     QImage oneByOne = backdrop(QSize(160, 120));
     QImage together = oneByOne;
-    organic::PlusStroker plus(oneByOne);
-    organic::GlowStroker glow(together);
+    PlusStroker plus(oneByOne);
+    GlowStroker glow(together);
     for (int pass = 0; pass < 2; ++pass) {
-        organic::GlowStroker::Pen pens[organic::GlowStroker::kMaxPens];
+        GlowStroker::Pen pens[GlowStroker::kMaxPens];
         for (int k = 0; k < int(widths.size()); ++k) {
             plus.stroke(points, widths[k], colours[k]);
             pens[k] = {widths[k], colours[k]};
@@ -832,7 +832,7 @@ void TestFastNeon::hairlinesTraceAsQPainter()
     const int strength = int(width * 256.0);
     uchar *bits = actual.bits();
     const qsizetype stride = actual.bytesPerLine();
-    organic::tracePolyline(points, size.width(), size.height(), [&](int x, int y, int coverage) {
+    traceHairlinePolyline(points, size.width(), size.height(), [&](int x, int y, int coverage) {
         const int share = coverage * strength >> 8;
         if (share > 0) {
             auto *pixel = reinterpret_cast<quint32 *>(bits + y * stride) + x;
@@ -875,15 +875,15 @@ void TestFastNeon::hairlinesTraceAsQPainter()
 void TestFastNeon::unneededColumnsAreLeftOnlyThere()
 {
     const std::vector<QPointF> points = polyline(0);
-    const organic::GlowStroker::Pen pens[] = {{19.2, qPremultiply(qRgba(0, 255, 100, 40))},
+    const GlowStroker::Pen pens[] = {{19.2, qPremultiply(qRgba(0, 255, 100, 40))},
                                               {6.4, qPremultiply(qRgba(60, 255, 140, 150))}};
     QImage whole = backdrop(QSize(160, 120));
     QImage left = whole;
     // Rows 30 to 89 need nothing in columns 20 to 139 (the middle of the ring).
     const int top = 30;
     const std::vector<int> first(60, 10), last(60, 129);
-    organic::GlowStroker(whole).stroke(points, pens, 2);
-    organic::GlowStroker(left).stroke(points, pens, 2, {top, 10, &first, &last});
+    GlowStroker(whole).stroke(points, pens, 2);
+    GlowStroker(left).stroke(points, pens, 2, {top, 10, &first, &last});
     int passed = 0;
     for (int y = 0; y < 120; ++y) {
         for (int x = 0; x < 160; ++x) {

@@ -12,7 +12,7 @@
 #include "animation/audio/neonshapeanimations.h"
 #include "animation/audio/particleanimations.h"
 #include "animation/audio/softareaanimations.h"
-#include "animation/discpainter.h"
+#include "animation/raster/discpainter.h"
 #include "animation/fastmath.h"
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/colorfulstarsanimation.h"

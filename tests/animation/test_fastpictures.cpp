@@ -9,10 +9,10 @@
 #include "animation/kinetic/lissajousanimation.h"
 #include "animation/geometric/movingpointsanimation.h"
 #include "animation/geometric/spiderwebanimation.h"
-#include "animation/organic/arcpainter.h"
+#include "animation/raster/arcpainter.h"
 #include "animation/organic/hoopringtorusanimations.h"
 #include "animation/organic/organiccolor.h"
-#include "animation/organic/plusstroker.h"
+#include "animation/raster/plusstroker.h"
 #include "animation/organic/vibrantneonanimation.h"
 #include "core/core.h"
 
@@ -975,8 +975,8 @@ void TestFastPictures::strokerAddsAsQPainter()
         painter.strokePath(path, QPen(QBrush(colour), width, Qt::SolidLine, Qt::RoundCap,
                                       Qt::RoundJoin));
     }
-    organic::PlusStroker stroker(actual);
-    stroker.stroke(points, width, organic::PlusStroker::premultipliedOf(colour));
+    PlusStroker stroker(actual);
+    stroker.stroke(points, width, PlusStroker::premultipliedOf(colour));
 
     // Only the pixels near the line tell anything: compare within its bounding box.
     const QRect near = QPolygonF(QVector<QPointF>(points.begin(), points.end()))
@@ -997,7 +997,7 @@ void TestFastPictures::strokerKeepsOrderAndSkipsNonFinitePoints()
 {
     QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    organic::PlusStroker stroker(image);
+    PlusStroker stroker(image);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<QPointF> line{{2.0, 10.0}, {nan, 3.0}, {38.0, 10.0}};
     stroker.stroke(line, 4.0, qRgba(0, 0, 200, 200));
@@ -1008,7 +1008,7 @@ void TestFastPictures::strokerKeepsOrderAndSkipsNonFinitePoints()
     // A single point draws nothing, as with QPainter.
     QImage dot(10, 10, QImage::Format_ARGB32_Premultiplied);
     dot.fill(Qt::black);
-    organic::PlusStroker(dot).stroke({QPointF(5, 5)}, 4.0, qRgba(255, 255, 255, 255));
+    PlusStroker(dot).stroke({QPointF(5, 5)}, 4.0, qRgba(255, 255, 255, 255));
     QCOMPARE(QColor(dot.pixel(5, 5)), QColor(Qt::black));
 }
 
@@ -1130,10 +1130,10 @@ void TestFastPictures::arcsDrawAsQPainter()
         painter.setPen(pen);
         painter.drawArc(rect, qRound(start * 16.0), qRound(span * 16.0));
     }
-    const organic::ArcStroke stroke{rect, qRound(start * 16.0) / 16.0, qRound(span * 16.0) / 16.0,
-                                    width, organic::PlusStroker::premultipliedOf(colour)};
-    QVERIFY(organic::ArcPainter::accepts(stroke));
-    const organic::ArcPainter arcs({stroke}, now.width());
+    const ArcStroke stroke{rect, qRound(start * 16.0) / 16.0, qRound(span * 16.0) / 16.0,
+                                    width, PlusStroker::premultipliedOf(colour)};
+    QVERIFY(ArcPainter::accepts(stroke));
+    const ArcPainter arcs({stroke}, now.width());
     // Two bands, as the row workers split a frame.
     arcs.paintRows(now.bits(), now.bytesPerLine(), 0, 200);
     arcs.paintRows(now.bits(), now.bytesPerLine(), 200, now.height());

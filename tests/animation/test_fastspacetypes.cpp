@@ -16,8 +16,8 @@
 #include "animation/geometric/starfieldstunnelanimation.h"
 #include "animation/geometric/tunnelanimation.h"
 #include "animation/geometric/vibrantcloudspaceanimation.h"
-#include "animation/gradienttables.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/gradienttables.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 
 #include <QConicalGradient>

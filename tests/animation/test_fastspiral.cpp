@@ -12,8 +12,8 @@
 #include "animation/audio/softareaanimations.h"
 #include "animation/seededrandom.h"
 #include "animation/organic/organiccolor.h"
-#include "animation/organic/arcpainter.h"
-#include "animation/organic/plusstroker.h"
+#include "animation/raster/arcpainter.h"
+#include "animation/raster/plusstroker.h"
 #include "animation/organic/spiralradaranimations.h"
 
 #include <QPainter>
@@ -745,8 +745,8 @@ void TestFastSpiral::strokeOverMatchesFineSampling()
     QImage own(size, QImage::Format_ARGB32_Premultiplied);
     own.fill(ground);
     QImage painted = own.copy();
-    organic::PlusStroker stroker(own);
-    stroker.strokeSourceOver(points, width, organic::PlusStroker::premultipliedOf(colour));
+    PlusStroker stroker(own);
+    stroker.strokeSourceOver(points, width, PlusStroker::premultipliedOf(colour));
     {
         QPainter painter(&painted);
         painter.setRenderHint(QPainter::Antialiasing, true);
@@ -802,12 +802,12 @@ void TestFastSpiral::wholeCircleDrawsAsQPainter()
         painter.setPen(QPen(colour, width));
         painter.drawEllipse(centre, radius, radius);
     }
-    const organic::ArcStroke stroke{QRectF(centre.x() - radius, centre.y() - radius,
+    const ArcStroke stroke{QRectF(centre.x() - radius, centre.y() - radius,
                                            2.0 * radius, 2.0 * radius),
                                     0.0, 360.0, width,
-                                    organic::PlusStroker::premultipliedOf(colour)};
-    QVERIFY(organic::ArcPainter::accepts(stroke));
-    const organic::ArcPainter arcs({stroke}, actual.width());
+                                    PlusStroker::premultipliedOf(colour)};
+    QVERIFY(ArcPainter::accepts(stroke));
+    const ArcPainter arcs({stroke}, actual.width());
     arcs.paintRows(actual.bits(), actual.bytesPerLine(), 0, actual.height());
 
     const Likeness l = likeness(actual, expected);

@@ -9,10 +9,10 @@
 
 #include "animation/organic/hoopringtorusanimations.h"
 #include "animation/organic/organiccolor.h"
-#include "animation/organic/plusstroker.h"
+#include "animation/raster/plusstroker.h"
 #include "animation/organic/vortexrippleanimations.h"
-#include "animation/parallelrows.h"
-#include "animation/wideline.h"
+#include "animation/raster/parallelrows.h"
+#include "animation/raster/wideline.h"
 #include "core/core.h"
 
 #include <QLinearGradient>
@@ -432,7 +432,7 @@ void TestFastWireframes::linesMatchQPainter()
     QVERIFY(WideLinePainter::accepts(transform, penWidth));
     WideLinePainter painter(actual, transform, penWidth, squareCap);
     for (const TestLine &line : lines)
-        painter.drawLine(line.line, organic::PlusStroker::premultipliedOf(line.colour));
+        painter.drawLine(line.line, PlusStroker::premultipliedOf(line.colour));
 
     const Likeness l = likeness(actual, expected);
     QVERIFY2(l.largest == 0, describe(l).constData());
@@ -450,7 +450,7 @@ void TestFastWireframes::bandsMatchWholePicture()
     {
         WideLinePainter painter(whole, transform, 3.1);
         for (const TestLine &line : lines)
-            painter.drawLine(line.line, organic::PlusStroker::premultipliedOf(line.colour));
+            painter.drawLine(line.line, PlusStroker::premultipliedOf(line.colour));
     }
     QImage banded = busyPicture(size, true);
     const WideLinePainter all(banded, transform, 3.1);
@@ -458,7 +458,7 @@ void TestFastWireframes::bandsMatchWholePicture()
         WideLinePainter band = all;
         band.setRows(begin, begin + 17);
         for (const TestLine &line : lines)
-            band.drawLine(line.line, organic::PlusStroker::premultipliedOf(line.colour));
+            band.drawLine(line.line, PlusStroker::premultipliedOf(line.colour));
     }
     QCOMPARE(banded, whole);
 }

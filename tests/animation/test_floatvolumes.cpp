@@ -9,7 +9,7 @@
 #include "animation/kinetic/gratingfields.h"
 #include "animation/kinetic/pointfields.h"
 #include "animation/kinetic/wavefields.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/volume/liquidmagmaanimation.h"
 #include "animation/volume/volumeframe.h"
 #include "animation/volume/waveplaneanimation.h"

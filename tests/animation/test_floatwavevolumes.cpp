@@ -10,7 +10,7 @@
 #include "animation/kinetic/gratingfields.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/wavefields.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "animation/geometric/mandalaanimation.h"
 #include "animation/geometric/psychedelicpolygonwaveanimation.h"
 #include "animation/geometric/pulsatingcrystalsanimation.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "geometrictesthelpers.h"
 
 #include <cmath>

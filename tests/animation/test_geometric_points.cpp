@@ -3,7 +3,7 @@
 #include "animation/geometric/bouncingthingsanimation.h"
 #include "animation/geometric/movingpointsanimation.h"
 #include "animation/geometric/spiderwebanimation.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "geometrictesthelpers.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "animation/geometric/illusionanimation.h"
 #include "animation/geometric/spiralswirlanimation.h"
 #include "animation/geometric/tunnelanimation.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "geometrictesthelpers.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "animation/kinetic/paintedfields.h"
 #include "animation/kinetic/pointfields.h"
 #include "animation/kinetic/wavefields.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "core/params/settings_3d.h"
 
 #include <QtMath>

@@ -2,7 +2,7 @@
 
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/organicmonochromeanimation.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "core/params/catalogue.h"
 
 #include <QtMath>

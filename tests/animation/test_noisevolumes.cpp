@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "animation/kinetic/kineticframe.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/volume/noisevolumes.h"
 #include "animation/volume/pulsesphereanimation.h"
 #include "animation/volume/volumeframe.h"

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "animation/animationfactory.h"
-#include "animation/parallelpaint.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelpaint.h"
+#include "animation/raster/parallelrows.h"
 #include "core/core.h"
 
 #include <QImage>

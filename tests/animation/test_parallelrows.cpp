@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QMutexLocker>
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QMutex>
 #include <QSet>

@@ -14,7 +14,7 @@
 #include "animation/organic/fireflowanimations.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/organic/vortexrippleanimations.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <algorithm>
 #include <cmath>

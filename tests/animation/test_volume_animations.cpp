@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/volume/bioneuralanimation.h"
 #include "animation/volume/cyberrainanimation.h"
 #include "animation/volume/helixsnakeanimation.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "animation/kinetic/kineticframe.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/volume/nearpoints.h"
 #include "animation/volume/projectedchunks.h"
 #include "animation/volume/volumeframe.h"

@@ -7,7 +7,7 @@
 #include "animation/kinetic/lissajousanimation.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/kinetic/paintedfields.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/volume/cellgrid.h"
 #include "animation/volume/cyberrainanimation.h"
 #include "animation/volume/helixsnakeanimation.h"

@@ -1,7 +1,7 @@
 #include "centreanimations.h"
 
-#include "animation/areafill.h"
-#include "animation/hairline.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/hairline.h"
 #include "animation/seededrandom.h"
 #include "audiocommon.h"
 

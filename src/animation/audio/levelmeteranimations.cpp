@@ -2,8 +2,8 @@
 
 #include "audiocommon.h"
 
-#include "animation/framefills.h"
-#include "animation/gradienttables.h"
+#include "animation/raster/framefills.h"
+#include "animation/raster/gradienttables.h"
 
 #include <QLinearGradient>
 #include <QPainter>

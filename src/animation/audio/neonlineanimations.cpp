@@ -1,8 +1,8 @@
 #include "neonlineanimations.h"
 
 #include "audiocommon.h"
-#include "animation/areafill.h"
-#include "animation/organic/arcpainter.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/arcpainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,8 +14,8 @@
 
 using namespace ilo::audio;
 using ilo::AreaFill;
-using ilo::organic::ArcPainter;
-using ilo::organic::ArcStroke;
+using ilo::ArcPainter;
+using ilo::ArcStroke;
 
 namespace {
 

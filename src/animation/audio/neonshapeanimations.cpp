@@ -2,9 +2,9 @@
 
 #include "audiocommon.h"
 
-#include "animation/discpainter.h"
-#include "animation/gradienttables.h"
-#include "animation/qtblend.h"
+#include "animation/raster/discpainter.h"
+#include "animation/raster/gradienttables.h"
+#include "animation/raster/qtblend.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>

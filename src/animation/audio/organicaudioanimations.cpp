@@ -1,10 +1,10 @@
 #include "organicaudioanimations.h"
 
-#include "animation/areafill.h"
-#include "animation/cubicflatten.h"
-#include "animation/framefills.h"
-#include "animation/hairline.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/cubicflatten.h"
+#include "animation/raster/framefills.h"
+#include "animation/raster/hairline.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 #include "audiocommon.h"
 

@@ -1,8 +1,8 @@
 #include "particleanimations.h"
 
 #include "audiocommon.h"
-#include "animation/capsulepainter.h"
-#include "animation/discpainter.h"
+#include "animation/raster/capsulepainter.h"
+#include "animation/raster/discpainter.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "audiocommon.h"
 
-#include "animation/cubicflatten.h"
-#include "animation/organic/plusstroker.h"
+#include "animation/raster/cubicflatten.h"
+#include "animation/raster/plusstroker.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>
@@ -150,9 +150,9 @@ QImage AudioBlobAnimation::renderFrame(QSize size, double time, double scale,
     if (rimWidth > 1.0 && std::isfinite(rimWidth) && near.contains(outline.controlPointRect())) {
         const std::vector<QPointF> line = flattenedOutline(outline);
         if (sharpCorners(line, 40.0) <= kFewSharpCorners) {
-            ilo::organic::PlusStroker stroker(image);
+            ilo::PlusStroker stroker(image);
             stroker.strokeSourceOver(line, rimWidth,
-                                     ilo::organic::PlusStroker::premultipliedOf(rimColour));
+                                     ilo::PlusStroker::premultipliedOf(rimColour));
             return image;
         }
     }

@@ -1,7 +1,7 @@
 #include "waveanimations.h"
 
 #include "audiocommon.h"
-#include "animation/areafill.h"
+#include "animation/raster/areafill.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "basiccolor.h"
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QPainter>
 

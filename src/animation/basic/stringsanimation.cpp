@@ -2,8 +2,8 @@
 
 #include "basiccolor.h"
 
-#include "animation/areafill.h"
-#include "animation/cubicflatten.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/cubicflatten.h"
 
 #include <QPainter>
 #include <QPainterPath>

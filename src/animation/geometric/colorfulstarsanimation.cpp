@@ -3,9 +3,9 @@
 #include "animationcolour.h"
 #include "depthstars.h"
 
-#include "animation/capsulepainter.h"
-#include "animation/discpainter.h"
-#include "animation/framefills.h"
+#include "animation/raster/capsulepainter.h"
+#include "animation/raster/discpainter.h"
+#include "animation/raster/framefills.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>

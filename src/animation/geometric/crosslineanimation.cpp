@@ -2,8 +2,8 @@
 
 #include "animationcolour.h"
 
-#include "animation/capsulepainter.h"
-#include "animation/discpainter.h"
+#include "animation/raster/capsulepainter.h"
+#include "animation/raster/discpainter.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "animationcolour.h"
 
-#include "animation/areafill.h"
-#include "animation/framefills.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/framefills.h"
 #include "animation/seededrandom.h"
 
 #include <cmath>

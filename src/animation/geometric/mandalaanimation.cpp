@@ -1,7 +1,7 @@
 #include "mandalaanimation.h"
 
 #include "animation/fastmath.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/recentsizetables.h"
 #include "animationcolour.h"
 

@@ -1,6 +1,6 @@
 #include "movingpointsanimation.h"
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animationcolour.h"
 
 #include <cmath>

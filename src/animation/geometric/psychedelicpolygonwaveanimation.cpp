@@ -1,7 +1,7 @@
 #include "psychedelicpolygonwaveanimation.h"
 
 #include "animationcolour.h"
-#include "animation/areafill.h"
+#include "animation/raster/areafill.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "spiralswirlanimation.h"
 
 #include "animation/fastmath.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animationcolour.h"
 
 #include <QMutex>

@@ -3,7 +3,7 @@
 #include "animationcolour.h"
 
 #include "animation/fastmath.h"
-#include "animation/gradienttables.h"
+#include "animation/raster/gradienttables.h"
 #include "animation/seededrandom.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "starfieldstunnelanimation.h"
 
 #include "animationcolour.h"
-#include "animation/cubicflatten.h"
+#include "animation/raster/cubicflatten.h"
 #include "animation/fastmath.h"
-#include "animation/gradienttables.h"
+#include "animation/raster/gradienttables.h"
 #include "animation/seededrandom.h"
 
 

@@ -4,7 +4,7 @@
 // three ways a kinetic field becomes a picture or one grey per LED position.
 
 #include "animation/ianimation.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "colorfieldanimations.h"
 
 #include "animation/fastmath.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "organiccolor.h"
 
 #include <QPainter>

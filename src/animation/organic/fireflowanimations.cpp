@@ -2,7 +2,7 @@
 #include "huecolourids.h"
 
 #include "animation/fastmath.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 #include "organiccolor.h"
 

@@ -1,10 +1,10 @@
 #include "hoopringtorusanimations.h"
 
-#include "animation/gradientbackdrop.h"
-#include "animation/parallelrows.h"
-#include "animation/wirelines.h"
-#include "arcpainter.h"
-#include "plusstroker.h"
+#include "animation/raster/gradientbackdrop.h"
+#include "animation/raster/parallelrows.h"
+#include "animation/raster/wirelines.h"
+#include "animation/raster/arcpainter.h"
+#include "animation/raster/plusstroker.h"
 #include "core/core.h"
 #include "organiccolor.h"
 

@@ -2,9 +2,9 @@
 
 #include "organiccolor.h"
 
-#include "animation/capsulepainter.h"
-#include "animation/discpainter.h"
-#include "animation/framefills.h"
+#include "animation/raster/capsulepainter.h"
+#include "animation/raster/discpainter.h"
+#include "animation/raster/framefills.h"
 #include "animation/seededrandom.h"
 
 #include <QLinearGradient>

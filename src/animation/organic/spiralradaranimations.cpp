@@ -1,10 +1,10 @@
 #include "spiralradaranimations.h"
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
-#include "arcpainter.h"
+#include "animation/raster/arcpainter.h"
 #include "organiccolor.h"
-#include "plusstroker.h"
+#include "animation/raster/plusstroker.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,11 +1,11 @@
 #include "vibrantneonanimation.h"
 
+#include "animation/raster/areafill.h"
+#include "animation/raster/glowstroker.h"
+#include "animation/raster/hairline.h"
+#include "animation/raster/pixelgeometry.h"
 #include "core/core.h"
 #include "organiccolor.h"
-#include "glowhairline.h"
-#include "glowstroker.h"
-#include "animation/areafill.h"
-#include "animation/pixelgeometry.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -466,7 +466,7 @@ void glowStroke(Canvas &canvas, const std::vector<QPointF> &points, const QColor
         if (canvas.view.scale >= 1.0) {
             const QRgb premultiplied = AreaFill::premultipliedOf(c);
             const int strength = int(deviceWidth * 256.0);
-            tracePolyline(canvas.device, canvas.width, canvas.height,
+            traceHairlinePolyline(canvas.device, canvas.width, canvas.height,
                           [&](int x, int y, int coverage) {
                               const int share = coverage * strength >> 8;
                               if (share <= 0)

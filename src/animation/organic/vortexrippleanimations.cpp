@@ -2,9 +2,9 @@
 #include "huecolourids.h"
 
 #include "animation/fastmath.h"
-#include "animation/gradientbackdrop.h"
-#include "animation/parallelrows.h"
-#include "animation/wirelines.h"
+#include "animation/raster/gradientbackdrop.h"
+#include "animation/raster/parallelrows.h"
+#include "animation/raster/wirelines.h"
 #include "core/core.h"
 #include "organiccolor.h"
 

@@ -6,7 +6,7 @@
 // position is never listed in the position's cell, so a per-LED test that can only succeed
 // inside an object's box gives the same result with the grid as without it.
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QColor>
 #include <QList>

@@ -3,9 +3,9 @@
 #include "cellgrid.h"
 #include "volumeframe.h"
 
-#include "animation/areafill.h"
-#include "animation/capsulepainter.h"
-#include "animation/discpainter.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/capsulepainter.h"
+#include "animation/raster/discpainter.h"
 #include "animation/kinetic/kineticframe.h"
 #include "animation/seededrandom.h"
 

@@ -3,10 +3,10 @@
 #include "projectedchunks.h"
 #include "volumeframe.h"
 
-#include "animation/areafill.h"
-#include "animation/cubicflatten.h"
+#include "animation/raster/areafill.h"
+#include "animation/raster/cubicflatten.h"
 #include "animation/fastmath.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/kinetic/kineticframe.h"
 
 #include <QPainter>

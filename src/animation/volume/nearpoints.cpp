@@ -1,7 +1,7 @@
 #include "nearpoints.h"
 
 #include "animation/fastmath.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <algorithm>
 

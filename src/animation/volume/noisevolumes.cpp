@@ -5,7 +5,7 @@
 
 #include "animation/fastmath.h"
 #include "animation/kinetic/kineticframe.h"
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 #include "animation/seededrandom.h"
 
 #include <QtMath>

@@ -4,7 +4,7 @@
 // to a few float coordinates, one column per coordinate, so that a value function can then run
 // through the whole chunk several LEDs per instruction.
 
-#include "animation/parallelrows.h"
+#include "animation/raster/parallelrows.h"
 
 #include <QList>
 #include <QVector3D>

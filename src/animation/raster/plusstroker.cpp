@@ -1,15 +1,15 @@
 #include "plusstroker.h"
 
 #include "animation/fastmath.h"
-#include "animation/pixelgeometry.h"
-#include "animation/qtblend.h"
+#include "pixelgeometry.h"
+#include "qtblend.h"
 
 #include <QColor>
 
 #include <algorithm>
 #include <cmath>
 
-namespace ilo::organic {
+namespace ilo {
 
 namespace {
 
@@ -301,4 +301,4 @@ void PlusStroker::strokeWith(const std::vector<QPointF> &points, double width,
     }
 }
 
-} // namespace ilo::organic
+} // namespace ilo

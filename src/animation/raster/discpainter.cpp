@@ -1,7 +1,7 @@
 #include "discpainter.h"
 
 #include "cubicflatten.h"
-#include "fastmath.h"
+#include "animation/fastmath.h"
 #include "pixelgeometry.h"
 #include "qtblend.h"
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace ilo::organic {
+namespace ilo {
 
 class PlusStroker
 {
@@ -62,4 +62,4 @@ private:
     std::vector<std::pair<int, int>> m_spans; // the columns each segment reaches on the row
 };
 
-} // namespace ilo::organic
+} // namespace ilo

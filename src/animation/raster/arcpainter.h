@@ -18,7 +18,7 @@
 
 #include <vector>
 
-namespace ilo::organic {
+namespace ilo {
 
 struct ArcStroke {
     QRectF rect;                // the circle's square, device pixels (QPainter::drawArc)
@@ -61,4 +61,4 @@ private:
     int m_width = 0;
 };
 
-} // namespace ilo::organic
+} // namespace ilo

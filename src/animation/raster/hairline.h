@@ -5,13 +5,16 @@
 // point, each step covering the two pixels across it in proportion to where the line's centre
 // falls between them, with half a pixel more at capped ends and partial first and last steps.
 // traceHairline reports each pixel and its coverage (1 to 255) so the caller blends it with the
-// pen's colour as it needs.
+// pen's colour as it needs. A path drawn with such a pen goes segment by segment, with half a
+// pixel more at its capped first and last ends only (traceHairlinePolyline).
 
+#include <QPointF>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace ilo {
 
@@ -158,6 +161,16 @@ void traceHairline(double x1, double y1, double x2, double y2, int width, int he
         return;
     }
     traceHairlineSegment(x1, y1, x2, y2, width, height, caps, caps, plot);
+}
+
+// The polyline through `points` (device pixels), capped at its two ends.
+template<typename Plot>
+void traceHairlinePolyline(const std::vector<QPointF> &points, int width, int height, Plot &&plot)
+{
+    for (size_t i = 1; i < points.size(); ++i) {
+        traceHairlineSegment(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(),
+                             width, height, i == 1, i + 1 == points.size(), plot);
+    }
 }
 
 } // namespace ilo

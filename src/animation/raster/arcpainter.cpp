@@ -1,8 +1,8 @@
 #include "arcpainter.h"
 
-#include "animation/cubicflatten.h"
+#include "cubicflatten.h"
 #include "animation/fastmath.h"
-#include "animation/qtblend.h"
+#include "qtblend.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -16,7 +16,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace ilo::organic {
+namespace ilo {
 
 namespace {
 
@@ -1253,4 +1253,4 @@ void ArcPainter::paintRows(uchar *bits, qsizetype stride, int begin, int end) co
     }
 }
 
-} // namespace ilo::organic
+} // namespace ilo

@@ -1,7 +1,7 @@
 #include "framefills.h"
 
 #include "areafill.h"
-#include "fastmath.h"
+#include "animation/fastmath.h"
 #include "gradientbackdrop.h"
 #include "gradienttables.h"
 #include "parallelrows.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace ilo::organic {
+namespace ilo {
 
 class GlowStroker
 {
@@ -85,4 +85,4 @@ private:
     std::vector<std::pair<int, int>> m_spans; // the columns each segment reaches on the row
 };
 
-} // namespace ilo::organic
+} // namespace ilo

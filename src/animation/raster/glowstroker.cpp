@@ -1,8 +1,8 @@
 #include "glowstroker.h"
 
 #include "animation/fastmath.h"
-#include "animation/pixelgeometry.h"
-#include "animation/qtblend.h"
+#include "pixelgeometry.h"
+#include "qtblend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <immintrin.h>
 #endif
 
-namespace ilo::organic {
+namespace ilo {
 
 namespace {
 
@@ -523,4 +523,4 @@ void GlowStroker::stroke(const std::vector<QPointF> &points, const Pen *pens, in
     }
 }
 
-} // namespace ilo::organic
+} // namespace ilo
