@@ -623,7 +623,7 @@ std::vector<QPointF> polyline(int kind)
 
 } // namespace
 
-class TestFastNeon : public QObject
+class TestGlowStrokerLookalike : public QObject
 {
     Q_OBJECT
 
@@ -639,7 +639,7 @@ private slots:
     void unneededColumnsAreLeftOnlyThere();
 };
 
-void TestFastNeon::looksAsBefore_data()
+void TestGlowStrokerLookalike::looksAsBefore_data()
 {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QSize>("size");
@@ -664,7 +664,7 @@ void TestFastNeon::looksAsBefore_data()
     }
 }
 
-void TestFastNeon::looksAsBefore()
+void TestGlowStrokerLookalike::looksAsBefore()
 {
     QFETCH(QString, settings);
     QFETCH(QSize, size);
@@ -684,7 +684,7 @@ void TestFastNeon::looksAsBefore()
 }
 
 // Blending by runs of one coverage gives every pixel what blending pixel by pixel gives it.
-void TestFastNeon::runsFillAsPixels_data()
+void TestGlowStrokerLookalike::runsFillAsPixels_data()
 {
     QTest::addColumn<int>("shape");
     QTest::addColumn<bool>("wide"); // with an inside of whole pixels
@@ -694,7 +694,7 @@ void TestFastNeon::runsFillAsPixels_data()
     QTest::newRow("cut by the border") << 3 << true;
 }
 
-void TestFastNeon::runsFillAsPixels()
+void TestGlowStrokerLookalike::runsFillAsPixels()
 {
     QFETCH(int, shape);
     QFETCH(bool, wide);
@@ -734,7 +734,7 @@ void TestFastNeon::runsFillAsPixels()
 
 // The glow stroker's pens in one pass give the pixels the plus stroker gives them one pen
 // after the other.
-void TestFastNeon::pensTogetherAddAsOneByOne_data()
+void TestGlowStrokerLookalike::pensTogetherAddAsOneByOne_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<double>>("widths");
@@ -751,7 +751,7 @@ void TestFastNeon::pensTogetherAddAsOneByOne_data()
     QTest::newRow("along the last columns, one thin pen") << 4 << QList<double>{1.3};
 }
 
-void TestFastNeon::pensTogetherAddAsOneByOne()
+void TestGlowStrokerLookalike::pensTogetherAddAsOneByOne()
 {
     QFETCH(int, kind);
     QFETCH(QList<double>, widths);
@@ -791,7 +791,7 @@ void TestFastNeon::pensTogetherAddAsOneByOne()
 
 // Polylines traced one pixel wide, at the share of strength of a thinner pen, against QPainter's
 // hairlines of that pen added with the Plus composition.
-void TestFastNeon::hairlinesTraceAsQPainter_data()
+void TestGlowStrokerLookalike::hairlinesTraceAsQPainter_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("width");
@@ -802,7 +802,7 @@ void TestFastNeon::hairlinesTraceAsQPainter_data()
     }
 }
 
-void TestFastNeon::hairlinesTraceAsQPainter()
+void TestGlowStrokerLookalike::hairlinesTraceAsQPainter()
 {
     QFETCH(int, kind);
     QFETCH(double, width);
@@ -872,7 +872,7 @@ void TestFastNeon::hairlinesTraceAsQPainter()
 
 // Columns the caller needs nothing in may be passed over; every other pixel gets what it gets
 // without them.
-void TestFastNeon::unneededColumnsAreLeftOnlyThere()
+void TestGlowStrokerLookalike::unneededColumnsAreLeftOnlyThere()
 {
     const std::vector<QPointF> points = polyline(0);
     const GlowStroker::Pen pens[] = {{19.2, qPremultiply(qRgba(0, 255, 100, 40))},
@@ -899,5 +899,5 @@ void TestFastNeon::unneededColumnsAreLeftOnlyThere()
     QVERIFY(passed > 100);
 }
 
-QTEST_MAIN(TestFastNeon)
-#include "test_fastneon.moc"
+QTEST_MAIN(TestGlowStrokerLookalike)
+#include "test_glowstroker_lookalike.moc"

@@ -597,7 +597,7 @@ NeuroPulseSettings denseNetwork()
 Q_DECLARE_METATYPE(Pair)
 Q_DECLARE_METATYPE(AudioFrameData)
 
-class TestFastAreaFill : public QObject
+class TestAreaFillLookalike : public QObject
 {
     Q_OBJECT
 
@@ -615,7 +615,7 @@ private slots:
     void unblendedShapeIsDropped();
 };
 
-void TestFastAreaFill::looksAsBefore_data()
+void TestAreaFillLookalike::looksAsBefore_data()
 {
     QTest::addColumn<Pair>("pair");
     QTest::addColumn<QSize>("size");
@@ -659,7 +659,7 @@ void TestFastAreaFill::looksAsBefore_data()
     }
 }
 
-void TestFastAreaFill::looksAsBefore()
+void TestAreaFillLookalike::looksAsBefore()
 {
     QFETCH(Pair, pair);
     QFETCH(QSize, size);
@@ -675,7 +675,7 @@ void TestFastAreaFill::looksAsBefore()
 }
 
 // The comparison notices a picture that moved on.
-void TestFastAreaFill::comparisonTellsDifferentFrames()
+void TestAreaFillLookalike::comparisonTellsDifferentFrames()
 {
     const QSize size(640, 481);
     const Pair pairs[] = {polygonWave(PsychedelicPolygonWaveSettings()),
@@ -688,7 +688,7 @@ void TestFastAreaFill::comparisonTellsDifferentFrames()
     }
 }
 
-void TestFastAreaFill::ellipsesFillAsQPainter_data()
+void TestAreaFillLookalike::ellipsesFillAsQPainter_data()
 {
     QTest::addColumn<double>("radius");
     QTest::addColumn<int>("mode");
@@ -706,7 +706,7 @@ void TestFastAreaFill::ellipsesFillAsQPainter_data()
 
 // A row of discs at different sub-pixel positions, filled one after another onto a coloured
 // ground (overlapping, so the blending of each on the last counts).
-void TestFastAreaFill::ellipsesFillAsQPainter()
+void TestAreaFillLookalike::ellipsesFillAsQPainter()
 {
     QFETCH(double, radius);
     QFETCH(int, mode);
@@ -744,7 +744,7 @@ void TestFastAreaFill::ellipsesFillAsQPainter()
     QVERIFY(actual != ground);
 }
 
-void TestFastAreaFill::pathsFillAsQPainter_data()
+void TestAreaFillLookalike::pathsFillAsQPainter_data()
 {
     QTest::addColumn<QPainterPath>("path");
     QPainterPath star;
@@ -784,7 +784,7 @@ void TestFastAreaFill::pathsFillAsQPainter_data()
 }
 
 // Outlines of lines and cubics (non-zero rule), filled against QPainter's fillPath.
-void TestFastAreaFill::pathsFillAsQPainter()
+void TestAreaFillLookalike::pathsFillAsQPainter()
 {
     QFETCH(QPainterPath, path);
     const QColor colour(40, 200, 255, 190);
@@ -814,7 +814,7 @@ void TestFastAreaFill::pathsFillAsQPainter()
     QVERIFY2(l.largest <= 4, figures(l).constData());
 }
 
-void TestFastAreaFill::hairlinesTraceAsQPainter_data()
+void TestAreaFillLookalike::hairlinesTraceAsQPainter_data()
 {
     QTest::addColumn<QLineF>("line");
     QTest::addColumn<bool>("capped");
@@ -832,7 +832,7 @@ void TestFastAreaFill::hairlinesTraceAsQPainter_data()
 }
 
 // A one-pixel pen in Plus composition: the tracer's pixels against QPainter's hairline.
-void TestFastAreaFill::hairlinesTraceAsQPainter()
+void TestAreaFillLookalike::hairlinesTraceAsQPainter()
 {
     QFETCH(QLineF, line);
     QFETCH(bool, capped);
@@ -861,7 +861,7 @@ void TestFastAreaFill::hairlinesTraceAsQPainter()
 
 // Shapes reaching past every side, or wholly outside, leave the pixels outside them alone and
 // fill the inside as QPainter does.
-void TestFastAreaFill::shapesOutsideThePictureAreCut()
+void TestAreaFillLookalike::shapesOutsideThePictureAreCut()
 {
     QImage expected(64, 48, QImage::Format_ARGB32_Premultiplied);
     expected.fill(QColor(10, 20, 30));
@@ -888,7 +888,7 @@ void TestFastAreaFill::shapesOutsideThePictureAreCut()
 }
 
 // A shape begun and never blended leaves nothing behind for the next one.
-void TestFastAreaFill::unblendedShapeIsDropped()
+void TestAreaFillLookalike::unblendedShapeIsDropped()
 {
     QImage expected(80, 60, QImage::Format_ARGB32_Premultiplied);
     expected.fill(QColor(10, 20, 30));
@@ -905,5 +905,5 @@ void TestFastAreaFill::unblendedShapeIsDropped()
     QCOMPARE(actual, expected);
 }
 
-QTEST_MAIN(TestFastAreaFill)
-#include "test_fastareafill.moc"
+QTEST_MAIN(TestAreaFillLookalike)
+#include "test_areafill_lookalike.moc"

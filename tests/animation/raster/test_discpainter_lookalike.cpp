@@ -588,7 +588,7 @@ LissajousSettings brightCurve()
 Q_DECLARE_METATYPE(Pair)
 Q_DECLARE_METATYPE(AudioFrameData)
 
-class TestFastParticles : public QObject
+class TestDiscPainterLookalike : public QObject
 {
     Q_OBJECT
 
@@ -604,7 +604,7 @@ private slots:
     void discPainterSkipsWhatItCannotDraw();
 };
 
-void TestFastParticles::looksAsBefore_data()
+void TestDiscPainterLookalike::looksAsBefore_data()
 {
     QTest::addColumn<Pair>("pair");
     QTest::addColumn<QSize>("size");
@@ -660,7 +660,7 @@ void TestFastParticles::looksAsBefore_data()
     }
 }
 
-void TestFastParticles::looksAsBefore()
+void TestDiscPainterLookalike::looksAsBefore()
 {
     QFETCH(Pair, pair);
     QFETCH(QSize, size);
@@ -683,7 +683,7 @@ void TestFastParticles::looksAsBefore()
 }
 
 // The comparison notices a picture that moved on.
-void TestFastParticles::comparisonTellsDifferentFrames()
+void TestDiscPainterLookalike::comparisonTellsDifferentFrames()
 {
     const QSize size(640, 481);
     NeonHeartAnimation now{NeonHeartSettings()};
@@ -695,7 +695,7 @@ void TestFastParticles::comparisonTellsDifferentFrames()
     QVERIFY(a != c); // alike, not the same pixels
 }
 
-void TestFastParticles::seedDrawsAsTheGenerator_data()
+void TestDiscPainterLookalike::seedDrawsAsTheGenerator_data()
 {
     QTest::addColumn<quint32>("seed");
     for (const quint32 seed : {0u, 1u, 9999u, 12345u * 777u, 37005u, 0xfffffffeu, 0xffffffffu})
@@ -703,7 +703,7 @@ void TestFastParticles::seedDrawsAsTheGenerator_data()
 }
 
 // Every kind of draw the particle types make, mixed, on past the kept words.
-void TestFastParticles::seedDrawsAsTheGenerator()
+void TestDiscPainterLookalike::seedDrawsAsTheGenerator()
 {
     QFETCH(quint32, seed);
     QRandomGenerator generator(seed);
@@ -765,7 +765,7 @@ void TestFastParticles::seedDrawsAsTheGenerator()
 }
 
 // Threads asking for overlapping seeds at once all get each seed's own words.
-void TestFastParticles::seedDrawsFromSeveralThreads()
+void TestDiscPainterLookalike::seedDrawsFromSeveralThreads()
 {
     constexpr int kThreads = 4;
     constexpr int kSeeds = 300;
@@ -788,7 +788,7 @@ void TestFastParticles::seedDrawsFromSeveralThreads()
     }
 }
 
-void TestFastParticles::discsAsQPainter_data()
+void TestDiscPainterLookalike::discsAsQPainter_data()
 {
     QTest::addColumn<double>("radius");
     QTest::addColumn<QColor>("colour");
@@ -804,7 +804,7 @@ void TestFastParticles::discsAsQPainter_data()
 }
 
 // Discs at many places within a pixel, added over a coloured background and over each other.
-void TestFastParticles::discsAsQPainter()
+void TestDiscPainterLookalike::discsAsQPainter()
 {
     QFETCH(double, radius);
     QFETCH(QColor, colour);
@@ -835,7 +835,7 @@ void TestFastParticles::discsAsQPainter()
     QVERIFY2(worst <= largest, QByteArray::number(worst).constData());
 }
 
-void TestFastParticles::discPainterSkipsWhatItCannotDraw()
+void TestDiscPainterLookalike::discPainterSkipsWhatItCannotDraw()
 {
     QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(10, 20, 30));
@@ -882,5 +882,5 @@ void TestFastParticles::discPainterSkipsWhatItCannotDraw()
     QVERIFY(qRed(rim.pixel(0, 5)) < 120);
 }
 
-QTEST_MAIN(TestFastParticles)
-#include "test_fastparticles.moc"
+QTEST_MAIN(TestDiscPainterLookalike)
+#include "test_discpainter_lookalike.moc"

@@ -230,7 +230,7 @@ void drawWithArcPainter(QImage &picture, const std::vector<ArcStroke> &strokes)
 
 } // namespace
 
-class TestFastHoop : public QObject
+class TestArcPainterLookalike : public QObject
 {
     Q_OBJECT
 
@@ -241,7 +241,7 @@ private slots:
     void arcsDrawAsQPainter();
 };
 
-void TestFastHoop::looksAsBefore_data()
+void TestArcPainterLookalike::looksAsBefore_data()
 {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<double>("scale");
@@ -255,7 +255,7 @@ void TestFastHoop::looksAsBefore_data()
 }
 
 // Whole frames against the former QPainter drawing.
-void TestFastHoop::looksAsBefore()
+void TestArcPainterLookalike::looksAsBefore()
 {
     QFETCH(QString, settings);
     QFETCH(double, scale);
@@ -277,7 +277,7 @@ void TestFastHoop::looksAsBefore()
     }
 }
 
-void TestFastHoop::arcsDrawAsQPainter_data()
+void TestArcPainterLookalike::arcsDrawAsQPainter_data()
 {
     QTest::addColumn<int>("pictureWidth");
     QTest::addColumn<QPointF>("centre");
@@ -311,7 +311,7 @@ void TestFastHoop::arcsDrawAsQPainter_data()
 
 // One arc over a coloured ground, drawn in bands, against QPainter's drawArc with a
 // round-capped pen.
-void TestFastHoop::arcsDrawAsQPainter()
+void TestArcPainterLookalike::arcsDrawAsQPainter()
 {
     QFETCH(int, pictureWidth);
     QFETCH(QPointF, centre);
@@ -362,5 +362,5 @@ void TestFastHoop::arcsDrawAsQPainter()
     QVERIFY2(now != ground, "the arc was drawn");
 }
 
-QTEST_MAIN(TestFastHoop)
-#include "test_fasthoop.moc"
+QTEST_MAIN(TestArcPainterLookalike)
+#include "test_arcpainter_lookalike.moc"

@@ -839,7 +839,7 @@ MovingPointsSettings colouredPoints()
 Q_DECLARE_METATYPE(Pair)
 Q_DECLARE_METATYPE(AudioFrameData)
 
-class TestFastPictures : public QObject
+class TestPlusStrokerLookalike : public QObject
 {
     Q_OBJECT
 
@@ -856,7 +856,7 @@ private slots:
     void hairlineHoopStaysWithQPainter();
 };
 
-void TestFastPictures::looksAsBefore_data()
+void TestPlusStrokerLookalike::looksAsBefore_data()
 {
     QTest::addColumn<Pair>("pair");
     QTest::addColumn<QSize>("size");
@@ -901,7 +901,7 @@ void TestFastPictures::looksAsBefore_data()
     }
 }
 
-void TestFastPictures::looksAsBefore()
+void TestPlusStrokerLookalike::looksAsBefore()
 {
     QFETCH(Pair, pair);
     QFETCH(QSize, size);
@@ -919,7 +919,7 @@ void TestFastPictures::looksAsBefore()
 }
 
 // The comparison notices a picture that moved on.
-void TestFastPictures::comparisonTellsDifferentFrames()
+void TestPlusStrokerLookalike::comparisonTellsDifferentFrames()
 {
     const Pair points = movingPoints(MovingPointsSettings());
     const Pair neon = vibrantNeon(VibrantNeonSettings());
@@ -929,7 +929,7 @@ void TestFastPictures::comparisonTellsDifferentFrames()
     QVERIFY(looksAlike(likeness(neon.now(size, 1.0, 1.0, {}), neon.before(size, 1.0, 1.0, {}))));
 }
 
-void TestFastPictures::strokerAddsAsQPainter_data()
+void TestPlusStrokerLookalike::strokerAddsAsQPainter_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("degrees");
@@ -947,7 +947,7 @@ void TestFastPictures::strokerAddsAsQPainter_data()
 
 // A zigzag polyline with round caps and joins added onto a coloured ground: the stroker against
 // QPainter's Plus composition with the same pen.
-void TestFastPictures::strokerAddsAsQPainter()
+void TestPlusStrokerLookalike::strokerAddsAsQPainter()
 {
     QFETCH(double, width);
     QFETCH(double, degrees);
@@ -993,7 +993,7 @@ void TestFastPictures::strokerAddsAsQPainter()
 
 // Strokes add one after another (saturation depends on the order, as with QPainter), and points
 // that are not finite are left out of the line.
-void TestFastPictures::strokerKeepsOrderAndSkipsNonFinitePoints()
+void TestPlusStrokerLookalike::strokerKeepsOrderAndSkipsNonFinitePoints()
 {
     QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -1014,7 +1014,7 @@ void TestFastPictures::strokerKeepsOrderAndSkipsNonFinitePoints()
 
 // Settings at their limits (not a number, endless, huge) still give a whole frame, quickly, and
 // the same picture as before where that one was defined.
-void TestFastPictures::extremeSettingsGiveAFrame()
+void TestPlusStrokerLookalike::extremeSettingsGiveAFrame()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -1090,7 +1090,7 @@ void TestFastPictures::extremeSettingsGiveAFrame()
     }
 }
 
-void TestFastPictures::arcsDrawAsQPainter_data()
+void TestPlusStrokerLookalike::arcsDrawAsQPainter_data()
 {
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("width");
@@ -1109,7 +1109,7 @@ void TestFastPictures::arcsDrawAsQPainter_data()
 }
 
 // One arc over a coloured ground, against QPainter's drawArc with a round-capped pen.
-void TestFastPictures::arcsDrawAsQPainter()
+void TestPlusStrokerLookalike::arcsDrawAsQPainter()
 {
     QFETCH(double, radius);
     QFETCH(double, width);
@@ -1157,7 +1157,7 @@ void TestFastPictures::arcsDrawAsQPainter()
 }
 
 // Hairline pens and rings without a radius (tiny frames) are drawn by QPainter as before.
-void TestFastPictures::hairlineHoopStaysWithQPainter()
+void TestPlusStrokerLookalike::hairlineHoopStaysWithQPainter()
 {
     HoopSettings thin;
     thin.lineWidth = 0.4;
@@ -1171,5 +1171,5 @@ void TestFastPictures::hairlineHoopStaysWithQPainter()
     }
 }
 
-QTEST_MAIN(TestFastPictures)
-#include "test_fastpictures.moc"
+QTEST_MAIN(TestPlusStrokerLookalike)
+#include "test_plusstroker_lookalike.moc"

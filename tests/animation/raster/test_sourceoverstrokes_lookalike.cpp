@@ -577,7 +577,7 @@ RotatingSpiralSettings thinSpiral()
 Q_DECLARE_METATYPE(Pair)
 Q_DECLARE_METATYPE(AudioFrameData)
 
-class TestFastSpiral : public QObject
+class TestSourceOverStrokesLookalike : public QObject
 {
     Q_OBJECT
 
@@ -591,7 +591,7 @@ private slots:
     void wholeCircleDrawsAsQPainter();
 };
 
-void TestFastSpiral::looksAsBefore_data()
+void TestSourceOverStrokesLookalike::looksAsBefore_data()
 {
     QTest::addColumn<Pair>("pair");
     QTest::addColumn<QSize>("size");
@@ -648,7 +648,7 @@ void TestFastSpiral::looksAsBefore_data()
     }
 }
 
-void TestFastSpiral::looksAsBefore()
+void TestSourceOverStrokesLookalike::looksAsBefore()
 {
     QFETCH(Pair, pair);
     QFETCH(QSize, size);
@@ -666,7 +666,7 @@ void TestFastSpiral::looksAsBefore()
 }
 
 // The comparison notices a picture that moved on.
-void TestFastSpiral::comparisonTellsDifferentFrames()
+void TestSourceOverStrokesLookalike::comparisonTellsDifferentFrames()
 {
     const Pair arms = pairOf<RotatingSpiralAnimation>(RotatingSpiralSettings(), before::spiral);
     const QSize size(640, 481);
@@ -677,7 +677,7 @@ void TestFastSpiral::comparisonTellsDifferentFrames()
             likeness(screen.now(size, 1.0, 1.0, {}), screen.before(size, 1.3, 1.0, {}))));
 }
 
-void TestFastSpiral::strokeOverMatchesFineSampling_data()
+void TestSourceOverStrokesLookalike::strokeOverMatchesFineSampling_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("turn");  // radians between successive segments
@@ -692,7 +692,7 @@ void TestFastSpiral::strokeOverMatchesFineSampling_data()
 // against QPainter's drawing of it at eight times the size, averaged down (the share of each
 // pixel the stroke covers): the stroke comes closer to it than QPainter's own drawing at the
 // size, whose joins leave dents (which is why the spiral's look-alike figures are not better).
-void TestFastSpiral::strokeOverMatchesFineSampling()
+void TestSourceOverStrokesLookalike::strokeOverMatchesFineSampling()
 {
     QFETCH(double, width);
     QFETCH(double, turn);
@@ -774,7 +774,7 @@ void TestFastSpiral::strokeOverMatchesFineSampling()
              qPrintable(QString("%1 against QPainter's %2").arg(ownMost).arg(paintedMost)));
 }
 
-void TestFastSpiral::wholeCircleDrawsAsQPainter_data()
+void TestSourceOverStrokesLookalike::wholeCircleDrawsAsQPainter_data()
 {
     QTest::addColumn<double>("radius");
     QTest::addColumn<double>("width");
@@ -786,7 +786,7 @@ void TestFastSpiral::wholeCircleDrawsAsQPainter_data()
 }
 
 // A whole circle through the arc painter against QPainter::drawEllipse with the same pen.
-void TestFastSpiral::wholeCircleDrawsAsQPainter()
+void TestSourceOverStrokesLookalike::wholeCircleDrawsAsQPainter()
 {
     QFETCH(double, radius);
     QFETCH(double, width);
@@ -816,5 +816,5 @@ void TestFastSpiral::wholeCircleDrawsAsQPainter()
     QVERIFY2(l.meanDifference <= 0.2 && l.shareWithin12 >= 0.999, figures.constData());
 }
 
-QTEST_MAIN(TestFastSpiral)
-#include "test_fastspiral.moc"
+QTEST_MAIN(TestSourceOverStrokesLookalike)
+#include "test_sourceoverstrokes_lookalike.moc"

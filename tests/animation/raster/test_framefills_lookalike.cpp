@@ -775,7 +775,7 @@ IllusionSettings oddArmsIllusion()
 Q_DECLARE_METATYPE(Pair)
 Q_DECLARE_METATYPE(AudioFrameData)
 
-class TestFastMedian : public QObject
+class TestFrameFillsLookalike : public QObject
 {
     Q_OBJECT
 
@@ -785,7 +785,7 @@ private slots:
     void comparisonTellsDifferentFrames();
 };
 
-void TestFastMedian::looksAsBefore_data()
+void TestFrameFillsLookalike::looksAsBefore_data()
 {
     QTest::addColumn<Pair>("pair");
     QTest::addColumn<QSize>("size");
@@ -838,7 +838,7 @@ void TestFastMedian::looksAsBefore_data()
     }
 }
 
-void TestFastMedian::looksAsBefore()
+void TestFrameFillsLookalike::looksAsBefore()
 {
     QFETCH(Pair, pair);
     QFETCH(QSize, size);
@@ -859,7 +859,7 @@ void TestFastMedian::looksAsBefore()
 }
 
 // The comparison notices a picture that moved on.
-void TestFastMedian::comparisonTellsDifferentFrames()
+void TestFrameFillsLookalike::comparisonTellsDifferentFrames()
 {
     const Pair first = plasma(finePlasma());
     const QSize size(640, 481);
@@ -867,5 +867,5 @@ void TestFastMedian::comparisonTellsDifferentFrames()
     QVERIFY(looksAlike(likeness(first.now(size, 1.0, 1.0, {}), first.before(size, 1.0, 1.0, {}))));
 }
 
-QTEST_MAIN(TestFastMedian)
-#include "test_fastmedian.moc"
+QTEST_MAIN(TestFrameFillsLookalike)
+#include "test_framefills_lookalike.moc"

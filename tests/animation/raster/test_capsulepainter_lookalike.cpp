@@ -744,7 +744,7 @@ QImage paintedDirectly(const Shape &shape, QRgb background, const QColor &colour
 
 Q_DECLARE_METATYPE(Shape)
 
-class TestFastMedianA : public QObject
+class TestCapsulePainterLookalike : public QObject
 {
     Q_OBJECT
 
@@ -757,7 +757,7 @@ private slots:
     void shapesOutOfReachDrawNothing();
 };
 
-void TestFastMedianA::looksAsBefore_data()
+void TestCapsulePainterLookalike::looksAsBefore_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QSize>("size");
@@ -787,7 +787,7 @@ void TestFastMedianA::looksAsBefore_data()
     }
 }
 
-void TestFastMedianA::looksAsBefore()
+void TestCapsulePainterLookalike::looksAsBefore()
 {
     QFETCH(QString, kind);
     QFETCH(QSize, size);
@@ -814,7 +814,7 @@ void TestFastMedianA::looksAsBefore()
 }
 
 // The comparison notices a picture that moved on.
-void TestFastMedianA::comparisonTellsDifferentFrames()
+void TestCapsulePainterLookalike::comparisonTellsDifferentFrames()
 {
     const QSize size(640, 481);
     RotatingLineAnimation now{RotatingLineSettings()};
@@ -825,7 +825,7 @@ void TestFastMedianA::comparisonTellsDifferentFrames()
     QVERIFY(looksAlike(likeness(a, c)));
 }
 
-void TestFastMedianA::shapesAsQPainter_data()
+void TestCapsulePainterLookalike::shapesAsQPainter_data()
 {
     QTest::addColumn<Shape>("shape");
     const QPointF c(31.3, 30.7);
@@ -857,7 +857,7 @@ void TestFastMedianA::shapesAsQPainter_data()
     QTest::newRow("ring large") << Shape{QPointF(80.0, 20.0), QPointF(80.0, 20.0), 60.0, 3.0};
 }
 
-void TestFastMedianA::shapesAsQPainter()
+void TestCapsulePainterLookalike::shapesAsQPainter()
 {
     QFETCH(Shape, shape);
     struct Blend {
@@ -890,7 +890,7 @@ void TestFastMedianA::shapesAsQPainter()
 
 // Shapes that are not finite, not positive, beyond the picture or too far out for the painter's
 // arithmetic leave the picture as it was.
-void TestFastMedianA::shapesOutOfReachDrawNothing()
+void TestCapsulePainterLookalike::shapesOutOfReachDrawNothing()
 {
     QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
     image.fill(qRgb(10, 20, 30));
@@ -921,5 +921,5 @@ void TestFastMedianA::shapesOutOfReachDrawNothing()
     QCOMPARE(image.pixel(39, 29), qRgb(255, 255, 255));
 }
 
-QTEST_MAIN(TestFastMedianA)
-#include "test_fastmediana.moc"
+QTEST_MAIN(TestCapsulePainterLookalike)
+#include "test_capsulepainter_lookalike.moc"

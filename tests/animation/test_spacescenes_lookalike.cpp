@@ -712,7 +712,7 @@ Pair pairFor(const QString &name)
     return Pair{};
 }
 
-class TestFastSpaceTypes : public QObject
+class TestSpaceScenesLookalike : public QObject
 {
     Q_OBJECT
 
@@ -728,7 +728,7 @@ private slots:
     void translucentCloudSpaceBackground();
 };
 
-void TestFastSpaceTypes::wordsAreTheGenerators_data()
+void TestSpaceScenesLookalike::wordsAreTheGenerators_data()
 {
     QTest::addColumn<int>("perSeed");
     QTest::addColumn<int>("count");
@@ -741,7 +741,7 @@ void TestFastSpaceTypes::wordsAreTheGenerators_data()
 
 // Every word for seeds of every kind (zero, small, large, the largest, spread) equals
 // QRandomGenerator's, asked twice (the second time from the memo where it keeps them).
-void TestFastSpaceTypes::wordsAreTheGenerators()
+void TestSpaceScenesLookalike::wordsAreTheGenerators()
 {
     QFETCH(int, perSeed);
     QFETCH(int, count);
@@ -765,7 +765,7 @@ void TestFastSpaceTypes::wordsAreTheGenerators()
 }
 
 // The draws give QRandomGenerator's values for the calls the particle types make.
-void TestFastSpaceTypes::drawsAreTheGenerators()
+void TestSpaceScenesLookalike::drawsAreTheGenerators()
 {
     for (quint32 seed : {0u, 7u, 123456u, 4000000000u}) {
         const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 12);
@@ -783,7 +783,7 @@ void TestFastSpaceTypes::drawsAreTheGenerators()
 }
 
 // A caller that asks for more words than were worked out still gets the generator's.
-void TestFastSpaceTypes::drawsPastTheWordsFallBack()
+void TestSpaceScenesLookalike::drawsPastTheWordsFallBack()
 {
     const quint32 seed = 987654u;
     const std::vector<quint32> words = ilo::seedWords(std::vector<quint32>{seed}, 2);
@@ -796,7 +796,7 @@ void TestFastSpaceTypes::drawsPastTheWordsFallBack()
 
 // Words worked out for many seeds serve a generator of one of those seeds, and the other way
 // round, without working the seed out again.
-void TestFastSpaceTypes::manySeedsAndOneSeedShareTheMemo()
+void TestSpaceScenesLookalike::manySeedsAndOneSeedShareTheMemo()
 {
     const quint32 many = 3141592653u;
     const quint32 one = 2718281828u;
@@ -817,7 +817,7 @@ void TestFastSpaceTypes::manySeedsAndOneSeedShareTheMemo()
     QCOMPARE(ilo::SeededRandom::seedings(), before);
 }
 
-void TestFastSpaceTypes::picturesLookTheSame_data()
+void TestSpaceScenesLookalike::picturesLookTheSame_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("identical");
@@ -835,7 +835,7 @@ void TestFastSpaceTypes::picturesLookTheSame_data()
 }
 
 // Two sizes, four times, three audio levels (silence, moderate, loud) and two opacities.
-void TestFastSpaceTypes::picturesLookTheSame()
+void TestSpaceScenesLookalike::picturesLookTheSame()
 {
     QFETCH(QString, type);
     QFETCH(bool, identical);
@@ -868,7 +868,7 @@ void TestFastSpaceTypes::picturesLookTheSame()
 
 // The table the painted gradients use is the one QPainter fills from: a gradient drawn over a
 // strip by QPainter matches the table entry by entry where the strip's pixels hit the entries.
-void TestFastSpaceTypes::gradientTableIsQtsOwn()
+void TestSpaceScenesLookalike::gradientTableIsQtsOwn()
 {
     const QGradientStops stops{{0.0, QColor(255, 0, 0, 0)},
                                {0.3, QColor(20, 200, 90, 255)},
@@ -912,7 +912,7 @@ void TestFastSpaceTypes::gradientTableIsQtsOwn()
 
 // Translucent background colours are written as they are (the picture starts uninitialised, so
 // blending onto it gave undefined pixels).
-void TestFastSpaceTypes::translucentCloudSpaceBackground()
+void TestSpaceScenesLookalike::translucentCloudSpaceBackground()
 {
     ilo::VibrantCloudSpaceSettings settings;
     settings.bgColor1 = QColor(255, 0, 0, 128);
@@ -932,5 +932,5 @@ void TestFastSpaceTypes::translucentCloudSpaceBackground()
     QVERIFY(near(at(63, 35), qPremultiply(settings.bgColor2.rgba())));
 }
 
-QTEST_MAIN(TestFastSpaceTypes)
-#include "test_fastspacetypes.moc"
+QTEST_MAIN(TestSpaceScenesLookalike)
+#include "test_spacescenes_lookalike.moc"

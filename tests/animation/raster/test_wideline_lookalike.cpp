@@ -361,7 +361,7 @@ QImage render(const TorusSettings &s, QSize size, double time, double scale,
 
 } // namespace oldtorus
 
-class TestFastWireframes : public QObject
+class TestWideLineLookalike : public QObject
 {
     Q_OBJECT
 
@@ -376,7 +376,7 @@ private slots:
     void typesSameOnAnyNumberOfBands();
 };
 
-void TestFastWireframes::linesMatchQPainter_data()
+void TestWideLineLookalike::linesMatchQPainter_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("penWidth");
@@ -398,7 +398,7 @@ void TestFastWireframes::linesMatchQPainter_data()
     QTest::newRow("translucent") << "translucent" << 2.8 << 1.44 << true << false << QSize(240, 180);
 }
 
-void TestFastWireframes::linesMatchQPainter()
+void TestWideLineLookalike::linesMatchQPainter()
 {
     QFETCH(QString, kind);
     QFETCH(double, penWidth);
@@ -438,7 +438,7 @@ void TestFastWireframes::linesMatchQPainter()
     QVERIFY2(l.largest == 0, describe(l).constData());
 }
 
-void TestFastWireframes::bandsMatchWholePicture()
+void TestWideLineLookalike::bandsMatchWholePicture()
 {
     const QSize size(300, 203);
     const std::vector<TestLine> lines = randomLines("any", size, 1.2, 800, 99u);
@@ -463,7 +463,7 @@ void TestFastWireframes::bandsMatchWholePicture()
     QCOMPARE(banded, whole);
 }
 
-void TestFastWireframes::acceptsOnlyWhatItDrawsAlike_data()
+void TestWideLineLookalike::acceptsOnlyWhatItDrawsAlike_data()
 {
     QTest::addColumn<QTransform>("transform");
     QTest::addColumn<double>("penWidth");
@@ -477,7 +477,7 @@ void TestFastWireframes::acceptsOnlyWhatItDrawsAlike_data()
     QTest::newRow("one pixel") << QTransform() << 1.0 << false;
 }
 
-void TestFastWireframes::acceptsOnlyWhatItDrawsAlike()
+void TestWideLineLookalike::acceptsOnlyWhatItDrawsAlike()
 {
     QFETCH(QTransform, transform);
     QFETCH(double, penWidth);
@@ -485,7 +485,7 @@ void TestFastWireframes::acceptsOnlyWhatItDrawsAlike()
     QCOMPARE(WideLinePainter::accepts(transform, penWidth), accepted);
 }
 
-void TestFastWireframes::typesLookAlike_data()
+void TestWideLineLookalike::typesLookAlike_data()
 {
     QTest::addColumn<Renderer>("former");
     QTest::addColumn<Renderer>("current");
@@ -539,7 +539,7 @@ void TestFastWireframes::typesLookAlike_data()
     QTest::newRow("torus, thinnest pen, see-through backdrop") << torusThin.first << torusThin.second;
 }
 
-void TestFastWireframes::typesLookAlike()
+void TestWideLineLookalike::typesLookAlike()
 {
     QFETCH(Renderer, former);
     QFETCH(Renderer, current);
@@ -563,7 +563,7 @@ void TestFastWireframes::typesLookAlike()
     }
 }
 
-void TestFastWireframes::typesSameOnAnyNumberOfBands()
+void TestWideLineLookalike::typesSameOnAnyNumberOfBands()
 {
     const QSize size(640, 481);
     const AudioFrameData audio = levels(0.5, 0.3, 0.4);
@@ -582,5 +582,5 @@ void TestFastWireframes::typesSameOnAnyNumberOfBands()
         QCOMPARE(several[i], one[i]);
 }
 
-QTEST_MAIN(TestFastWireframes)
-#include "test_fastwireframes.moc"
+QTEST_MAIN(TestWideLineLookalike)
+#include "test_wideline_lookalike.moc"

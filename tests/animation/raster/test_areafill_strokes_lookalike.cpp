@@ -176,7 +176,7 @@ ilo::WaveformSettings settingsNamed(const QString &name)
 
 } // namespace
 
-class TestFastWaveform : public QObject
+class TestAreaFillStrokesLookalike : public QObject
 {
     Q_OBJECT
 
@@ -185,7 +185,7 @@ private slots:
     void looksAsBefore();
 };
 
-void TestFastWaveform::looksAsBefore_data()
+void TestAreaFillStrokesLookalike::looksAsBefore_data()
 {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<double>("scale");
@@ -198,7 +198,7 @@ void TestFastWaveform::looksAsBefore_data()
 }
 
 // Whole frames against the former QPainter drawing.
-void TestFastWaveform::looksAsBefore()
+void TestAreaFillStrokesLookalike::looksAsBefore()
 {
     QFETCH(QString, settings);
     QFETCH(double, scale);
@@ -223,5 +223,5 @@ void TestFastWaveform::looksAsBefore()
     }
 }
 
-QTEST_MAIN(TestFastWaveform)
-#include "test_fastwaveform.moc"
+QTEST_MAIN(TestAreaFillStrokesLookalike)
+#include "test_areafill_strokes_lookalike.moc"
