@@ -20,6 +20,7 @@
 #include "animation/organic/huecolourids.h"
 #include "animation/organic/organiccolor.h"
 #include "animation/seededrandom.h"
+#include "raster/lookalike.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -36,6 +37,8 @@ using namespace ilo;
 
 namespace {
 
+using namespace lookalike;
+
 using fastmath::atan2Fast;
 using fastmath::expFast;
 using fastmath::kTwoPi;
@@ -43,48 +46,6 @@ using fastmath::sinTurns;
 using fastmath::turnsOf;
 using kinetic::Coords;
 using kinetic::FieldTime;
-
-AudioFrameData levels(double low, double mid, double high)
-{
-    AudioFrameData audio;
-    audio.low = low;
-    audio.mid = mid;
-    audio.high = high;
-    return audio;
-}
-
-// How far two pictures of the same size stray: the mean absolute difference per channel
-// (levels) and the share of pixels whose every channel is within 12 levels.
-struct Likeness
-{
-    double meanDifference = 0.0;
-    double shareWithin12 = 0.0;
-};
-
-Likeness likeness(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (x.size() != y.size() || x.isNull())
-        return Likeness{255.0, 0.0};
-    qint64 total = 0;
-    qint64 within = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
-                              std::abs(qGreen(p[column]) - qGreen(q[column])),
-                              std::abs(qBlue(p[column]) - qBlue(q[column])),
-                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
-            total += d[0] + d[1] + d[2] + d[3];
-            if (std::max({d[0], d[1], d[2], d[3]}) <= 12)
-                ++within;
-        }
-    }
-    const double pixels = double(x.width()) * x.height();
-    return Likeness{double(total) / (4.0 * pixels), double(within) / pixels};
-}
 
 // ---------------------------------------------------------------------------------------------
 // The kinetic fields as they were drawn: a value per pixel, then the level table.

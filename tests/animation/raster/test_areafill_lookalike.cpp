@@ -16,6 +16,7 @@
 #include "animation/geometric/animationcolour.h"
 #include "animation/geometric/psychedelicpolygonwaveanimation.h"
 #include "animation/raster/hairline.h"
+#include "lookalike.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -38,65 +39,7 @@ using ilo::traceHairline;
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// How far two pictures stray from each other.
-
-struct Likeness {
-    double meanDifference = 0.0; // levels per channel, over the frame
-    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
-    int largest = 0;             // levels, any channel
-};
-
-Likeness likeness(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Likeness result;
-    if (x.size() != y.size() || x.isNull())
-        return Likeness{255.0, 0.0, 255};
-    qint64 total = 0;
-    qint64 within = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
-                              std::abs(qGreen(p[column]) - qGreen(q[column])),
-                              std::abs(qBlue(p[column]) - qBlue(q[column])),
-                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
-            total += d[0] + d[1] + d[2] + d[3];
-            const int most = std::max({d[0], d[1], d[2], d[3]});
-            result.largest = std::max(result.largest, most);
-            if (most <= 12)
-                ++within;
-        }
-    }
-    const double pixels = double(x.width()) * x.height();
-    result.meanDifference = double(total) / (4.0 * pixels);
-    result.shareWithin12 = double(within) / pixels;
-    return result;
-}
-
-bool looksAlike(const Likeness &l)
-{
-    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
-}
-
-QByteArray figures(const Likeness &l)
-{
-    return QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3) + ", within 12: "
-            + QByteArray::number(100.0 * l.shareWithin12, 'f', 3) + " %, largest "
-            + QByteArray::number(l.largest);
-}
-
-AudioFrameData levels(double low, double mid, double high)
-{
-    AudioFrameData audio;
-    audio.low = low;
-    audio.mid = mid;
-    audio.high = high;
-    return audio;
-}
+using namespace lookalike;
 
 // ---------------------------------------------------------------------------------------------
 // The former drawing, every shape through QPainter.
@@ -671,7 +614,7 @@ void TestAreaFillLookalike::looksAsBefore()
     const QImage now = pair.now(size, time, scale, audio);
     QCOMPARE(now.size(), before.size());
     const Likeness l = likeness(now, before);
-    QVERIFY2(looksAlike(l), figures(l).constData());
+    QVERIFY2(looksAlike(l), describe(l).constData());
 }
 
 // The comparison notices a picture that moved on.
@@ -740,7 +683,7 @@ void TestAreaFillLookalike::ellipsesFillAsQPainter()
             fill.blend(AreaFill::premultipliedOf(colour), AreaFill::Mode(mode));
     }
     const Likeness l = likeness(actual, expected);
-    QVERIFY2(l.largest <= 4, figures(l).constData());
+    QVERIFY2(l.largest <= 4, describe(l).constData());
     QVERIFY(actual != ground);
 }
 
@@ -811,7 +754,7 @@ void TestAreaFillLookalike::pathsFillAsQPainter()
     }
     fill.blend(AreaFill::premultipliedOf(colour), AreaFill::Mode::SourceOver);
     const Likeness l = likeness(actual, expected);
-    QVERIFY2(l.largest <= 4, figures(l).constData());
+    QVERIFY2(l.largest <= 4, describe(l).constData());
 }
 
 void TestAreaFillLookalike::hairlinesTraceAsQPainter_data()
@@ -855,7 +798,7 @@ void TestAreaFillLookalike::hairlinesTraceAsQPainter()
                       *pixel = AreaFill::plusPixel(*pixel, premultiplied, coverage);
                   });
     const Likeness l = likeness(actual, expected);
-    QVERIFY2(l.largest <= 1, figures(l).constData());
+    QVERIFY2(l.largest <= 1, describe(l).constData());
     QVERIFY(actual != ground);
 }
 
@@ -884,7 +827,7 @@ void TestAreaFillLookalike::shapesOutsideThePictureAreCut()
     }
     QVERIFY(!fill.begin(QRectF(-100.0, -100.0, 30.0, 30.0)));
     const Likeness l = likeness(actual, expected);
-    QVERIFY2(l.largest <= 4, figures(l).constData());
+    QVERIFY2(l.largest <= 4, describe(l).constData());
 }
 
 // A shape begun and never blended leaves nothing behind for the next one.

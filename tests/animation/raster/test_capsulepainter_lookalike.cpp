@@ -21,6 +21,7 @@
 #include "animation/volume/helixsnakeanimation.h"
 #include "animation/volume/volumeframe.h"
 #include "core/core.h"
+#include "lookalike.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -36,65 +37,7 @@ using namespace ilo;
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// How far two pictures stray from each other.
-
-struct Likeness {
-    double meanDifference = 0.0; // levels per channel, over the frame
-    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
-    int largest = 0;             // largest difference of any channel
-};
-
-Likeness likeness(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (x.size() != y.size() || x.isNull())
-        return Likeness{255.0, 0.0, 255};
-    Likeness result;
-    qint64 total = 0;
-    qint64 within = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
-                              std::abs(qGreen(p[column]) - qGreen(q[column])),
-                              std::abs(qBlue(p[column]) - qBlue(q[column])),
-                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
-            total += d[0] + d[1] + d[2] + d[3];
-            const int most = std::max({d[0], d[1], d[2], d[3]});
-            result.largest = std::max(result.largest, most);
-            if (most <= 12)
-                ++within;
-        }
-    }
-    const double pixels = double(x.width()) * x.height();
-    result.meanDifference = double(total) / (4.0 * pixels);
-    result.shareWithin12 = double(within) / pixels;
-    return result;
-}
-
-bool looksAlike(const Likeness &l)
-{
-    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
-}
-
-QByteArray figures(const Likeness &l)
-{
-    return QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 3) + ", within 12: "
-           + QByteArray::number(100.0 * l.shareWithin12, 'f', 3)
-           + " %, largest: " + QByteArray::number(l.largest);
-}
-
-AudioFrameData levels(double low, double mid, double high)
-{
-    AudioFrameData audio;
-    audio.low = low;
-    audio.mid = mid;
-    audio.high = high;
-    return audio;
-}
+using namespace lookalike;
 
 // ---------------------------------------------------------------------------------------------
 // Rotating Line as it was drawn before: one round-capped line stroked by QPainter.
@@ -806,8 +749,8 @@ void TestCapsulePainterLookalike::looksAsBefore()
         QCOMPARE(now.size(), before.size());
         const Likeness l = likeness(now, before);
         if (qEnvironmentVariableIsSet("ILO_SHOW_LIKENESS"))
-            qInfo("%s", figures(l).constData());
-        QVERIFY2(looksAlike(l), figures(l).constData());
+            qInfo("%s", describe(l).constData());
+        QVERIFY2(looksAlike(l), describe(l).constData());
         return;
     }
     QFAIL("unknown kind");
@@ -882,9 +825,9 @@ void TestCapsulePainterLookalike::shapesAsQPainter()
         // stroked circle's band, whose width the raster engine varies around the circle, by
         // somewhat more).
         const bool ring = shape.band > 0.0;
-        QVERIFY2(l.largest <= (ring ? 32 : 28), figures(l).constData());
-        QVERIFY2(l.meanDifference <= (ring ? 0.6 : 0.25), figures(l).constData());
-        QVERIFY2(l.shareWithin12 >= (ring ? 0.97 : 0.99), figures(l).constData());
+        QVERIFY2(l.largest <= (ring ? 32 : 28), describe(l).constData());
+        QVERIFY2(l.meanDifference <= (ring ? 0.6 : 0.25), describe(l).constData());
+        QVERIFY2(l.shareWithin12 >= (ring ? 0.97 : 0.99), describe(l).constData());
     }
 }
 

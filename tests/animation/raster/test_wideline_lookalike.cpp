@@ -14,6 +14,7 @@
 #include "animation/raster/parallelrows.h"
 #include "animation/raster/wideline.h"
 #include "core/core.h"
+#include "lookalike.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -30,65 +31,7 @@ Q_DECLARE_METATYPE(Renderer)
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// How far two pictures stray from each other.
-
-struct Likeness {
-    double meanDifference = 0.0; // levels per channel, over the frame
-    double shareWithin12 = 0.0;  // of the pixels, every channel within 12 levels
-    int largest = 0;             // the largest difference of any channel
-};
-
-Likeness likeness(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Likeness result;
-    if (x.size() != y.size() || x.isNull())
-        return Likeness{255.0, 0.0, 255};
-    qint64 total = 0;
-    qint64 within = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            const int d[4] = {std::abs(qRed(p[column]) - qRed(q[column])),
-                              std::abs(qGreen(p[column]) - qGreen(q[column])),
-                              std::abs(qBlue(p[column]) - qBlue(q[column])),
-                              std::abs(qAlpha(p[column]) - qAlpha(q[column]))};
-            total += d[0] + d[1] + d[2] + d[3];
-            const int most = std::max({d[0], d[1], d[2], d[3]});
-            result.largest = std::max(result.largest, most);
-            if (most <= 12)
-                ++within;
-        }
-    }
-    const double pixels = double(x.width()) * x.height();
-    result.meanDifference = double(total) / (4.0 * pixels);
-    result.shareWithin12 = double(within) / pixels;
-    return result;
-}
-
-bool looksAlike(const Likeness &l)
-{
-    return l.meanDifference <= 2.0 && l.shareWithin12 >= 0.995;
-}
-
-QByteArray describe(const Likeness &l)
-{
-    return QByteArray("mean ") + QByteArray::number(l.meanDifference, 'f', 4) + " within12 "
-            + QByteArray::number(l.shareWithin12, 'f', 5) + " largest "
-            + QByteArray::number(l.largest);
-}
-
-AudioFrameData levels(double low, double mid, double high)
-{
-    AudioFrameData audio;
-    audio.low = low;
-    audio.mid = mid;
-    audio.high = high;
-    return audio;
-}
+using namespace lookalike;
 
 // A picture with something in every pixel, so that blending shows.
 QImage busyPicture(QSize size, bool opaque)
