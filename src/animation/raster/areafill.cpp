@@ -36,7 +36,7 @@ AreaFill::AreaFill(QImage &image, int firstRow, int endRow)
 
 QRgb AreaFill::premultipliedOf(const QColor &colour)
 {
-    return qPremultiply(colour.rgba64()).toArgb32();
+    return qtblend::premultipliedOf(colour);
 }
 
 // Clears the sums of a shape begun and not blended.

@@ -124,16 +124,10 @@ inline quint32 AreaFill::interpolate255(quint32 x, quint32 a, quint32 y, quint32
     return qtblend::interpolate255(x, a, y, b);
 }
 
-// Qt's per-channel saturating sum.
+// Qt's per-channel saturating sum (qtblend.h).
 inline quint32 AreaFill::plusSaturated(quint32 d, quint32 s)
 {
-    const quint32 low = (d & 0x00ff00ff) + (s & 0x00ff00ff);
-    const quint32 high = ((d >> 8) & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
-    // A channel sum above 255 sets its ninth bit: spread it over the channel.
-    const quint32 lowSat = (low | ((low & 0x01000100) - ((low & 0x01000100) >> 8))) & 0x00ff00ff;
-    const quint32 highSat = (high | ((high & 0x01000100) - ((high & 0x01000100) >> 8)))
-        & 0x00ff00ff;
-    return lowSat | (highSat << 8);
+    return qtblend::plusSaturated(d, s);
 }
 
 // Plus composition of `s` over `d` at `coverage`.

@@ -90,23 +90,11 @@ inline int coverageOf(float share)
     return share > 0.0f ? std::min(int(share * 256.0f), 255) : 0;
 }
 
-// Qt's per-channel saturating sum, four channels at once.
-inline quint32 plusSaturated(quint32 d, quint32 s)
-{
-    const quint32 low = (d & 0x00ff00ff) + (s & 0x00ff00ff);
-    const quint32 high = ((d >> 8) & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
-    // A channel sum above 255 sets its ninth bit: spread it over the channel.
-    const quint32 lowSat = (low | ((low & 0x01000100) - ((low & 0x01000100) >> 8))) & 0x00ff00ff;
-    const quint32 highSat = (high | ((high & 0x01000100) - ((high & 0x01000100) >> 8)))
-        & 0x00ff00ff;
-    return lowSat | (highSat << 8);
-}
-
 Q_ALWAYS_INLINE void blendPixel(quint32 &pixel, quint32 colour, int coverage,
                                 CapsulePainter::Mode mode)
 {
     if (mode == CapsulePainter::Mode::Plus) {
-        const quint32 sum = plusSaturated(pixel, colour);
+        const quint32 sum = qtblend::plusSaturated(pixel, colour);
         pixel = coverage >= 255 ? sum
                                 : qtblend::interpolate255(sum, quint32(coverage), pixel,
                                                           255u - quint32(coverage));

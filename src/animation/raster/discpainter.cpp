@@ -114,7 +114,7 @@ DiscPainter::DiscPainter(QImage &image)
 
 QRgb DiscPainter::premultipliedOf(const QColor &colour)
 {
-    return qPremultiply(colour.rgba64()).toArgb32();
+    return qtblend::premultipliedOf(colour);
 }
 
 void DiscPainter::addDisc(double cx, double cy, double radius, QRgb premultiplied)

@@ -3,6 +3,7 @@
 #include "animation/fastmath.h"
 #include "pixelgeometry.h"
 #include "qtblend.h"
+#include "strokecoverage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,64 +35,10 @@ inline int ceilOf(double v)
     return i + (v > double(i) ? 1 : 0);
 }
 
-// One segment on one row for one pen: everything the per-pixel coverage needs.
-struct SegmentRow {
-    float ax, dx, dy, inv, py, nx, ny, a, b;
-    bool alongOnly; // false for a zero-length segment: only its cap
-    float r, inner, outer, thin;
-};
-
-// What one segment covers of the columns from `from` to `to`, kept where larger than what
-// `cover` holds already: along the segment the share of the pixel inside the band (a box of
-// width a convolved with one of width b across it), at the ends the round cap as a box filter
-// along the distance. Branch-free, so that the compiler runs eight pixels at a time; the
-// caller passes whole blocks of eight (a column beyond the pen's reach gets no coverage).
-// `Wide`: the band is wider than a pixel's extent across it, so its far edge never reaches a
-// pixel centred on the near side (the area there is exactly 0) and is left out.
-// `Along`: every column lies along the segment (0 <= t <= 1), where only the band counts.
-template<bool Wide, bool Along>
-ILO_PIXEL_INLINE void coverLoop(const SegmentRow &s, float *cover, int from, int to)
-{
-    const float b = std::max(s.b, 1e-4f);
-    const float h = 0.5f * (s.a + b);
-    const float invTwoAB = 1.0f / (2.0f * s.a * b);
-    const float invA = 1.0f / s.a;
-    const float pyAlong = s.py * s.dy;
-    const float pyAcross = s.py * s.ny;
-    const float py2 = s.py * s.py;
-    const float pyEnd = s.py - s.dy;
-    // Locals, so that the stores into cover cannot change them.
-    const float ax = s.ax, dx = s.dx, inv = s.inv, nx = s.nx, r = s.r;
-    const float inner = s.inner, outer = s.outer, thin = s.thin;
-    const bool alongOnly = s.alongOnly;
-    const auto area = [&](float u) {
-        const float low = (u + h) * (u + h) * invTwoAB;
-        const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
-        const float middle = (u + h - 0.5f * b) * invA;
-        const float v = u < b - h ? low : (u > h - b ? high : middle);
-        return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
-    };
-    for (int x = from; x <= to; ++x) {
-        const float px = float(x) + 0.5f - ax;
-        const float t = (px * dx + pyAlong) * inv;
-        const float across = std::abs(px * nx + pyAcross);
-        const float band = Wide ? area(r - across) : area(r - across) - area(-r - across);
-        if (Along) {
-            cover[x] = std::max(cover[x], band);
-            continue;
-        }
-        const bool farEnd = t > 0.5f;
-        const float ex = farEnd ? px - dx : px;
-        const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
-        const float d = std::sqrt(d2);
-        const float cap = d <= inner ? 1.0f : std::min(outer - d, thin);
-        const float c = alongOnly && t >= 0.0f && t <= 1.0f ? band : cap;
-        cover[x] = std::max(cover[x], c);
-    }
-}
+using strokecoverage::SegmentRow;
 
 // Where along the segment the centre of column x on the row lies (0 at a, 1 at b), worked out
-// as coverLoop works it out: rising or falling with x throughout, so the two ends of a run of
+// as strokecoverage::coverColumns works it out: rising or falling with x throughout, so the two ends of a run of
 // columns bound it.
 ILO_PIXEL_INLINE float alongAt(const SegmentRow &s, int x)
 {
@@ -109,13 +56,13 @@ ILO_VECTOR_CLONES void coverBlocks(const SegmentRow &s, float *cover, int from, 
     const bool along = s.alongOnly && t0 >= 0.0f && t0 <= 1.0f && t1 >= 0.0f && t1 <= 1.0f;
     if (along) {
         if (wide)
-            coverLoop<true, true>(s, cover, from, to);
+            strokecoverage::coverColumns<true, true>(s, cover, from, to);
         else
-            coverLoop<false, true>(s, cover, from, to);
+            strokecoverage::coverColumns<false, true>(s, cover, from, to);
     } else if (wide) {
-        coverLoop<true, false>(s, cover, from, to);
+        strokecoverage::coverColumns<true, false>(s, cover, from, to);
     } else {
-        coverLoop<false, false>(s, cover, from, to);
+        strokecoverage::coverColumns<false, false>(s, cover, from, to);
     }
 }
 

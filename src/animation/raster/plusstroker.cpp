@@ -3,6 +3,7 @@
 #include "animation/fastmath.h"
 #include "pixelgeometry.h"
 #include "qtblend.h"
+#include "strokecoverage.h"
 
 #include <QColor>
 
@@ -18,50 +19,13 @@ using qtblend::interpolate255;
 using pixelgeometry::clipToBox;
 using pixelgeometry::halfPlaneArea;
 
-// What one segment covers of columns `from` to `to` of a row (branch-free, so that the compiler
-// runs several pixels at a time), kept where larger than what `cover` holds already. Along the
-// segment the share inside the band, at the ends the round cap; b is taken as at least 1e-4
-// (the coverage then differs by less than that from the exact one of an axis-parallel segment).
-struct SegmentRow {
-    float ax, dx, dy, inv, py, nx, ny, a, b;
-    bool alongOnly; // false for a zero-length segment: only its cap
-    float r, inner, outer, thin;
-};
+using strokecoverage::SegmentRow;
 
+// What one segment covers of columns `from` to `to` of a row, kept where larger than what
+// `cover` holds already.
 ILO_VECTOR_CLONES void coverColumns(const SegmentRow &s, float *cover, int from, int to)
 {
-    const float b = std::max(s.b, 1e-4f);
-    const float h = 0.5f * (s.a + b);
-    const float invTwoAB = 1.0f / (2.0f * s.a * b);
-    const float invA = 1.0f / s.a;
-    const float pyAlong = s.py * s.dy;
-    const float pyAcross = s.py * s.ny;
-    const float py2 = s.py * s.py;
-    const float pyEnd = s.py - s.dy;
-    // Locals, so that the stores into cover cannot change them.
-    const float ax = s.ax, dx = s.dx, inv = s.inv, nx = s.nx, r = s.r;
-    const float inner = s.inner, outer = s.outer, thin = s.thin;
-    const bool alongOnly = s.alongOnly;
-    const auto area = [&](float u) {
-        const float low = (u + h) * (u + h) * invTwoAB;
-        const float high = 1.0f - (h - u) * (h - u) * invTwoAB;
-        const float middle = (u + h - 0.5f * b) * invA;
-        const float v = u < b - h ? low : (u > h - b ? high : middle);
-        return u <= -h ? 0.0f : (u >= h ? 1.0f : v);
-    };
-    for (int x = from; x <= to; ++x) {
-        const float px = float(x) + 0.5f - ax;
-        const float t = (px * dx + pyAlong) * inv;
-        const float across = std::abs(px * nx + pyAcross);
-        const float band = area(r - across) - area(-r - across);
-        const bool farEnd = t > 0.5f;
-        const float ex = farEnd ? px - dx : px;
-        const float d2 = farEnd ? ex * ex + pyEnd * pyEnd : ex * ex + py2;
-        const float d = std::sqrt(d2);
-        const float cap = d <= inner ? 1.0f : std::min(outer - d, thin);
-        const float c = alongOnly && t >= 0.0f && t <= 1.0f ? band : cap;
-        cover[x] = std::max(cover[x], c);
-    }
+    strokecoverage::coverColumns<false, false>(s, cover, from, to);
 }
 
 // Adds the colour onto pixels `from` to `to` with Qt's Plus arithmetic, each at its coverage.
@@ -151,7 +115,7 @@ PlusStroker::PlusStroker(QImage &image)
 
 QRgb PlusStroker::premultipliedOf(const QColor &colour)
 {
-    return qPremultiply(colour.rgba64()).toArgb32();
+    return qtblend::premultipliedOf(colour);
 }
 
 void PlusStroker::stroke(const std::vector<QPointF> &points, double width, QRgb premultiplied)

@@ -3,11 +3,19 @@
 // Qt's raster-engine pixel arithmetic on premultiplied ARGB words, exactly as the engine rounds
 // it, for the painters that draw straight into the pixels and must match what QPainter gives.
 
+#include <QColor>
+#include <QRgb>
 #include <QtGlobal>
 
 #include <algorithm>
 
 namespace ilo::qtblend {
+
+// A QColor as the 32-bit premultiplied pixel QPainter fills with (rounded from 16 bits a channel).
+inline QRgb premultipliedOf(const QColor &colour)
+{
+    return qPremultiply(colour.rgba64()).toArgb32();
+}
 
 // x × a / 255 on the four channels at once.
 inline quint32 byteMul(quint32 x, quint32 a)
@@ -33,7 +41,20 @@ inline quint32 interpolate255(quint32 x, quint32 a, quint32 y, quint32 b)
     return x | t;
 }
 
-// The per-channel sum, each channel saturated at 255 (Plus composition).
+// The per-channel sum, each channel saturated at 255 (Plus composition), all four channels in
+// one word: a channel sum above 255 sets its ninth bit, which is spread over the channel.
+inline quint32 plusSaturated(quint32 d, quint32 s)
+{
+    const quint32 low = (d & 0x00ff00ff) + (s & 0x00ff00ff);
+    const quint32 high = ((d >> 8) & 0x00ff00ff) + ((s >> 8) & 0x00ff00ff);
+    const quint32 lowSat = (low | ((low & 0x01000100) - ((low & 0x01000100) >> 8))) & 0x00ff00ff;
+    const quint32 highSat = (high | ((high & 0x01000100) - ((high & 0x01000100) >> 8)))
+        & 0x00ff00ff;
+    return lowSat | (highSat << 8);
+}
+
+// The same sums channel by channel, the form the per-pixel rows that run several pixels at a
+// time (ILO_VECTOR_CLONES) are written with.
 inline quint32 addSaturated(quint32 d, quint32 s)
 {
     quint32 r = 0;
