@@ -181,6 +181,8 @@ public:
     // The limit the add operation checks a new fixture against, always within 1..4096; at most
     // 512 for a plain Art-Net patch.
     int corvaneChannelLimit() const;
+    // The option as the user set it, within 1..4096.
+    int corvaneChannelLimitOption() const;
 
     // ---- queries for the main window and the simulation ----
     QList<LedItemS> &getLedItems() { return ledItems; }
