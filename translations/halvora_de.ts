@@ -7411,7 +7411,7 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Move the overflow to a new corvane</source>
-        <translation>Überlauf in neuen Corvane verschieben</translation>
+        <translation>Überlauf in eine neue Corvane verschieben</translation>
     </message>
     <message>
         <source>Add Fixture</source>

@@ -26,7 +26,10 @@ void MainWindow::initializePatchEditor()
     connect(m_patchStartWindow, &PatchStartWindow::cancelled, this, &MainWindow::onPatchClosed);
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
-    // Kept to the right of the status bar, beside the passing messages.
+    // Kept to the right of the status bar, beside the passing messages, without the frame the
+    // style draws around status bar items.
+    statusBar()->setStyleSheet(QStringLiteral(
+        "QStatusBar { background-color: transparent; } QStatusBar::item { border: none; }"));
     m_unsentChannelsNotice = new UnsentChannelsNotice(this);
     m_unsentChannelsNotice->setObjectName(QStringLiteral("unsentChannelsNotice"));
     statusBar()->addPermanentWidget(m_unsentChannelsNotice);
