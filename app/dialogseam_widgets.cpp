@@ -4,13 +4,18 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +48,26 @@ QMessageBox::Icon toIcon(ilo::DialogSeam::Icon icon)
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
+}
+
+// A style sheet may let buttons shrink below their text ("min-width: 0px"), and the box's own
+// layout then squeezes them into whatever width its texts leave. A row of room below the last
+// one, as wide as the requested minimum and at least as wide as the buttons' row wants, keeps
+// every button whole in every language.
+void keepButtonsWhole(QMessageBox &box, int minimumWidth)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    auto *buttonRow = box.findChild<QDialogButtonBox *>();
+    if (!grid || !buttonRow)
+        return;
+    box.ensurePolished();
+    for (QAbstractButton *button : buttonRow->buttons())
+        button->ensurePolished();
+    if (buttonRow->layout())
+        buttonRow->layout()->invalidate();
+    const int width = std::max(minimumWidth, buttonRow->sizeHint().width());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -152,6 +177,7 @@ int WidgetsDialogSeam::choiceMessage(const ChoiceMessage &request)
             box.setDefaultButton(buttons.at(request.defaultIndex));
         if (request.escapeIndex >= 0 && request.escapeIndex < buttons.size())
             box.setEscapeButton(buttons.at(request.escapeIndex));
+        keepButtonsWhole(box, request.minimumWidth);
         box.exec();
         const int index = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
         return index >= 0 ? index : request.escapeIndex;

@@ -6132,6 +6132,10 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
         <translation>Letzte automatische Speicherung: %1
 %2</translation>
     </message>
+    <message>
+        <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
+        <translation>Reines Art-Net (Ausgabegerät „Art-Net“) überträgt höchstens 512 Kanäle pro Corvane, weil ein Standard-Node ein Universe aufnimmt: Seine Patches fragen ab 512 Kanälen nach, auch wenn dieser Wert höher ist, und eine Corvane mit mehr als 512 Kanälen sendet nur ihre ersten 512. Dieser Wert legt für reines Art-Net eine niedrigere Grenze fest und für die anderen Ausgabegeräte die Grenze.</translation>
+    </message>
 </context>
 <context>
     <name>PacketFilter</name>
@@ -7406,12 +7410,8 @@ Ihre Originaldatei wurde nicht verändert.</translation>
         <translation>Corvane-Kanalgrenze</translation>
     </message>
     <message>
-        <source>Add the same Corvane (%1 ch)</source>
-        <translation>Zum selben Corvane (%1 Kan.)</translation>
-    </message>
-    <message>
         <source>Move the overflow to a new corvane</source>
-        <translation>Überlauf in neuen Corvane verschieben</translation>
+        <translation>Überlauf in eine neue Corvane verschieben</translation>
     </message>
     <message>
         <source>Add Fixture</source>
@@ -7448,6 +7448,74 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Select at least 2 items (or clusters) to distribute.</source>
         <translation>Wählen Sie mindestens 2 Elemente (oder Cluster) zum Verteilen aus.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Plain Art-Net carries at most &lt;b&gt;%1&lt;/b&gt; channels per corvane: a standard node takes one universe. Kept on one corvane, only its first %1 channels go out and the live window names the rest. Under File → Options → Patch → Corvane Channel Limit you can set a lower limit.</source>
+        <translation>Reines Art-Net überträgt höchstens &lt;b&gt;%1&lt;/b&gt; Kanäle pro Corvane: Ein Standard-Node nimmt ein Universe auf. Bleibt alles auf einer Corvane, gehen nur ihre ersten %1 Kanäle hinaus, und das Live-Fenster nennt den Rest. Unter Datei → Optionen → Patch → Corvane-Kanalgrenze können Sie eine niedrigere Grenze festlegen.</translation>
+    </message>
+    <message>
+        <source>The limit for corvanes is &lt;b&gt;%1&lt;/b&gt; channels. You can change it under File → Options → Patch → Corvane Channel Limit.</source>
+        <translation>Die Grenze für Corvanes liegt bei &lt;b&gt;%1&lt;/b&gt; Kanälen. Sie können sie unter Datei → Optionen → Patch → Corvane-Kanalgrenze ändern.</translation>
+    </message>
+    <message>
+        <source>This fixture exceeds the corvane channel limit</source>
+        <translation>Dieses Fixture überschreitet die Corvane-Kanalgrenze</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Currently used</source>
+        <translation>Derzeit belegt</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 Kan.</translation>
+    </message>
+    <message>
+        <source>This fixture</source>
+        <translation>Dieses Fixture</translation>
+    </message>
+    <message>
+        <source>+%1 ch</source>
+        <translation>+%1 Kan.</translation>
+    </message>
+    <message>
+        <source>Would reach</source>
+        <translation>Ergäbe</translation>
+    </message>
+    <message>
+        <source>If you slice, this is what you get</source>
+        <translation>Wenn Sie aufteilen, entsteht Folgendes</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Ch.Add</source>
+        <translation>Ch.Add</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>… %1 more</source>
+        <translation>… %1 weitere</translation>
+    </message>
+    <message>
+        <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
+        <translation>Grüne Zeilen sind Corvanes, die angelegt werden. Sie behalten dieselbe Ziel-IP und setzen beim nächsten freien Universe fort.</translation>
+    </message>
+    <message>
+        <source>Add to the same Corvane (%1 ch)</source>
+        <translation>Zur selben Corvane hinzufügen (%1 Kan.)</translation>
     </message>
 </context>
 <context>
@@ -10470,6 +10538,25 @@ verbindung</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Ungültiges IP-Format!</translation>
+    </message>
+</context>
+<context>
+    <name>UnsentChannelsNotice</name>
+    <message>
+        <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
+        <translation>Corvane „%1“ (%2): Ch.Add %3 - %4</translation>
+    </message>
+    <message>
+        <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>Nicht gesendet: %1. Reines Art-Net überträgt 512 Kanäle pro Universe.</translation>
+    </message>
+    <message>
+        <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>Nicht gesendet: die Kanäle nach Ch.Add 511 von %1 Corvanes. Reines Art-Net überträgt 512 Kanäle pro Universe.</translation>
+    </message>
+    <message>
+        <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
+        <translation>Jede dieser Corvanes sendet ihre ersten 512 Kanäle (Ch.Add 0 - 511). Teilen Sie sie im Patch-Editor auf oder wählen Sie ein Ausgabegerät, das längere Universes überträgt.</translation>
     </message>
 </context>
 <context>

@@ -6132,6 +6132,10 @@ Es un umbral de aviso, no un límite estricto.</translation>
         <translation>Último guardado automático: %1
 %2</translation>
     </message>
+    <message>
+        <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
+        <translation>Art-Net puro (dispositivo de salida «Art-Net») transporta como máximo 512 canales por Corvane, porque un nodo estándar admite un universo: sus patches preguntan por encima de 512 canales aunque este valor sea mayor, y un Corvane que quede por encima de 512 solo envía sus primeros 512 canales. Este valor fija un límite menor para Art-Net puro y el límite para los demás dispositivos de salida.</translation>
+    </message>
 </context>
 <context>
     <name>PacketFilter</name>
@@ -7406,10 +7410,6 @@ El archivo original no se ha modificado.</translation>
         <translation>Límite de canales por Corvane</translation>
     </message>
     <message>
-        <source>Add the same Corvane (%1 ch)</source>
-        <translation>Al mismo Corvane (%1 can.)</translation>
-    </message>
-    <message>
         <source>Move the overflow to a new corvane</source>
         <translation>Mover el excedente a un Corvane nuevo</translation>
     </message>
@@ -7448,6 +7448,74 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Select at least 2 items (or clusters) to distribute.</source>
         <translation>Seleccione al menos 2 elementos (o clústeres) para distribuir.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Plain Art-Net carries at most &lt;b&gt;%1&lt;/b&gt; channels per corvane: a standard node takes one universe. Kept on one corvane, only its first %1 channels go out and the live window names the rest. Under File → Options → Patch → Corvane Channel Limit you can set a lower limit.</source>
+        <translation>Art-Net puro transporta como máximo &lt;b&gt;%1&lt;/b&gt; canales por Corvane: un nodo estándar admite un universo. Si todo queda en un Corvane, solo salen sus primeros %1 canales y la ventana en vivo indica el resto. En Archivo → Opciones → Patch → Límite de canales por Corvane puede fijar un límite menor.</translation>
+    </message>
+    <message>
+        <source>The limit for corvanes is &lt;b&gt;%1&lt;/b&gt; channels. You can change it under File → Options → Patch → Corvane Channel Limit.</source>
+        <translation>El límite por Corvane es de &lt;b&gt;%1&lt;/b&gt; canales. Puede cambiarlo en Archivo → Opciones → Patch → Límite de canales por Corvane.</translation>
+    </message>
+    <message>
+        <source>This fixture exceeds the corvane channel limit</source>
+        <translation>Este fixture supera el límite de canales del Corvane</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Currently used</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 can.</translation>
+    </message>
+    <message>
+        <source>This fixture</source>
+        <translation>Este fixture</translation>
+    </message>
+    <message>
+        <source>+%1 ch</source>
+        <translation>+%1 can.</translation>
+    </message>
+    <message>
+        <source>Would reach</source>
+        <translation>Llegaría a</translation>
+    </message>
+    <message>
+        <source>If you slice, this is what you get</source>
+        <translation>Si divide, obtendrá lo siguiente</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Píxeles</translation>
+    </message>
+    <message>
+        <source>Ch.Add</source>
+        <translation>Ch.Add</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>… %1 more</source>
+        <translation>… %1 más</translation>
+    </message>
+    <message>
+        <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
+        <translation>Las filas verdes son Corvanes que se crearán. Conservan la misma IP de destino y continúan desde el siguiente universo libre.</translation>
+    </message>
+    <message>
+        <source>Add to the same Corvane (%1 ch)</source>
+        <translation>Añadir al mismo Corvane (%1 can.)</translation>
     </message>
 </context>
 <context>
@@ -10470,6 +10538,25 @@ de audio</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>¡Formato de IP no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>UnsentChannelsNotice</name>
+    <message>
+        <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
+        <translation>Corvane «%1» (%2): Ch.Add %3 - %4</translation>
+    </message>
+    <message>
+        <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>No se envía: %1. Art-Net puro transporta 512 canales por universo.</translation>
+    </message>
+    <message>
+        <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>No se envían: los canales después de Ch.Add 511 de %1 Corvanes. Art-Net puro transporta 512 canales por universo.</translation>
+    </message>
+    <message>
+        <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
+        <translation>Cada uno de estos Corvanes envía sus primeros 512 canales (Ch.Add 0 - 511). Divídalo en el editor de patch o elija un dispositivo de salida que admita universos más largos.</translation>
     </message>
 </context>
 <context>

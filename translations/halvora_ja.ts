@@ -6133,6 +6133,10 @@ This is a warning threshold, not a hard limit.</source>
         <translation>最後の自動保存: %1
 %2</translation>
     </message>
+    <message>
+        <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
+        <translation>通常の Art-Net (出力デバイス「Art-Net」) は、標準のノードが受け取るのが 1 ユニバースのため、Corvane あたり最大 512 チャンネルを送ります。この値が大きくても、そのパッチでは 512 チャンネルを超えると確認が表示され、512 を超えたままの Corvane は最初の 512 チャンネルだけを送ります。この値は、通常の Art-Net ではより低い上限を、その他の出力デバイスでは上限を設定します。</translation>
+    </message>
 </context>
 <context>
     <name>PacketFilter</name>
@@ -7407,10 +7411,6 @@ Your original file was not changed.</source>
         <translation>Corvane チャンネル上限</translation>
     </message>
     <message>
-        <source>Add the same Corvane (%1 ch)</source>
-        <translation>同じ Corvane に追加 (%1 ch)</translation>
-    </message>
-    <message>
         <source>Move the overflow to a new corvane</source>
         <translation>超過分を新しい Corvane へ移動</translation>
     </message>
@@ -7449,6 +7449,74 @@ Your original file was not changed.</source>
     <message>
         <source>Select at least 2 items (or clusters) to distribute.</source>
         <translation>整列するには 2 つ以上の項目 (またはクラスター) を選択してください。</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(名前なし)</translation>
+    </message>
+    <message>
+        <source>Plain Art-Net carries at most &lt;b&gt;%1&lt;/b&gt; channels per corvane: a standard node takes one universe. Kept on one corvane, only its first %1 channels go out and the live window names the rest. Under File → Options → Patch → Corvane Channel Limit you can set a lower limit.</source>
+        <translation>通常の Art-Net は Corvane あたり最大 &lt;b&gt;%1&lt;/b&gt; チャンネルを送ります。標準のノードが受け取るのは 1 ユニバースだからです。1 つの Corvane に収めたままにすると、送られるのは最初の %1 チャンネルだけで、残りはライブウィンドウに表示されます。ファイル → オプション → パッチ → Corvane チャンネル上限 で、より低い上限を設定できます。</translation>
+    </message>
+    <message>
+        <source>The limit for corvanes is &lt;b&gt;%1&lt;/b&gt; channels. You can change it under File → Options → Patch → Corvane Channel Limit.</source>
+        <translation>Corvane の上限は &lt;b&gt;%1&lt;/b&gt; チャンネルです。ファイル → オプション → パッチ → Corvane チャンネル上限 で変更できます。</translation>
+    </message>
+    <message>
+        <source>This fixture exceeds the corvane channel limit</source>
+        <translation>この灯体は Corvane のチャンネル上限を超えています</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Currently used</source>
+        <translation>現在の使用数</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 ch</translation>
+    </message>
+    <message>
+        <source>This fixture</source>
+        <translation>この灯体</translation>
+    </message>
+    <message>
+        <source>+%1 ch</source>
+        <translation>+%1 ch</translation>
+    </message>
+    <message>
+        <source>Would reach</source>
+        <translation>追加後の合計</translation>
+    </message>
+    <message>
+        <source>If you slice, this is what you get</source>
+        <translation>分割するとこうなります</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Ch.Add</source>
+        <translation>Ch.Add</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>… %1 more</source>
+        <translation>… ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
+        <translation>緑の行は新しく作成される Corvane です。同じ送信先 IP のまま、次の空きユニバースから続きます。</translation>
+    </message>
+    <message>
+        <source>Add to the same Corvane (%1 ch)</source>
+        <translation>同じ Corvane に追加 (%1 ch)</translation>
     </message>
 </context>
 <context>
@@ -10471,6 +10539,25 @@ Connection</source>
     <message>
         <source>Invalid IP format!</source>
         <translation>IP アドレスの形式が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>UnsentChannelsNotice</name>
+    <message>
+        <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
+        <translation>Corvane「%1」(%2): Ch.Add %3 - %4</translation>
+    </message>
+    <message>
+        <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>未送信: %1。通常の Art-Net は 1 ユニバースあたり 512 チャンネルを送ります。</translation>
+    </message>
+    <message>
+        <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>未送信: %1 個の Corvane の Ch.Add 511 より後のチャンネル。通常の Art-Net は 1 ユニバースあたり 512 チャンネルを送ります。</translation>
+    </message>
+    <message>
+        <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
+        <translation>これらの Corvane はそれぞれ最初の 512 チャンネル (Ch.Add 0 - 511) を送ります。パッチエディターで分割するか、より長いユニバースを扱える出力デバイスを選んでください。</translation>
     </message>
 </context>
 <context>

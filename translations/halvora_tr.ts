@@ -6131,6 +6131,10 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
         <translation>Son otomatik kayıt: %1
 %2</translation>
     </message>
+    <message>
+        <source>Plain Art-Net (output device "Art-Net") carries at most 512 channels per corvane, because a standard node takes one universe: its patches ask above 512 channels even when this value is higher, and a corvane kept above 512 sends only its first 512 channels. This value sets a lower limit for plain Art-Net, and the limit for the other output devices.</source>
+        <translation>Düz Art-Net (çıkış cihazı "Art-Net") corvane başına en fazla 512 kanal taşır, çünkü standart bir node tek bir universe alır: bu değer daha yüksek olsa bile patch'leri 512 kanalın üzerinde sorar ve 512'nin üzerinde tutulan bir corvane yalnızca ilk 512 kanalını gönderir. Bu değer düz Art-Net için daha düşük bir sınır, diğer çıkış cihazları için ise sınırı belirler.</translation>
+    </message>
 </context>
 <context>
     <name>PacketFilter</name>
@@ -7405,10 +7409,6 @@ Your original file was not changed.</source>
         <translation>Corvane Kanal Sınırı</translation>
     </message>
     <message>
-        <source>Add the same Corvane (%1 ch)</source>
-        <translation>Aynı Corvane'e ekle (%1 kanal)</translation>
-    </message>
-    <message>
         <source>Move the overflow to a new corvane</source>
         <translation>Taşanı yeni Corvane'e taşı</translation>
     </message>
@@ -7447,6 +7447,74 @@ Your original file was not changed.</source>
     <message>
         <source>Select at least 2 items (or clusters) to distribute.</source>
         <translation>Dağıtmak için en az 2 öğe (veya küme) seçin.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(adsız)</translation>
+    </message>
+    <message>
+        <source>Plain Art-Net carries at most &lt;b&gt;%1&lt;/b&gt; channels per corvane: a standard node takes one universe. Kept on one corvane, only its first %1 channels go out and the live window names the rest. Under File → Options → Patch → Corvane Channel Limit you can set a lower limit.</source>
+        <translation>Düz Art-Net corvane başına en fazla &lt;b&gt;%1&lt;/b&gt; kanal taşır: standart bir node tek bir universe alır. Tek bir corvane'de tutulursa yalnızca ilk %1 kanalı gönderilir ve canlı pencere geri kalanı bildirir. Dosya → Seçenekler → Patch → Corvane Kanal Sınırı altında daha düşük bir sınır belirleyebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The limit for corvanes is &lt;b&gt;%1&lt;/b&gt; channels. You can change it under File → Options → Patch → Corvane Channel Limit.</source>
+        <translation>Corvane sınırı &lt;b&gt;%1&lt;/b&gt; kanaldır. Bunu Dosya → Seçenekler → Patch → Corvane Kanal Sınırı altında değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>This fixture exceeds the corvane channel limit</source>
+        <translation>Bu fikstür corvane kanal sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Currently used</source>
+        <translation>Şu an kullanılan</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 kanal</translation>
+    </message>
+    <message>
+        <source>This fixture</source>
+        <translation>Bu fikstür</translation>
+    </message>
+    <message>
+        <source>+%1 ch</source>
+        <translation>+%1 kanal</translation>
+    </message>
+    <message>
+        <source>Would reach</source>
+        <translation>Ulaşacağı</translation>
+    </message>
+    <message>
+        <source>If you slice, this is what you get</source>
+        <translation>Bölerseniz sonuç şöyle olur</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Piksel</translation>
+    </message>
+    <message>
+        <source>Ch.Add</source>
+        <translation>Ch.Add</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>… %1 more</source>
+        <translation>… %1 tane daha</translation>
+    </message>
+    <message>
+        <source>Green rows are corvanes that will be created. They keep the same target IP and continue from the next free universe.</source>
+        <translation>Yeşil satırlar oluşturulacak corvane'lerdir. Aynı hedef IP'yi korur ve bir sonraki boş universe'ten devam ederler.</translation>
+    </message>
+    <message>
+        <source>Add to the same Corvane (%1 ch)</source>
+        <translation>Aynı Corvane'e ekle (%1 kanal)</translation>
     </message>
 </context>
 <context>
@@ -10469,6 +10537,25 @@ Bağlantısı</translation>
     <message>
         <source>Invalid IP format!</source>
         <translation>Geçersiz IP biçimi!</translation>
+    </message>
+</context>
+<context>
+    <name>UnsentChannelsNotice</name>
+    <message>
+        <source>Corvane "%1" (%2): Ch.Add %3 - %4</source>
+        <translation>Corvane "%1" (%2): Ch.Add %3 - %4</translation>
+    </message>
+    <message>
+        <source>Not sent: %1. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>Gönderilmiyor: %1. Düz Art-Net universe başına 512 kanal taşır.</translation>
+    </message>
+    <message>
+        <source>Not sent: the channels beyond Ch.Add 511 of %1 Corvanes. Plain Art-Net carries 512 channels per universe.</source>
+        <translation>Gönderilmiyor: %1 corvane'in Ch.Add 511 sonrasındaki kanalları. Düz Art-Net universe başına 512 kanal taşır.</translation>
+    </message>
+    <message>
+        <source>Each of these Corvanes sends its first 512 channels (Ch.Add 0 - 511). Slice it in the patch editor, or choose an output device that carries longer universes.</source>
+        <translation>Bu corvane'lerin her biri ilk 512 kanalını (Ch.Add 0 - 511) gönderir. Patch düzenleyicide bölün ya da daha uzun universe taşıyan bir çıkış cihazı seçin.</translation>
     </message>
 </context>
 <context>

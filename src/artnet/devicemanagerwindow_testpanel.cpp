@@ -289,7 +289,8 @@ void DeviceManagerWindow::stopCounting()
 
 void DeviceManagerWindow::updateActiveChannelLabel(int address)
 {
-    ui->lbl_CurrentActiveChannel->setText(QString::number(address + 1));
+    // From 0, as the "First" box above it and the patch editor's addresses count.
+    ui->lbl_CurrentActiveChannel->setText(QString::number(address));
 }
 
 void DeviceManagerWindow::onCountingDeviceChanged(int coreIndex, const QString &ip)

@@ -32,7 +32,8 @@ enum class SkipReason : quint8 {
     TestMode = 3,
     NoSocket = 4,
     InvalidTarget = 5,
-    LongerThanUniverse = 6, // plain ArtDmx with more than the 512 channels of one universe
+    LongerThanUniverse = 6, // plain ArtDmx beyond one universe (logs of earlier versions; such a
+                            // universe now sends its first 512 channels)
 };
 
 constexpr int kSnapLen = 256;

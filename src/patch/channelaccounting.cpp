@@ -141,6 +141,23 @@ bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const
     return destination.maxChannelCount < corvaneLedSlotUsage(corvane) + ledChannelCount(moved);
 }
 
+QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device)
+{
+    QList<UnsentChannels> unsent;
+    if (!deviceHoldsStandardUniverse(device))
+        return unsent;
+    for (const Group &group : groups) {
+        if (group.isAllGroups)
+            continue;
+        for (const auto &corvane : group.corvanes) {
+            const int highest = corvaneChannelCount(corvane.get());
+            if (highest > kStandardUniverseChannels)
+                unsent.append({group.name, corvane->name, kStandardUniverseChannels, highest - 1});
+        }
+    }
+    return unsent;
+}
+
 void nextFreeCorvAddress(const DeepCopyList<Corvane> &corvanes, const QSet<int> &extraUsed,
                          int &net, int &subNet, int &universe)
 {

@@ -64,6 +64,19 @@ int corvaneLedSlotUsage(const Corvane &corvane);
 // limit, so the user is asked to spill it into a new Corvane.
 bool ledMoveNeedsSpill(const Corvane &corvane, const Fixture &destination, const LED &moved);
 
+// A Corvane whose channels reach beyond the universe its output device carries, and the
+// addresses that therefore stay behind (0-based, as the patch editor shows addresses).
+struct UnsentChannels {
+    QString groupName;
+    QString corvaneName;
+    int firstAddress = 0;
+    int lastAddress = 0;
+};
+// Plain Art-Net sends one universe of 512 channels per Corvane: every Corvane of the patch
+// (the all-groups entry left out) whose highest used channel lies beyond it, in patch order.
+// Empty for the device types that carry longer universes.
+QList<UnsentChannels> unsentChannels(const QList<Group> &groups, int device);
+
 // Moves Net/SubNet/Universe on to the next address that no Corvane of the list and no key of
 // extraUsed holds. The starting address itself is never taken; when all addresses are in use
 // the search ends where it started.

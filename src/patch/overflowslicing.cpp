@@ -2,11 +2,17 @@
 
 #include "channelaccounting.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace ilo {
 
 namespace {
+
+// The texts of the question, in the patch editor's translation context.
+struct SliceTexts {
+    Q_DECLARE_TR_FUNCTIONS(PatchWindow)
+};
 
 QString addressText(const SlicePiece &piece)
 {
@@ -15,8 +21,12 @@ QString addressText(const SlicePiece &piece)
 
 QString shownName(const QString &name)
 {
-    return name.isEmpty() ? QStringLiteral("(unnamed)") : name;
+    return name.isEmpty() ? SliceTexts::tr("(unnamed)") : name;
 }
+
+const char *const kTableStart =
+    "<table cellspacing=\"0\" cellpadding=\"3\" style=\"font-family:'Consolas','Courier "
+    "New',monospace; font-size:9pt;\">";
 
 } // namespace
 
@@ -56,8 +66,8 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
         whole.subNet = subNet;
         whole.universe = universe;
         whole.isNew = !inSource;
-        whole.firstChannel = current + 1;
-        whole.lastChannel = current;
+        whole.firstAddress = current;
+        whole.lastAddress = current - 1;
         plan.pieces.append(whole);
         return plan;
     }
@@ -89,8 +99,8 @@ SlicePlan planFixtureSlices(const DeepCopyList<Corvane> &corvanes, int target,
         piece.universe = universe;
         piece.firstLed = k;
         piece.ledCount = n;
-        piece.firstChannel = current + 1;
-        piece.lastChannel = current + sum;
+        piece.firstAddress = current;
+        piece.lastAddress = current + sum - 1;
         piece.isNew = !inSource;
         plan.pieces.append(piece);
         k += n;
@@ -116,68 +126,78 @@ Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool 
     return part;
 }
 
-QString sliceQuestionHeader(int limit)
+QString sliceQuestionHeader(int limit, SliceLimitSource source)
 {
+    const QString explanation = source == SliceLimitSource::StandardUniverse
+        ? SliceTexts::tr("Plain Art-Net carries at most <b>%1</b> channels per corvane: a standard node "
+                    "takes one universe. Kept on one corvane, only its first %1 channels go out "
+                    "and the live window names the rest. Under File → Options → Patch "
+                    "→ Corvane Channel Limit you can set a lower limit.")
+              .arg(limit)
+        : SliceTexts::tr("The limit for corvanes is <b>%1</b> channels. You can change it under File "
+                    "→ Options → Patch → Corvane Channel Limit.")
+              .arg(limit);
     return QStringLiteral(
                "<div style=\"font-family:'Arial Rounded MT','Segoe UI',Arial,sans-serif;\">"
                "<p style=\"font-size:13pt; font-weight:bold; color:#F08220; margin:0 0 10px 0;\">"
-               "This fixture exceeds the corvane channel limit</p>"
-               "<p style=\"font-size:10pt; color:#DCDCDC; margin:0 0 12px 0;\">"
-               "The limit for corvanes is <b>%1</b> channels. You can change it under Options "
-               "&rarr; Patch &rarr; Corvane Channel Limit.</p></div>")
-        .arg(limit);
+               "%1</p><p style=\"font-size:10pt; color:#DCDCDC; margin:0 0 12px 0;\">%2</p></div>")
+        .arg(SliceTexts::tr("This fixture exceeds the corvane channel limit"), explanation);
 }
 
 QString sliceQuestionFigures(const QString &corvaneName, int used, int fixtureChannels)
 {
-    const QString tableStart = QStringLiteral(
-        "<table cellspacing=\"0\" cellpadding=\"3\" style=\"font-family:'Consolas','Courier "
-        "New',monospace; font-size:9pt;\">");
-    return tableStart
-        + QStringLiteral("<tr><td style=\"color:#8C8C8C;\">Corvane&nbsp;&nbsp;</td>"
-                         "<td style=\"color:#FFFFFF; font-weight:bold;\">%1</td></tr>"
-                         "<tr><td style=\"color:#8C8C8C;\">Currently used&nbsp;&nbsp;</td>"
-                         "<td style=\"color:#FFFFFF;\">%2 ch</td></tr>"
-                         "<tr><td style=\"color:#8C8C8C;\">This fixture&nbsp;&nbsp;</td>"
-                         "<td style=\"color:#FFFFFF;\">+%3 ch</td></tr>"
-                         "<tr><td style=\"color:#8C8C8C;\">Would reach&nbsp;&nbsp;</td>"
-                         "<td style=\"color:#F08220; font-weight:bold;\">%4 ch</td></tr></table>")
-              .arg(shownName(corvaneName).toHtmlEscaped(), QString::number(used),
-                   QString::number(fixtureChannels), QString::number(used + fixtureChannels));
+    const auto row = [](const QString &label, const QString &style, const QString &value) {
+        return QStringLiteral("<tr><td style=\"color:#8C8C8C;\">%1&nbsp;&nbsp;</td>"
+                              "<td style=\"%2\">%3</td></tr>")
+            .arg(label.toHtmlEscaped(), style, value);
+    };
+    const QString white = QStringLiteral("color:#FFFFFF;");
+    return QLatin1String(kTableStart)
+        + row(SliceTexts::tr("Corvane"), QStringLiteral("color:#FFFFFF; font-weight:bold;"),
+              shownName(corvaneName).toHtmlEscaped())
+        + row(SliceTexts::tr("Currently used"), white, SliceTexts::tr("%1 ch").arg(used))
+        + row(SliceTexts::tr("This fixture"), white, SliceTexts::tr("+%1 ch").arg(fixtureChannels))
+        + row(SliceTexts::tr("Would reach"), QStringLiteral("color:#F08220; font-weight:bold;"),
+              SliceTexts::tr("%1 ch").arg(used + fixtureChannels))
+        + QStringLiteral("</table>");
 }
 
 QString slicePreviewMarkup(const SlicePlan &plan, int maxRows)
 {
     if (!plan.isCut())
         return {};
+    // The channels column gives DMX addresses from 0, as the patch editor's LED list does.
     QString html = QStringLiteral(
-        "<p style=\"font-size:10pt; font-weight:bold; color:#DCDCDC; margin:14px 0 6px 0;\">"
-        "If you slice, this is what you get</p>"
-        "<table cellspacing=\"0\" cellpadding=\"3\" style=\"font-family:'Consolas','Courier "
-        "New',monospace; font-size:9pt;\">"
-        "<tr><td style=\"color:#8C8C8C;\"><i>Corvane</i></td>"
-        "<td style=\"color:#8C8C8C;\">&nbsp;<i>Net/Sub/Uni</i>&nbsp;</td>"
-        "<td style=\"color:#8C8C8C; text-align:right;\">&nbsp;<i>Pixels</i>&nbsp;</td>"
-        "<td style=\"color:#8C8C8C; text-align:right;\">&nbsp;<i>Channels</i></td></tr>");
+                       "<p style=\"font-size:10pt; font-weight:bold; color:#DCDCDC; margin:14px 0 "
+                       "6px 0;\">%1</p>")
+                       .arg(SliceTexts::tr("If you slice, this is what you get").toHtmlEscaped())
+        + QLatin1String(kTableStart)
+        + QStringLiteral("<tr><td style=\"color:#8C8C8C;\"><i>%1</i></td>"
+                         "<td style=\"color:#8C8C8C;\">&nbsp;<i>Net/Sub/Uni</i>&nbsp;</td>"
+                         "<td style=\"color:#8C8C8C; text-align:right;\">&nbsp;<i>%2</i>&nbsp;</td>"
+                         "<td style=\"color:#8C8C8C; text-align:right;\">&nbsp;<i>%3</i></td></tr>")
+              .arg(SliceTexts::tr("Corvane").toHtmlEscaped(), SliceTexts::tr("Pixels").toHtmlEscaped(),
+                   SliceTexts::tr("Ch.Add").toHtmlEscaped());
     const int shown = std::min(int(plan.pieces.size()), maxRows);
     for (int i = 0; i < shown; ++i) {
         const SlicePiece &piece = plan.pieces.at(i);
         html += QStringLiteral("<tr><td style=\"color:%1;\">%2</td>"
                                "<td style=\"color:#8C8C8C;\">&nbsp;%3&nbsp;</td>"
-                               "<td style=\"color:#FFFFFF; text-align:right;\">&nbsp;%4 px&nbsp;</td>"
-                               "<td style=\"color:#FFFFFF; text-align:right;\">&nbsp;ch %5 - %6</td></tr>")
+                               "<td style=\"color:#FFFFFF; text-align:right;\">&nbsp;%4&nbsp;</td>"
+                               "<td style=\"color:#FFFFFF; text-align:right;\">&nbsp;%5</td></tr>")
                     .arg(piece.isNew ? QStringLiteral("#5FD36B") : QStringLiteral("#FFFFFF"),
                          (piece.isNew ? piece.name : shownName(piece.name)).toHtmlEscaped(),
-                         addressText(piece), QString::number(piece.ledCount),
-                         QString::number(piece.firstChannel), QString::number(piece.lastChannel));
+                         addressText(piece), SliceTexts::tr("%1 px").arg(piece.ledCount),
+                         QStringLiteral("%1 - %2").arg(piece.firstAddress).arg(piece.lastAddress));
     }
     if (plan.pieces.size() > shown)
-        html += QStringLiteral("<tr><td style=\"color:#8C8C8C;\">… %1 more</td></tr>")
-                    .arg(plan.pieces.size() - shown);
-    html += QStringLiteral(
-        "</table><p style=\"font-size:9pt; color:#8C8C8C; margin:6px 0 0 0;\">Green rows are "
-        "corvanes that will be created. They keep the same target IP and continue from the next "
-        "free universe.</p>");
+        html += QStringLiteral("<tr><td style=\"color:#8C8C8C;\">%1</td></tr>")
+                    .arg(SliceTexts::tr("… %1 more").arg(plan.pieces.size() - shown));
+    html += QStringLiteral("</table><p style=\"font-size:9pt; color:#8C8C8C; margin:6px 0 0 0;\">"
+                           "%1</p>")
+                .arg(SliceTexts::tr("Green rows are corvanes that will be created. They keep the same "
+                               "target IP and continue from the next free universe.")
+                         .toHtmlEscaped());
     return html;
 }
 

@@ -19,8 +19,10 @@ struct SlicePiece {
     int universe = 0;
     int firstLed = 0;   // position of the piece's first LED in the fixture
     int ledCount = 0;
-    int firstChannel = 0; // 1-based, in the receiving Corvane
-    int lastChannel = 0;
+    // The DMX addresses the piece's LEDs take in the receiving Corvane, 0-based as the patch
+    // editor shows them (the LED list's "Ch.Add", the fixture's "Channel Start Address").
+    int firstAddress = 0;
+    int lastAddress = 0;
     bool isNew = false;   // a Corvane the cut creates
 };
 
@@ -47,8 +49,11 @@ Fixture slicePieceFixture(const Fixture &fixture, const SlicePiece &piece, bool 
 // The rich text of the preview shown with the limit question; empty when the fixture is not cut.
 // At most maxRows rows are listed.
 QString slicePreviewMarkup(const SlicePlan &plan, int maxRows = 64);
-// The question's header (%1: the limit) and figures markup.
-QString sliceQuestionHeader(int limit);
+// Where the limit of the question comes from: the user's option, or the one universe of 512
+// channels that plain Art-Net carries whatever the option says.
+enum class SliceLimitSource { Option, StandardUniverse };
+// The question's header, which says what the limit is and where it comes from, and its figures.
+QString sliceQuestionHeader(int limit, SliceLimitSource source = SliceLimitSource::Option);
 QString sliceQuestionFigures(const QString &corvaneName, int used, int fixtureChannels);
 
 } // namespace ilo

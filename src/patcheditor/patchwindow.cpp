@@ -23,7 +23,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QHideEvent>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -374,13 +376,42 @@ void PatchWindow::showEvent(QShowEvent *event)
 
 void PatchWindow::closeEvent(QCloseEvent *event)
 {
+    // Before live control takes the patch back.
+    closeChildWindows();
     endAutosaveSession();
     emit ClosePatchWindow();
     QMainWindow::closeEvent(event);
 }
 
+void PatchWindow::hideEvent(QHideEvent *event)
+{
+    // Hidden by the program (Create Patch, a project load), not minimised by the user.
+    if (!event->spontaneous())
+        closeChildWindows();
+    QMainWindow::hideEvent(event);
+}
+
+void PatchWindow::closeChildWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->isWindow() && child->isVisible())
+            windows.append(child);
+    }
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        // A window closes its own children (the fixture window its preview) on the way.
+        if (!window || !window->isVisible())
+            continue;
+        if (!window->close())
+            window->hide();
+    }
+}
+
 void PatchWindow::on_btn_CreateFixture_clicked()
 {
+    // The patch handed to live control is the one the user sees: nothing still open can
+    // change it afterwards.
+    closeChildWindows();
     emit CreatePatch(getGroupNames());
     emit PatchEditFinished();
 }

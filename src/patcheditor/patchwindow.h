@@ -181,6 +181,8 @@ public:
     // The limit the add operation checks a new fixture against, always within 1..4096; at most
     // 512 for a plain Art-Net patch.
     int corvaneChannelLimit() const;
+    // The option as the user set it, within 1..4096.
+    int corvaneChannelLimitOption() const;
 
     // ---- queries for the main window and the simulation ----
     QList<LedItemS> &getLedItems() { return ledItems; }
@@ -449,7 +451,9 @@ private slots:
     void on_btn_selectPatch_clicked(bool checked);
 
 protected:
+    // Closing or hiding the editor (not minimising it) closes every window it opened.
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // ---- arranging: layout and keys ----
     void resizeEvent(QResizeEvent *event) override;
@@ -501,6 +505,10 @@ private:
     ilo::PatchDocument buildCanvasDocument(bool embedImages) const;
 
     void initializeComponents();
+    // Closes the windows and dialogs the editor opened (fixture definition and its preview,
+    // Corvane, image adjuster, 3D preview, spacing and offset dialogs): they edit the patch,
+    // which may change only while the editor is open and live output stands still.
+    void closeChildWindows();
     void copyMoveButtonStyle();
     void connectTreeSignals();
     void clearCanvas();

@@ -40,10 +40,15 @@ PatchWindow::StructureEdit::StructureEdit(PatchWindow *window, const QString &la
     m_scope.emplace(window->m_history.get(), label);
 }
 
+int PatchWindow::corvaneChannelLimitOption() const
+{
+    return ilo::clampCorvaneChannelLimit(
+        corvaneChannelLimitHook ? corvaneChannelLimitHook() : ilo::kDefaultCorvaneChannelLimit);
+}
+
 int PatchWindow::corvaneChannelLimit() const
 {
-    const int option = ilo::clampCorvaneChannelLimit(
-        corvaneChannelLimitHook ? corvaneChannelLimitHook() : ilo::kDefaultCorvaneChannelLimit);
+    const int option = corvaneChannelLimitOption();
     // Plain Art-Net reaches standard nodes, whose universe holds 512 channels: beyond that the
     // question (and with it the slicing) comes whatever the option says. The GUI thread is the
     // device's only writer, so it reads it without the lock.
@@ -76,12 +81,16 @@ int PatchWindow::askCorvaneChannelLimit(const QString &corvaneName, int used, in
     request.parent = this;
     request.icon = ilo::DialogSeam::Icon::Warning;
     request.title = tr("Corvane Channel Limit");
-    request.text = ilo::sliceQuestionHeader(limit);
+    // A limit below the option is the one universe plain Art-Net carries: the header says so.
+    request.text = ilo::sliceQuestionHeader(limit, limit < corvaneChannelLimitOption()
+                                                       ? ilo::SliceLimitSource::StandardUniverse
+                                                       : ilo::SliceLimitSource::Option);
     request.informativeText = ilo::sliceQuestionFigures(corvaneName, used, fixtureChannels) + preview;
-    request.buttonTexts = {tr("Add the same Corvane (%1 ch)").arg(used + fixtureChannels),
+    request.buttonTexts = {tr("Add to the same Corvane (%1 ch)").arg(used + fixtureChannels),
                            tr("Move the overflow to a new corvane"),
                            tr("Cancel")};
     request.escapeIndex = 2;
+    request.minimumWidth = 760;
     request.styleSheet = QStringLiteral(
         "QMessageBox { background-color: rgb(34,34,34); border: 2px solid rgb(240,130,32); }"
         "QMessageBox QLabel { background: transparent; color: rgb(220,220,220); }"

@@ -93,6 +93,9 @@ public:
         int escapeIndex = -1;  // answer of a box closed without a choice; -1: none
         QString styleSheet;    // empty: the application's look
         bool stayOnTop = false;
+        // The box is at least this wide, and always wide enough to show every button's text
+        // whole beside the others.
+        int minimumWidth = 0;
     };
 
     virtual ~DialogSeam() = default;

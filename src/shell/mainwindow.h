@@ -60,6 +60,7 @@ class WhiteChannelWindow;
 class SimulationFeed;
 class PatchWindow;
 class PatchStartWindow;
+class UnsentChannelsNotice;
 class PlaylistWindow;
 class FaceDirectionButton;
 class _3DSceneCarouselView;
@@ -116,6 +117,8 @@ public:
     ArtNetComponents *artNet() const { return m_artNet; }
     AudioReactionComponents *audioReaction() const { return m_audioReaction; }
     PatchWindow *patchWindow() const { return m_patchWindow; }
+    // The status bar's notice of channels a plain Art-Net patch cannot send.
+    UnsentChannelsNotice *unsentChannelsNotice() const { return m_unsentChannelsNotice; }
     PlaylistWindow *playlistWindow() const { return m_playlistWindow; }
     QPushButton *playlistButton() const { return m_playlistButton; }
     PacketLog::PacketLogWindow *packetLogWindow() const { return m_packetLogWindow; }
@@ -374,6 +377,9 @@ public slots:
     void resetPatchModel();
     // Offers a lower frame rate when the heaviest universe cannot be sent at the current one.
     void suggestFpsForPatchChannelLoad();
+    // Names the Corvanes whose channels beyond one universe a plain Art-Net patch cannot send;
+    // run whenever live control takes the patch back.
+    void refreshUnsentChannelsNotice();
     PatchStartWindow *patchStartWindow() const { return m_patchStartWindow; }
     void onGroupTabChanged(int groupIndex);
     void refreshSceneButtonAnimationStates();
@@ -650,6 +656,7 @@ private:
     ArtNetComponents *m_artNet = nullptr;
     AudioReactionComponents *m_audioReaction = nullptr;
     PatchWindow *m_patchWindow = nullptr;
+    UnsentChannelsNotice *m_unsentChannelsNotice = nullptr;
     PacketLog::PacketLogWindow *m_packetLogWindow = nullptr;
 
     void initializePatchEditor();

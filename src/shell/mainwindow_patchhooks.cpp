@@ -18,6 +18,7 @@
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
+#include "patch/channelaccounting.h"
 #include "patch/fpssuggestion.h"
 #include "patcheditor/patchstartwindow.h"
 #include "patcheditor/patchwindow.h"
@@ -28,6 +29,7 @@
 #include "shell/appoptions.h"
 #include "shell/artnetcomponents.h"
 #include "shell/ledgridpolygons.h"
+#include "shell/unsentchannelsnotice.h"
 #include "simulation/feed/simledpolygons.h"
 #include "simulation/feed/simulationfeed.h"
 #include "platform/ilolog.h"
@@ -423,6 +425,7 @@ void MainWindow::onPatchClosed()
         }
     }
     normalizeGroupSelection();
+    refreshUnsentChannelsNotice();
     if (m_renderThread->isRunning())
         m_renderThread->Continue();
 }
@@ -546,12 +549,25 @@ void MainWindow::onCreatePatch(const QList<QString> &groupNames)
     if (m_schedulingWindow)
         m_schedulingWindow->updateAfterPatchCreated();
     refresh3DViewAfterPatch();
+    refreshUnsentChannelsNotice();
     if (m_patchWindow)
         m_patchWindow->hide();
     if (m_renderThread->isRunning() && m_renderThread->isPaused())
         m_renderThread->Continue();
     // What building the new live control freed goes back to the system once the workflow ends.
     ilo::platform::releaseFreedMemorySoon();
+}
+
+void MainWindow::refreshUnsentChannelsNotice()
+{
+    if (!m_unsentChannelsNotice)
+        return;
+    int device = 0;
+    {
+        QMutexLocker lock(&m_core.parameterMutex);
+        device = m_core.currentPatchProjectParams.device;
+    }
+    m_unsentChannelsNotice->setUnsent(ilo::unsentChannels(m_core.groups, device));
 }
 
 // ---------------------------------------------------------------- frame-rate advice

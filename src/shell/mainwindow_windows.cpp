@@ -10,10 +10,12 @@
 #include "playlisteditor/playlistwindow.h"
 #include "presets/presetfile.h"
 #include "shell/recentplaylists/editorrecentplaylists.h"
+#include "shell/unsentchannelsnotice.h"
 #include "ui_mainwindow.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 
 void MainWindow::initializePatchEditor()
 {
@@ -24,6 +26,14 @@ void MainWindow::initializePatchEditor()
     connect(m_patchStartWindow, &PatchStartWindow::cancelled, this, &MainWindow::onPatchClosed);
     connect(ui->actionPatch_Editor, &QAction::triggered, this, &MainWindow::showPatchEditor);
     connect(ui->actionNetwork_Log, &QAction::triggered, this, &MainWindow::showPacketLogWindow);
+    // Kept to the right of the status bar, beside the passing messages, without the frame the
+    // style draws around status bar items.
+    statusBar()->setStyleSheet(QStringLiteral(
+        "QStatusBar { background-color: transparent; } QStatusBar::item { border: none; }"));
+    m_unsentChannelsNotice = new UnsentChannelsNotice(this);
+    m_unsentChannelsNotice->setObjectName(QStringLiteral("unsentChannelsNotice"));
+    statusBar()->addPermanentWidget(m_unsentChannelsNotice);
+    m_unsentChannelsNotice->hide();
 }
 
 // Made once at start-up and again for every new or opened project.

@@ -205,6 +205,18 @@ private slots:
         QTRY_COMPARE(f.w<QLabel>("lbl_CountingIP")->text(), kDeviceAddress.toString());
         QTRY_VERIFY(f.w<QLabel>("lbl_CurrentActiveChannel")->text().toInt() >= 2);
 
+        // One step on, then the counting holds: the label names the channel the device lit, from
+        // 0 as the first channel box and the patch editor count addresses.
+        f.w<QPushButton>("btn_Front")->click();
+        QVERIFY(!play->isChecked());
+        int lit = -1;
+        while (const auto dmx = wire.waitFor([](const ArtDmx &) { return true; }, 600))
+            lit = int(dmx->data.indexOf(char(255)));
+        QVERIFY(lit >= 2);
+        QTRY_COMPARE(f.w<QLabel>("lbl_CurrentActiveChannel")->text(), QString::number(lit));
+        play->click();
+        QVERIFY(play->isChecked());
+
         // Unticking Play stops counting and clears the address.
         play->click();
         QVERIFY(!play->isChecked());

@@ -150,20 +150,21 @@ private slots:
         QCOMPARE(entries.first().universe, quint16(290));
     }
 
-    // Plain Art-Net reaches standard nodes, which hold 512 channels per universe: a universe
-    // with more is not sent, and the journal says why; the dialects carry it.
-    void plainArtNetBeyondOneUniverseIsSkippedWithItsReason_data()
+    // Plain Art-Net reaches standard nodes, which hold 512 channels per universe: of a universe
+    // with more they get its first 512 channels; the dialects carry it whole.
+    void plainArtNetBeyondOneUniverseSendsItsFirst512_data()
     {
         QTest::addColumn<int>("device");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("sentLength"); // 0: skipped
-        QTest::newRow("600 channels") << 0 << 0 << 600 << 0;
-        QTest::newRow("513 channels") << 0 << 0 << 513 << 0;
-        QTest::newRow("600 channels in mode 2") << 0 << 2 << 600 << 0;
+        QTest::addColumn<int>("sentLength");
+        QTest::newRow("600 channels") << 0 << 0 << 600 << 512;
+        QTest::newRow("513 channels") << 0 << 0 << 513 << 512;
+        QTest::newRow("600 channels in mode 2") << 0 << 2 << 600 << 512;
+        QTest::newRow("4096 channels") << 0 << 0 << 4096 << 512;
         QTest::newRow("dialect keeps 600") << 1 << 0 << 600 << 600;
     }
-    void plainArtNetBeyondOneUniverseIsSkippedWithItsReason()
+    void plainArtNetBeyondOneUniverseSendsItsFirst512()
     {
         QFETCH(int, device);
         QFETCH(int, mode);
@@ -171,44 +172,50 @@ private slots:
         QFETCH(int, sentLength);
         core->currentPatchProjectParams.device = device;
         core->artnetChannelMode = mode;
+        core->recordChannelMode = mode;
+        core->recording = true;
+        Recorder recorder;
         ilo::ArtDmxOutput output(core.get());
+        output.setRecorder(&recorder);
         ilo::UniverseMap map;
         map.insert(1, universe(QStringLiteral("127.0.40.2"), channels, 0, 0, 1));
         map.insert(2, universe(QStringLiteral("127.0.40.2"), 6, 0, 0, 2));
         output.flush(map);
-        const auto got = receiveAll(sentLength > 0 ? 2 : 1);
+        const auto got = receiveAll(2);
         QCOMPARE(strayDatagrams(), 0);
+        QCOMPARE(got.size(), 2);
+        const int header = device == 1 ? 30 : 18;
+        QCOMPARE(got.first().size(), header + sentLength);
+        // Length field, then the universe's first channels as they are.
+        QCOMPARE(int(quint8(got.first().at(header - 2))), sentLength >> 8);
+        QCOMPARE(int(quint8(got.first().at(header - 1))), sentLength & 0xFF);
+        QCOMPARE(got.first().mid(header), counting(sentLength));
+        // The next universe goes out as usual.
+        QCOMPARE(got.last().size(), header + (mode == 2 ? 512 : 6));
         const auto entries = recorded->records();
         QCOMPARE(entries.size(), 2);
-        // The next universe goes out as usual.
-        QCOMPARE(entries.at(1).outcome, PacketLog::Outcome::Ok);
-        QCOMPARE(got.last().size(), (device == 1 ? 30 : 18) + (mode == 2 ? 512 : 6));
-        if (sentLength == 0) {
-            QCOMPARE(got.size(), 1);
-            QCOMPARE(entries.at(0).outcome, PacketLog::Outcome::NotSent);
-            QCOMPARE(entries.at(0).skipReason, PacketLog::SkipReason::LongerThanUniverse);
-            QCOMPARE(int(entries.at(0).wireLength),
-                     18 + ilo::ArtDmxOutput::packetDataLength(map.value(1), device, mode));
-            QVERIFY(PacketLog::skipReasonText(entries.at(0).skipReason).contains(QLatin1String("512")));
-        } else {
-            QCOMPARE(got.size(), 2);
-            QCOMPARE(got.first().size(), 30 + sentLength);
-            QCOMPARE(entries.at(0).outcome, PacketLog::Outcome::Ok);
-        }
+        for (const auto &entry : entries)
+            QCOMPARE(entry.outcome, PacketLog::Outcome::Ok);
+        QCOMPARE(int(entries.at(0).wireLength), header + sentLength);
+        // A recording for a standalone controller keeps the whole universe, as before.
+        QCOMPARE(recorder.packets.size(), 2);
+        QCOMPARE(recorder.packets.first().size(),
+                 header + ilo::ArtDmxOutput::packetDataLength(map.value(1), device, mode));
+        QCOMPARE(recorder.packets.first().mid(header, channels), counting(channels));
     }
 
     // The same through a whole render pass: a 200-LED strip (600 channels) on one Corvane.
     void renderPassOfAStripBeyondOneUniverse_data()
     {
         QTest::addColumn<int>("device");
-        QTest::addColumn<bool>("sent");
-        QTest::newRow("plain Art-Net") << 0 << false;
-        QTest::newRow("device 3") << 3 << true;
+        QTest::addColumn<int>("sentLength");
+        QTest::newRow("plain Art-Net") << 0 << 512;
+        QTest::newRow("device 3") << 3 << 600;
     }
     void renderPassOfAStripBeyondOneUniverse()
     {
         QFETCH(int, device);
-        QFETCH(bool, sent);
+        QFETCH(int, sentLength);
         core->resolution = ilo::Resolution640x480;
         core->currentPatchProjectParams.device = device;
         ilo::Group group;
@@ -226,19 +233,17 @@ private slots:
         thread.ledTargets().setTarget(core->groups[0].id,
                                       std::make_shared<rendertestkit::RecordingTarget>(at));
         thread.renderOnePass();
-        const auto got = receiveAll(sent ? 2 : 1);
+        const auto got = receiveAll(2);
         QCOMPARE(strayDatagrams(), 0);
-        QCOMPARE(got.size(), sent ? 2 : 1);
-        for (const QByteArray &datagram : got)
-            QVERIFY(datagram.size() <= (sent ? 18 + 600 : 18 + 512));
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(int(quint8(got.first().at(14))), 3);
+        QCOMPARE(got.first().size(), 18 + sentLength);
         QCOMPARE(int(quint8(got.last().at(14))), 4);
         const auto entries = recorded->records();
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries.first().universe, quint16(3));
-        QCOMPARE(int(entries.first().wireLength), 18 + 600);
-        QCOMPARE(entries.first().outcome, sent ? PacketLog::Outcome::Ok : PacketLog::Outcome::NotSent);
-        if (!sent)
-            QCOMPARE(entries.first().skipReason, PacketLog::SkipReason::LongerThanUniverse);
+        QCOMPARE(int(entries.first().wireLength), 18 + sentLength);
+        QCOMPARE(entries.first().outcome, PacketLog::Outcome::Ok);
     }
 
     void deviceDialect_data()

@@ -228,6 +228,53 @@ private slots:
         QVERIFY(startAddressAllowed(512, 512));
         QVERIFY(!startAddressAllowed(513, 512));
     }
+
+    // What a plain Art-Net patch cannot send: the addresses of each Corvane beyond 512, counted
+    // from its highest used channel (gaps included).
+    void unsentChannelsOfPlainArtNet_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("leds");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("lastUnsent"); // -1: everything goes out
+        QTest::newRow("600 channels") << 0 << 200 << 0 << 599;
+        QTest::newRow("exactly one universe") << 0 << 170 << 2 << -1;
+        QTest::newRow("one channel beyond") << 0 << 171 << 0 << 512;
+        QTest::newRow("a gap pushes it beyond") << 0 << 10 << 500 << 529;
+        QTest::newRow("Balno carries longer universes") << 3 << 200 << 0 << -1;
+        QTest::newRow("a dialect carries longer universes") << 1 << 200 << 0 << -1;
+    }
+    void unsentChannelsOfPlainArtNet()
+    {
+        QFETCH(int, device);
+        QFETCH(int, leds);
+        QFETCH(int, start);
+        QFETCH(int, lastUnsent);
+        QList<Group> groups(2);
+        groups[0].name = QStringLiteral("Front");
+        auto strip = makeCorvane(0, 0, 0);
+        strip->name = QStringLiteral("Strip");
+        strip->fixtures.push_back(rgbFixture(leds, quint16(start)));
+        groups[0].corvanes.push_back(std::move(strip));
+        auto small = makeCorvane(0, 0, 1);
+        small->name = QStringLiteral("Small");
+        small->fixtures.push_back(rgbFixture(10, 0));
+        groups[0].corvanes.push_back(std::move(small));
+        // The all-groups entry repeats the groups' Corvanes: it is never reported twice.
+        groups[1] = groups[0];
+        groups[1].isAllGroups = true;
+
+        const QList<UnsentChannels> unsent = unsentChannels(groups, device);
+        if (lastUnsent < 0) {
+            QVERIFY(unsent.isEmpty());
+            return;
+        }
+        QCOMPARE(unsent.size(), 1);
+        QCOMPARE(unsent[0].groupName, QStringLiteral("Front"));
+        QCOMPARE(unsent[0].corvaneName, QStringLiteral("Strip"));
+        QCOMPARE(unsent[0].firstAddress, 512);
+        QCOMPARE(unsent[0].lastAddress, lastUnsent);
+    }
 };
 
 QTEST_GUILESS_MAIN(ChannelAccountingTest)

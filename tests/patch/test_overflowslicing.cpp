@@ -40,21 +40,22 @@ private slots:
         QTest::addColumn<int>("leds");
         QTest::addColumn<int>("used");
         QTest::addColumn<int>("limit");
-        // Each piece: "name@net/sub/uni:first+count ch a-b" with * for new Corvanes.
+        // Each piece: "name@net/sub/uni:first+count addr a-b" with * for new Corvanes; the
+        // addresses count from 0, as the patch editor shows them.
         QTest::addColumn<QStringList>("pieces");
         QTest::newRow("400 RGB at 512")
             << 400 << 0 << 512
-            << QStringList{"N@0/0/0:0+170 ch 1-510", "*N - overflow@0/0/1:170+170 ch 1-510",
-                           "*N - overflow - overflow@0/0/2:340+60 ch 1-180"};
+            << QStringList{"N@0/0/0:0+170 addr 0-509", "*N - overflow@0/0/1:170+170 addr 0-509",
+                           "*N - overflow - overflow@0/0/2:340+60 addr 0-179"};
         QTest::newRow("20 RGB on 1000 of 1024")
             << 20 << 1000 << 1024
-            << QStringList{"N@0/0/0:0+8 ch 1001-1024", "*N - overflow@0/0/1:8+12 ch 1-36"};
+            << QStringList{"N@0/0/0:0+8 addr 1000-1023", "*N - overflow@0/0/1:8+12 addr 0-35"};
         QTest::newRow("full Corvane moves the whole fixture")
-            << 10 << 1024 << 1024 << QStringList{"*N - overflow@0/0/1:0+10 ch 1-30"};
+            << 10 << 1024 << 1024 << QStringList{"*N - overflow@0/0/1:0+10 addr 0-29"};
         QTest::newRow("an LED over the limit takes a Corvane of its own")
             << 2 << 0 << 2
-            << QStringList{"N@0/0/0:0+1 ch 1-3", "*N - overflow@0/0/1:1+1 ch 1-3"};
-        QTest::newRow("fits") << 4 << 0 << 12 << QStringList{"N@0/0/0:0+4 ch 1-12"};
+            << QStringList{"N@0/0/0:0+1 addr 0-2", "*N - overflow@0/0/1:1+1 addr 0-2"};
+        QTest::newRow("fits") << 4 << 0 << 12 << QStringList{"N@0/0/0:0+4 addr 0-11"};
     }
 
     void plans()
@@ -67,15 +68,15 @@ private slots:
         const SlicePlan plan = planFixtureSlices(corvanes, 0, rgbFixture(leds), used, limit);
         QStringList got;
         for (const SlicePiece &p : plan.pieces)
-            got << QStringLiteral("%1%2@%3/%4/%5:%6+%7 ch %8-%9")
+            got << QStringLiteral("%1%2@%3/%4/%5:%6+%7 addr %8-%9")
                        .arg(p.isNew ? QStringLiteral("*") : QString(), p.name)
                        .arg(p.net)
                        .arg(p.subNet)
                        .arg(p.universe)
                        .arg(p.firstLed)
                        .arg(p.ledCount)
-                       .arg(p.firstChannel)
-                       .arg(p.lastChannel);
+                       .arg(p.firstAddress)
+                       .arg(p.lastAddress);
         QCOMPARE(got, pieces);
     }
 
@@ -119,7 +120,8 @@ private slots:
         const QString html = slicePreviewMarkup(planFixtureSlices(corvanes, 0, rgbFixture(20), 1000, 1024));
         QVERIFY(html.contains(QStringLiteral("<td style=\"color:#FFFFFF;\">(unnamed)</td>")));
         QVERIFY(html.contains(QStringLiteral("<td style=\"color:#5FD36B;\"> - overflow</td>")));
-        QVERIFY(html.contains(QStringLiteral("&nbsp;8 px&nbsp;</td><td style=\"color:#FFFFFF; text-align:right;\">&nbsp;ch 1001 - 1024")));
+        QVERIFY(html.contains(QStringLiteral("&nbsp;8 px&nbsp;</td><td style=\"color:#FFFFFF; text-align:right;\">&nbsp;1000 - 1023")));
+        QVERIFY(html.contains(QStringLiteral("&nbsp;<i>Ch.Add</i></td>")));
         QVERIFY(html.contains(QStringLiteral("&nbsp;0 / 0 / 1&nbsp;")));
         QVERIFY(sliceQuestionFigures(QStringLiteral("<b>"), 1000, 60).contains(QStringLiteral("&lt;b&gt;")));
         QVERIFY(sliceQuestionFigures(QStringLiteral("x"), 1000, 60).contains(QStringLiteral(">1060 ch<")));

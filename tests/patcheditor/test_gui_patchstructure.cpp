@@ -88,13 +88,14 @@ private slots:
         QCOMPARE(m_seam->records.size(), 1);
         const ilo::DialogSeam::ChoiceMessage &question = m_seam->records.first().choice;
         QCOMPARE(question.title, QStringLiteral("Corvane Channel Limit"));
-        QCOMPARE(question.buttonTexts.first(), QStringLiteral("Add the same Corvane (1200 ch)"));
+        QCOMPARE(question.buttonTexts.first(), QStringLiteral("Add to the same Corvane (1200 ch)"));
         QVERIFY(question.text.contains(QStringLiteral("<b>512</b>")));
         const QString &info = question.informativeText;
         QCOMPARE(info.count(QStringLiteral("&nbsp;170 px&nbsp;")), 2);
         QCOMPARE(info.count(QStringLiteral("&nbsp;60 px&nbsp;")), 1);
-        QCOMPARE(info.count(QStringLiteral("ch 1 - 510")), 2);
-        QVERIFY(info.contains(QStringLiteral("ch 1 - 180")));
+        // Addresses as the LED list shows them: from 0.
+        QCOMPARE(info.count(QStringLiteral("&nbsp;0 - 509<")), 2);
+        QVERIFY(info.contains(QStringLiteral("&nbsp;0 - 179<")));
         QVERIFY(info.contains(QStringLiteral("N - overflow - overflow</td><td style=\"color:#8C8C8C;\">&nbsp;0 / 0 / 2&nbsp;")));
 
         const Core::Group &group = m_core->groups[0];
@@ -214,6 +215,42 @@ private slots:
         }
         QCOMPARE(leds, 200);
         QCOMPARE(m_window->undoStack()->count(), 1);
+    }
+
+    // One address convention in every window: the fixture window's start address, the LED
+    // list's "Ch.Add" and the channel-limit preview all count DMX addresses from 0, as stored.
+    void addressesReadAlikeInEveryWindow()
+    {
+        m_window->corvaneChannelLimitHook = [] { return 512; };
+        FixtureWindow *fixtures = openFixtureWindow();
+        auto *start = namedChild<QSpinBox>(*fixtures, "sbox_CStartAdd");
+        QCOMPARE(start->value(), 0);
+        setCounts(fixtures, 100, 1); // 300 channels
+        clickAdd(fixtures);
+        QCOMPARE(ledListRows(0, 0, 0).first(), QStringLiteral("LED 1: Cor:0 - Ch.Add:0"));
+        QCOMPARE(ledListRows(0, 0, 0).last(), QStringLiteral("LED 100: Cor:0 - Ch.Add:297"));
+        // The next free address, as the list counts it.
+        QCOMPARE(start->value(), 300);
+
+        // 300 more channels: 70 LEDs stay (300 - 509), 30 go to a new Corvane (0 - 89).
+        m_seam->choiceAnswers.enqueue(1);
+        clickAdd(fixtures);
+        QCOMPARE(m_seam->records.size(), 1);
+        const QString &preview = m_seam->records.first().choice.informativeText;
+        QVERIFY2(preview.contains(QStringLiteral("&nbsp;70 px&nbsp;</td><td style=\"color:#FFFFFF; "
+                                                 "text-align:right;\">&nbsp;300 - 509<")),
+                 qPrintable(preview));
+        QVERIFY(preview.contains(QStringLiteral("&nbsp;30 px&nbsp;</td><td style=\"color:#FFFFFF; "
+                                                "text-align:right;\">&nbsp;0 - 89<")));
+        const QStringList kept = ledListRows(0, 0, 1);
+        QCOMPARE(kept.size(), 70);
+        QCOMPARE(kept.first(), QStringLiteral("LED 1: Cor:0 - Ch.Add:300"));
+        QCOMPARE(kept.last(), QStringLiteral("LED 70: Cor:0 - Ch.Add:507")); // its blue: 509
+        const QStringList moved = ledListRows(0, 1, 0);
+        QCOMPARE(moved.size(), 30);
+        QCOMPARE(moved.first(), QStringLiteral("LED 1: Cor:1 - Ch.Add:0"));
+        QCOMPARE(moved.last(), QStringLiteral("LED 30: Cor:1 - Ch.Add:87")); // its blue: 89
+        fixtures->close();
     }
 
     void cancelLeavesThePatchAlone()
@@ -384,6 +421,17 @@ private:
     static void clickAdd(FixtureWindow *fixtures)
     {
         QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+    }
+
+    // The LED list's rows for one fixture, as the tree's click shows them.
+    QStringList ledListRows(int group, int corvane, int fixture)
+    {
+        m_window->onCorvaneItemClicked(group, corvane, fixture);
+        auto *list = m_window->findChild<QListWidget *>(QStringLiteral("ledList"));
+        QStringList rows;
+        for (int i = 0; list && i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows;
     }
 
 };

@@ -1,6 +1,8 @@
 // Closing the patch editor hands the patch back to live control: after an edit that was not
 // finished with Create Patch (a fixture added, a group added) the groups' tabs, display items and
 // render targets are rebuilt from the patch; a close without an edit keeps the items as they are.
+// The windows the editor opened close with it, by the title bar or by Create Patch: nothing they
+// held reaches the patch, and opening the editor again opens none of them.
 
 #include "shell/mainwindow.h"
 
@@ -8,9 +10,13 @@
 
 #include "engine/render/framerendererthread.h"
 #include "live/groupsceneitem.h"
+#include "patcheditor/distributespacingdialog.h"
+#include "patcheditor/fixturepreviewwindow.h"
 #include "patcheditor/fixturewindow.h"
 #include "patcheditor/patchstartwindow.h"
+#include "patcheditor/nightconverterdialog.h"
 #include "patcheditor/patchwindow.h"
+#include "patcheditor/preview3dpatchwindow.h"
 #include "platform/scripteddialogseam.h"
 
 #include "../common/namedchild.h"
@@ -18,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -51,6 +58,7 @@ private slots:
         m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
     }
     void cleanup() { m_seamScope.reset(); }
+    void cleanupTestCase() { m_window.reset(); }
 
     void closingAfterAnUnfinishedEditRebuildsLiveControl_data()
     {
@@ -130,7 +138,130 @@ private slots:
         QCOMPARE(core.groups[0].currentScene, 3);
     }
 
+    void editorWindowsCloseWithTheEditor_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<bool>("createPatch"); // false: the title bar's close
+        for (const char *child : {"Fixture", "Fixture preview", "Corvane", "Image adjuster",
+                                  "3D preview", "Spacing"}) {
+            QTest::addRow("%s, title bar", child) << QString::fromLatin1(child) << false;
+            QTest::addRow("%s, Create Patch", child) << QString::fromLatin1(child) << true;
+        }
+    }
+    void editorWindowsCloseWithTheEditor()
+    {
+        QFETCH(QString, child);
+        QFETCH(bool, createPatch);
+        MainWindow &window = editedWindow();
+        PatchWindow *editor = window.patchWindow();
+        if (!editor->isVisible())
+            window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(editor->isVisible());
+        const QByteArray before = editor->currentPatchSnapshot();
+        const int fixturesBefore = fixtureCount(window.core());
+
+        QPointer<QWidget> opened = openEditorWindow(*editor, child);
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->isVisible());
+        if (createPatch)
+            QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        else
+            QVERIFY(editor->close());
+        QTRY_VERIFY(!editor->isVisible());
+        QVERIFY2(!opened || !opened->isVisible(),
+                 qPrintable(child + QStringLiteral(" is still open after the editor closed")));
+        QCOMPARE(editor->currentPatchSnapshot(), before);
+        QCOMPARE(fixtureCount(window.core()), fixturesBefore);
+        QVERIFY(!window.renderThread()->isPaused());
+
+        // The editor comes back alone.
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(editor->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!opened || !opened->isVisible());
+        for (QWidget *other : editor->findChildren<QWidget *>())
+            QVERIFY2(!other->isWindow() || !other->isVisible(), qPrintable(other->objectName()));
+        QVERIFY(editor->close());
+    }
+
 private:
+    static int fixtureCount(const Core &core)
+    {
+        int count = 0;
+        for (const Core::Group &group : core.groups) {
+            if (group.isAllGroups)
+                continue;
+            for (const auto &corvane : group.corvanes)
+                count += corvane ? int(corvane->fixtures.size()) : 0;
+        }
+        return count;
+    }
+
+    // One main window for the rows: a new patch with two fixtures of 5 LEDs, the editor open.
+    MainWindow &editedWindow()
+    {
+        if (m_window)
+            return *m_window;
+        m_window = std::make_unique<MainWindow>();
+        MainWindow &window = *m_window;
+        window.resize(1280, 736);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the main window was not exposed");
+        window.form()->actionNew_Patch->trigger();
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Yes);
+        QTest::mouseClick(namedChild<QPushButton>(*window.patchStartWindow(), "btn_Create"),
+                          Qt::LeftButton);
+        PatchWindow *editor = window.patchWindow();
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        auto *count = namedChild<QSpinBox>(*fixtures, "sbox_CountX");
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("5"));
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Add"), Qt::LeftButton);
+        fixtures->close();
+        return window;
+    }
+
+    // Opens one of the editor's windows as a user does and returns it.
+    QWidget *openEditorWindow(PatchWindow &editor, const QString &child)
+    {
+        const auto click = [&editor](const char *name) {
+            QTest::mouseClick(namedChild<QPushButton>(editor, name), Qt::LeftButton);
+        };
+        if (child == QLatin1String("Fixture") || child == QLatin1String("Fixture preview")) {
+            click("btn_AddFixture");
+            FixtureWindow *fixtures = editor.fixtureDefinitionWindow();
+            if (child == QLatin1String("Fixture"))
+                return fixtures;
+            QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_Preview"), Qt::LeftButton);
+            return fixtures->findChild<FixturePreviewWindow *>();
+        }
+        if (child == QLatin1String("Corvane")) {
+            click("btn_AddCorvane");
+            return editor.findChild<QWidget *>(QStringLiteral("corvaneWindow"));
+        }
+        if (child == QLatin1String("Image adjuster")) {
+            click("btn_AddImage");
+            return editor.imageAdjuster();
+        }
+        if (child == QLatin1String("3D preview")) {
+            click("btn_3DPreview");
+            return editor.findChild<_3DPreviewPatchWindow *>();
+        }
+        // Spacing: both fixtures selected, then Distribute, which moves them until it is
+        // confirmed.
+        for (const PatchWindow::LedItemS &entry : editor.getLedItems())
+            entry.item->setSelected(true);
+        auto *distribute = namedChild<QPushButton>(editor, "btn_DistributeH");
+        if (!QTest::qWaitFor([distribute] { return distribute->isEnabled(); }))
+            return nullptr;
+        click("btn_DistributeH");
+        return editor.distributeSpacingDialog();
+    }
+
+    std::unique_ptr<MainWindow> m_window;
     // Types the name into the "Add New Group" dialog once it is up, and clicks Add.
     void answerGroupNameDialog(const QString &name)
     {

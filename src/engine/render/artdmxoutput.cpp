@@ -9,6 +9,7 @@
 #include <QUdpSocket>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -231,11 +232,11 @@ int ArtDmxOutput::packetDataLength(const GlobalUniverseData &universe, int devic
 int ArtDmxOutput::sentDataLength(const GlobalUniverseData &universe, int device, int channelMode)
 {
     const int length = packetDataLength(universe, device, channelMode);
-    // A channel mode's zero padding beyond one universe carries nothing for a standard node:
-    // channels that fit are sent as one full universe. Longer data stays as it is and is not sent.
-    if (deviceHoldsStandardUniverse(device) && length > kStandardUniverseChannels
-        && universe.maxChannel <= kStandardUniverseChannels)
-        return kStandardUniverseChannels;
+    // A standard node keeps one universe of 512 channels: a channel mode's padding beyond it
+    // carries nothing, and of a Corvane patched beyond it the node keeps the first 512 (the
+    // live window names the channels that stay behind).
+    if (deviceHoldsStandardUniverse(device))
+        return std::min(length, kStandardUniverseChannels);
     return length;
 }
 
@@ -309,9 +310,7 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
         if (packet.isEmpty())
             continue; // a device type that sends nothing
 
-        const bool overlong = deviceHoldsStandardUniverse(device)
-            && length > kStandardUniverseChannels;
-        if (enabled && online && !testMode && !overlong) {
+        if (enabled && online && !testMode) {
             batch.add(packet, u.target);
             if (batch.isFull())
                 batch.send(core, journal);
@@ -319,8 +318,7 @@ void ArtDmxOutput::flush(const UniverseMap &map, bool recording)
             batch.send(core, journal);
             const auto reason = !enabled ? PacketLog::SkipReason::OutputClosed
                                 : testMode ? PacketLog::SkipReason::TestMode
-                                : !online  ? PacketLog::SkipReason::DeviceOffline
-                                           : PacketLog::SkipReason::LongerThanUniverse;
+                                           : PacketLog::SkipReason::DeviceOffline;
             journal->logSkip(u.target, kPort, packet.constData(), int(packet.size()), reason);
         }
 

@@ -4,7 +4,8 @@
 // dialect with its 30-byte header for the controller models that need it. A universe goes out only
 // while Art-Net output is on, its target is online and the test mode is off; every send and skip is
 // logged in the packet journal. Plain Art-Net (patch device 0) never goes out with more than the
-// 512 channels of one universe. The same pass feeds the frame recorder.
+// 512 channels of one universe: a longer universe sends its first 512. The same pass feeds the
+// frame recorder, which keeps the whole universe.
 
 #include "dmxmapping.h"
 
@@ -60,9 +61,9 @@ public:
     // The data length of a universe's packet: maxChannel with the channel mode applied, raised
     // to even (a zero pad channel), limited to the buffer size.
     static int packetDataLength(const GlobalUniverseData &universe, int device, int channelMode);
-    // The data length live output uses: packetDataLength, except that plain Art-Net never pads
-    // beyond one universe (512). Plain Art-Net data longer than that is logged as skipped, never
-    // sent: standard nodes drop or cut such packets.
+    // The data length live output uses: packetDataLength, except that plain Art-Net never goes
+    // beyond one universe (512): standard nodes drop longer packets, so a Corvane patched beyond
+    // it sends its first 512 channels.
     static int sentDataLength(const GlobalUniverseData &universe, int device, int channelMode);
 
 private:

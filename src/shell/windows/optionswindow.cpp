@@ -189,9 +189,21 @@ void OptionsWindow::buildCorvaneChannelLimitPage()
            "threshold, not a hard limit."),
         page);
     note->setWordWrap(true);
+    // What holds whatever the value: the question on adding a fixture and the live window's
+    // notice say the same.
+    auto *plainArtNet = new QLabel(
+        tr("Plain Art-Net (output device \"Art-Net\") carries at most 512 channels per corvane, "
+           "because a standard node takes one universe: its patches ask above 512 channels even "
+           "when this value is higher, and a corvane kept above 512 sends only its first 512 "
+           "channels. This value sets a lower limit for plain Art-Net, and the limit for the "
+           "other output devices."),
+        page);
+    plainArtNet->setObjectName(QStringLiteral("plainArtNetLimitNote"));
+    plainArtNet->setWordWrap(true);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(group);
     pageLayout->addWidget(note);
+    pageLayout->addWidget(plainArtNet);
     pageLayout->addStretch();
 
     loadingSettings = true;

@@ -1,0 +1,284 @@
+// A Corvane patched beyond one universe on plain Art-Net, as a user makes it: the patch editor
+// adds a 200-LED strip (600 channels) to a Corvane of a node in a network namespace of its own,
+// the channel-limit question is answered, Create Patch hands the patch to live control and a live
+// colour plays. Kept on the same Corvane, the node hears the strip's first 512 channels (a
+// standard node takes no more) and the live window's status bar names the Corvane and the
+// addresses that stay behind, through passing messages, until the patch changes. Sliced, both
+// Corvanes reach the node whole and nothing is named.
+
+#include "shell/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "../engine/rendertestkit.h"
+#include "../patcheditor/editordocs.h"
+#include "artdmxframe.h"
+#include "artnet/artnetadaptorwindow.h"
+#include "core/params/rootpresets.h"
+#include "engine/render/framerendererthread.h"
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/patchwindow.h"
+#include "platform/scripteddialogseam.h"
+#include "privatenetwork.h"
+#include "shell/artnetcomponents.h"
+#include "shell/unsentchannelsnotice.h"
+
+#include "../common/namedchild.h"
+#include "nodenamespace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QNetworkDatagram>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QTest>
+
+using testutil::namedChild;
+
+namespace {
+
+int g_nodeSocket = -1;
+
+// The node: the newest ArtDmx data of each universe.
+class Node
+{
+public:
+    explicit Node(int descriptor)
+    {
+        bound = descriptor >= 0 && socket.setSocketDescriptor(descriptor, QUdpSocket::BoundState);
+    }
+    void drain()
+    {
+        while (socket.hasPendingDatagrams())
+            socket.receiveDatagram();
+        last.clear();
+    }
+    // Listens for ms and keeps the last data heard per universe.
+    void listen(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            while (socket.hasPendingDatagrams()) {
+                if (const auto dmx = testutil::parseArtDmx(socket.receiveDatagram().data()))
+                    last.insert(dmx->universe, dmx->data);
+            }
+            QTest::qWait(10);
+        }
+    }
+    // Waits up to 15 s until every universe in `universes` was heard.
+    bool hears(const QList<int> &universes)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 15000) {
+            listen(100);
+            bool all = true;
+            for (int universe : universes)
+                all = all && last.contains(universe);
+            if (all)
+                return true;
+        }
+        return false;
+    }
+    QUdpSocket socket;
+    bool bound = false;
+    QHash<int, QByteArray> last;
+};
+
+} // namespace
+
+class TestOverfullCorvane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_node = std::make_unique<Node>(g_nodeSocket);
+        if (!m_node->bound)
+            QSKIP("needs network namespaces of its own");
+        QVERIFY(m_shows.isValid());
+        auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
+        m_seam = seam.get();
+        m_seamScope = std::make_unique<ilo::ScopedDialogSeam>(std::move(seam));
+        m_window = std::make_unique<MainWindow>();
+        m_window->renderThread()->setHooks(rendertestkit::gradientHooks());
+        m_window->resize(1280, 736);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto *enable = namedChild<QCheckBox>(*m_window->artNet()->adaptorWindow(), "cBox_ArtnetEnable");
+        if (!enable->isChecked())
+            enable->click();
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_seamScope.reset();
+    }
+
+    void stripOnPlainArtNet_data()
+    {
+        QTest::addColumn<int>("answer"); // of the channel-limit question
+        QTest::addColumn<QList<int>>("universes");
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::newRow("kept on the same Corvane") << 0 << QList<int>{0} << QList<int>{512};
+        QTest::newRow("sliced") << 1 << QList<int>{0, 1} << QList<int>{510, 90};
+    }
+    void stripOnPlainArtNet()
+    {
+        QFETCH(int, answer);
+        QFETCH(QList<int>, universes);
+        QFETCH(QList<int>, lengths);
+        MainWindow &window = *m_window;
+        newProject(QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' ')));
+        PatchWindow *editor = openEmptyStripCorvane();
+        QVERIFY(editor);
+
+        // The strip, as the fixture window defines it: 200 RGB LEDs from address 0.
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_AddFixture"), Qt::LeftButton);
+        FixtureWindow *fixtures = editor->fixtureDefinitionWindow();
+        QTRY_VERIFY(fixtures->isVisible());
+        namedChild<QSpinBox>(*fixtures, "sbox_CountX")->setValue(200);
+        namedChild<QSpinBox>(*fixtures, "sbox_CountY")->setValue(1);
+        const qsizetype asked = m_seam->records.size();
+        m_seam->choiceAnswers.enqueue(answer);
+        QTest::mouseClick(namedChild<QPushButton>(*fixtures, "btn_AddnClose"), Qt::LeftButton);
+        QCOMPARE(m_seam->records.size(), asked + 1);
+        const ilo::DialogSeam::ChoiceMessage question = m_seam->records.at(asked).choice;
+        QCOMPARE(question.title, QStringLiteral("Corvane Channel Limit"));
+        // The question says what holds for plain Art-Net, whatever the option (1024 here).
+        QVERIFY(question.text.contains(QStringLiteral("Plain Art-Net carries at most <b>512</b>")));
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+
+        showLiveColour();
+        m_node->drain();
+        QVERIFY2(m_node->hears(universes), qPrintable(heard()));
+        m_node->listen(300);
+        for (int i = 0; i < universes.size(); ++i) {
+            const QByteArray data = m_node->last.value(universes[i]);
+            QCOMPARE(data.size(), lengths[i]);
+            QVERIFY(data.count('\0') < data.size()); // the colour, not a blackout
+        }
+        QVERIFY(!m_node->last.contains(universes.size()));
+
+        UnsentChannelsNotice *notice = window.unsentChannelsNotice();
+        QVERIFY(notice);
+        if (answer == 1) {
+            QVERIFY(!notice->isVisible());
+            return;
+        }
+        // Named in the live window, in the status bar's permanent part.
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->parentWidget(), static_cast<QWidget *>(window.statusBar()));
+        QVERIFY(window.isAncestorOf(notice));
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Not sent: Corvane \"Strip\" (Stage): Ch.Add 512 - 599. Plain "
+                                "Art-Net carries 512 channels per universe."));
+        QVERIFY(notice->toolTip().contains(QStringLiteral("Corvane \"Strip\" (Stage): Ch.Add 512 - 599")));
+
+        // A passing message does not take it away.
+        window.form()->actionSave->trigger();
+        QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("Project saved")));
+        QVERIFY(notice->isVisible());
+
+        // The patch changes: the strip goes (undo), and with it the notice.
+        window.form()->actionPatch_Editor->trigger();
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY(notice->isVisible()); // still the patch live control has
+        editor->performUndo();
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+        QVERIFY(!notice->isVisible());
+    }
+
+private:
+    // The universes the node heard and their lengths, for a failure message.
+    QString heard() const
+    {
+        QStringList parts;
+        for (auto it = m_node->last.cbegin(); it != m_node->last.cend(); ++it)
+            parts << QStringLiteral("%1: %2 channels").arg(it.key()).arg(it.value().size());
+        return QStringLiteral("the node heard ") + (parts.isEmpty() ? QStringLiteral("nothing")
+                                                                    : parts.join(QStringLiteral(", ")));
+    }
+
+    void newProject(const QString &name)
+    {
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+        m_seam->messageAnswers.enqueue(ilo::DialogSeam::Discard);
+        m_seam->fileAnswers.enqueue({m_shows.path()});
+        m_seam->textAnswers.enqueue(name);
+        m_window->form()->actionNew->trigger();
+        m_seam->messageAnswers.clear();
+        QCOMPARE(m_window->projectName(), name);
+    }
+
+    // The patch editor with one group "Stage" and an empty Corvane "Strip" on the node, handed
+    // to live control once and opened again.
+    PatchWindow *openEmptyStripCorvane()
+    {
+        MainWindow &window = *m_window;
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *editor = window.patchWindow();
+        if (!QTest::qWaitFor([editor] { return editor->isVisible(); }))
+            return nullptr;
+        ilo::PatchDocument document = editortest::stageDocument(1, 0);
+        document.projectParams->device = ilo::DeviceArtNet;
+        ilo::Corvane &strip = *document.groups[0].corvanes[0];
+        strip.name = QStringLiteral("Strip");
+        strip.targetIP = {10, 88, 0, 2};
+        strip.fixtures.clear();
+        if (!editor->loadPatchDocument(editortest::json(document)))
+            return nullptr;
+        QTest::mouseClick(namedChild<QPushButton>(*editor, "btn_CreateFixture"), Qt::LeftButton);
+        window.form()->actionPatch_Editor->trigger();
+        if (!QTest::qWaitFor([editor] { return editor->isVisible(); }))
+            return nullptr;
+        return editor;
+    }
+
+    // A solid colour on the left side of the group's first scene.
+    void showLiveColour()
+    {
+        QTabWidget *tabs = m_window->form()->tabWidget;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(m_window->applyPresetSelection(ilo::rootPresetId(QStringLiteral("Simple Color")), true));
+        QTRY_VERIFY(m_window->renderThread()->isRunning());
+    }
+
+    QTemporaryDir m_shows;
+    std::unique_ptr<Node> m_node;
+    ilo::ScriptedDialogSeam *m_seam = nullptr;
+    std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+int main(int argc, char *argv[])
+{
+    // The test's own namespace, then the node's, before any thread exists.
+    if (privatenetwork::enter())
+        g_nodeSocket = nodenamespace::start();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestOverfullCorvane test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gui_overfullcorvane.moc"
