@@ -497,7 +497,17 @@ QString PacketLogWindow::statusText() const
         text += QLatin1Char(' ')
                 + (m_capture->isRunning() ? tr("(ILO + adapter)") : tr("(ILO only)"));
     const QString separator = QStringLiteral("    |    ");
-    text += separator + tr("%1 packets").arg(m_model->totalCount());
+    // With adapter capture a datagram of the program can be held twice, once as its own record
+    // and once as the frame seen on the wire: the count then says which is which.
+    const qint64 captured = m_model->capturedCount();
+    if (captured == 0)
+        text += separator + tr("%1 packets").arg(m_model->totalCount());
+    else
+        text += separator
+                + tr("%1 rows: %2 logged by ILO + %3 captured at the adapter")
+                      .arg(m_model->totalCount())
+                      .arg(m_model->totalCount() - captured)
+                      .arg(captured);
     if (m_model->visibleCount() != m_model->totalCount())
         text += QStringLiteral("  ") + tr("(%1 shown)").arg(m_model->visibleCount());
     if (m_model->problemCount() > 0)
