@@ -3195,7 +3195,7 @@ Puede tardar un momento. ¿Continuar?</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Nombre del dispositivo</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>IP Address</source>
