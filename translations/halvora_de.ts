@@ -2112,6 +2112,30 @@ Der einzige Unterschied ist die in die Metadaten geschriebene
   damit alle kabelsynchronisierten TOV6S im gleichen Takt laufen.
   Ihre FPS-Einstellung selbst bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</source>
+        <translation>Diese Funktion passt das aufgenommene Paket ausschließlich für GPS-synchronisierte BALNO-Geräte an. Es kann nicht auf Geräten abgespielt werden, die für andere Geräte und Zwecke gekauft wurden. Jede Gruppe wird in eine eigene Aufnahmedatei getrennt. Stimmen Sie zu?</translation>
+    </message>
+    <message>
+        <source>No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.</source>
+        <translation>Im Patch wurde kein angesteuerter Kanal gefunden; die Aufnahme behält daher Ihre aktuelle Einstellung von %1 FPS.</translation>
+    </message>
+    <message>
+        <source>The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.</source>
+        <translation>In die Aufnahme wird die Ziel-FPS %1 geschrieben (empfohlen für das am stärksten belegte Universe des Patches), nicht Ihre aktuelle Einstellung von %2 FPS. Ihre FPS-Einstellung bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+
+%1
+
+Do you approve?</source>
+        <translation>Diese Funktion passt das aufgezeichnete Paket ausschließlich für kabelsynchronisierte TOV6S-Geräte an. Es kann nicht auf Geräten abgespielt werden, die für andere Geräte und Zwecke gekauft wurden. Jede Gruppe wird in eine eigene Aufnahmedatei getrennt.
+
+%1
+
+Stimmen Sie zu?</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2214,6 +2238,22 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Apply a randomly selected transition effect on every shift</source>
         <translation>Bei jedem Wechsel einen zufällig gewählten Übergangseffekt anwenden</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
+    </message>
+    <message>
+        <source>Periods: each screen plays its animation for N periods before shifting</source>
+        <translation>Perioden: Jeder Bildschirm spielt seine Animation N Perioden lang, bevor weitergeschaltet wird</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> Periode(n)</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -2244,6 +2284,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3-Audio (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>BlockEffects</name>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Circle Expand</source>
+        <translation>Kreis aufziehen</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Diamond Wipe</source>
+        <translation>Rauten-Wischen</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <source>Horizontal Strips</source>
+        <translation>Horizontale Streifen</translation>
+    </message>
+    <message>
+        <source>Page Curl</source>
+        <translation>Seite umblättern</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Verpixeln</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Swirl</source>
+        <translation>Strudel</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2840,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
     <name>CorvaneWindow</name>
     <message>
         <source>Corvane Window</source>
@@ -3139,6 +3237,89 @@ Das kann einen Moment dauern. Fortfahren?</translation>
         <source>Universe</source>
         <translation>Universe</translation>
     </message>
+    <message>
+        <source>Enter Channel Length (1-4096):</source>
+        <translation>Kanalzahl eingeben (1–4096):</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>I/O</source>
+        <translation>E/A</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>Kanalmodus</translation>
+    </message>
+    <message>
+        <source>Ch Length</source>
+        <translation>Kanalzahl</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source> Ch</source>
+        <translation> K</translation>
+    </message>
+    <message>
+        <source>Test Mode</source>
+        <translation>Testmodus</translation>
+    </message>
+    <message>
+        <source>No device is selected.
+
+Test broadcast only sends data to devices whose 'State' checkbox is ticked in the device table. Tick the devices you want to test (or use 'Select All'), then enable Test Mode again.</source>
+        <translation>Kein Gerät ausgewählt.
+
+Der Testversand sendet nur an Geräte, deren Kästchen „Aktiv“ in der Gerätetabelle angehakt ist. Haken Sie die zu testenden Geräte an (oder nutzen Sie „Alle auswählen“) und aktivieren Sie den Testmodus dann erneut.</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>Geräte-Manager</translation>
+    </message>
+    <message>
+        <source>%1  -  TEST MODE: %2 / %3 device(s) selected%4</source>
+        <translation>%1  -  TESTMODUS: %2 / %3 Gerät(e) ausgewählt%4</translation>
+    </message>
+    <message>
+        <source>  -  NO OUTPUT</source>
+        <translation>  -  KEINE AUSGABE</translation>
+    </message>
+    <message>
+        <source>Device Is Not Enabled</source>
+        <translation>Gerät ist nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>This device is not enabled</source>
+        <translation>Dieses Gerät ist nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
+        <translation>Das Adresszählen läuft nur auf aktivierten Geräten. Aktivieren Sie das Gerät zuerst in der Liste und starten Sie dann das Zählen.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTable</name>
+    <message>
+        <source>Custom Channel</source>
+        <translation>Eigene Kanalzahl</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set ALL devices to '%1' (%2 Ch) mode?</source>
+        <translation>Sollen wirklich ALLE Geräte auf den Modus „%1“ (%2 Kanäle) gesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Universal Update</source>
+        <translation>Alle Geräte ändern</translation>
+    </message>
 </context>
 <context>
     <name>DistributeSpacingDialog</name>
@@ -3226,6 +3407,45 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FfmpegPipeEncoder</name>
+    <message>
+        <source>The video encoder (ffmpeg) could not be started:
+%1</source>
+        <translation>Der Video-Encoder (ffmpeg) konnte nicht gestartet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg closed unexpectedly.</source>
+        <translation>ffmpeg wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>A frame could not be written to ffmpeg.
+%1</source>
+        <translation>Ein Bild konnte nicht an ffmpeg übergeben werden.
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg is not accepting frames.
+%1</source>
+        <translation>ffmpeg nimmt keine Bilder an.
+%1</translation>
+    </message>
+    <message>
+        <source>The encoder is not open.</source>
+        <translation>Der Encoder ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The temporary file could not be moved:
+%1</source>
+        <translation>Die temporäre Datei konnte nicht verschoben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg timed out.</source>
+        <translation>Zeitüberschreitung bei ffmpeg.</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -3237,6 +3457,34 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Fixture Preview</source>
         <translation>Fixture-Vorschau</translation>
+    </message>
+    <message>
+        <source>2D Layout</source>
+        <translation>2D-Layout</translation>
+    </message>
+    <message>
+        <source>3D Preview</source>
+        <translation>3D-Vorschau</translation>
+    </message>
+    <message>
+        <source>Items: %1    X: %2  Y: %3  Z: %4</source>
+        <translation>Elemente: %1    X: %2  Y: %3  Z: %4</translation>
+    </message>
+    <message>
+        <source>    Arc: %1deg  R: %2</source>
+        <translation>    Bogen: %1°  R: %2</translation>
+    </message>
+    <message>
+        <source>    Min gap: %1 / LED %2 %3</source>
+        <translation>    Min. Abstand: %1 / LED %2 %3</translation>
+    </message>
+    <message>
+        <source>(OVERLAP)</source>
+        <translation>(ÜBERLAPPUNG)</translation>
+    </message>
+    <message>
+        <source>(OK)</source>
+        <translation>(OK)</translation>
     </message>
 </context>
 <context>
@@ -3367,7 +3615,7 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Add and Close</source>
-        <translation>Übernehmen</translation>
+        <translation>Hinzufügen, fertig</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3663,7 +3911,35 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Add &amp;&amp; Close</source>
-        <translation>Hinzufügen &amp;&amp; schließen</translation>
+        <translation>Hinzufügen, fertig</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Fixture name cannot be left blank!</source>
+        <translation>Der Fixture-Name darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>A fixture cannot be created without a group!</source>
+        <translation>Ein Fixture kann nicht ohne Gruppe angelegt werden!</translation>
+    </message>
+    <message>
+        <source>You cannot deselect an existing channel.</source>
+        <translation>Ein vorhandener Kanal kann nicht abgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Channel Start Address cannot be greater than Channel Limit!</source>
+        <translation>Die Kanal-Startadresse darf nicht größer als das Kanallimit sein!</translation>
+    </message>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>Jede Anzahl muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
+        <translation>Versätze und der Startabstand von Z müssen zwischen 0 und %1 liegen.</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +4044,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
+    <message>
+        <source>Frame Editor</source>
+        <translation>Frame-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>FramePanels</name>
+    <message>
+        <source>Reset all parameters to defaults</source>
+        <translation>Alle Parameter auf Standardwerte zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>GroupsTreeWidget</name>
@@ -3829,6 +4116,14 @@ Er wird neu installiert.</translation>
     <message>
         <source>Port %1 is in use by a program of another user; it was not used as the AI service.</source>
         <translation>Port %1 wird von einem Programm eines anderen Benutzers belegt; er wurde nicht als KI-Dienst verwendet.</translation>
+    </message>
+    <message>
+        <source>IloAIService.exe not found. Place the 'IloAIService' folder next to the application executable.</source>
+        <translation>IloAIService.exe nicht gefunden. Legen Sie den Ordner „IloAIService“ neben die Programmdatei.</translation>
+    </message>
+    <message>
+        <source>Could not connect to IloAIService on port %1.</source>
+        <translation>Keine Verbindung zu IloAIService auf Port %1.</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4452,22 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Deckend</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
 </context>
 <context>
     <name>ImageUpdateDialog</name>
@@ -4307,6 +4618,174 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source> (constant voltage)</source>
         <translation> (Konstantspannung)</translation>
     </message>
+    <message>
+        <source>Fixture archetype</source>
+        <translation>Fixture-Grundtyp</translation>
+    </message>
+    <message>
+        <source>Dimensions (mm)</source>
+        <translation>Abmessungen (mm)</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>Länge (mm)</translation>
+    </message>
+    <message>
+        <source>Pixel pitch</source>
+        <translation>Pixelabstand</translation>
+    </message>
+    <message>
+        <source>LED chips per pixel</source>
+        <translation>LED-Chips pro Pixel</translation>
+    </message>
+    <message>
+        <source>Inter-fixture gap (mm)</source>
+        <translation>Abstand zwischen Fixtures (mm)</translation>
+    </message>
+    <message>
+        <source>Diffuser / cover</source>
+        <translation>Diffusor / Abdeckung</translation>
+    </message>
+    <message>
+        <source>Housing finish</source>
+        <translation>Gehäuseoberfläche</translation>
+    </message>
+    <message>
+        <source>Wall setback</source>
+        <translation>Wandabstand</translation>
+    </message>
+    <message>
+        <source>Optical mode</source>
+        <translation>Optischer Modus</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>Lichtstrom</translation>
+    </message>
+    <message>
+        <source>Peak intensity CBCP (cd)</source>
+        <translation>Spitzenlichtstärke CBCP (cd)</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance</source>
+        <translation>Leuchtdichte bei Direktsicht</translation>
+    </message>
+    <message>
+        <source>Beam angle (50%)</source>
+        <translation>Abstrahlwinkel (50 %)</translation>
+    </message>
+    <message>
+        <source>Field angle (10%)</source>
+        <translation>Feldwinkel (10 %)</translation>
+    </message>
+    <message>
+        <source>Beam tilt towards wall</source>
+        <translation>Neigung zur Wand</translation>
+    </message>
+    <message>
+        <source>Diffuser transmittance</source>
+        <translation>Transmissionsgrad des Diffusors</translation>
+    </message>
+    <message>
+        <source>Colour engine</source>
+        <translation>Farbmischung</translation>
+    </message>
+    <message>
+        <source>Emitters (nm / CCT)</source>
+        <translation>Emitter (nm / CCT)</translation>
+    </message>
+    <message>
+        <source>Relative channel flux</source>
+        <translation>Relativer Kanal-Lichtstrom</translation>
+    </message>
+    <message>
+        <source>Factory RGB white point</source>
+        <translation>RGB-Weißpunkt ab Werk</translation>
+    </message>
+    <message>
+        <source>Colour rendering (CRI Ra)</source>
+        <translation>Farbwiedergabe (CRI Ra)</translation>
+    </message>
+    <message>
+        <source>3-ch personality white</source>
+        <translation>Weiß im 3-Kanal-Modus</translation>
+    </message>
+    <message>
+        <source>Dim-to-warm range</source>
+        <translation>Dim-to-Warm-Bereich</translation>
+    </message>
+    <message>
+        <source>True Color power allocation</source>
+        <translation>True-Color-Leistungsverteilung</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip deviation</source>
+        <translation>Abweichung zwischen Chips</translation>
+    </message>
+    <message>
+        <source>Virtual CTO range (K)</source>
+        <translation>Virtueller CTO-Bereich (K)</translation>
+    </message>
+    <message>
+        <source>Signal protocol</source>
+        <translation>Signalprotokoll</translation>
+    </message>
+    <message>
+        <source>Driver IC</source>
+        <translation>Treiber-IC</translation>
+    </message>
+    <message>
+        <source>Grayscale depth</source>
+        <translation>Graustufentiefe</translation>
+    </message>
+    <message>
+        <source>DMX → light curve</source>
+        <translation>DMX → Lichtkurve</translation>
+    </message>
+    <message>
+        <source>PWM refresh</source>
+        <translation>PWM-Frequenz</translation>
+    </message>
+    <message>
+        <source>Data rate / reset</source>
+        <translation>Datenrate / Reset</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Versorgung</translation>
+    </message>
+    <message>
+        <source>Max single-feed run</source>
+        <translation>Max. Länge bei einfacher Einspeisung</translation>
+    </message>
+    <message>
+        <source>Power per pixel</source>
+        <translation>Leistung pro Pixel</translation>
+    </message>
+    <message>
+        <source>Power-on / addressing colours</source>
+        <translation>Farben beim Einschalten / Adressieren</translation>
+    </message>
+    <message>
+        <source>DMX personalities</source>
+        <translation>DMX-Modi</translation>
+    </message>
+    <message>
+        <source>Ingress protection</source>
+        <translation>Schutzart</translation>
+    </message>
+    <message>
+        <source>Max ambient (thermal derating)</source>
+        <translation>Max. Umgebungstemperatur (Derating)</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance L70</source>
+        <translation>Lichtstromerhalt L70</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
 </context>
 <context>
     <name>LedGraphView</name>
@@ -4396,6 +4875,14 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Cluster Color</source>
         <translation>Cluster-Farbe</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5084,25 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     </message>
 </context>
 <context>
+    <name>LedPatternCreation</name>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>Jede Anzahl muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>A fixture can hold at most %1 elements; %2 × %3 × %4 gives %5.</source>
+        <translation>Ein Fixture fasst höchstens %1 Elemente; %2 × %3 × %4 ergibt %5.</translation>
+    </message>
+    <message>
+        <source>The fixture's grid reaches past position %1; use smaller counts or gaps.</source>
+        <translation>Das Raster des Fixtures reicht über Position %1 hinaus; verwenden Sie kleinere Anzahlen oder Abstände.</translation>
+    </message>
+    <message>
+        <source>The fixture's addresses run past %1 (the last element would start at %2).</source>
+        <translation>Die Adressen des Fixtures reichen über %1 hinaus (das letzte Element würde bei %2 beginnen).</translation>
+    </message>
+</context>
+<context>
     <name>LedSettingsWindow</name>
     <message>
         <source>MainWindow</source>
@@ -4774,6 +5280,10 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
         <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
         <translation>Die gewählte Corvane hat ihre maximale Kapazität erreicht. Möchten Sie eine neue Corvane anlegen und die LED dorthin verschieben?</translation>
     </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Fixture</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -4850,6 +5360,25 @@ als Schlüssel "%3" im Abschnitt [%4] ein. Ein bereits auf diesem Computer insta
     <message>
         <source>Halvora ILOv2 - Live Output</source>
         <translation>Halvora ILOv2 – Live-Ausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>Halvora Network Log (*.hlog);;Wireshark capture (*.pcapng);;Comma separated values (*.csv);;Plain text (*.txt)</source>
+        <translation>Halvora-Netzwerkprotokoll (*.hlog);;Wireshark-Mitschnitt (*.pcapng);;Kommagetrennte Werte (*.csv);;Nur Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>File is too short to be a Halvora network log.</source>
+        <translation>Die Datei ist zu kurz für ein Halvora-Netzwerkprotokoll.</translation>
+    </message>
+    <message>
+        <source>This is not a Halvora network log file.</source>
+        <translation>Dies ist keine Halvora-Netzwerkprotokolldatei.</translation>
+    </message>
+    <message>
+        <source>This log was written by a different version of Halvora ILO (file format %1, record size %2; this build expects %3 / %4).</source>
+        <translation>Dieses Protokoll stammt von einer anderen Version von Halvora ILO (Dateiformat %1, Datensatzgröße %2; diese Version erwartet %3 / %4).</translation>
     </message>
 </context>
 <context>
@@ -5442,6 +5971,78 @@ ausblenden</translation>
         <source>✔ Disable Auto Start</source>
         <translation>✔ Autostart deaktivieren</translation>
     </message>
+    <message>
+        <source>High Channel Load</source>
+        <translation>Hohe Kanallast</translation>
+    </message>
+    <message>
+        <source>The channel count in the patch you created is very high.&lt;br&gt;To ensure field compatibility, it is recommended to automatically reduce your FPS setting.</source>
+        <translation>Die Kanalzahl im erstellten Patch ist sehr hoch.&lt;br&gt;Damit die Anlage im Feld zuverlässig läuft, wird empfohlen, die FPS-Einstellung automatisch zu senken.</translation>
+    </message>
+    <message>
+        <source>Recommended FPS</source>
+        <translation>Empfohlene FPS</translation>
+    </message>
+    <message>
+        <source>current:</source>
+        <translation>aktuell:</translation>
+    </message>
+    <message>
+        <source>Do you confirm?</source>
+        <translation>Bestätigen Sie?</translation>
+    </message>
+    <message>
+        <source>Target controller</source>
+        <translation>Zielcontroller</translation>
+    </message>
+    <message>
+        <source>Universes on it</source>
+        <translation>Universes darauf</translation>
+    </message>
+    <message>
+        <source>Heaviest universe</source>
+        <translation>Am stärksten belegtes Universe</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 Kan.</translation>
+    </message>
+    <message>
+        <source>Channels on it</source>
+        <translation>Kanäle darauf</translation>
+    </message>
+    <message>
+        <source>%1 ch total</source>
+        <translation>%1 Kan. gesamt</translation>
+    </message>
+    <message>
+        <source>Frame time</source>
+        <translation>Bildzeit</translation>
+    </message>
+    <message>
+        <source>Theoretical max</source>
+        <translation>Theoretisches Maximum</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Apply %1 FPS</source>
+        <translation>%1 FPS übernehmen</translation>
+    </message>
+    <message>
+        <source>Keep %1 FPS</source>
+        <translation>%1 FPS behalten</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>%1 (Custom)</source>
+        <translation>%1 (angepasst)</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -5913,7 +6514,7 @@ Er wird möglicherweise noch verwendet. Schließen Sie das Programm, löschen Si
     </message>
     <message>
         <source>Halvora ILO Update</source>
-        <translation>Halvora-ILO-Update</translation>
+        <translation>Halvora ILO Update</translation>
     </message>
     <message>
         <source>Details are written to:</source>
@@ -6067,6 +6668,14 @@ Fortfahren?</translation>
         <source>No update server is configured, so updates cannot be checked.</source>
         <translation>Es ist kein Update-Server eingestellt, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
+    <message>
+        <source>Auto-Start Error</source>
+        <translation>Autostart-Fehler</translation>
+    </message>
+    <message>
+        <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
+        <translation>Das Autostart-Projekt ist beschädigt oder nicht lesbar. Das Programm startet normal.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6159,6 +6768,30 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
         <source>Examples:</source>
         <translation>Beispiele:</translation>
     </message>
+    <message>
+        <source>Unexpected token: %1</source>
+        <translation>Unerwartetes Element: %1</translation>
+    </message>
+    <message>
+        <source>Filter is nested too deeply (more than %1 levels).</source>
+        <translation>Der Filter ist zu tief verschachtelt (mehr als %1 Ebenen).</translation>
+    </message>
+    <message>
+        <source>Filter has too many terms (more than %1 joins).</source>
+        <translation>Der Filter hat zu viele Terme (mehr als %1 Verknüpfungen).</translation>
+    </message>
+    <message>
+        <source>Unexpected end of filter.</source>
+        <translation>Unerwartetes Ende des Filters.</translation>
+    </message>
+    <message>
+        <source>Missing ')'.</source>
+        <translation>')' fehlt.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Wert nach '%1' fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>PacketLog::PacketJournal</name>
@@ -6196,6 +6829,10 @@ Dies ist eine Warnschwelle, keine feste Grenze.</translation>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>ILO (adapter)</source>
+        <translation>ILO (Adapter)</translation>
     </message>
 </context>
 <context>
@@ -6426,6 +7063,114 @@ Schaltet sich ab, sobald Sie nach oben blättern oder eine Zeile anklicken, dami
         <source>%1 dropped (buffer full)</source>
         <translation>%1 verworfen (Puffer voll)</translation>
     </message>
+    <message>
+        <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
+        <translation>Adapter-Mitschnitt nicht verfügbar: libpcap bietet keine Schnittstelle mit dieser Adresse. Das eigene Paketprotokoll von Halvora ILO läuft.</translation>
+    </message>
+    <message>
+        <source>Adapter capture</source>
+        <translation>Adapter-Mitschnitt</translation>
+    </message>
+    <message>
+        <source>Adapter capture could not be started:
+%1
+
+Halvora ILO's own packet log is still running, including packets that were never sent.</source>
+        <translation>Der Adapter-Mitschnitt konnte nicht gestartet werden:
+%1
+
+Das eigene Paketprotokoll von Halvora ILO läuft weiter, auch für Pakete, die nie gesendet wurden.</translation>
+    </message>
+    <message>
+        <source>Capture rights required</source>
+        <translation>Mitschnittrechte erforderlich</translation>
+    </message>
+    <message>
+        <source>Adapter capture needs the packet capture capabilities.</source>
+        <translation>Der Adapter-Mitschnitt benötigt die Rechte zum Paketmitschnitt.</translation>
+    </message>
+    <message>
+        <source>libpcap refused to open the adapter:
+
+%1
+
+Grant Halvora ILO the capture capabilities once (as an administrator), then start it again:
+
+    %2
+
+Halvora ILO's own packet log works without this and is already running.</source>
+        <translation>libpcap hat das Öffnen des Adapters verweigert:
+
+%1
+
+Erteilen Sie Halvora ILO einmalig (als Administrator) die Mitschnittrechte und starten Sie das Programm dann erneut:
+
+    %2
+
+Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne und läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Display filter syntax</source>
+        <translation>Syntax des Anzeigefilters</translation>
+    </message>
+    <message>
+        <source>%1 rows: %2 logged by ILO + %3 captured at the adapter</source>
+        <translation>%1 Zeilen: %2 von ILO protokolliert + %3 am Adapter mitgeschnitten</translation>
+    </message>
+    <message>
+        <source>Open Network Log</source>
+        <translation>Netzwerkprotokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Halvora Network Log (*.hlog)</source>
+        <translation>Halvora-Netzwerkprotokoll (*.hlog)</translation>
+    </message>
+    <message>
+        <source>There is nothing to save.</source>
+        <translation>Es gibt nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>Netzwerkprotokoll speichern</translation>
+    </message>
+    <message>
+        <source>The log could not be saved:
+%1</source>
+        <translation>Das Protokoll konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Log Saved</source>
+        <translation>Protokoll gespeichert</translation>
+    </message>
+    <message>
+        <source>The network log was saved.</source>
+        <translation>Das Netzwerkprotokoll wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Save Network Log As</source>
+        <translation>Netzwerkprotokoll speichern unter</translation>
+    </message>
+    <message>
+        <source>Unsaved Network Log</source>
+        <translation>Nicht gespeichertes Netzwerkprotokoll</translation>
+    </message>
+    <message>
+        <source>The captured network log has not been saved.</source>
+        <translation>Das aufgezeichnete Netzwerkprotokoll wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
+        <translation>Die temporäre Kopie wird beim Beenden von Halvora ILO gelöscht; das Protokoll geht verloren, wenn Sie es nicht jetzt speichern.</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -6581,6 +7326,16 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     <message>
         <source>The system cannot find the path specified</source>
         <translation>Das System kann den angegebenen Pfad nicht finden</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>Der aktuelle Patch wird gespeichert und geschlossen.
+Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -7427,7 +8182,7 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation>Gruppenname</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>
@@ -7448,6 +8203,18 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Select at least 2 items (or clusters) to distribute.</source>
         <translation>Wählen Sie mindestens 2 Elemente (oder Cluster) zum Verteilen aus.</translation>
+    </message>
+    <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>Patch-Editor – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - Kan.Adr:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - Kan.Adr:%3</translation>
     </message>
     <message>
         <source>(unnamed)</source>
@@ -7519,6 +8286,17 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
+    <name>PcapCapture</name>
+    <message>
+        <source>libpcap is not installed. Full adapter capture needs libpcap (the Debian package libpcap0.8). Halvora ILO's own packet log works without it.</source>
+        <translation>libpcap ist nicht installiert. Der vollständige Adapter-Mitschnitt benötigt libpcap (Debian-Paket libpcap0.8). Das eigene Paketprotokoll von Halvora ILO funktioniert auch ohne.</translation>
+    </message>
+    <message>
+        <source>libpcap was found but does not expose the expected functions.</source>
+        <translation>libpcap wurde gefunden, bietet aber nicht die erwarteten Funktionen.</translation>
+    </message>
+</context>
+<context>
     <name>PeriodInspectorWindow</name>
     <message>
         <source>Frame Number</source>
@@ -7565,6 +8343,22 @@ Ihre Originaldatei wurde nicht verändert.</translation>
     <message>
         <source>Frame: %1</source>
         <translation>Frame: %1</translation>
+    </message>
+    <message>
+        <source>INITIAL FRAME</source>
+        <translation>STARTBILD</translation>
+    </message>
+    <message>
+        <source>INVALID ANIMATION</source>
+        <translation>UNGÜLTIGE ANIMATION</translation>
+    </message>
+    <message>
+        <source>MATCH FOUND at Frame %1!</source>
+        <translation>TREFFER bei Bild %1!</translation>
+    </message>
+    <message>
+        <source>Diff: %1</source>
+        <translation>Abw.: %1</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +9280,10 @@ Möchten Sie die Playlist zuerst speichern?</translation>
         <source>Do you want to save the playlist before closing?</source>
         <translation>Möchten Sie die Playlist vor dem Schließen speichern?</translation>
     </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Halvora-Playlist (*.hpn)</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -8786,6 +9584,38 @@ leeren</translation>
     <message>
         <source>End Date</source>
         <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Halvora-Playlist (*.hpn)</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>Keine Auswahl</translation>
+    </message>
+    <message>
+        <source>Please select a scheduling to reset.</source>
+        <translation>Bitte wählen Sie einen Zeitplan zum Zurücksetzen aus.</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Zurücksetzen bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset scheduling '%1'?
+All its settings will be lost.</source>
+        <translation>Möchten Sie den Zeitplan „%1“ wirklich zurücksetzen?
+Alle seine Einstellungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Confirm Reset All</source>
+        <translation>Alle zurücksetzen bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset ALL schedulings?
+This action cannot be undone.</source>
+        <translation>Möchten Sie wirklich ALLE Zeitpläne zurücksetzen?
+Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -9184,6 +10014,14 @@ Wirklich fortfahren?</translation>
         <source>Select a Color</source>
         <translation>Farbe wählen</translation>
     </message>
+    <message>
+        <source>Halvora Scheduling (*.hpl)</source>
+        <translation>Halvora-Zeitplan (*.hpl)</translation>
+    </message>
+    <message>
+        <source>New Scheduling</source>
+        <translation>Neuer Zeitplan</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
@@ -9333,12 +10171,19 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
 <context>
     <name>ScreenCaptureRecorder</name>
     <message>
-        <source>The screen image could not be captured.</source>
-        <translation>Das Bildschirmbild konnte nicht aufgenommen werden.</translation>
-    </message>
-    <message>
         <source>The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</source>
         <translation>Unter Wayland kann der Desktop nicht aufgenommen werden; starten Sie das Programm in einer X11-Sitzung (QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>SimClusterModel</name>
+    <message>
+        <source>Load ≈ %1 · %2 A @ %3 V (peak %4)</source>
+        <translation>Last ≈ %1 · %2 A bei %3 V (Spitze %4)</translation>
+    </message>
+    <message>
+        <source>Data line: %1 px → max %2 fps</source>
+        <translation>Datenleitung: %1 px → max. %2 fps</translation>
     </message>
 </context>
 <context>
@@ -10089,6 +10934,10 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
         <source>Phosphor/retinal persistence trail for moving light sources.</source>
         <translation>Nachleuchtspur von Phosphor bzw. Netzhaut bei bewegten Lichtquellen.</translation>
     </message>
+    <message>
+        <source>%1   (%2 LED)</source>
+        <translation>%1   (%2 LEDs)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -10178,98 +11027,6 @@ Sollen die vorhandenen Prioritäten geändert werden?</translation>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
         <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</source>
-        <translation>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
@@ -10746,6 +11503,26 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
         <source>Send Only White Ch.</source>
         <translation>Nur Weißkanal senden</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Min RGB</source>
+        <translation>Min. RGB</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (B)</source>
+        <translation>Minimaler Kanal (B)</translation>
+    </message>
+    <message>
+        <source>Blue Weight</source>
+        <translation>Blau-Gewichtung</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (R)</source>
+        <translation>Minimaler Kanal (R)</translation>
+    </message>
 </context>
 <context>
     <name>_3DPreviewPatchWindow</name>
@@ -10774,6 +11551,55 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>Saving...</source>
         <translation>Wird gespeichert …</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::ScreenCaptureRecorder</name>
+    <message>
+        <source>A screen recording is already in progress.</source>
+        <translation>Eine Bildschirmaufnahme läuft bereits.</translation>
+    </message>
+    <message>
+        <source>No valid recording area was selected.</source>
+        <translation>Es wurde kein gültiger Aufnahmebereich gewählt.</translation>
+    </message>
+    <message>
+        <source>The recording folder could not be created:
+%1</source>
+        <translation>Der Aufnahmeordner konnte nicht angelegt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>No screen was found.</source>
+        <translation>Es wurde kein Bildschirm gefunden.</translation>
+    </message>
+    <message>
+        <source>The selected area is outside the screen.</source>
+        <translation>Der gewählte Bereich liegt außerhalb des Bildschirms.</translation>
+    </message>
+    <message>
+        <source>The screen image could not be captured.</source>
+        <translation>Das Bildschirmbild konnte nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved:
+%1</source>
+        <translation>Das Bild konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording area is too small.</source>
+        <translation>Der Aufnahmebereich ist zu klein.</translation>
+    </message>
+    <message>
+        <source>The video recording could not be created.
+%1</source>
+        <translation>Die Videoaufnahme konnte nicht erstellt werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Video encoder error.</source>
+        <translation>Fehler des Video-Encoders.</translation>
     </message>
 </context>
 <context>
@@ -10925,6 +11751,14 @@ Diese Dateien wurden durch diesen Rendervorgang bereits ersetzt:
     <message>
         <source>No image selected</source>
         <translation>Kein Bild gewählt</translation>
+    </message>
+    <message>
+        <source>Select an Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

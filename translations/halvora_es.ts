@@ -2112,6 +2112,30 @@ La única diferencia son los FPS de destino escritos en los
         <source>Select Directory</source>
         <translation>Seleccionar carpeta</translation>
     </message>
+    <message>
+        <source>This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</source>
+        <translation>Esta función adapta el paquete grabado exclusivamente a dispositivos BALNO sincronizados por GPS. No se puede reproducir en dispositivos adquiridos para otros equipos y usos. Cada grupo se separará en su propio archivo de grabación. ¿Lo aprueba?</translation>
+    </message>
+    <message>
+        <source>No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.</source>
+        <translation>No se encontró ningún canal controlado en el patch, así que la grabación mantiene su ajuste actual de %1 FPS.</translation>
+    </message>
+    <message>
+        <source>The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.</source>
+        <translation>En la grabación se escribirán %1 FPS de destino (lo recomendado para el universo más cargado del patch), no su ajuste actual de %2 FPS. Su ajuste de FPS no cambia.</translation>
+    </message>
+    <message>
+        <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+
+%1
+
+Do you approve?</source>
+        <translation>Esta función adapta el paquete grabado solo para equipos TOV6S sincronizados por cable. No podrá reproducirse en equipos adquiridos para otros dispositivos y usos. Cada grupo se separará en su propio archivo de grabación.
+
+%1
+
+¿Lo aprueba?</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2214,6 +2238,22 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Apply a randomly selected transition effect on every shift</source>
         <translation>Aplicar un efecto de transición elegido al azar en cada cambio</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Periodos</translation>
+    </message>
+    <message>
+        <source>Periods: each screen plays its animation for N periods before shifting</source>
+        <translation>Periodos: cada pantalla reproduce su animación durante N periodos antes de cambiar</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> periodo(s)</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -2244,6 +2284,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>Audio MP3 (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>BlockEffects</name>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Tablero de ajedrez</translation>
+    </message>
+    <message>
+        <source>Circle Expand</source>
+        <translation>Expansión circular</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Fundido cruzado</translation>
+    </message>
+    <message>
+        <source>Diamond Wipe</source>
+        <translation>Barrido en diamante</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>Disolución</translation>
+    </message>
+    <message>
+        <source>Horizontal Strips</source>
+        <translation>Franjas horizontales</translation>
+    </message>
+    <message>
+        <source>Page Curl</source>
+        <translation>Pasar página</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelado</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Deslizamiento</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Swirl</source>
+        <translation>Remolino</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2840,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
     <name>CorvaneWindow</name>
     <message>
         <source>Corvane Window</source>
@@ -3097,7 +3195,7 @@ Puede tardar un momento. ¿Continuar?</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Nombre del dispositivo</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -3138,6 +3236,89 @@ Puede tardar un momento. ¿Continuar?</translation>
     <message>
         <source>Universe</source>
         <translation>Universo</translation>
+    </message>
+    <message>
+        <source>Enter Channel Length (1-4096):</source>
+        <translation>Introduzca el número de canales (1-4096):</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>I/O</source>
+        <translation>E/S</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>Modo de canales</translation>
+    </message>
+    <message>
+        <source>Ch Length</source>
+        <translation>N.º canales</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source> Ch</source>
+        <translation> c</translation>
+    </message>
+    <message>
+        <source>Test Mode</source>
+        <translation>Modo de prueba</translation>
+    </message>
+    <message>
+        <source>No device is selected.
+
+Test broadcast only sends data to devices whose 'State' checkbox is ticked in the device table. Tick the devices you want to test (or use 'Select All'), then enable Test Mode again.</source>
+        <translation>No hay ningún dispositivo seleccionado.
+
+La emisión de prueba solo envía datos a los dispositivos cuya casilla «Estado» está marcada en la tabla de dispositivos. Marque los dispositivos que quiera probar (o use «Seleccionar todo») y vuelva a activar el modo de prueba.</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>Administrador de dispositivos</translation>
+    </message>
+    <message>
+        <source>%1  -  TEST MODE: %2 / %3 device(s) selected%4</source>
+        <translation>%1  -  MODO DE PRUEBA: %2 / %3 dispositivo(s) seleccionado(s)%4</translation>
+    </message>
+    <message>
+        <source>  -  NO OUTPUT</source>
+        <translation>  -  SIN SALIDA</translation>
+    </message>
+    <message>
+        <source>Device Is Not Enabled</source>
+        <translation>El dispositivo no está activado</translation>
+    </message>
+    <message>
+        <source>This device is not enabled</source>
+        <translation>Este dispositivo no está activado</translation>
+    </message>
+    <message>
+        <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
+        <translation>El conteo de direcciones solo funciona en dispositivos activados. Active primero el dispositivo en la lista y después inicie el conteo.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTable</name>
+    <message>
+        <source>Custom Channel</source>
+        <translation>Canales personalizados</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set ALL devices to '%1' (%2 Ch) mode?</source>
+        <translation>¿Seguro que quiere poner TODOS los dispositivos en el modo «%1» (%2 canales)?</translation>
+    </message>
+    <message>
+        <source>Universal Update</source>
+        <translation>Cambio general</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +3407,45 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FfmpegPipeEncoder</name>
+    <message>
+        <source>The video encoder (ffmpeg) could not be started:
+%1</source>
+        <translation>No se pudo iniciar el codificador de vídeo (ffmpeg):
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg closed unexpectedly.</source>
+        <translation>ffmpeg se cerró inesperadamente.</translation>
+    </message>
+    <message>
+        <source>A frame could not be written to ffmpeg.
+%1</source>
+        <translation>No se pudo escribir un fotograma en ffmpeg.
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg is not accepting frames.
+%1</source>
+        <translation>ffmpeg no acepta fotogramas.
+%1</translation>
+    </message>
+    <message>
+        <source>The encoder is not open.</source>
+        <translation>El codificador no está abierto.</translation>
+    </message>
+    <message>
+        <source>The temporary file could not be moved:
+%1</source>
+        <translation>No se pudo mover el archivo temporal:
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg timed out.</source>
+        <translation>ffmpeg agotó el tiempo de espera.</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -3237,6 +3457,34 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Fixture Preview</source>
         <translation>Vista previa del fixture</translation>
+    </message>
+    <message>
+        <source>2D Layout</source>
+        <translation>Disposición 2D</translation>
+    </message>
+    <message>
+        <source>3D Preview</source>
+        <translation>Vista previa 3D</translation>
+    </message>
+    <message>
+        <source>Items: %1    X: %2  Y: %3  Z: %4</source>
+        <translation>Elementos: %1    X: %2  Y: %3  Z: %4</translation>
+    </message>
+    <message>
+        <source>    Arc: %1deg  R: %2</source>
+        <translation>    Arco: %1°  R: %2</translation>
+    </message>
+    <message>
+        <source>    Min gap: %1 / LED %2 %3</source>
+        <translation>    Sep. mín.: %1 / LED %2 %3</translation>
+    </message>
+    <message>
+        <source>(OVERLAP)</source>
+        <translation>(SOLAPE)</translation>
+    </message>
+    <message>
+        <source>(OK)</source>
+        <translation>(OK)</translation>
     </message>
 </context>
 <context>
@@ -3663,7 +3911,35 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Add &amp;&amp; Close</source>
-        <translation>Añadir &amp;&amp; cerrar</translation>
+        <translation>Añadir y cerrar</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Fixture name cannot be left blank!</source>
+        <translation>¡El nombre del fixture no puede quedar vacío!</translation>
+    </message>
+    <message>
+        <source>A fixture cannot be created without a group!</source>
+        <translation>¡No se puede crear un fixture sin grupo!</translation>
+    </message>
+    <message>
+        <source>You cannot deselect an existing channel.</source>
+        <translation>No puede quitar un canal existente.</translation>
+    </message>
+    <message>
+        <source>Channel Start Address cannot be greater than Channel Limit!</source>
+        <translation>¡La dirección de canal inicial no puede superar el límite de canales!</translation>
+    </message>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>Cada cantidad debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
+        <translation>Los desplazamientos y la distancia inicial de Z deben estar entre 0 y %1.</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +4044,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
+    <message>
+        <source>Frame Editor</source>
+        <translation>Editor de fotogramas</translation>
+    </message>
+</context>
+<context>
+    <name>FramePanels</name>
+    <message>
+        <source>Reset all parameters to defaults</source>
+        <translation>Restablecer todos los parámetros a los valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>GroupsTreeWidget</name>
@@ -3829,6 +4116,14 @@ Se volverá a instalar.</translation>
     <message>
         <source>Port %1 is in use by a program of another user; it was not used as the AI service.</source>
         <translation>El puerto %1 lo usa un programa de otro usuario; no se ha usado como servicio de IA.</translation>
+    </message>
+    <message>
+        <source>IloAIService.exe not found. Place the 'IloAIService' folder next to the application executable.</source>
+        <translation>No se encontró IloAIService.exe. Coloque la carpeta «IloAIService» junto al ejecutable del programa.</translation>
+    </message>
+    <message>
+        <source>Could not connect to IloAIService on port %1.</source>
+        <translation>No se pudo conectar con IloAIService en el puerto %1.</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4452,22 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaca</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
 </context>
 <context>
     <name>ImageUpdateDialog</name>
@@ -4307,6 +4618,174 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source> (constant voltage)</source>
         <translation> (tensión constante)</translation>
     </message>
+    <message>
+        <source>Fixture archetype</source>
+        <translation>Tipo básico de fixture</translation>
+    </message>
+    <message>
+        <source>Dimensions (mm)</source>
+        <translation>Dimensiones (mm)</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>Longitud (mm)</translation>
+    </message>
+    <message>
+        <source>Pixel pitch</source>
+        <translation>Pitch de píxel</translation>
+    </message>
+    <message>
+        <source>LED chips per pixel</source>
+        <translation>Chips LED por píxel</translation>
+    </message>
+    <message>
+        <source>Inter-fixture gap (mm)</source>
+        <translation>Separación entre fixtures (mm)</translation>
+    </message>
+    <message>
+        <source>Diffuser / cover</source>
+        <translation>Difusor / cubierta</translation>
+    </message>
+    <message>
+        <source>Housing finish</source>
+        <translation>Acabado de la carcasa</translation>
+    </message>
+    <message>
+        <source>Wall setback</source>
+        <translation>Distancia a la pared</translation>
+    </message>
+    <message>
+        <source>Optical mode</source>
+        <translation>Modo óptico</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>Flujo luminoso</translation>
+    </message>
+    <message>
+        <source>Peak intensity CBCP (cd)</source>
+        <translation>Intensidad máxima CBCP (cd)</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance</source>
+        <translation>Luminancia en visión directa</translation>
+    </message>
+    <message>
+        <source>Beam angle (50%)</source>
+        <translation>Ángulo de haz (50 %)</translation>
+    </message>
+    <message>
+        <source>Field angle (10%)</source>
+        <translation>Ángulo de campo (10 %)</translation>
+    </message>
+    <message>
+        <source>Beam tilt towards wall</source>
+        <translation>Inclinación hacia la pared</translation>
+    </message>
+    <message>
+        <source>Diffuser transmittance</source>
+        <translation>Transmitancia del difusor</translation>
+    </message>
+    <message>
+        <source>Colour engine</source>
+        <translation>Motor de color</translation>
+    </message>
+    <message>
+        <source>Emitters (nm / CCT)</source>
+        <translation>Emisores (nm / CCT)</translation>
+    </message>
+    <message>
+        <source>Relative channel flux</source>
+        <translation>Flujo relativo por canal</translation>
+    </message>
+    <message>
+        <source>Factory RGB white point</source>
+        <translation>Punto blanco RGB de fábrica</translation>
+    </message>
+    <message>
+        <source>Colour rendering (CRI Ra)</source>
+        <translation>Reproducción cromática (CRI Ra)</translation>
+    </message>
+    <message>
+        <source>3-ch personality white</source>
+        <translation>Blanco en modo de 3 canales</translation>
+    </message>
+    <message>
+        <source>Dim-to-warm range</source>
+        <translation>Rango dim-to-warm</translation>
+    </message>
+    <message>
+        <source>True Color power allocation</source>
+        <translation>Reparto de potencia True Color</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip deviation</source>
+        <translation>Desviación entre chips</translation>
+    </message>
+    <message>
+        <source>Virtual CTO range (K)</source>
+        <translation>Rango CTO virtual (K)</translation>
+    </message>
+    <message>
+        <source>Signal protocol</source>
+        <translation>Protocolo de señal</translation>
+    </message>
+    <message>
+        <source>Driver IC</source>
+        <translation>IC controlador</translation>
+    </message>
+    <message>
+        <source>Grayscale depth</source>
+        <translation>Profundidad de grises</translation>
+    </message>
+    <message>
+        <source>DMX → light curve</source>
+        <translation>Curva DMX → luz</translation>
+    </message>
+    <message>
+        <source>PWM refresh</source>
+        <translation>Refresco PWM</translation>
+    </message>
+    <message>
+        <source>Data rate / reset</source>
+        <translation>Velocidad de datos / reset</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Alimentación</translation>
+    </message>
+    <message>
+        <source>Max single-feed run</source>
+        <translation>Tramo máx. con una alimentación</translation>
+    </message>
+    <message>
+        <source>Power per pixel</source>
+        <translation>Potencia por píxel</translation>
+    </message>
+    <message>
+        <source>Power-on / addressing colours</source>
+        <translation>Colores al encender / direccionar</translation>
+    </message>
+    <message>
+        <source>DMX personalities</source>
+        <translation>Modos DMX</translation>
+    </message>
+    <message>
+        <source>Ingress protection</source>
+        <translation>Grado de protección</translation>
+    </message>
+    <message>
+        <source>Max ambient (thermal derating)</source>
+        <translation>Temp. ambiente máx. (reducción térmica)</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance L70</source>
+        <translation>Mantenimiento del flujo L70</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
 </context>
 <context>
     <name>LedGraphView</name>
@@ -4396,6 +4875,14 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>Cluster Color</source>
         <translation>Color del clúster</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5084,25 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     </message>
 </context>
 <context>
+    <name>LedPatternCreation</name>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>Cada cantidad debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>A fixture can hold at most %1 elements; %2 × %3 × %4 gives %5.</source>
+        <translation>Un fixture admite como máximo %1 elementos; %2 × %3 × %4 da %5.</translation>
+    </message>
+    <message>
+        <source>The fixture's grid reaches past position %1; use smaller counts or gaps.</source>
+        <translation>La rejilla del fixture pasa de la posición %1; use cantidades o separaciones menores.</translation>
+    </message>
+    <message>
+        <source>The fixture's addresses run past %1 (the last element would start at %2).</source>
+        <translation>Las direcciones del fixture pasan de %1 (el último elemento empezaría en %2).</translation>
+    </message>
+</context>
+<context>
     <name>LedSettingsWindow</name>
     <message>
         <source>MainWindow</source>
@@ -4774,6 +5280,10 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
         <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
         <translation>El Corvane seleccionado ha alcanzado su capacidad máxima. ¿Desea crear un nuevo Corvane y mover el LED allí?</translation>
     </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Fixture</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -4850,6 +5360,25 @@ como la clave "%3" de la sección [%4]. Si el programa se inicia con la variable
     <message>
         <source>Halvora ILOv2 - Live Output</source>
         <translation>Halvora ILOv2 - Salida en vivo</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>Halvora Network Log (*.hlog);;Wireshark capture (*.pcapng);;Comma separated values (*.csv);;Plain text (*.txt)</source>
+        <translation>Registro de red de Halvora (*.hlog);;Captura de Wireshark (*.pcapng);;Valores separados por comas (*.csv);;Texto sin formato (*.txt)</translation>
+    </message>
+    <message>
+        <source>File is too short to be a Halvora network log.</source>
+        <translation>El archivo es demasiado corto para ser un registro de red de Halvora.</translation>
+    </message>
+    <message>
+        <source>This is not a Halvora network log file.</source>
+        <translation>No es un archivo de registro de red de Halvora.</translation>
+    </message>
+    <message>
+        <source>This log was written by a different version of Halvora ILO (file format %1, record size %2; this build expects %3 / %4).</source>
+        <translation>Este registro lo escribió otra versión de Halvora ILO (formato de archivo %1, tamaño de registro %2; esta versión espera %3 / %4).</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5970,78 @@ fondo</translation>
     <message>
         <source>✔ Disable Auto Start</source>
         <translation>✔ Desactivar inicio automático</translation>
+    </message>
+    <message>
+        <source>High Channel Load</source>
+        <translation>Carga de canales elevada</translation>
+    </message>
+    <message>
+        <source>The channel count in the patch you created is very high.&lt;br&gt;To ensure field compatibility, it is recommended to automatically reduce your FPS setting.</source>
+        <translation>El número de canales del patch que ha creado es muy alto.&lt;br&gt;Para asegurar la compatibilidad en campo, se recomienda reducir automáticamente el ajuste de FPS.</translation>
+    </message>
+    <message>
+        <source>Recommended FPS</source>
+        <translation>FPS recomendados</translation>
+    </message>
+    <message>
+        <source>current:</source>
+        <translation>actual:</translation>
+    </message>
+    <message>
+        <source>Do you confirm?</source>
+        <translation>¿Lo confirma?</translation>
+    </message>
+    <message>
+        <source>Target controller</source>
+        <translation>Controlador de destino</translation>
+    </message>
+    <message>
+        <source>Universes on it</source>
+        <translation>Universos en él</translation>
+    </message>
+    <message>
+        <source>Heaviest universe</source>
+        <translation>Universo más cargado</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 can.</translation>
+    </message>
+    <message>
+        <source>Channels on it</source>
+        <translation>Canales en él</translation>
+    </message>
+    <message>
+        <source>%1 ch total</source>
+        <translation>%1 can. en total</translation>
+    </message>
+    <message>
+        <source>Frame time</source>
+        <translation>Tiempo por fotograma</translation>
+    </message>
+    <message>
+        <source>Theoretical max</source>
+        <translation>Máximo teórico</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Apply %1 FPS</source>
+        <translation>Aplicar %1 FPS</translation>
+    </message>
+    <message>
+        <source>Keep %1 FPS</source>
+        <translation>Mantener %1 FPS</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animación</translation>
+    </message>
+    <message>
+        <source>%1 (Custom)</source>
+        <translation>%1 (personalizado)</translation>
     </message>
 </context>
 <context>
@@ -6067,6 +6668,14 @@ Continue?</source>
         <source>No update server is configured, so updates cannot be checked.</source>
         <translation>No hay ningún servidor de actualizaciones configurado, por lo que no se pueden buscar actualizaciones.</translation>
     </message>
+    <message>
+        <source>Auto-Start Error</source>
+        <translation>Error de inicio automático</translation>
+    </message>
+    <message>
+        <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
+        <translation>El proyecto de inicio automático está dañado o no se puede leer. El programa se iniciará con normalidad.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6159,6 +6768,30 @@ Es un umbral de aviso, no un límite estricto.</translation>
         <source>Examples:</source>
         <translation>Ejemplos:</translation>
     </message>
+    <message>
+        <source>Unexpected token: %1</source>
+        <translation>Elemento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>Filter is nested too deeply (more than %1 levels).</source>
+        <translation>El filtro está anidado demasiado (más de %1 niveles).</translation>
+    </message>
+    <message>
+        <source>Filter has too many terms (more than %1 joins).</source>
+        <translation>El filtro tiene demasiados términos (más de %1 uniones).</translation>
+    </message>
+    <message>
+        <source>Unexpected end of filter.</source>
+        <translation>Fin inesperado del filtro.</translation>
+    </message>
+    <message>
+        <source>Missing ')'.</source>
+        <translation>Falta ')'.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>Falta un valor después de '%1'.</translation>
+    </message>
 </context>
 <context>
     <name>PacketLog::PacketJournal</name>
@@ -6196,6 +6829,10 @@ Es un umbral de aviso, no un límite estricto.</translation>
     <message>
         <source>Info</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>ILO (adapter)</source>
+        <translation>ILO (adaptador)</translation>
     </message>
 </context>
 <context>
@@ -6426,6 +7063,114 @@ Se desactiva en cuanto se desplaza hacia arriba o hace clic en una fila, para qu
         <source>%1 dropped (buffer full)</source>
         <translation>%1 descartados (búfer lleno)</translation>
     </message>
+    <message>
+        <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
+        <translation>Captura del adaptador no disponible: libpcap no ofrece ninguna interfaz con esta dirección. El registro de paquetes propio de Halvora ILO está en marcha.</translation>
+    </message>
+    <message>
+        <source>Adapter capture</source>
+        <translation>Captura del adaptador</translation>
+    </message>
+    <message>
+        <source>Adapter capture could not be started:
+%1
+
+Halvora ILO's own packet log is still running, including packets that were never sent.</source>
+        <translation>No se pudo iniciar la captura del adaptador:
+%1
+
+El registro de paquetes propio de Halvora ILO sigue en marcha, también para los paquetes que nunca se enviaron.</translation>
+    </message>
+    <message>
+        <source>Capture rights required</source>
+        <translation>Se necesitan permisos de captura</translation>
+    </message>
+    <message>
+        <source>Adapter capture needs the packet capture capabilities.</source>
+        <translation>La captura del adaptador necesita los permisos de captura de paquetes.</translation>
+    </message>
+    <message>
+        <source>libpcap refused to open the adapter:
+
+%1
+
+Grant Halvora ILO the capture capabilities once (as an administrator), then start it again:
+
+    %2
+
+Halvora ILO's own packet log works without this and is already running.</source>
+        <translation>libpcap se negó a abrir el adaptador:
+
+%1
+
+Conceda una vez (como administrador) los permisos de captura a Halvora ILO y vuelva a iniciarlo:
+
+    %2
+
+El registro de paquetes propio de Halvora ILO funciona sin esto y ya está en marcha.</translation>
+    </message>
+    <message>
+        <source>Display filter syntax</source>
+        <translation>Sintaxis del filtro de visualización</translation>
+    </message>
+    <message>
+        <source>%1 rows: %2 logged by ILO + %3 captured at the adapter</source>
+        <translation>%1 filas: %2 registradas por ILO + %3 capturadas en el adaptador</translation>
+    </message>
+    <message>
+        <source>Open Network Log</source>
+        <translation>Abrir registro de red</translation>
+    </message>
+    <message>
+        <source>Halvora Network Log (*.hlog)</source>
+        <translation>Registro de red de Halvora (*.hlog)</translation>
+    </message>
+    <message>
+        <source>There is nothing to save.</source>
+        <translation>No hay nada que guardar.</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>Guardar registro de red</translation>
+    </message>
+    <message>
+        <source>The log could not be saved:
+%1</source>
+        <translation>No se pudo guardar el registro:
+%1</translation>
+    </message>
+    <message>
+        <source>Log Saved</source>
+        <translation>Registro guardado</translation>
+    </message>
+    <message>
+        <source>The network log was saved.</source>
+        <translation>Se guardó el registro de red.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Save Network Log As</source>
+        <translation>Guardar registro de red como</translation>
+    </message>
+    <message>
+        <source>Unsaved Network Log</source>
+        <translation>Registro de red sin guardar</translation>
+    </message>
+    <message>
+        <source>The captured network log has not been saved.</source>
+        <translation>El registro de red capturado no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
+        <translation>La copia temporal se borra al cerrar Halvora ILO, así que el registro se perderá si no lo guarda ahora.</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -6581,6 +7326,16 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     <message>
         <source>The system cannot find the path specified</source>
         <translation>El sistema no puede encontrar la ruta especificada</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>El patch actual se guardará y se cerrará.
+¿Seguro que quiere continuar?</translation>
     </message>
 </context>
 <context>
@@ -7450,6 +8205,18 @@ El archivo original no se ha modificado.</translation>
         <translation>Seleccione al menos 2 elementos (o clústeres) para distribuir.</translation>
     </message>
     <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>Editor de patch – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - Dir.can:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - Dir.can:%3</translation>
+    </message>
+    <message>
         <source>(unnamed)</source>
         <translation>(sin nombre)</translation>
     </message>
@@ -7519,6 +8286,17 @@ El archivo original no se ha modificado.</translation>
     </message>
 </context>
 <context>
+    <name>PcapCapture</name>
+    <message>
+        <source>libpcap is not installed. Full adapter capture needs libpcap (the Debian package libpcap0.8). Halvora ILO's own packet log works without it.</source>
+        <translation>libpcap no está instalado. La captura completa del adaptador necesita libpcap (el paquete de Debian libpcap0.8). El registro de paquetes propio de Halvora ILO funciona sin él.</translation>
+    </message>
+    <message>
+        <source>libpcap was found but does not expose the expected functions.</source>
+        <translation>Se encontró libpcap, pero no ofrece las funciones esperadas.</translation>
+    </message>
+</context>
+<context>
     <name>PeriodInspectorWindow</name>
     <message>
         <source>Frame Number</source>
@@ -7565,6 +8343,22 @@ El archivo original no se ha modificado.</translation>
     <message>
         <source>Frame: %1</source>
         <translation>Fotograma: %1</translation>
+    </message>
+    <message>
+        <source>INITIAL FRAME</source>
+        <translation>FOTOGRAMA INICIAL</translation>
+    </message>
+    <message>
+        <source>INVALID ANIMATION</source>
+        <translation>ANIMACIÓN NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>MATCH FOUND at Frame %1!</source>
+        <translation>¡COINCIDENCIA en el fotograma %1!</translation>
+    </message>
+    <message>
+        <source>Diff: %1</source>
+        <translation>Dif.: %1</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +9280,10 @@ Do you want to save the playlist first?</source>
         <source>Do you want to save the playlist before closing?</source>
         <translation>¿Desea guardar la lista de reproducción antes de cerrar?</translation>
     </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Lista de reproducción de Halvora (*.hpn)</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -8786,6 +9584,38 @@ todo</translation>
     <message>
         <source>End Date</source>
         <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Lista de reproducción de Halvora (*.hpn)</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>Sin selección</translation>
+    </message>
+    <message>
+        <source>Please select a scheduling to reset.</source>
+        <translation>Seleccione una programación para restablecerla.</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Confirmar restablecimiento</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset scheduling '%1'?
+All its settings will be lost.</source>
+        <translation>¿Seguro que quiere restablecer la programación «%1»?
+Se perderán todos sus ajustes.</translation>
+    </message>
+    <message>
+        <source>Confirm Reset All</source>
+        <translation>Confirmar restablecer todo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset ALL schedulings?
+This action cannot be undone.</source>
+        <translation>¿Seguro que quiere restablecer TODAS las programaciones?
+Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -9184,6 +10014,14 @@ Are you sure you want to continue?</source>
         <source>Select a Color</source>
         <translation>Seleccione un color</translation>
     </message>
+    <message>
+        <source>Halvora Scheduling (*.hpl)</source>
+        <translation>Programación de Halvora (*.hpl)</translation>
+    </message>
+    <message>
+        <source>New Scheduling</source>
+        <translation>Nueva programación</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
@@ -9333,12 +10171,19 @@ Would you like to change the existing priorities?</source>
 <context>
     <name>ScreenCaptureRecorder</name>
     <message>
-        <source>The screen image could not be captured.</source>
-        <translation>No se pudo capturar la imagen de la pantalla.</translation>
-    </message>
-    <message>
         <source>The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</source>
         <translation>En Wayland no se puede capturar el escritorio; inicie el programa en una sesión X11 (QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>SimClusterModel</name>
+    <message>
+        <source>Load ≈ %1 · %2 A @ %3 V (peak %4)</source>
+        <translation>Carga ≈ %1 · %2 A a %3 V (pico %4)</translation>
+    </message>
+    <message>
+        <source>Data line: %1 px → max %2 fps</source>
+        <translation>Línea de datos: %1 px → máx. %2 fps</translation>
     </message>
 </context>
 <context>
@@ -10089,6 +10934,10 @@ Would you like to change the existing priorities?</source>
         <source>Phosphor/retinal persistence trail for moving light sources.</source>
         <translation>Estela de persistencia del fósforo o de la retina en fuentes de luz en movimiento.</translation>
     </message>
+    <message>
+        <source>%1   (%2 LED)</source>
+        <translation>%1   (%2 LED)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -10178,98 +11027,6 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
         <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</source>
-        <translation>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
@@ -10704,7 +11461,7 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     </message>
     <message>
         <source>Cool Tint</source>
-        <translation>Tinte frío</translation>
+        <translation>Tono frío</translation>
     </message>
     <message>
         <source>Warm White</source>
@@ -10728,7 +11485,7 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     </message>
     <message>
         <source>Warm Tint</source>
-        <translation>Tinte cálido</translation>
+        <translation>Tono cálido</translation>
     </message>
     <message>
         <source>Smart Settings</source>
@@ -10745,6 +11502,26 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>Send Only White Ch.</source>
         <translation>Enviar solo canal blanco</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Min RGB</source>
+        <translation>RGB mín.</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (B)</source>
+        <translation>Canal mínimo (B)</translation>
+    </message>
+    <message>
+        <source>Blue Weight</source>
+        <translation>Peso del azul</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (R)</source>
+        <translation>Canal mínimo (R)</translation>
     </message>
 </context>
 <context>
@@ -10774,6 +11551,55 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>Saving...</source>
         <translation>Guardando...</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::ScreenCaptureRecorder</name>
+    <message>
+        <source>A screen recording is already in progress.</source>
+        <translation>Ya hay una grabación de pantalla en curso.</translation>
+    </message>
+    <message>
+        <source>No valid recording area was selected.</source>
+        <translation>No se seleccionó ninguna zona de grabación válida.</translation>
+    </message>
+    <message>
+        <source>The recording folder could not be created:
+%1</source>
+        <translation>No se pudo crear la carpeta de grabación:
+%1</translation>
+    </message>
+    <message>
+        <source>No screen was found.</source>
+        <translation>No se encontró ninguna pantalla.</translation>
+    </message>
+    <message>
+        <source>The selected area is outside the screen.</source>
+        <translation>La zona seleccionada está fuera de la pantalla.</translation>
+    </message>
+    <message>
+        <source>The screen image could not be captured.</source>
+        <translation>No se pudo capturar la imagen de la pantalla.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved:
+%1</source>
+        <translation>No se pudo guardar la imagen:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording area is too small.</source>
+        <translation>La zona de grabación es demasiado pequeña.</translation>
+    </message>
+    <message>
+        <source>The video recording could not be created.
+%1</source>
+        <translation>No se pudo crear la grabación de vídeo.
+%1</translation>
+    </message>
+    <message>
+        <source>Video encoder error.</source>
+        <translation>Error del codificador de vídeo.</translation>
     </message>
 </context>
 <context>
@@ -10925,6 +11751,14 @@ Estos archivos ya fueron reemplazados por este renderizado:
     <message>
         <source>No image selected</source>
         <translation>Ninguna imagen</translation>
+    </message>
+    <message>
+        <source>Select an Image</source>
+        <translation>Seleccione una imagen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Archivos de imagen (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

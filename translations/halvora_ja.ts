@@ -2112,6 +2112,30 @@ The only difference is the target FPS written into the
   TOV6S が同じペースで動作するようにします。
   FPS 設定自体は変更しません。</translation>
     </message>
+    <message>
+        <source>This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</source>
+        <translation>この機能は、GPS 同期の BALNO デバイス専用に録画パッケージを調整します。他の機器や用途向けに購入したデバイスでは再生できません。各グループは個別の録画ファイルに分割されます。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.</source>
+        <translation>パッチに駆動チャンネルが見つからないため、録画は現在の %1 FPS 設定のままになります。</translation>
+    </message>
+    <message>
+        <source>The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.</source>
+        <translation>録画に書き込まれる目標 FPS は、現在の %2 FPS 設定ではなく %1 です (パッチで最も負荷の高いユニバースに推奨される値)。FPS 設定自体は変更されません。</translation>
+    </message>
+    <message>
+        <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+
+%1
+
+Do you approve?</source>
+        <translation>この機能は、ケーブル同期の TOV6S 機器向けにのみ録画パッケージを調整します。他の機器や用途向けに購入された機器では再生できません。各グループは個別の録画ファイルに分けられます。
+
+%1
+
+承認しますか?</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2214,6 +2238,22 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Apply a randomly selected transition effect on every shift</source>
         <translation>切り替えのたびにランダムに選んだトランジション効果を適用</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Periods: each screen plays its animation for N periods before shifting</source>
+        <translation>周期: 各画面は切り替わる前にアニメーションを N 周期再生します</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> 周期</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -2244,6 +2284,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3 オーディオ (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>BlockEffects</name>
+    <message>
+        <source>Blur</source>
+        <translation>ブラー</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>チェッカーボード</translation>
+    </message>
+    <message>
+        <source>Circle Expand</source>
+        <translation>サークル展開</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>クロスフェード</translation>
+    </message>
+    <message>
+        <source>Diamond Wipe</source>
+        <translation>ダイヤモンドワイプ</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>ディゾルブ</translation>
+    </message>
+    <message>
+        <source>Horizontal Strips</source>
+        <translation>水平ストライプ</translation>
+    </message>
+    <message>
+        <source>Page Curl</source>
+        <translation>ページカール</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>ピクセレート</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>スライド</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>スピン</translation>
+    </message>
+    <message>
+        <source>Swirl</source>
+        <translation>スワール</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2840,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
     <name>CorvaneWindow</name>
     <message>
         <source>Corvane Window</source>
@@ -3139,6 +3237,89 @@ This might take a moment. Continue?</source>
         <source>Universe</source>
         <translation>ユニバース</translation>
     </message>
+    <message>
+        <source>Enter Channel Length (1-4096):</source>
+        <translation>チャンネル数を入力 (1-4096):</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>I/O</source>
+        <translation>入出力</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>チャンネルモード</translation>
+    </message>
+    <message>
+        <source>Ch Length</source>
+        <translation>ch 数</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source> Ch</source>
+        <translation> ch</translation>
+    </message>
+    <message>
+        <source>Test Mode</source>
+        <translation>テストモード</translation>
+    </message>
+    <message>
+        <source>No device is selected.
+
+Test broadcast only sends data to devices whose 'State' checkbox is ticked in the device table. Tick the devices you want to test (or use 'Select All'), then enable Test Mode again.</source>
+        <translation>デバイスが選択されていません。
+
+テスト送信は、デバイス表で「状態」にチェックが入っているデバイスにのみデータを送ります。テストするデバイスにチェックを入れ (または「すべて選択」を使い)、もう一度テストモードを有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>デバイスマネージャー</translation>
+    </message>
+    <message>
+        <source>%1  -  TEST MODE: %2 / %3 device(s) selected%4</source>
+        <translation>%1  -  テストモード: %2 / %3 台選択%4</translation>
+    </message>
+    <message>
+        <source>  -  NO OUTPUT</source>
+        <translation>  -  出力なし</translation>
+    </message>
+    <message>
+        <source>Device Is Not Enabled</source>
+        <translation>デバイスが有効ではありません</translation>
+    </message>
+    <message>
+        <source>This device is not enabled</source>
+        <translation>このデバイスは有効ではありません</translation>
+    </message>
+    <message>
+        <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
+        <translation>アドレスカウントは有効なデバイスでのみ動作します。先にリストでデバイスを有効にしてから、カウントを開始してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTable</name>
+    <message>
+        <source>Custom Channel</source>
+        <translation>カスタムチャンネル数</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set ALL devices to '%1' (%2 Ch) mode?</source>
+        <translation>本当にすべてのデバイスを「%1」(%2 ch) モードにしますか?</translation>
+    </message>
+    <message>
+        <source>Universal Update</source>
+        <translation>一括変更</translation>
+    </message>
 </context>
 <context>
     <name>DistributeSpacingDialog</name>
@@ -3226,6 +3407,45 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FfmpegPipeEncoder</name>
+    <message>
+        <source>The video encoder (ffmpeg) could not be started:
+%1</source>
+        <translation>ビデオエンコーダー (ffmpeg) を起動できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg closed unexpectedly.</source>
+        <translation>ffmpeg が予期せず終了しました。</translation>
+    </message>
+    <message>
+        <source>A frame could not be written to ffmpeg.
+%1</source>
+        <translation>フレームを ffmpeg に書き込めませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg is not accepting frames.
+%1</source>
+        <translation>ffmpeg がフレームを受け付けません。
+%1</translation>
+    </message>
+    <message>
+        <source>The encoder is not open.</source>
+        <translation>エンコーダーが開かれていません。</translation>
+    </message>
+    <message>
+        <source>The temporary file could not be moved:
+%1</source>
+        <translation>一時ファイルを移動できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg timed out.</source>
+        <translation>ffmpeg がタイムアウトしました。</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -3237,6 +3457,34 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Fixture Preview</source>
         <translation>灯体プレビュー</translation>
+    </message>
+    <message>
+        <source>2D Layout</source>
+        <translation>2D レイアウト</translation>
+    </message>
+    <message>
+        <source>3D Preview</source>
+        <translation>3D プレビュー</translation>
+    </message>
+    <message>
+        <source>Items: %1    X: %2  Y: %3  Z: %4</source>
+        <translation>要素: %1    X: %2  Y: %3  Z: %4</translation>
+    </message>
+    <message>
+        <source>    Arc: %1deg  R: %2</source>
+        <translation>    円弧: %1°  R: %2</translation>
+    </message>
+    <message>
+        <source>    Min gap: %1 / LED %2 %3</source>
+        <translation>    最小間隔: %1 / LED %2 %3</translation>
+    </message>
+    <message>
+        <source>(OVERLAP)</source>
+        <translation>(重なり)</translation>
+    </message>
+    <message>
+        <source>(OK)</source>
+        <translation>(OK)</translation>
     </message>
 </context>
 <context>
@@ -3665,6 +3913,34 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Add &amp;&amp; Close</source>
         <translation>追加して閉じる</translation>
     </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>Fixture name cannot be left blank!</source>
+        <translation>灯体名を空にすることはできません!</translation>
+    </message>
+    <message>
+        <source>A fixture cannot be created without a group!</source>
+        <translation>グループなしで灯体を作成することはできません!</translation>
+    </message>
+    <message>
+        <source>You cannot deselect an existing channel.</source>
+        <translation>既存のチャンネルの選択は解除できません。</translation>
+    </message>
+    <message>
+        <source>Channel Start Address cannot be greater than Channel Limit!</source>
+        <translation>開始チャンネルアドレスはチャンネル上限を超えられません!</translation>
+    </message>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>各個数は 1 から %1 の間にしてください。</translation>
+    </message>
+    <message>
+        <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
+        <translation>オフセットと Z の開始距離は 0 から %1 の間にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>FrameEditWindow</name>
@@ -3768,6 +4044,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Repeat</source>
         <translation>繰り返し</translation>
     </message>
+    <message>
+        <source>Frame Editor</source>
+        <translation>フレームエディター</translation>
+    </message>
+</context>
+<context>
+    <name>FramePanels</name>
+    <message>
+        <source>Reset all parameters to defaults</source>
+        <translation>すべてのパラメーターを既定値に戻す</translation>
+    </message>
 </context>
 <context>
     <name>GroupsTreeWidget</name>
@@ -3829,6 +4116,14 @@ It will be reinstalled.</source>
     <message>
         <source>Port %1 is in use by a program of another user; it was not used as the AI service.</source>
         <translation>ポート %1 は別のユーザーのプログラムが使用しているため、AI サービスには使用しませんでした。</translation>
+    </message>
+    <message>
+        <source>IloAIService.exe not found. Place the 'IloAIService' folder next to the application executable.</source>
+        <translation>IloAIService.exe が見つかりません。「IloAIService」フォルダーをアプリケーションの実行ファイルの隣に置いてください。</translation>
+    </message>
+    <message>
+        <source>Could not connect to IloAIService on port %1.</source>
+        <translation>ポート %1 の IloAIService に接続できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4452,22 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>不透明</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
 </context>
 <context>
     <name>ImageUpdateDialog</name>
@@ -4307,6 +4618,174 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source> (constant voltage)</source>
         <translation> (定電圧)</translation>
     </message>
+    <message>
+        <source>Fixture archetype</source>
+        <translation>灯体の基本形</translation>
+    </message>
+    <message>
+        <source>Dimensions (mm)</source>
+        <translation>寸法 (mm)</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>長さ (mm)</translation>
+    </message>
+    <message>
+        <source>Pixel pitch</source>
+        <translation>ピクセルピッチ</translation>
+    </message>
+    <message>
+        <source>LED chips per pixel</source>
+        <translation>1 ピクセルあたりの LED チップ</translation>
+    </message>
+    <message>
+        <source>Inter-fixture gap (mm)</source>
+        <translation>灯体間の間隔 (mm)</translation>
+    </message>
+    <message>
+        <source>Diffuser / cover</source>
+        <translation>ディフューザー / カバー</translation>
+    </message>
+    <message>
+        <source>Housing finish</source>
+        <translation>筐体仕上げ</translation>
+    </message>
+    <message>
+        <source>Wall setback</source>
+        <translation>壁からの距離</translation>
+    </message>
+    <message>
+        <source>Optical mode</source>
+        <translation>光学モード</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>光束</translation>
+    </message>
+    <message>
+        <source>Peak intensity CBCP (cd)</source>
+        <translation>最大光度 CBCP (cd)</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance</source>
+        <translation>直視輝度</translation>
+    </message>
+    <message>
+        <source>Beam angle (50%)</source>
+        <translation>ビーム角 (50%)</translation>
+    </message>
+    <message>
+        <source>Field angle (10%)</source>
+        <translation>フィールド角 (10%)</translation>
+    </message>
+    <message>
+        <source>Beam tilt towards wall</source>
+        <translation>壁方向への傾き</translation>
+    </message>
+    <message>
+        <source>Diffuser transmittance</source>
+        <translation>ディフューザー透過率</translation>
+    </message>
+    <message>
+        <source>Colour engine</source>
+        <translation>カラーエンジン</translation>
+    </message>
+    <message>
+        <source>Emitters (nm / CCT)</source>
+        <translation>エミッター (nm / CCT)</translation>
+    </message>
+    <message>
+        <source>Relative channel flux</source>
+        <translation>チャンネル別相対光束</translation>
+    </message>
+    <message>
+        <source>Factory RGB white point</source>
+        <translation>工場出荷時の RGB 白色点</translation>
+    </message>
+    <message>
+        <source>Colour rendering (CRI Ra)</source>
+        <translation>演色性 (CRI Ra)</translation>
+    </message>
+    <message>
+        <source>3-ch personality white</source>
+        <translation>3ch モードの白</translation>
+    </message>
+    <message>
+        <source>Dim-to-warm range</source>
+        <translation>調光時の色温度範囲 (Dim-to-warm)</translation>
+    </message>
+    <message>
+        <source>True Color power allocation</source>
+        <translation>True Color の電力配分</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip deviation</source>
+        <translation>チップ間のばらつき</translation>
+    </message>
+    <message>
+        <source>Virtual CTO range (K)</source>
+        <translation>仮想 CTO 範囲 (K)</translation>
+    </message>
+    <message>
+        <source>Signal protocol</source>
+        <translation>信号プロトコル</translation>
+    </message>
+    <message>
+        <source>Driver IC</source>
+        <translation>ドライバー IC</translation>
+    </message>
+    <message>
+        <source>Grayscale depth</source>
+        <translation>階調深度</translation>
+    </message>
+    <message>
+        <source>DMX → light curve</source>
+        <translation>DMX → 光量カーブ</translation>
+    </message>
+    <message>
+        <source>PWM refresh</source>
+        <translation>PWM リフレッシュ</translation>
+    </message>
+    <message>
+        <source>Data rate / reset</source>
+        <translation>データレート / リセット</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>Max single-feed run</source>
+        <translation>片側給電の最大長</translation>
+    </message>
+    <message>
+        <source>Power per pixel</source>
+        <translation>1 ピクセルあたりの電力</translation>
+    </message>
+    <message>
+        <source>Power-on / addressing colours</source>
+        <translation>電源投入時 / アドレス設定時の色</translation>
+    </message>
+    <message>
+        <source>DMX personalities</source>
+        <translation>DMX パーソナリティ</translation>
+    </message>
+    <message>
+        <source>Ingress protection</source>
+        <translation>防塵防水等級</translation>
+    </message>
+    <message>
+        <source>Max ambient (thermal derating)</source>
+        <translation>最高周囲温度 (熱ディレーティング)</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance L70</source>
+        <translation>光束維持率 L70</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
 </context>
 <context>
     <name>LedGraphView</name>
@@ -4396,6 +4875,14 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Cluster Color</source>
         <translation>クラスターの色</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5084,25 @@ AI サービスのダウンロードサーバーが設定されていないた�
     </message>
 </context>
 <context>
+    <name>LedPatternCreation</name>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>各個数は 1 から %1 の間にしてください。</translation>
+    </message>
+    <message>
+        <source>A fixture can hold at most %1 elements; %2 × %3 × %4 gives %5.</source>
+        <translation>灯体に入る要素は最大 %1 個です。%2 × %3 × %4 は %5 になります。</translation>
+    </message>
+    <message>
+        <source>The fixture's grid reaches past position %1; use smaller counts or gaps.</source>
+        <translation>灯体のグリッドが位置 %1 を超えています。個数か間隔を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>The fixture's addresses run past %1 (the last element would start at %2).</source>
+        <translation>灯体のアドレスが %1 を超えます (最後の要素は %2 から始まります)。</translation>
+    </message>
+</context>
+<context>
     <name>LedSettingsWindow</name>
     <message>
         <source>MainWindow</source>
@@ -4774,6 +5280,10 @@ AI サービスのダウンロードサーバーが設定されていないた�
         <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
         <translation>選択した Corvane は最大容量に達しました。新しい Corvane を作成して LED をそこへ移動しますか?</translation>
     </message>
+    <message>
+        <source>Fixture</source>
+        <translation>灯体</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -4850,6 +5360,25 @@ AI サービスのダウンロードサーバーが設定されていないた�
     <message>
         <source>Halvora ILOv2 - Live Output</source>
         <translation>Halvora ILOv2 - ライブ出力</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>Halvora Network Log (*.hlog);;Wireshark capture (*.pcapng);;Comma separated values (*.csv);;Plain text (*.txt)</source>
+        <translation>Halvora ネットワークログ (*.hlog);;Wireshark キャプチャ (*.pcapng);;CSV (*.csv);;テキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>File is too short to be a Halvora network log.</source>
+        <translation>ファイルが短すぎて Halvora ネットワークログではありません。</translation>
+    </message>
+    <message>
+        <source>This is not a Halvora network log file.</source>
+        <translation>これは Halvora ネットワークログファイルではありません。</translation>
+    </message>
+    <message>
+        <source>This log was written by a different version of Halvora ILO (file format %1, record size %2; this build expects %3 / %4).</source>
+        <translation>このログは別のバージョンの Halvora ILO で書かれています (ファイル形式 %1、レコードサイズ %2。このビルドは %3 / %4 を想定)。</translation>
     </message>
 </context>
 <context>
@@ -5443,6 +5972,78 @@ Background</source>
         <source>✔ Disable Auto Start</source>
         <translation>✔ 自動起動を無効化</translation>
     </message>
+    <message>
+        <source>High Channel Load</source>
+        <translation>高チャンネル負荷</translation>
+    </message>
+    <message>
+        <source>The channel count in the patch you created is very high.&lt;br&gt;To ensure field compatibility, it is recommended to automatically reduce your FPS setting.</source>
+        <translation>作成したパッチのチャンネル数が非常に多くなっています。&lt;br&gt;現場での互換性を確保するため、FPS 設定を自動的に下げることをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Recommended FPS</source>
+        <translation>推奨 FPS</translation>
+    </message>
+    <message>
+        <source>current:</source>
+        <translation>現在:</translation>
+    </message>
+    <message>
+        <source>Do you confirm?</source>
+        <translation>よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Target controller</source>
+        <translation>送信先コントローラー</translation>
+    </message>
+    <message>
+        <source>Universes on it</source>
+        <translation>そのユニバース数</translation>
+    </message>
+    <message>
+        <source>Heaviest universe</source>
+        <translation>最大負荷のユニバース</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 ch</translation>
+    </message>
+    <message>
+        <source>Channels on it</source>
+        <translation>そのチャンネル数</translation>
+    </message>
+    <message>
+        <source>%1 ch total</source>
+        <translation>合計 %1 ch</translation>
+    </message>
+    <message>
+        <source>Frame time</source>
+        <translation>フレーム時間</translation>
+    </message>
+    <message>
+        <source>Theoretical max</source>
+        <translation>理論上の最大値</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Apply %1 FPS</source>
+        <translation>%1 FPS を適用</translation>
+    </message>
+    <message>
+        <source>Keep %1 FPS</source>
+        <translation>%1 FPS を維持</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>アニメーション</translation>
+    </message>
+    <message>
+        <source>%1 (Custom)</source>
+        <translation>%1 (カスタム)</translation>
+    </message>
 </context>
 <context>
     <name>NightConversionDialog</name>
@@ -5914,7 +6515,7 @@ It may still be in use. Close the application, delete the folder manually, and t
     </message>
     <message>
         <source>Halvora ILO Update</source>
-        <translation>Halvora ILO の更新</translation>
+        <translation>Halvora ILO アップデート</translation>
     </message>
     <message>
         <source>Details are written to:</source>
@@ -6068,6 +6669,14 @@ Continue?</source>
         <source>No update server is configured, so updates cannot be checked.</source>
         <translation>更新サーバーが設定されていないため、更新を確認できません。</translation>
     </message>
+    <message>
+        <source>Auto-Start Error</source>
+        <translation>自動起動エラー</translation>
+    </message>
+    <message>
+        <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
+        <translation>自動起動プロジェクトが壊れているか読み取れません。プログラムは通常どおり起動します。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6160,6 +6769,30 @@ This is a warning threshold, not a hard limit.</source>
         <source>Examples:</source>
         <translation>例:</translation>
     </message>
+    <message>
+        <source>Unexpected token: %1</source>
+        <translation>予期しない語句: %1</translation>
+    </message>
+    <message>
+        <source>Filter is nested too deeply (more than %1 levels).</source>
+        <translation>フィルターの入れ子が深すぎます (%1 段を超えています)。</translation>
+    </message>
+    <message>
+        <source>Filter has too many terms (more than %1 joins).</source>
+        <translation>フィルターの項が多すぎます (結合が %1 を超えています)。</translation>
+    </message>
+    <message>
+        <source>Unexpected end of filter.</source>
+        <translation>フィルターが途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>Missing ')'.</source>
+        <translation>')' がありません。</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>'%1' の後に値がありません。</translation>
+    </message>
 </context>
 <context>
     <name>PacketLog::PacketJournal</name>
@@ -6197,6 +6830,10 @@ This is a warning threshold, not a hard limit.</source>
     <message>
         <source>Info</source>
         <translation>情報</translation>
+    </message>
+    <message>
+        <source>ILO (adapter)</source>
+        <translation>ILO (アダプター)</translation>
     </message>
 </context>
 <context>
@@ -6427,6 +7064,114 @@ Turns itself off as soon as you scroll up or click a row, so inspecting a packet
         <source>%1 dropped (buffer full)</source>
         <translation>%1 件破棄 (バッファーが満杯)</translation>
     </message>
+    <message>
+        <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
+        <translation>アダプターキャプチャは使用できません: libpcap にこのアドレスのインターフェースがありません。Halvora ILO 自身のパケットログは動作中です。</translation>
+    </message>
+    <message>
+        <source>Adapter capture</source>
+        <translation>アダプターキャプチャ</translation>
+    </message>
+    <message>
+        <source>Adapter capture could not be started:
+%1
+
+Halvora ILO's own packet log is still running, including packets that were never sent.</source>
+        <translation>アダプターキャプチャを開始できませんでした:
+%1
+
+Halvora ILO 自身のパケットログは、送信されなかったパケットも含めて動作を続けています。</translation>
+    </message>
+    <message>
+        <source>Capture rights required</source>
+        <translation>キャプチャ権限が必要です</translation>
+    </message>
+    <message>
+        <source>Adapter capture needs the packet capture capabilities.</source>
+        <translation>アダプターキャプチャにはパケットキャプチャの権限が必要です。</translation>
+    </message>
+    <message>
+        <source>libpcap refused to open the adapter:
+
+%1
+
+Grant Halvora ILO the capture capabilities once (as an administrator), then start it again:
+
+    %2
+
+Halvora ILO's own packet log works without this and is already running.</source>
+        <translation>libpcap がアダプターを開けませんでした:
+
+%1
+
+一度だけ (管理者として) Halvora ILO にキャプチャ権限を与えてから、もう一度起動してください:
+
+    %2
+
+Halvora ILO 自身のパケットログはこれがなくても動作し、すでに実行中です。</translation>
+    </message>
+    <message>
+        <source>Display filter syntax</source>
+        <translation>表示フィルターの構文</translation>
+    </message>
+    <message>
+        <source>%1 rows: %2 logged by ILO + %3 captured at the adapter</source>
+        <translation>%1 行: ILO の記録 %2 + アダプターでのキャプチャ %3</translation>
+    </message>
+    <message>
+        <source>Open Network Log</source>
+        <translation>ネットワークログを開く</translation>
+    </message>
+    <message>
+        <source>Halvora Network Log (*.hlog)</source>
+        <translation>Halvora ネットワークログ (*.hlog)</translation>
+    </message>
+    <message>
+        <source>There is nothing to save.</source>
+        <translation>保存するものがありません。</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>ネットワークログを保存</translation>
+    </message>
+    <message>
+        <source>The log could not be saved:
+%1</source>
+        <translation>ログを保存できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Log Saved</source>
+        <translation>ログを保存しました</translation>
+    </message>
+    <message>
+        <source>The network log was saved.</source>
+        <translation>ネットワークログを保存しました。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Save Network Log As</source>
+        <translation>名前を付けてネットワークログを保存</translation>
+    </message>
+    <message>
+        <source>Unsaved Network Log</source>
+        <translation>未保存のネットワークログ</translation>
+    </message>
+    <message>
+        <source>The captured network log has not been saved.</source>
+        <translation>キャプチャしたネットワークログは保存されていません。</translation>
+    </message>
+    <message>
+        <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
+        <translation>一時コピーは Halvora ILO の終了時に削除されるため、今保存しないとログは失われます。</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -6582,6 +7327,16 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     <message>
         <source>The system cannot find the path specified</source>
         <translation>指定されたパスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告!</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>現在のパッチを保存して閉じます。
+続行してもよろしいですか?</translation>
     </message>
 </context>
 <context>
@@ -7451,6 +8206,18 @@ Your original file was not changed.</source>
         <translation>整列するには 2 つ以上の項目 (またはクラスター) を選択してください。</translation>
     </message>
     <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>パッチエディター – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - chアドレス:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - chアドレス:%3</translation>
+    </message>
+    <message>
         <source>(unnamed)</source>
         <translation>(名前なし)</translation>
     </message>
@@ -7520,6 +8287,17 @@ Your original file was not changed.</source>
     </message>
 </context>
 <context>
+    <name>PcapCapture</name>
+    <message>
+        <source>libpcap is not installed. Full adapter capture needs libpcap (the Debian package libpcap0.8). Halvora ILO's own packet log works without it.</source>
+        <translation>libpcap がインストールされていません。アダプターの完全なキャプチャには libpcap (Debian パッケージ libpcap0.8) が必要です。Halvora ILO 自身のパケットログはこれがなくても動作します。</translation>
+    </message>
+    <message>
+        <source>libpcap was found but does not expose the expected functions.</source>
+        <translation>libpcap は見つかりましたが、必要な関数がありません。</translation>
+    </message>
+</context>
+<context>
     <name>PeriodInspectorWindow</name>
     <message>
         <source>Frame Number</source>
@@ -7566,6 +8344,22 @@ Your original file was not changed.</source>
     <message>
         <source>Frame: %1</source>
         <translation>フレーム: %1</translation>
+    </message>
+    <message>
+        <source>INITIAL FRAME</source>
+        <translation>開始フレーム</translation>
+    </message>
+    <message>
+        <source>INVALID ANIMATION</source>
+        <translation>無効なアニメーション</translation>
+    </message>
+    <message>
+        <source>MATCH FOUND at Frame %1!</source>
+        <translation>フレーム %1 で一致を検出!</translation>
+    </message>
+    <message>
+        <source>Diff: %1</source>
+        <translation>差分: %1</translation>
     </message>
 </context>
 <context>
@@ -8487,6 +9281,10 @@ Do you want to save the playlist first?</source>
         <source>Do you want to save the playlist before closing?</source>
         <translation>閉じる前にプレイリストを保存しますか?</translation>
     </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Halvora プレイリスト (*.hpn)</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -8787,6 +9585,38 @@ All</source>
     <message>
         <source>End Date</source>
         <translation>終了日</translation>
+    </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Halvora プレイリスト (*.hpn)</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>選択されていません</translation>
+    </message>
+    <message>
+        <source>Please select a scheduling to reset.</source>
+        <translation>リセットするスケジュールを選択してください。</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>リセットの確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset scheduling '%1'?
+All its settings will be lost.</source>
+        <translation>スケジュール「%1」をリセットしてもよろしいですか?
+すべての設定が失われます。</translation>
+    </message>
+    <message>
+        <source>Confirm Reset All</source>
+        <translation>すべてのリセットの確認</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset ALL schedulings?
+This action cannot be undone.</source>
+        <translation>すべてのスケジュールをリセットしてもよろしいですか?
+この操作は元に戻せません。</translation>
     </message>
 </context>
 <context>
@@ -9185,6 +10015,14 @@ Are you sure you want to continue?</source>
         <source>Select a Color</source>
         <translation>色を選択</translation>
     </message>
+    <message>
+        <source>Halvora Scheduling (*.hpl)</source>
+        <translation>Halvora スケジュール (*.hpl)</translation>
+    </message>
+    <message>
+        <source>New Scheduling</source>
+        <translation>新しいスケジュール</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
@@ -9334,12 +10172,19 @@ Would you like to change the existing priorities?</source>
 <context>
     <name>ScreenCaptureRecorder</name>
     <message>
-        <source>The screen image could not be captured.</source>
-        <translation>画面を取り込めませんでした。</translation>
-    </message>
-    <message>
         <source>The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</source>
         <translation>Wayland ではデスクトップを取り込めません。X11 セッションでプログラムを起動してください (QT_QPA_PLATFORM=xcb)。</translation>
+    </message>
+</context>
+<context>
+    <name>SimClusterModel</name>
+    <message>
+        <source>Load ≈ %1 · %2 A @ %3 V (peak %4)</source>
+        <translation>負荷 ≈ %1 · %2 A @ %3 V (ピーク %4)</translation>
+    </message>
+    <message>
+        <source>Data line: %1 px → max %2 fps</source>
+        <translation>データライン: %1 px → 最大 %2 fps</translation>
     </message>
 </context>
 <context>
@@ -10090,6 +10935,10 @@ Would you like to change the existing priorities?</source>
         <source>Phosphor/retinal persistence trail for moving light sources.</source>
         <translation>動く光源に対する蛍光体 / 網膜の残像の尾。</translation>
     </message>
+    <message>
+        <source>%1   (%2 LED)</source>
+        <translation>%1   (%2 LED)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -10179,98 +11028,6 @@ Would you like to change the existing priorities?</source>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
         <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</source>
-        <translation>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
@@ -10747,6 +11504,26 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
         <source>Send Only White Ch.</source>
         <translation>白チャンネルのみ送信</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Min RGB</source>
+        <translation>RGB 最小</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (B)</source>
+        <translation>最小チャンネル (B)</translation>
+    </message>
+    <message>
+        <source>Blue Weight</source>
+        <translation>青の重み</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (R)</source>
+        <translation>最小チャンネル (R)</translation>
+    </message>
 </context>
 <context>
     <name>_3DPreviewPatchWindow</name>
@@ -10775,6 +11552,55 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>Saving...</source>
         <translation>保存中…</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::ScreenCaptureRecorder</name>
+    <message>
+        <source>A screen recording is already in progress.</source>
+        <translation>画面録画はすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>No valid recording area was selected.</source>
+        <translation>有効な録画範囲が選択されていません。</translation>
+    </message>
+    <message>
+        <source>The recording folder could not be created:
+%1</source>
+        <translation>録画フォルダーを作成できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>No screen was found.</source>
+        <translation>画面が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The selected area is outside the screen.</source>
+        <translation>選択した範囲が画面の外にあります。</translation>
+    </message>
+    <message>
+        <source>The screen image could not be captured.</source>
+        <translation>画面の画像を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The image could not be saved:
+%1</source>
+        <translation>画像を保存できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording area is too small.</source>
+        <translation>録画範囲が小さすぎます。</translation>
+    </message>
+    <message>
+        <source>The video recording could not be created.
+%1</source>
+        <translation>ビデオ録画を作成できませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>Video encoder error.</source>
+        <translation>ビデオエンコーダーのエラー。</translation>
     </message>
 </context>
 <context>
@@ -10926,6 +11752,14 @@ These files were already replaced by this render:
     <message>
         <source>No image selected</source>
         <translation>画像未選択</translation>
+    </message>
+    <message>
+        <source>Select an Image</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

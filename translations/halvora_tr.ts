@@ -2111,6 +2111,30 @@ Tek fark meta veriye yazılan hedef FPS'tir: bu,
   TOV6S'ler aynı hızda çalışır.
   FPS ayarınızın kendisine dokunulmaz.</translation>
     </message>
+    <message>
+        <source>This feature will only customize the recorded package for GPS-synchronized BALNO devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file. Do you approve?</source>
+        <translation>Bu özellik, kaydedilen paketi yalnızca GPS ile senkronize BALNO cihazları için özelleştirir. Harici cihazlar ve kullanımlar için satın alınmış cihazlarda oynatılamaz. Her grup kendi kayıt dosyasına ayrılacaktır. Onaylıyor musunuz?</translation>
+    </message>
+    <message>
+        <source>No driven channel was found in the patch, so the recording will keep your current %1 FPS setting.</source>
+        <translation>Patch'te sürülen kanal bulunamadı; bu nedenle kayıt mevcut %1 FPS ayarınızı korur.</translation>
+    </message>
+    <message>
+        <source>The target FPS written into the recording will be %1 (recommended for the heaviest universe of the patch), not your current %2 FPS setting. Your FPS setting is not changed.</source>
+        <translation>Kayda yazılacak hedef FPS, mevcut %2 FPS ayarınız değil %1 olacaktır (patch'in en yoğun universe'ü için önerilen değer). FPS ayarınız değişmez.</translation>
+    </message>
+    <message>
+        <source>This feature will only customize the recorded package for cable-synchronized TOV6S devices. It cannot be played on devices purchased for external devices and uses. Each group will be separated into its own recording file.
+
+%1
+
+Do you approve?</source>
+        <translation>Bu özellik kaydedilen paketi yalnızca kabloyla senkronize edilen TOV6S cihazları için özelleştirir. Harici cihazlar ve kullanımlar için satın alınmış cihazlarda oynatılamaz. Her grup kendi kayıt dosyasına ayrılır.
+
+%1
+
+Onaylıyor musunuz?</translation>
+    </message>
 </context>
 <context>
     <name>AudioReactionWindow</name>
@@ -2213,6 +2237,22 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
         <source>Apply a randomly selected transition effect on every shift</source>
         <translation>Her geçişte rastgele seçilen bir geçiş efekti uygula</translation>
     </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Saniye</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Periyot</translation>
+    </message>
+    <message>
+        <source>Periods: each screen plays its animation for N periods before shifting</source>
+        <translation>Periyot: her ekran geçişten önce animasyonunu N periyot boyunca oynatır</translation>
+    </message>
+    <message>
+        <source> period(s)</source>
+        <translation> periyot</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundAudioWidget</name>
@@ -2243,6 +2283,57 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     <message>
         <source>MP3 audio (*.mp3)</source>
         <translation>MP3 ses (*.mp3)</translation>
+    </message>
+</context>
+<context>
+    <name>BlockEffects</name>
+    <message>
+        <source>Blur</source>
+        <translation>Bulanıklaştır</translation>
+    </message>
+    <message>
+        <source>Checkerboard</source>
+        <translation>Dama Tahtası</translation>
+    </message>
+    <message>
+        <source>Circle Expand</source>
+        <translation>Daire Genişleme</translation>
+    </message>
+    <message>
+        <source>Crossfade</source>
+        <translation>Çapraz Geçiş</translation>
+    </message>
+    <message>
+        <source>Diamond Wipe</source>
+        <translation>Elmas Silme</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>Çözülme</translation>
+    </message>
+    <message>
+        <source>Horizontal Strips</source>
+        <translation>Yatay Şeritler</translation>
+    </message>
+    <message>
+        <source>Page Curl</source>
+        <translation>Sayfa Kıvrılması</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pikselleştir</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Kaydır</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>Döndürme</translation>
+    </message>
+    <message>
+        <source>Swirl</source>
+        <translation>Girdap</translation>
     </message>
 </context>
 <context>
@@ -2748,6 +2839,13 @@ QDoubleSpinBox::down-arrow { image: url(:/icons/DownDSpinBoxIcon.png); width: 9p
     </message>
 </context>
 <context>
+    <name>Core</name>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+</context>
+<context>
     <name>CorvaneWindow</name>
     <message>
         <source>Corvane Window</source>
@@ -3138,6 +3236,89 @@ Bu biraz sürebilir. Devam edilsin mi?</translation>
         <source>Universe</source>
         <translation>Universe</translation>
     </message>
+    <message>
+        <source>Enter Channel Length (1-4096):</source>
+        <translation>Kanal uzunluğunu girin (1-4096):</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>I/O</source>
+        <translation>G/Ç</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>Kanal Modu</translation>
+    </message>
+    <message>
+        <source>Ch Length</source>
+        <translation>Kanal Sayısı</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source> Ch</source>
+        <translation> K</translation>
+    </message>
+    <message>
+        <source>Test Mode</source>
+        <translation>Test Modu</translation>
+    </message>
+    <message>
+        <source>No device is selected.
+
+Test broadcast only sends data to devices whose 'State' checkbox is ticked in the device table. Tick the devices you want to test (or use 'Select All'), then enable Test Mode again.</source>
+        <translation>Hiçbir cihaz seçili değil.
+
+Test yayını yalnızca cihaz tablosunda 'Durum' kutusu işaretli cihazlara veri gönderir. Test etmek istediğiniz cihazları işaretleyin (veya 'Tümünü Seç'i kullanın), ardından Test Modunu yeniden etkinleştirin.</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>Cihaz Yöneticisi</translation>
+    </message>
+    <message>
+        <source>%1  -  TEST MODE: %2 / %3 device(s) selected%4</source>
+        <translation>%1  -  TEST MODU: %2 / %3 cihaz seçili%4</translation>
+    </message>
+    <message>
+        <source>  -  NO OUTPUT</source>
+        <translation>  -  ÇIKIŞ YOK</translation>
+    </message>
+    <message>
+        <source>Device Is Not Enabled</source>
+        <translation>Cihaz Etkin Değil</translation>
+    </message>
+    <message>
+        <source>This device is not enabled</source>
+        <translation>Bu cihaz etkin değil</translation>
+    </message>
+    <message>
+        <source>Address counting only runs on enabled devices. Enable the device in the list first, then start counting.</source>
+        <translation>Adres sayma yalnızca etkin cihazlarda çalışır. Önce cihazı listede etkinleştirin, ardından saymayı başlatın.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTable</name>
+    <message>
+        <source>Custom Channel</source>
+        <translation>Özel Kanal</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set ALL devices to '%1' (%2 Ch) mode?</source>
+        <translation>TÜM cihazları '%1' (%2 Kanal) moduna ayarlamak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Universal Update</source>
+        <translation>Toplu Güncelleme</translation>
+    </message>
 </context>
 <context>
     <name>DistributeSpacingDialog</name>
@@ -3225,6 +3406,45 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
 </context>
 <context>
+    <name>FfmpegPipeEncoder</name>
+    <message>
+        <source>The video encoder (ffmpeg) could not be started:
+%1</source>
+        <translation>Video kodlayıcı (ffmpeg) başlatılamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg closed unexpectedly.</source>
+        <translation>ffmpeg beklenmedik şekilde kapandı.</translation>
+    </message>
+    <message>
+        <source>A frame could not be written to ffmpeg.
+%1</source>
+        <translation>Bir kare ffmpeg'e yazılamadı.
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg is not accepting frames.
+%1</source>
+        <translation>ffmpeg kare kabul etmiyor.
+%1</translation>
+    </message>
+    <message>
+        <source>The encoder is not open.</source>
+        <translation>Kodlayıcı açık değil.</translation>
+    </message>
+    <message>
+        <source>The temporary file could not be moved:
+%1</source>
+        <translation>Geçici dosya taşınamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>ffmpeg timed out.</source>
+        <translation>ffmpeg zaman aşımına uğradı.</translation>
+    </message>
+</context>
+<context>
     <name>FixtureLayout2DView</name>
     <message>
         <source>No layout</source>
@@ -3236,6 +3456,34 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     <message>
         <source>Fixture Preview</source>
         <translation>Fikstür Önizleme</translation>
+    </message>
+    <message>
+        <source>2D Layout</source>
+        <translation>2B Yerleşim</translation>
+    </message>
+    <message>
+        <source>3D Preview</source>
+        <translation>3B Önizleme</translation>
+    </message>
+    <message>
+        <source>Items: %1    X: %2  Y: %3  Z: %4</source>
+        <translation>Öğe: %1    X: %2  Y: %3  Z: %4</translation>
+    </message>
+    <message>
+        <source>    Arc: %1deg  R: %2</source>
+        <translation>    Yay: %1°  R: %2</translation>
+    </message>
+    <message>
+        <source>    Min gap: %1 / LED %2 %3</source>
+        <translation>    En az aralık: %1 / LED %2 %3</translation>
+    </message>
+    <message>
+        <source>(OVERLAP)</source>
+        <translation>(ÇAKIŞMA)</translation>
+    </message>
+    <message>
+        <source>(OK)</source>
+        <translation>(TAMAM)</translation>
     </message>
 </context>
 <context>
@@ -3662,7 +3910,35 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
     </message>
     <message>
         <source>Add &amp;&amp; Close</source>
-        <translation>Ekle &amp;&amp; Kapat</translation>
+        <translation>Ekle ve Kapat</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Fixture name cannot be left blank!</source>
+        <translation>Fikstür adı boş bırakılamaz!</translation>
+    </message>
+    <message>
+        <source>A fixture cannot be created without a group!</source>
+        <translation>Grup olmadan fikstür oluşturulamaz!</translation>
+    </message>
+    <message>
+        <source>You cannot deselect an existing channel.</source>
+        <translation>Mevcut bir kanalın seçimi kaldırılamaz.</translation>
+    </message>
+    <message>
+        <source>Channel Start Address cannot be greater than Channel Limit!</source>
+        <translation>Kanal başlangıç adresi kanal sınırından büyük olamaz!</translation>
+    </message>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>Her sayı 1 ile %1 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Offsets and the start distance of Z must lie between 0 and %1.</source>
+        <translation>Ofsetler ve Z başlangıç mesafesi 0 ile %1 arasında olmalıdır.</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +4043,17 @@ QSlider::handle:vertical:hover { border: 1px solid rgba(240, 130, 32, 190); }</t
         <source>Repeat</source>
         <translation>Tekrarla</translation>
     </message>
+    <message>
+        <source>Frame Editor</source>
+        <translation>Kare Düzenleyici</translation>
+    </message>
+</context>
+<context>
+    <name>FramePanels</name>
+    <message>
+        <source>Reset all parameters to defaults</source>
+        <translation>Tüm parametreleri varsayılana sıfırla</translation>
+    </message>
 </context>
 <context>
     <name>GroupsTreeWidget</name>
@@ -3828,6 +4115,14 @@ Yeniden yüklenecek.</translation>
     <message>
         <source>Port %1 is in use by a program of another user; it was not used as the AI service.</source>
         <translation>Port %1 başka bir kullanıcının programı tarafından kullanılıyor; yapay zekâ hizmeti olarak kullanılmadı.</translation>
+    </message>
+    <message>
+        <source>IloAIService.exe not found. Place the 'IloAIService' folder next to the application executable.</source>
+        <translation>IloAIService.exe bulunamadı. 'IloAIService' klasörünü uygulamanın çalıştırılabilir dosyasının yanına koyun.</translation>
+    </message>
+    <message>
+        <source>Could not connect to IloAIService on port %1.</source>
+        <translation>%1 numaralı porttaki IloAIService'e bağlanılamadı.</translation>
     </message>
 </context>
 <context>
@@ -4156,6 +4451,22 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Kilidi Aç</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitle</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opak</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Saydam</translation>
+    </message>
 </context>
 <context>
     <name>ImageUpdateDialog</name>
@@ -4306,6 +4617,174 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source> (constant voltage)</source>
         <translation> (sabit voltaj)</translation>
     </message>
+    <message>
+        <source>Fixture archetype</source>
+        <translation>Fikstür temel tipi</translation>
+    </message>
+    <message>
+        <source>Dimensions (mm)</source>
+        <translation>Boyutlar (mm)</translation>
+    </message>
+    <message>
+        <source>Length (mm)</source>
+        <translation>Uzunluk (mm)</translation>
+    </message>
+    <message>
+        <source>Pixel pitch</source>
+        <translation>Piksel aralığı</translation>
+    </message>
+    <message>
+        <source>LED chips per pixel</source>
+        <translation>Piksel başına LED çip</translation>
+    </message>
+    <message>
+        <source>Inter-fixture gap (mm)</source>
+        <translation>Fikstürler arası boşluk (mm)</translation>
+    </message>
+    <message>
+        <source>Diffuser / cover</source>
+        <translation>Difüzör / kapak</translation>
+    </message>
+    <message>
+        <source>Housing finish</source>
+        <translation>Gövde yüzeyi</translation>
+    </message>
+    <message>
+        <source>Wall setback</source>
+        <translation>Duvara uzaklık</translation>
+    </message>
+    <message>
+        <source>Optical mode</source>
+        <translation>Optik mod</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>Işık akısı</translation>
+    </message>
+    <message>
+        <source>Peak intensity CBCP (cd)</source>
+        <translation>Tepe ışık şiddeti CBCP (cd)</translation>
+    </message>
+    <message>
+        <source>Direct-view luminance</source>
+        <translation>Doğrudan görüş parlaklığı</translation>
+    </message>
+    <message>
+        <source>Beam angle (50%)</source>
+        <translation>Huzme açısı (yüzde 50)</translation>
+    </message>
+    <message>
+        <source>Field angle (10%)</source>
+        <translation>Alan açısı (yüzde 10)</translation>
+    </message>
+    <message>
+        <source>Beam tilt towards wall</source>
+        <translation>Duvara doğru eğim</translation>
+    </message>
+    <message>
+        <source>Diffuser transmittance</source>
+        <translation>Difüzör geçirgenliği</translation>
+    </message>
+    <message>
+        <source>Colour engine</source>
+        <translation>Renk motoru</translation>
+    </message>
+    <message>
+        <source>Emitters (nm / CCT)</source>
+        <translation>Yayıcılar (nm / CCT)</translation>
+    </message>
+    <message>
+        <source>Relative channel flux</source>
+        <translation>Göreli kanal akısı</translation>
+    </message>
+    <message>
+        <source>Factory RGB white point</source>
+        <translation>Fabrika RGB beyaz noktası</translation>
+    </message>
+    <message>
+        <source>Colour rendering (CRI Ra)</source>
+        <translation>Renk sunumu (CRI Ra)</translation>
+    </message>
+    <message>
+        <source>3-ch personality white</source>
+        <translation>3 kanal modunda beyaz</translation>
+    </message>
+    <message>
+        <source>Dim-to-warm range</source>
+        <translation>Dim-to-warm aralığı</translation>
+    </message>
+    <message>
+        <source>True Color power allocation</source>
+        <translation>True Color güç dağılımı</translation>
+    </message>
+    <message>
+        <source>Chip-to-chip deviation</source>
+        <translation>Çipler arası sapma</translation>
+    </message>
+    <message>
+        <source>Virtual CTO range (K)</source>
+        <translation>Sanal CTO aralığı (K)</translation>
+    </message>
+    <message>
+        <source>Signal protocol</source>
+        <translation>Sinyal protokolü</translation>
+    </message>
+    <message>
+        <source>Driver IC</source>
+        <translation>Sürücü IC</translation>
+    </message>
+    <message>
+        <source>Grayscale depth</source>
+        <translation>Gri ton derinliği</translation>
+    </message>
+    <message>
+        <source>DMX → light curve</source>
+        <translation>DMX → ışık eğrisi</translation>
+    </message>
+    <message>
+        <source>PWM refresh</source>
+        <translation>PWM yenileme</translation>
+    </message>
+    <message>
+        <source>Data rate / reset</source>
+        <translation>Veri hızı / sıfırlama</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Besleme</translation>
+    </message>
+    <message>
+        <source>Max single-feed run</source>
+        <translation>Tek beslemeyle en uzun hat</translation>
+    </message>
+    <message>
+        <source>Power per pixel</source>
+        <translation>Piksel başına güç</translation>
+    </message>
+    <message>
+        <source>Power-on / addressing colours</source>
+        <translation>Açılış / adresleme renkleri</translation>
+    </message>
+    <message>
+        <source>DMX personalities</source>
+        <translation>DMX modları</translation>
+    </message>
+    <message>
+        <source>Ingress protection</source>
+        <translation>Koruma sınıfı</translation>
+    </message>
+    <message>
+        <source>Max ambient (thermal derating)</source>
+        <translation>En yüksek ortam sıcaklığı (termal düşüm)</translation>
+    </message>
+    <message>
+        <source>Lumen maintenance L70</source>
+        <translation>Işık akısı korunumu L70</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notlar</translation>
+    </message>
 </context>
 <context>
     <name>LedGraphView</name>
@@ -4395,6 +4874,14 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Cluster Color</source>
         <translation>Küme Rengi</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Kilidi Aç</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitle</translation>
     </message>
 </context>
 <context>
@@ -4596,6 +5083,25 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     </message>
 </context>
 <context>
+    <name>LedPatternCreation</name>
+    <message>
+        <source>Each count must lie between 1 and %1.</source>
+        <translation>Her sayı 1 ile %1 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>A fixture can hold at most %1 elements; %2 × %3 × %4 gives %5.</source>
+        <translation>Bir fikstür en fazla %1 öğe alır; %2 × %3 × %4 = %5.</translation>
+    </message>
+    <message>
+        <source>The fixture's grid reaches past position %1; use smaller counts or gaps.</source>
+        <translation>Fikstürün ızgarası %1 konumunu aşıyor; daha küçük sayılar veya aralıklar kullanın.</translation>
+    </message>
+    <message>
+        <source>The fixture's addresses run past %1 (the last element would start at %2).</source>
+        <translation>Fikstürün adresleri %1 değerini aşıyor (son öğe %2 adresinden başlardı).</translation>
+    </message>
+</context>
+<context>
     <name>LedSettingsWindow</name>
     <message>
         <source>MainWindow</source>
@@ -4773,6 +5279,10 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
         <source>The selected Corvane has reached its maximum capacity. Would you like to create a new Corvane and move the LED there?</source>
         <translation>Seçilen Corvane en yüksek kapasitesine ulaştı. Yeni bir Corvane oluşturup LED'i oraya taşımak ister misiniz?</translation>
     </message>
+    <message>
+        <source>Fixture</source>
+        <translation>Fikstür</translation>
+    </message>
 </context>
 <context>
     <name>LedSimEngine</name>
@@ -4849,6 +5359,25 @@ Bir sunucu ayarlamak için programı kapatın ve sunucunun adresini ayar dosyas�
     <message>
         <source>Halvora ILOv2 - Live Output</source>
         <translation>Halvora ILOv2 - Canlı Çıkış</translation>
+    </message>
+</context>
+<context>
+    <name>LogFiles</name>
+    <message>
+        <source>Halvora Network Log (*.hlog);;Wireshark capture (*.pcapng);;Comma separated values (*.csv);;Plain text (*.txt)</source>
+        <translation>Halvora Ağ Günlüğü (*.hlog);;Wireshark yakalaması (*.pcapng);;Virgülle ayrılmış değerler (*.csv);;Düz metin (*.txt)</translation>
+    </message>
+    <message>
+        <source>File is too short to be a Halvora network log.</source>
+        <translation>Dosya bir Halvora ağ günlüğü olamayacak kadar kısa.</translation>
+    </message>
+    <message>
+        <source>This is not a Halvora network log file.</source>
+        <translation>Bu bir Halvora ağ günlüğü dosyası değil.</translation>
+    </message>
+    <message>
+        <source>This log was written by a different version of Halvora ILO (file format %1, record size %2; this build expects %3 / %4).</source>
+        <translation>Bu günlük Halvora ILO'nun başka bir sürümüyle yazılmış (dosya biçimi %1, kayıt boyutu %2; bu sürüm %3 / %4 bekliyor).</translation>
     </message>
 </context>
 <context>
@@ -5440,6 +5969,78 @@ gizle</translation>
     <message>
         <source>✔ Disable Auto Start</source>
         <translation>✔ Otomatik Başlatmayı Kapat</translation>
+    </message>
+    <message>
+        <source>High Channel Load</source>
+        <translation>Yüksek Kanal Yükü</translation>
+    </message>
+    <message>
+        <source>The channel count in the patch you created is very high.&lt;br&gt;To ensure field compatibility, it is recommended to automatically reduce your FPS setting.</source>
+        <translation>Oluşturduğunuz patch'teki kanal sayısı çok yüksek.&lt;br&gt;Sahada uyumluluğu sağlamak için FPS ayarınızın otomatik olarak düşürülmesi önerilir.</translation>
+    </message>
+    <message>
+        <source>Recommended FPS</source>
+        <translation>Önerilen FPS</translation>
+    </message>
+    <message>
+        <source>current:</source>
+        <translation>mevcut:</translation>
+    </message>
+    <message>
+        <source>Do you confirm?</source>
+        <translation>Onaylıyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Target controller</source>
+        <translation>Hedef kontrolcü</translation>
+    </message>
+    <message>
+        <source>Universes on it</source>
+        <translation>Üzerindeki universe'ler</translation>
+    </message>
+    <message>
+        <source>Heaviest universe</source>
+        <translation>En yoğun universe</translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation>%1 kanal</translation>
+    </message>
+    <message>
+        <source>Channels on it</source>
+        <translation>Üzerindeki kanallar</translation>
+    </message>
+    <message>
+        <source>%1 ch total</source>
+        <translation>toplam %1 kanal</translation>
+    </message>
+    <message>
+        <source>Frame time</source>
+        <translation>Kare süresi</translation>
+    </message>
+    <message>
+        <source>Theoretical max</source>
+        <translation>Kuramsal üst sınır</translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>Apply %1 FPS</source>
+        <translation>%1 FPS Uygula</translation>
+    </message>
+    <message>
+        <source>Keep %1 FPS</source>
+        <translation>%1 FPS'i Koru</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animasyon</translation>
+    </message>
+    <message>
+        <source>%1 (Custom)</source>
+        <translation>%1 (Özel)</translation>
     </message>
 </context>
 <context>
@@ -6066,6 +6667,14 @@ Devam edilsin mi?</translation>
         <source>No update server is configured, so updates cannot be checked.</source>
         <translation>Güncelleme sunucusu ayarlanmadığı için güncellemeler denetlenemiyor.</translation>
     </message>
+    <message>
+        <source>Auto-Start Error</source>
+        <translation>Otomatik Başlatma Hatası</translation>
+    </message>
+    <message>
+        <source>The auto-start project is corrupt or unreadable. The program will start normally.</source>
+        <translation>Otomatik başlatma projesi bozuk veya okunamıyor. Program normal şekilde başlayacak.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWindow</name>
@@ -6158,6 +6767,30 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
         <source>Examples:</source>
         <translation>Örnekler:</translation>
     </message>
+    <message>
+        <source>Unexpected token: %1</source>
+        <translation>Beklenmeyen öğe: %1</translation>
+    </message>
+    <message>
+        <source>Filter is nested too deeply (more than %1 levels).</source>
+        <translation>Filtre çok derin iç içe (%1 düzeyden fazla).</translation>
+    </message>
+    <message>
+        <source>Filter has too many terms (more than %1 joins).</source>
+        <translation>Filtrede çok fazla terim var (%1 bağlaçtan fazla).</translation>
+    </message>
+    <message>
+        <source>Unexpected end of filter.</source>
+        <translation>Filtre beklenmedik şekilde bitiyor.</translation>
+    </message>
+    <message>
+        <source>Missing ')'.</source>
+        <translation>')' eksik.</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <translation>'%1' sonrasında değer eksik.</translation>
+    </message>
 </context>
 <context>
     <name>PacketLog::PacketJournal</name>
@@ -6195,6 +6828,10 @@ Bu kesin bir sınır değil, bir uyarı eşiğidir.</translation>
     <message>
         <source>Info</source>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>ILO (adapter)</source>
+        <translation>ILO (bağdaştırıcı)</translation>
     </message>
 </context>
 <context>
@@ -6425,6 +7062,114 @@ Yukarı kaydırdığınızda veya bir satıra tıkladığınızda kendiliğinden
         <source>%1 dropped (buffer full)</source>
         <translation>%1 atıldı (arabellek dolu)</translation>
     </message>
+    <message>
+        <source>Adapter capture unavailable: libpcap does not expose an interface with this address. Halvora ILO's own packet log is running.</source>
+        <translation>Bağdaştırıcı yakalaması kullanılamıyor: libpcap bu adrese sahip bir arabirim sunmuyor. Halvora ILO'nun kendi paket günlüğü çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Adapter capture</source>
+        <translation>Bağdaştırıcı yakalaması</translation>
+    </message>
+    <message>
+        <source>Adapter capture could not be started:
+%1
+
+Halvora ILO's own packet log is still running, including packets that were never sent.</source>
+        <translation>Bağdaştırıcı yakalaması başlatılamadı:
+%1
+
+Halvora ILO'nun kendi paket günlüğü, hiç gönderilmemiş paketler dahil çalışmaya devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Capture rights required</source>
+        <translation>Yakalama izni gerekli</translation>
+    </message>
+    <message>
+        <source>Adapter capture needs the packet capture capabilities.</source>
+        <translation>Bağdaştırıcı yakalaması paket yakalama yetkilerine ihtiyaç duyar.</translation>
+    </message>
+    <message>
+        <source>libpcap refused to open the adapter:
+
+%1
+
+Grant Halvora ILO the capture capabilities once (as an administrator), then start it again:
+
+    %2
+
+Halvora ILO's own packet log works without this and is already running.</source>
+        <translation>libpcap bağdaştırıcıyı açmayı reddetti:
+
+%1
+
+Halvora ILO'ya yakalama yetkilerini bir kez (yönetici olarak) verin, ardından programı yeniden başlatın:
+
+    %2
+
+Halvora ILO'nun kendi paket günlüğü bunsuz da çalışır ve zaten çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Display filter syntax</source>
+        <translation>Görüntü filtresi söz dizimi</translation>
+    </message>
+    <message>
+        <source>%1 rows: %2 logged by ILO + %3 captured at the adapter</source>
+        <translation>%1 satır: ILO'nun kaydettiği %2 + bağdaştırıcıda yakalanan %3</translation>
+    </message>
+    <message>
+        <source>Open Network Log</source>
+        <translation>Ağ Günlüğünü Aç</translation>
+    </message>
+    <message>
+        <source>Halvora Network Log (*.hlog)</source>
+        <translation>Halvora Ağ Günlüğü (*.hlog)</translation>
+    </message>
+    <message>
+        <source>There is nothing to save.</source>
+        <translation>Kaydedilecek bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Save Network Log</source>
+        <translation>Ağ Günlüğünü Kaydet</translation>
+    </message>
+    <message>
+        <source>The log could not be saved:
+%1</source>
+        <translation>Günlük kaydedilemedi:
+%1</translation>
+    </message>
+    <message>
+        <source>Log Saved</source>
+        <translation>Günlük Kaydedildi</translation>
+    </message>
+    <message>
+        <source>The network log was saved.</source>
+        <translation>Ağ günlüğü kaydedildi.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>Save Network Log As</source>
+        <translation>Ağ Günlüğünü Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>Unsaved Network Log</source>
+        <translation>Kaydedilmemiş Ağ Günlüğü</translation>
+    </message>
+    <message>
+        <source>The captured network log has not been saved.</source>
+        <translation>Yakalanan ağ günlüğü kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The temporary copy is deleted when Halvora ILO closes, so the log will be lost unless you save it now.</source>
+        <translation>Geçici kopya Halvora ILO kapanırken silinir; şimdi kaydetmezseniz günlük kaybolur.</translation>
+    </message>
 </context>
 <context>
     <name>PatchFile</name>
@@ -6580,6 +7325,16 @@ QPushButton:pressed { background-color: rgba(240, 130, 32, 100); }</translation>
     <message>
         <source>The system cannot find the path specified</source>
         <translation>Sistem belirtilen yolu bulamıyor</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Uyarı!</translation>
+    </message>
+    <message>
+        <source>The current patch will be saved and closed.
+Are you sure you want to continue?</source>
+        <translation>Geçerli patch kaydedilip kapatılacak.
+Devam etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
@@ -7426,7 +8181,7 @@ Your original file was not changed.</source>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation>Grup Adı</translation>
+        <translation>Ad Değiştir</translation>
     </message>
     <message>
         <source>Change the color of the group chosen in the tree, or of the cluster of the selected fixture</source>
@@ -7447,6 +8202,18 @@ Your original file was not changed.</source>
     <message>
         <source>Select at least 2 items (or clusters) to distribute.</source>
         <translation>Dağıtmak için en az 2 öğe (veya küme) seçin.</translation>
+    </message>
+    <message>
+        <source>Patch Editor – %1 (%2)</source>
+        <translation>Patch Düzenleyici – %1 (%2)</translation>
+    </message>
+    <message>
+        <source>KIN %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>KIN %1: Cor:%2 - Kan.Adr:%3</translation>
+    </message>
+    <message>
+        <source>LED %1: Cor:%2 - Ch.Add:%3</source>
+        <translation>LED %1: Cor:%2 - Kan.Adr:%3</translation>
     </message>
     <message>
         <source>(unnamed)</source>
@@ -7518,6 +8285,17 @@ Your original file was not changed.</source>
     </message>
 </context>
 <context>
+    <name>PcapCapture</name>
+    <message>
+        <source>libpcap is not installed. Full adapter capture needs libpcap (the Debian package libpcap0.8). Halvora ILO's own packet log works without it.</source>
+        <translation>libpcap kurulu değil. Tam bağdaştırıcı yakalaması libpcap gerektirir (Debian paketi libpcap0.8). Halvora ILO'nun kendi paket günlüğü onsuz da çalışır.</translation>
+    </message>
+    <message>
+        <source>libpcap was found but does not expose the expected functions.</source>
+        <translation>libpcap bulundu ancak beklenen işlevleri sunmuyor.</translation>
+    </message>
+</context>
+<context>
     <name>PeriodInspectorWindow</name>
     <message>
         <source>Frame Number</source>
@@ -7564,6 +8342,22 @@ Your original file was not changed.</source>
     <message>
         <source>Frame: %1</source>
         <translation>Kare: %1</translation>
+    </message>
+    <message>
+        <source>INITIAL FRAME</source>
+        <translation>İLK KARE</translation>
+    </message>
+    <message>
+        <source>INVALID ANIMATION</source>
+        <translation>GEÇERSİZ ANİMASYON</translation>
+    </message>
+    <message>
+        <source>MATCH FOUND at Frame %1!</source>
+        <translation>%1. KAREDE EŞLEŞME BULUNDU!</translation>
+    </message>
+    <message>
+        <source>Diff: %1</source>
+        <translation>Fark: %1</translation>
     </message>
 </context>
 <context>
@@ -8485,6 +9279,10 @@ Do you want to save the playlist first?</source>
         <source>Do you want to save the playlist before closing?</source>
         <translation>Kapatmadan önce oynatma listesini kaydetmek istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Halvora Oynatma Listesi (*.hpn)</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileStore</name>
@@ -8785,6 +9583,38 @@ Sil</translation>
     <message>
         <source>End Date</source>
         <translation>Bitiş Tarihi</translation>
+    </message>
+    <message>
+        <source>Halvora Playlist (*.hpn)</source>
+        <translation>Halvora Oynatma Listesi (*.hpn)</translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation>Seçim Yok</translation>
+    </message>
+    <message>
+        <source>Please select a scheduling to reset.</source>
+        <translation>Lütfen sıfırlanacak bir zamanlama seçin.</translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Sıfırlamayı Onayla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset scheduling '%1'?
+All its settings will be lost.</source>
+        <translation>'%1' zamanlamasını sıfırlamak istediğinizden emin misiniz?
+Tüm ayarları kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Confirm Reset All</source>
+        <translation>Tümünü Sıfırlamayı Onayla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset ALL schedulings?
+This action cannot be undone.</source>
+        <translation>TÜM zamanlamaları sıfırlamak istediğinizden emin misiniz?
+Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 <context>
@@ -9183,6 +10013,14 @@ Devam etmek istediğinize emin misiniz?</translation>
         <source>Select a Color</source>
         <translation>Bir renk seçin</translation>
     </message>
+    <message>
+        <source>Halvora Scheduling (*.hpl)</source>
+        <translation>Halvora Zamanlaması (*.hpl)</translation>
+    </message>
+    <message>
+        <source>New Scheduling</source>
+        <translation>Yeni Zamanlama</translation>
+    </message>
 </context>
 <context>
     <name>SchedulingWindow</name>
@@ -9332,12 +10170,19 @@ Mevcut öncelikler değiştirilsin mi?</translation>
 <context>
     <name>ScreenCaptureRecorder</name>
     <message>
-        <source>The screen image could not be captured.</source>
-        <translation>Ekran görüntüsü alınamadı.</translation>
-    </message>
-    <message>
         <source>The desktop cannot be captured on Wayland; start the program in an X11 session (QT_QPA_PLATFORM=xcb).</source>
         <translation>Wayland'de masaüstü yakalanamaz; programı bir X11 oturumunda başlatın (QT_QPA_PLATFORM=xcb).</translation>
+    </message>
+</context>
+<context>
+    <name>SimClusterModel</name>
+    <message>
+        <source>Load ≈ %1 · %2 A @ %3 V (peak %4)</source>
+        <translation>Yük ≈ %1 · %2 A @ %3 V (tepe %4)</translation>
+    </message>
+    <message>
+        <source>Data line: %1 px → max %2 fps</source>
+        <translation>Veri hattı: %1 px → en fazla %2 fps</translation>
     </message>
 </context>
 <context>
@@ -10088,6 +10933,10 @@ Mevcut öncelikler değiştirilsin mi?</translation>
         <source>Phosphor/retinal persistence trail for moving light sources.</source>
         <translation>Hareketli ışık kaynakları için fosfor / retina kalıcılık izi.</translation>
     </message>
+    <message>
+        <source>%1   (%2 LED)</source>
+        <translation>%1   (%2 LED)</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWindowLegacy</name>
@@ -10177,98 +11026,6 @@ Mevcut öncelikler değiştirilsin mi?</translation>
     <message>
         <source>background-color: rgba(40, 40, 40, 255); </source>
         <translation>background-color: rgba(40, 40, 40, 255); </translation>
-    </message>
-    <message>
-        <source>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</source>
-        <translation>QSlider {
-    background: transparent;
-}
-
-/* Dikey kanal (groove) ayarları */
-QSlider::groove:vertical {
-    width: 4px; 
-    margin: 0px;
-    border: none;
-    /* Alttan üste doğru dikey gradyan */
-    background: qlineargradient(
-        x1:0.5, y1:1, x2:0.5, y2:0,
-        stop:0 rgb(200, 0, 0), /* Alt taraf açık kırmızı */
-        stop:1 rgb(80, 0, 0)     /* Üst taraf koyu kırmızı */
-    );
-}
-
-/* DÜZELTME: Butonun üstündeki (geçilecek) alan */
-QSlider::sub-page:vertical {
-    background: transparent; /* Üst kısım artık saydam */
-    border: none;
-}
-
-/* DÜZELTME: Butonun altındaki (geçilmiş) alan */
-QSlider::add-page:vertical {
-    background: rgb(240, 130, 32);  /* Alt kısım artık turuncu */
-    border: none;
-}
-
-/* Tutucu (handle): 24×60 piksel */
-QSlider::handle:vertical {
-    width: 48px;
-    height: 24px;
-    /* Yeni genişliğe göre güncellenmiş margin değerleri */
-    margin-left: -24px;
-    margin-right: -24px;
-    
-    border: none;
-    border-image: url(:/icons/arayuz-ses-butonu-ilo.png) 0 0 0 0 stretch stretch;
-}
-
-/* Tutucu hover durumunda turuncu çerçeve */
-QSlider::handle:vertical:hover {
-    border: 1px solid rgba(240, 130, 32, 190);
-}</translation>
     </message>
     <message>
         <source>background-color: rgba(0, 0, 0, 0);
@@ -10745,6 +11502,26 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
         <source>Send Only White Ch.</source>
         <translation>Yalnızca Beyaz Kn. Gönder</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>Ortalama</translation>
+    </message>
+    <message>
+        <source>Min RGB</source>
+        <translation>En Düşük RGB</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (B)</source>
+        <translation>En Düşük Kanal (B)</translation>
+    </message>
+    <message>
+        <source>Blue Weight</source>
+        <translation>Mavi Ağırlığı</translation>
+    </message>
+    <message>
+        <source>Minimum Channel (R)</source>
+        <translation>En Düşük Kanal (R)</translation>
+    </message>
 </context>
 <context>
     <name>_3DPreviewPatchWindow</name>
@@ -10773,6 +11550,55 @@ QSlider::handle:horizontal:hover { border: 1px solid rgba(240, 130, 32, 190); }<
     <message>
         <source>Saving...</source>
         <translation>Kaydediliyor...</translation>
+    </message>
+</context>
+<context>
+    <name>ilo::ScreenCaptureRecorder</name>
+    <message>
+        <source>A screen recording is already in progress.</source>
+        <translation>Zaten bir ekran kaydı sürüyor.</translation>
+    </message>
+    <message>
+        <source>No valid recording area was selected.</source>
+        <translation>Geçerli bir kayıt alanı seçilmedi.</translation>
+    </message>
+    <message>
+        <source>The recording folder could not be created:
+%1</source>
+        <translation>Kayıt klasörü oluşturulamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>No screen was found.</source>
+        <translation>Ekran bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The selected area is outside the screen.</source>
+        <translation>Seçilen alan ekranın dışında.</translation>
+    </message>
+    <message>
+        <source>The screen image could not be captured.</source>
+        <translation>Ekran görüntüsü alınamadı.</translation>
+    </message>
+    <message>
+        <source>The image could not be saved:
+%1</source>
+        <translation>Görüntü kaydedilemedi:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording area is too small.</source>
+        <translation>Kayıt alanı çok küçük.</translation>
+    </message>
+    <message>
+        <source>The video recording could not be created.
+%1</source>
+        <translation>Video kaydı oluşturulamadı.
+%1</translation>
+    </message>
+    <message>
+        <source>Video encoder error.</source>
+        <translation>Video kodlayıcı hatası.</translation>
     </message>
 </context>
 <context>
@@ -10924,6 +11750,14 @@ Bu dosyalar bu render tarafından zaten değiştirildi:
     <message>
         <source>No image selected</source>
         <translation>Resim seçilmedi</translation>
+    </message>
+    <message>
+        <source>Select an Image</source>
+        <translation>Bir Görüntü Seçin</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Görüntü Dosyaları (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -275,11 +275,10 @@ void ArtNetRecordWindow::refreshSyncBoxAvailability()
 void ArtNetRecordWindow::onGpsSyncClicked(bool checked)
 {
     if (checked
-        && !confirm(this, QStringLiteral(
-                              "This feature will only customize the recorded package for "
-                              "GPS-synchronized BALNO devices. It cannot be played on devices "
-                              "purchased for external devices and uses. Each group will be "
-                              "separated into its own recording file. Do you approve?")))
+        && !confirm(this, tr("This feature will only customize the recorded package for "
+                             "GPS-synchronized BALNO devices. It cannot be played on devices "
+                             "purchased for external devices and uses. Each group will be "
+                             "separated into its own recording file. Do you approve?")))
         ui->chBox_GpsSync->setChecked(false);
     refreshSyncBoxAvailability();
 }
@@ -291,20 +290,20 @@ void ArtNetRecordWindow::onWiredSyncClicked(bool checked)
         const int fps = m_core->targetFPS.load();
         const QString fpsNote =
             recommended <= 0
-                ? QStringLiteral("No driven channel was found in the patch, so the recording "
-                                 "will keep your current %1 FPS setting.")
+                ? tr("No driven channel was found in the patch, so the recording will keep your "
+                     "current %1 FPS setting.")
                       .arg(fps)
-                : QStringLiteral("The target FPS written into the recording will be %1 "
-                                 "(recommended for the heaviest universe of the patch), not your "
-                                 "current %2 FPS setting. Your FPS setting is not changed.")
+                : tr("The target FPS written into the recording will be %1 (recommended for the "
+                     "heaviest universe of the patch), not your current %2 FPS setting. Your FPS "
+                     "setting is not changed.")
                       .arg(recommended)
                       .arg(fps);
         const QString text =
-            QStringLiteral("This feature will only customize the recorded package for "
-                           "cable-synchronized TOV6S devices. It cannot be played on devices "
-                           "purchased for external devices and uses. Each group will be "
-                           "separated into its own recording file.\n\n")
-            + fpsNote + QStringLiteral("\n\nDo you approve?");
+            tr("This feature will only customize the recorded package for cable-synchronized "
+               "TOV6S devices. It cannot be played on devices purchased for external devices and "
+               "uses. Each group will be separated into its own recording file.\n\n%1\n\nDo you "
+               "approve?")
+                .arg(fpsNote);
         if (!confirm(this, text))
             ui->chBox_WiredSync->setChecked(false);
     }

@@ -37,8 +37,8 @@ const char *const kCellComboStyle =
 std::optional<int> askCustomChannelLength(QWidget *parent)
 {
     bool ok = false;
-    const int value = QInputDialog::getInt(parent, QStringLiteral("Custom Channel"),
-                                           QStringLiteral("Enter Channel Length (1-4096):"),
+    const int value = QInputDialog::getInt(parent, DeviceManagerWindow::tr("Custom Channel"),
+                                           DeviceManagerWindow::tr("Enter Channel Length (1-4096):"),
                                            ilo::kDefaultDeviceChannelLength, 1,
                                            ilo::kMaxDeviceChannelLength, 1, &ok);
     if (!ok)

@@ -12,6 +12,7 @@
 #include "core/core.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,9 +36,17 @@ enum Column : int {
     ColumnCount
 };
 
-const char *const kHeaders[ColumnCount] = {"State",    "Device Name", "IP Address",
-                                           "Port",     "Universe",    "I/O",
-                                           "Bind Index", "Channel Mode", "Ch Length"};
+// The list's header texts, translated where the lists are set up.
+const char *const kHeaders[ColumnCount] = {
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "State"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "Device Name"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "IP Address"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "Port"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "Universe"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "I/O"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "Bind Index"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "Channel Mode"),
+    QT_TRANSLATE_NOOP("DeviceManagerWindow", "Ch Length")};
 
 const char *const kLengthSpinStyle =
     "QSpinBox { background: rgb(0,26,30); color: white; border: 1px solid #646464; padding: 2px; }"
@@ -46,7 +55,7 @@ const char *const kLengthSpinStyle =
 
 QString directionText(bool isInput)
 {
-    return isInput ? QStringLiteral("Input") : QStringLiteral("Output");
+    return isInput ? DeviceManagerWindow::tr("Input") : DeviceManagerWindow::tr("Output");
 }
 
 QTableWidgetItem *readOnlyItem(const QString &text)
@@ -91,7 +100,7 @@ void DeviceManagerWindow::setUpList(QTableWidget *list)
     list->setColumnCount(ColumnCount);
     QStringList headers;
     for (const char *header : kHeaders)
-        headers << QString::fromLatin1(header);
+        headers << tr(header);
     list->setHorizontalHeaderLabels(headers);
 
     QFont font(QStringLiteral("Arial Rounded MT"), 10);
@@ -177,13 +186,13 @@ void DeviceManagerWindow::fillListRow(QTableWidget *list, int row, int coreIndex
     auto *modeCombo = new QComboBox;
     modeCombo->setStyleSheet(comboStyle);
     for (const char *item : ilo::kChannelModeItems)
-        modeCombo->addItem(QString::fromLatin1(item));
+        modeCombo->addItem(QCoreApplication::translate("DeviceTable", item));
     modeCombo->setCurrentIndex(mode);
     list->setCellWidget(row, ColumnMode, modeCombo);
 
     auto *lengthBox = new QSpinBox;
     lengthBox->setRange(1, ilo::kMaxDeviceChannelLength);
-    lengthBox->setSuffix(QStringLiteral(" Ch"));
+    lengthBox->setSuffix(tr(" Ch"));
     lengthBox->setValue(ilo::effectiveChannelLength(entry));
     lengthBox->setEnabled(mode == 0);
     lengthBox->setStyleSheet(QString::fromLatin1(kLengthSpinStyle));

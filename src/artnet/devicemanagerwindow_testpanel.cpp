@@ -117,8 +117,8 @@ void DeviceManagerWindow::on_cBox_TestModeEnable_clicked(bool on)
         ilo::DialogSeam::Message message;
         message.parent = this;
         message.icon = ilo::DialogSeam::Icon::Warning;
-        message.title = QStringLiteral("Test Mode");
-        message.text = QStringLiteral(
+        message.title = tr("Test Mode");
+        message.text = tr(
             "No device is selected.\n\nTest broadcast only sends data to devices whose 'State' "
             "checkbox is ticked in the device table. Tick the devices you want to test (or use "
             "'Select All'), then enable Test Mode again.");
@@ -164,15 +164,15 @@ int DeviceManagerWindow::countEnabledDevices() const
 
 void DeviceManagerWindow::updateTestModeStatus()
 {
-    const QString base = QStringLiteral("Device Manager");
+    const QString base = tr("Device Manager");
     QString title = base;
     if (ui->cBox_TestModeEnable->isChecked()) {
         const int enabled = countEnabledDevices();
-        title = QStringLiteral("%1  -  TEST MODE: %2 / %3 device(s) selected%4")
+        title = tr("%1  -  TEST MODE: %2 / %3 device(s) selected%4")
                     .arg(base)
                     .arg(enabled)
                     .arg(core->devices.size())
-                    .arg(enabled == 0 ? QStringLiteral("  -  NO OUTPUT") : QString());
+                    .arg(enabled == 0 ? tr("  -  NO OUTPUT") : QString());
     }
     if (windowTitle() != title)
         setWindowTitle(title);
@@ -246,11 +246,11 @@ void DeviceManagerWindow::on_btn_Play_clicked()
     ilo::DialogSeam::Message message;
     message.parent = this;
     message.icon = ilo::DialogSeam::Icon::Information;
-    message.title = QStringLiteral("Device Is Not Enabled");
+    message.title = tr("Device Is Not Enabled");
     message.text = QStringLiteral(
-        "<p style=\"font-size:12pt; font-weight:bold; color:#F08220; margin-bottom:8px;\">"
-        "This device is not enabled</p>");
-    message.informativeText = QStringLiteral(
+        "<p style=\"font-size:12pt; font-weight:bold; color:#F08220; margin-bottom:8px;\">%1</p>")
+                       .arg(tr("This device is not enabled").toHtmlEscaped());
+    message.informativeText = tr(
         "Address counting only runs on enabled devices. Enable the device in the list first, "
         "then start counting.");
     message.buttons = ilo::DialogSeam::Ok;

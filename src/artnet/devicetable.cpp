@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "platform/dialogseam.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -11,7 +12,7 @@
 namespace ilo {
 
 const std::array<const char *, kChannelModeCount> kChannelModeItems = {
-    "Custom Channel", "512", "1024", "2048", "4096",
+    QT_TRANSLATE_NOOP("DeviceTable", "Custom Channel"), "512", "1024", "2048", "4096",
 };
 
 namespace {
@@ -274,7 +275,8 @@ QStringList allDevicesLengthItems()
 
 QString allDevicesLengthQuestion(const QString &itemText, int length)
 {
-    return QStringLiteral("Are you sure you want to set ALL devices to '%1' (%2 Ch) mode?")
+    return QCoreApplication::translate("DeviceTable",
+                                       "Are you sure you want to set ALL devices to '%1' (%2 Ch) mode?")
         .arg(itemText)
         .arg(length);
 }
@@ -310,7 +312,7 @@ AllDevicesLengthChoice chooseAllDevicesLength(int comboIndex, const QString &ite
     DialogSeam::Message question;
     question.parent = parent;
     question.icon = DialogSeam::Icon::Question;
-    question.title = QStringLiteral("Universal Update");
+    question.title = QCoreApplication::translate("DeviceTable", "Universal Update");
     question.text = allDevicesLengthQuestion(itemText, choice.length);
     question.buttons = DialogSeam::Yes | DialogSeam::No;
     question.defaultButton = DialogSeam::No;

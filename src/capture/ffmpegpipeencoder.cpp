@@ -14,11 +14,6 @@ namespace ilo {
 
 namespace {
 
-QString trText(const char *text)
-{
-    return QCoreApplication::translate("ScreenCaptureRecorder", text);
-}
-
 // Waits steps of at most this long, so a set abort flag is seen promptly.
 constexpr int kWaitStepMs = 100;
 
@@ -75,7 +70,7 @@ bool FfmpegPipeEncoder::open(const QString &program, const QString &outputPath, 
     m_process->start(program, arguments(frameSize, fps, m_partPath), QIODevice::ReadWrite);
     if (!m_process->waitForStarted(5000)) {
         if (error)
-            *error = trText("The video encoder (ffmpeg) could not be started:\n%1").arg(program);
+            *error = tr("The video encoder (ffmpeg) could not be started:\n%1").arg(program);
         deleteProcess();
         return false;
     }
@@ -86,7 +81,7 @@ bool FfmpegPipeEncoder::write(const QImage &frame, int repeat)
 {
     if (!m_process || m_process->state() != QProcess::Running) {
         collectStdErr();
-        m_lastError = trText("ffmpeg closed unexpectedly.");
+        m_lastError = tr("ffmpeg closed unexpectedly.");
         return false;
     }
 
@@ -107,7 +102,7 @@ bool FfmpegPipeEncoder::write(const QImage &frame, int repeat)
     for (int i = 0; i < std::max(1, repeat); ++i) {
         if (m_process->write(data, frameBytes) < frameBytes) {
             collectStdErr();
-            m_lastError = trText("A frame could not be written to ffmpeg.\n%1").arg(stdErrTail());
+            m_lastError = tr("A frame could not be written to ffmpeg.\n%1").arg(stdErrTail());
             return false;
         }
         // A slow ffmpeg throttles the caller instead of letting the backlog grow, but never
@@ -116,20 +111,20 @@ bool FfmpegPipeEncoder::write(const QImage &frame, int repeat)
         waited.start();
         while (m_process->bytesToWrite() > m_maxBacklogBytes) {
             if (aborted()) {
-                m_lastError = trText("ffmpeg is not accepting frames.\n%1").arg(stdErrTail());
+                m_lastError = tr("ffmpeg is not accepting frames.\n%1").arg(stdErrTail());
                 return false;
             }
             const bool progressed = m_process->waitForBytesWritten(kWaitStepMs);
             if (!progressed && m_process->state() != QProcess::Running) {
                 collectStdErr();
-                m_lastError = trText("ffmpeg is not accepting frames.\n%1").arg(stdErrTail());
+                m_lastError = tr("ffmpeg is not accepting frames.\n%1").arg(stdErrTail());
                 return false;
             }
             if (progressed) {
                 waited.restart();
             } else if (waited.elapsed() >= m_maxBacklogWaitMs) {
                 collectStdErr();
-                m_lastError = trText("ffmpeg is not accepting frames.\n%1").arg(stdErrTail());
+                m_lastError = tr("ffmpeg is not accepting frames.\n%1").arg(stdErrTail());
                 return false;
             }
         }
@@ -142,7 +137,7 @@ bool FfmpegPipeEncoder::finish(QString *error)
 {
     if (!m_process) {
         if (error)
-            *error = m_lastError.isEmpty() ? trText("The encoder is not open.") : m_lastError;
+            *error = m_lastError.isEmpty() ? tr("The encoder is not open.") : m_lastError;
         return false;
     }
 
@@ -169,7 +164,7 @@ bool FfmpegPipeEncoder::finish(QString *error)
                 // Nothing is left behind in the Captures folder.
                 QFile::remove(m_partPath);
                 if (error)
-                    *error = trText("The temporary file could not be moved:\n%1").arg(m_outputPath);
+                    *error = tr("The temporary file could not be moved:\n%1").arg(m_outputPath);
                 return false;
             }
             return true;
@@ -186,7 +181,7 @@ bool FfmpegPipeEncoder::finish(QString *error)
     deleteProcess();
     QFile::remove(m_partPath);
     if (error)
-        *error = trText("ffmpeg timed out.");
+        *error = tr("ffmpeg timed out.");
     return false;
 }
 

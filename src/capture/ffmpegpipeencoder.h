@@ -9,6 +9,7 @@
 // waiting for ffmpeg then gives up at once.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -23,6 +24,8 @@ namespace ilo {
 
 class FfmpegPipeEncoder : public QObject
 {
+    Q_DECLARE_TR_FUNCTIONS(FfmpegPipeEncoder)
+
 public:
     // Above this many bytes waiting in the pipe, a write waits for ffmpeg to catch up.
     static constexpr qint64 kMaxBacklogBytes = 32 * 1024 * 1024;

@@ -32,11 +32,6 @@ namespace {
 
 std::atomic_int g_busyCount{0};
 
-QString trText(const char *text)
-{
-    return QCoreApplication::translate("ScreenCaptureRecorder", text);
-}
-
 bool savePng(const QImage &image, const QString &path)
 {
     QSaveFile file(path);
@@ -127,12 +122,12 @@ QString ScreenCaptureRecorder::uniqueFilePath(const QString &dir, const QString 
 bool ScreenCaptureRecorder::start(const Request &request)
 {
     if (m_busy || anyBusy()) {
-        emit captureFailed(trText("A screen recording is already in progress."));
+        emit captureFailed(ScreenCaptureRecorder::tr("A screen recording is already in progress."));
         return false;
     }
     const QRect region = request.region.normalized();
     if (region.width() <= 1 || region.height() <= 1) {
-        emit captureFailed(trText("No valid recording area was selected."));
+        emit captureFailed(ScreenCaptureRecorder::tr("No valid recording area was selected."));
         return false;
     }
     Request active = request;
@@ -142,7 +137,8 @@ bool ScreenCaptureRecorder::start(const Request &request)
     if (active.outputDirectory.isEmpty())
         active.outputDirectory = captureDirectory(QString());
     if (!QDir().mkpath(active.outputDirectory)) {
-        emit captureFailed(trText("The recording folder could not be created:\n%1").arg(active.outputDirectory));
+        emit captureFailed(ScreenCaptureRecorder::tr("The recording folder could not be created:\n%1")
+                               .arg(active.outputDirectory));
         return false;
     }
     m_request = active;
@@ -234,13 +230,13 @@ void ScreenCaptureRecorder::beginCapture()
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen) {
-        fail(trText("No screen was found."));
+        fail(ScreenCaptureRecorder::tr("No screen was found."));
         return;
     }
     const QRect geometry = screen->geometry();
     const QRect clipped = m_request.region.intersected(geometry);
     if (clipped.width() <= 1 || clipped.height() <= 1) {
-        fail(trText("The selected area is outside the screen."));
+        fail(ScreenCaptureRecorder::tr("The selected area is outside the screen."));
         return;
     }
     m_screen = screen;
@@ -272,7 +268,7 @@ void ScreenCaptureRecorder::fail(const QString &text)
 static QString screenCaptureFailureText()
 {
     const QString limitation = screenGrabLimitation();
-    const QString text = QCoreApplication::translate("ScreenCaptureRecorder", "The screen image could not be captured.");
+    const QString text = ScreenCaptureRecorder::tr("The screen image could not be captured.");
     return limitation.isEmpty() ? text : text + QLatin1Char('\n') + limitation;
 }
 
@@ -293,7 +289,7 @@ void ScreenCaptureRecorder::takeSnapshot()
         if (ok)
             emit snapshotFinished(path, picture);
         else
-            emit captureFailed(trText("The image could not be saved:\n%1").arg(path));
+            emit captureFailed(ScreenCaptureRecorder::tr("The image could not be saved:\n%1").arg(path));
     });
     watcher->setFuture(QtConcurrent::run(savePng, picture, path));
 }
@@ -307,7 +303,7 @@ void ScreenCaptureRecorder::startVideo()
     }
     const QSize frameSize(picture.width() & ~1, picture.height() & ~1);
     if (frameSize.width() <= 1 || frameSize.height() <= 1) {
-        fail(trText("The recording area is too small."));
+        fail(ScreenCaptureRecorder::tr("The recording area is too small."));
         return;
     }
     m_outputPath = uniqueFilePath(m_request.outputDirectory, m_request.baseName, QStringLiteral("mp4"));
@@ -462,7 +458,8 @@ void ScreenCaptureRecorder::onEncoderFinished(bool ok, const QString &reason)
     if (ok)
         emit recordingFinished(m_outputPath, duration, first);
     else
-        emit captureFailed(trText("The video recording could not be created.\n%1").arg(reason));
+        emit captureFailed(
+            ScreenCaptureRecorder::tr("The video recording could not be created.\n%1").arg(reason));
 }
 
 void ScreenCaptureRecorder::onEncoderError(const QString &text)
@@ -477,7 +474,7 @@ void ScreenCaptureRecorder::onEncoderError(const QString &text)
     m_firstPicture = QImage();
     m_lastPicture = QImage();
     m_stopping = false;
-    fail(text.isEmpty() ? trText("Video encoder error.") : text);
+    fail(text.isEmpty() ? ScreenCaptureRecorder::tr("Video encoder error.") : text);
 }
 
 void ScreenCaptureRecorder::shutdownEncoder(bool abort)

@@ -71,9 +71,8 @@ AutoShiftDialog::AutoShiftDialog(const AutoShiftSettings &settings, const QStrin
     m_wait->setObjectName(QStringLiteral("autoShiftWait"));
     m_unit = new QComboBox(timing);
     m_unit->setObjectName(QStringLiteral("autoShiftUnit"));
-    m_unit->addItems({QStringLiteral("Seconds"), QStringLiteral("Periods")});
-    m_unit->setToolTip(
-        QStringLiteral("Periods: each screen plays its animation for N periods before shifting"));
+    m_unit->addItems({tr("Seconds"), tr("Periods")});
+    m_unit->setToolTip(tr("Periods: each screen plays its animation for N periods before shifting"));
     row->addWidget(m_wait, 1);
     row->addWidget(m_unit);
     timingLayout->addLayout(row);
@@ -126,7 +125,7 @@ void AutoShiftDialog::onUnitChanged(int index)
     const QSignalBlocker block(m_wait);
     if (index == kPeriodsIndex) {
         m_wait->setRange(1, 1000);
-        m_wait->setSuffix(QStringLiteral(" period(s)"));
+        m_wait->setSuffix(tr(" period(s)"));
         m_wait->setValue(m_stored.periods);
         m_waitOnEmpty->setEnabled(false);
         m_waitOnEmpty->setStyleSheet(QStringLiteral("color: rgb(100, 100, 100);"));

@@ -2,6 +2,7 @@
 
 #include "packetnames.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -166,8 +167,9 @@ LogFormat formatFromPath(const QString &path)
 
 QString fileDialogFilters()
 {
-    return QStringLiteral("Halvora Network Log (*.hlog);;Wireshark capture (*.pcapng);;Comma "
-                          "separated values (*.csv);;Plain text (*.txt)");
+    return QCoreApplication::translate("LogFiles",
+                                       "Halvora Network Log (*.hlog);;Wireshark capture (*.pcapng);;"
+                                       "Comma separated values (*.csv);;Plain text (*.txt)");
 }
 
 quint16 internetChecksum(const uchar *bytes, int length)
@@ -287,7 +289,8 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
     uchar header[kHlogHeaderSize];
     if (file.read(reinterpret_cast<char *>(header), kHlogHeaderSize) != kHlogHeaderSize) {
         if (error)
-            *error = QStringLiteral("File is too short to be a Halvora network log.");
+            *error = QCoreApplication::translate("LogFiles",
+                                                 "File is too short to be a Halvora network log.");
         return false;
     }
     const quint32 magic = qFromLittleEndian<quint32>(header);
@@ -295,13 +298,14 @@ bool importHlog(const QString &path, QList<PacketRecord> *records, QString *erro
     const quint32 recordSize = qFromLittleEndian<quint32>(header + 8);
     if (magic != kHlogMagic) {
         if (error)
-            *error = QStringLiteral("This is not a Halvora network log file.");
+            *error = QCoreApplication::translate("LogFiles", "This is not a Halvora network log file.");
         return false;
     }
     if (version != kHlogVersion || recordSize != quint32(kRecordSize)) {
         if (error)
-            *error = QStringLiteral("This log was written by a different version of Halvora ILO "
-                                    "(file format %1, record size %2; this build expects %3 / %4).")
+            *error = QCoreApplication::translate(
+                         "LogFiles", "This log was written by a different version of Halvora ILO "
+                                     "(file format %1, record size %2; this build expects %3 / %4).")
                          .arg(version)
                          .arg(recordSize)
                          .arg(kHlogVersion)

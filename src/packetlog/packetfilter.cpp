@@ -213,7 +213,8 @@ public:
     {
         auto node = parseOr();
         if (m_pos < m_tokens.size())
-            throw ParseError{QStringLiteral("Unexpected token: %1").arg(m_tokens.at(m_pos))};
+            throw ParseError{QCoreApplication::translate(
+                "PacketFilter", "Unexpected token: %1").arg(m_tokens.at(m_pos))};
         return node;
     }
 
@@ -230,7 +231,8 @@ private:
     void enter()
     {
         if (++m_depth > PacketFilter::kMaxDepth)
-            throw ParseError{QStringLiteral("Filter is nested too deeply (more than %1 levels).")
+            throw ParseError{QCoreApplication::translate(
+                "PacketFilter", "Filter is nested too deeply (more than %1 levels).")
                                  .arg(PacketFilter::kMaxDepth)};
     }
 
@@ -238,7 +240,8 @@ private:
     void join()
     {
         if (++m_joins > PacketFilter::kMaxJoins)
-            throw ParseError{QStringLiteral("Filter has too many terms (more than %1 joins).")
+            throw ParseError{QCoreApplication::translate(
+                "PacketFilter", "Filter has too many terms (more than %1 joins).")
                                  .arg(PacketFilter::kMaxJoins)};
     }
 
@@ -279,14 +282,15 @@ private:
     std::unique_ptr<FilterNode> parsePrimary()
     {
         if (m_pos >= m_tokens.size())
-            throw ParseError{QStringLiteral("Unexpected end of filter.")};
+            throw ParseError{QCoreApplication::translate(
+                "PacketFilter", "Unexpected end of filter.")};
         if (m_tokens.at(m_pos) == QLatin1String("(")) {
             ++m_pos;
             enter();
             auto node = parseOr();
             --m_depth;
             if (m_pos >= m_tokens.size() || m_tokens.at(m_pos) != QLatin1String(")"))
-                throw ParseError{QStringLiteral("Missing ')'.")};
+                throw ParseError{QCoreApplication::translate("PacketFilter", "Missing ')'.")};
             ++m_pos;
             return node;
         }
@@ -304,7 +308,8 @@ private:
                 if (next.compare(QLatin1String(entry.spelling), Qt::CaseInsensitive) != 0)
                     continue;
                 if (m_pos + 1 >= m_tokens.size())
-                    throw ParseError{QStringLiteral("Missing value after '%1'.")
+                    throw ParseError{QCoreApplication::translate(
+                        "PacketFilter", "Missing value after '%1'.")
                                          .arg(QLatin1String(entry.spelling))};
                 const QString value = m_tokens.at(m_pos + 1);
                 m_pos += 2;

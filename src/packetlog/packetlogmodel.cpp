@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace PacketLog {
 
 const int PacketLogModel::kTrimStep = 50000;
@@ -52,6 +54,11 @@ QString PacketLogModel::cachedInfo(int index) const
     return text;
 }
 
+QString PacketLogModel::thisComputer(const PacketRecord &record)
+{
+    return record.byCapture ? tr("ILO (adapter)") : QStringLiteral("ILO");
+}
+
 QVariant PacketLogModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
@@ -80,9 +87,9 @@ QVariant PacketLogModel::data(const QModelIndex &index, int role) const
             return QDateTime::fromMSecsSinceEpoch(record->timestamp).toString(QStringLiteral("HH:mm:ss.zzz"));
         case 2:
             return record->direction == Direction::In ? ipToString(record->srcIp)
-                                                      : QStringLiteral("ILO");
+                                                      : thisComputer(*record);
         case 3:
-            return record->direction == Direction::In ? QStringLiteral("ILO")
+            return record->direction == Direction::In ? thisComputer(*record)
                                                       : ipToString(record->dstIp);
         case 4: return protocolName(*record);
         case 5: return int(record->wireLength);
@@ -130,28 +137,79 @@ void PacketLogModel::appendRecords(const QList<PacketRecord> &batch)
     if (qint64(m_records.size()) + batch.size() > kRecordCap) {
         beginResetModel();
         const int dropped = int(qMin<qint64>(kTrimStep, m_records.size()));
+        for (int i = 0; i < dropped; ++i)
+            m_captured -= m_records.at(i).byCapture ? 1 : 0;
         m_records.remove(0, dropped);
         m_firstNumber += dropped;
         m_infoCache.clear();
         rebuildVisible();
         endResetModel();
     }
-    const int base = int(m_records.size());
-    QList<int> added;
-    for (int i = 0; i < batch.size(); ++i) {
-        const PacketRecord &record = batch.at(i);
+    QList<PacketRecord> sorted = batch;
+    const auto earlier = [](const PacketRecord &a, const PacketRecord &b) {
+        return a.timestamp < b.timestamp;
+    };
+    std::stable_sort(sorted.begin(), sorted.end(), earlier);
+    for (const PacketRecord &record : std::as_const(sorted)) {
         if (isProblem(record))
             ++m_problems;
-        if (passes(record))
+        m_captured += record.byCapture ? 1 : 0;
+    }
+    if (!m_records.isEmpty() && sorted.first().timestamp < m_records.last().timestamp) {
+        insertOlderRecords(sorted);
+        return;
+    }
+    const int base = int(m_records.size());
+    QList<int> added;
+    for (int i = 0; i < sorted.size(); ++i) {
+        if (passes(sorted.at(i)))
             added.append(base + i);
     }
-    m_records.append(batch);
+    m_records.append(sorted);
     if (added.isEmpty())
         return;
     const int first = int(m_visible.size());
     beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
     m_visible.append(added);
     endInsertRows();
+}
+
+void PacketLogModel::insertOlderRecords(const QList<PacketRecord> &sorted)
+{
+    const auto byTime = [](qint64 time, const PacketRecord &held) { return time < held.timestamp; };
+    // Every record from the first one newer than the batch's oldest changes its index.
+    const int from = int(std::upper_bound(m_records.cbegin(), m_records.cend(),
+                                          sorted.first().timestamp, byTime)
+                         - m_records.cbegin());
+    const int firstMovedRow =
+        int(std::lower_bound(m_visible.cbegin(), m_visible.cend(), from) - m_visible.cbegin());
+    int at = from;
+    for (const PacketRecord &record : sorted) {
+        at = int(std::upper_bound(m_records.cbegin() + at, m_records.cend(), record.timestamp, byTime)
+                 - m_records.cbegin());
+        const int row =
+            int(std::lower_bound(m_visible.cbegin(), m_visible.cend(), at) - m_visible.cbegin());
+        const bool shown = passes(record);
+        if (shown)
+            beginInsertRows(QModelIndex(), row, row);
+        for (int r = row; r < m_visible.size(); ++r)
+            ++m_visible[r];
+        m_records.insert(at, record);
+        // Cached texts of the records from here on belong to other indexes now (a view may have
+        // asked for some up to the notice just sent).
+        for (auto it = m_infoCache.begin(); it != m_infoCache.end();)
+            it = it.key() >= at ? m_infoCache.erase(it) : std::next(it);
+        if (shown) {
+            m_visible.insert(row, at);
+            endInsertRows();
+        }
+        ++at;
+    }
+    // The rows after the first insertion have moved on by as many numbers as records came before
+    // them.
+    if (firstMovedRow < m_visible.size())
+        emit dataChanged(index(firstMovedRow, 0), index(int(m_visible.size()) - 1, 0),
+                         {Qt::DisplayRole});
 }
 
 bool PacketLogModel::setFilterExpression(const QString &expression, QString *error)
@@ -172,6 +230,7 @@ void PacketLogModel::clear()
     m_visible.clear();
     m_infoCache.clear();
     m_problems = 0;
+    m_captured = 0;
     m_firstNumber = 1;
     endResetModel();
 }

@@ -3,6 +3,14 @@
 // The table behind the Network Log's packet list: every record handed to it, numbered, in seven
 // columns, with the rows that pass the display filter and a bounded cache of info texts. GUI
 // thread only.
+//
+// Rows stand in time order. The program's own records and the frames adapter capture took off
+// the wire reach the model by different paths and with different delays, so a batch may hold
+// records older than the newest row: those are inserted where their time stamps belong (equal
+// time stamps keep their order of arrival), announced row by row, and the numbers of the rows
+// after them move on. The side of a record that is this computer reads "ILO" for the program's
+// own record and "ILO (adapter)" for a captured frame, so the two records of one datagram can be
+// told apart.
 
 #include "packetfilter.h"
 #include "packetrecord.h"
@@ -42,6 +50,8 @@ public:
     qint64 totalCount() const { return m_records.size(); }
     qint64 visibleCount() const { return m_visible.size(); }
     int problemCount() const { return m_problems; }
+    // Records held that adapter capture took from the wire (the rest are the program's own).
+    qint64 capturedCount() const { return m_captured; }
     int firstNumber() const { return m_firstNumber; }
     int infoCacheSize() const { return int(m_infoCache.size()); }
     void invalidateInfoCache() const { m_infoCache.clear(); }
@@ -49,7 +59,12 @@ public:
     bool passes(const PacketRecord &record) const;
     void rebuildVisible();
 
+    // What the "Source" or "Destination" column shows for this computer's side of a record.
+    static QString thisComputer(const PacketRecord &record);
+
 private:
+    void insertOlderRecords(const QList<PacketRecord> &sorted);
+
     mutable QHash<int, QString> m_infoCache;
     QBrush m_normalBrush;
     QBrush m_problemBrush;
@@ -58,6 +73,7 @@ private:
     QList<int> m_visible;
     PacketFilter m_filter;
     int m_problems = 0;
+    qint64 m_captured = 0;
     int m_firstNumber = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "packetjournal.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QMutexLocker>
 #include <QtEndian>
@@ -43,7 +44,7 @@ struct PcapLibrary
     BreakLoop breakloop = nullptr;
     GetErr geterr = nullptr;
     bool available = false;
-    QString message;
+    const char *message = ""; // why it is not available, translated where it is shown
 
     PcapLibrary()
     {
@@ -56,7 +57,8 @@ struct PcapLibrary
             }
         }
         if (!loaded) {
-            message = QStringLiteral(
+            message = QT_TRANSLATE_NOOP(
+                "PcapCapture",
                 "libpcap is not installed. Full adapter capture needs libpcap (the Debian package "
                 "libpcap0.8). Halvora ILO's own packet log works without it.");
             return;
@@ -70,8 +72,8 @@ struct PcapLibrary
         breakloop = reinterpret_cast<BreakLoop>(library.resolve("pcap_breakloop"));
         geterr = reinterpret_cast<GetErr>(library.resolve("pcap_geterr"));
         if (!findalldevs || !freealldevs || !openLive || !nextEx || !close) {
-            message = QStringLiteral(
-                "libpcap was found but does not expose the expected functions.");
+            message = QT_TRANSLATE_NOOP(
+                "PcapCapture", "libpcap was found but does not expose the expected functions.");
             return;
         }
         available = true;
@@ -176,7 +178,7 @@ bool PcapCapture::isAvailable()
 
 QString PcapCapture::availabilityMessage()
 {
-    return pcap().message;
+    return *pcap().message ? QCoreApplication::translate("PcapCapture", pcap().message) : QString();
 }
 
 QList<PcapCapture::Device> PcapCapture::listDevices()

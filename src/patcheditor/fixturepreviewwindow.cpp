@@ -77,9 +77,9 @@ FixturePreviewWindow::FixturePreviewWindow(Core *coreArg, QWidget *parent)
     const QString captionSheet = QStringLiteral(
         "color: rgb(240,130,32); background: transparent;font-family: 'Arial Rounded MT','Segoe "
         "UI',Arial,sans-serif;font-size: 10pt; font-weight: bold;");
-    caption2D = new QLabel(QStringLiteral("2D Layout"), central);
+    caption2D = new QLabel(tr("2D Layout"), central);
     caption2D->setStyleSheet(captionSheet);
-    caption3D = new QLabel(QStringLiteral("3D Preview"), central);
+    caption3D = new QLabel(tr("3D Preview"), central);
     caption3D->setStyleSheet(captionSheet);
     infoLabel = new QLabel(central);
     infoLabel->setStyleSheet(QStringLiteral(
@@ -150,7 +150,7 @@ QString FixturePreviewWindow::infoText(const ilo::Fixture &f, const QList<QPoint
                                        double pitch)
 {
     const int items = !f.leds.empty() ? int(f.leds.size()) : int(f.kinetics.size());
-    QString text = QStringLiteral("Items: %1    X: %2  Y: %3  Z: %4")
+    QString text = tr("Items: %1    X: %2  Y: %3  Z: %4")
                        .arg(items)
                        .arg(f.countX)
                        .arg(f.countY)
@@ -158,7 +158,7 @@ QString FixturePreviewWindow::infoText(const ilo::Fixture &f, const QList<QPoint
     if (f.shapeType != 1)
         return text;
     const double end = f.arcEndAngle + (f.arcStartAngle >= f.arcEndAngle ? 360.0 : 0.0);
-    text += QStringLiteral("    Arc: %1deg  R: %2")
+    text += tr("    Arc: %1deg  R: %2")
                 .arg(end - f.arcStartAngle, 0, 'f', 1)
                 .arg(f.arcRadius, 0, 'g', -1);
     const int m = std::min(int(centers.size()), std::max(1, int(f.countX)));
@@ -168,11 +168,10 @@ QString FixturePreviewWindow::infoText(const ilo::Fixture &f, const QList<QPoint
         smallest = std::min(smallest, std::hypot(d.x(), d.y()));
     }
     if (m >= 2)
-        text += QStringLiteral("    Min gap: %1 / LED %2 %3")
+        text += tr("    Min gap: %1 / LED %2 %3")
                     .arg(smallest, 0, 'f', 2)
                     .arg(pitch, 0, 'f', 2)
-                    .arg(pitch > smallest + 1e-6 ? QStringLiteral("(OVERLAP)")
-                                                 : QStringLiteral("(OK)"));
+                    .arg(pitch > smallest + 1e-6 ? tr("(OVERLAP)") : tr("(OK)"));
     return text;
 }
 

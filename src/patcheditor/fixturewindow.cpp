@@ -193,7 +193,7 @@ void FixtureWindow::rebuildChannelTabs(int count)
         ui->tabWidgetChannels->removeTab(0);
     for (int i = 1; i <= count; ++i)
         ui->tabWidgetChannels->addTab(new QWidget(ui->tabWidgetChannels),
-                                      QStringLiteral("Channel %1").arg(i));
+                                      tr("Channel %1").arg(i));
     ui->tabWidgetChannels->setCurrentIndex(0);
 }
 
@@ -390,31 +390,31 @@ bool FixtureWindow::query_CurrFixtureParamsOK()
         return false;
     };
     if (ui->txt_FixtureName->text().isEmpty())
-        return refuse(QStringLiteral("Fixture name cannot be left blank!"));
+        return refuse(tr("Fixture name cannot be left blank!"));
     if (ui->cbox_TargetGroup->currentText().isEmpty())
-        return refuse(QStringLiteral("A fixture cannot be created without a group!"));
+        return refuse(tr("A fixture cannot be created without a group!"));
     if (workingFixture.fixtureType != 0) {
         for (int j = 0; j < ilo::kKineticStructureCount && j <= ui->cbox_KineticChannel->currentIndex(); ++j)
             if (workingFixture.kineticStructures[size_t(j)].channel == ilo::KineticNone)
-                return refuse(QStringLiteral("You cannot deselect an existing channel."));
+                return refuse(tr("You cannot deselect an existing channel."));
     } else {
         for (int k = 0; k < ilo::kLedChannelSlots && k <= ui->cbox_LedChannel->currentIndex(); ++k) {
             const auto *combo = findChild<QComboBox *>(QStringLiteral("cbox_LightingCh%1").arg(k));
             if (combo && combo->currentIndex() == 0)
-                return refuse(QStringLiteral("You cannot deselect an existing channel."));
+                return refuse(tr("You cannot deselect an existing channel."));
         }
     }
     const int limit = core ? core->currentPatchProjectParams.selectedChLimit : 4096;
     if (limit < ui->sbox_CStartAdd->value())
-        return refuse(QStringLiteral("Channel Start Address cannot be greater than Channel Limit!"));
+        return refuse(tr("Channel Start Address cannot be greater than Channel Limit!"));
     // The fixture's fields are 16 bits wide while the form's ranges are wider.
     for (const QSpinBox *count : {ui->sbox_CountX, ui->sbox_CountY, ui->sbox_CountZ})
         if (count->value() > LedPatternCreation::kMaxCountPerAxis)
-            return refuse(QStringLiteral("Each count must lie between 1 and %1.")
+            return refuse(tr("Each count must lie between 1 and %1.")
                               .arg(LedPatternCreation::kMaxCountPerAxis));
     for (const QSpinBox *gap : {ui->sbox_OffsetX, ui->sbox_OffsetY, ui->sbox_OffsetZ, ui->sbox_StartDistZ})
         if (gap->value() > LedPatternCreation::kMaxSixteenBit)
-            return refuse(QStringLiteral("Offsets and the start distance of Z must lie between 0 and %1.")
+            return refuse(tr("Offsets and the start distance of Z must lie between 0 and %1.")
                               .arg(LedPatternCreation::kMaxSixteenBit));
     const QString problem = LedPatternCreation::sizeProblem(workingFixture);
     if (!problem.isEmpty())

@@ -510,11 +510,13 @@ void ImageOverlayItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
 void ImageOverlayItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
     QMenu menu;
-    QAction *lock = menu.addAction(locked ? QStringLiteral("Unlock") : QStringLiteral("Lock"));
+    QAction *lock = menu.addAction(locked ? QCoreApplication::translate("ImageOverlayItem", "Unlock")
+                                          : QCoreApplication::translate("ImageOverlayItem", "Lock"));
     QAction *front = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Bring to Front"));
     QAction *back = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Send to Back"));
     QAction *transparency =
-        menu.addAction(transparent ? QStringLiteral("Opaque") : QStringLiteral("Transparent"));
+        menu.addAction(transparent ? QCoreApplication::translate("ImageOverlayItem", "Opaque")
+                                   : QCoreApplication::translate("ImageOverlayItem", "Transparent"));
     QAction *aspect = menu.addAction(QCoreApplication::translate("ImageOverlayItem", "Keep Aspect Ratio"));
     aspect->setCheckable(true);
     aspect->setChecked(keepAspectRatio);

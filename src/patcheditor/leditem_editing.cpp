@@ -586,7 +586,8 @@ void LedItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     QMenu menu;
     menu.setStyleSheet(patchMenuStyleSheet());
     QAction *edit = menu.addAction(QCoreApplication::translate("LedItem", "Edit"));
-    QAction *lock = menu.addAction(locked ? QStringLiteral("Unlock") : QStringLiteral("Lock"));
+    QAction *lock = menu.addAction(locked ? QCoreApplication::translate("LedItem", "Unlock")
+                                          : QCoreApplication::translate("LedItem", "Lock"));
     QAction *aspect = menu.addAction(QCoreApplication::translate("LedItem", "Keep Aspect Ratio"));
     aspect->setCheckable(true);
     aspect->setChecked(isGrouped() ? groupKeepAspect : keepAspect);

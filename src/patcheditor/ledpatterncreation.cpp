@@ -1,5 +1,7 @@
 #include "ledpatterncreation.h"
 
+#include <QCoreApplication>
+
 LedPatternCreation::LedPatternCreation(Core *core, ilo::Fixture *fixture)
     : m_core(core), m_fixture(fixture)
 {
@@ -138,15 +140,20 @@ ilo::KineticItem LedPatternCreation::createKinetic(int x, int y, int z, int addr
 
 QString LedPatternCreation::sizeProblem(const ilo::Fixture &f)
 {
+    const auto text = [](const char *source) {
+        return QCoreApplication::translate("LedPatternCreation", source);
+    };
     // The fields are 16-bit already; the window checks its spin boxes before writing them, so
     // these checks hold for fixtures from files and from the form alike.
     for (int count : {int(f.countX), int(f.countY), int(f.countZ)}) {
         if (count < 1 || count > kMaxCountPerAxis)
-            return QStringLiteral("Each count must lie between 1 and %1.").arg(kMaxCountPerAxis);
+            return text(QT_TRANSLATE_NOOP("LedPatternCreation", "Each count must lie between 1 and %1."))
+                .arg(kMaxCountPerAxis);
     }
     const qint64 total = qint64(f.countX) * f.countY * f.countZ;
     if (total > kMaxElements)
-        return QStringLiteral("A fixture can hold at most %1 elements; %2 × %3 × %4 gives %5.")
+        return text(QT_TRANSLATE_NOOP("LedPatternCreation",
+                                      "A fixture can hold at most %1 elements; %2 × %3 × %4 gives %5."))
             .arg(kMaxElements)
             .arg(f.countX)
             .arg(f.countY)
@@ -157,11 +164,14 @@ QString LedPatternCreation::sizeProblem(const ilo::Fixture &f)
     };
     if (reach(f.countX, f.offsetX, 0) > kMaxSixteenBit || reach(f.countY, f.offsetY, 0) > kMaxSixteenBit
         || reach(f.countZ, f.offsetZ, f.startDistZ) > kMaxSixteenBit)
-        return QStringLiteral("The fixture's grid reaches past position %1; use smaller counts or gaps.")
+        return text(QT_TRANSLATE_NOOP("LedPatternCreation", "The fixture's grid reaches past "
+                                                            "position %1; use smaller counts or gaps."))
             .arg(kMaxSixteenBit);
     const qint64 lastAddress = qint64(f.cStartAdd) + (total - 1) * channelStep(f);
     if (lastAddress > kMaxSixteenBit)
-        return QStringLiteral("The fixture's addresses run past %1 (the last element would start at %2).")
+        return text(QT_TRANSLATE_NOOP("LedPatternCreation",
+                                      "The fixture's addresses run past %1 (the last element would "
+                                      "start at %2)."))
             .arg(kMaxSixteenBit)
             .arg(lastAddress);
     return {};

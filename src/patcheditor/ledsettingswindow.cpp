@@ -32,7 +32,7 @@ LedSettingsWindow::LedSettingsWindow(GroupsTreeWidget *tree, QList<ilo::Group> *
         connect(combo, &QComboBox::currentIndexChanged, this, &LedSettingsWindow::onChangedCboxChValue);
         m_channels[size_t(k)] = combo->currentIndex();
     }
-    ui->tabWidget->addTab(ui->fixtureTabWidget, QStringLiteral("Fixture"));
+    ui->tabWidget->addTab(ui->fixtureTabWidget, tr("Fixture"));
     resize(291, height());
     // Positions and the address are 16-bit fields.
     for (QSpinBox *box : {ui->sbox_LedPosX, ui->sbox_LedPosY, ui->sbox_LedPosZ, ui->sbox_CurrentAdd})

@@ -57,9 +57,8 @@ void PatchStartWindow::on_btn_Create_clicked()
     ilo::DialogSeam::Message question;
     question.parent = this;
     question.icon = ilo::DialogSeam::Icon::Question;
-    question.title = QStringLiteral("Warning!");
-    question.text = QStringLiteral(
-        "The current patch will be saved and closed.\nAre you sure you want to continue?");
+    question.title = tr("Warning!");
+    question.text = tr("The current patch will be saved and closed.\nAre you sure you want to continue?");
     question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
     question.defaultButton = ilo::DialogSeam::No;
     if (ilo::dialogs().message(question) != ilo::DialogSeam::Yes)

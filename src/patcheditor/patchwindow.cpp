@@ -337,7 +337,7 @@ void PatchWindow::updateWindowTitle()
         name = tr("New Patch");
     const QString device =
         Core::deviceToString(core ? core->currentPatchProjectParams.device : 0);
-    QString title = QStringLiteral("Patch Editor \u2013 %1 (%2)").arg(name, device);
+    QString title = tr("Patch Editor – %1 (%2)").arg(name, device);
     if (!patchFilePath.isEmpty() && patchFilePath != QLatin1String("NaND"))
         title += QStringLiteral("  -  ")
                  + QDir::toNativeSeparators(QFileInfo(patchFilePath).absoluteFilePath());

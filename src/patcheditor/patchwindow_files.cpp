@@ -12,6 +12,7 @@
 #include "patch/patchfile.h"
 #include "platform/dialogseam.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ bool isUntitledPath(const QString &path)
 void showPatchMessage(const QString &text, const QString &reason = QString())
 {
     ilo::DialogSeam::Message request;
-    request.title = QStringLiteral("Message");
+    request.title = QCoreApplication::translate("Core", "Message");
     request.text = text;
     request.informativeText = reason;
     request.buttons = ilo::DialogSeam::Ok;

@@ -261,7 +261,7 @@ void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
     }
     int number = 1;
     for (const DisplayRow &row : kinetics) {
-        auto *item = new QListWidgetItem(QStringLiteral("KIN %1: Cor:%2 - Ch.Add:%3")
+        auto *item = new QListWidgetItem(tr("KIN %1: Cor:%2 - Ch.Add:%3")
                                              .arg(number++)
                                              .arg(row.universe)
                                              .arg(row.address));
@@ -270,7 +270,7 @@ void PatchWindow::onCorvaneItemClicked(int g, int z, int f)
         ledList->addItem(item);
     }
     for (const DisplayRow &row : leds) {
-        auto *item = new QListWidgetItem(QStringLiteral("LED %1: Cor:%2 - Ch.Add:%3")
+        auto *item = new QListWidgetItem(tr("LED %1: Cor:%2 - Ch.Add:%3")
                                              .arg(number++)
                                              .arg(row.universe)
                                              .arg(row.address));

@@ -28,7 +28,7 @@ public:
     {
         setFixedSize(kTileWidth, kTileHeight);
         setCursor(Qt::OpenHandCursor);
-        setToolTip(info.name);
+        setToolTip(BlockEffects::displayName(info.id));
         m_icon = BlockEffects::icon(info.id).scaled(56, 56, Qt::IgnoreAspectRatio,
                                                     Qt::SmoothTransformation);
     }
@@ -98,12 +98,12 @@ protected:
         p.setPen(QColor(240, 240, 240));
         const QRect textRect(1, 59, width() - 2, 20);
         const QFontMetrics metrics(f);
-        if (m_info.name.contains(QLatin1Char(' '))
-            && metrics.horizontalAdvance(m_info.name) > textRect.width())
-            p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_info.name);
+        const QString name = BlockEffects::displayName(m_info.id);
+        if (name.contains(QLatin1Char(' ')) && metrics.horizontalAdvance(name) > textRect.width())
+            p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, name);
         else
             p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop,
-                       metrics.elidedText(m_info.name, Qt::ElideRight, textRect.width()));
+                       metrics.elidedText(name, Qt::ElideRight, textRect.width()));
     }
 
 private:

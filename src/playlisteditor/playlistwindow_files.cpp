@@ -44,7 +44,8 @@
 
 namespace {
 
-const QString hpnFilter = QStringLiteral("Halvora Playlist (*.hpn)");
+const char *const hpnFilter =
+    QT_TRANSLATE_NOOP("PlaylistWindow", "Halvora Playlist (*.hpn)");
 
 QString uuidText(const QUuid &id) { return id.toString(QUuid::WithBraces).toLower(); }
 
@@ -532,7 +533,7 @@ bool PlaylistWindow::saveCurrentProject()
         return true;
     }
     const QString path =
-        ilo::dialogs().saveFileName({this, tr("Save Playlist As"), QString(), hpnFilter});
+        ilo::dialogs().saveFileName({this, tr("Save Playlist As"), QString(), tr(hpnFilter)});
     if (path.isEmpty() || !writePlaylistReporting(path))
         return false;
     rememberSavedPath(path);
@@ -544,7 +545,7 @@ void PlaylistWindow::on_btn_Save_clicked() { saveCurrentProject(); }
 void PlaylistWindow::on_btn_SaveAs_clicked()
 {
     const QString path =
-        ilo::dialogs().saveFileName({this, tr("Save Playlist As"), QString(), hpnFilter});
+        ilo::dialogs().saveFileName({this, tr("Save Playlist As"), QString(), tr(hpnFilter)});
     if (path.isEmpty() || !writePlaylistReporting(path))
         return;
     rememberSavedPath(path);
@@ -735,7 +736,7 @@ void PlaylistWindow::openProjectFile(const QString &path)
 void PlaylistWindow::on_btn_Open_clicked()
 {
     const QString path =
-        ilo::dialogs().openFileName({this, tr("Open Playlist"), QString(), hpnFilter});
+        ilo::dialogs().openFileName({this, tr("Open Playlist"), QString(), tr(hpnFilter)});
     if (!path.isEmpty() && QFileInfo::exists(path))
         openProjectFile(path);
 }

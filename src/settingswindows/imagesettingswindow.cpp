@@ -116,8 +116,8 @@ void ImageSettingsWindow::onImgPathButtonClicked()
         return;
     DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = QStringLiteral("Select an Image");
-    request.filter = QStringLiteral("Image Files (*.png *.jpg *.jpeg *.bmp)");
+    request.caption = tr("Select an Image");
+    request.filter = tr("Image Files (*.png *.jpg *.jpeg *.bmp)");
     const QString path = dialogs().openFileName(request);
     if (path.isEmpty())
         return; // cancelled

@@ -67,19 +67,22 @@ QString fpsMainText(int recommended, int current)
     return QStringLiteral(
                "<div style=\"font-family:%1;\">"
                "<p style=\"font-size:14pt; font-weight:bold; color:#F08220; margin:0 0 12px 0;\">"
-               "High Channel Load</p>"
+               "%2</p>"
                "<p style=\"font-size:10pt; font-weight:normal; color:#DCDCDC; margin:0 0 14px 0;\">"
-               "The channel count in the patch you created is very high.<br>To ensure field "
-               "compatibility, it is recommended to automatically reduce your FPS setting.</p>"
+               "%3</p>"
                "<p style=\"font-size:10pt; font-weight:normal; color:#DCDCDC; margin:0 0 4px 0;\">"
-               "Recommended FPS &nbsp;<span style=\"font-size:20pt; font-weight:bold; "
-               "color:#5FD36B;\">%2</span>&nbsp;&nbsp;(current: <span style=\"font-size:9pt; "
-               "color:#8C8C8C;\">%3</span>)</p>"
+               "%4 &nbsp;<span style=\"font-size:20pt; font-weight:bold; "
+               "color:#5FD36B;\">%5</span>&nbsp;&nbsp;(%6 <span style=\"font-size:9pt; "
+               "color:#8C8C8C;\">%7</span>)</p>"
                "<p style=\"font-size:10pt; font-weight:bold; color:#FFFFFF; margin:14px 0 0 0;\">"
-               "Do you confirm?</p></div>")
-        .arg(QLatin1String(kFpsFonts))
-        .arg(recommended)
-        .arg(current);
+               "%8</p></div>")
+        .arg(QLatin1String(kFpsFonts), MainWindow::tr("High Channel Load").toHtmlEscaped(),
+             MainWindow::tr("The channel count in the patch you created is very high.<br>To "
+                            "ensure field compatibility, it is recommended to automatically "
+                            "reduce your FPS setting."),
+             MainWindow::tr("Recommended FPS").toHtmlEscaped(), QString::number(recommended),
+             MainWindow::tr("current:").toHtmlEscaped(), QString::number(current),
+             MainWindow::tr("Do you confirm?").toHtmlEscaped());
 }
 
 QString fpsDetailsTable(const ilo::FpsSuggestion &s)
@@ -92,17 +95,17 @@ QString fpsDetailsTable(const ilo::FpsSuggestion &s)
     const QString white = QStringLiteral("color:#FFFFFF;");
     const QString whiteBold = QStringLiteral("color:#FFFFFF; font-weight:bold;");
     QString rows;
-    rows += row(QStringLiteral("Target controller"), s.target.toHtmlEscaped(), whiteBold);
-    rows += row(QStringLiteral("Universes on it"), QString::number(s.universes), whiteBold);
-    rows += row(QStringLiteral("Heaviest universe"),
-                QStringLiteral("%1 ch").arg(s.heaviestChannels),
+    rows += row(MainWindow::tr("Target controller"), s.target.toHtmlEscaped(), whiteBold);
+    rows += row(MainWindow::tr("Universes on it"), QString::number(s.universes), whiteBold);
+    rows += row(MainWindow::tr("Heaviest universe"),
+                MainWindow::tr("%1 ch").arg(s.heaviestChannels),
                 QStringLiteral("color:#F08220; font-weight:bold;"));
-    rows += row(QStringLiteral("Channels on it"),
-                QStringLiteral("%1 ch total").arg(s.totalChannels), white);
-    rows += row(QStringLiteral("Frame time"),
+    rows += row(MainWindow::tr("Channels on it"),
+                MainWindow::tr("%1 ch total").arg(s.totalChannels), white);
+    rows += row(MainWindow::tr("Frame time"),
                 QStringLiteral("%1 &micro;s").arg(qRound(s.frameTimeUs)), white);
-    rows += row(QStringLiteral("Theoretical max"),
-                QStringLiteral("%1 FPS").arg(s.theoreticalFps), white);
+    rows += row(MainWindow::tr("Theoretical max"),
+                MainWindow::tr("%1 FPS").arg(s.theoreticalFps), white);
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"font-family:%1; "
                           "font-size:9pt;\">%2</table>")
         .arg(QLatin1String(kFpsMono), rows);
@@ -592,11 +595,11 @@ void MainWindow::suggestFpsForPatchChannelLoad()
     ilo::DialogSeam::ChoiceMessage box;
     box.parent = this;
     box.icon = ilo::DialogSeam::Icon::Warning;
-    box.title = QStringLiteral("High Channel Load");
+    box.title = tr("High Channel Load");
     box.text = fpsMainText(advice.recommendedFps, current);
     box.informativeText = fpsDetailsTable(advice);
-    box.buttonTexts = {QStringLiteral("Apply %1 FPS").arg(advice.recommendedFps),
-                       QStringLiteral("Keep %1 FPS").arg(current)};
+    box.buttonTexts = {tr("Apply %1 FPS").arg(advice.recommendedFps),
+                       tr("Keep %1 FPS").arg(current)};
     box.defaultIndex = 0;
     box.escapeIndex = 1;
     box.styleSheet = fpsStyleSheet();

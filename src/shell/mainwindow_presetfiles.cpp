@@ -44,13 +44,13 @@ void MainWindow::addCurrentAnimationAsPreset(bool left)
     const auto source = m_core.presetLibrary.find(sourceId);
     const QString base = source != m_core.presetLibrary.end() && source->second
                              ? source->second->name
-                             : QStringLiteral("Animation");
+                             : tr("Animation");
 
     ilo::DialogSeam::TextRequest request;
     request.parent = this;
     request.title = tr("Animation Name");
     request.label = tr("Enter a name for the animation:");
-    request.text = base + QStringLiteral(" (Custom)");
+    request.text = tr("%1 (Custom)").arg(base);
     const std::optional<QString> answer = ilo::dialogs().textInput(request);
     if (!answer || answer->trimmed().isEmpty())
         return;

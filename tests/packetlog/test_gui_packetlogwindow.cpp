@@ -215,6 +215,40 @@ private slots:
         QCOMPARE(child<QLabel>("lblStatus")->styleSheet(), QStringLiteral("color: rgb(255,140,120);"));
     }
 
+    // With "Log every data packet" and adapter capture, a datagram of the program shows twice:
+    // its own record and the frame captured at the adapter, which reaches the log later although
+    // it is older. The rows stand in time order, each says which kind it is, and the status line
+    // says what it counts.
+    void ownRecordsAndCapturedFramesSayWhichIsWhich()
+    {
+        QTest::mouseClick(button("btnStart"), Qt::LeftButton);
+        child<QCheckBox>("chkLogEvery")->setChecked(true);
+        const QByteArray dmx = recordfactory::artDmx(48, 1);
+        journal->logSend(QHostAddress(QStringLiteral("10.99.0.2")), 6454, dmx.constData(), 48, 48);
+        QTRY_COMPARE(model()->rowCount(), 1);
+        const qint64 sent = model()->recordAt(0)->timestamp;
+        PacketRecord frame = recordfactory::record(dmx);
+        frame.byCapture = 1;
+        frame.srcIp = recordfactory::ip("10.99.0.1");
+        frame.wireLength = 14 + 20 + 8 + 48;
+        frame.timestamp = sent - 3;
+        journal->appendCaptured(frame);
+        QTRY_COMPARE(model()->rowCount(), 2);
+        const auto cell = [this](int row, int column) {
+            return model()->data(model()->index(row, column)).toString();
+        };
+        QCOMPARE(QStringList({cell(0, 0), cell(0, 2), cell(0, 5)}), QStringList({"1", "ILO (adapter)", "90"}));
+        QCOMPARE(QStringList({cell(1, 0), cell(1, 2), cell(1, 5)}), QStringList({"2", "ILO", "48"}));
+        QTRY_COMPARE(child<QLabel>("lblStatus")->text(),
+                     QString::fromUtf8("\u25CF Capturing (ILO only)    |    2 rows: 1 logged by ILO + 1 "
+                                       "captured at the adapter"));
+        // The detail view says the same.
+        selectRow(0);
+        QTreeWidgetItem *recordedBy = findItem(child<QTreeWidget>("treeDetail"), QStringLiteral("Recorded by"));
+        QVERIFY(recordedBy);
+        QCOMPARE(recordedBy->text(1), QStringLiteral("libpcap capture"));
+    }
+
     void badFilterIsMarkedOnceAfterTyping()
     {
         model()->appendRecords({recordfactory::record(), recordfactory::record()});
@@ -265,6 +299,7 @@ private slots:
         PacketRecord short13 = recordfactory::record(payload.left(13));
         short13.artnetOpcode = kOpArtDmx;
         PacketRecord withheld;
+        withheld.timestamp = r.timestamp; // the rows stand in time order
         withheld.outcome = Outcome::NotSent;
         withheld.skipReason = SkipReason::DeviceOffline;
         withheld.artnetOpcode = kOpArtDmx;

@@ -40,9 +40,10 @@ private slots:
         withheld.outcome = Outcome::NotSent;
         withheld.skipReason = SkipReason::DeviceOffline;
         PacketRecord in;
+        in.timestamp = out.timestamp;
         in.direction = Direction::In;
         in.srcIp = 0;
-        in.dstIp = ip("10.99.0.1"); // captured between two other hosts still reads "ILO"
+        in.dstIp = ip("10.99.0.1"); // captured between two other hosts: this computer's side
         in.byCapture = 1;
         in.wireLength = 60;
         model.appendRecords({out, failed, withheld, in});
@@ -58,7 +59,7 @@ private slots:
         QCOMPARE(model.data(model.index(0, 5)).toInt(), 530);
         QCOMPARE(model.data(model.index(0, 6)).toString(), infoText(out));
         QCOMPARE(model.data(model.index(3, 2)).toString(), QStringLiteral("-"));
-        QCOMPARE(model.data(model.index(3, 3)).toString(), QStringLiteral("ILO"));
+        QCOMPARE(model.data(model.index(3, 3)).toString(), QStringLiteral("ILO (adapter)"));
         QCOMPARE(model.data(model.index(0, 0), Qt::ForegroundRole).value<QBrush>().color(),
                  QColor(235, 235, 235));
         QCOMPARE(model.data(model.index(1, 4), Qt::ForegroundRole).value<QBrush>().color(),
@@ -134,6 +135,81 @@ private slots:
         model.appendRecords({record(QByteArray(), Outcome::Partial)});
         QCOMPARE(model.rowCount(), 1); // the filter stayed
         model.appendRecords({});
+    }
+
+    // With adapter capture a datagram of the program is held twice: its own record, and the
+    // frame taken off the wire, which arrives later (another thread, the capture's buffering)
+    // although it is older. Rows stand in time order whichever batch brings a record, records of
+    // one time keep the order they came in, each row says which kind it is on this computer's
+    // side, the numbers follow the rows (a hidden record still takes its number), and every
+    // row's info text is its own record's.
+    void rowsStandInTimeOrder_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("oneBatch");
+        QTest::addColumn<QList<int>>("numbers"); // the "No." of each visible row
+        QTest::newRow("frames in a later batch") << QString() << false << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("all in one batch") << QString() << true << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("own records shown only") << QStringLiteral("ilo.source == ilo") << false
+                                                << QList<int>{2, 3, 6};
+    }
+
+    void rowsStandInTimeOrder()
+    {
+        QFETCH(QString, filter);
+        QFETCH(bool, oneBatch);
+        QFETCH(QList<int>, numbers);
+        // (No item model tester here: it takes the renumbering of the rows after an inserted
+        // one for a changed row.)
+        PacketLogModel model;
+        QVERIFY(model.setFilterExpression(filter));
+        const auto own = [](qint64 time) {
+            PacketRecord r = record(recordfactory::artDmx(48, 1));
+            r.timestamp = time;
+            return r;
+        };
+        const auto frame = [](qint64 time) {
+            PacketRecord r = record(recordfactory::artDmx(48, 1));
+            r.timestamp = time;
+            r.byCapture = 1;
+            r.srcIp = ip("10.99.0.1");
+            r.wireLength = 90;
+            return r;
+        };
+        const QList<PacketRecord> sent{own(1000), own(1033), own(1066)};
+        const QList<PacketRecord> seen{frame(999), frame(1033), frame(1065)};
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        if (oneBatch) {
+            model.appendRecords(sent + seen);
+        } else {
+            model.appendRecords(sent);
+            for (int row = 0; row < model.rowCount(); ++row)
+                model.data(model.index(row, 6)); // fills the info cache
+            model.appendRecords(seen);
+        }
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(model.totalCount(), qint64(6));
+        QCOMPARE(model.capturedCount(), qint64(3));
+        // Time order; the frame stamped 1033 came after the record of that time.
+        const QList<qint64> times{999, 1000, 1033, 1033, 1065, 1066};
+        const QList<int> lengths{90, 48, 48, 90, 90, 48};
+        QStringList kinds;
+        QList<int> shownNumbers;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const PacketRecord *r = model.recordAt(row);
+            QVERIFY(r);
+            const int index = model.data(model.index(row, 0)).toInt() - 1;
+            QCOMPARE(r->timestamp, times.at(index));
+            QCOMPARE(model.data(model.index(row, 5)).toInt(), lengths.at(index));
+            QCOMPARE(model.data(model.index(row, 6)).toString(), infoText(*r));
+            kinds << model.data(model.index(row, 2)).toString();
+            shownNumbers << index + 1;
+        }
+        QCOMPARE(shownNumbers, numbers);
+        QStringList expected;
+        for (int number : numbers)
+            expected << (lengths.at(number - 1) == 90 ? QStringLiteral("ILO (adapter)") : QStringLiteral("ILO"));
+        QCOMPARE(kinds, expected);
     }
 
     void infoCacheIsDroppedWhole()

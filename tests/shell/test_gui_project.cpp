@@ -1,11 +1,16 @@
 // A project's life through the File menu: New, Save, Open again with the same groups, scenes,
 // presets, overlay geometry, scheduling slots and manual devices; an older document restoring
-// the same state; a save into a read-only folder reported with the previous files intact; a
-// broken project file reported without losing the open project; a new project opens its first
-// scene a moment after it was made, its group's overlay hidden until then.
+// the same state; a kept preset removed through the window archived into "Animations/Removed"
+// by the next save and gone after opening again; a save into a read-only folder reported with
+// the previous files intact; a broken project file reported without losing the open project; a
+// new project opens its first scene a moment after it was made, its group's overlay hidden
+// until then.
 
 #include "core/core.h"
 #include "core/params/presets.h"
+#include "core/params/rootpresets.h"
+#include "live/animationblockitem.h"
+#include "live/scenesides.h"
 #include "live/groupsceneitem.h"
 #include "live/scenecarouselview.h"
 #include "live/videosceneitem.h"
@@ -22,7 +27,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QFileInfo>
@@ -202,6 +210,29 @@ void addLeds(ilo::Group &group, int count)
     }
     corvane->fixtures.push_back(std::move(fixture));
     group.corvanes.push_back(std::move(corvane));
+}
+
+AnimationBlockItem *leftTileOf(const MainWindow &window, const QUuid &id)
+{
+    for (const MainWindow::TilePair &pair : window.tilePairs()) {
+        if (pair.first->getPresetId() == id)
+            return pair.first;
+    }
+    return nullptr;
+}
+
+// Shows the left library's tab that holds the preset's tile and clicks the tile.
+void clickLeftTile(MainWindow &window, const QUuid &id)
+{
+    AnimationBlockItem *tile = leftTileOf(window, id);
+    QVERIFY(tile);
+    QTabWidget *library = window.leftLibrary();
+    for (int i = 0; i < library->count(); ++i) {
+        if (library->widget(i)->isAncestorOf(tile))
+            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {}, library->tabBar()->tabRect(i).center());
+    }
+    QTRY_VERIFY(tile->isVisible());
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
 }
 
 } // namespace
@@ -465,6 +496,67 @@ private slots:
         const QJsonObject fromOlder = comparable(window.captureCoreStateForProject());
         QVERIFY2(firstDifference(before, fromOlder).isEmpty(),
                  qPrintable(firstDifference(before, fromOlder)));
+    }
+
+    // A kept preset removed from the library through the window: the next File > Save moves its
+    // file into "Animations/Removed", and the project opened again does not bring it back.
+    void removedPresetStaysRemovedAfterSaveAndOpen()
+    {
+        QTemporaryDir dir;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        newProject(window, dir.path(), QStringLiteral("Show"));
+        const QString folder = QDir(dir.path()).filePath("Show");
+        Core &core = window.core();
+        {
+            QMutexLocker lock(&core.parameterMutex);
+            addLeds(core.groups[0], 2);
+        }
+        emit window.patchWindow()->CreatePatch({core.groups[0].name});
+        auto *groups = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QVERIFY(groups && groups->count() > 1);
+        QTest::mouseClick(groups->tabBar(), Qt::LeftButton, {}, groups->tabBar()->tabRect(1).center());
+
+        // A root preset on the left side, kept under a name of its own.
+        clickLeftTile(window, ilo::rootPresetId(QStringLiteral("Simple Color")));
+        if (QTest::currentTestFailed())
+            return;
+        m_seam->names = {QStringLiteral("Harbour Wash")};
+        auto *keep = window.findChild<QPushButton *>(QStringLiteral("btn_AddToList_Left"));
+        auto *remove = window.findChild<QPushButton *>(QStringLiteral("btn_RemoveFromList_Left"));
+        QVERIFY(keep && remove);
+        QTest::mouseClick(keep, Qt::LeftButton);
+        QUuid kept;
+        for (const auto &[id, preset] : core.presetLibrary) {
+            if (preset->name == QLatin1String("Harbour Wash"))
+                kept = id;
+        }
+        QVERIFY(!kept.isNull());
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        const QString file = QDir(folder).filePath("Animations/Harbour_Wash.hanim");
+        QVERIFY(QFileInfo::exists(file));
+
+        // Removed from the library, then saved: the file goes into "Removed".
+        ilo::Group *group = ilo::selectedGroup(core);
+        QVERIFY(group && ilo::currentScene(*group));
+        QCOMPARE(ilo::currentScene(*group)->left.selectedPreset, kept);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(core.presetLibrary.find(kept) == core.presetLibrary.end());
+        QVERIFY(!leftTileOf(window, kept));
+        chooseFileMenuEntry(window, action(window, "actionSave"));
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath("Animations/Removed/Harbour_Wash.hanim")));
+
+        // Opened again, the project has no such preset.
+        const QString projectFile = QDir(folder).filePath("Show.hproj");
+        newProject(window, dir.path(), QStringLiteral("Other"));
+        openProject(window, projectFile);
+        QCOMPARE(window.projectFolder(), folder);
+        QVERIFY(core.presetLibrary.find(kept) == core.presetLibrary.end());
+        for (const auto &[id, preset] : core.presetLibrary)
+            QVERIFY2(preset->name != QLatin1String("Harbour Wash"), qPrintable(id.toString()));
+        QVERIFY(!leftTileOf(window, kept));
     }
 
     void failedSaveIsReportedAndKeepsTheFiles()

@@ -1,11 +1,36 @@
 // The four interface languages as a user meets them: switching through Tools > Languages answers
 // in the new language, and a main window opened afterwards shows translated menus, view buttons
-// and library tabs, a translated patch editor (its item tree too) and Qt's own translated buttons. The catalogues themselves are read as files: no
-// entry may be unfinished, empty or lose one of its %1 arguments, and none of the sources' texts
-// may be missing from them.
+// and library tabs, a translated patch editor (its item tree too) and Qt's own translated
+// buttons. Every window the program opens, walked in English and in each language, shows no
+// text left in English but names; no literal of the sources reaches the user without tr(); the
+// Fixture window's "Add and Close" says the same on every open; the documentation names the menu
+// entries as the menus show them. The catalogues themselves are read as files: no entry may be
+// unfinished, empty or lose one of its %1 arguments, and none of the sources' texts may be
+// missing from them.
 
 #include "patcheditor/patchwindow.h"
 #include "shell/appoptions.h"
+#include "shell/startup/programwindows.h"
+
+#include "ui_mainwindow.h"
+#include "ui_openwindow.h"
+
+#include "artnet/devicemanagerwindow.h"
+#include "core/params/presets.h"
+#include "packetlog/packetjournal.h"
+#include "packetlog/window/packetlogwindow.h"
+#include "fixtures/ledfixturelibrary.h"
+#include "patcheditor/fixturewindow.h"
+#include "patcheditor/ledsettingswindow.h"
+#include "patcheditor/nightconverterdialog.h"
+#include "playlisteditor/playlistwindow.h"
+#include "scheduling/window/schedulinginfowindow.h"
+#include "scheduling/window/schedulingsettingswindow.h"
+#include "settingswindows/windowtables.h"
+#include "shell/artnetcomponents.h"
+#include "shell/windows/feedbackwindow.h"
+#include "simulation/export/simulationexportsession.h"
+#include "simulation/nightcycle/nightconversiondialog.h"
 #include "shell/language/languagemanager.h"
 #include "shell/mainwindow.h"
 #include "artnet/artnetrecordwindow.h"
@@ -18,27 +43,41 @@
 #include "privatenetwork.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkInterface>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QTest>
 #include <QIODevice>
 #include <QRegularExpressionMatchIterator>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -150,6 +189,448 @@ QList<CatalogueEntry> readCatalogue(const QString &path, QString *language, QStr
     if (xml.hasError())
         *error = xml.errorString();
     return entries;
+}
+
+// ---- every window in every language ------------------------------------------------------
+
+// One text a window shows, and where.
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+QString nameOf(const QObject *object)
+{
+    const QString name = object->objectName();
+    return name.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : name;
+}
+
+// Gathers what windows show: titles, labels, buttons, group boxes, every tab, combo box items,
+// placeholders, spin box prefixes and suffixes, header sections, tool tips, menu entries and
+// the messages, file dialogs and questions the program asked through the dialog seam.
+class TextCollector
+{
+public:
+    QList<ShownText> texts;
+
+    void add(const QString &where, const QString &text)
+    {
+        if (!text.trimmed().isEmpty())
+            texts.append({where, text});
+    }
+
+    // The window as it shows now, then each other page of its tab widgets in turn.
+    void window(QWidget *window, const QString &step)
+    {
+        QCoreApplication::processEvents();
+        const QString base = step + QLatin1String(" | ") + nameOf(window);
+        if (window->isWindow())
+            add(base + QLatin1String(" [title]"), window->windowTitle());
+        visible(window, base);
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisibleTo(window))
+                continue;
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == current || !tabs->isTabEnabled(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                visible(tabs->widget(i), base + QLatin1String(" / ") + nameOf(tabs->widget(i)));
+            }
+            tabs->setCurrentIndex(current);
+        }
+        for (const QMenuBar *bar : window->findChildren<QMenuBar *>())
+            actions(bar->actions(), base + QLatin1String(" [menu]"));
+    }
+
+    void actions(const QList<QAction *> &list, const QString &where)
+    {
+        for (const QAction *action : list) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QString here = where + QLatin1String(" > ") + nameOf(action);
+            add(here, action->text());
+            if (action->menu())
+                actions(action->menu()->actions(), here);
+        }
+    }
+
+    void seam(const ilo::ScriptedDialogSeam &seam, const QString &step)
+    {
+        using Kind = ilo::ScriptedDialogSeam::Record::Kind;
+        for (const ilo::ScriptedDialogSeam::Record &record : seam.records) {
+            const QString where = step + QLatin1String(" | dialog");
+            if (record.kind == Kind::Message) {
+                add(where + QLatin1String(" [title]"), record.message.title);
+                add(where + QLatin1String(" [text]"), record.message.text);
+                add(where + QLatin1String(" [informative]"), record.message.informativeText);
+            } else if (record.kind == Kind::TextInput) {
+                add(where + QLatin1String(" [title]"), record.text.title);
+                add(where + QLatin1String(" [label]"), record.text.label);
+            } else if (record.kind != Kind::ColorChoice && record.kind != Kind::ChoiceMessage) {
+                add(where + QLatin1String(" [caption]"), record.file.caption);
+                add(where + QLatin1String(" [filter]"), record.file.filter);
+            }
+        }
+    }
+
+private:
+    void visible(QWidget *root, const QString &base)
+    {
+        QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        widgets.prepend(root);
+        for (QWidget *widget : widgets) {
+            if (widget != root && !widget->isVisibleTo(root->window()))
+                continue;
+            const QString where = base + QLatin1String(" / ") + nameOf(widget);
+            add(where + QLatin1String(" [tool tip]"), widget->toolTip());
+            if (const auto *label = qobject_cast<const QLabel *>(widget))
+                add(where, label->text());
+            else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+                add(where, button->text());
+            else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+                add(where, box->title());
+            else if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+                add(where + QLatin1String(" [placeholder]"), line->placeholderText());
+            if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+                for (int i = 0; i < combo->count(); ++i)
+                    add(where + QStringLiteral(" [item %1]").arg(i), combo->itemText(i));
+            }
+            if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    add(where + QStringLiteral(" [tab %1]").arg(i), tabs->tabText(i));
+            }
+            if (const auto *spin = qobject_cast<const QSpinBox *>(widget)) {
+                add(where + QLatin1String(" [prefix]"), spin->prefix());
+                add(where + QLatin1String(" [suffix]"), spin->suffix());
+                add(where + QLatin1String(" [special]"), spin->specialValueText());
+            } else if (const auto *spin = qobject_cast<const QDoubleSpinBox *>(widget)) {
+                add(where + QLatin1String(" [prefix]"), spin->prefix());
+                add(where + QLatin1String(" [suffix]"), spin->suffix());
+                add(where + QLatin1String(" [special]"), spin->specialValueText());
+            }
+            if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+                if (header->model() && header->orientation() == Qt::Horizontal) {
+                    for (int i = 0; i < header->count(); ++i)
+                        add(where + QStringLiteral(" [section %1]").arg(i),
+                            header->model()->headerData(i, Qt::Horizontal).toString());
+                }
+            }
+        }
+    }
+};
+
+// The program's windows, opened one after another as a user reaches them (the welcome window,
+// the main window and its panels, every window of its menus, the patch editor with the windows
+// it opens, the playlist editor, the scheduling, simulation and night conversion windows, the
+// modal options and automatic shifting dialogs, the Network Log with its discard question, and
+// every animation's settings window), in the language that is set.
+QList<ShownText> tourTheWindows(const QString &projectFolder, QStringList *dataNames)
+{
+    auto seamOwner = std::make_unique<ilo::ScriptedDialogSeam>();
+    ilo::ScriptedDialogSeam *seam = seamOwner.get();
+    ilo::ScopedDialogSeam scope(std::move(seamOwner));
+    TextCollector collect;
+    const auto keepOnly = [](const QList<QWidget *> &keep) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !keep.contains(window) && !qobject_cast<QMenu *>(window))
+                window->close();
+        }
+        QCoreApplication::processEvents();
+    };
+    const auto shownWindows = [](const QList<QWidget *> &skip) {
+        QList<QWidget *> shown;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !skip.contains(window) && !qobject_cast<QMenu *>(window)
+                && window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup)
+                shown << window;
+        }
+        return shown;
+    };
+    {
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+        OpenWindow &welcome = program.welcomeWindow();
+        MainWindow &window = program.mainWindow();
+        welcome.show();
+        if (!QTest::qWaitForWindowExposed(&welcome))
+            return {};
+        collect.window(&welcome, QStringLiteral("welcome"));
+        QTest::mouseClick(welcome.form()->pushButton, Qt::LeftButton);
+        collect.window(&welcome, QStringLiteral("welcome, new project"));
+        welcome.hide();
+
+        // A project with a name of its own, so that titles carry it (a name is the same in
+        // every language).
+        const QString name = QStringLiteral("Winter Stage");
+        if (!window.createNewProject(name, QDir(projectFolder).filePath(name)))
+            return {};
+        *dataNames << name << QDir::toNativeSeparators(QDir(projectFolder).filePath(name));
+        for (const QNetworkInterface &adapter : QNetworkInterface::allInterfaces())
+            *dataNames << adapter.humanReadableName() << adapter.name();
+        for (const LanguageManager::Language &language : LanguageManager::available())
+            *dataNames << language.nativeName;
+        for (const auto &[id, preset] : window.core().presetLibrary)
+            *dataNames << preset->name;
+        for (const ilo::Group &group : std::as_const(window.core().groups))
+            *dataNames << group.name;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return {};
+        Ui::MainWindow *ui = window.form();
+        collect.window(&window, QStringLiteral("main window"));
+        const QList<QWidget *> keep{&window};
+
+        struct Step {
+            QString name;
+            std::function<void()> open;
+        };
+        const QList<Step> steps{
+            {QStringLiteral("about"), [&] { ui->actionAbout->trigger(); }},
+            {QStringLiteral("release notes"), [&] { ui->actionRelease_Notes->trigger(); }},
+            {QStringLiteral("art-net configuration"), [&] { ui->actionArt_Net_Configuration->trigger(); }},
+            {QStringLiteral("device manager"), [&] { ui->actionDevice_Manager->trigger(); }},
+            {QStringLiteral("add device"),
+             [&] {
+                 ui->actionDevice_Manager->trigger();
+                 if (auto *add = window.artNet()->deviceManager()->findChild<QPushButton *>(
+                         QStringLiteral("btn_AddManualDevice")))
+                     QTest::mouseClick(add, Qt::LeftButton);
+             }},
+            {QStringLiteral("record"), [&] { window.artNet()->recordWindow()->show(); }},
+            {QStringLiteral("period planner"), [&] { window.periodPlannerAction()->trigger(); }},
+            {QStringLiteral("patch editor"), [&] { ui->actionPatch_Editor->trigger(); }},
+            {QStringLiteral("new patch"), [&] { ui->actionNew_Patch->trigger(); }},
+            {QStringLiteral("fixture window"),
+             [&] {
+                 ui->actionPatch_Editor->trigger();
+                 if (auto *add = window.patchWindow()->findChild<QPushButton *>(QStringLiteral("btn_AddFixture")))
+                     QTest::mouseClick(add, Qt::LeftButton);
+             }},
+            {QStringLiteral("corvane window"),
+             [&] {
+                 ui->actionPatch_Editor->trigger();
+                 if (auto *add = window.patchWindow()->findChild<QPushButton *>(QStringLiteral("btn_AddCorvane")))
+                     QTest::mouseClick(add, Qt::LeftButton);
+             }},
+            {QStringLiteral("playlist editor"), [&] { QTest::mouseClick(window.playlistButton(), Qt::LeftButton); }},
+            {QStringLiteral("scheduling overview"), [&] { window.showSchedulingInfo(); }},
+            {QStringLiteral("scheduling settings"),
+             [&] {
+                 SchedulingSettingsWindow *settings = window.schedulingInfoWindow()->settingsWindow();
+                 settings->openForScheduling(0);
+                 // Place names of the location database are names.
+                 for (const char *name : {"cbox_Countries", "cbox_States", "cbox_Cities"}) {
+                     if (const auto *places = settings->findChild<QComboBox *>(QLatin1String(name)))
+                         for (int i = 0; i < places->count(); ++i)
+                             *dataNames << places->itemText(i);
+                 }
+             }},
+            {QStringLiteral("feedback"),
+             [&] {
+                 auto *feedback = new FeedBackWindow(&window);
+                 feedback->setAttribute(Qt::WA_DeleteOnClose);
+                 feedback->setWindowFlag(Qt::Window);
+                 feedback->show();
+             }},
+        };
+        for (const Step &step : steps) {
+            step.open();
+            QCoreApplication::processEvents();
+            for (QWidget *shown : shownWindows(keep))
+                collect.window(shown, step.name);
+            keepOnly(keep);
+        }
+
+        // The Network Log, capturing, and its question before a capture is dropped.
+        window.showPacketLogWindow();
+        PacketLog::PacketLogWindow *log = window.packetLogWindow();
+        collect.window(log, QStringLiteral("network log"));
+        if (auto *start = log->findChild<QPushButton *>(QStringLiteral("btnStart")))
+            QTest::mouseClick(start, Qt::LeftButton);
+        const QByteArray poll("Art-Net\0\0\x20\0\x0e\0\0", 14);
+        window.core().packetJournal->logSend(QHostAddress(QStringLiteral("127.0.0.1")), 6454,
+                                             poll.constData(), int(poll.size()), poll.size());
+        if (!QTest::qWaitFor([&] { return window.core().packetJournal->hasUnsavedData(); }, 10000))
+            return {};
+        collect.window(log, QStringLiteral("network log, capturing"));
+        seam->messageAnswers.enqueue(ilo::DialogSeam::Cancel);
+        if (auto *fresh = log->findChild<QPushButton *>(QStringLiteral("btnNew")))
+            QTest::mouseClick(fresh, Qt::LeftButton);
+        if (auto *stop = log->findChild<QPushButton *>(QStringLiteral("btnStop")))
+            QTest::mouseClick(stop, Qt::LeftButton);
+        keepOnly(keep);
+
+        // Modal dialogs, read while they run.
+        const auto modal = [&](const QString &step, const std::function<void()> &open) {
+            auto *timer = new QTimer;
+            timer->setInterval(50);
+            QObject::connect(timer, &QTimer::timeout, timer, [&collect, step, timer] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog || !dialog->isVisible())
+                    return;
+                timer->stop();
+                collect.window(dialog, step);
+                dialog->close();
+            });
+            timer->start();
+            open();
+            delete timer;
+        };
+        modal(QStringLiteral("options"), [&] { window.optionsAction()->trigger(); });
+        modal(QStringLiteral("auto-shift"), [&] { ui->btn_Loop->click(); });
+        QTest::mouseClick(window.playlistButton(), Qt::LeftButton);
+        if (auto *render = window.playlistWindow()->findChild<QMenu *>(QStringLiteral("menuPlaylistRender"))) {
+            if (!render->actions().isEmpty())
+                render->actions().first()->trigger();
+            for (QWidget *shown : shownWindows(keep))
+                collect.window(shown, QStringLiteral("render dialog"));
+        }
+        keepOnly(keep);
+
+        {
+            SimulationWindow simulation(&window.core());
+            simulation.show();
+            collect.window(&simulation, QStringLiteral("simulation"));
+            // The fixture library's own data (a product's name and description) is a name.
+            const LedFixtureProfile profile =
+                LedFixtureLibrary::instance().resolve(LedFixtureLibrary::defaultSelection());
+            *dataNames << profile.displayName() << profile.description;
+        }
+        {
+            SimulationWindowLegacy simulation(&window.core());
+            simulation.show();
+            collect.window(&simulation, QStringLiteral("classic simulation"));
+            simulation.exportSession()->openDialog();
+            for (QWidget *shown : shownWindows({&window, &simulation}))
+                collect.window(shown, QStringLiteral("simulation export"));
+            keepOnly(keep);
+        }
+        {
+            NightConversionDialog night;
+            night.setupInfo(QStringLiteral("Winter Stage.png"), QString(), QString());
+            night.show();
+            collect.window(&night, QStringLiteral("night conversion"));
+            night.showProgressPage();
+            collect.window(&night, QStringLiteral("night conversion progress"));
+            night.forceClose();
+        }
+        ui->actionPatch_Editor->trigger();
+        PatchWindow *patch = window.patchWindow();
+        {
+            LedSettingsWindow led(nullptr, &window.core().groups);
+            led.show();
+            collect.window(&led, QStringLiteral("led settings"));
+        }
+        patch->imageAdjuster()->show();
+        collect.window(patch->imageAdjuster(), QStringLiteral("image adjuster"));
+        keepOnly({&window, patch});
+        if (auto *preview = patch->findChild<QPushButton *>(QStringLiteral("btn_3DPreview"))) {
+            QTest::mouseClick(preview, Qt::LeftButton);
+            for (QWidget *shown : shownWindows({&window, patch}))
+                collect.window(shown, QStringLiteral("3d preview"));
+        }
+        keepOnly(keep);
+
+        // Every animation's settings window, as the left settings area shows it.
+        QScrollArea *area = ui->scrArea_LeftAnimationWindow;
+        QWidget *previous = area->takeWidget();
+        for (const ilo::settingswindows::SettingsWindowEntry &entry :
+             ilo::settingswindows::settingsWindowTable()) {
+            ilo::AnimationParams params;
+            params.type = entry.type;
+            const QString title = ilo::animationNameFromType(entry.type);
+            *dataNames << title;
+            QMainWindow *settings = entry.create(&params, nullptr, title, nullptr);
+            if (!settings)
+                continue;
+            settings->setWindowFlags(Qt::Widget);
+            area->setWidget(settings);
+            settings->show();
+            collect.window(settings, QStringLiteral("settings of %1").arg(QLatin1String(entry.className)));
+            delete area->takeWidget();
+        }
+        if (previous)
+            area->setWidget(previous);
+        collect.seam(*seam, QStringLiteral("messages"));
+        keepOnly({});
+    }
+    return collect.texts;
+}
+
+// The texts a catalogue keeps as they are in its language: what is listed as the same there.
+QSet<QString> sameInCatalogue(const QString &code)
+{
+    QSet<QString> same;
+    QString language;
+    QString error;
+    for (const CatalogueEntry &entry : readCatalogue(
+             QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), &language, &error)) {
+        if (entry.forms.value(0) == entry.source)
+            same.insert(entry.source);
+    }
+    return same;
+}
+
+// Names, units and notations that are the same in every language.
+const char *const kSameEverywhere[] = {"Halvora ILO", "Halvora", "ILO", "Art-Net", "ArtDmx", "sRGB",
+                                       "RGB", "CW", "WW", "LED", "DMX", "FPS", "fps", "px", "mm",
+                                       "ms", "cd/m²", "Hz"};
+
+// One pattern that finds any of the names, or one of kSameEverywhere, as a whole word; longer
+// names first, so that a name inside another is not taken out alone.
+QRegularExpression namesPattern(QStringList names)
+{
+    for (const char *same : kSameEverywhere)
+        names << QString::fromUtf8(same);
+    names.removeAll(QString());
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QStringList escaped;
+    for (const QString &name : std::as_const(names)) {
+        if (!name.trimmed().isEmpty())
+            escaped << QRegularExpression::escape(name);
+    }
+    return QRegularExpression(QStringLiteral("(?<!\\w)(?:%1)(?!\\w)").arg(escaped.join(QLatin1Char('|'))));
+}
+
+// Whether a shown text still holds words once markup, numbers and names are taken out. A text
+// shortened with "…" is a name when a name begins with what it shows.
+bool holdsWords(QString text, const QStringList &names, const QRegularExpression &namePattern)
+{
+    if (text.endsWith(QChar(0x2026))) {
+        const QString start = text.chopped(1);
+        for (const QString &name : names) {
+            if (!start.isEmpty() && name.startsWith(start))
+                return false;
+        }
+    }
+    text.replace(namePattern, QStringLiteral(" "));
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>|&[a-zA-Z]+;|%L?\\d+")));
+    return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
+}
+
+// What the catalogue of a language shows: every translation that differs from its source, as
+// a pattern in which the %1 arguments stand for any text. A shown text one of them matches is a
+// translation, even when an English text elsewhere reads the same ("Version: 3.1" in German).
+QList<QRegularExpression> translatedPatterns(const QString &code)
+{
+    QList<QRegularExpression> patterns;
+    QString language;
+    QString error;
+    for (const CatalogueEntry &entry : readCatalogue(
+             QStringLiteral(ILO_SOURCE_DIR "/translations/halvora_%1.ts").arg(code), &language, &error)) {
+        for (const QString &form : entry.forms) {
+            if (form == entry.source || form.trimmed().isEmpty())
+                continue;
+            QString pattern = QRegularExpression::escape(form);
+            pattern.replace(QRegularExpression(QStringLiteral("\\\\?%L?\\d+")), QStringLiteral(".*"));
+            patterns << QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                           QRegularExpression::DotMatchesEverythingOption);
+        }
+    }
+    return patterns;
 }
 
 } // namespace
@@ -373,6 +854,168 @@ private slots:
                  qPrintable(gps->toolTip()));
     }
 
+    // Every window in every language: a text a window shows (title, label, button, tab, item,
+    // tool tip, menu entry, message) that is the same as in English fails, unless the catalogue
+    // keeps it as it is in that language or it is a name (of the project and its folder, a group,
+    // a preset, a font). Run alone, it lists every such text of every window at once.
+    void everyWindowSpeaksTheLanguage_data() { cataloguesAreComplete_data(); }
+
+    void everyWindowSpeaksTheLanguage()
+    {
+        QFETCH(QString, code);
+        QVERIFY(m_shows.isValid());
+        // Each walk makes its project afresh at the same place, so titles with its path compare.
+        const auto walk = [this](QStringList *names) {
+            QDir(m_shows.filePath(QStringLiteral("Winter Stage"))).removeRecursively();
+            return tourTheWindows(m_shows.path(), names);
+        };
+        if (m_english.isEmpty()) {
+            QVERIFY(LanguageManager::instance()->setLanguage(QStringLiteral("en")));
+            for (const ShownText &shown : walk(&m_names))
+                m_english.insert(shown.text);
+            QVERIFY(m_english.size() > 1000);
+        }
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        QStringList names = m_names;
+        const QList<ShownText> shown = walk(&names);
+        QVERIFY(shown.size() > 1000);
+        names << QFontDatabase::families();
+        const QRegularExpression namePattern = namesPattern(names);
+        QVERIFY2(namePattern.isValid(), qPrintable(namePattern.errorString()));
+        const QSet<QString> same = sameInCatalogue(code);
+        const QList<QRegularExpression> translated = translatedPatterns(code);
+        const auto isTranslation = [&translated](const QString &text) {
+            return std::any_of(translated.cbegin(), translated.cend(),
+                               [&text](const QRegularExpression &p) { return p.match(text).hasMatch(); });
+        };
+        QStringList english;
+        QSet<QString> seen;
+        for (const ShownText &text : shown) {
+            if (!m_english.contains(text.text) || same.contains(text.text) || seen.contains(text.text)
+                || !holdsWords(text.text, names, namePattern) || isTranslation(text.text))
+                continue;
+            seen.insert(text.text);
+            english << QStringLiteral("[%1] %2: \"%3\"").arg(code, text.where, text.text);
+        }
+        for (const QString &line : english)
+            qWarning().noquote() << line;
+        QVERIFY2(english.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts are shown in English (listed above)").arg(english.size())));
+    }
+
+    // No text reaches the user without tr(): the source scan of tools/find_untranslated_texts.py
+    // (literals handed to titles, labels, buttons, tool tips, tabs, menus, headers, items and the
+    // dialog seam's messages; the windows above cannot open every message) lists nothing but the
+    // texts reviewed in tools/untranslated-texts-reviewed.tsv.
+    void sourcesHandTheirTextsToTr()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        QProcess scan;
+        scan.start(python, {QStringLiteral(ILO_SOURCE_DIR "/tools/find_untranslated_texts.py")});
+        QVERIFY(scan.waitForFinished(120000));
+        const QString listed = QString::fromUtf8(scan.readAllStandardOutput()).trimmed();
+        QVERIFY2(scan.exitCode() == 0 && listed.isEmpty(), qPrintable(listed));
+    }
+
+    // The Fixture window's "Add and Close" button reads "Add and Close" on its first open and
+    // "Add & Close" after a close: in every language it says the same thing both times.
+    void addAndCloseSaysTheSameEachTime_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Hinzufügen, fertig");
+        QTest::newRow("es") << "es" << QString::fromUtf8("Añadir y cerrar");
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("追加して閉じる");
+        QTest::newRow("tr") << "tr" << QString::fromUtf8("Ekle ve Kapat");
+    }
+
+    void addAndCloseSaysTheSameEachTime()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        QVERIFY(LanguageManager::instance()->setLanguage(code));
+        MainWindow window;
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *patch = window.patchWindow();
+        auto *add = patch->findChild<QPushButton *>(QStringLiteral("btn_AddFixture"));
+        QVERIFY(add);
+        QStringList texts;
+        for (int open = 0; open < 2; ++open) {
+            QTest::mouseClick(add, Qt::LeftButton);
+            QWidget *fixture = patch->fixtureDefinitionWindow();
+            QVERIFY(fixture);
+            QTRY_VERIFY(fixture->isVisible());
+            auto *button = fixture->findChild<QPushButton *>(QStringLiteral("btn_AddnClose"));
+            QVERIFY(button);
+            QString text = button->text();
+            texts << text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            fixture->close();
+            QTRY_VERIFY(!fixture->isVisible());
+        }
+        QCOMPARE(texts, QStringList({shown, shown}));
+    }
+
+    // The user documentation names menu entries as the English menus show them: every
+    // "Menu > Entry" of the README and docs/features.md is an entry of that menu.
+    void documentationNamesTheMenuEntries()
+    {
+        ilo::ScopedDialogSeam scope(std::make_unique<ilo::ScriptedDialogSeam>());
+        MainWindow window;
+        const auto plain = [](QString text) {
+            text.remove(QLatin1Char('&'));
+            return text.remove(QStringLiteral("...")).trimmed();
+        };
+        std::map<QString, QStringList> menus; // menu title -> its entries, sub-menus included
+        const std::function<void(const QString &, const QList<QAction *> &)> gather =
+            [&](const QString &title, const QList<QAction *> &actions) {
+                for (const QAction *action : actions) {
+                    if (action->isSeparator())
+                        continue;
+                    menus[title] << plain(action->text());
+                    if (action->menu())
+                        gather(title, action->menu()->actions());
+                }
+            };
+        for (const QMenuBar *bar : window.findChildren<QMenuBar *>()) {
+            for (const QAction *action : bar->actions()) {
+                if (action->menu())
+                    gather(plain(action->text()), action->menu()->actions());
+            }
+        }
+        QVERIFY(menus.count(QStringLiteral("Tools")));
+        const QRegularExpression path(QStringLiteral(
+            "([A-Z][\\w-]*(?: [A-Z][\\w-]*)*) > ([A-Z0-9][\\w.-]*(?: [A-Z0-9][\\w.-]*)*)"));
+        QStringList wrong;
+        int named = 0;
+        for (const char *document : {"README.md", "docs/features.md"}) {
+            QFile file(QStringLiteral(ILO_SOURCE_DIR "/") + QLatin1String(document));
+            QVERIFY2(file.open(QIODevice::ReadOnly), document);
+            const QString text = QString::fromUtf8(file.readAll()).remove(QStringLiteral("**"));
+            QRegularExpressionMatchIterator it = path.globalMatch(text);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch match = it.next();
+                // The menu's name is the last words before ">" ("Open Patch > Patch Editor").
+                QStringList words = match.captured(1).split(QLatin1Char(' '));
+                auto menu = menus.end();
+                while (!words.isEmpty() && menu == menus.end()) {
+                    menu = menus.find(words.join(QLatin1Char(' ')));
+                    words.removeFirst();
+                }
+                ++named;
+                QString entry = match.captured(2);
+                while (entry.endsWith(QLatin1Char('.')))
+                    entry.chop(1); // the end of a sentence
+                if (menu == menus.end() || !menu->second.contains(entry))
+                    wrong << QLatin1String(document) + QLatin1String(": ") + match.captured(0);
+            }
+        }
+        QVERIFY(named >= 10);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
     // The catalogues hold every text of the sources: lupdate, run on copies, neither warns nor
     // adds an entry (a new text would arrive unfinished).
     void cataloguesCoverTheSources_data() { cataloguesAreComplete_data(); }
@@ -404,16 +1047,25 @@ private slots:
         QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("run tools/update-translations.sh and fill:\n")
                                              + fresh.mid(0, 20).join(QLatin1Char('\n'))));
     }
+
+private:
+    QTemporaryDir m_shows;
+    QSet<QString> m_english; // every text the windows show in English
+    QStringList m_names;     // names met on the English walk
 };
 
 int main(int argc, char *argv[])
 {
     // The main window binds 0.0.0.0:6454; its settings go to a folder of this test's own.
     privatenetwork::enter();
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("share")).toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
+    QDir().mkpath(home.filePath(QStringLiteral("Documents/IloV2")));
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     TestTranslations test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -170,11 +170,11 @@ void PeriodInspectorWindow::onAnimationSelected(int row)
         referenceFrame = renderAt(0);
         previewLabel->setPixmap(QPixmap::fromImage(referenceFrame));
         frameLabel->setText(tr("Frame: 0"));
-        setStatus(QStringLiteral("INITIAL FRAME"), "blue");
+        setStatus(tr("INITIAL FRAME"), "blue");
     } else {
         referenceFrame = QImage();
         previewLabel->clear();
-        setStatus(QStringLiteral("INVALID ANIMATION"), "gray");
+        setStatus(tr("INVALID ANIMATION"), "gray");
     }
 }
 
@@ -186,15 +186,15 @@ void PeriodInspectorWindow::onSliderMoved(int frame)
     const QImage image = renderAt(frame);
     previewLabel->setPixmap(QPixmap::fromImage(image));
     if (frame == 0) {
-        setStatus(QStringLiteral("INITIAL FRAME"), "blue");
+        setStatus(tr("INITIAL FRAME"), "blue");
         return;
     }
     const double diff = calculateMAE(referenceFrame, image);
     maxDiff = std::max(maxDiff, diff);
     if (frame > 2 && diff < 1.0 && maxDiff > 2.0)
-        setStatus(QStringLiteral("MATCH FOUND at Frame %1!").arg(frame), "green");
+        setStatus(tr("MATCH FOUND at Frame %1!").arg(frame), "green");
     else
-        setStatus(QStringLiteral("Diff: %1").arg(diff, 0, 'f', 2), "red");
+        setStatus(tr("Diff: %1").arg(diff, 0, 'f', 2), "red");
 }
 
 double PeriodInspectorWindow::calculateMAE(const QImage &a, const QImage &b)

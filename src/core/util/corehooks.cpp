@@ -6,6 +6,7 @@
 #include "platform/dialogseam.h"
 #include "platform/platformhooks.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,7 @@
 void Core::ShowMessage(QString text)
 {
     ilo::DialogSeam::Message request;
-    request.title = QStringLiteral("Message");
+    request.title = QCoreApplication::translate("Core", "Message");
     request.text = std::move(text);
     request.buttons = ilo::DialogSeam::Ok;
     request.stayOnTop = true;

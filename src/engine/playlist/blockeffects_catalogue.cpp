@@ -1,5 +1,6 @@
 #include "blockeffects.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -24,20 +25,20 @@ struct KnownEffect
     const char *name;
 };
 
-// The effects the program knows, in display order.
+// The effects the program knows, in display order; their names are shown translated.
 constexpr KnownEffect kKnownEffects[] = {
-    {"blur", "Blur"},
-    {"checkerboard", "Checkerboard"},
-    {"circle_expand", "Circle Expand"},
-    {"crossfade", "Crossfade"},
-    {"diamond_wipe", "Diamond Wipe"},
-    {"dissolve", "Dissolve"},
-    {"horizontal_strips", "Horizontal Strips"},
-    {"page_curl", "Page Curl"},
-    {"pixelate", "Pixelate"},
-    {"slide", "Slide"},
-    {"spin", "Spin"},
-    {"swirl", "Swirl"},
+    {"blur", QT_TRANSLATE_NOOP("BlockEffects", "Blur")},
+    {"checkerboard", QT_TRANSLATE_NOOP("BlockEffects", "Checkerboard")},
+    {"circle_expand", QT_TRANSLATE_NOOP("BlockEffects", "Circle Expand")},
+    {"crossfade", QT_TRANSLATE_NOOP("BlockEffects", "Crossfade")},
+    {"diamond_wipe", QT_TRANSLATE_NOOP("BlockEffects", "Diamond Wipe")},
+    {"dissolve", QT_TRANSLATE_NOOP("BlockEffects", "Dissolve")},
+    {"horizontal_strips", QT_TRANSLATE_NOOP("BlockEffects", "Horizontal Strips")},
+    {"page_curl", QT_TRANSLATE_NOOP("BlockEffects", "Page Curl")},
+    {"pixelate", QT_TRANSLATE_NOOP("BlockEffects", "Pixelate")},
+    {"slide", QT_TRANSLATE_NOOP("BlockEffects", "Slide")},
+    {"spin", QT_TRANSLATE_NOOP("BlockEffects", "Spin")},
+    {"swirl", QT_TRANSLATE_NOOP("BlockEffects", "Swirl")},
 };
 
 const QHash<QString, QString> &aliasTable()
@@ -148,7 +149,7 @@ QString displayName(const QString &id)
 {
     for (const EffectInfo &e : catalogue()) {
         if (e.id == id)
-            return e.name;
+            return QCoreApplication::translate("BlockEffects", e.name.toUtf8().constData());
     }
     return niceName(id, id);
 }

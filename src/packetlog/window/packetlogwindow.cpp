@@ -355,7 +355,7 @@ void PacketLogWindow::onStartClicked()
         ilo::DialogSeam::Message box;
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
-        box.title = QStringLiteral("Network Log");
+        box.title = tr("Network Log");
         box.text = error;
         ilo::dialogs().message(box);
         return;
@@ -389,9 +389,8 @@ void PacketLogWindow::tryStartAdapterCapture()
         return;
     PcapCapture::Device device;
     if (!PcapCapture::findDeviceForIPv4(address, &device)) {
-        m_adapterNotice = QStringLiteral(
-            "Adapter capture unavailable: libpcap does not expose an interface with this "
-            "address. Halvora ILO's own packet log is running.");
+        m_adapterNotice = tr("Adapter capture unavailable: libpcap does not expose an interface "
+                             "with this address. Halvora ILO's own packet log is running.");
         return;
     }
     QString error;
@@ -405,10 +404,9 @@ void PacketLogWindow::tryStartAdapterCapture()
     ilo::DialogSeam::Message box;
     box.parent = this;
     box.icon = ilo::DialogSeam::Icon::Information;
-    box.title = QStringLiteral("Adapter capture");
-    box.text = QStringLiteral("Adapter capture could not be started:\n%1\n\nHalvora ILO's own "
-                              "packet log is still running, including packets that were never "
-                              "sent.")
+    box.title = tr("Adapter capture");
+    box.text = tr("Adapter capture could not be started:\n%1\n\nHalvora ILO's own packet log "
+                  "is still running, including packets that were never sent.")
                    .arg(error);
     ilo::dialogs().message(box);
 }
@@ -420,14 +418,14 @@ void PacketLogWindow::offerElevation(const QString &error)
     ilo::DialogSeam::Message box;
     box.parent = this;
     box.icon = ilo::DialogSeam::Icon::Information;
-    box.title = QStringLiteral("Capture rights required");
-    box.text = QStringLiteral("Adapter capture needs the packet capture capabilities.");
+    box.title = tr("Capture rights required");
+    box.text = tr("Adapter capture needs the packet capture capabilities.");
     box.informativeText =
-        QStringLiteral("libpcap refused to open the adapter:\n\n%1\n\nGrant Halvora ILO the "
-                       "capture capabilities once (as an administrator), then start it "
-                       "again:\n\n    sudo setcap cap_net_raw,cap_net_admin=eip %2\n\nHalvora "
-                       "ILO's own packet log works without this and is already running.")
-            .arg(error, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+        tr("libpcap refused to open the adapter:\n\n%1\n\nGrant Halvora ILO the capture "
+           "capabilities once (as an administrator), then start it again:\n\n    %2\n\n"
+           "Halvora ILO's own packet log works without this and is already running.")
+            .arg(error, QStringLiteral("sudo setcap cap_net_raw,cap_net_admin=eip ")
+                            + QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
     ilo::dialogs().message(box);
 }
 
@@ -480,9 +478,10 @@ void PacketLogWindow::onInfoClicked()
 {
     ilo::DialogSeam::Message box;
     box.parent = this;
-    box.title = QStringLiteral("Display filter syntax");
+    box.title = tr("Display filter syntax");
     box.text = QStringLiteral("<p style='font-size:12pt; font-weight:bold; color:#F08220; "
-                              "margin:0 0 8px 0;'>Display filter syntax</p>");
+                              "margin:0 0 8px 0;'>%1</p>")
+                   .arg(tr("Display filter syntax").toHtmlEscaped());
     box.informativeText =
         QStringLiteral("<pre style='font-family:Consolas,monospace; font-size:9pt;'>%1</pre>")
             .arg(PacketFilter::helpLines().join(u'\n').toHtmlEscaped());
@@ -498,7 +497,17 @@ QString PacketLogWindow::statusText() const
         text += QLatin1Char(' ')
                 + (m_capture->isRunning() ? tr("(ILO + adapter)") : tr("(ILO only)"));
     const QString separator = QStringLiteral("    |    ");
-    text += separator + tr("%1 packets").arg(m_model->totalCount());
+    // With adapter capture a datagram of the program can be held twice, once as its own record
+    // and once as the frame seen on the wire: the count then says which is which.
+    const qint64 captured = m_model->capturedCount();
+    if (captured == 0)
+        text += separator + tr("%1 packets").arg(m_model->totalCount());
+    else
+        text += separator
+                + tr("%1 rows: %2 logged by ILO + %3 captured at the adapter")
+                      .arg(m_model->totalCount())
+                      .arg(m_model->totalCount() - captured)
+                      .arg(captured);
     if (m_model->visibleCount() != m_model->totalCount())
         text += QStringLiteral("  ") + tr("(%1 shown)").arg(m_model->visibleCount());
     if (m_model->problemCount() > 0)
@@ -662,8 +671,8 @@ void PacketLogWindow::onOpenClicked()
         return;
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = QStringLiteral("Open Network Log");
-    request.filter = QStringLiteral("Halvora Network Log (*.hlog)");
+    request.caption = tr("Open Network Log");
+    request.filter = tr("Halvora Network Log (*.hlog)");
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return;
@@ -673,7 +682,7 @@ void PacketLogWindow::onOpenClicked()
         ilo::DialogSeam::Message box;
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
-        box.title = QStringLiteral("Open Network Log");
+        box.title = tr("Open Network Log");
         box.text = error;
         ilo::dialogs().message(box);
         return;
@@ -696,7 +705,7 @@ QString PacketLogWindow::rawSourceForExport(QString *error, bool *temporary)
     const QList<PacketRecord> &records = m_loadedFromFile ? m_loaded : m_model->allRecords();
     if (records.isEmpty()) {
         if (error)
-            *error = QStringLiteral("There is nothing to save.");
+            *error = tr("There is nothing to save.");
         return QString();
     }
     // Made exclusively in this user's own folder.
@@ -728,7 +737,7 @@ bool PacketLogWindow::saveTo(const QString &path)
         ilo::DialogSeam::Message box;
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
-        box.title = QStringLiteral("Save Network Log");
+        box.title = tr("Save Network Log");
         box.text = error;
         ilo::dialogs().message(box);
         return false;
@@ -740,8 +749,8 @@ bool PacketLogWindow::saveTo(const QString &path)
         ilo::DialogSeam::Message box;
         box.parent = this;
         box.icon = ilo::DialogSeam::Icon::Warning;
-        box.title = QStringLiteral("Save Network Log");
-        box.text = QStringLiteral("The log could not be saved:\n%1").arg(error);
+        box.title = tr("Save Network Log");
+        box.text = tr("The log could not be saved:\n%1").arg(error);
         ilo::dialogs().message(box);
         return false;
     }
@@ -752,16 +761,18 @@ bool PacketLogWindow::saveTo(const QString &path)
     ilo::DialogSeam::Message box;
     box.parent = this;
     box.icon = ilo::DialogSeam::Icon::Information;
-    box.title = QStringLiteral("Log Saved");
+    box.title = tr("Log Saved");
     box.text = QStringLiteral("<p style='font-size:12pt; font-weight:bold; color:#5FD36B; "
-                              "margin:0 0 8px 0;'>The network log was saved.</p>");
+                              "margin:0 0 8px 0;'>%1</p>")
+                   .arg(tr("The network log was saved.").toHtmlEscaped());
     box.informativeText =
         QStringLiteral("<table cellspacing='0' cellpadding='3' style='font-family:Consolas,"
-                       "monospace; font-size:9pt;'><tr><td style='color:#8C8C8C;'>File&nbsp;&nbsp;"
-                       "</td><td style='color:#FFF; font-weight:bold;'>%1</td></tr><tr><td "
-                       "style='color:#8C8C8C;'>Folder&nbsp;&nbsp;</td><td style='color:#FFF;'>%2"
+                       "monospace; font-size:9pt;'><tr><td style='color:#8C8C8C;'>%1&nbsp;&nbsp;"
+                       "</td><td style='color:#FFF; font-weight:bold;'>%2</td></tr><tr><td "
+                       "style='color:#8C8C8C;'>%3&nbsp;&nbsp;</td><td style='color:#FFF;'>%4"
                        "</td></tr></table>")
-            .arg(info.fileName().toHtmlEscaped(),
+            .arg(tr("File").toHtmlEscaped(), info.fileName().toHtmlEscaped(),
+                 tr("Folder").toHtmlEscaped(),
                  QDir::toNativeSeparators(info.absolutePath()).toHtmlEscaped());
     ilo::dialogs().message(box);
     refreshStatus();
@@ -783,7 +794,7 @@ void PacketLogWindow::onSaveAsClicked()
     QString picked;
     ilo::DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = QStringLiteral("Save Network Log As");
+    request.caption = tr("Save Network Log As");
     request.directory =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
     request.filter = fileDialogFilters();
@@ -811,10 +822,10 @@ bool PacketLogWindow::confirmDiscardIfNeeded()
     ilo::DialogSeam::Message box;
     box.parent = this;
     box.icon = ilo::DialogSeam::Icon::Question;
-    box.title = QStringLiteral("Unsaved Network Log");
-    box.text = QStringLiteral("The captured network log has not been saved.");
-    box.informativeText = QStringLiteral("The temporary copy is deleted when Halvora ILO closes, "
-                                         "so the log will be lost unless you save it now.");
+    box.title = tr("Unsaved Network Log");
+    box.text = tr("The captured network log has not been saved.");
+    box.informativeText = tr("The temporary copy is deleted when Halvora ILO closes, so the log "
+                             "will be lost unless you save it now.");
     box.buttons = ilo::DialogSeam::Save | ilo::DialogSeam::Discard | ilo::DialogSeam::Cancel;
     box.defaultButton = ilo::DialogSeam::Save;
     const ilo::DialogSeam::Button answer = ilo::dialogs().message(box);

@@ -385,11 +385,11 @@ void SchedulingInfoWindow::onPlaylistButtonClicked(int row)
     // Without the program's selection dialog: chosen among the playlist files.
     DialogSeam::FileRequest request;
     request.parent = this;
-    request.caption = QStringLiteral("Select Playlist");
+    request.caption = tr("Select Playlist");
     const QString current = m_core->schedulings[size_t(row)].playlistFilePath;
     request.directory = !current.isEmpty() ? QFileInfo(current).absolutePath()
         : m_core->projectFolder != QLatin1String("NaN") ? m_core->projectFolder : QString();
-    request.filter = QStringLiteral("Halvora Playlist (*.hpn)");
+    request.filter = tr("Halvora Playlist (*.hpn)");
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return;
@@ -412,8 +412,8 @@ void SchedulingInfoWindow::onResetSelectedClicked()
         DialogSeam::Message warning;
         warning.parent = this;
         warning.icon = DialogSeam::Icon::Warning;
-        warning.title = QStringLiteral("No Selection");
-        warning.text = QStringLiteral("Please select a scheduling to reset.");
+        warning.title = tr("No Selection");
+        warning.text = tr("Please select a scheduling to reset.");
         warning.buttons = DialogSeam::Ok;
         ilo::dialogs().message(warning);
         return;
@@ -424,9 +424,9 @@ void SchedulingInfoWindow::onResetSelectedClicked()
     DialogSeam::Message question;
     question.parent = this;
     question.icon = DialogSeam::Icon::Question;
-    question.title = QStringLiteral("Confirm Reset");
-    question.text = QStringLiteral("Are you sure you want to reset scheduling '%1'?\nAll its "
-                                   "settings will be lost.")
+    question.title = tr("Confirm Reset");
+    question.text = tr("Are you sure you want to reset scheduling '%1'?\nAll its settings will be "
+                       "lost.")
                         .arg(m_core->schedulings[size_t(row)].name);
     question.buttons = DialogSeam::Yes | DialogSeam::No;
     question.defaultButton = DialogSeam::No;
@@ -442,9 +442,9 @@ void SchedulingInfoWindow::onResetAllClicked()
     DialogSeam::Message question;
     question.parent = this;
     question.icon = DialogSeam::Icon::Question;
-    question.title = QStringLiteral("Confirm Reset All");
-    question.text = QStringLiteral("Are you sure you want to reset ALL schedulings?\nThis action "
-                                   "cannot be undone.");
+    question.title = tr("Confirm Reset All");
+    question.text = tr("Are you sure you want to reset ALL schedulings?\nThis action cannot be "
+                       "undone.");
     question.buttons = DialogSeam::Yes | DialogSeam::No;
     question.defaultButton = DialogSeam::No;
     if (ilo::dialogs().message(question) != DialogSeam::Yes)

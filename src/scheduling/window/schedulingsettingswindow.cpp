@@ -30,7 +30,8 @@ const QString kNameEditorLook = QStringLiteral(
     "border-bottom: 1px solid rgba(150, 150, 150, 90); padding: 0px 2px; }"
     "QLineEdit:focus { border-bottom: 1px solid rgb(240, 130, 32); "
     "background-color: rgba(0, 26, 30, 160); }");
-const QString kFileFilter = QStringLiteral("Halvora Scheduling (*.hpl)");
+const char *const kFileFilter =
+    QT_TRANSLATE_NOOP("SchedulingSettingsWindow", "Halvora Scheduling (*.hpl)");
 
 QDate dateFrom(const QSpinBox *year, const QComboBox *month, const QSpinBox *day)
 {
@@ -559,7 +560,7 @@ void SchedulingSettingsWindow::on_btn_New_clicked()
     DialogSeam::Message question;
     question.parent = this;
     question.icon = DialogSeam::Icon::Question;
-    question.title = QStringLiteral("New Scheduling");
+    question.title = tr("New Scheduling");
     question.text = tr("Reset scheduling '%1' to its defaults?\nIts playlist, times "
                        "and location settings will be lost.")
                         .arg(slot().name);
@@ -593,7 +594,7 @@ void SchedulingSettingsWindow::on_btn_Open_clicked()
     request.caption = tr("Load Scheduling");
     const QString folder = ensureSchedulingsDir();
     request.directory = folder.isEmpty() ? QDir::currentPath() : folder;
-    request.filter = kFileFilter;
+    request.filter = tr(kFileFilter);
     const QString path = ilo::dialogs().openFileName(request);
     if (path.isEmpty())
         return;
@@ -646,7 +647,7 @@ void SchedulingSettingsWindow::on_btn_Save_clicked()
             request.parent = this;
             request.caption = tr("Save Scheduling");
             request.directory = QDir::currentPath();
-            request.filter = kFileFilter;
+            request.filter = tr(kFileFilter);
             const QString chosen = ilo::dialogs().saveFileName(request);
             if (chosen.isEmpty())
                 return;
@@ -664,7 +665,7 @@ void SchedulingSettingsWindow::on_btn_SaveAs_clicked()
     request.parent = this;
     request.caption = tr("Save Scheduling");
     request.directory = ensureSchedulingsDir();
-    request.filter = kFileFilter;
+    request.filter = tr(kFileFilter);
     const QString chosen = ilo::dialogs().saveFileName(request);
     if (chosen.isEmpty())
         return;

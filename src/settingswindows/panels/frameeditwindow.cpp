@@ -41,7 +41,7 @@ FrameEditWindow::FrameEditWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::FrameEditWindow>())
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("(\u25D5\u203F\u25D5) Frame Editor"));
+    setWindowTitle(QStringLiteral("(\u25D5\u203F\u25D5) ") + tr("Frame Editor"));
     resize(550, 720);
     setupUiProgrammatically();
     applyStyles();

@@ -2,6 +2,7 @@
 
 // The reset buttons of the frame adjustment panels share one look.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace ilo::panels {
@@ -21,7 +22,7 @@ inline QString resetButtonStyle(int pixels, const QString &extra = QString())
 
 inline QString resetToolTip()
 {
-    return QStringLiteral("Reset all parameters to defaults");
+    return QCoreApplication::translate("FramePanels", "Reset all parameters to defaults");
 }
 
 } // namespace ilo::panels

@@ -9,12 +9,28 @@
 
 namespace {
 
-const char *const kWhiteItems[] = {"None",    "Luma",    "Average",
-                                   "Median",  "Min RGB", "Saturation-Luminance"};
-const char *const kColdItems[] = {"None",         "Minimum Channel (B)", "Blue Weight",
-                                  "Blue Channel", "Cool Tint",           "Saturation-Luminance"};
-const char *const kWarmItems[] = {"None",        "Minimum Channel (R)", "Red Weight",
-                                  "Red Channel", "Warm Tint",           "Saturation-Luminance"};
+// The function boxes' items, translated where the boxes are filled.
+const char *const kWhiteItems[] = {
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "None"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Luma"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Average"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Median"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Min RGB"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Saturation-Luminance")};
+const char *const kColdItems[] = {
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "None"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Minimum Channel (B)"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Blue Weight"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Blue Channel"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Cool Tint"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Saturation-Luminance")};
+const char *const kWarmItems[] = {
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "None"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Minimum Channel (R)"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Red Weight"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Red Channel"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Warm Tint"),
+    QT_TRANSLATE_NOOP("WhiteChannelWindow", "Saturation-Luminance")};
 
 int currentData(const QComboBox *combo)
 {
@@ -49,7 +65,7 @@ WhiteChannelWindow::WhiteChannelWindow(QWidget *parent)
         const QSignalBlocker block(combo);
         combo->clear();
         for (int i = 0; i < 6; ++i)
-            combo->addItem(QLatin1String(items[p][i]), i);
+            combo->addItem(tr(items[p][i]), i);
     }
 
     for (const Page &page : m_pages)

@@ -229,9 +229,9 @@ bool OpenWindow::tryAutoStart()
     ilo::DialogSeam::Message message;
     message.parent = this;
     message.icon = ilo::DialogSeam::Icon::Critical;
-    message.title = QStringLiteral("Auto-Start Error");
-    message.text = QStringLiteral(
-        "The auto-start project is corrupt or unreadable. The program will start normally.");
+    message.title = tr("Auto-Start Error");
+    message.text =
+        tr("The auto-start project is corrupt or unreadable. The program will start normally.");
     message.buttons = ilo::DialogSeam::Ok;
     ilo::dialogs().message(message);
     return false;

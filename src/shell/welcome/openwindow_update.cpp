@@ -107,7 +107,7 @@ void OpenWindow::runStartupUpdateSequence()
     if (!CheckVersion() && !isAutoStartEnabled()) {
         ilo::DialogSeam::Message question;
         question.icon = ilo::DialogSeam::Icon::Question;
-        question.title = QStringLiteral("Halvora Ilo Update");
+        question.title = tr("Halvora ILO Update");
         question.text = tr("There is a new available version! Do you want to update?");
         question.buttons = ilo::DialogSeam::Yes | ilo::DialogSeam::No;
         question.defaultButton = ilo::DialogSeam::No;

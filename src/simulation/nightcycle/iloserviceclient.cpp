@@ -93,8 +93,8 @@ void IloServiceClient::launchProcess()
         return;
     const QString program = findServiceExecutable();
     if (program.isEmpty()) {
-        emit serviceCrashed(QStringLiteral("IloAIService.exe not found. Place the 'IloAIService' "
-                                           "folder next to the application executable."));
+        emit serviceCrashed(tr("IloAIService.exe not found. Place the 'IloAIService' folder next to "
+                               "the application executable."));
         m_retryTimer->stop();
         failAllPending(QStringLiteral("service executable not found"));
         return;
@@ -150,7 +150,7 @@ void IloServiceClient::onRetryConnect()
     --m_retriesLeft;
     if (m_retriesLeft <= 0) {
         m_retryTimer->stop();
-        emit serviceCrashed(QStringLiteral("Could not connect to IloAIService on port %1.").arg(m_port));
+        emit serviceCrashed(tr("Could not connect to IloAIService on port %1.").arg(m_port));
         failAllPending(QStringLiteral("service not reachable"));
         return;
     }

@@ -3,6 +3,7 @@
 #include "fixtures/ledfixturelibrary.h"
 #include "simsettingsjson.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 
@@ -316,14 +317,14 @@ QString SimClusterModel::loadLabelText() const
     }
     QStringList lines;
     if (powerLine && m_lastStats.ledCount >= 1) {
-        lines << QStringLiteral("Load ≈ %1 · %2 A @ %3 V (peak %4)")
+        lines << QCoreApplication::translate("SimClusterModel", "Load ≈ %1 · %2 A @ %3 V (peak %4)")
                      .arg(formatPower(m_lastStats.watts))
                      .arg(QString::number(m_lastStats.amps, 'f', 1))
                      .arg(QString::number(voltage, 'f', 0))
                      .arg(formatPower(m_peakPowerW));
     }
     if (limit > 0.0) {
-        lines << QStringLiteral("Data line: %1 px → max %2 fps")
+        lines << QCoreApplication::translate("SimClusterModel", "Data line: %1 px → max %2 fps")
                      .arg(run)
                      .arg(QString::number(limit, 'f', 0));
     }

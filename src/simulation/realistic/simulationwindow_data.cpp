@@ -146,7 +146,7 @@ void SimulationWindow::rebuildGroupSelector()
             const SimClusterModel::GroupFixtureState &c = *m_model.clusters()[size_t(j)];
             if (c.ledCount <= 0)
                 continue;
-            clusterSelector->addItem(QStringLiteral("%1   (%2 LED)").arg(c.name).arg(c.ledCount), j);
+            clusterSelector->addItem(tr("%1   (%2 LED)").arg(c.name).arg(c.ledCount), j);
             if (c.color.isValid()) {
                 QPixmap swatch(12, 12);
                 swatch.fill(c.color);
