@@ -33,9 +33,9 @@ namespace {
 
 const QString kDevice = QStringLiteral("127.0.47.61");
 
-// The dear types the groups play, left and right side (Vibrant Neon, Apartment, Tunnel, Cyber
-// Plexus, Twist Ripple, Biometric Eye, Torus, Hoop, Radar Circle, Tiles).
-constexpr int kTypes[] = {39, 52, 55, 110, 37, 61, 36, 53, 25, 6};
+// The dear types the groups play, left and right side (Apartment, Vibrant Neon, Cyber Plexus,
+// Tunnel, Tiles, Circular EQ, Spider Web, Disco Ball, Harmonograph, Moving Points).
+constexpr int kTypes[] = {52, 39, 110, 55, 95, 93, 60, 64, 116, 59};
 constexpr int kVolumeType = 78; // a "3D Anim" type: the LEDs take its colours per position
 
 // A display item that keeps every colour list published to it, in order.
