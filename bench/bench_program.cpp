@@ -386,6 +386,13 @@ public:
         return result;
     }
     quint64 total() const { return m_total.load(std::memory_order_relaxed); }
+    // The largest channel value a port address carried since resetLargest.
+    int largest(int port) const { return m_largest[size_t(port)].load(std::memory_order_relaxed); }
+    void resetLargest()
+    {
+        for (std::atomic<int> &value : m_largest)
+            value.store(0, std::memory_order_relaxed);
+    }
 
 private:
     void run()
@@ -400,6 +407,14 @@ private:
                 continue;
             const int port = quint8(packet[14]) | ((quint8(packet[15]) & 0x7F) << 8);
             m_counts[size_t(port)].fetch_add(1, std::memory_order_relaxed);
+            const int length = std::min<int>(int(n) - 18, (quint8(packet[16]) << 8) | quint8(packet[17]));
+            int largest = 0;
+            for (int i = 0; i < length; ++i)
+                largest = std::max(largest, int(quint8(packet[18 + i])));
+            std::atomic<int> &kept = m_largest[size_t(port)];
+            int seen = kept.load(std::memory_order_relaxed);
+            while (largest > seen && !kept.compare_exchange_weak(seen, largest))
+                ;
             m_total.fetch_add(1, std::memory_order_relaxed);
         }
     }
@@ -408,6 +423,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::array<std::atomic<quint64>, 32768> m_counts{};
+    std::array<std::atomic<int>, 32768> m_largest{};
     std::atomic<quint64> m_total{0};
 };
 
@@ -730,6 +746,7 @@ int main(int argc, char **argv)
 
     const auto window = [&](double length) {
         const auto countsBefore = wire.counts();
+        wire.resetLargest();
         const auto timesBefore = threadTimes(pid);
         QElapsedTimer elapsed;
         elapsed.start();
@@ -769,6 +786,13 @@ int main(int argc, char **argv)
               << " / " << QString::number(rate.median, 'f', 1) << " / "
               << QString::number(rate.max, 'f', 1) << "\nuniverses on the wire\t" << rate.universes
               << " of " << universes << Qt::endl;
+        // With the fader at 50 every group but the shown one cross-fades towards its empty right
+        // side: half of the left picture under a half-opaque black, so no channel above 85 there
+        // (255 with the fader at 0).
+        out() << "largest channel value of each universe in the window\t";
+        for (int u = 0; u < std::min(universes, 16); ++u)
+            out() << (u ? " " : "") << wire.largest(u);
+        out() << Qt::endl;
     }
 
     child.terminate();
