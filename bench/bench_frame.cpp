@@ -1,7 +1,14 @@
 // One full live pass (render both sides, filter, cross-fade, sample, map, send to a loopback
 // listener) for patches of 1, 16, 128 and 1024 universes of RGB pixels with a cheap animation.
 // Run it inside a private network namespace: the packets go to 127.0.0.2.
+//
+// --groups G [--size WxH] [--one-by-one] measures a show instead: G groups of one universe each,
+// group g playing the g-th of the ten dearest animation types of the factory on its left side,
+// the first group (the shown one) also the next of them on its right side, the fader at 50 with
+// the "Crossfade" transition; it prints the elapsed and the processor milliseconds of a pass
+// (median and mean of 60 passes after 5). --one-by-one renders the groups one after another.
 
+#include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "engine/render/framerendererthread.h"
@@ -11,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -169,27 +178,131 @@ void runSize(int universes)
     core.artnetSocket = nullptr;
 }
 
+// The ten animation types that cost the most per frame at 1280x720 (as in bench_program).
+constexpr int kDearTypes[] = {52, 39, 110, 55, 95, 93, 60, 64, 116, 59};
+
+void runShow(int groups, QSize size, bool oneByOne)
+{
+    Core core;
+    core.resolution = size == QSize(1280, 720) ? ilo::Resolution1280x720
+                                               : ilo::Resolution640x480;
+    core.artnetEnabled = true;
+    core.crossfaderValue = 50;
+    core.crossfadeEffect = ilo::FadeCrossfade;
+    QUdpSocket sender;
+    sender.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    core.artnetSocket = &sender;
+    for (int g = 0; g < groups; ++g) {
+        ilo::Group group;
+        auto corvane = std::make_unique<ilo::Corvane>();
+        corvane->targetIP = {127, 0, 0, 2};
+        corvane->universe = quint16(g % 16);
+        corvane->subNet = quint8(g / 16);
+        auto fixture = std::make_unique<ilo::Fixture>();
+        for (int i = 0; i < kLedsPerUniverse; ++i) {
+            ilo::LED led;
+            led.address = quint16(3 * i);
+            led.channels = {ilo::ChannelRed, ilo::ChannelGreen, ilo::ChannelBlue, 0, 0, 0};
+            led.position = {quint16(i), 0, 0};
+            fixture->leds.push_back(led);
+        }
+        corvane->fixtures.push_back(std::move(fixture));
+        group.corvanes.push_back(std::move(corvane));
+        ilo::Scene_S scene;
+        const QUuid left = QUuid::createUuid();
+        addPreset(core, left, kDearTypes[g % 10]);
+        scene.left.selectedPreset = left;
+        scene.left.instances[left].animationParams.type = kDearTypes[g % 10];
+        if (g == 0) {
+            const QUuid right = QUuid::createUuid();
+            addPreset(core, right, kDearTypes[groups % 10]);
+            scene.right.selectedPreset = right;
+            scene.right.instances[right].animationParams.type = kDearTypes[groups % 10];
+        }
+        group.scenes.append(scene);
+        group.currentScene = 0;
+        core.groups.append(group);
+    }
+
+    FrameRendererThread renderer(&core);
+    ilo::RenderHooks hooks;
+    double clock = 1000.0;
+    hooks.clock = [&clock] { return clock; };
+    renderer.setHooks(hooks);
+    renderer.setGroupsSideBySide(!oneByOne);
+    for (const ilo::Group &group : core.groups)
+        renderer.ledTargets().setTarget(group.id, std::make_shared<GridTarget>(kLedsPerUniverse));
+
+    for (int f = 0; f < 5; ++f) {
+        clock += 1.0 / 33.0;
+        renderer.renderOnePass();
+    }
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int f = 0; f < 60; ++f) {
+        clock += 1.0 / 33.0;
+        QElapsedTimer timer;
+        const double cpuStart = processSeconds();
+        timer.start();
+        renderer.renderOnePass();
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back((processSeconds() - cpuStart) * 1e3);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto mean = [](const std::vector<double> &v) {
+        double sum = 0.0;
+        for (double x : v)
+            sum += x;
+        return sum / double(v.size());
+    };
+    std::printf("%d\t%dx%d\t%s\t%.2f\t%.2f\t%.2f\t%.2f\n", groups, size.width(), size.height(),
+                oneByOne ? "one by one" : "side by side", median(wall), mean(wall), median(cpu),
+                mean(cpu));
+    std::fflush(stdout);
+    core.artnetSocket = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     ilo::platform::keepFrameMemoryForReuse(); // as the program does
     QCoreApplication app(argc, argv);
-    std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\t"
-                "cpu_us_per_frame\n");
     // Patch sizes may be given on the command line; the default is the whole table. --fresh
     // hands each frame a copy of its picture (see GradientAnimation); --empty-side leaves the
     // right side without a preset.
     QList<int> sizes;
+    int groups = 0;
+    QSize showSize(640, 480);
+    bool oneByOne = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--fresh")
             g_freshPictures = true;
         else if (arg == "--empty-side")
             g_emptySide = true;
+        else if (arg == "--groups" && i + 1 < argc)
+            groups = std::max(1, QByteArray(argv[++i]).toInt());
+        else if (arg == "--size" && i + 1 < argc) {
+            const QList<QByteArray> wh = QByteArray(argv[++i]).split('x');
+            if (wh.size() == 2)
+                showSize = QSize(wh[0].toInt(), wh[1].toInt());
+        } else if (arg == "--one-by-one")
+            oneByOne = true;
         else
             sizes.append(arg.toInt());
     }
+    if (groups > 0) {
+        std::printf("groups\tsize\tgroups rendered\twall_ms median\twall_ms mean\t"
+                    "cpu_ms median\tcpu_ms mean\n");
+        runShow(groups, showSize, oneByOne);
+        return 0;
+    }
+    std::printf("universes\tleds\tus_per_frame\tus_per_universe\tpackets_per_second\t"
+                "cpu_us_per_frame\n");
     if (sizes.isEmpty())
         sizes = {1, 16, 128, 1024};
     for (int universes : sizes)

@@ -10,16 +10,26 @@
 // page) before the window; with --minutes M it reports the resident memory and the frame rate
 // once a minute for M minutes instead of one window.
 //
+// With --groups G the show is G groups, the universes spread over them (each group its own), each
+// group playing another of the ten dearest animation types on its left side (kDearTypes); the
+// first group, the one shown, also has the next of them on its right side, and the fader stands
+// at 50 with the "Crossfade" transition (dragged and scrolled there with xdotool once the program
+// runs, as a user would; the same moves are tried on this program's own window first). Without
+// --groups the one group plays "Circle". --resolution WxH picks the render size (640x480 unless
+// given).
+//
 // Run it under Xvfb inside a private network namespace; the program starts on the same display:
 //   unshare -n sh -c 'ip link set lo up; xvfb-run -a -s "-screen 0 1920x1080x24"
 //     build/bench/bench_program --universes 1 --seconds 30'   (one line)
-// Options: --universes N (1), --seconds S (30), --warmup S (10), --minutes M, --playlist-editor,
-// --program PATH (default: ../app/halvora-ilo beside this executable), --keep (keep the folder),
-// --project FILE (a project kept from an earlier run of the same size).
+// Options: --universes N (1), --groups G, --resolution WxH (640x480), --seconds S (30),
+// --warmup S (10), --minutes M, --playlist-editor, --program PATH (default: ../app/halvora-ilo
+// beside this executable), --keep (keep the folder), --project FILE (a project kept from an
+// earlier run of the same size and groups).
 
 #include "benchpatch.h"
 #include "benchsupport.h"
 #include "artnet/artnetadaptorwindow.h"
+#include "core/params/catalogue.h"
 #include "core/params/rootpresets.h"
 #include "live/animationblockitem.h"
 #include "patch/patchcodec.h"
@@ -36,6 +46,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,6 +54,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -77,11 +89,25 @@ QTextStream &out()
     return stream;
 }
 
+QString mainWindowOf(qint64 pid);
+struct FaderMoves;
+void moveFader(const QString &id, const FaderMoves &moves);
+
 // ---------------------------------------------------------------- the project
 
-QJsonObject patchOf(int universes)
+// The ten animation types that cost the most per frame at 1280x720 (bench_animations, one core;
+// see bench/README.md), in falling order: group g of a --groups show plays the g-th (modulo ten).
+constexpr int kDearTypes[] = {52, 39, 110, 55, 95, 93, 60, 64, 116, 59};
+
+QString dearTypeName(int index)
 {
-    ilo::PatchDocument document = barPatchDocument(universes, universes > 1 ? 32 : 1, kDeviceIp);
+    return ilo::animationNameFromType(kDearTypes[index % 10]);
+}
+
+QJsonObject patchOf(int universes, int groups)
+{
+    ilo::PatchDocument document =
+        barPatchDocument(universes, universes > 1 ? 32 : 1, kDeviceIp, groups);
     document.projectParams->projectName = QStringLiteral("Bench");
     return ilo::patchcodec::writeDocument(document, false);
 }
@@ -118,26 +144,105 @@ PlaylistClicks playlistClicks(MainWindow &window)
     return clicks;
 }
 
+// Where a user drags the fader's handle from (at 0) and to (at 50), and scrolls the transition
+// list to "Crossfade", in a main window of a given size (window coordinates).
+struct FaderMoves {
+    QSize windowSize;
+    QPoint handleAtZero;
+    QPoint handleAtHalf;
+    QPoint transitionList;
+    int transitionSteps = 0; // wheel steps down from the list's current entry
+};
+
+FaderMoves faderMoves(MainWindow &window)
+{
+    FaderMoves moves;
+    moves.windowSize = window.size();
+    QSlider *fader = window.form()->horizontalSlider;
+    // The handle is as wide as its style sheet makes it; it travels the groove less its width.
+    const int handle = 60;
+    const int travel = fader->width() - handle;
+    const int y = fader->height() / 2;
+    const int from = handle / 2
+        + QStyle::sliderPositionFromValue(fader->minimum(), fader->maximum(), fader->value(), travel);
+    const int to = handle / 2
+        + QStyle::sliderPositionFromValue(fader->minimum(), fader->maximum(), 50, travel);
+    moves.handleAtZero = fader->mapTo(&window, QPoint(from, y));
+    moves.handleAtHalf = fader->mapTo(&window, QPoint(to, y));
+    QComboBox *list = window.form()->comboBox;
+    moves.transitionList = list->mapTo(&window, list->rect().center());
+    moves.transitionSteps = int(ilo::FadeCrossfade) - list->currentIndex();
+    return moves;
+}
+
 // The clicks in a main window without a project, for a project made by an earlier run.
-PlaylistClicks playlistClicksOfAFreshWindow()
+void movesOfAFreshWindow(PlaylistClicks *clicks, FaderMoves *fader)
 {
     auto window = std::make_unique<MainWindow>();
     window->show();
     QTest::qWait(500);
-    const PlaylistClicks clicks = playlistClicks(*window);
+    *clicks = playlistClicks(*window);
+    *fader = faderMoves(*window);
     window->hide();
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return clicks;
 }
 
-QString makeProject(const QString &folder, int universes, PlaylistClicks *clicks)
+// What makeProject is to make.
+struct ShowPlan {
+    int universes = 1;
+    int groups = 0; // 0: one group playing "Circle"
+    QString resolution = QStringLiteral("640x480");
+};
+
+bool clickTab(QTabWidget *tabs, const QString &text)
 {
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == text) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            QTest::qWait(100);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Clicks the tile of the root preset `name` in the left (or right) library, after its tab.
+bool clickTile(MainWindow &window, const QString &name, bool left)
+{
+    const QUuid id = ilo::rootPresetId(name);
+    AnimationBlockItem *tile = nullptr;
+    for (const MainWindow::TilePair &pair : window.tilePairs()) {
+        AnimationBlockItem *item = left ? pair.first : pair.second;
+        if (item && item->getPresetId() == id)
+            tile = item;
+    }
+    if (!tile) {
+        out() << "no tile " << name << Qt::endl;
+        return false;
+    }
+    QTabWidget *library = left ? window.leftLibrary() : window.rightLibrary();
+    for (int i = 0; i < library->count(); ++i) {
+        if (library->widget(i)->isAncestorOf(tile))
+            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
+                              library->tabBar()->tabRect(i).center());
+    }
+    QTest::qWait(100);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    QTest::qWait(100);
+    return true;
+}
+
+QString makeProject(const QString &folder, const ShowPlan &plan, PlaylistClicks *clicks,
+                    FaderMoves *fader)
+{
+    const int universes = plan.universes;
+    const int groups = std::max(1, plan.groups);
     auto seam = std::make_unique<ilo::ScriptedDialogSeam>();
     ilo::ScriptedDialogSeam *answers = seam.get();
     ilo::installDialogSeam(std::move(seam));
     const QString patchFile = QDir(folder).filePath(QStringLiteral("generated.hpatch"));
-    if (!ilo::writePatchFile(patchFile, patchOf(universes), QJsonDocument::Compact)) {
+    if (!ilo::writePatchFile(patchFile, patchOf(universes, groups), QJsonDocument::Compact)) {
         out() << "cannot write " << patchFile << Qt::endl;
         return {};
     }
@@ -158,37 +263,49 @@ QString makeProject(const QString &folder, int universes, PlaylistClicks *clicks
         QTest::qWait(50);
     editor->close();
     QTest::qWait(200);
-    if (window->core().groups.isEmpty()
-        || int(window->core().groups[0].corvanes.size()) != universes) {
+    int loaded = 0;
+    int ownGroups = 0;
+    for (const ilo::Group &group : window->core().groups) {
+        if (!group.isAllGroups) {
+            loaded += int(group.corvanes.size());
+            ++ownGroups;
+        }
+    }
+    if (loaded != universes || ownGroups != groups) {
         out() << "the generated patch did not load" << Qt::endl;
         return {};
     }
 
-    QTabWidget *tabs = window->form()->tabWidget;
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == QStringLiteral("Bench"))
-            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                              tabs->tabBar()->tabRect(i).center());
-    }
-    const QUuid circle = ilo::rootPresetId(QStringLiteral("Circle"));
-    AnimationBlockItem *tile = nullptr;
-    for (const MainWindow::TilePair &pair : window->tilePairs()) {
-        if (pair.first && pair.first->getPresetId() == circle)
-            tile = pair.first;
-    }
-    if (!tile) {
-        out() << "no Circle tile" << Qt::endl;
+    QComboBox *resolutions = window->form()->cbox_Resolution;
+    const int resolution =
+        resolutions->findText(QStringLiteral("(%1)").arg(plan.resolution), Qt::MatchContains);
+    if (resolution < 0) {
+        out() << "no render size " << plan.resolution << Qt::endl;
         return {};
     }
-    QTabWidget *library = window->leftLibrary();
-    for (int i = 0; i < library->count(); ++i) {
-        if (library->widget(i)->isAncestorOf(tile))
-            QTest::mouseClick(library->tabBar(), Qt::LeftButton, {},
-                              library->tabBar()->tabRect(i).center());
+    resolutions->setCurrentIndex(resolution);
+
+    QTabWidget *tabs = window->form()->tabWidget;
+    if (plan.groups == 0) {
+        clickTab(tabs, QStringLiteral("Bench"));
+        if (!clickTile(*window, QStringLiteral("Circle"), true))
+            return {};
+    } else {
+        // The last group first, so the first one ends up selected: the shown group fades.
+        for (int g = groups - 1; g >= 0; --g) {
+            const QString name =
+                groups == 1 ? QStringLiteral("Bench") : QStringLiteral("Bench %1").arg(g + 1);
+            if (!clickTab(tabs, name) || !clickTile(*window, dearTypeName(g), true))
+                return {};
+            out() << "# " << name << ": " << dearTypeName(g);
+            if (g == 0) {
+                if (!clickTile(*window, dearTypeName(groups), false))
+                    return {};
+                out() << " fading to " << dearTypeName(groups);
+            }
+            out() << Qt::endl;
+        }
     }
-    QTest::qWait(100);
-    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-    QTest::qWait(100);
 
     QCheckBox *enable = window->artNet()->adaptorWindow()->getArtNetEnableCbox();
     if (!enable->isChecked())
@@ -196,6 +313,22 @@ QString makeProject(const QString &folder, int universes, PlaylistClicks *clicks
     if (!window->saveCorvProjectToFolder(projectFolder, QStringLiteral("Bench")))
         return {};
     *clicks = playlistClicks(*window);
+    *fader = faderMoves(*window);
+    if (plan.groups > 0) {
+        // The moves that set the running program's fader, tried on this window first.
+        QSlider *slider = window->form()->horizontalSlider;
+        QComboBox *list = window->form()->comboBox;
+        const QString own = mainWindowOf(QCoreApplication::applicationPid());
+        if (!own.isEmpty())
+            moveFader(own, *fader);
+        QTest::qWait(500);
+        out() << "# the fader moves on this program's window: fader " << slider->value()
+              << ", transition " << list->currentText() << Qt::endl;
+        if (slider->value() != 50 || list->currentIndex() != int(ilo::FadeCrossfade))
+            return {};
+        slider->setValue(0);
+        list->setCurrentIndex(list->currentIndex() - fader->transitionSteps);
+    }
     // A main window composed through OpenGL draws every repaint in the GL rasteriser's threads.
     out() << "# main window composed through OpenGL: "
           << (window->windowHandle() && window->windowHandle()->surfaceType() != QSurface::RasterSurface
@@ -253,6 +386,13 @@ public:
         return result;
     }
     quint64 total() const { return m_total.load(std::memory_order_relaxed); }
+    // The largest channel value a port address carried since resetLargest.
+    int largest(int port) const { return m_largest[size_t(port)].load(std::memory_order_relaxed); }
+    void resetLargest()
+    {
+        for (std::atomic<int> &value : m_largest)
+            value.store(0, std::memory_order_relaxed);
+    }
 
 private:
     void run()
@@ -267,6 +407,14 @@ private:
                 continue;
             const int port = quint8(packet[14]) | ((quint8(packet[15]) & 0x7F) << 8);
             m_counts[size_t(port)].fetch_add(1, std::memory_order_relaxed);
+            const int length = std::min<int>(int(n) - 18, (quint8(packet[16]) << 8) | quint8(packet[17]));
+            int largest = 0;
+            for (int i = 0; i < length; ++i)
+                largest = std::max(largest, int(quint8(packet[18 + i])));
+            std::atomic<int> &kept = m_largest[size_t(port)];
+            int seen = kept.load(std::memory_order_relaxed);
+            while (largest > seen && !kept.compare_exchange_weak(seen, largest))
+                ;
             m_total.fetch_add(1, std::memory_order_relaxed);
         }
     }
@@ -275,6 +423,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::array<std::atomic<quint64>, 32768> m_counts{};
+    std::array<std::atomic<int>, 32768> m_largest{};
     std::atomic<quint64> m_total{0};
 };
 
@@ -432,6 +581,42 @@ bool openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
     return visibleWindows(pid).size() > before.size();
 }
 
+// The visible main window of process `pid` (an X id), empty when there is none.
+QString mainWindowOf(qint64 pid)
+{
+    for (const QString &id : visibleWindows(pid)) {
+        if (xdotool({QStringLiteral("getwindowname"), id}).startsWith(QStringLiteral("Halvora ILO")))
+            return id;
+    }
+    return {};
+}
+
+// Drags the fader's handle to 50 and scrolls the transition list to "Crossfade" in the main
+// window `id`, brought to the size the moves were found at.
+void moveFader(const QString &id, const FaderMoves &moves)
+{
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), id,
+             QString::number(moves.windowSize.width()), QString::number(moves.windowSize.height())});
+    QTest::qWait(1000);
+    const auto moveTo = [&id](QPoint point) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                 QString::number(point.x()), QString::number(point.y())});
+        QTest::qWait(200);
+    };
+    moveTo(moves.handleAtZero);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(200);
+    for (int step = 1; step <= 4; ++step)
+        moveTo(moves.handleAtZero + (moves.handleAtHalf - moves.handleAtZero) * step / 4);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(200);
+    moveTo(moves.transitionList);
+    for (int step = 0; step < moves.transitionSteps; ++step) {
+        xdotool({QStringLiteral("click"), QStringLiteral("5")});
+        QTest::qWait(200);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -455,6 +640,13 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption universesOption(QStringLiteral("universes"), QStringLiteral("Universes."),
                                              QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption groupsOption(
+        QStringLiteral("groups"),
+        QStringLiteral("Groups, each playing another dear type, the first one fading."),
+        QStringLiteral("G"));
+    const QCommandLineOption resolutionOption(QStringLiteral("resolution"),
+                                              QStringLiteral("Render size."),
+                                              QStringLiteral("WxH"), QStringLiteral("640x480"));
     const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Window."),
                                            QStringLiteral("S"), QStringLiteral("30"));
     const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Warm-up."),
@@ -471,10 +663,15 @@ int main(int argc, char **argv)
         QStringLiteral("project"),
         QStringLiteral("A project made by an earlier run with --keep (same --universes)."),
         QStringLiteral("FILE"));
-    parser.addOptions({universesOption, secondsOption, warmupOption, minutesOption, playlistOption,
+    parser.addOptions({universesOption, groupsOption, resolutionOption, secondsOption, warmupOption, minutesOption, playlistOption,
                        programOption, keepOption, projectOption});
     parser.process(app);
     const int universes = std::clamp(parser.value(universesOption).toInt(), 1, 32768);
+    ShowPlan plan;
+    plan.universes = universes;
+    plan.groups = parser.isSet(groupsOption)
+        ? std::clamp(parser.value(groupsOption).toInt(), 1, universes) : 0;
+    plan.resolution = parser.value(resolutionOption);
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const double warmup = std::max(0.0, parser.value(warmupOption).toDouble());
     const int minutes = std::max(0, parser.value(minutesOption).toInt());
@@ -491,15 +688,18 @@ int main(int argc, char **argv)
     clock.start();
     ProgramWindows::prepareApplication();
     PlaylistClicks clicks;
+    FaderMoves fader;
     const QString project = parser.isSet(projectOption)
                                 ? QFileInfo(parser.value(projectOption)).absoluteFilePath()
-                                : makeProject(home.path(), universes, &clicks);
+                                : makeProject(home.path(), plan, &clicks, &fader);
     if (project.isEmpty())
         return 1;
-    if (parser.isSet(projectOption) && parser.isSet(playlistOption))
-        clicks = playlistClicksOfAFreshWindow();
-    out() << "# project of " << universes << " universes made in " << clock.elapsed() / 1000.0
-          << " s: " << project << Qt::endl;
+    if (parser.isSet(projectOption))
+        movesOfAFreshWindow(&clicks, &fader);
+    out() << "# project of " << universes << " universes";
+    if (plan.groups > 0)
+        out() << " in " << plan.groups << " groups";
+    out() << " made in " << clock.elapsed() / 1000.0 << " s: " << project << Qt::endl;
 
     WireCounter wire;
     if (!wire.start()) {
@@ -525,6 +725,18 @@ int main(int argc, char **argv)
         return 1;
     }
     out() << "# first ArtDmx after " << clock.elapsed() / 1000.0 << " s" << Qt::endl;
+    if (plan.groups > 0) {
+        QString id;
+        QElapsedTimer showing;
+        showing.start();
+        while ((id = mainWindowOf(pid)).isEmpty() && showing.elapsed() < 60000)
+            QTest::qWait(500);
+        QTest::qWait(2000);
+        if (id.isEmpty())
+            out() << "# no main window to set the fader in" << Qt::endl;
+        else
+            moveFader(id, fader);
+    }
     if (parser.isSet(playlistOption)) {
         QTest::qWait(3000);
         if (!openPlaylistEditor(pid, clicks))
@@ -534,6 +746,7 @@ int main(int argc, char **argv)
 
     const auto window = [&](double length) {
         const auto countsBefore = wire.counts();
+        wire.resetLargest();
         const auto timesBefore = threadTimes(pid);
         QElapsedTimer elapsed;
         elapsed.start();
@@ -561,8 +774,10 @@ int main(int argc, char **argv)
     } else {
         const auto [tb, ta, cb, ca, wall] = window(seconds);
         const WireRate rate = wireRate(cb, ca, universes, wall);
-        out() << "# " << universes << " universes, " << QString::number(wall, 'f', 1)
-              << " s window\n";
+        out() << "# " << universes << " universes, ";
+        if (plan.groups > 0)
+            out() << plan.groups << " groups, ";
+        out() << QString::number(wall, 'f', 1) << " s window\n";
         out() << "thread\t% of a core\tthreads\n";
         printWindow(pid, tb, ta, wall);
         out() << "VmRSS MiB\t" << QString::number(statusMiB(pid, "VmRSS"), 'f', 1)
@@ -571,6 +786,13 @@ int main(int argc, char **argv)
               << " / " << QString::number(rate.median, 'f', 1) << " / "
               << QString::number(rate.max, 'f', 1) << "\nuniverses on the wire\t" << rate.universes
               << " of " << universes << Qt::endl;
+        // With the fader at 50 every group but the shown one cross-fades towards its empty right
+        // side: half of the left picture under a half-opaque black, so no channel above 85 there
+        // (255 with the fader at 0).
+        out() << "largest channel value of each universe in the window\t";
+        for (int u = 0; u < std::min(universes, 16); ++u)
+            out() << (u ? " " : "") << wire.largest(u);
+        out() << Qt::endl;
     }
 
     child.terminate();

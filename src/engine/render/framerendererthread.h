@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace ilo {
 class ExportVideoReader;
@@ -74,6 +75,9 @@ public:
     // Skipping work that cannot change the output (a hidden side's picture, a neutral filter);
     // on by default, off only to compare against the full pass.
     void setSkipInvisibleWork(bool skip) { m_skipInvisibleWork = skip; }
+    // Rendering the groups of a live pass side by side on the global thread pool; on by default,
+    // off only to compare against rendering them one after another.
+    void setGroupsSideBySide(bool sideBySide) { m_groupsSideBySide = sideBySide; }
     ilo::LedTargetRegistry &ledTargets() { return m_targets; }
 
     // ---- control, from any thread but the render thread ----
@@ -106,6 +110,8 @@ public:
     QList<QVector3D> getGroupLedCoordinates(const ilo::Group &group) const;
     bool sceneLedsFollowImage(const ilo::Scene_S &scene) const;
     QSize renderSize() const { return m_renderSize; }
+    // Whether the frame edit leaves the picture as it is (only scaled to the output size).
+    static bool editLeavesPictureAsIs(const ilo::FrameEditParams &edit);
 
     // Frame rate of the export readers.
     static constexpr double kExportFps = 30.0;
@@ -181,6 +187,39 @@ private:
         ilo::opaquemix::PixelMix mix;
     };
 
+    // A group's pixel table, kept while the group is sampled in every pass.
+    struct KeptSampler {
+        ilo::LedSampler sampler;
+        bool used = false;
+    };
+    // One group's share of a live pass. The render phase (renderGroup) works out its picture,
+    // LED colours and sampled bytes on any thread; the output phase publishes, maps and sends
+    // them on the pass's own thread, group after group in the model's order.
+    struct GroupJob {
+        int index = -1;
+        ilo::Group *group = nullptr;
+        std::shared_ptr<ilo::IGroupLedTarget> target;
+        bool shown = false;      // the selected group: its picture and side pictures are kept
+        bool mixAtLeds = false;  // nobody previews it: a cross-fade may be left to the sampling
+        bool listWanted = false; // a colour list is wanted beside the sampled bytes
+        bool passThread = false; // a video side or an edited frame: rendered on the pass thread
+        bool deferred = false;   // a helper found it needs the pass thread after all
+        KeptSampler *kept = nullptr; // for a display item of a group of its own
+        QList<QVector3D> positions;
+        QImage picture;
+        bool useSampled = true;    // the LEDs take the picture's colours, not volume colours
+        bool sampledBytes = false; // the usual case: sampled straight into rgb (and colors)
+        QByteArray rgb;
+        QList<QColor> colors; // the sampled list, or what the output phase publishes
+    };
+    // The render phase of one group (see GroupJob). On a helper thread it throws
+    // NeedsPassThread before any side effect when the group needs the pass's own thread.
+    void renderGroup(GroupJob &job);
+    // Whether the group's rendered sides need the pass's own thread: video sides (their players
+    // and export readers are the pass's) or a frame edit that leaves the picture changed (the GPU
+    // frame processor belongs to that thread).
+    bool groupNeedsPassThread(const ilo::Group &group, int groupIndex) const;
+
     void syncExportState();
     void applyExportState(bool exporting, double clock);
     // One pass of the mode the core asks for now: the scheduled playlist or the live scenes.
@@ -250,16 +289,14 @@ private:
     ilo::LedTargetRegistry m_targets;
     QSize m_renderSize{450, 276};
     // The live pass's buffers, kept between frames so the steady state allocates nothing.
-    QList<QVector3D> m_positions;
-    QByteArray m_sampledRgb;
-    QList<QColor> m_sampledColors;
+    std::vector<GroupJob> m_groupJobs;
+    std::vector<GroupJob *> m_sharedJobs; // rendered side by side on the global pool
+    std::vector<GroupJob *> m_ownJobs;    // rendered on the pass's thread
     ilo::UniverseMap m_universes;
-    // Each group's pixel table, kept while the group is sampled in every pass.
-    struct KeptSampler {
-        ilo::LedSampler sampler;
-        bool used = false;
-    };
-    QHash<QUuid, KeptSampler> m_samplers;
+    bool m_groupsSideBySide = true;
+    // Each group's pixel table (see KeptSampler), in a map, so an entry stays where it is while
+    // the render phase works with it.
+    std::map<QUuid, KeptSampler> m_samplers;
 
     mutable QMutex m_stateMutex;
     QWaitCondition m_parked;

@@ -7,6 +7,7 @@
 #include "core/params/animationparamscopy.h"
 #include "engine/transitions/opaquemix.h"
 #include "engine/transitions/scenetransitions.h"
+#include "sharedjobs.h"
 
 #include <QMutexLocker>
 #include <QPainter>
@@ -18,11 +19,14 @@
 
 namespace {
 
-// Kept per thread and handed out shared (the last two sizes), so a side without a picture costs
-// no fill of a whole picture per frame; whoever writes to it gets a copy first.
+// Kept for the whole process and handed out shared (the last two sizes), so a side without a
+// picture costs no fill of a whole picture per frame, whichever thread renders the group;
+// whoever writes to it gets a copy first.
 QImage blackPicture(QSize size)
 {
-    static thread_local std::array<QImage, 2> kept;
+    static QMutex mutex;
+    static std::array<QImage, 2> kept;
+    QMutexLocker lock(&mutex);
     for (const QImage &image : kept) {
         if (!image.isNull() && image.size() == size)
             return image;
@@ -32,6 +36,19 @@ QImage blackPicture(QSize size)
     kept[1] = std::move(kept[0]);
     kept[0] = image;
     return image;
+}
+
+// Set while a helper thread of the pass renders a group: what belongs to the pass's own thread
+// (video players and readers, the GPU frame processor, signals whose order matters) is refused.
+thread_local bool t_onPassHelper = false;
+
+// Thrown on a helper before any side effect when a group turns out to need the pass's thread.
+struct NeedsPassThread {};
+
+void requirePassThread()
+{
+    if (t_onPassHelper)
+        throw NeedsPassThread{};
 }
 
 // b * v + (1 - v) * a per channel in single precision, truncated and bounded; alpha 255.
@@ -179,6 +196,8 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
     if (presetIt == m_core->presetLibrary.end() || !presetIt->second)
         return blackPicture(m_renderSize);
     ilo::AnimationPreset *preset = presetIt->second.get();
+    if (preset->type == Core::VideoPreset::kType)
+        requirePassThread();
     // Settings windows and remote control write the side's parameters under parameterMutex; the
     // pass works on its own copy of what it uses (one per thread, so it is not rebuilt per frame).
     static thread_local ilo::AnimationInstanceData data;
@@ -186,6 +205,8 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
         QMutexLocker lock(&m_core->parameterMutex);
         ilo::copyActiveInstance(instance.value(), data);
     }
+    if (!editLeavesPictureAsIs(data.frameEditParams))
+        requirePassThread();
     const QSize sourceSize = m_hooks.sourceSize(m_renderSize, data.frameEditParams);
 
     QImage picture;
@@ -254,6 +275,12 @@ FrameRendererThread::renderScene(ilo::Scene_S &scene, const QString &leftKey,
 {
     const std::pair<ilo::PanelData *, const QString *> sides[] = {{&scene.left, &leftKey},
                                                                   {&scene.right, &rightKey}};
+    for (const auto &[side, key] : sides) {
+        const auto presetIt = m_core->presetLibrary.find(side->selectedPreset);
+        if (presetIt != m_core->presetLibrary.end() && presetIt->second
+            && presetIt->second->type == Core::VideoPreset::kType)
+            requirePassThread();
+    }
     for (const auto &[side, key] : sides) {
         const auto presetIt = m_core->presetLibrary.find(side->selectedPreset);
         auto instance = side->instances.find(side->selectedPreset);
@@ -391,6 +418,127 @@ void FrameRendererThread::endRecordingPass()
     m_core->recordPassBusy.store(false);
 }
 
+bool FrameRendererThread::groupNeedsPassThread(const ilo::Group &group, int groupIndex) const
+{
+    const Core &core = *m_core;
+    const auto needs = [&core](const ilo::PanelData &side) {
+        if (side.selectedPreset.isNull())
+            return false;
+        const auto presetIt = core.presetLibrary.find(side.selectedPreset);
+        if (presetIt == core.presetLibrary.end() || !presetIt->second)
+            return false;
+        if (presetIt->second->type == Core::VideoPreset::kType)
+            return true;
+        const auto instance = side.instances.constFind(side.selectedPreset);
+        return instance != side.instances.constEnd()
+            && !editLeavesPictureAsIs(instance->frameEditParams);
+    };
+    const auto sceneNeeds = [&](int scene) {
+        if (scene < 0 || scene >= group.scenes.size())
+            return false;
+        const ilo::Scene_S &s = group.scenes.at(scene);
+        return needs(s.left) || needs(s.right);
+    };
+    QMutexLocker lock(&m_core->parameterMutex); // the frame edits are written under it
+    if (sceneNeeds(group.currentScene))
+        return true;
+    if (core.autoShiftInTransition.load()) {
+        const QList<int> &targets = core.autoShiftTargetScenes;
+        if (groupIndex < targets.size() && targets.at(groupIndex) != group.currentScene)
+            return sceneNeeds(targets.at(groupIndex));
+    }
+    return false;
+}
+
+void FrameRendererThread::renderGroup(GroupJob &job)
+{
+    Core &core = *m_core;
+    ilo::Group &group = *job.group;
+    const QList<QVector3D> &positions = job.positions;
+    QImage picture;
+    QList<QColor> ledColors;
+    SceneResult unmixed; // the sides of a cross-fade left to the sampling
+    bool followImage = true;
+    try {
+        if (group.currentScene >= 0 && group.currentScene < group.scenes.size()) {
+            ilo::Scene_S &scene = group.scenes[group.currentScene];
+            followImage = sceneLedsFollowImage(scene);
+            SceneResult main = renderScene(scene, QStringLiteral("Main_Left"),
+                                           QStringLiteral("Main_Right"), positions, job.shown,
+                                           job.mixAtLeds);
+            picture = main.picture;
+            ledColors = main.colors;
+            if (main.mix)
+                unmixed = std::move(main);
+            const QList<int> targets = core.autoShiftTargetScenes;
+            if (core.autoShiftInTransition.load() && job.index < targets.size()) {
+                const int target = targets.at(job.index);
+                if (target >= 0 && target < group.scenes.size()
+                    && target != group.currentScene) {
+                    SceneResult shift = renderScene(group.scenes[target],
+                                                    QStringLiteral("Shift_Left"),
+                                                    QStringLiteral("Shift_Right"), positions,
+                                                    false);
+                    const float v =
+                        float(std::clamp(core.autoShiftFadeProgress.load(), 0, 100)) / 100.0f;
+                    picture = m_hooks.transition(picture, shift.picture, 1.0 - v, v,
+                                                 core.autoShiftTransition.load());
+                    if (!ledColors.isEmpty() || !shift.colors.isEmpty()) {
+                        QList<QColor> a = ledColors.isEmpty()
+                            ? QList<QColor>(positions.size(), QColor(0, 0, 0)) : ledColors;
+                        QList<QColor> b = shift.colors.isEmpty()
+                            ? QList<QColor>(positions.size(), QColor(0, 0, 0)) : shift.colors;
+                        const qsizetype n = std::min(a.size(), b.size());
+                        for (qsizetype k = 0; k < n; ++k)
+                            a[k] = mixColor(a.at(k), b.at(k), v);
+                        ledColors = a;
+                    }
+                }
+            }
+        }
+    } catch (const std::exception &) {
+        picture = QImage();
+        unmixed = SceneResult();
+    }
+    const bool mixedAtLeds = bool(unmixed.mix);
+    if (mixedAtLeds && !(followImage || ledColors.isEmpty())) {
+        // The LEDs take the volume colours: the picture is not read at all.
+        picture = QImage();
+    }
+    if (picture.isNull() && !mixedAtLeds)
+        picture = blackPicture(m_renderSize);
+    job.sampledBytes = false;
+    job.picture = picture; // the shown group's picture goes out whether or not it has an item
+
+    if (!job.target)
+        return; // a group without display item produces no output
+    const bool useSampled = followImage || ledColors.isEmpty();
+    job.useSampled = useSampled;
+    if (useSampled && job.kept) {
+        // The usual case: sampled straight into bytes and mapped from them; the colour list
+        // is made only for a target that shows it and for the 3D view.
+        KeptSampler &kept = *job.kept;
+        kept.used = true;
+        const ilo::LedSampleGeometry geometry = job.target->sampleGeometry();
+        QList<QColor> *list = job.listWanted ? &job.colors : nullptr;
+        const bool sampled = mixedAtLeds
+            && kept.sampler.sampleMixed(
+                unmixed.left, unmixed.right,
+                [&mix = unmixed.mix](QRgb a, QRgb b) { return mix.mix(a, b); }, geometry,
+                job.rgb, list);
+        if (!sampled) {
+            if (mixedAtLeds) // not servable per pixel after all: the whole cross-fade
+                picture = m_hooks.transition(unmixed.left, unmixed.right, unmixed.wA,
+                                             unmixed.wB, unmixed.effect);
+            kept.sampler.sample(picture, geometry, job.rgb, list);
+        }
+        job.sampledBytes = true;
+        return;
+    }
+    job.colors = useSampled ? ilo::sampleLedColors(picture, job.target->sampleGeometry())
+                            : ledColors;
+}
+
 void FrameRendererThread::renderLiveMode()
 {
     Core &core = *m_core;
@@ -419,114 +567,92 @@ void FrameRendererThread::renderLiveMode()
     const bool exporting = m_passExporting;
     const bool vision3D = core.sceneVision.load() == 1;
 
-    // One map kept from frame to frame (see beginUniverseFrame).
-    ilo::UniverseMap &map = m_universes;
-    ilo::beginUniverseFrame(map);
-    QList<QColor> colors3D;
-    QList<float> pumps3D;
-
+    // Which groups this pass renders, with what each needs; the pixel tables of the groups
+    // sampled on their own are made here, so the render phase only looks them up.
+    std::vector<GroupJob> &jobs = m_groupJobs;
+    int jobCount = 0;
     for (int i = 0; i < groupCount; ++i) {
         if (allIndex >= 0 && allSelected != (i == allIndex))
             continue;
+        if (jobCount == int(jobs.size()))
+            jobs.emplace_back();
+        GroupJob &job = jobs[size_t(jobCount++)];
         ilo::Group &group = core.groups[i];
-        QList<QVector3D> &positions = m_positions;
-        positions.clear();
-        appendGroupLedCoordinates(group, positions);
-        QList<QColor> ledColors;
-        QImage picture;
-        SceneResult unmixed; // the sides of a cross-fade left to the sampling
-        bool followImage = true;
-        const std::shared_ptr<ilo::IGroupLedTarget> target = m_targets.target(group.id);
+        job.index = i;
+        job.group = &group;
+        job.target = m_targets.target(group.id);
+        job.shown = i == shown;
         // A group nobody previews needs its picture only at its LEDs, unless a scene shift
         // mixes it further.
-        const bool mixAtLeds =
-            i != shown && target && !group.isAllGroups && !core.autoShiftInTransition.load();
-        try {
-            if (group.currentScene >= 0 && group.currentScene < group.scenes.size()) {
-                ilo::Scene_S &scene = group.scenes[group.currentScene];
-                followImage = sceneLedsFollowImage(scene);
-                SceneResult main = renderScene(scene, QStringLiteral("Main_Left"),
-                                               QStringLiteral("Main_Right"), positions, i == shown,
-                                               mixAtLeds);
-                picture = main.picture;
-                ledColors = main.colors;
-                if (main.mix)
-                    unmixed = std::move(main);
-                const QList<int> targets = core.autoShiftTargetScenes;
-                if (core.autoShiftInTransition.load() && i < targets.size()) {
-                    const int target = targets.at(i);
-                    if (target >= 0 && target < group.scenes.size()
-                        && target != group.currentScene) {
-                        SceneResult shift = renderScene(group.scenes[target],
-                                                        QStringLiteral("Shift_Left"),
-                                                        QStringLiteral("Shift_Right"), positions,
-                                                        false);
-                        const float v =
-                            float(std::clamp(core.autoShiftFadeProgress.load(), 0, 100)) / 100.0f;
-                        picture = m_hooks.transition(picture, shift.picture, 1.0 - v, v,
-                                                     core.autoShiftTransition.load());
-                        if (!ledColors.isEmpty() || !shift.colors.isEmpty()) {
-                            QList<QColor> a = ledColors.isEmpty()
-                                ? QList<QColor>(positions.size(), QColor(0, 0, 0)) : ledColors;
-                            QList<QColor> b = shift.colors.isEmpty()
-                                ? QList<QColor>(positions.size(), QColor(0, 0, 0)) : shift.colors;
-                            const qsizetype n = std::min(a.size(), b.size());
-                            for (qsizetype k = 0; k < n; ++k)
-                                a[k] = mixColor(a.at(k), b.at(k), v);
-                            ledColors = a;
-                        }
-                    }
-                }
-            }
-        } catch (const std::exception &) {
-            picture = QImage();
-            unmixed = SceneResult();
-        }
-        const bool mixedAtLeds = bool(unmixed.mix);
-        if (mixedAtLeds && !(followImage || ledColors.isEmpty())) {
-            // The LEDs take the volume colours: the picture is not read at all.
-            picture = QImage();
-        }
-        if (picture.isNull() && !mixedAtLeds)
-            picture = blackPicture(m_renderSize);
+        job.mixAtLeds =
+            !job.shown && job.target && !group.isAllGroups && !core.autoShiftInTransition.load();
+        job.listWanted = job.target && (job.target->showsColors() || vision3D);
+        job.kept = job.target && !group.isAllGroups ? &m_samplers[group.id] : nullptr;
+        job.passThread = false;
+        job.deferred = false;
+        job.positions.clear();
+        appendGroupLedCoordinates(group, job.positions);
+    }
 
-        if (i == shown && (!vision3D || exporting))
-            emit frameReady(picture);
-
-        if (!target)
-            continue; // a group without display item produces no output
-        const bool useSampled = followImage || ledColors.isEmpty();
-        if (useSampled && !group.isAllGroups) {
-            // The usual case: sampled straight into bytes and mapped from them; the colour list
-            // is made only for a target that shows it and for the 3D view.
-            const bool shows = target->showsColors();
-            const bool listWanted = shows || vision3D;
-            KeptSampler &kept = m_samplers[group.id];
-            kept.used = true;
-            const ilo::LedSampleGeometry geometry = target->sampleGeometry();
-            QList<QColor> *list = listWanted ? &m_sampledColors : nullptr;
-            const bool sampled = mixedAtLeds
-                && kept.sampler.sampleMixed(
-                    unmixed.left, unmixed.right,
-                    [&mix = unmixed.mix](QRgb a, QRgb b) { return mix.mix(a, b); }, geometry,
-                    m_sampledRgb, list);
-            if (!sampled) {
-                if (mixedAtLeds) // not servable per pixel after all: the whole cross-fade
-                    picture = m_hooks.transition(unmixed.left, unmixed.right, unmixed.wA,
-                                                 unmixed.wB, unmixed.effect);
-                kept.sampler.sample(picture, geometry, m_sampledRgb, list);
+    // The render phase: groups are independent of each other, so those that may leave the
+    // pass's thread are rendered side by side on the global pool while this thread renders the
+    // others.
+    std::vector<GroupJob *> &shared = m_sharedJobs;
+    std::vector<GroupJob *> &own = m_ownJobs;
+    shared.clear();
+    own.clear();
+    const bool sideBySide = m_groupsSideBySide && jobCount > 1;
+    for (int j = 0; j < jobCount; ++j) {
+        GroupJob &job = jobs[size_t(j)];
+        job.passThread = sideBySide && groupNeedsPassThread(*job.group, job.index);
+        (job.passThread || !sideBySide ? own : shared).push_back(&job);
+    }
+    ilo::runSharedJobs(
+        int(shared.size()),
+        [this, &shared](int index, bool onCaller) {
+            GroupJob &job = *shared[size_t(index)];
+            if (onCaller) {
+                renderGroup(job);
+                return;
             }
-            if (shows)
-                target->publishColors(m_sampledColors);
+            t_onPassHelper = true;
+            try {
+                renderGroup(job);
+            } catch (const NeedsPassThread &) {
+                job.deferred = true; // rendered again on the pass's thread below
+            }
+            t_onPassHelper = false;
+        },
+        [this, &own] {
+            for (GroupJob *job : own)
+                renderGroup(*job);
+        });
+
+    // The output phase, in the model's group order: what the groups send and show.
+    ilo::UniverseMap &map = m_universes; // kept from frame to frame (see beginUniverseFrame)
+    ilo::beginUniverseFrame(map);
+    QList<QColor> colors3D;
+    QList<float> pumps3D;
+    for (int j = 0; j < jobCount; ++j) {
+        GroupJob &job = jobs[size_t(j)];
+        if (job.deferred)
+            renderGroup(job);
+        ilo::Group &group = *job.group;
+        if (job.shown && (!vision3D || exporting))
+            emit frameReady(job.picture);
+        job.picture = QImage(); // the pictures are not kept past their pass
+        if (!job.target)
+            continue;
+        if (job.sampledBytes) {
+            if (job.target->showsColors())
+                job.target->publishColors(job.colors);
             if (!exporting)
-                mapAndRecordGroup(group, m_sampledRgb, map);
+                mapAndRecordGroup(group, job.rgb, map);
             if (vision3D)
-                appendGroup3D(group, m_sampledColors, colors3D, pumps3D);
+                appendGroup3D(group, job.colors, colors3D, pumps3D);
             continue;
         }
-        const QList<QColor> colors =
-            useSampled ? ilo::sampleLedColors(picture, target->sampleGeometry()) : ledColors;
-
+        const QList<QColor> &colors = job.colors;
         if (group.isAllGroups) {
             qsizetype offset = 0;
             for (int k = 0; k < groupCount; ++k) {
@@ -534,8 +660,8 @@ void FrameRendererThread::renderLiveMode()
                 if (other.isAllGroups)
                     continue;
                 const auto otherTarget = m_targets.target(other.id);
-                const int share = useSampled ? (otherTarget ? otherTarget->ledCount() : 0)
-                                             : ledEntryCount(other);
+                const int share = job.useSampled ? (otherTarget ? otherTarget->ledCount() : 0)
+                                                 : ledEntryCount(other);
                 if (share <= 0)
                     continue;
                 QList<QColor> part = colors.mid(offset, share);
@@ -547,19 +673,26 @@ void FrameRendererThread::renderLiveMode()
                 outputGroupColors(other, part, map, colors3D, pumps3D);
             }
             // Its own display item shows the whole list, after the groups' shares.
-            if (target->showsColors())
-                target->publishColors(colors);
+            if (job.target->showsColors())
+                job.target->publishColors(colors);
         } else {
-            target->publishColors(colors);
+            job.target->publishColors(colors);
             outputGroupColors(group, colors, map, colors3D, pumps3D);
         }
     }
+    for (int j = 0; j < jobCount; ++j) {
+        // Nothing of the model or its display items is held past the pass.
+        GroupJob &job = jobs[size_t(j)];
+        job.target.reset();
+        job.group = nullptr;
+        job.kept = nullptr;
+    }
     ilo::dropStaleUniverses(map);
     for (auto it = m_samplers.begin(); it != m_samplers.end();) {
-        if (!it->used) {
+        if (!it->second.used) {
             it = m_samplers.erase(it);
         } else {
-            it->used = false;
+            it->second.used = false;
             ++it;
         }
     }

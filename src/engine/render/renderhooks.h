@@ -1,7 +1,11 @@
 #pragma once
 
 // The replaceable steps of a live pass. Each defaults to a plain implementation; the transition
-// catalogue, the GPU frame editor and tests put their own in.
+// catalogue, the GPU frame editor and tests put their own in. A pass renders several groups side
+// by side on the global thread pool, so the steps a group's rendering calls (transition,
+// sourceSize, frameEdit for unedited frames, makeAnimation, clock, wallClockMs) may run on
+// several threads at once and must be safe to call so; a frame with an edit is always edited on
+// the pass's own thread.
 
 #include "core/core.h"
 
