@@ -2,15 +2,19 @@
 
 #include "audiocommon.h"
 
+#include "animation/raster/areafill.h"
 #include "animation/raster/framefills.h"
 #include "animation/raster/gradienttables.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace ilo::audio;
 
@@ -33,6 +37,9 @@ double bandMix(int i, int n, double L, double M, double H)
     }
     return L * wL + M * wM + H * wH;
 }
+
+// Pictures with a side under this many pixels are drawn through QPainter.
+constexpr double kSmallPicture = 100.0;
 
 double flicker(double T, int i)
 {
@@ -132,8 +139,6 @@ QImage CircularEQAnimation::renderFrame(QSize size, double time, double scale,
     QImage image = backgroundFrame(size, m_settings.bgColor, scale);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const double w = image.width();
     const double h = image.height();
@@ -160,10 +165,21 @@ QImage CircularEQAnimation::renderFrame(QSize size, double time, double scale,
     // Segments that start beyond the corners cannot show.
     const double reach = std::hypot(w, h) / 2.0;
 
-    painter.translate(w / 2.0, h / 2.0);
-    painter.rotate(rot);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setPen(Qt::NoPen);
+    // The turned segments are filled straight into the pixels (as QPainter's antialiased Plus
+    // fill of each rectangle under the same transform), without a painter and its span workers.
+    // Pictures under 100 pixels a side stay with QPainter, whose fixed-point edges give segments
+    // of a pixel or two a coverage of their own.
+    QTransform centred;
+    centred.translate(w / 2.0, h / 2.0);
+    centred.rotate(rot);
+    ilo::AreaFill fill(image);
+    std::optional<QPainter> small;
+    if (m < kSmallPicture) {
+        small.emplace(&image);
+        small->setRenderHint(QPainter::Antialiasing);
+        small->setCompositionMode(QPainter::CompositionMode_Plus);
+        small->setPen(Qt::NoPen);
+    }
     const double step = 360.0 / n;
     const int hue0 = hueOrZero(m_settings.targetColor);
     const int sat0 = std::max(120, m_settings.targetColor.hsvSaturation());
@@ -174,8 +190,8 @@ QImage CircularEQAnimation::renderFrame(QSize size, double time, double scale,
     for (int i = 0; i < n && maxSegments >= 1; ++i) {
         const int c = std::clamp(toInt(bandMix(i, n, L, M, H) * flicker(T, i) * maxSegments * 0.1),
                                  1, maxSegments);
-        painter.save();
-        painter.rotate(i * step);
+        QTransform bar = centred;
+        bar.rotate(i * step);
         for (int j = 0; j < c; ++j) {
             const double y = (sh + gap) * j + r0;
             if (!std::isfinite(y) || std::fabs(y) > reach + std::fabs(sh))
@@ -183,12 +199,26 @@ QImage CircularEQAnimation::renderFrame(QSize size, double time, double scale,
             const double ws = std::max(2.0 * s, 2.0 * M_PI * y / n - gap);
             const int hue = toInt(std::fmod(2.0 * j + hue0 + 4.0 * i + rot + 8.0 * H, 360.0));
             const QColor colour = alphaTimes(hsv(hue, saturation, value), opacity);
-            painter.setBrush(colour);
-            painter.drawRect(QRectF(-ws / 2.0, y, ws, sh));
+            if (small) {
+                small->setTransform(bar);
+                small->setBrush(colour);
+                small->drawRect(QRectF(-ws / 2.0, y, ws, sh));
+                continue;
+            }
+            const QRectF segment = QRectF(-ws / 2.0, y, ws, sh).normalized();
+            if (segment.isEmpty() || !std::isfinite(ws) || !std::isfinite(sh))
+                continue;
+            const QPolygonF corners = bar.map(QPolygonF(segment));
+            if (!fill.begin(corners.boundingRect()))
+                continue;
+            fill.moveTo(corners[0]);
+            fill.lineTo(corners[1]);
+            fill.lineTo(corners[2]);
+            fill.lineTo(corners[3]);
+            fill.close();
+            fill.blend(ilo::AreaFill::premultipliedOf(colour), ilo::AreaFill::Mode::Plus);
         }
-        painter.restore();
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return image;
 }
 

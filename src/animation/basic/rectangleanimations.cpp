@@ -2,6 +2,7 @@
 
 #include "basiccolor.h"
 
+#include "animation/fastmath.h"
 #include "animation/raster/parallelrows.h"
 
 #include <QPainter>
@@ -246,14 +247,24 @@ QImage ApartmentAnimation::renderFrame(QSize size, double time, double scale,
     const int directRows = std::max(0, mirrorY - h + 1);
     const int mirroredRows = h - firstY;
 
+    // sin(r f - phase + shift) in turns: the phase is reduced once in double precision, each
+    // pixel's turns in double, and only the sine of the reduced turn is taken in single precision
+    // (fastmath.h), a few millionths from the library's sine.
+    const double turnsPerUnit = f / ilo::fastmath::kTwoPi;
+    double startTurns = (shift - phase) / ilo::fastmath::kTwoPi;
+    startTurns -= std::floor(startTurns);
     auto shade = [&](double dx, double dy2) {
         const double r = k * std::sqrt(dx * dx + dy2);
-        const double v = std::sin(r * f - phase + shift);
-        double t = clampReal(0.5 + 0.5 * v * amp, 0.0, 1.0);
+        const double turns = r * turnsPerUnit + startTurns;
+        const double v = ilo::fastmath::sinTurns(float(turns - std::floor(turns + 0.5)));
+        // clampReal and truncToInt inline: t in 0..1 (not-a-number gives 0) keeps every
+        // channel within 0..255.
+        const double x = 0.5 + 0.5 * v * amp;
+        double t = x > 0.0 ? (x < 1.0 ? x : 1.0) : 0.0;
         t = t * t * (3.0 - 2.0 * t);
-        const int red = truncToInt(sr + dr * t) * fr / 255;
-        const int green = truncToInt(sg + dg * t) * fg / 255;
-        const int blue = truncToInt(sb + db * t) * fb / 255;
+        const int red = int(sr + dr * t) * fr / 255;
+        const int green = int(sg + dg * t) * fg / 255;
+        const int blue = int(sb + db * t) * fb / 255;
         return qRgba(red, green, blue, 255);
     };
 

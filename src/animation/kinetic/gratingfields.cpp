@@ -114,7 +114,8 @@ void TilesAnimation::render3DVolume(const QList<QVector3D> &positions, QList<QCo
                                });
 }
 
-// Every tile has one of three values (parity 0, 1 or -1), computed once per frame.
+// Every tile has one of three values (parity 0, 1 or -1), computed once per frame; a column's
+// and a row's tile index are worked out once each, not once per pixel.
 QImage TilesAnimation::renderFrame(QSize size, double time, double scale,
                                    const AudioFrameData &audio)
 {
@@ -123,10 +124,10 @@ QImage TilesAnimation::renderFrame(QSize size, double time, double scale,
     const double levels[3] = {tileValue(-1, m_settings.amplitude, ft),
                               tileValue(0, m_settings.amplitude, ft),
                               tileValue(1, m_settings.amplitude, ft)};
-    return kinetic::renderFieldFrame(size, scale, m_settings.lowColor, m_settings.highColor,
-                                     Coords::Corner, [&](double x, double y) {
-                                         return levels[tileParity(f, x, y) + 1];
-                                     });
+    const auto index = [f](double t) { return tileIndex(f * t * 10.0); };
+    return kinetic::renderSplitFieldFrame(
+        size, scale, m_settings.lowColor, m_settings.highColor, Coords::Corner, index, index,
+        [&](qint64 column, qint64 row) { return levels[(column + row) % 2 + 1]; });
 }
 
 PendulumWaveAnimation::PendulumWaveAnimation(const PendulumWaveSettings &settings)

@@ -1,10 +1,12 @@
 #include "paintedfields.h"
 
+#include "animation/raster/areafill.h"
 #include "animation/volume/cellgrid.h"
 #include "animation/volume/nearpoints.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QtMath>
 
 #include <array>
@@ -252,12 +254,27 @@ QImage HarmonographAnimation::renderFrame(QSize size, double time, double scale,
     }
     QColor color = m_settings.highColor;
     color.setAlpha(kinetic::levelOf(1.0, scale));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(color, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    if (std::isfinite(a))
-        painter.drawPath(path);
+    if (!std::isfinite(a))
+        return image;
+    // The pen's outline (as QPainter's stroker makes it for this pen) is filled straight into the
+    // pixels: one shape, without the painter's span hand-offs to its worker threads.
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.0);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    const QPainterPath outline = stroker.createStroke(path);
+    AreaFill fill(image);
+    if (outline.isEmpty() || !fill.begin(outline.controlPointRect()))
+        return image;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo())
+            fill.moveTo(e);
+        else
+            fill.lineTo(e);
+    }
+    fill.close();
+    fill.blend(AreaFill::premultipliedOf(color), AreaFill::Mode::SourceOver);
     return image;
 }
 

@@ -29,7 +29,7 @@
 //   - transforms other than a translation and an even scale;
 //   - shapes not finite, or so large or far out that single precision no longer places them;
 //   - what a caller found to stray from QPainter beyond the tolerance below: pictures under
-//     100 pixels a side (Galaxy, Neon Horizon), pens wider than 64 units
+//     100 pixels a side (Galaxy, Neon Horizon, Circular EQ), pens wider than 64 units
 //     (Rotating Spiral), outlines full of sharp corners (Audio Blob's rim).
 //
 // Look-alike tolerance
