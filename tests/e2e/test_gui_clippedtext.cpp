@@ -38,6 +38,7 @@
 
 #include "../common/namedchild.h"
 #include "textfit.h"
+#include "windowtour.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -91,13 +92,6 @@ void screenshot(QWidget *widget, const QString &name)
     widget->grab().toImage().save(QDir(folder).filePath(name));
 }
 
-bool isCheckedWindow(const QWidget *widget)
-{
-    return widget->isVisible() && !qobject_cast<const QMenu *>(widget)
-           && !widget->inherits("QTipLabel") && widget->windowType() != Qt::Popup
-           && widget->windowType() != Qt::ToolTip;
-}
-
 // Visits the windows one opening at a time and gathers what they show cut off.
 class Tour
 {
@@ -110,7 +104,7 @@ public:
     {
         QCoreApplication::processEvents();
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (isCheckedWindow(window) && !measured.contains(window))
+            if (windowtour::isTourWindow(window) && !measured.contains(window))
                 scanWindow(window, step);
         }
     }
@@ -194,15 +188,6 @@ private:
     std::set<QString> m_lines;
     QStringList m_missed;
 };
-
-void closeAllBut(const QList<QWidget *> &keep)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !keep.contains(window) && !qobject_cast<QMenu *>(window))
-            window->close();
-    }
-    QCoreApplication::processEvents();
-}
 
 QAction *menuAction(QMenuBar *bar, const QString &menuName, int index)
 {
@@ -359,56 +344,14 @@ private slots:
             screenshot(&window, QStringLiteral("%1-mainwindow.png").arg(language));
             const QList<QWidget *> keep{&window};
 
-            struct Step {
-                QString name;
-                std::function<void()> open;
-            };
-            const QList<Step> steps{
-                {QStringLiteral("about"), [&] { ui->actionAbout->trigger(); }},
-                {QStringLiteral("release notes"), [&] { ui->actionRelease_Notes->trigger(); }},
-                {QStringLiteral("art-net configuration"),
-                 [&] { ui->actionArt_Net_Configuration->trigger(); }},
-                {QStringLiteral("device manager"), [&] { ui->actionDevice_Manager->trigger(); }},
-                {QStringLiteral("add device"),
-                 [&] {
-                     ui->actionDevice_Manager->trigger();
-                     QTest::mouseClick(namedChild<QPushButton>(*window.artNet()->deviceManager(),
-                                                               "btn_AddManualDevice"),
-                                       Qt::LeftButton);
-                 }},
-                {QStringLiteral("network log"), [&] { ui->actionNetwork_Log->trigger(); }},
-                {QStringLiteral("record"), [&] { window.artNet()->recordWindow()->show(); }},
-                {QStringLiteral("period planner"), [&] { window.periodPlannerAction()->trigger(); }},
-                {QStringLiteral("patch editor"), [&] { ui->actionPatch_Editor->trigger(); }},
-                {QStringLiteral("new patch"), [&] { ui->actionNew_Patch->trigger(); }},
-                {QStringLiteral("fixture window"),
-                 [&] {
-                     ui->actionPatch_Editor->trigger();
-                     QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_AddFixture"),
-                                       Qt::LeftButton);
-                 }},
-                {QStringLiteral("corvane window"),
-                 [&] {
-                     ui->actionPatch_Editor->trigger();
-                     QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_AddCorvane"),
-                                       Qt::LeftButton);
-                 }},
-                {QStringLiteral("playlist editor"), [&] { QTest::mouseClick(window.playlistButton(), Qt::LeftButton); }},
-                {QStringLiteral("scheduling overview"), [&] { window.showSchedulingInfo(); }},
-                {QStringLiteral("scheduling settings"),
-                 [&] {
-                     // As the overview's settings button opens it for its row.
-                     window.schedulingInfoWindow()->settingsWindow()->openForScheduling(0);
-                 }},
-            };
-            for (const Step &step : steps) {
+            for (const windowtour::Step &step : windowtour::menuSteps(window)) {
                 step.open();
                 tour.scanOpenWindows(step.name, keep);
                 for (QWidget *shown : QApplication::topLevelWidgets()) {
-                    if (shown != &window && isCheckedWindow(shown))
+                    if (shown != &window && windowtour::isTourWindow(shown))
                         screenshot(shown, QStringLiteral("%1-%2-%3.png").arg(language, step.name, shown->objectName()));
                 }
-                closeAllBut(keep);
+                windowtour::closeAllBut(keep);
             }
 
             // Modal dialogs: measured while they run.
@@ -419,7 +362,7 @@ private slots:
                 render->trigger();
                 tour.scanOpenWindows(QStringLiteral("render dialog"), keep);
             }
-            closeAllBut(keep);
+            windowtour::closeAllBut(keep);
 
             // Both simulation windows, as the Simulation button shows them for a patch.
             {
@@ -440,7 +383,7 @@ private slots:
                 simulation.show();
                 simulation.exportSession()->openDialog();
                 tour.scanOpenWindows(QStringLiteral("simulation export"), keep);
-                closeAllBut(keep);
+                windowtour::closeAllBut(keep);
             }
             // The night conversion window: its information page, then its progress page.
             {
@@ -463,10 +406,10 @@ private slots:
             }
             patch->imageAdjuster()->show();
             tour.scanOpenWindows(QStringLiteral("image adjuster"), {&window, patch});
-            closeAllBut({&window, patch});
+            windowtour::closeAllBut({&window, patch});
             QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_3DPreview"), Qt::LeftButton);
             tour.scanOpenWindows(QStringLiteral("3d preview"), {&window, patch});
-            closeAllBut(keep);
+            windowtour::closeAllBut(keep);
             // Auto scene shifting, as the loop button asks for it.
             tour.scanModal(QStringLiteral("auto-shift"), [&] { ui->btn_Loop->click(); });
             // The feedback window that the main window builds beside the about box.
@@ -499,7 +442,7 @@ private slots:
             }
             if (previous)
                 area->setWidget(previous);
-            closeAllBut({});
+            windowtour::closeAllBut({});
         }
         const QStringList lines = tour.report();
         for (const QString &line : lines)
