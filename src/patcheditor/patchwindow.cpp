@@ -20,6 +20,7 @@
 #include "artnet/universeconfigwindow.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -76,6 +77,9 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::PatchWindow), core(coreArg)
 {
     ui->setupUi(this);
+    // The panels fill the central widget: it loses room to the status bar once a save is
+    // confirmed there, without the window changing size.
+    ui->centralwidget->installEventFilter(this);
     ui->spin_Width->setKeyboardTracking(false);
     ui->spin_Height->setKeyboardTracking(false);
     ui->spin_PosX->setKeyboardTracking(false);
@@ -365,6 +369,10 @@ void PatchWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     resumeAutosaveSession();
     emit PatchWindowShown();
+    // The window is laid out completely before it appears: the status bar (shown with the
+    // window when a save happened while it was hidden) takes its room first.
+    if (layout())
+        layout()->activate();
     resizeEvent(nullptr);
     updateWindowTitle();
     // The offer comes once the window is on screen.

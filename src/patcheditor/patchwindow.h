@@ -453,6 +453,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     // ---- arranging: layout and keys ----
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

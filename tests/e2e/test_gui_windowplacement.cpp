@@ -269,6 +269,62 @@ private slots:
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 windows misplaced (listed above)").arg(lines.size())));
     }
 
+    // The patch editor's first open in a new project shows its panels whole: the Corvane
+    // settings with their Universe, Subnet and Net row and the Create Patch button, as it
+    // opens and maximised. (Creating the project saves its first patch, which the editor
+    // confirms in its status bar: the panels have the room above it.)
+    void patchEditorShowsItsPanelsWholeOnItsFirstOpen_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("as it opens") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void patchEditorShowsItsPanelsWholeOnItsFirstOpen()
+    {
+        QFETCH(bool, maximised);
+        QTemporaryDir shows;
+        ProgramWindows program(QStringList{QStringLiteral("halvora-ilo")});
+        OpenWindow &welcome = program.welcomeWindow();
+        MainWindow &window = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+        Ui::OpenWindow *start = welcome.form();
+        QTest::mouseClick(start->pushButton, Qt::LeftButton);
+        QTest::keyClicks(start->txt_ProjectName, QStringLiteral("First Show"));
+        start->txt_Directory->setText(shows.path());
+        QTest::mouseClick(start->btn_Create, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        window.form()->actionPatch_Editor->trigger();
+        PatchWindow *patch = window.patchWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(patch));
+        if (maximised) {
+            patch->showMaximized();
+            QTRY_VERIFY(patch->isMaximized());
+        }
+        QWidget *central = patch->centralWidget();
+        const auto cut = [central] {
+            QStringList names;
+            for (const QWidget *panel : central->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (panel->isVisible() && !central->rect().contains(panel->geometry()))
+                    names << QStringLiteral("%1 %2 in %3").arg(panel->objectName(), describe(panel->geometry()),
+                                                             describe(central->rect()));
+            }
+            return names;
+        };
+        // As it opens, the first layout is the final one; maximised, the window manager's
+        // new size is given time to arrive.
+        if (maximised)
+            (void)QTest::qWaitFor([&] { return cut().isEmpty(); }, 3000);
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QLatin1Char('\n'))));
+        const auto *corvaneSettings = namedChild<QWidget>(*patch, "scrArea_CorvaneSettings");
+        const auto *createPatch = namedChild<QWidget>(*patch, "btn_CreateFixture");
+        // The bottom row keeps the form's margin to the window's bottom edge.
+        QCOMPARE(createPatch->geometry().bottom(), central->height() - 11);
+        QVERIFY(corvaneSettings->geometry().bottom() <= central->height() - 8);
+        windowtour::closeAllBut({});
+    }
+
 private:
     std::unique_ptr<ilo::ScopedDialogSeam> m_seamScope;
 };
