@@ -454,6 +454,7 @@ protected:
     // ---- arranging: layout and keys ----
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void giveTextsRoom();
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

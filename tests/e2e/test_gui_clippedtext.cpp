@@ -16,6 +16,7 @@
 
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
+#include "live/animationblockitem.h"
 #include "core/core.h"
 #include "core/params/catalogue.h"
 #include "patcheditor/ledsettingswindow.h"
@@ -42,6 +43,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -53,6 +55,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -312,6 +315,69 @@ private slots:
             QVERIFY(lines.filter(QStringLiteral("QComboBox")).size() == 2);
             QVERIFY(lines.filter(QStringLiteral("list width")).size() == 1);
         }
+    }
+
+    // The rest of the measure: a check box whose indicator and text need more than its width,
+    // two radio buttons whose texts run into each other, a tab the bar shortens, a command tile
+    // that shortens its name and two source tiles shortened to the same text; with room,
+    // nothing.
+    void measureFindsCrowdedAndShortenedTexts_data()
+    {
+        QTest::addColumn<bool>("crowded");
+        QTest::newRow("crowded") << true;
+        QTest::newRow("roomy") << false;
+    }
+    void measureFindsCrowdedAndShortenedTexts()
+    {
+        QFETCH(bool, crowded);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        const QFontMetrics metrics(window.font());
+        auto *box = new QCheckBox(QStringLiteral("Enable Art-Net"), &window);
+        const int boxText = metrics.horizontalAdvance(box->text());
+        // Wider than the text alone, narrower than the indicator beside it.
+        box->setGeometry(0, 0, crowded ? boxText + 4 : box->sizeHint().width(), 24);
+        box->setFixedWidth(box->width());
+        auto *single = new QRadioButton(QStringLiteral("Single Addition"), &window);
+        auto *multiple = new QRadioButton(QStringLiteral("Multiple Addition"), &window);
+        const int singleWidth = single->sizeHint().width();
+        single->setGeometry(0, 30, singleWidth, 22);
+        // Side by side, the second one's indicator where the first one's text ends.
+        multiple->setGeometry(crowded ? singleWidth - 12 : singleWidth + 10, 30,
+                              multiple->sizeHint().width(), 22);
+        auto *tabs = new NarrowTabBar(crowded ? 50 : 200, &window);
+        tabs->setElideMode(Qt::ElideRight);
+        tabs->setExpanding(false);
+        tabs->addTab(QStringLiteral("Enable Test Mode"));
+        tabs->setGeometry(0, 60, 300, 30);
+        auto *panel = new QWidget(&window);
+        panel->setProperty("playlistCompactNames", true);
+        panel->setGeometry(0, 100, 300, 90);
+        // A command tile, and two sources whose names begin alike.
+        auto *command = new AnimationBlockItem(QUuid::createUuid(), 1, QStringLiteral("Import"), QPixmap(), panel);
+        const QStringList names = crowded ? QStringList{QStringLiteral("Bouncing Balls Left"), QStringLiteral("Bouncing Balls Right")}
+                                          : QStringList{QStringLiteral("Balls"), QStringLiteral("Shapes")};
+        for (int i = 0; i < names.size(); ++i)
+            (new AnimationBlockItem(QUuid::createUuid(), 29, names[i], QPixmap(), panel))->move(80 + i * 80, 0);
+        window.resize(320, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A command tile that shortens its name, as one that had no room would show it.
+        if (crowded)
+            command->nameLabel()->setText(QStringLiteral("Imp\u2026"));
+        textfit::Checker checker;
+        checker.checkWindow(&window);
+        QStringList lines;
+        for (const textfit::Offender &offender : checker.offenders)
+            lines << offender.describe();
+        const QString all = lines.join(QLatin1Char('\n'));
+        QVERIFY2(lines.filter(QStringLiteral("indicator and text")).size() == (crowded ? 1 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("overlaps")).size() == (crowded ? 1 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("tab 0 | \"Enable Test Mode\" | shortened")).size() == (crowded ? 1 : 0),
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("AnimationBlockItem | \"Import\" | shortened to")).size() == (crowded ? 1 : 0),
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("the same shortened text")).size() == (crowded ? 2 : 0), qPrintable(all));
     }
 
     void everyWindowShowsItsTextsWhole_data()
