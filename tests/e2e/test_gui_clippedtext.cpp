@@ -5,8 +5,11 @@
 // and night conversion windows, auto scene shifting, the feedback window and every animation's
 // settings window) at their default sizes, in English and in every language whose catalogue holds
 // translations, and every visible label, button, tab, header section and combo box is measured against
-// the room it has (tests/e2e/textfit.h). One run lists every offender: run it alone to see
-// them all. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
+// the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators,
+// controls that overlap or run into each other, command tiles and tabs that shorten their texts,
+// one shortened text on two controls). One run lists every offender: run it alone to see them
+// all. CTest runs it on a bare 1920 × 1080 display and once more under openbox at 1366 × 768,
+// where the windows larger than the screen open maximised. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
 // ILO_CATALOGUE_FOLDER=<folder of halvora_<code>.qm> measures catalogues that are not built in.
 
 #include "shell/startup/programwindows.h"
