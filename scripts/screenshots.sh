@@ -3,8 +3,8 @@
 # walk (tests/e2e/test_gui_firstday.cpp: the windows as the program builds them, driven through a new
 # project, a patch and a colour on the wire) and the window tour of the clipped-text check
 # (tests/e2e/test_gui_clippedtext.cpp: every window in every language) under Xvfb in a private
-# network namespace, then copies the screenshots: the walk's to docs/images/, the tour's English and
-# German windows to docs/images/windows/<language>/. Usage: bash scripts/screenshots.sh   (as root, like the test command)
+# network namespace, then copies the screenshots: the walk's to docs/images/, the tour's English,
+# German and Japanese windows to docs/images/windows/<language>/. Usage: bash scripts/screenshots.sh   (as root, like the test command)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ILO_BUILD_DIR:-$root/build}"
@@ -20,7 +20,7 @@ mkdir -p "$root/docs/images"
 for shot in welcome patcheditor mainwindow; do
   cp "$build/tests/e2e/artefacts/firstday-$shot.png" "$root/docs/images/$shot.png"
 done
-for language in en de; do
+for language in en de ja; do
   rm -rf "$root/docs/images/windows/$language"
   mkdir -p "$root/docs/images/windows/$language"
   for shot in "$build"/tests/e2e/artefacts/"$language"-*.png; do
@@ -30,4 +30,4 @@ for language in en de; do
     cp "$shot" "$root/docs/images/windows/$language/$name.png"
   done
 done
-echo "docs/images/: welcome.png, patcheditor.png, mainwindow.png; windows/en, windows/de"
+echo "docs/images/: welcome.png, patcheditor.png, mainwindow.png; windows/en, windows/de, windows/ja"

@@ -9228,7 +9228,7 @@ Möchten Sie die Playlist zuerst speichern?</translation>
     </message>
     <message>
         <source>Screen Recorder</source>
-        <translation>Bildschirmrekorder</translation>
+        <translation>Bildschirm­rekorder</translation>
     </message>
     <message>
         <source>A block is on layer %1, but a playlist has layers 0 to %2.</source>

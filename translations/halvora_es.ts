@@ -9474,7 +9474,7 @@ Se descargan automáticamente tras una actualización.</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation>Color de destino</translation>
+        <translation>Color destino</translation>
     </message>
     <message>
         <source>-</source>

@@ -5,6 +5,7 @@
 #include "artnet/portaddress.h"
 #include "artnet/spinboxrangehint.h"
 #include "core/model/artnet.h"
+#include "forms/roomfortexts.h"
 #include "artnet/targetipcombo.h"
 #include "platform/dialogseam.h"
 
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -24,6 +26,7 @@ constexpr int kSingleModeButtonY = 423;
 constexpr int kMultipleModeButtonY = 469;
 constexpr int kShownBoxX = 10;
 constexpr int kHiddenBoxX = 270; // outside the window
+constexpr int kModeRowSpacing = 2;
 
 // The Net, SubNet and Universe boxes of one address and the port box that mirrors them.
 struct AddressBoxes {
@@ -135,6 +138,7 @@ CorvaneWindow::CorvaneWindow(Core *core, QWidget *parent)
     onSnglNetSubUniChanged();
     onMltpStartNetSubUniChanged();
     onMltpEndNetSubUniChanged();
+    placeAdditionModes();
     onCorvaneRdCheckChanged();
     rd_MltpByPort->setChecked(true);
 }
@@ -252,14 +256,34 @@ void CorvaneWindow::on_cbox_TargetIp_currentIndexChanged(int index)
                                                             : ui->cbox_TargetIp->itemText(index));
 }
 
+// "Single Addition" and "Multiple Addition" stand side by side when both texts fit the width
+// of the boxes below with a gap between them; otherwise (a longer wording) one under the other,
+// and the boxes and the button below move down by that row.
+void CorvaneWindow::placeAdditionModes()
+{
+    QRadioButton *single = ui->rd_singleAdd;
+    QRadioButton *multiple = ui->rd_multipAdd;
+    const int right = width() - kShownBoxX;
+    if (ilo::forms::placeSideBySide(single, multiple, right)) {
+        m_modeRowExtra = 0;
+        return;
+    }
+    m_modeRowExtra = single->height() + kModeRowSpacing;
+    single->resize(right - single->x(), single->height());
+    multiple->setGeometry(single->x(), single->y() + m_modeRowExtra, right - single->x(),
+                          multiple->height());
+    for (QWidget *box : {ui->gbox_SingleU, ui->gbox_MultipleU})
+        box->move(box->x(), box->y() + m_modeRowExtra);
+}
+
 void CorvaneWindow::onCorvaneRdCheckChanged()
 {
     const bool single = ui->rd_singleAdd->isChecked();
     ui->gbox_SingleU->move(single ? kShownBoxX : kHiddenBoxX, ui->gbox_SingleU->y());
     ui->gbox_MultipleU->move(single ? kHiddenBoxX : kShownBoxX, ui->gbox_MultipleU->y());
     ui->btn_AddnClose->move(ui->btn_AddnClose->x(),
-                            single ? kSingleModeButtonY : kMultipleModeButtonY);
-    setFixedSize(width(), single ? kSingleModeHeight : kMultipleModeHeight);
+                            (single ? kSingleModeButtonY : kMultipleModeButtonY) + m_modeRowExtra);
+    setFixedSize(width(), (single ? kSingleModeHeight : kMultipleModeHeight) + m_modeRowExtra);
 }
 
 void CorvaneWindow::onMltpModeChanged()

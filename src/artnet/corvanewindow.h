@@ -61,6 +61,7 @@ private slots:
 
 private:
     void warn(const QString &text);
+    void placeAdditionModes();
 
     std::unique_ptr<Ui::CorvaneWindow> ui;
     Core *m_core = nullptr; // not owned; not read by this window
@@ -71,4 +72,5 @@ private:
     QRadioButton *rd_MltpByPort = nullptr;
     QLabel *lbl_MltpPortS = nullptr;
     QLabel *lbl_MltpPortE = nullptr;
+    int m_modeRowExtra = 0; // the second addition mode's row, when the two stand one under the other
 };

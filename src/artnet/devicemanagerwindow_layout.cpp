@@ -4,6 +4,8 @@
 #include "devicemanagerwindow.h"
 #include "ui_devicemanagerwindow.h"
 
+#include "forms/roomfortexts.h"
+
 #include <QResizeEvent>
 
 #include <cmath>
@@ -34,6 +36,8 @@ void DeviceManagerWindow::resizeEvent(QResizeEvent *event)
     setX(f.btn_refresh, columnWidth - 41);
     setWidth(f.cbox_NetworkAdapterDevMan, columnWidth - 50);
     setX(f.rd_SimpleColor, columnWidth / 2 + 19);
+    // Further right when the first test type's text needs it.
+    ilo::forms::placeSideBySide(f.rd_AddressCounting, f.rd_SimpleColor, columnWidth - 8);
 
     f.gbox_AddressCounting->setGeometry(columnX, f.gbox_AddressCounting->y(), columnWidth,
                                         f.gbox_AddressCounting->height());

@@ -1,5 +1,7 @@
 #include "animationblockitem.h"
 
+#include "live/namelines.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
@@ -29,6 +31,8 @@ const QString kMarkSelectedStyle = QStringLiteral(
 constexpr int kIconSize = 56;
 constexpr int kNameWidth = 64;
 constexpr int kIconAndSpacing = 58;
+// A command tile's name is never shortened; this many lines hold it in any language.
+constexpr int kCommandNameLines = 3;
 
 } // namespace
 
@@ -86,15 +90,21 @@ void AnimationBlockItem::applyOwnerSize()
 {
     // A tile whose owner fixes its size (the main window's library) keeps its name in a line a
     // quarter of the tile high under the icon, so a preset can be found by its name; the icon
-    // takes the largest square left above it.
-    const int nameHeight = std::max(10, height() / 4);
+    // takes the largest square left above it. A long name loses its middle, so that names that
+    // begin alike stay apart; a command tile's name takes a second line instead.
+    const int lineHeight = std::max(10, height() / 4);
     QFont font = m_nameLabel->font();
-    font.setPixelSize(std::max(7, nameHeight - 4));
+    font.setPixelSize(std::max(7, lineHeight - 4));
+    const QFontMetrics metrics(font);
+    const int textWidth = std::max(0, width() - 4);
+    const QStringList lines = isCommandTile()
+                                  ? ilo::nameLines(displayText(), metrics, textWidth, kCommandNameLines)
+                                  : QStringList{metrics.elidedText(displayText(), Qt::ElideMiddle, textWidth)};
+    const int nameHeight = lineHeight * int(lines.size());
     m_nameLabel->setFont(font);
     m_nameLabel->setWordWrap(false);
     m_nameLabel->setFixedSize(width(), nameHeight);
-    m_nameLabel->setText(QFontMetrics(font).elidedText(displayText(), Qt::ElideRight,
-                                                       std::max(0, width() - 4)));
+    m_nameLabel->setText(lines.join(QLatin1Char('\n')));
     m_nameLabel->show();
     const int spacing = layout() ? layout()->spacing() : 0;
     const int side = std::max(1, std::min(width(), height() - nameHeight - spacing));
@@ -125,8 +135,15 @@ void AnimationBlockItem::updateTextDisplay(bool expanded)
         m_nameLabel->setTextFormat(Qt::PlainText);
         m_nameLabel->setWordWrap(false);
         m_nameLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-        m_nameLabel->setText(metrics.elidedText(displayText(), Qt::ElideRight,
-                                                m_nameLabel->contentsRect().width()));
+        const int width = m_nameLabel->contentsRect().width();
+        if (isCommandTile()) {
+            // A command says what it does in full, on more lines when it must.
+            const QStringList lines = ilo::nameLines(displayText(), metrics, width, kCommandNameLines);
+            m_nameLabel->setText(lines.join(QLatin1Char('\n')));
+            labelHeight += (int(lines.size()) - 1) * metrics.lineSpacing();
+        } else {
+            m_nameLabel->setText(metrics.elidedText(displayText(), Qt::ElideRight, width));
+        }
         const QString tip = QStringLiteral("<qt><font color='white'>%1</font></qt>")
                                 .arg(m_text.toHtmlEscaped());
         setToolTip(tip);

@@ -8,9 +8,10 @@
 // the first "|").
 //
 // The name shows on one elided line, the tile as high as the icon, 2 px and one line; a selected
-// tile outside compact mode wraps its whole name and grows to hold it. An owner that fixes the
+// tile outside compact mode wraps its whole name and grows to hold it. A command tile's name is
+// never shortened: it takes the lines it needs (live/namelines.h). An owner that fixes the
 // tile's width (the live library scales its tiles with the window) sizes the tile itself: the
-// icon then fills it and the name stays in the tooltip.
+// icon then takes what the name leaves, and a long name loses its middle.
 
 #include "core/params/animationparams.h"
 
@@ -44,8 +45,8 @@ public:
     static QString dragText(const QUuid &presetId, const QString &name);
 
     // Compact names: on a parent whose property "playlistCompactNames" is true (the playlist
-    // editor's source panel) the name shows on one line (line breaks as spaces, elided) and the
-    // tooltip carries the whole name, escaped for HTML.
+    // editor's source panel) the name shows on one line (line breaks as spaces, elided; a command
+    // tile's on the lines it needs) and the tooltip carries the whole name, escaped for HTML.
     bool compactNames() const;
     // The name as the tile shows it (before eliding).
     QString displayText() const;
@@ -80,6 +81,7 @@ private:
     QLabel *m_selectionMark = nullptr; // source tiles only
 
     bool isSourceTile() const { return m_type != 0 && m_type != 1; }
+    bool isCommandTile() const { return m_type == 1; }
     bool sizedByOwner() const { return minimumWidth() == maximumWidth(); }
     void applyOwnerSize();
 };

@@ -1,5 +1,7 @@
 #include "fixturewindow.h"
 
+#include "forms/roomfortexts.h"
+
 #include "fixturepreviewwindow.h"
 #include "groupstreewidget.h"
 #include "ledpatterncreation.h"
@@ -27,6 +29,15 @@ FixtureWindow::FixtureWindow(Core *coreArg, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::FixtureWindow), core(coreArg)
 {
     ui->setupUi(this);
+    // Each box starts after its caption, in any language.
+    for (const auto &[caption, field] : {std::pair{ui->label_1, static_cast<QWidget *>(ui->sbox_CountX)},
+                                         {ui->label_2, ui->sbox_CountY},
+                                         {ui->label_3, ui->sbox_CountZ},
+                                         {ui->label_4, ui->sbox_OffsetX},
+                                         {ui->label_5, ui->sbox_OffsetY},
+                                         {ui->label_6, ui->sbox_OffsetZ},
+                                         {ui->label_7, ui->sbox_StartDistZ}})
+        ilo::forms::keepFieldApart(caption, field);
     patternCreator = new LedPatternCreation(core, &workingFixture);
     ui->tabWidgetChannels->removeTab(1);
     const QList<QComboBox *> channelCombos = {ui->cbox_LightingCh0, ui->cbox_LightingCh1,

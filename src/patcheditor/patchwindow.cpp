@@ -2,6 +2,8 @@
 
 #include "patchwindow.h"
 
+#include "forms/roomfortexts.h"
+
 #include "fixturewindow.h"
 #include "ledsettingswindow.h"
 
@@ -20,6 +22,7 @@
 #include "artnet/universeconfigwindow.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -78,6 +81,10 @@ PatchWindow::PatchWindow(Core *coreArg, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::PatchWindow), core(coreArg)
 {
     ui->setupUi(this);
+    // The panels fill the central widget: it loses room to the status bar once a save is
+    // confirmed there, without the window changing size.
+    ui->centralwidget->installEventFilter(this);
+    giveTextsRoom();
     ui->spin_Width->setKeyboardTracking(false);
     ui->spin_Height->setKeyboardTracking(false);
     ui->spin_PosX->setKeyboardTracking(false);
@@ -362,11 +369,34 @@ void PatchWindow::setupUndoRedoShortcuts()
     }
 }
 
+// The File box's captions and the Item Box's buttons get room for their texts in the language
+// the window was built in; a caption on two lines makes the File box taller and moves the Item
+// Box down (the tree under it follows in the layout).
+void PatchWindow::giveTextsRoom()
+{
+    const int grown = ilo::forms::layOutCaptionedButtons(
+        {{ui->btn_Open_2, ui->label_10}, {ui->btn_Open, ui->label_6}, {ui->btn_Save, ui->label_7},
+         {ui->btn_SaveAs, ui->label_8}},
+        ui->btn_Open_2->x(), ui->groupBox_2->width() - ui->btn_Open_2->x());
+    if (grown > 0) {
+        ui->groupBox_2->resize(ui->groupBox_2->width(), ui->groupBox_2->height() + grown);
+        ui->groupBox_3->move(ui->groupBox_3->x(), ui->groupBox_3->y() + grown);
+    }
+    ilo::forms::layOutButtonColumns(ui->groupBox_3, {{ui->btn_AddGroup, ui->btn_RemoveGroup},
+                                                     {ui->btn_AddCorvane, ui->btn_RemoveCorvane},
+                                                     {ui->btn_AddFixture, ui->btn_RemoveFixture},
+                                                     {ui->btn_RenameGroup, ui->btn_ChangeGroupColor}});
+}
+
 void PatchWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     resumeAutosaveSession();
     emit PatchWindowShown();
+    // The window is laid out completely before it appears: the status bar (shown with the
+    // window when a save happened while it was hidden) takes its room first.
+    if (layout())
+        layout()->activate();
     resizeEvent(nullptr);
     updateWindowTitle();
     // The offer comes once the window is on screen.

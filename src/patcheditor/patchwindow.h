@@ -457,6 +457,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // ---- arranging: layout and keys ----
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void giveTextsRoom();
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -26,12 +26,21 @@ constexpr int kToolColumnSpacing = 6;
 constexpr int kToolColumnRightMargin = 12;
 } // namespace
 
+bool PatchWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (ui && watched == ui->centralwidget && event->type() == QEvent::Resize)
+        resizeEvent(nullptr);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The panels are placed in the room of the central widget (the window less its status bar),
+// which the window's layout has sized before this runs.
 void PatchWindow::resizeEvent(QResizeEvent *)
 {
     if (!ui || !groupsTree || !ledList || !fixtureLayersList)
         return;
-    const int W = width();
-    const int H = height();
+    const int W = ui->centralwidget->width();
+    const int H = ui->centralwidget->height();
     Ui::PatchWindow &f = *ui;
 
     f.btn_CreateFixture->move(W - kMargin - f.btn_CreateFixture->width(),

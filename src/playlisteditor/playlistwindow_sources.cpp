@@ -156,7 +156,8 @@ void PlaylistWindow::refreshAnimationGrid()
         } else {
             tile->setContentsMargins(0, 0, 0, 0);
         }
-        sourceGridLayout->addWidget(tile, row, column);
+        // Tiles of one row line up at the top: a command tile's name may take more lines.
+        sourceGridLayout->addWidget(tile, row, column, Qt::AlignTop | Qt::AlignHCenter);
         tile->show();
         if (++column >= columns) {
             column = 0;

@@ -58,6 +58,17 @@ class TestCorvaneWindow : public QObject
     QRadioButton *rangeByUniverse() { return unnamed<QRadioButton>("gbox_MultipleU").value(0); }
     QRadioButton *rangeByPort() { return unnamed<QRadioButton>("gbox_MultipleU").value(1); }
 
+    // The row the window adds under "Single Addition" when the two addition modes do not fit
+    // side by side in the font at hand (the second then stands under the first); 0 otherwise.
+    int modeRow()
+    {
+        const QRect single = child<QRadioButton>("rd_singleAdd")->geometry();
+        const QRect multiple = child<QRadioButton>("rd_multipAdd")->geometry();
+        if (multiple.y() == single.y())
+            return 0;
+        return multiple.y() - single.y();
+    }
+
     void clickAdd() { QTest::mouseClick(child<QPushButton>("btn_AddnClose"), Qt::LeftButton); }
     void chooseRange(int start, int end)
     {
@@ -106,13 +117,19 @@ private slots:
 
     void formAtStart()
     {
-        QCOMPARE(window->size(), QSize(262, 462));
+        // Side by side as the form has them, or one under the other without overlapping.
+        const int row = modeRow();
+        if (row != 0) {
+            QCOMPARE(child<QRadioButton>("rd_multipAdd")->x(), child<QRadioButton>("rd_singleAdd")->x());
+            QVERIFY(row >= child<QRadioButton>("rd_singleAdd")->height());
+        }
+        QCOMPARE(window->size(), QSize(262, 462 + row));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->windowTitle(), QStringLiteral("Corvane Window"));
         QVERIFY(child<QRadioButton>("rd_singleAdd")->isChecked());
-        QCOMPARE(child<QGroupBox>("gbox_SingleU")->geometry(), QRect(10, 240, 241, 130));
-        QCOMPARE(child<QGroupBox>("gbox_MultipleU")->geometry(), QRect(270, 240, 241, 220));
-        QCOMPARE(child<QPushButton>("btn_AddnClose")->y(), 423);
+        QCOMPARE(child<QGroupBox>("gbox_SingleU")->geometry(), QRect(10, 240 + row, 241, 130));
+        QCOMPARE(child<QGroupBox>("gbox_MultipleU")->geometry(), QRect(270, 240 + row, 241, 220));
+        QCOMPARE(child<QPushButton>("btn_AddnClose")->y(), 423 + row);
         QCOMPARE(child<QLineEdit>("txt_Name")->text(), QStringLiteral("New Corvane"));
         QCOMPARE(child<QLineEdit>("txt_IP")->text(), QStringLiteral("255.255.255.255"));
         QVERIFY(child<QLineEdit>("txt_IP")->isReadOnly());
@@ -161,10 +178,11 @@ private slots:
     void layoutFollowsTheAdditionMode()
     {
         QTest::mouseClick(child<QRadioButton>("rd_multipAdd"), Qt::LeftButton);
-        QCOMPARE(window->size(), QSize(262, 508));
+        const int row = modeRow();
+        QCOMPARE(window->size(), QSize(262, 508 + row));
         QCOMPARE(child<QGroupBox>("gbox_SingleU")->x(), 270);
         QCOMPARE(child<QGroupBox>("gbox_MultipleU")->x(), 10);
-        QCOMPARE(child<QPushButton>("btn_AddnClose")->y(), 469);
+        QCOMPARE(child<QPushButton>("btn_AddnClose")->y(), 469 + row);
         QVERIFY(startPort()->isVisible());
         QVERIFY(!child<QSpinBox>("sbox_MltpNetS")->isVisible());
 
@@ -177,7 +195,7 @@ private slots:
         QVERIFY(child<QLabel>("lbl_SnglUniverse_3")->isVisible());
 
         QTest::mouseClick(child<QRadioButton>("rd_singleAdd"), Qt::LeftButton);
-        QCOMPARE(window->size(), QSize(262, 462));
+        QCOMPARE(window->size(), QSize(262, 462 + row));
         QCOMPARE(child<QGroupBox>("gbox_SingleU")->x(), 10);
     }
 

@@ -2,12 +2,13 @@
 # Runs one GUI test program as on a desktop: an X display of its own (Xvfb) with openbox as the
 # window manager, so activation, stacking and minimise/restore behave as users see them. The
 # program learns it through ILO_TEST_WINDOW_MANAGER. Without Xvfb or openbox the run is skipped
-# (status 77). Usage: with-openbox.sh <program> [arguments]
+# (status 77). The screen is 1920 × 1080 unless ILO_TEST_SCREEN gives another (e.g. 1366x768).
+# Usage: with-openbox.sh <program> [arguments]
 if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
   echo "with-openbox: xvfb-run or openbox is missing; skipped"
   exit 77
 fi
-exec xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
+exec xvfb-run -a -s "-screen 0 ${ILO_TEST_SCREEN:-1920x1080}x24" sh -c '
   openbox >/dev/null 2>&1 &
   wm=$!
   # The manager owns the screen once it answers the window-manager query.

@@ -5,8 +5,11 @@
 // and night conversion windows, auto scene shifting, the feedback window and every animation's
 // settings window) at their default sizes, in English and in every language whose catalogue holds
 // translations, and every visible label, button, tab, header section and combo box is measured against
-// the room it has (tests/e2e/textfit.h). One run lists every offender: run it alone to see
-// them all. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
+// the room it has (tests/e2e/textfit.h: check boxes and radio buttons with their indicators,
+// controls that overlap or run into each other, command tiles and tabs that shorten their texts,
+// one shortened text on two controls). One run lists every offender: run it alone to see them
+// all. CTest runs it on a bare 1920 × 1080 display and once more under openbox at 1366 × 768,
+// where the windows larger than the screen open maximised. Screenshots of the main windows go to "artefacts/" in the working folder. As a tool:
 // ILO_CATALOGUE_FOLDER=<folder of halvora_<code>.qm> measures catalogues that are not built in.
 
 #include "shell/startup/programwindows.h"
@@ -16,6 +19,7 @@
 
 #include "artnet/artnetrecordwindow.h"
 #include "artnet/devicemanagerwindow.h"
+#include "live/animationblockitem.h"
 #include "core/core.h"
 #include "core/params/catalogue.h"
 #include "patcheditor/ledsettingswindow.h"
@@ -38,9 +42,11 @@
 
 #include "../common/namedchild.h"
 #include "textfit.h"
+#include "windowtour.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -52,6 +58,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -91,13 +98,6 @@ void screenshot(QWidget *widget, const QString &name)
     widget->grab().toImage().save(QDir(folder).filePath(name));
 }
 
-bool isCheckedWindow(const QWidget *widget)
-{
-    return widget->isVisible() && !qobject_cast<const QMenu *>(widget)
-           && !widget->inherits("QTipLabel") && widget->windowType() != Qt::Popup
-           && widget->windowType() != Qt::ToolTip;
-}
-
 // Visits the windows one opening at a time and gathers what they show cut off.
 class Tour
 {
@@ -110,7 +110,7 @@ public:
     {
         QCoreApplication::processEvents();
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (isCheckedWindow(window) && !measured.contains(window))
+            if (windowtour::isTourWindow(window) && !measured.contains(window))
                 scanWindow(window, step);
         }
     }
@@ -194,15 +194,6 @@ private:
     std::set<QString> m_lines;
     QStringList m_missed;
 };
-
-void closeAllBut(const QList<QWidget *> &keep)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !keep.contains(window) && !qobject_cast<QMenu *>(window))
-            window->close();
-    }
-    QCoreApplication::processEvents();
-}
 
 QAction *menuAction(QMenuBar *bar, const QString &menuName, int index)
 {
@@ -329,6 +320,69 @@ private slots:
         }
     }
 
+    // The rest of the measure: a check box whose indicator and text need more than its width,
+    // two radio buttons whose texts run into each other, a tab the bar shortens, a command tile
+    // that shortens its name and two source tiles shortened to the same text; with room,
+    // nothing.
+    void measureFindsCrowdedAndShortenedTexts_data()
+    {
+        QTest::addColumn<bool>("crowded");
+        QTest::newRow("crowded") << true;
+        QTest::newRow("roomy") << false;
+    }
+    void measureFindsCrowdedAndShortenedTexts()
+    {
+        QFETCH(bool, crowded);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Measure"));
+        const QFontMetrics metrics(window.font());
+        auto *box = new QCheckBox(QStringLiteral("Enable Art-Net"), &window);
+        const int boxText = metrics.horizontalAdvance(box->text());
+        // Wider than the text alone, narrower than the indicator beside it.
+        box->setGeometry(0, 0, crowded ? boxText + 4 : box->sizeHint().width(), 24);
+        box->setFixedWidth(box->width());
+        auto *single = new QRadioButton(QStringLiteral("Single Addition"), &window);
+        auto *multiple = new QRadioButton(QStringLiteral("Multiple Addition"), &window);
+        const int singleWidth = single->sizeHint().width();
+        single->setGeometry(0, 30, singleWidth, 22);
+        // Side by side, the second one's indicator where the first one's text ends.
+        multiple->setGeometry(crowded ? singleWidth - 12 : singleWidth + 10, 30,
+                              multiple->sizeHint().width(), 22);
+        auto *tabs = new NarrowTabBar(crowded ? 50 : 200, &window);
+        tabs->setElideMode(Qt::ElideRight);
+        tabs->setExpanding(false);
+        tabs->addTab(QStringLiteral("Enable Test Mode"));
+        tabs->setGeometry(0, 60, 300, 30);
+        auto *panel = new QWidget(&window);
+        panel->setProperty("playlistCompactNames", true);
+        panel->setGeometry(0, 100, 300, 90);
+        // A command tile, and two sources whose names begin alike.
+        auto *command = new AnimationBlockItem(QUuid::createUuid(), 1, QStringLiteral("Import"), QPixmap(), panel);
+        const QStringList names = crowded ? QStringList{QStringLiteral("Bouncing Balls Left"), QStringLiteral("Bouncing Balls Right")}
+                                          : QStringList{QStringLiteral("Balls"), QStringLiteral("Shapes")};
+        for (int i = 0; i < names.size(); ++i)
+            (new AnimationBlockItem(QUuid::createUuid(), 29, names[i], QPixmap(), panel))->move(80 + i * 80, 0);
+        window.resize(320, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A command tile that shortens its name, as one that had no room would show it.
+        if (crowded)
+            command->nameLabel()->setText(QStringLiteral("Imp\u2026"));
+        textfit::Checker checker;
+        checker.checkWindow(&window);
+        QStringList lines;
+        for (const textfit::Offender &offender : checker.offenders)
+            lines << offender.describe();
+        const QString all = lines.join(QLatin1Char('\n'));
+        QVERIFY2(lines.filter(QStringLiteral("indicator and text")).size() == (crowded ? 1 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("overlaps")).size() == (crowded ? 1 : 0), qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("tab 0 | \"Enable Test Mode\" | shortened")).size() == (crowded ? 1 : 0),
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("AnimationBlockItem | \"Import\" | shortened to")).size() == (crowded ? 1 : 0),
+                 qPrintable(all));
+        QVERIFY2(lines.filter(QStringLiteral("the same shortened text")).size() == (crowded ? 2 : 0), qPrintable(all));
+    }
+
     void everyWindowShowsItsTextsWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -359,56 +413,14 @@ private slots:
             screenshot(&window, QStringLiteral("%1-mainwindow.png").arg(language));
             const QList<QWidget *> keep{&window};
 
-            struct Step {
-                QString name;
-                std::function<void()> open;
-            };
-            const QList<Step> steps{
-                {QStringLiteral("about"), [&] { ui->actionAbout->trigger(); }},
-                {QStringLiteral("release notes"), [&] { ui->actionRelease_Notes->trigger(); }},
-                {QStringLiteral("art-net configuration"),
-                 [&] { ui->actionArt_Net_Configuration->trigger(); }},
-                {QStringLiteral("device manager"), [&] { ui->actionDevice_Manager->trigger(); }},
-                {QStringLiteral("add device"),
-                 [&] {
-                     ui->actionDevice_Manager->trigger();
-                     QTest::mouseClick(namedChild<QPushButton>(*window.artNet()->deviceManager(),
-                                                               "btn_AddManualDevice"),
-                                       Qt::LeftButton);
-                 }},
-                {QStringLiteral("network log"), [&] { ui->actionNetwork_Log->trigger(); }},
-                {QStringLiteral("record"), [&] { window.artNet()->recordWindow()->show(); }},
-                {QStringLiteral("period planner"), [&] { window.periodPlannerAction()->trigger(); }},
-                {QStringLiteral("patch editor"), [&] { ui->actionPatch_Editor->trigger(); }},
-                {QStringLiteral("new patch"), [&] { ui->actionNew_Patch->trigger(); }},
-                {QStringLiteral("fixture window"),
-                 [&] {
-                     ui->actionPatch_Editor->trigger();
-                     QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_AddFixture"),
-                                       Qt::LeftButton);
-                 }},
-                {QStringLiteral("corvane window"),
-                 [&] {
-                     ui->actionPatch_Editor->trigger();
-                     QTest::mouseClick(namedChild<QPushButton>(*window.patchWindow(), "btn_AddCorvane"),
-                                       Qt::LeftButton);
-                 }},
-                {QStringLiteral("playlist editor"), [&] { QTest::mouseClick(window.playlistButton(), Qt::LeftButton); }},
-                {QStringLiteral("scheduling overview"), [&] { window.showSchedulingInfo(); }},
-                {QStringLiteral("scheduling settings"),
-                 [&] {
-                     // As the overview's settings button opens it for its row.
-                     window.schedulingInfoWindow()->settingsWindow()->openForScheduling(0);
-                 }},
-            };
-            for (const Step &step : steps) {
+            for (const windowtour::Step &step : windowtour::menuSteps(window)) {
                 step.open();
                 tour.scanOpenWindows(step.name, keep);
                 for (QWidget *shown : QApplication::topLevelWidgets()) {
-                    if (shown != &window && isCheckedWindow(shown))
+                    if (shown != &window && windowtour::isTourWindow(shown))
                         screenshot(shown, QStringLiteral("%1-%2-%3.png").arg(language, step.name, shown->objectName()));
                 }
-                closeAllBut(keep);
+                windowtour::closeAllBut(keep);
             }
 
             // Modal dialogs: measured while they run.
@@ -419,7 +431,7 @@ private slots:
                 render->trigger();
                 tour.scanOpenWindows(QStringLiteral("render dialog"), keep);
             }
-            closeAllBut(keep);
+            windowtour::closeAllBut(keep);
 
             // Both simulation windows, as the Simulation button shows them for a patch.
             {
@@ -440,7 +452,7 @@ private slots:
                 simulation.show();
                 simulation.exportSession()->openDialog();
                 tour.scanOpenWindows(QStringLiteral("simulation export"), keep);
-                closeAllBut(keep);
+                windowtour::closeAllBut(keep);
             }
             // The night conversion window: its information page, then its progress page.
             {
@@ -463,10 +475,10 @@ private slots:
             }
             patch->imageAdjuster()->show();
             tour.scanOpenWindows(QStringLiteral("image adjuster"), {&window, patch});
-            closeAllBut({&window, patch});
+            windowtour::closeAllBut({&window, patch});
             QTest::mouseClick(namedChild<QPushButton>(*patch, "btn_3DPreview"), Qt::LeftButton);
             tour.scanOpenWindows(QStringLiteral("3d preview"), {&window, patch});
-            closeAllBut(keep);
+            windowtour::closeAllBut(keep);
             // Auto scene shifting, as the loop button asks for it.
             tour.scanModal(QStringLiteral("auto-shift"), [&] { ui->btn_Loop->click(); });
             // The feedback window that the main window builds beside the about box.
@@ -499,7 +511,7 @@ private slots:
             }
             if (previous)
                 area->setWidget(previous);
-            closeAllBut({});
+            windowtour::closeAllBut({});
         }
         const QStringList lines = tour.report();
         for (const QString &line : lines)

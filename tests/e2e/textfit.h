@@ -1,10 +1,14 @@
 #pragma once
 
 // Finds the texts a window shows cut off: every visible label, button (push, tool, check,
-// radio), tab, header section and combo box (its current item, and the longest item in its
-// list) whose text needs more room than the widget gives it, and every such widget that its
-// parents cut off. Widgets inside a scroll area's viewport may run past
-// it (the user scrolls), and texts ending in "…" were shortened on purpose by the code.
+// radio: the indicator and the text beside it), tab, header section and combo box (its current
+// item, and the longest item in its list) whose text needs more room than the widget gives it,
+// and every such widget that its parents cut off. Widgets inside a scroll area's viewport may
+// run past it (the user scrolls). Texts ending in "…" were shortened on purpose by the code and
+// count only where shortening loses what a control is for: a tab or a command tile (a source
+// panel's "Add Source") that shortens its text, and two controls of one window that show the
+// same shortened text. Sibling controls whose texts, indicators or fields overlap are found
+// too (a text that runs into the next control).
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,7 +28,10 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "live/animationblockitem.h"
+
 #include <algorithm>
+#include <map>
 
 namespace textfit {
 
@@ -103,6 +110,7 @@ public:
             if (child->isVisible() && child->window() == window)
                 checkWidget(child);
         }
+        finish();
     }
 
     // One part of a window (a panel inside it) and everything visible in it.
@@ -115,6 +123,7 @@ public:
             if (child->isVisible() && child->window() == part->window())
                 checkWidget(child);
         }
+        finish();
     }
 
     void checkWidget(const QWidget *widget)
@@ -125,6 +134,10 @@ public:
             || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QHeaderView *>(widget)
             || qobject_cast<const QComboBox *>(widget))
             ++measured;
+        if (isField(widget))
+            addShape(widget, widget->rect());
+        if (const auto *tile = qobject_cast<const AnimationBlockItem *>(widget))
+            checkTile(tile);
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             checkLabel(label);
         else if (const auto *tool = qobject_cast<const QToolButton *>(widget))
@@ -140,10 +153,114 @@ public:
     }
 
 private:
+    // What a control shows where, in its own coordinates: the drawn text of a label, the
+    // indicator and text of a check box or radio button, the whole of a button or a field.
+    struct Shape {
+        const QWidget *widget;
+        QRect rect;
+        QString text;
+        bool freeText = false; // a text drawn without a frame around it (label, check box)
+    };
+    std::map<const QWidget *, QList<Shape>> m_shapesByParent;
+    static constexpr int kGap = 4; // pixels between two free-standing texts side by side
+    // Shortened texts per window, with the widgets that show them.
+    std::map<std::pair<const QWidget *, QString>, QList<const QWidget *>> m_shortened;
+
     void add(const QWidget *widget, const QString &text, const QString &what, int needed,
              int available)
     {
         offenders.append({windowNameOf(widget), nameOf(widget), text, what, needed, available});
+    }
+
+    static bool isField(const QWidget *widget)
+    {
+        return qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+               || qobject_cast<const QLineEdit *>(widget);
+    }
+
+    void addShape(const QWidget *widget, const QRect &rect, const QString &text = QString(),
+                  bool freeText = false)
+    {
+        if (widget->isWindow() || !widget->parentWidget())
+            return;
+        const QRect shown = rect & widget->rect();
+        if (!shown.isEmpty())
+            m_shapesByParent[widget->parentWidget()].append({widget, shown, text, freeText});
+    }
+
+    void addShortened(const QWidget *widget, const QString &shown)
+    {
+        m_shortened[{widget->window(), shown}].append(widget);
+    }
+
+    // After a window's widgets were measured: siblings that run into each other, and one
+    // shortened text on two controls.
+    void finish()
+    {
+        for (const auto &[parent, shapes] : m_shapesByParent) {
+            Q_UNUSED(parent);
+            for (int i = 0; i < shapes.size(); ++i) {
+                for (int j = i + 1; j < shapes.size(); ++j)
+                    checkOverlap(shapes[i], shapes[j]);
+            }
+        }
+        m_shapesByParent.clear();
+        for (const auto &[key, widgets] : m_shortened) {
+            if (widgets.size() < 2)
+                continue;
+            for (const QWidget *widget : widgets) {
+                const QWidget *other = widgets.first() == widget ? widgets.at(1) : widgets.first();
+                add(widget, key.second, QStringLiteral("the same shortened text as %1").arg(nameOf(other)),
+                    0, 0);
+            }
+        }
+        m_shortened.clear();
+    }
+
+    void checkOverlap(const Shape &a, const Shape &b)
+    {
+        // A control laid over another one as a whole (a panel behind it, a mark on an icon)
+        // is not running into it.
+        const QRect ga = a.widget->geometry();
+        const QRect gb = b.widget->geometry();
+        if (ga.contains(gb) || gb.contains(ga))
+            return;
+        if (a.text.isEmpty() && b.text.isEmpty())
+            return; // two fields or buttons without text: their frames may touch
+        const QRect ra = a.rect.translated(ga.topLeft());
+        const QRect rb = b.rect.translated(gb.topLeft());
+        const QRect shapes = ra & rb;
+        bool overlapping = shapes.width() > 1 && shapes.height() > 1;
+        if (!overlapping && a.freeText && b.freeText) {
+            // Two free-standing texts side by side (a check box's or radio button's beside the
+            // next one's indicator, a label beside a label) keep a gap between them: closer,
+            // they read as one text running into the other.
+            const QRect near = ra.adjusted(-kGap, 0, kGap, 0) & rb;
+            overlapping = near.width() > 0 && near.height() > 1;
+        }
+        if (overlapping) {
+            const Shape &named = a.text.isEmpty() ? b : a;
+            const Shape &other = a.text.isEmpty() ? a : b;
+            add(named.widget, named.text, QStringLiteral("overlaps %1").arg(nameOf(other.widget)),
+                shapes.width() > 0 ? shapes.width() : 0, 0);
+        }
+    }
+
+    // A tile of a source panel or library: a command tile ("Add Source") shows its whole name;
+    // any tile's shortened name counts for "the same shortened text".
+    void checkTile(const AnimationBlockItem *tile)
+    {
+        const QLabel *name = tile->nameLabel();
+        if (!name || !name->isVisible())
+            return;
+        const QString full = tile->displayText();
+        const QString shown = name->text();
+        if (shown == full || !elidedOnPurpose(shown))
+            return;
+        addShortened(tile, shown);
+        if (tile->getAnimType() == 1)
+            add(tile, full, QStringLiteral("shortened to \"%1\"").arg(shown),
+                name->fontMetrics().horizontalAdvance(full), name->contentsRect().width());
     }
 
     // A text that the widget's parents show only in part (`rect` is where the widget draws
@@ -247,10 +364,13 @@ private:
             shown = document.toPlainText();
             document.setTextWidth(contents.width());
             const int height = int(std::ceil(document.size().height()));
+            const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                                    QSize(contents.width(), height), contents);
+            addShape(label, drawn, shown, true);
             if (height > contents.height() + 1)
                 add(label, shown, QStringLiteral("height"), height, contents.height());
             else
-                checkCutByParents(label, shown, QStyle::alignedRect(Qt::LeftToRight, label->alignment(), QSize(contents.width(), height), contents));
+                checkCutByParents(label, shown, drawn);
             return;
         }
         if (rich) {
@@ -265,6 +385,7 @@ private:
             shown = label->buddy() ? shownText(text) : text;
             needed = plainTextSize(label->fontMetrics(), shown);
         }
+        addShape(label, QStyle::alignedRect(Qt::LeftToRight, label->alignment(), needed, contents), shown, true);
         if (elidedOnPurpose(shown))
             return;
         if (needed.width() > contents.width())
@@ -278,6 +399,8 @@ private:
     void checkButton(const QAbstractButton *button)
     {
         const QString text = shownText(button->text());
+        if (text.trimmed().isEmpty() && !button->icon().isNull())
+            addShape(button, button->rect()); // a picture button
         if (text.trimmed().isEmpty() || elidedOnPurpose(text))
             return;
         QStyleOptionButton option;
@@ -302,6 +425,26 @@ private:
         int needed = textSize.width() + indicator;
         if (!option.icon.isNull())
             needed += option.iconSize.width() + 4;
+        if (element == QStyle::SE_PushButtonContents) {
+            addShape(button, button->rect(), text);
+        } else {
+            // The indicator, the room the style leaves after it and the text: from the
+            // button's left edge to the text's end, as wide as the button needs to be.
+            const int indicatorWidth = button->style()->pixelMetric(
+                element == QStyle::SE_CheckBoxContents ? QStyle::PM_IndicatorWidth
+                                                       : QStyle::PM_ExclusiveIndicatorWidth,
+                &option, button);
+            const int spacing = button->style()->pixelMetric(
+                element == QStyle::SE_CheckBoxContents ? QStyle::PM_CheckBoxLabelSpacing
+                                                       : QStyle::PM_RadioButtonLabelSpacing,
+                &option, button);
+            const int whole = std::max(contents.left() - option.rect.left(), indicatorWidth + spacing) + needed;
+            addShape(button, QRect(0, 0, whole, button->height()), text, true);
+            if (whole > button->width()) {
+                add(button, text, QStringLiteral("width (indicator and text)"), whole, button->width());
+                return;
+            }
+        }
         if (needed > contents.width())
             add(button, text, QStringLiteral("width"), needed, contents.width());
         else if (textSize.height() > contents.height() + 2)
@@ -317,6 +460,8 @@ private:
     void checkToolButton(const QToolButton *button)
     {
         const QString text = shownText(button->text());
+        if (!text.trimmed().isEmpty() || !button->icon().isNull())
+            addShape(button, button->rect(), text);
         if (text.trimmed().isEmpty() || elidedOnPurpose(text))
             return;
         const bool hasIcon = !button->icon().isNull();
@@ -342,10 +487,9 @@ private:
             checkCutByParents(button, text, centred(button->rect(), QSize(needed, heightNeeded)));
     }
 
+    // A tab too narrow for its text: the bar shortens it when it may elide, cuts it otherwise.
     void checkTabs(const QTabBar *bar)
     {
-        if (bar->elideMode() != Qt::ElideNone)
-            return; // the bar shortens its own tab texts
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i))
                 continue;
@@ -366,9 +510,16 @@ private:
                                   || bar->shape() == QTabBar::TriangularEast;
             const int available = vertical ? contents.height() : contents.width();
             const int needed = bar->fontMetrics().horizontalAdvance(text);
-            if (needed > available + 1)
-                offenders.append({windowNameOf(bar), QStringLiteral("%1 tab %2").arg(nameOf(bar)).arg(i),
-                                  text, QStringLiteral("width"), needed, available});
+            if (needed <= available + 1)
+                continue;
+            QString what = QStringLiteral("width");
+            if (bar->elideMode() != Qt::ElideNone) {
+                const QString shortened = bar->fontMetrics().elidedText(text, bar->elideMode(), available);
+                what = QStringLiteral("shortened to \"%1\"").arg(shortened);
+                addShortened(bar, shortened);
+            }
+            offenders.append({windowNameOf(bar), QStringLiteral("%1 tab %2").arg(nameOf(bar)).arg(i),
+                              text, what, needed, available});
         }
     }
 

@@ -1,5 +1,7 @@
 #include "schedulingsettingswindow.h"
 
+#include "forms/roomfortexts.h"
+
 #include "ui_schedulingsettingswindow.h"
 
 #include "core/core.h"
@@ -40,12 +42,31 @@ QDate dateFrom(const QSpinBox *year, const QComboBox *month, const QSpinBox *day
 
 } // namespace
 
+// Room for the texts in the language the window was built in: the File box's captions, the
+// profile's values after their captions, the day shortcuts after the longest weekday.
+void SchedulingSettingsWindow::giveTextsRoom()
+{
+    using ilo::forms::kTextGap;
+    ilo::forms::layOutCaptionedButtons({{ui->btn_New, ui->label_30}, {ui->btn_Open, ui->label_11},
+                                        {ui->btn_Save, ui->label_12}, {ui->btn_SaveAs, ui->label_25}},
+                                       ui->btn_New->x(), ui->btnSelectColor->x() - kTextGap);
+    ilo::forms::keepColumnsApart({ui->label_13, ui->label_14},
+                                 {ui->lbl_SchedulingName, ui->lbl_SchedulingPriority},
+                                 ui->lbl_SchedulingName->parentWidget()->width() - kTextGap);
+    ilo::forms::keepColumnsApart({ui->cbox0ActiveMonday, ui->cbox1ActiveTuesday, ui->cbox2ActiveWednesday,
+                                  ui->cbox3ActiveThursday, ui->cbox4ActiveFriday, ui->cbox5ActiveSaturday,
+                                  ui->cbox6ActiveSunday},
+                                 {ui->cbox9ActiveEveryday, ui->cbox7ActiveWeekend, ui->cbox8ActiveWeekdays},
+                                 ui->cbox9ActiveEveryday->parentWidget()->width() - 2);
+}
+
 SchedulingSettingsWindow::SchedulingSettingsWindow(Core *core, QWidget *parent,
                                                    const LocationDatabase *locations)
     : QMainWindow(parent), ui(new Ui::SchedulingSettingsWindow), core(core),
       m_locations(locations ? locations : &LocationDatabase::shipped())
 {
     ui->setupUi(this);
+    giveTextsRoom();
     ui->lblDisableSchedulingSettings->hide();
     // The program ships no save pictures; the platform's own stand in.
     ui->btn_Save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -66,6 +66,7 @@ signals:
 
 private:
     ilo::Scheduling_S &slot();
+    void giveTextsRoom();
     void saveScheduleFromUI();
     void loadScheduleToUI();
     void updateUIFromLoadedData();

@@ -4,6 +4,7 @@
 #include "shell/language/languagemanager.h"
 #include "shell/startup/darkpalette.h"
 #include "shell/startup/programfonts.h"
+#include "shell/startup/screenplacement.h"
 #include "shell/startup/textroom.h"
 #include "shell/startup/startuparguments.h"
 
@@ -14,6 +15,7 @@ void ProgramWindows::prepareApplication()
     LanguageManager::instance()->applyStartupLanguage();
     Startup::installProgramFonts();
     Startup::TextRoomFilter::install();
+    Startup::ScreenPlacementFilter::install();
     QApplication::setStyle(QStringLiteral("windows"));
     Startup::applyDefaultDarkPalette();
     Core::registerHprojFileAssociation();

@@ -1,0 +1,337 @@
+#include "forms/roomfortexts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ilo::forms {
+
+namespace {
+
+// A push button's text keeps this much air to its frame, shared between both sides.
+constexpr int kButtonAir = 4;
+// Two picture buttons keep at least this much room between them.
+constexpr int kButtonGap = 4;
+
+QString withoutMnemonics(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out.append(text.at(i));
+    }
+    return out;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int width = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
+bool isRich(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The width of a label's text alone.
+int labelTextWidth(const QLabel *label)
+{
+    if (isRich(label)) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        return int(std::ceil(document.idealWidth()));
+    }
+    const QString text = label->buddy() ? withoutMnemonics(label->text()) : label->text();
+    return widestLine(label->fontMetrics(), text);
+}
+
+// The room a push button's frame and padding take from its width.
+int frameWidth(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->width() - contents.width();
+}
+
+// The text on two lines, broken at the space nearest its middle; unchanged without a space.
+QString onTwoLines(const QString &text)
+{
+    const int middle = int(text.size()) / 2;
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    return text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
+QString onOneLine(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+bool sharesRow(const QWidget *a, const QWidget *b)
+{
+    const QRect ga = a->geometry();
+    const QRect gb = b->geometry();
+    return ga.top() <= gb.bottom() && gb.top() <= ga.bottom();
+}
+
+bool showsText(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget);
+}
+
+// The narrowest a widget may become: what its text needs, or a field's smallest size.
+int narrowest(const QWidget *widget)
+{
+    if (showsText(widget))
+        return neededWidth(widget);
+    return std::min(widget->width(), widget->minimumSizeHint().width());
+}
+
+} // namespace
+
+int neededWidth(const QWidget *widget)
+{
+    widget->ensurePolished(); // its style sheet's frame and font
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().trimmed().isEmpty())
+            return 0;
+        const int margins = label->width() - label->contentsRect().width() + 2 * label->margin();
+        return labelTextWidth(label) + margins;
+    }
+    if (const auto *push = qobject_cast<const QPushButton *>(widget)) {
+        if (push->text().trimmed().isEmpty())
+            return push->width();
+        int width = widestLine(push->fontMetrics(), withoutMnemonics(push->text()));
+        if (!push->icon().isNull())
+            width += push->iconSize().width() + 4;
+        return width + frameWidth(push) + kButtonAir;
+    }
+    if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget))
+        return widget->sizeHint().width();
+    return 0;
+}
+
+int textRight(const QWidget *widget)
+{
+    const QRect geometry = widget->geometry();
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        const QRect contents = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        const QSize text(std::min(labelTextWidth(label), contents.width()), contents.height());
+        const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, contents);
+        return geometry.x() + drawn.right() + 1;
+    }
+    if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget))
+        return geometry.x() + std::min(geometry.width(), widget->sizeHint().width());
+    return geometry.right() + 1;
+}
+
+bool layOutButtonColumns(QWidget *panel, const QList<ButtonRow> &rows)
+{
+    if (!panel || rows.isEmpty())
+        return false;
+    QPushButton *firstLeft = rows.first().first;
+    QPushButton *firstRight = rows.first().second;
+    const int left = firstLeft->x();
+    const int room = firstRight->geometry().right() + 1 - left;
+    const int formLeftWidth = firstRight->x() - left;
+    const int rowHeight = firstLeft->height();
+    const int bottomPadding = panel->height() - (rows.last().first->geometry().bottom() + 1);
+    int needLeft = 0;
+    int needRight = 0;
+    for (const ButtonRow &row : rows) {
+        // Texts are measured on one line, as they were written.
+        for (QPushButton *button : {row.first, row.second})
+            button->setText(onOneLine(button->text()));
+        needLeft = std::max(needLeft, neededWidth(row.first));
+        needRight = std::max(needRight, neededWidth(row.second));
+    }
+    const bool sideBySide = needLeft + needRight <= room;
+    const int leftWidth = sideBySide ? std::clamp(formLeftWidth, needLeft, room - needRight)
+                                     : room * needLeft / (needLeft + needRight);
+    const int rightWidth = room - leftWidth;
+    bool wrapped = false;
+    int y = firstLeft->y();
+    for (const ButtonRow &row : rows) {
+        bool tall = false;
+        if (!sideBySide) {
+            for (QPushButton *button : {row.first, row.second}) {
+                if (neededWidth(button) > (button == row.first ? leftWidth : rightWidth)) {
+                    button->setText(onTwoLines(button->text()));
+                    tall = tall || button->text().contains(QLatin1Char('\n'));
+                }
+            }
+        }
+        const int height = tall ? rowHeight + row.first->fontMetrics().lineSpacing() : rowHeight;
+        row.first->setGeometry(left, y, leftWidth, height);
+        row.second->setGeometry(left + leftWidth, y, rightWidth, height);
+        wrapped = wrapped || tall;
+        y += height;
+    }
+    panel->resize(panel->width(), y + bottomPadding);
+    return wrapped;
+}
+
+bool placeSideBySide(QAbstractButton *first, QAbstractButton *second, int right, int gap)
+{
+    const int firstNeed = neededWidth(first);
+    const int secondNeed = neededWidth(second);
+    const int secondX = std::max(second->x(), first->x() + firstNeed + gap);
+    if (secondX + secondNeed > right)
+        return false;
+    first->resize(secondX - gap - first->x(), first->height());
+    second->setGeometry(secondX, second->y(), std::max(secondNeed, std::min(second->width(), right - secondX)),
+                        second->height());
+    return true;
+}
+
+bool keepColumnsApart(const QList<QWidget *> &left, const QList<QWidget *> &right, int limit, int gap)
+{
+    // The texts on the left get their whole width first.
+    for (QWidget *widget : left) {
+        const int need = neededWidth(widget);
+        if (need > widget->width())
+            widget->resize(need, widget->height());
+    }
+    bool roomy = true;
+    for (QWidget *widget : right) {
+        int textEnd = 0;
+        for (const QWidget *beside : left) {
+            if (sharesRow(beside, widget))
+                textEnd = std::max(textEnd, textRight(beside));
+        }
+        const QRect geometry = widget->geometry();
+        const int x = std::max(geometry.x(), textEnd + gap);
+        if (x == geometry.x())
+            continue;
+        const int smallest = narrowest(widget);
+        int width = std::max(geometry.right() + 1 - x, smallest);
+        if (x + width > limit) {
+            width = std::max(0, limit - x);
+            roomy = false;
+        }
+        widget->setGeometry(x, geometry.y(), width, geometry.height());
+    }
+    return roomy;
+}
+
+bool keepFieldApart(QLabel *caption, QWidget *field, int gap)
+{
+    // The caption shows its whole text.
+    const QRect captionBefore = caption->geometry();
+    const int need = neededWidth(caption);
+    if (need > caption->width())
+        caption->resize(need, caption->height());
+    const int x = textRight(caption) + gap;
+    const QRect geometry = field->geometry();
+    if (x <= geometry.x())
+        return true;
+    const int width = geometry.right() + 1 - x;
+    if (width < field->minimumSizeHint().width()) {
+        caption->setGeometry(captionBefore);
+        return false;
+    }
+    field->setGeometry(x, geometry.y(), width, geometry.height());
+    return true;
+}
+
+int layOutCaptionedButtons(const QList<CaptionedButton> &items, int left, int right, int gap)
+{
+    if (items.isEmpty())
+        return 0;
+    for (const CaptionedButton &item : items)
+        item.second->setText(onOneLine(item.second->text()));
+    // As the form has them, when every caption shows whole and apart from the next.
+    bool apart = true;
+    int previousEnd = left - gap;
+    for (const CaptionedButton &item : items) {
+        const QLabel *caption = item.second;
+        const int textWidth = labelTextWidth(caption);
+        const int end = textRight(caption);
+        apart = apart && neededWidth(caption) <= caption->width() && end - textWidth >= previousEnd + gap
+                && end <= right;
+        previousEnd = end;
+    }
+    if (apart)
+        return 0;
+    // Centres of the buttons as the form has them, and what each column needs.
+    const auto centreOf = [](const QWidget *widget) { return widget->x() + widget->width() / 2.0; };
+    const auto place = [&](bool twoLines, QList<double> &centres) {
+        centres.clear();
+        for (int i = 0; i < items.size(); ++i) {
+            const QAbstractButton *button = items[i].first;
+            const QLabel *caption = items[i].second;
+            const QString text = twoLines ? onTwoLines(caption->text()) : caption->text();
+            const double half = std::max(button->width(), widestLine(caption->fontMetrics(), text)) / 2.0;
+            double centre = centreOf(button);
+            if (i == 0) {
+                centre = std::max(centre, left + half);
+            } else {
+                const QAbstractButton *before = items[i - 1].first;
+                const QString beforeText = twoLines ? onTwoLines(items[i - 1].second->text())
+                                                    : items[i - 1].second->text();
+                const double beforeHalf = widestLine(items[i - 1].second->fontMetrics(), beforeText) / 2.0;
+                const double captionHalf = widestLine(caption->fontMetrics(), text) / 2.0;
+                centre = std::max({centre + (centres.last() - centreOf(before)), // the form's pitch
+                                   centres.last() + beforeHalf + gap + captionHalf,
+                                   centres.last() + (before->width() + button->width()) / 2.0 + kButtonGap});
+            }
+            centres << centre;
+            if (centre + half > right)
+                return false;
+        }
+        return true;
+    };
+    QList<double> centres;
+    bool twoLines = false;
+    if (!place(false, centres)) {
+        twoLines = true;
+        if (!place(true, centres))
+            return -1;
+    }
+    int grown = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        QAbstractButton *button = items[i].first;
+        QLabel *caption = items[i].second;
+        const int shift = int(std::lround(centres[i] - centreOf(button)));
+        button->move(button->x() + shift, button->y());
+        QString text = caption->text();
+        int height = caption->height();
+        if (twoLines && widestLine(caption->fontMetrics(), text) > button->width()) {
+            text = onTwoLines(text);
+            if (text.contains(QLatin1Char('\n'))) {
+                const int extra = caption->fontMetrics().lineSpacing();
+                height += extra;
+                grown = std::max(grown, extra);
+                caption->setText(text);
+            }
+        }
+        const int width = std::max(button->width(), widestLine(caption->fontMetrics(), text) + 2);
+        caption->setAlignment((caption->alignment() & Qt::AlignVertical_Mask) | Qt::AlignHCenter);
+        caption->setGeometry(int(std::lround(centres[i] - width / 2.0)), caption->y(), width, height);
+    }
+    return grown;
+}
+
+} // namespace ilo::forms
