@@ -166,9 +166,6 @@ public:
     void applyPreviewGsiNorms();
     void recordInteractivePreviewGsiNorms();
     void updateMonitorGsiColors(const QMap<int, QImage> &pictures);
-    // "All Groups" shown: hands each group's monitor colours at t to the render thread.
-    void handOverAllGroups(const QMap<int, QImage> &canvases,
-                           const QMap<int, Core::WhiteChannelParams> &whites);
     PreviewSceneItem *monitorItem() const { return previewItem; }
     bool fitModeActive() const { return fitMode; }
     const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }

@@ -326,29 +326,6 @@ void PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
     }
 }
 
-void PlaylistWindow::handOverAllGroups(const QMap<int, QImage> &canvases,
-                                       const QMap<int, Core::WhiteChannelParams> &whites)
-{
-    // With every group on the monitor, every group that plays a block is on the wire too, with
-    // the colours its layout item shows; a group without a block at t keeps its last output.
-    const QString shown = shownGroupName();
-    if (!core || !previewItem || !core->artnetEnabled.load()
-        || !(shown == allGroupsText || shown.isEmpty()))
-        return;
-    const bool single = playlistGroupCount() < 2;
-    for (auto it = whites.cbegin(); it != whites.cend(); ++it) {
-        if (!isPlaylistGroup(it.key()) || !canvases.contains(it.key()))
-            continue;
-        GroupSceneItem *item = layoutItemOf(core->groups.at(it.key()));
-        if (!item || !item->isVisible())
-            continue;
-        if (single) // the one group fills the monitor: sampled as a displayed group is
-            item->updateLedColors(canvases.value(it.key()),
-                                  previewItem->getRenderedFrameRect(previewItem->boundingRect()));
-        emit sendPlaylistArtNetData(it.key(), item->getLedColors(), it.value());
-    }
-}
-
 void PlaylistWindow::on_btn_fitToWindow_clicked()
 {
     if (!previewItem)

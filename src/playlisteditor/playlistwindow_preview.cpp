@@ -329,7 +329,6 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
 
     currentVideoContexts.clear();
     const QString shown = shownGroupName();
-    QMap<int, Core::WhiteChannelParams> whites; // of each group that has a block at t
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();
         std::stable_sort(jobs.begin(), jobs.end(),
@@ -337,7 +336,6 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
                              return a.layer < b.layer;
                          });
         const Core::WhiteChannelParams white = blocks.at(jobs.last().blockIndex).whiteChannelParams;
-        whites.insert(it.key(), white);
         QList<PlaylistLayer::Composited> layers;
         for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
             const AnimationBlockParams &b = blocks.at(job.blockIndex);
@@ -364,6 +362,8 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
             QPainter painter(&canvas);
             PlaylistLayer::blend(painter, layers);
         }
+        // Only the group chosen under "Displayed Group" reaches the outputs: with every group
+        // shown nothing is handed over, so previewing the whole show never drives the rig.
         const Core::Group &group = core->groups.at(it.key());
         if (shown != QLatin1String("All Groups") && shown == group.name && group.previewItem
             && group.previewItem->isVisible()
@@ -411,6 +411,5 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
             previewView->viewport()->update();
     }
     updateMonitorGsiColors(canvases);
-    handOverAllGroups(canvases, whites);
     updateScreenLayerOverlay();
 }

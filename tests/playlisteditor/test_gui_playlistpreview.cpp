@@ -46,7 +46,7 @@ struct Preview {
     Core core;
     std::unique_ptr<PlaylistWindow> window;
 
-    Preview()
+    explicit Preview(int groups = 2)
     {
         const QList<QPolygonF> leds{QPolygonF(QRectF(0, 0, 10, 10)),
                                     QPolygonF(QRectF(90, 50, 10, 10))};
@@ -54,7 +54,7 @@ struct Preview {
         all.name = QStringLiteral("All Groups");
         all.isAllGroups = true;
         core.groups.append(all);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < groups; ++i) {
             Core::Group group;
             group.name = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
             group.corvanes.push_back(
@@ -162,7 +162,8 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
-    void allGroupsShownHandsOverEveryPlayingGroup();
+    void allGroupsShownHandsOverNothing_data();
+    void allGroupsShownHandsOverNothing();
     void stillVideoIsRetriedMuted();
 };
 
@@ -300,50 +301,51 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     p.core.artnetSocket = nullptr;
 }
 
-void TestPlaylistPreview::allGroupsShownHandsOverEveryPlayingGroup()
+void TestPlaylistPreview::allGroupsShownHandsOverNothing_data()
 {
-    // Every group on the monitor: each group with a block at t is handed over with the colours
-    // its layout item shows; a group without one is not.
-    Preview p;
-    p.core.resolution = ilo::Resolution640x480;
+    QTest::addColumn<int>("groups");
+    QTest::newRow("two groups in a grid") << 2;
+    QTest::newRow("one group filling the monitor") << 1;
+}
+
+void TestPlaylistPreview::allGroupsShownHandsOverNothing()
+{
+    // With "All Groups" displayed the preview drives no output, also while it plays and when
+    // the one group fills the monitor alone; choosing the group hands its colours over.
+    QFETCH(int, groups);
+    Preview p(groups);
     p.core.artnetEnabled = true;
     const QUuid red = p.imagePreset("red", QColor(220, 0, 0), QColor(220, 0, 0));
     const QUuid blue = p.imagePreset("blue", QColor(0, 0, 220), QColor(0, 0, 220));
     p.window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
-    p.load({Preview::block(red, 1, 0, 0.0, 5.0), Preview::block(blue, 2, 0, 0.0, 2.0)});
-    QCOMPARE(p.window->findChild<QComboBox *>("cbox_Groups")->currentText(),
-             QStringLiteral("All Groups"));
+    QList<AnimationBlockParams> blocks{Preview::block(red, 1, 0, 0.0, 5.0)};
+    if (groups > 1)
+        blocks.append(Preview::block(blue, 2, 0, 0.0, 5.0));
+    p.load(blocks);
+    auto *shown = p.window->findChild<QComboBox *>("cbox_Groups");
+    QCOMPARE(shown->currentText(), QStringLiteral("All Groups"));
     QTest::qWait(300); // the layout items settle into their cells
 
-    const auto handedOver = [&](double t) {
-        QSignalSpy spy(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
-        p.window->ruler()->setCursorPos(t);
-        QMap<int, QList<QColor>> colours;
-        for (const QList<QVariant> &call : spy)
-            colours.insert(call.at(0).toInt(), call.at(1).value<QList<QColor>>());
-        return colours;
-    };
-    const auto only = [](const QList<QColor> &colours, int channel) {
-        bool lit = false;
-        for (const QColor &c : colours) {
-            const int values[] = {c.red(), c.green(), c.blue()};
-            for (int i = 0; i < 3; ++i)
-                if (i != channel && values[i] > 30)
-                    return false;
-            lit = lit || values[channel] > 150;
-        }
-        return lit;
-    };
-    QMap<int, QList<QColor>> at1 = handedOver(1.0);
-    QCOMPARE(at1.keys(), QList<int>({1, 2}));
-    QVERIFY2(only(at1.value(1), 0), qPrintable(at1.value(1).value(0).name()));
-    QVERIFY2(only(at1.value(2), 2), qPrintable(at1.value(2).value(0).name()));
-    // B's block has ended: A alone.
-    QCOMPARE(handedOver(3.0).keys(), QList<int>({1}));
-    // Art-Net off: nothing.
-    p.core.artnetEnabled = false;
-    QVERIFY(handedOver(1.5).isEmpty());
+    QSignalSpy spy(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
+    p.window->ruler()->setCursorPos(1.0);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QTRY_VERIFY(p.window->ruler()->getCursorPos() > 1.5); // a few ticks went by
+    QCOMPARE(spy.count(), 0);
+    if (groups > 1) { // the grid's layout items still show their cells' pictures
+        auto *item = static_cast<GroupSceneItem *>(p.core.groups.at(1).previewItem);
+        QVERIFY(item->isVisible());
+        QVERIFY2(near(item->getLedColors().value(0), QColor(220, 0, 0), 30),
+                 qPrintable(item->getLedColors().value(0).name()));
+    }
+
+    shown->setCurrentText(QStringLiteral("A"));
+    QTRY_VERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(0).toInt(), 1);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
 }
 
 void TestPlaylistPreview::stillVideoIsRetriedMuted()
