@@ -335,7 +335,7 @@ protected:
 private:
     void interactionRefreshTick();
     void onBlockPressDisplay(const QUuid &blockId);
-    // The monitor outlines the group of the block (none for an audio block).
+    // The monitor outlines the group of the block (an audio block leaves the outline as it is).
     void outlineBlockGroup(const QUuid &blockId);
     void onBlockInteractionFinished();
     AnimationBlockParams *findBlock(const QUuid &blockId);
