@@ -161,8 +161,17 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
         core->playlistEditorVisible.store(false);
     interactionTimer->stop();
     // The editor's previews and canvases of this visit are gone.
+    editedPictures.clear();
     ilo::platform::releaseFreedMemorySoon();
     QMainWindow::hideEvent(event);
+}
+
+void PlaylistWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A monitor that was minimised missed the pictures of that time.
+    if (event->type() == QEvent::WindowStateChange)
+        repaintMonitor();
 }
 
 void PlaylistWindow::closeEditor()
@@ -186,8 +195,7 @@ void PlaylistWindow::interactionRefreshTick()
         if (group.previewItem->type() == GroupSceneItem::Type
             && static_cast<GroupSceneItem *>(group.previewItem)->isBeingInteractedWith()) {
             previewScene->update();
-            if (previewView && previewView->viewport())
-                previewView->viewport()->update();
+            repaintMonitor();
         }
         return;
     }
@@ -296,7 +304,7 @@ void PlaylistWindow::onTogglePreviewWindow()
         if (previewView && previewView->viewport()) {
             onPreviewResized(previewView->viewport()->size());
             previewScene->update();
-            previewView->viewport()->update();
+            repaintMonitor();
         }
     });
 }
@@ -308,6 +316,8 @@ bool PlaylistWindow::eventFilter(QObject *watched, QEvent *event)
         onTogglePreviewWindow();
         return true;
     }
+    if (watched == previewWindow && event->type() == QEvent::WindowStateChange)
+        repaintMonitor();
     return QMainWindow::eventFilter(watched, event);
 }
 

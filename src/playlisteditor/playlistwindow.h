@@ -15,6 +15,7 @@
 #include "core/params/audioframedata.h"
 #include "playlist/blockparams.h"
 #include "playlist/timelineediting.h"
+#include "previewframes.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -165,8 +166,11 @@ public:
     void loadPreviewGsiNorms(const QJsonArray &groups);
     void applyPreviewGsiNorms();
     void recordInteractivePreviewGsiNorms();
-    void updateMonitorGsiColors(const QMap<int, QImage> &pictures);
+    // True when a layout item's colours changed.
+    bool updateMonitorGsiColors(const QMap<int, QImage> &pictures);
     PreviewSceneItem *monitorItem() const { return previewItem; }
+    // The monitor can be seen: its window is shown and not minimised.
+    bool monitorShown() const;
     bool fitModeActive() const { return fitMode; }
     const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }
 
@@ -325,6 +329,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Gives the monitor its OpenGL viewport, once, when the editor first shows. Qt decides at
     // the creation of a top-level window whether it is composed through OpenGL by looking for
     // OpenGL widgets among all its descendants, child windows included: an OpenGL viewport that
@@ -373,6 +378,12 @@ private:
     QString blockReadProblem;
     QImage blockPicture(const AnimationBlockParams &block, double t,
                         const ilo::AudioFrameData &levels);
+    // The preview of one moment. `repaint`: the monitor is repainted whatever changed (an edit
+    // or a scrub); otherwise only when its pictures or layout colours changed (a playback tick).
+    void renderPreviewFrame(double t, bool repaint);
+    // One repaint of a monitor that can be seen (Qt paints it with the window's next frame,
+    // however often it is asked before); a hidden one is painted when its window shows again.
+    void repaintMonitor();
 
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;
@@ -422,6 +433,7 @@ private:
     QHash<QWidget *, QRect> baseGeometries;
     QSize baseWindowSize;
     QHash<QString, QImage> imageCache;
+    ilo::preview::EditedPictureMemo editedPictures;
     QHash<QString, QUuid> videoContextPresets;
     QHash<QString, QImage> lastVideoFrames;
     QSet<QString> previousVideoContexts;

@@ -157,8 +157,7 @@ void PlaylistWindow::applyPreviewGsiNorms()
     }
     if (placed) {
         previewScene->update();
-        if (previewView && previewView->viewport())
-            previewView->viewport()->update();
+        repaintMonitor();
     }
 }
 
@@ -226,8 +225,7 @@ void PlaylistWindow::syncPreviewGsiState()
         });
     }
     previewScene->update();
-    if (previewView && previewView->viewport())
-        previewView->viewport()->update();
+    repaintMonitor();
 }
 
 void PlaylistWindow::fitPreviewGsisIntoFrames()
@@ -273,8 +271,7 @@ void PlaylistWindow::fitPreviewGsisIntoFrames()
         recordPreviewGsiNorm(group);
     }
     previewScene->update();
-    if (previewView && previewView->viewport())
-        previewView->viewport()->update();
+    repaintMonitor();
 }
 
 void PlaylistWindow::recordInteractivePreviewGsiNorms()
@@ -307,14 +304,15 @@ void PlaylistWindow::setupPreviewGsiTracking()
     });
 }
 
-void PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
+bool PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
 {
     if (!core || !previewItem || playlistGroupCount() < 2)
-        return;
+        return false;
     const QString shown = shownGroupName();
     if (!(shown == allGroupsText || shown.isEmpty()) || previewItem->rect().width() < 10
         || previewItem->rect().height() < 10)
-        return;
+        return false;
+    bool changed = false;
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
         if (!isPlaylistGroup(it.key()))
             continue;
@@ -322,8 +320,11 @@ void PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
         GroupSceneItem *item = layoutItemOf(group);
         if (!item || !item->isVisible())
             continue;
+        const QList<QColor> before = item->getLedColors();
         item->updateLedColors(it.value(), calculateAllGroupsCellRect(group.name));
+        changed = changed || item->getLedColors() != before;
     }
+    return changed;
 }
 
 void PlaylistWindow::on_btn_fitToWindow_clicked()
@@ -340,7 +341,7 @@ void PlaylistWindow::on_btn_fitToWindow_clicked()
                 item->setAspectRatioMode(mode);
     if (previewView && previewView->viewport()) {
         onPreviewResized(previewView->viewport()->size());
-        previewView->viewport()->update();
+        repaintMonitor();
     }
 }
 

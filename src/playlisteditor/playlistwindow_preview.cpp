@@ -99,7 +99,7 @@ void PlaylistWindow::updatePlayback()
         timelineRuler->setCursorPos(t);
     }
     updateScrubberVisuals(t);
-    renderActiveBlocksAtTime(t);
+    renderPreviewFrame(t, false);
     updateCurrentTimeLabel(t);
     const bool running = playbackTimer->isActive();
     for (const AnimationBlockParams &b : std::as_const(playlistSettings.blocks)) {
@@ -263,14 +263,38 @@ QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
         if (animation)
             picture = animation->renderFrame(size, lt, 1.0, levels);
     }
-    if (picture.isNull())
-        return picture;
-    picture = IAnimation::applyFilter(picture, b.filterParams);
-    return frameProcessor ? frameProcessor->processFrame(picture, size, b.frameEditParams)
-                          : picture;
+    // A still source (an image, a video standing still) is filtered and edited once, not at
+    // every tick of the clock.
+    return editedPictures.edited(b.blockId, picture, b.filterParams, b.frameEditParams, size,
+                                 [this, &b, &size](const QImage &source) {
+                                     const QImage filtered =
+                                         IAnimation::applyFilter(source, b.filterParams);
+                                     return frameProcessor
+                                                ? frameProcessor->processFrame(
+                                                    filtered, size, b.frameEditParams)
+                                                : filtered;
+                                 });
 }
 
 void PlaylistWindow::renderActiveBlocksAtTime(double t)
+{
+    renderPreviewFrame(t, true);
+}
+
+bool PlaylistWindow::monitorShown() const
+{
+    if (!previewView || !previewView->isVisible())
+        return false;
+    return !(previewView->window()->windowState() & Qt::WindowMinimized);
+}
+
+void PlaylistWindow::repaintMonitor()
+{
+    if (previewView && previewView->viewport() && monitorShown())
+        previewView->viewport()->update();
+}
+
+void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
 {
     if (!videoRetryRunning)
         videoRetryCount = 0;
@@ -328,6 +352,8 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
         jobsByGroup[job.group].append(job);
 
     currentVideoContexts.clear();
+    editedPictures.beginFrame();
+    bool monitorChanged = repaint;
     const QString shown = shownGroupName();
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();
@@ -369,12 +395,16 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
             && group.previewItem->isVisible()
             && group.previewItem->type() == GroupSceneItem::Type && previewItem) {
             auto *item = static_cast<GroupSceneItem *>(group.previewItem);
+            const QList<QColor> before = item->getLedColors();
             item->updateLedColors(canvas,
                                   previewItem->getRenderedFrameRect(previewItem->boundingRect()));
+            monitorChanged = monitorChanged || item->getLedColors() != before;
             if (core->artnetEnabled.load())
                 emit sendPlaylistArtNetData(it.key(), item->getLedColors(), white);
         }
     }
+
+    editedPictures.endFrame();
 
     for (const QString &context : std::as_const(previousVideoContexts))
         if (!currentVideoContexts.contains(context))
@@ -389,7 +419,7 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
             if (playbackTimer->isActive())
                 return;
             videoRetryRunning = true;
-            renderActiveBlocksAtTime(timelineRuler->getCursorPos());
+            renderPreviewFrame(timelineRuler->getCursorPos(), false);
             videoRetryRunning = false;
         });
     }
@@ -402,14 +432,19 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
                       it.value());
     }
     if (previewItem) {
-        previewItem->setGroupOrder(playlistGroupNames());
-        previewItem->setFrames(frames);
-        previewItem->update();
-        if (previewScene)
-            previewScene->update();
-        if (previewView && previewView->viewport())
-            previewView->viewport()->update();
+        const QStringList order = playlistGroupNames();
+        monitorChanged = monitorChanged || previewItem->groupOrder() != order;
+        previewItem->setGroupOrder(order);
+        // A group's frame with the pixels the monitor shows stays the shown picture, and with
+        // it the monitor's texture of it: only new pictures are uploaded and painted.
+        if (ilo::preview::keepShownFrames(previewItem->frames(), frames)) {
+            previewItem->setFrames(frames);
+            monitorChanged = true;
+        }
     }
-    updateMonitorGsiColors(canvases);
+    if (updateMonitorGsiColors(canvases))
+        monitorChanged = true;
     updateScreenLayerOverlay();
+    if (monitorChanged)
+        repaintMonitor();
 }

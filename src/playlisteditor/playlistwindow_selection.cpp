@@ -228,6 +228,5 @@ void PlaylistWindow::on_cbox_Groups_currentIndexChanged(int index)
     ui->cbox_Groups->setProperty("lastSelectedGroup", shown);
     if (previewScene)
         previewScene->update();
-    if (previewView && previewView->viewport())
-        previewView->viewport()->update();
+    repaintMonitor();
 }

@@ -20,13 +20,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -144,6 +147,39 @@ struct Preview {
     }
 };
 
+// Counts the monitor's paints and the distinct frame pictures they drew (each new picture is
+// one texture upload of the OpenGL viewport).
+class MonitorPaints : public QObject
+{
+public:
+    MonitorPaints(QWidget *viewport, const PreviewSceneItem *monitor)
+        : QObject(viewport), m_monitor(monitor)
+    {
+        viewport->installEventFilter(this);
+    }
+    int paints = 0;
+    QSet<qint64> pictures;
+    void reset()
+    {
+        paints = 0;
+        pictures.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QImage &frame : m_monitor->frames())
+                pictures.insert(frame.cacheKey());
+        }
+        return false;
+    }
+
+private:
+    const PreviewSceneItem *m_monitor;
+};
+
 bool near(const QColor &a, const QColor &b, int tolerance = 3)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -164,7 +200,21 @@ private slots:
     void displayedGroupReachesTheWire();
     void allGroupsShownHandsOverNothing_data();
     void allGroupsShownHandsOverNothing();
+    void stillPictureIsPaintedOnce_data();
+    void stillPictureIsPaintedOnce();
+    void hiddenMonitorIsNotPainted();
     void stillVideoIsRetriedMuted();
+
+private:
+    // Waits until the preview clock ticked `count` more times (deadline 30 s).
+    static bool waitForTicks(PlaylistWindow &window, int count)
+    {
+        auto *timer = window.findChild<QTimer *>(QStringLiteral("playbackTimer"));
+        if (!timer)
+            return false;
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        return QTest::qWaitFor([&] { return ticks.count() >= count; }, 30000);
+    }
 };
 
 void TestPlaylistPreview::clockLabels()
@@ -344,6 +394,105 @@ void TestPlaylistPreview::allGroupsShownHandsOverNothing()
     shown->setCurrentText(QStringLiteral("A"));
     QTRY_VERIFY(!spy.isEmpty());
     QCOMPARE(spy.last().at(0).toInt(), 1);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+}
+
+void TestPlaylistPreview::stillPictureIsPaintedOnce_data()
+{
+    QTest::addColumn<QString>("displayed");
+    QTest::newRow("one group shown") << QStringLiteral("A");
+    QTest::newRow("all groups in a grid") << QStringLiteral("All Groups");
+}
+
+void TestPlaylistPreview::stillPictureIsPaintedOnce()
+{
+    // A still picture playing: the clock ticks, the layout items and (for a shown group) the
+    // wire take its colours at every tick, but the monitor is painted and its pictures uploaded
+    // only when something new is to be seen.
+    QFETCH(QString, displayed);
+    Preview p;
+    p.core.artnetEnabled = true;
+    const QUuid red = p.imagePreset("red", QColor(220, 0, 0), QColor(220, 0, 0));
+    const QUuid blue = p.imagePreset("blue", QColor(0, 0, 220), QColor(0, 0, 220));
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(red, 1, 0, 0.0, 20.0), Preview::block(blue, 2, 0, 0.0, 20.0)});
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(displayed);
+    auto *view = p.window->findChild<QGraphicsView *>("previewView");
+    QVERIFY(view);
+    MonitorPaints counted(view->viewport(), p.window->monitorItem());
+    p.window->ruler()->setCursorPos(1.0); // a scrub paints at once
+    QTRY_VERIFY(counted.paints > 0);
+    QTest::qWait(200);
+    const QImage shown = p.frameOf(QStringLiteral("A"));
+    const QSet<qint64> before{shown.cacheKey(), p.frameOf(QStringLiteral("B")).cacheKey()};
+    counted.reset();
+
+    QSignalSpy handedOver(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QVERIFY(waitForTicks(*p.window, 30));
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY2(counted.paints <= 1, qPrintable(QString::number(counted.paints)));
+    QVERIFY2((counted.pictures - before).isEmpty(),
+             qPrintable(QString::number((counted.pictures - before).size())));
+    QCOMPARE(p.frameOf(QStringLiteral("A")).cacheKey(), shown.cacheKey());
+    // The shown group still goes out at every tick; with every group shown nothing does.
+    if (displayed == QLatin1String("A"))
+        QVERIFY(handedOver.count() >= 30);
+    else
+        QCOMPARE(handedOver.count(), 0);
+}
+
+void TestPlaylistPreview::hiddenMonitorIsNotPainted()
+{
+    // A moving picture repaints the monitor while it can be seen; closed or minimised, the
+    // preview plays on unpainted, and shown again the monitor is painted once more.
+    Preview p;
+    std::unique_ptr<ilo::AnimationPreset> rainbow = ilo::createPreset(27);
+    QVERIFY(rainbow);
+    rainbow->id = QUuid::createUuid();
+    rainbow->type = 27;
+    rainbow->name = QStringLiteral("Rainbow");
+    const QUuid moving = rainbow->id;
+    p.core.presetLibrary[moving] = std::move(rainbow);
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(moving, 1, 0, 0.0, 60.0)});
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("A"));
+    auto *view = p.window->findChild<QGraphicsView *>("previewView");
+    MonitorPaints counted(view->viewport(), p.window->monitorItem());
+    p.window->ruler()->setCursorPos(0.0);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(counted.paints >= 5, 30000);
+
+    // Closed while it plays.
+    p.window->closeEditor();
+    QVERIFY(!p.window->monitorShown());
+    QTest::qWait(100);
+    counted.reset();
+    QVERIFY(waitForTicks(*p.window, 15));
+    QVERIFY(p.window->isPlaying());
+    QCOMPARE(counted.paints, 0);
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(counted.paints > 0, 30000);
+
+    // Minimised while it plays. Without a window manager the window stays mapped, and Qt
+    // repaints it once for the change of state.
+    p.window->showMinimized();
+    QVERIFY(!p.window->monitorShown());
+    QTest::qWait(100);
+    counted.reset();
+    QVERIFY(waitForTicks(*p.window, 15));
+    QVERIFY2(counted.paints <= 1, qPrintable(QString::number(counted.paints)));
+    p.window->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(counted.paints > 0, 30000);
     QTest::mouseClick(play, Qt::LeftButton);
     QVERIFY(!p.window->isPlaying());
 }
