@@ -1,6 +1,7 @@
 #include "playlistwindow.h"
 
 #include "effectpanel.h"
+#include "monitorviewport.h"
 #include "previewgraphicsview.h"
 #include "previewsceneitem.h"
 #include "sidepanels.h"
@@ -150,9 +151,11 @@ void PlaylistWindow::Show()
 
 void PlaylistWindow::ensureMonitorViewport()
 {
-    if (!previewView || qobject_cast<QOpenGLWidget *>(previewView->viewport()))
+    if (!previewView || monitorViewportChosen)
         return;
-    previewView->setViewport(new QOpenGLWidget);
+    monitorViewportChosen = true;
+    if (ilo::monitor::usesOpenGL())
+        previewView->setViewport(new QOpenGLWidget);
 }
 
 void PlaylistWindow::hideEvent(QHideEvent *event)

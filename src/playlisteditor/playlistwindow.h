@@ -330,11 +330,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Gives the monitor its OpenGL viewport, once, when the editor first shows. Qt decides at
-    // the creation of a top-level window whether it is composed through OpenGL by looking for
-    // OpenGL widgets among all its descendants, child windows included: an OpenGL viewport that
-    // existed from the start would make the main window (this editor's owner) compose every
-    // repaint through OpenGL, a software rasteriser on machines without a GPU.
+    // Gives the monitor its OpenGL viewport, once, when the editor first shows, where the
+    // machine's OpenGL runs on a graphics processor (monitorviewport.h; with a software
+    // rasteriser the monitor keeps Qt's raster viewport). Qt decides at the creation of a
+    // top-level window whether it is composed through OpenGL by looking for OpenGL widgets
+    // among all its descendants, child windows included: an OpenGL viewport that existed from
+    // the start would make the main window (this editor's owner) compose every repaint through
+    // OpenGL.
     void ensureMonitorViewport();
 
 private:
@@ -359,6 +361,8 @@ private:
     void applyExtractedAudio(const QUuid &presetId, const QString &path,
                              const QList<double> &waveform);
     // ---- monitor and layout placement ----
+    // The group's layout item on the monitor, when it has one.
+    static GroupSceneItem *layoutItemOf(const Core::Group &group);
     void setupMonitorItem();
     bool monitorInGridMode() const;
     void remapLayoutItemsForFilter(const QString &shown, const QString &last);
@@ -378,6 +382,9 @@ private:
     QString blockReadProblem;
     QImage blockPicture(const AnimationBlockParams &block, double t,
                         const ilo::AudioFrameData &levels);
+    // A block's picture with its filter and frame edit applied, at `size`.
+    QImage editedPicture(const QImage &source, const AnimationBlockParams &block,
+                         const QSize &size) const;
     // The preview of one moment. `repaint`: the monitor is repainted whatever changed (an edit
     // or a scrub); otherwise only when its pictures or layout colours changed (a playback tick).
     void renderPreviewFrame(double t, bool repaint);
@@ -434,6 +441,7 @@ private:
     QSize baseWindowSize;
     QHash<QString, QImage> imageCache;
     ilo::preview::EditedPictureMemo editedPictures;
+    bool monitorViewportChosen = false;
     QHash<QString, QUuid> videoContextPresets;
     QHash<QString, QImage> lastVideoFrames;
     QSet<QString> previousVideoContexts;

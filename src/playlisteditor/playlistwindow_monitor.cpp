@@ -55,14 +55,14 @@ QString fitButtonStyle(bool active)
         .arg(active ? QStringLiteral("rgb(227,128,58)") : QStringLiteral("rgb(45,45,45)"));
 }
 
-GroupSceneItem *layoutItemOf(const Core::Group &group)
+} // namespace
+
+GroupSceneItem *PlaylistWindow::layoutItemOf(const Core::Group &group)
 {
     return group.previewItem && group.previewItem->type() == GroupSceneItem::Type
                ? static_cast<GroupSceneItem *>(group.previewItem)
                : nullptr;
 }
-
-} // namespace
 
 void PlaylistWindow::setupMonitorItem()
 {

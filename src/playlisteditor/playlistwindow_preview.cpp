@@ -267,13 +267,24 @@ QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
     // every tick of the clock.
     return editedPictures.edited(b.blockId, picture, b.filterParams, b.frameEditParams, size,
                                  [this, &b, &size](const QImage &source) {
-                                     const QImage filtered =
-                                         IAnimation::applyFilter(source, b.filterParams);
-                                     return frameProcessor
-                                                ? frameProcessor->processFrame(
-                                                    filtered, size, b.frameEditParams)
-                                                : filtered;
+                                     return editedPicture(source, b, size);
                                  });
+}
+
+QImage PlaylistWindow::editedPicture(const QImage &source, const AnimationBlockParams &b,
+                                     const QSize &size) const
+{
+    // As the render passes do: a neutral filter and an edit that shows the picture as it is
+    // leave the picture (and the GPU) alone; the formats are those the filter and the edit
+    // hand on.
+    QImage picture = IAnimation::filterIsNeutral(b.filterParams)
+                         ? source.convertToFormat(QImage::Format_ARGB32)
+                         : IAnimation::applyFilter(source, b.filterParams);
+    if (!frameProcessor)
+        return picture;
+    if (ilo::FrameProcessor::leavesPictureAsIs(b.frameEditParams) && picture.size() == size)
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return frameProcessor->processFrame(picture, size, b.frameEditParams);
 }
 
 void PlaylistWindow::renderActiveBlocksAtTime(double t)
