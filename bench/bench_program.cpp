@@ -476,14 +476,15 @@ QString openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
     opening.start();
     while (visibleWindows(pid).size() <= before.size() && opening.elapsed() < 30000)
         QTest::qWait(500);
-    QString opened;
+    // Native child windows are listed too (after their top-level window).
     for (const QString &id : visibleWindows(pid)) {
         if (!before.contains(id)) {
-            out() << "# opened window: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;
-            opened = id;
+            out() << "# opened window: " << xdotool({QStringLiteral("getwindowname"), id})
+                  << Qt::endl;
+            return id;
         }
     }
-    return opened;
+    return {};
 }
 
 // ---------------------------------------------------------------- the preview

@@ -3,6 +3,7 @@
 // the displayed group's LED colours reaching a loopback Art-Net listener through the real render
 // thread.
 
+#include "playlisteditor/monitorviewport.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewsceneitem.h"
 #include "playlisteditor/timelineruler.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
+#include <QOpenGLWidget>
 #include <QUdpSocket>
 #include <QTest>
 #include <QIODevice>
@@ -401,8 +403,11 @@ void TestPlaylistPreview::allGroupsShownHandsOverNothing()
 void TestPlaylistPreview::stillPictureIsPaintedOnce_data()
 {
     QTest::addColumn<QString>("displayed");
-    QTest::newRow("one group shown") << QStringLiteral("A");
-    QTest::newRow("all groups in a grid") << QStringLiteral("All Groups");
+    QTest::addColumn<bool>("openGL");
+    QTest::newRow("one group shown, raster") << QStringLiteral("A") << false;
+    QTest::newRow("all groups in a grid, raster") << QStringLiteral("All Groups") << false;
+    QTest::newRow("one group shown, OpenGL") << QStringLiteral("A") << true;
+    QTest::newRow("all groups in a grid, OpenGL") << QStringLiteral("All Groups") << true;
 }
 
 void TestPlaylistPreview::stillPictureIsPaintedOnce()
@@ -411,6 +416,17 @@ void TestPlaylistPreview::stillPictureIsPaintedOnce()
     // wire take its colours at every tick, but the monitor is painted and its pictures uploaded
     // only when something new is to be seen.
     QFETCH(QString, displayed);
+    QFETCH(bool, openGL);
+    // Both routes of the monitor: Qt's raster engine, and an OpenGL viewport (here Mesa's
+    // software rasteriser, where each new picture is a texture upload).
+    struct Rule {
+        explicit Rule(bool openGL)
+        {
+            ilo::monitor::setViewportRule(openGL ? ilo::monitor::Viewport::OpenGL
+                                                 : ilo::monitor::Viewport::Raster);
+        }
+        ~Rule() { ilo::monitor::setViewportRule(ilo::monitor::Viewport::Automatic); }
+    } rule(openGL);
     Preview p;
     p.core.artnetEnabled = true;
     const QUuid red = p.imagePreset("red", QColor(220, 0, 0), QColor(220, 0, 0));
@@ -421,6 +437,7 @@ void TestPlaylistPreview::stillPictureIsPaintedOnce()
     p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(displayed);
     auto *view = p.window->findChild<QGraphicsView *>("previewView");
     QVERIFY(view);
+    QCOMPARE(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, openGL);
     MonitorPaints counted(view->viewport(), p.window->monitorItem());
     p.window->ruler()->setCursorPos(1.0); // a scrub paints at once
     QTRY_VERIFY(counted.paints > 0);
