@@ -453,29 +453,42 @@ QStringList visibleWindows(qint64 pid)
 // (its X id), empty when none did.
 QString openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
 {
+    // On a busy machine the first ArtDmx can come before the main window is shown.
     QString mainWindow;
-    for (const QString &id : visibleWindows(pid)) {
-        if (xdotool({QStringLiteral("getwindowname"), id}).startsWith(QStringLiteral("Halvora ILO")))
-            mainWindow = id;
+    QElapsedTimer showing;
+    showing.start();
+    while (mainWindow.isEmpty() && showing.elapsed() < 60000) {
+        for (const QString &id : visibleWindows(pid)) {
+            if (xdotool({QStringLiteral("getwindowname"), id})
+                    .startsWith(QStringLiteral("Halvora ILO")))
+                mainWindow = id;
+        }
+        if (mainWindow.isEmpty())
+            QTest::qWait(500);
     }
     if (mainWindow.isEmpty())
         return {};
+    QTest::qWait(2000); // the window's first layout and paint
     const QStringList before = visibleWindows(pid);
     xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), mainWindow,
              QString::number(clicks.windowSize.width()), QString::number(clicks.windowSize.height())});
     QTest::qWait(1000);
-    for (const QPoint &point : {clicks.schedulingTab, clicks.playlistButton}) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), mainWindow,
-                 QString::number(point.x()), QString::number(point.y())});
-        QTest::qWait(300);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        QTest::qWait(1500);
+    // On a busy machine the program may not have taken a click before the next one arrives:
+    // the two clicks are tried again (up to three times) while no window opens.
+    for (int attempt = 0; attempt < 3 && visibleWindows(pid).size() <= before.size(); ++attempt) {
+        for (const QPoint &point : {clicks.schedulingTab, clicks.playlistButton}) {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), mainWindow,
+                     QString::number(point.x()), QString::number(point.y())});
+            QTest::qWait(300 * (attempt + 1));
+            xdotool({QStringLiteral("click"), QStringLiteral("1")});
+            QTest::qWait(1500 * (attempt + 1));
+        }
+        // A large patch takes the editor a while to fill its lists.
+        QElapsedTimer opening;
+        opening.start();
+        while (visibleWindows(pid).size() <= before.size() && opening.elapsed() < 20000)
+            QTest::qWait(500);
     }
-    // A large patch takes the editor a while to fill its lists.
-    QElapsedTimer opening;
-    opening.start();
-    while (visibleWindows(pid).size() <= before.size() && opening.elapsed() < 30000)
-        QTest::qWait(500);
     // Native child windows are listed too (after their top-level window).
     for (const QString &id : visibleWindows(pid)) {
         if (!before.contains(id)) {

@@ -210,14 +210,17 @@ private slots:
             pictures.insert(lit(data));
             return pictures.size() >= 3;
         });
-        QTest::mouseClick(play, Qt::LeftButton);
+        // A slow machine may have reached the timeline's end, which stops the preview itself;
+        // the editor closes before the verdict, so the live output of the next case comes back.
+        if (play->isChecked())
+            QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(!play->isChecked());
+        editor->close();
+        QTRY_VERIFY(!window.core().playlistEditorVisible.load());
         QVERIFY2(moving, qPrintable(QStringLiteral("%1 datagrams, %2 pictures, render thread %3")
                                         .arg(m_node->count)
                                         .arg(pictures.size())
                                         .arg(window.renderThread()->isRunning())));
-        editor->close();
-        QTRY_VERIFY(!window.core().playlistEditorVisible.load());
     }
 
     void patchEditorOpenHoldsLiveOutput()
