@@ -188,9 +188,10 @@ private slots:
         MainWindow &window = *m_window;
         PlaylistWindow *editor = openPlaylistEditor();
         QVERIFY(editor);
-        if (editor->getLastBlockEndTime() <= 0.0)
+        // Long enough to outlast both waits below on a slow machine (a block lasts 5 s).
+        while (editor->getLastBlockEndTime() < 30.0)
             QVERIFY(!editor->placePresetOnTimeline(ilo::rootPresetId(QStringLiteral("Rainbow")),
-                                                   0.0, 0)
+                                                   editor->getLastBlockEndTime(), 0)
                          .isNull());
         auto *displayed = namedChild<QComboBox>(*editor, "cbox_Groups");
         displayed->setCurrentIndex(0);
