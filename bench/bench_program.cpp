@@ -7,8 +7,13 @@
 //   - the process's resident memory (VmRSS, VmHWM of /proc/<pid>/status);
 //   - the frame rate on the wire: ArtDmx packets per second per universe (min / median / max).
 // With --playlist-editor the playlist editor is opened (a click on its button in the scheduling
-// page) before the window; with --minutes M it reports the resident memory and the frame rate
-// once a minute for M minutes instead of one window.
+// page) before the window; with --preview it is opened too and plays a playlist in its preview
+// through the window: alone, a one-block playlist of a still red picture on the bench group
+// (shown as the displayed group, so its colours reach the wire); --preview FILE.hpn plays a copy
+// of that playlist whose blocks are moved onto the bench group. The playlist is opened from the
+// editor's recent playlists list and started with the play button, both clicked through xdotool.
+// With --minutes M it reports the resident memory and the frame rate once a minute for M minutes
+// instead of one window.
 //
 // With --groups G the show is G groups, the universes spread over them (each group its own), each
 // group playing another of the ten dearest animation types on its left side (kDearTypes); the
@@ -22,9 +27,9 @@
 //   unshare -n sh -c 'ip link set lo up; xvfb-run -a -s "-screen 0 1920x1080x24"
 //     build/bench/bench_program --universes 1 --seconds 30'   (one line)
 // Options: --universes N (1), --groups G, --resolution WxH (640x480), --seconds S (30),
-// --warmup S (10), --minutes M, --playlist-editor, --program PATH (default: ../app/halvora-ilo
-// beside this executable), --keep (keep the folder), --project FILE (a project kept from an
-// earlier run of the same size and groups).
+// --warmup S (10), --minutes M, --playlist-editor, --preview [FILE.hpn], --program PATH (default:
+// ../app/halvora-ilo beside this executable), --keep (keep the folder), --project FILE (a project
+// kept from an earlier run of the same size and groups).
 
 #include "benchpatch.h"
 #include "benchsupport.h"
@@ -39,7 +44,9 @@
 #include "platform/scripteddialogseam.h"
 #include "scheduling/window/schedulingwindow.h"
 #include "shell/artnetcomponents.h"
+#include "playlisteditor/playlistwindow.h"
 #include "shell/mainwindow.h"
+#include "shell/recentplaylists/recentprojectslist.h"
 #include "shell/startup/programwindows.h"
 
 #include "ui_mainwindow.h"
@@ -48,10 +55,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QUuid>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -187,6 +200,44 @@ void movesOfAFreshWindow(PlaylistClicks *clicks, FaderMoves *fader)
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Where a user clicks in the playlist editor (window coordinates of an editor of `editorSize`):
+// the open button of the first recent playlist, then the play button.
+struct EditorClicks {
+    QSize editorSize;
+    QPoint firstRecentPlaylist;
+    QPoint play;
+};
+
+// The clicks in a fresh main window's playlist editor, whose recent list shows the playlists the
+// bench registered (the main window's clicks too, as movesOfAFreshWindow finds them).
+EditorClicks editorClicksOfAFreshWindow(PlaylistClicks *clicks)
+{
+    EditorClicks result;
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QTest::qWait(500);
+    *clicks = playlistClicks(*window);
+    window->schedulingWindow()->openPlaylistWindow();
+    QTest::qWait(1000);
+    PlaylistWindow *editor = window->schedulingWindow()->getPlaylistWindow();
+    result.editorSize = editor->size();
+    if (auto *list = editor->findChild<QListWidget *>(QStringLiteral("list_Playlists"));
+        list && list->count() > 0) {
+        if (QWidget *row = list->itemWidget(list->item(0))) {
+            if (auto *open = row->findChild<QPushButton *>(QStringLiteral("openButton")))
+                result.firstRecentPlaylist = open->mapTo(editor, open->rect().center());
+        }
+    }
+    if (auto *play = editor->findChild<QPushButton *>(QStringLiteral("btn_StartStop")))
+        result.play = play->mapTo(editor, play->rect().center());
+    editor->closeEditor();
+    window->hide();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
+
 
 // What makeProject is to make.
 struct ShowPlan {
@@ -548,37 +599,159 @@ QStringList visibleWindows(qint64 pid)
 }
 
 // Opens the playlist editor of the running program with two clicks, as a user would: the main
-// window is brought to the size the clicks were found at first.
-bool openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
+// window is brought to the size the clicks were found at first. Returns the window that opened
+// (its X id), empty when none did.
+QString openPlaylistEditor(qint64 pid, const PlaylistClicks &clicks)
 {
+    // On a busy machine the first ArtDmx can come before the main window is shown.
     QString mainWindow;
-    for (const QString &id : visibleWindows(pid)) {
-        if (xdotool({QStringLiteral("getwindowname"), id}).startsWith(QStringLiteral("Halvora ILO")))
-            mainWindow = id;
+    QElapsedTimer showing;
+    showing.start();
+    while (mainWindow.isEmpty() && showing.elapsed() < 60000) {
+        for (const QString &id : visibleWindows(pid)) {
+            if (xdotool({QStringLiteral("getwindowname"), id})
+                    .startsWith(QStringLiteral("Halvora ILO")))
+                mainWindow = id;
+        }
+        if (mainWindow.isEmpty())
+            QTest::qWait(500);
     }
     if (mainWindow.isEmpty())
-        return false;
+        return {};
+    QTest::qWait(2000); // the window's first layout and paint
     const QStringList before = visibleWindows(pid);
     xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), mainWindow,
              QString::number(clicks.windowSize.width()), QString::number(clicks.windowSize.height())});
     QTest::qWait(1000);
-    for (const QPoint &point : {clicks.schedulingTab, clicks.playlistButton}) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), mainWindow,
-                 QString::number(point.x()), QString::number(point.y())});
-        QTest::qWait(300);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        QTest::qWait(1500);
+    // On a busy machine the program may not have taken a click before the next one arrives:
+    // the two clicks are tried again (up to three times) while no window opens.
+    for (int attempt = 0; attempt < 3 && visibleWindows(pid).size() <= before.size(); ++attempt) {
+        for (const QPoint &point : {clicks.schedulingTab, clicks.playlistButton}) {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), mainWindow,
+                     QString::number(point.x()), QString::number(point.y())});
+            QTest::qWait(300 * (attempt + 1));
+            xdotool({QStringLiteral("click"), QStringLiteral("1")});
+            QTest::qWait(1500 * (attempt + 1));
+        }
+        // A large patch takes the editor a while to fill its lists.
+        QElapsedTimer opening;
+        opening.start();
+        while (visibleWindows(pid).size() <= before.size() && opening.elapsed() < 20000)
+            QTest::qWait(500);
     }
-    // A large patch takes the editor a while to fill its lists.
-    QElapsedTimer opening;
-    opening.start();
-    while (visibleWindows(pid).size() <= before.size() && opening.elapsed() < 30000)
-        QTest::qWait(500);
+    // Native child windows are listed too (after their top-level window).
     for (const QString &id : visibleWindows(pid)) {
-        if (!before.contains(id))
-            out() << "# opened window: " << xdotool({QStringLiteral("getwindowname"), id}) << Qt::endl;
+        if (!before.contains(id)) {
+            out() << "# opened window: " << xdotool({QStringLiteral("getwindowname"), id})
+                  << Qt::endl;
+            return id;
+        }
     }
-    return visibleWindows(pid).size() > before.size();
+    return {};
+}
+
+// ---------------------------------------------------------------- the preview
+
+// The group every generated patch has.
+const QString kBenchGroup = QStringLiteral("Bench");
+
+bool writeJson(const QString &path, const QJsonDocument &document)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(document.toJson(QJsonDocument::Indented)) > 0;
+}
+
+// Writes the playlist the preview plays into the project's "Playlists" folder and puts it first
+// in the recent playlists list. Empty `given`: one block of a still red picture (ten minutes)
+// on the bench group, shown as the displayed group. Otherwise a copy of the given playlist with
+// every block of a group moved onto the bench group. Returns the written file, empty on failure.
+QString writePreviewPlaylist(const QString &project, const QString &given)
+{
+    const QDir folder(QFileInfo(project).absolutePath());
+    folder.mkpath(QStringLiteral("Playlists"));
+    QJsonObject root;
+    QString path;
+    if (given.isEmpty()) {
+        const QString picture = folder.filePath(QStringLiteral("Playlists/red.png"));
+        QImage red(640, 480, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        if (!red.save(picture))
+            return {};
+        const QJsonObject settings{{QStringLiteral("animType"), 16},
+                                   {QStringLiteral("animTypeName"), QString()},
+                                   {QStringLiteral("imgPath"), picture}};
+        const QJsonObject block{
+            {QStringLiteral("blockId"), QUuid::createUuid().toString()},
+            {QStringLiteral("presetId"), QUuid::createUuid().toString()},
+            {QStringLiteral("groupName"), kBenchGroup},
+            {QStringLiteral("layerIndex"), 0},
+            {QStringLiteral("time"), QJsonObject{{QStringLiteral("durationSec"), 600},
+                                                 {QStringLiteral("startSec"), 0},
+                                                 {QStringLiteral("trimStartSec"), 0}}},
+            {QStringLiteral("executionParams"),
+             QJsonObject{{QStringLiteral("baseColor"), QStringLiteral("#ffff0000")},
+                         {QStringLiteral("name"), QStringLiteral("Red")},
+                         {QStringLiteral("specificSettings"), settings}}}};
+        root = QJsonObject{{QStringLiteral("version"), QStringLiteral("1.0")},
+                           {QStringLiteral("isFitMode"), false},
+                           {QStringLiteral("selectedGroupName"), kBenchGroup},
+                           {QStringLiteral("groups"),
+                            QJsonArray{QJsonObject{{QStringLiteral("groupName"), kBenchGroup}}}},
+                           {QStringLiteral("blocks"), QJsonArray{block}}};
+        path = folder.filePath(QStringLiteral("Playlists/Still.hpn"));
+    } else {
+        QFile file(given);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        root = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonArray blocks = root.value(QStringLiteral("blocks")).toArray();
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            QJsonObject block = blocks.at(i).toObject();
+            // Audio blocks play for no group.
+            if (!block.value(QStringLiteral("groupName")).toString().isEmpty())
+                block.insert(QStringLiteral("groupName"), kBenchGroup);
+            blocks[i] = block;
+        }
+        root.insert(QStringLiteral("blocks"), blocks);
+        const QString shown = root.value(QStringLiteral("selectedGroupName")).toString();
+        if (!shown.isEmpty() && shown != QLatin1String("All Groups"))
+            root.insert(QStringLiteral("selectedGroupName"), kBenchGroup);
+        path = folder.filePath(QFileInfo(given).fileName());
+    }
+    if (!writeJson(path, QJsonDocument(root)))
+        return {};
+    const QString recent = RecentProjectsList::filePath();
+    QDir().mkpath(QFileInfo(recent).path());
+    const QJsonObject entry{
+        {QStringLiteral("lastModified"), QDateTime::currentDateTime().toString(Qt::ISODate)},
+        {QStringLiteral("name"), QFileInfo(path).baseName()},
+        {QStringLiteral("path"), path}};
+    return writeJson(recent, QJsonDocument(QJsonArray{entry})) ? path : QString();
+}
+
+// Clicks at a point of a window of the program.
+void clickIn(const QString &window, const QPoint &point)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+             QString::number(point.x()), QString::number(point.y())});
+    QTest::qWait(300);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Opens the first recent playlist in the program's playlist editor and starts its preview.
+bool playPreview(const QString &editor, const EditorClicks &clicks)
+{
+    if (editor.isEmpty() || clicks.firstRecentPlaylist.isNull() || clicks.play.isNull())
+        return false;
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), editor,
+             QString::number(clicks.editorSize.width()),
+             QString::number(clicks.editorSize.height())});
+    QTest::qWait(1000);
+    clickIn(editor, clicks.firstRecentPlaylist);
+    QTest::qWait(3000);
+    clickIn(editor, clicks.play);
+    return true;
 }
 
 // The visible main window of process `pid` (an X id), empty when there is none.
@@ -663,8 +836,15 @@ int main(int argc, char **argv)
         QStringLiteral("project"),
         QStringLiteral("A project made by an earlier run with --keep (same --universes)."),
         QStringLiteral("FILE"));
-    parser.addOptions({universesOption, groupsOption, resolutionOption, secondsOption, warmupOption, minutesOption, playlistOption,
-                       programOption, keepOption, projectOption});
+    const QCommandLineOption previewOption(
+        QStringLiteral("preview"),
+        QStringLiteral("Play a playlist in the playlist editor's preview: a still red picture, or "
+                       "the playlist given as the argument FILE.hpn."));
+    parser.addOptions({universesOption, groupsOption, resolutionOption, secondsOption, warmupOption,
+                       minutesOption, playlistOption, programOption, keepOption, projectOption,
+                       previewOption});
+    parser.addPositionalArgument(QStringLiteral("FILE.hpn"),
+                                 QStringLiteral("The playlist --preview plays (optional)."));
     parser.process(app);
     const int universes = std::clamp(parser.value(universesOption).toInt(), 1, 32768);
     ShowPlan plan;
@@ -696,6 +876,20 @@ int main(int argc, char **argv)
         return 1;
     if (parser.isSet(projectOption))
         movesOfAFreshWindow(&clicks, &fader);
+    const bool preview = parser.isSet(previewOption);
+    const bool editorOpen = preview || parser.isSet(playlistOption);
+    EditorClicks editorClicks;
+    if (preview) {
+        const QString given = parser.positionalArguments().value(0);
+        const QString playlist =
+            writePreviewPlaylist(project, given.isEmpty() ? QString() : QFileInfo(given).absoluteFilePath());
+        if (playlist.isEmpty()) {
+            out() << "cannot write the preview's playlist" << Qt::endl;
+            return 1;
+        }
+        out() << "# preview plays " << playlist << Qt::endl;
+        editorClicks = editorClicksOfAFreshWindow(&clicks);
+    }
     out() << "# project of " << universes << " universes";
     if (plan.groups > 0)
         out() << " in " << plan.groups << " groups";
@@ -737,10 +931,13 @@ int main(int argc, char **argv)
         else
             moveFader(id, fader);
     }
-    if (parser.isSet(playlistOption)) {
+    if (editorOpen) {
         QTest::qWait(3000);
-        if (!openPlaylistEditor(pid, clicks))
+        const QString editor = openPlaylistEditor(pid, clicks);
+        if (editor.isEmpty())
             out() << "# the playlist editor did not open" << Qt::endl;
+        else if (preview && !playPreview(editor, editorClicks))
+            out() << "# the preview was not started" << Qt::endl;
     }
     QTest::qWait(int(warmup * 1000));
 

@@ -1,6 +1,7 @@
 #include "playlistwindow.h"
 
 #include "effectpanel.h"
+#include "monitorviewport.h"
 #include "previewgraphicsview.h"
 #include "previewsceneitem.h"
 #include "sidepanels.h"
@@ -150,9 +151,11 @@ void PlaylistWindow::Show()
 
 void PlaylistWindow::ensureMonitorViewport()
 {
-    if (!previewView || qobject_cast<QOpenGLWidget *>(previewView->viewport()))
+    if (!previewView || monitorViewportChosen)
         return;
-    previewView->setViewport(new QOpenGLWidget);
+    monitorViewportChosen = true;
+    if (ilo::monitor::usesOpenGL())
+        previewView->setViewport(new QOpenGLWidget);
 }
 
 void PlaylistWindow::hideEvent(QHideEvent *event)
@@ -161,8 +164,17 @@ void PlaylistWindow::hideEvent(QHideEvent *event)
         core->playlistEditorVisible.store(false);
     interactionTimer->stop();
     // The editor's previews and canvases of this visit are gone.
+    editedPictures.clear();
     ilo::platform::releaseFreedMemorySoon();
     QMainWindow::hideEvent(event);
+}
+
+void PlaylistWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A monitor that was minimised missed the pictures of that time.
+    if (event->type() == QEvent::WindowStateChange)
+        repaintMonitor();
 }
 
 void PlaylistWindow::closeEditor()
@@ -186,8 +198,7 @@ void PlaylistWindow::interactionRefreshTick()
         if (group.previewItem->type() == GroupSceneItem::Type
             && static_cast<GroupSceneItem *>(group.previewItem)->isBeingInteractedWith()) {
             previewScene->update();
-            if (previewView && previewView->viewport())
-                previewView->viewport()->update();
+            repaintMonitor();
         }
         return;
     }
@@ -296,7 +307,7 @@ void PlaylistWindow::onTogglePreviewWindow()
         if (previewView && previewView->viewport()) {
             onPreviewResized(previewView->viewport()->size());
             previewScene->update();
-            previewView->viewport()->update();
+            repaintMonitor();
         }
     });
 }
@@ -308,6 +319,8 @@ bool PlaylistWindow::eventFilter(QObject *watched, QEvent *event)
         onTogglePreviewWindow();
         return true;
     }
+    if (watched == previewWindow && event->type() == QEvent::WindowStateChange)
+        repaintMonitor();
     return QMainWindow::eventFilter(watched, event);
 }
 

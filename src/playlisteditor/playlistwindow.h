@@ -15,6 +15,7 @@
 #include "core/params/audioframedata.h"
 #include "playlist/blockparams.h"
 #include "playlist/timelineediting.h"
+#include "previewframes.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -165,11 +166,11 @@ public:
     void loadPreviewGsiNorms(const QJsonArray &groups);
     void applyPreviewGsiNorms();
     void recordInteractivePreviewGsiNorms();
-    void updateMonitorGsiColors(const QMap<int, QImage> &pictures);
-    // "All Groups" shown: hands each group's monitor colours at t to the render thread.
-    void handOverAllGroups(const QMap<int, QImage> &canvases,
-                           const QMap<int, Core::WhiteChannelParams> &whites);
+    // True when a layout item's colours changed.
+    bool updateMonitorGsiColors(const QMap<int, QImage> &pictures);
     PreviewSceneItem *monitorItem() const { return previewItem; }
+    // The monitor can be seen: its window is shown and not minimised.
+    bool monitorShown() const;
     bool fitModeActive() const { return fitMode; }
     const QHash<QUuid, QRectF> &previewPlacements() const { return previewGsiNorms; }
 
@@ -328,17 +329,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    // Gives the monitor its OpenGL viewport, once, when the editor first shows. Qt decides at
-    // the creation of a top-level window whether it is composed through OpenGL by looking for
-    // OpenGL widgets among all its descendants, child windows included: an OpenGL viewport that
-    // existed from the start would make the main window (this editor's owner) compose every
-    // repaint through OpenGL, a software rasteriser on machines without a GPU.
+    void changeEvent(QEvent *event) override;
+    // Gives the monitor its OpenGL viewport, once, when the editor first shows, where the
+    // machine's OpenGL runs on a graphics processor (monitorviewport.h; with a software
+    // rasteriser the monitor keeps Qt's raster viewport). Qt decides at the creation of a
+    // top-level window whether it is composed through OpenGL by looking for OpenGL widgets
+    // among all its descendants, child windows included: an OpenGL viewport that existed from
+    // the start would make the main window (this editor's owner) compose every repaint through
+    // OpenGL.
     void ensureMonitorViewport();
 
 private:
     void interactionRefreshTick();
     void onBlockPressDisplay(const QUuid &blockId);
-    // The monitor outlines the group of the block (none for an audio block).
+    // The monitor outlines the group of the block (an audio block leaves the outline as it is).
     void outlineBlockGroup(const QUuid &blockId);
     void onBlockInteractionFinished();
     AnimationBlockParams *findBlock(const QUuid &blockId);
@@ -357,6 +361,8 @@ private:
     void applyExtractedAudio(const QUuid &presetId, const QString &path,
                              const QList<double> &waveform);
     // ---- monitor and layout placement ----
+    // The group's layout item on the monitor, when it has one.
+    static GroupSceneItem *layoutItemOf(const Core::Group &group);
     void setupMonitorItem();
     bool monitorInGridMode() const;
     void remapLayoutItemsForFilter(const QString &shown, const QString &last);
@@ -376,6 +382,15 @@ private:
     QString blockReadProblem;
     QImage blockPicture(const AnimationBlockParams &block, double t,
                         const ilo::AudioFrameData &levels);
+    // A block's picture with its filter and frame edit applied, at `size`.
+    QImage editedPicture(const QImage &source, const AnimationBlockParams &block,
+                         const QSize &size) const;
+    // The preview of one moment. `repaint`: the monitor is repainted whatever changed (an edit
+    // or a scrub); otherwise only when its pictures or layout colours changed (a playback tick).
+    void renderPreviewFrame(double t, bool repaint);
+    // One repaint of a monitor that can be seen (Qt paints it with the window's next frame,
+    // however often it is asked before); a hidden one is painted when its window shows again.
+    void repaintMonitor();
 
     Ui::PlaylistWindow *ui;
     int targetSchedulingIndex = 0;
@@ -425,6 +440,8 @@ private:
     QHash<QWidget *, QRect> baseGeometries;
     QSize baseWindowSize;
     QHash<QString, QImage> imageCache;
+    ilo::preview::EditedPictureMemo editedPictures;
+    bool monitorViewportChosen = false;
     QHash<QString, QUuid> videoContextPresets;
     QHash<QString, QImage> lastVideoFrames;
     QSet<QString> previousVideoContexts;

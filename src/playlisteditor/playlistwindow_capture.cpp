@@ -73,8 +73,7 @@ void PlaylistWindow::setupScreenLayerItem()
                     block.layerTransform.rect = PlaylistLayer::clampNorm(normRect);
                     if (playbackTimer && !playbackTimer->isActive() && timelineRuler)
                         renderActiveBlocksAtTime(timelineRuler->getCursorPos());
-                    if (previewView)
-                        previewView->viewport()->update();
+                    repaintMonitor();
                     return;
                 }
             });

@@ -55,14 +55,14 @@ QString fitButtonStyle(bool active)
         .arg(active ? QStringLiteral("rgb(227,128,58)") : QStringLiteral("rgb(45,45,45)"));
 }
 
-GroupSceneItem *layoutItemOf(const Core::Group &group)
+} // namespace
+
+GroupSceneItem *PlaylistWindow::layoutItemOf(const Core::Group &group)
 {
     return group.previewItem && group.previewItem->type() == GroupSceneItem::Type
                ? static_cast<GroupSceneItem *>(group.previewItem)
                : nullptr;
 }
-
-} // namespace
 
 void PlaylistWindow::setupMonitorItem()
 {
@@ -157,8 +157,7 @@ void PlaylistWindow::applyPreviewGsiNorms()
     }
     if (placed) {
         previewScene->update();
-        if (previewView && previewView->viewport())
-            previewView->viewport()->update();
+        repaintMonitor();
     }
 }
 
@@ -226,8 +225,7 @@ void PlaylistWindow::syncPreviewGsiState()
         });
     }
     previewScene->update();
-    if (previewView && previewView->viewport())
-        previewView->viewport()->update();
+    repaintMonitor();
 }
 
 void PlaylistWindow::fitPreviewGsisIntoFrames()
@@ -273,8 +271,7 @@ void PlaylistWindow::fitPreviewGsisIntoFrames()
         recordPreviewGsiNorm(group);
     }
     previewScene->update();
-    if (previewView && previewView->viewport())
-        previewView->viewport()->update();
+    repaintMonitor();
 }
 
 void PlaylistWindow::recordInteractivePreviewGsiNorms()
@@ -307,14 +304,15 @@ void PlaylistWindow::setupPreviewGsiTracking()
     });
 }
 
-void PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
+bool PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
 {
     if (!core || !previewItem || playlistGroupCount() < 2)
-        return;
+        return false;
     const QString shown = shownGroupName();
     if (!(shown == allGroupsText || shown.isEmpty()) || previewItem->rect().width() < 10
         || previewItem->rect().height() < 10)
-        return;
+        return false;
+    bool changed = false;
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
         if (!isPlaylistGroup(it.key()))
             continue;
@@ -322,31 +320,11 @@ void PlaylistWindow::updateMonitorGsiColors(const QMap<int, QImage> &pictures)
         GroupSceneItem *item = layoutItemOf(group);
         if (!item || !item->isVisible())
             continue;
+        const QList<QColor> before = item->getLedColors();
         item->updateLedColors(it.value(), calculateAllGroupsCellRect(group.name));
+        changed = changed || item->getLedColors() != before;
     }
-}
-
-void PlaylistWindow::handOverAllGroups(const QMap<int, QImage> &canvases,
-                                       const QMap<int, Core::WhiteChannelParams> &whites)
-{
-    // With every group on the monitor, every group that plays a block is on the wire too, with
-    // the colours its layout item shows; a group without a block at t keeps its last output.
-    const QString shown = shownGroupName();
-    if (!core || !previewItem || !core->artnetEnabled.load()
-        || !(shown == allGroupsText || shown.isEmpty()))
-        return;
-    const bool single = playlistGroupCount() < 2;
-    for (auto it = whites.cbegin(); it != whites.cend(); ++it) {
-        if (!isPlaylistGroup(it.key()) || !canvases.contains(it.key()))
-            continue;
-        GroupSceneItem *item = layoutItemOf(core->groups.at(it.key()));
-        if (!item || !item->isVisible())
-            continue;
-        if (single) // the one group fills the monitor: sampled as a displayed group is
-            item->updateLedColors(canvases.value(it.key()),
-                                  previewItem->getRenderedFrameRect(previewItem->boundingRect()));
-        emit sendPlaylistArtNetData(it.key(), item->getLedColors(), it.value());
-    }
+    return changed;
 }
 
 void PlaylistWindow::on_btn_fitToWindow_clicked()
@@ -363,7 +341,7 @@ void PlaylistWindow::on_btn_fitToWindow_clicked()
                 item->setAspectRatioMode(mode);
     if (previewView && previewView->viewport()) {
         onPreviewResized(previewView->viewport()->size());
-        previewView->viewport()->update();
+        repaintMonitor();
     }
 }
 

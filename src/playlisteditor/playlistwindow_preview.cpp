@@ -99,7 +99,7 @@ void PlaylistWindow::updatePlayback()
         timelineRuler->setCursorPos(t);
     }
     updateScrubberVisuals(t);
-    renderActiveBlocksAtTime(t);
+    renderPreviewFrame(t, false);
     updateCurrentTimeLabel(t);
     const bool running = playbackTimer->isActive();
     for (const AnimationBlockParams &b : std::as_const(playlistSettings.blocks)) {
@@ -263,14 +263,49 @@ QImage PlaylistWindow::blockPicture(const AnimationBlockParams &b, double t,
         if (animation)
             picture = animation->renderFrame(size, lt, 1.0, levels);
     }
-    if (picture.isNull())
+    // A still source (an image, a video standing still) is filtered and edited once, not at
+    // every tick of the clock.
+    return editedPictures.edited(b.blockId, picture, b.filterParams, b.frameEditParams, size,
+                                 [this, &b, &size](const QImage &source) {
+                                     return editedPicture(source, b, size);
+                                 });
+}
+
+QImage PlaylistWindow::editedPicture(const QImage &source, const AnimationBlockParams &b,
+                                     const QSize &size) const
+{
+    // As the render passes do: a neutral filter and an edit that shows the picture as it is
+    // leave the picture (and the GPU) alone; the formats are those the filter and the edit
+    // hand on.
+    QImage picture = IAnimation::filterIsNeutral(b.filterParams)
+                         ? source.convertToFormat(QImage::Format_ARGB32)
+                         : IAnimation::applyFilter(source, b.filterParams);
+    if (!frameProcessor)
         return picture;
-    picture = IAnimation::applyFilter(picture, b.filterParams);
-    return frameProcessor ? frameProcessor->processFrame(picture, size, b.frameEditParams)
-                          : picture;
+    if (ilo::FrameProcessor::leavesPictureAsIs(b.frameEditParams) && picture.size() == size)
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return frameProcessor->processFrame(picture, size, b.frameEditParams);
 }
 
 void PlaylistWindow::renderActiveBlocksAtTime(double t)
+{
+    renderPreviewFrame(t, true);
+}
+
+bool PlaylistWindow::monitorShown() const
+{
+    if (!previewView || !previewView->isVisible())
+        return false;
+    return !(previewView->window()->windowState() & Qt::WindowMinimized);
+}
+
+void PlaylistWindow::repaintMonitor()
+{
+    if (previewView && previewView->viewport() && monitorShown())
+        previewView->viewport()->update();
+}
+
+void PlaylistWindow::renderPreviewFrame(double t, bool repaint)
 {
     if (!videoRetryRunning)
         videoRetryCount = 0;
@@ -328,8 +363,9 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
         jobsByGroup[job.group].append(job);
 
     currentVideoContexts.clear();
+    editedPictures.beginFrame();
+    bool monitorChanged = repaint;
     const QString shown = shownGroupName();
-    QMap<int, Core::WhiteChannelParams> whites; // of each group that has a block at t
     for (auto it = jobsByGroup.begin(); it != jobsByGroup.end(); ++it) {
         QList<BlockEffects::RenderJob> &jobs = it.value();
         std::stable_sort(jobs.begin(), jobs.end(),
@@ -337,7 +373,6 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
                              return a.layer < b.layer;
                          });
         const Core::WhiteChannelParams white = blocks.at(jobs.last().blockIndex).whiteChannelParams;
-        whites.insert(it.key(), white);
         QList<PlaylistLayer::Composited> layers;
         for (const BlockEffects::RenderJob &job : std::as_const(jobs)) {
             const AnimationBlockParams &b = blocks.at(job.blockIndex);
@@ -364,17 +399,23 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
             QPainter painter(&canvas);
             PlaylistLayer::blend(painter, layers);
         }
+        // Only the group chosen under "Displayed Group" reaches the outputs: with every group
+        // shown nothing is handed over, so previewing the whole show never drives the rig.
         const Core::Group &group = core->groups.at(it.key());
         if (shown != QLatin1String("All Groups") && shown == group.name && group.previewItem
             && group.previewItem->isVisible()
             && group.previewItem->type() == GroupSceneItem::Type && previewItem) {
             auto *item = static_cast<GroupSceneItem *>(group.previewItem);
+            const QList<QColor> before = item->getLedColors();
             item->updateLedColors(canvas,
                                   previewItem->getRenderedFrameRect(previewItem->boundingRect()));
+            monitorChanged = monitorChanged || item->getLedColors() != before;
             if (core->artnetEnabled.load())
                 emit sendPlaylistArtNetData(it.key(), item->getLedColors(), white);
         }
     }
+
+    editedPictures.endFrame();
 
     for (const QString &context : std::as_const(previousVideoContexts))
         if (!currentVideoContexts.contains(context))
@@ -389,7 +430,7 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
             if (playbackTimer->isActive())
                 return;
             videoRetryRunning = true;
-            renderActiveBlocksAtTime(timelineRuler->getCursorPos());
+            renderPreviewFrame(timelineRuler->getCursorPos(), false);
             videoRetryRunning = false;
         });
     }
@@ -402,15 +443,19 @@ void PlaylistWindow::renderActiveBlocksAtTime(double t)
                       it.value());
     }
     if (previewItem) {
-        previewItem->setGroupOrder(playlistGroupNames());
-        previewItem->setFrames(frames);
-        previewItem->update();
-        if (previewScene)
-            previewScene->update();
-        if (previewView && previewView->viewport())
-            previewView->viewport()->update();
+        const QStringList order = playlistGroupNames();
+        monitorChanged = monitorChanged || previewItem->groupOrder() != order;
+        previewItem->setGroupOrder(order);
+        // A group's frame with the pixels the monitor shows stays the shown picture, and with
+        // it the monitor's texture of it: only new pictures are uploaded and painted.
+        if (ilo::preview::keepShownFrames(previewItem->frames(), frames)) {
+            previewItem->setFrames(frames);
+            monitorChanged = true;
+        }
     }
-    updateMonitorGsiColors(canvases);
-    handOverAllGroups(canvases, whites);
+    if (updateMonitorGsiColors(canvases))
+        monitorChanged = true;
     updateScreenLayerOverlay();
+    if (monitorChanged)
+        repaintMonitor();
 }

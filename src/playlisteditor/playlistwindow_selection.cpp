@@ -47,9 +47,10 @@ void PlaylistWindow::outlineBlockGroup(const QUuid &blockId)
 {
     if (!previewItem)
         return;
+    // An audio block plays for no group: the outline of the block before it stays.
     const AnimationBlockParams *b = findBlock(blockId);
-    const bool grouped = b && core && b->groupIndex >= 0 && b->groupIndex < core->groups.size();
-    previewItem->setActiveGroup(grouped ? core->groups.at(b->groupIndex).name : QString());
+    if (b && core && b->groupIndex >= 0 && b->groupIndex < core->groups.size())
+        previewItem->setActiveGroup(core->groups.at(b->groupIndex).name);
 }
 
 void PlaylistWindow::onBlockPressDisplay(const QUuid &blockId)
@@ -227,6 +228,5 @@ void PlaylistWindow::on_cbox_Groups_currentIndexChanged(int index)
     ui->cbox_Groups->setProperty("lastSelectedGroup", shown);
     if (previewScene)
         previewScene->update();
-    if (previewView && previewView->viewport())
-        previewView->viewport()->update();
+    repaintMonitor();
 }

@@ -62,6 +62,7 @@ void PlaylistWindow::setupTimelineSystem()
     timelineHeader->addTrack(QStringLiteral("Layer 1"));
 
     playbackTimer = new QTimer(this);
+    playbackTimer->setObjectName(QStringLiteral("playbackTimer"));
     playbackTimer->setInterval(33);
     connect(playbackTimer, &QTimer::timeout, this, &PlaylistWindow::updatePlayback);
 

@@ -4,8 +4,8 @@
 // - the patch editor open: live output holds still (no ArtDmx) until the editor closes, then the
 //   same live picture comes back;
 // - Open Patch with a file that is no patch: the message, no editor, live output goes on;
-// - the playlist editor playing its preview (a group shown, or all groups): the preview's colours
-//   reach the node, also when no live scene has an animation;
+// - the playlist editor playing its preview: with all groups shown nothing reaches the node;
+//   with a group shown its colours do, also when no live scene has an animation;
 // - the playlist editor closed with a timeline that was never saved: it hides without a
 //   question, keeps its timeline, and the live picture comes back.
 // And File > Open over a changed project: the save question first; the project's adapter is
@@ -181,44 +181,47 @@ private slots:
         m_seamScope.reset();
     }
 
-    // Before any live animation, so the preview alone must bring the output up.
-    void playlistPreviewReachesTheNode_data()
+    // Before any live animation, so the preview alone must bring the output up. With "All
+    // Groups" displayed the preview drives nothing; the chosen group reaches the node.
+    void playlistPreviewReachesTheNodeForAChosenGroup()
     {
-        QTest::addColumn<QString>("displayed");
-        QTest::newRow("all groups") << QStringLiteral("All Groups");
-        QTest::newRow("the group") << QStringLiteral("Group 1");
-    }
-    void playlistPreviewReachesTheNode()
-    {
-        QFETCH(QString, displayed);
         MainWindow &window = *m_window;
         PlaylistWindow *editor = openPlaylistEditor();
         QVERIFY(editor);
-        if (editor->getLastBlockEndTime() <= 0.0)
+        // Long enough to outlast both waits below on a slow machine (a block lasts 5 s).
+        while (editor->getLastBlockEndTime() < 30.0)
             QVERIFY(!editor->placePresetOnTimeline(ilo::rootPresetId(QStringLiteral("Rainbow")),
-                                                   0.0, 0)
+                                                   editor->getLastBlockEndTime(), 0)
                          .isNull());
-        namedChild<QComboBox>(*editor, "cbox_Groups")->setCurrentText(displayed);
-        QCOMPARE(namedChild<QComboBox>(*editor, "cbox_Groups")->currentText(), displayed);
+        auto *displayed = namedChild<QComboBox>(*editor, "cbox_Groups");
+        displayed->setCurrentIndex(0);
+        QCOMPARE(displayed->currentText(), QStringLiteral("All Groups"));
+        QTRY_VERIFY(window.renderThread()->isRunning());
 
         m_node->drain();
         auto *play = namedChild<QPushButton>(*editor, "btn_StartStop");
         QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(play->isChecked());
+        QCOMPARE(m_node->countFor(1500), 0);
+
         // The rainbow moves: the node hears more than one picture of it.
+        displayTheGroup(*editor);
         QSet<QByteArray> pictures;
         const bool moving = m_node->next([&](const QByteArray &data) {
             pictures.insert(lit(data));
             return pictures.size() >= 3;
         });
-        QTest::mouseClick(play, Qt::LeftButton);
+        // A slow machine may have reached the timeline's end, which stops the preview itself;
+        // the editor closes before the verdict, so the live output of the next case comes back.
+        if (play->isChecked())
+            QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(!play->isChecked());
+        editor->close();
+        QTRY_VERIFY(!window.core().playlistEditorVisible.load());
         QVERIFY2(moving, qPrintable(QStringLiteral("%1 datagrams, %2 pictures, render thread %3")
                                         .arg(m_node->count)
                                         .arg(pictures.size())
                                         .arg(window.renderThread()->isRunning())));
-        editor->close();
-        QTRY_VERIFY(!window.core().playlistEditorVisible.load());
     }
 
     void patchEditorOpenHoldsLiveOutput()
@@ -273,6 +276,7 @@ private slots:
         QVERIFY(!live.isEmpty());
         PlaylistWindow *editor = openPlaylistEditor();
         QVERIFY(editor);
+        displayTheGroup(*editor);
         // A block placed by hand: the timeline exists nowhere but in the editor.
         const double end = editor->getLastBlockEndTime();
         QVERIFY(!editor->placePresetOnTimeline(ilo::rootPresetId(QStringLiteral("Rainbow")), end, 0)
@@ -311,6 +315,7 @@ private slots:
         PlaylistWindow *editor = openPlaylistEditor();
         QVERIFY(editor);
         QTRY_VERIFY(editor->isActiveWindow());
+        displayTheGroup(*editor);
         auto *play = namedChild<QPushButton>(*editor, "btn_StartStop");
         QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(play->isChecked());
@@ -455,6 +460,15 @@ private:
         if (!QTest::qWaitForWindowExposed(editor))
             return nullptr;
         return editor;
+    }
+
+    // Only a group chosen under "Displayed Group" drives the outputs; each opening of the editor
+    // starts with every group shown.
+    static void displayTheGroup(PlaylistWindow &editor)
+    {
+        auto *displayed = namedChild<QComboBox>(editor, "cbox_Groups");
+        displayed->setCurrentText(QStringLiteral("Group 1"));
+        QCOMPARE(displayed->currentText(), QStringLiteral("Group 1"));
     }
 
     QTemporaryDir m_shows;

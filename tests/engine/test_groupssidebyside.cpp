@@ -11,6 +11,7 @@
 #include "animation/animationfactory.h"
 #include "animation/ianimation.h"
 #include "core/core.h"
+#include "engine/frameedit/frameprocessor.h"
 #include "renderpatch.h"
 #include "rendertestkit.h"
 
@@ -176,7 +177,7 @@ public:
         // The frame edit as a process without a GUI does it (scaled), noting where edited frames
         // were processed.
         hooks.frameEdit = [&log](const QImage &picture, QSize size, const ilo::FrameEditParams &edit) {
-            if (!FrameRendererThread::editLeavesPictureAsIs(edit))
+            if (!ilo::FrameProcessor::leavesPictureAsIs(edit))
                 log.noteEdit();
             if (picture.isNull() || picture.size() == size)
                 return picture;

@@ -3,6 +3,7 @@
 // the displayed group's LED colours reaching a loopback Art-Net listener through the real render
 // thread.
 
+#include "playlisteditor/monitorviewport.h"
 #include "playlisteditor/playlistwindow.h"
 #include "playlisteditor/previewsceneitem.h"
 #include "playlisteditor/timelineruler.h"
@@ -20,15 +21,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QNetworkDatagram>
+#include <QOpenGLWidget>
 #include <QUdpSocket>
 #include <QTest>
 #include <QIODevice>
@@ -46,7 +51,7 @@ struct Preview {
     Core core;
     std::unique_ptr<PlaylistWindow> window;
 
-    Preview()
+    explicit Preview(int groups = 2)
     {
         const QList<QPolygonF> leds{QPolygonF(QRectF(0, 0, 10, 10)),
                                     QPolygonF(QRectF(90, 50, 10, 10))};
@@ -54,7 +59,7 @@ struct Preview {
         all.name = QStringLiteral("All Groups");
         all.isAllGroups = true;
         core.groups.append(all);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < groups; ++i) {
             Core::Group group;
             group.name = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
             group.corvanes.push_back(
@@ -144,6 +149,39 @@ struct Preview {
     }
 };
 
+// Counts the monitor's paints and the distinct frame pictures they drew (each new picture is
+// one texture upload of the OpenGL viewport).
+class MonitorPaints : public QObject
+{
+public:
+    MonitorPaints(QWidget *viewport, const PreviewSceneItem *monitor)
+        : QObject(viewport), m_monitor(monitor)
+    {
+        viewport->installEventFilter(this);
+    }
+    int paints = 0;
+    QSet<qint64> pictures;
+    void reset()
+    {
+        paints = 0;
+        pictures.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QImage &frame : m_monitor->frames())
+                pictures.insert(frame.cacheKey());
+        }
+        return false;
+    }
+
+private:
+    const PreviewSceneItem *m_monitor;
+};
+
 bool near(const QColor &a, const QColor &b, int tolerance = 3)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -162,8 +200,23 @@ private slots:
     void composition();
     void audioBlockPlaysAWav();
     void displayedGroupReachesTheWire();
-    void allGroupsShownHandsOverEveryPlayingGroup();
+    void allGroupsShownHandsOverNothing_data();
+    void allGroupsShownHandsOverNothing();
+    void stillPictureIsPaintedOnce_data();
+    void stillPictureIsPaintedOnce();
+    void hiddenMonitorIsNotPainted();
     void stillVideoIsRetriedMuted();
+
+private:
+    // Waits until the preview clock ticked `count` more times (deadline 30 s).
+    static bool waitForTicks(PlaylistWindow &window, int count)
+    {
+        auto *timer = window.findChild<QTimer *>(QStringLiteral("playbackTimer"));
+        if (!timer)
+            return false;
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        return QTest::qWaitFor([&] { return ticks.count() >= count; }, 30000);
+    }
 };
 
 void TestPlaylistPreview::clockLabels()
@@ -300,50 +353,165 @@ void TestPlaylistPreview::displayedGroupReachesTheWire()
     p.core.artnetSocket = nullptr;
 }
 
-void TestPlaylistPreview::allGroupsShownHandsOverEveryPlayingGroup()
+void TestPlaylistPreview::allGroupsShownHandsOverNothing_data()
 {
-    // Every group on the monitor: each group with a block at t is handed over with the colours
-    // its layout item shows; a group without one is not.
-    Preview p;
-    p.core.resolution = ilo::Resolution640x480;
+    QTest::addColumn<int>("groups");
+    QTest::newRow("two groups in a grid") << 2;
+    QTest::newRow("one group filling the monitor") << 1;
+}
+
+void TestPlaylistPreview::allGroupsShownHandsOverNothing()
+{
+    // With "All Groups" displayed the preview drives no output, also while it plays and when
+    // the one group fills the monitor alone; choosing the group hands its colours over.
+    QFETCH(int, groups);
+    Preview p(groups);
     p.core.artnetEnabled = true;
     const QUuid red = p.imagePreset("red", QColor(220, 0, 0), QColor(220, 0, 0));
     const QUuid blue = p.imagePreset("blue", QColor(0, 0, 220), QColor(0, 0, 220));
     p.window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
-    p.load({Preview::block(red, 1, 0, 0.0, 5.0), Preview::block(blue, 2, 0, 0.0, 2.0)});
-    QCOMPARE(p.window->findChild<QComboBox *>("cbox_Groups")->currentText(),
-             QStringLiteral("All Groups"));
+    QList<AnimationBlockParams> blocks{Preview::block(red, 1, 0, 0.0, 5.0)};
+    if (groups > 1)
+        blocks.append(Preview::block(blue, 2, 0, 0.0, 5.0));
+    p.load(blocks);
+    auto *shown = p.window->findChild<QComboBox *>("cbox_Groups");
+    QCOMPARE(shown->currentText(), QStringLiteral("All Groups"));
     QTest::qWait(300); // the layout items settle into their cells
 
-    const auto handedOver = [&](double t) {
-        QSignalSpy spy(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
-        p.window->ruler()->setCursorPos(t);
-        QMap<int, QList<QColor>> colours;
-        for (const QList<QVariant> &call : spy)
-            colours.insert(call.at(0).toInt(), call.at(1).value<QList<QColor>>());
-        return colours;
-    };
-    const auto only = [](const QList<QColor> &colours, int channel) {
-        bool lit = false;
-        for (const QColor &c : colours) {
-            const int values[] = {c.red(), c.green(), c.blue()};
-            for (int i = 0; i < 3; ++i)
-                if (i != channel && values[i] > 30)
-                    return false;
-            lit = lit || values[channel] > 150;
+    QSignalSpy spy(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
+    p.window->ruler()->setCursorPos(1.0);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QTRY_VERIFY(p.window->ruler()->getCursorPos() > 1.5); // a few ticks went by
+    QCOMPARE(spy.count(), 0);
+    if (groups > 1) { // the grid's layout items still show their cells' pictures
+        auto *item = static_cast<GroupSceneItem *>(p.core.groups.at(1).previewItem);
+        QVERIFY(item->isVisible());
+        QVERIFY2(near(item->getLedColors().value(0), QColor(220, 0, 0), 30),
+                 qPrintable(item->getLedColors().value(0).name()));
+    }
+
+    shown->setCurrentText(QStringLiteral("A"));
+    QTRY_VERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(0).toInt(), 1);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+}
+
+void TestPlaylistPreview::stillPictureIsPaintedOnce_data()
+{
+    QTest::addColumn<QString>("displayed");
+    QTest::addColumn<bool>("openGL");
+    QTest::newRow("one group shown, raster") << QStringLiteral("A") << false;
+    QTest::newRow("all groups in a grid, raster") << QStringLiteral("All Groups") << false;
+    QTest::newRow("one group shown, OpenGL") << QStringLiteral("A") << true;
+    QTest::newRow("all groups in a grid, OpenGL") << QStringLiteral("All Groups") << true;
+}
+
+void TestPlaylistPreview::stillPictureIsPaintedOnce()
+{
+    // A still picture playing: the clock ticks, the layout items and (for a shown group) the
+    // wire take its colours at every tick, but the monitor is painted and its pictures uploaded
+    // only when something new is to be seen.
+    QFETCH(QString, displayed);
+    QFETCH(bool, openGL);
+    // Both routes of the monitor: Qt's raster engine, and an OpenGL viewport (here Mesa's
+    // software rasteriser, where each new picture is a texture upload).
+    struct Rule {
+        explicit Rule(bool openGL)
+        {
+            ilo::monitor::setViewportRule(openGL ? ilo::monitor::Viewport::OpenGL
+                                                 : ilo::monitor::Viewport::Raster);
         }
-        return lit;
-    };
-    QMap<int, QList<QColor>> at1 = handedOver(1.0);
-    QCOMPARE(at1.keys(), QList<int>({1, 2}));
-    QVERIFY2(only(at1.value(1), 0), qPrintable(at1.value(1).value(0).name()));
-    QVERIFY2(only(at1.value(2), 2), qPrintable(at1.value(2).value(0).name()));
-    // B's block has ended: A alone.
-    QCOMPARE(handedOver(3.0).keys(), QList<int>({1}));
-    // Art-Net off: nothing.
-    p.core.artnetEnabled = false;
-    QVERIFY(handedOver(1.5).isEmpty());
+        ~Rule() { ilo::monitor::setViewportRule(ilo::monitor::Viewport::Automatic); }
+    } rule(openGL);
+    Preview p;
+    p.core.artnetEnabled = true;
+    const QUuid red = p.imagePreset("red", QColor(220, 0, 0), QColor(220, 0, 0));
+    const QUuid blue = p.imagePreset("blue", QColor(0, 0, 220), QColor(0, 0, 220));
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(red, 1, 0, 0.0, 20.0), Preview::block(blue, 2, 0, 0.0, 20.0)});
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(displayed);
+    auto *view = p.window->findChild<QGraphicsView *>("previewView");
+    QVERIFY(view);
+    QCOMPARE(qobject_cast<QOpenGLWidget *>(view->viewport()) != nullptr, openGL);
+    MonitorPaints counted(view->viewport(), p.window->monitorItem());
+    p.window->ruler()->setCursorPos(1.0); // a scrub paints at once
+    QTRY_VERIFY(counted.paints > 0);
+    QTest::qWait(200);
+    const QImage shown = p.frameOf(QStringLiteral("A"));
+    const QSet<qint64> before{shown.cacheKey(), p.frameOf(QStringLiteral("B")).cacheKey()};
+    counted.reset();
+
+    QSignalSpy handedOver(p.window.get(), &PlaylistWindow::sendPlaylistArtNetData);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QVERIFY(waitForTicks(*p.window, 30));
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
+    QVERIFY2(counted.paints <= 1, qPrintable(QString::number(counted.paints)));
+    QVERIFY2((counted.pictures - before).isEmpty(),
+             qPrintable(QString::number((counted.pictures - before).size())));
+    QCOMPARE(p.frameOf(QStringLiteral("A")).cacheKey(), shown.cacheKey());
+    // The shown group still goes out at every tick; with every group shown nothing does.
+    if (displayed == QLatin1String("A"))
+        QVERIFY(handedOver.count() >= 30);
+    else
+        QCOMPARE(handedOver.count(), 0);
+}
+
+void TestPlaylistPreview::hiddenMonitorIsNotPainted()
+{
+    // A moving picture repaints the monitor while it can be seen; closed or minimised, the
+    // preview plays on unpainted, and shown again the monitor is painted once more.
+    Preview p;
+    std::unique_ptr<ilo::AnimationPreset> rainbow = ilo::createPreset(27);
+    QVERIFY(rainbow);
+    rainbow->id = QUuid::createUuid();
+    rainbow->type = 27;
+    rainbow->name = QStringLiteral("Rainbow");
+    const QUuid moving = rainbow->id;
+    p.core.presetLibrary[moving] = std::move(rainbow);
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.load({Preview::block(moving, 1, 0, 0.0, 60.0)});
+    p.window->findChild<QComboBox *>("cbox_Groups")->setCurrentText(QStringLiteral("A"));
+    auto *view = p.window->findChild<QGraphicsView *>("previewView");
+    MonitorPaints counted(view->viewport(), p.window->monitorItem());
+    p.window->ruler()->setCursorPos(0.0);
+    auto *play = p.window->findChild<QPushButton *>("btn_StartStop");
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(p.window->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(counted.paints >= 5, 30000);
+
+    // Closed while it plays.
+    p.window->closeEditor();
+    QVERIFY(!p.window->monitorShown());
+    QTest::qWait(100);
+    counted.reset();
+    QVERIFY(waitForTicks(*p.window, 15));
+    QVERIFY(p.window->isPlaying());
+    QCOMPARE(counted.paints, 0);
+    p.window->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(counted.paints > 0, 30000);
+
+    // Minimised while it plays. Without a window manager the window stays mapped, and Qt
+    // repaints it once for the change of state.
+    p.window->showMinimized();
+    QVERIFY(!p.window->monitorShown());
+    QTest::qWait(100);
+    counted.reset();
+    QVERIFY(waitForTicks(*p.window, 15));
+    QVERIFY2(counted.paints <= 1, qPrintable(QString::number(counted.paints)));
+    p.window->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(counted.paints > 0, 30000);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(!p.window->isPlaying());
 }
 
 void TestPlaylistPreview::stillVideoIsRetriedMuted()

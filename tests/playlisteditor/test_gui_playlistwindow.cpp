@@ -616,9 +616,13 @@ private slots:
         QCOMPARE(w->selectedBlock(), audio);
         QVERIFY(!target->isEnabled());
         QCOMPARE(target->currentIndex(), -1);
-        QCOMPARE(monitor->activeGroup(), QString()); // audio plays for no group
-        w->selectTimelineBlock(image);
+        // Audio plays for no group: pressing or selecting it leaves the outline as it was.
         QCOMPARE(monitor->activeGroup(), QStringLiteral("Back"));
+        w->applyBlockTargetGroup(image, 0);
+        QCOMPARE(monitor->activeGroup(), QStringLiteral("Front"));
+        w->selectTimelineBlock(audio);
+        QCOMPARE(w->selectedBlock(), audio);
+        QCOMPARE(monitor->activeGroup(), QStringLiteral("Front"));
         w->applyBlockTargetGroup(audio, 0);
         QCOMPARE(w->settings().blocks.at(1).groupIndex, -1);
     }

@@ -13,6 +13,14 @@ struct FilterParams {
     qint32 brightness = 0;    // added to every channel before the gamma step
     double contrast = 1.0;    // slope of the shared curve around 128
     double gamma = 1.0;       // the curve is raised to the power 1 / gamma
+
+    bool operator==(const FilterParams &other) const
+    {
+        return red_channel == other.red_channel && green_channel == other.green_channel
+               && blue_channel == other.blue_channel && brightness == other.brightness
+               && contrast == other.contrast && gamma == other.gamma;
+    }
+    bool operator!=(const FilterParams &other) const { return !(*this == other); }
 };
 
 } // namespace ilo

@@ -21,6 +21,16 @@ struct FrameEditParams {
     QColor customColor = QColor(255, 255, 255, 255); // edge and neon colour; alpha ignored
     double neonIntensity = 1.0;
 
+    bool operator==(const FrameEditParams &other) const
+    {
+        return zoom == other.zoom && posX == other.posX && posY == other.posY
+               && rotate == other.rotate && repX_type == other.repX_type
+               && repX_val == other.repX_val && repY_type == other.repY_type
+               && repY_val == other.repY_val && viewOption == other.viewOption
+               && customColor == other.customColor && neonIntensity == other.neonIntensity;
+    }
+    bool operator!=(const FrameEditParams &other) const { return !(*this == other); }
+
     // The stored form: every one of the eleven keys, the colour as "#aarrggbb".
     QJsonObject toJson() const;
 

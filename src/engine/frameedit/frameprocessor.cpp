@@ -121,6 +121,12 @@ QSize FrameProcessor::calculateSourceSize(const QSize &target, const FrameEditPa
     return QSize(int(std::ceil(target.width() * factor)), int(std::ceil(target.height() * factor)));
 }
 
+bool FrameProcessor::leavesPictureAsIs(const FrameEditParams &params)
+{
+    return params.zoom == 1.0 && params.posX == 0.0 && params.posY == 0.0 && params.rotate == 0.0
+           && params.repX_type == 0 && params.repY_type == 0 && params.viewOption == 0;
+}
+
 QImage FrameProcessor::unedited(const QImage &picture, const QSize &target)
 {
     return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

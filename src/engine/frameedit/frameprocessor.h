@@ -60,6 +60,10 @@ public:
     // 100 x 100 for an empty target, else target x clamp(zoom, 1, 3), rounded up.
     static QSize calculateSourceSize(const QSize &target, const FrameEditParams &params);
 
+    // True when the edit shows the picture as it is (no zoom, move, rotation, repeat or view
+    // option): the render passes and the editor's preview then leave the GPU out.
+    static bool leavesPictureAsIs(const FrameEditParams &params);
+
     // True once the GPU path works; false before first use and after a context or shader
     // failure (the processor then scales the source instead of editing it).
     bool isAccelerated() const;

@@ -39,12 +39,6 @@ void FrameRendererThread::setHooks(ilo::RenderHooks hooks)
     m_hooks.fillDefaults();
 }
 
-bool FrameRendererThread::editLeavesPictureAsIs(const ilo::FrameEditParams &edit)
-{
-    return edit.zoom == 1.0 && edit.posX == 0.0 && edit.posY == 0.0 && edit.rotate == 0.0
-        && edit.repX_type == 0 && edit.repY_type == 0 && edit.viewOption == 0;
-}
-
 QImage FrameRendererThread::editFrame(const QImage &picture, QSize renderSize,
                                       const ilo::FrameEditParams &edit)
 {
@@ -54,7 +48,7 @@ QImage FrameRendererThread::editFrame(const QImage &picture, QSize renderSize,
         return picture.scaled(renderSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     // The GPU path needs a GUI application (surfaces and contexts come from its platform).
-    if (picture.isNull() || editLeavesPictureAsIs(edit)
+    if (picture.isNull() || ilo::FrameProcessor::leavesPictureAsIs(edit)
         || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return scaled();
     if (!m_frameProcessor)

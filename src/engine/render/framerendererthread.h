@@ -110,8 +110,6 @@ public:
     QList<QVector3D> getGroupLedCoordinates(const ilo::Group &group) const;
     bool sceneLedsFollowImage(const ilo::Scene_S &scene) const;
     QSize renderSize() const { return m_renderSize; }
-    // Whether the frame edit leaves the picture as it is (only scaled to the output size).
-    static bool editLeavesPictureAsIs(const ilo::FrameEditParams &edit);
 
     // Frame rate of the export readers.
     static constexpr double kExportFps = 30.0;

@@ -5,6 +5,7 @@
 #include "animation/ianimation.h"
 #include "core/core.h"
 #include "core/params/animationparamscopy.h"
+#include "engine/frameedit/frameprocessor.h"
 #include "engine/transitions/opaquemix.h"
 #include "engine/transitions/scenetransitions.h"
 #include "sharedjobs.h"
@@ -205,7 +206,7 @@ QImage FrameRendererThread::renderPanelImage(ilo::PanelData &side, const QString
         QMutexLocker lock(&m_core->parameterMutex);
         ilo::copyActiveInstance(instance.value(), data);
     }
-    if (!editLeavesPictureAsIs(data.frameEditParams))
+    if (!ilo::FrameProcessor::leavesPictureAsIs(data.frameEditParams))
         requirePassThread();
     const QSize sourceSize = m_hooks.sourceSize(m_renderSize, data.frameEditParams);
 
@@ -431,7 +432,7 @@ bool FrameRendererThread::groupNeedsPassThread(const ilo::Group &group, int grou
             return true;
         const auto instance = side.instances.constFind(side.selectedPreset);
         return instance != side.instances.constEnd()
-            && !editLeavesPictureAsIs(instance->frameEditParams);
+            && !ilo::FrameProcessor::leavesPictureAsIs(instance->frameEditParams);
     };
     const auto sceneNeeds = [&](int scene) {
         if (scene < 0 || scene >= group.scenes.size())

@@ -1,0 +1,76 @@
+#include "previewframes.h"
+
+#include <cstring>
+
+namespace ilo::preview {
+
+namespace {
+
+bool samePixels(const QImage &a, const QImage &b)
+{
+    if (a.cacheKey() == b.cacheKey())
+        return true;
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    if (a.isNull())
+        return true;
+    const qsizetype row = qsizetype(a.width()) * a.depth() / 8;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(row)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QImage EditedPictureMemo::edited(const QUuid &block, const QImage &source,
+                                 const FilterParams &filter, const FrameEditParams &frameEdit,
+                                 const QSize &size, const Edit &edit)
+{
+    if (source.isNull())
+        return QImage();
+    m_used.insert(block);
+    const auto kept = m_kept.constFind(block);
+    if (kept != m_kept.cend() && kept->sourceKey == source.cacheKey() && kept->filter == filter
+        && kept->frameEdit == frameEdit && kept->size == size)
+        return kept->picture;
+    const QImage picture = edit(source);
+    m_kept.insert(block, Kept{source.cacheKey(), filter, frameEdit, size, picture});
+    return picture;
+}
+
+void EditedPictureMemo::beginFrame()
+{
+    m_used.clear();
+}
+
+void EditedPictureMemo::endFrame()
+{
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        if (m_used.contains(it.key()))
+            ++it;
+        else
+            it = m_kept.erase(it);
+    }
+}
+
+void EditedPictureMemo::clear()
+{
+    m_kept.clear();
+    m_used.clear();
+}
+
+bool keepShownFrames(const QMap<QString, QImage> &shown, QMap<QString, QImage> &next)
+{
+    bool changed = shown.size() != next.size();
+    for (auto it = next.begin(); it != next.end(); ++it) {
+        const auto before = shown.constFind(it.key());
+        if (before != shown.cend() && samePixels(*before, it.value()))
+            it.value() = *before;
+        else
+            changed = true;
+    }
+    return changed;
+}
+
+} // namespace ilo::preview
