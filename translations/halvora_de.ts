@@ -8075,6 +8075,10 @@ Stimmen Sie zu?</translation>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>Die Corvane „%1“ der Gruppe „%2“ verwendet Net %3, SubNet %4, Universe %5. Eine Aufnahme fasst nur Net 0–127, SubNet 0–15 und Universe 0–15; ändern Sie ihre Adresse im Patch.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>

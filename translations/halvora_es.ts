@@ -8075,6 +8075,10 @@ Los FPS de destino escritos en la grabación serán %1 (recomendados para el uni
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>El Corvane «%1» del grupo «%2» usa Net %3, SubNet %4, Universe %5. Una grabación solo admite Net 0-127, SubNet 0-15 y Universe 0-15; cambie su dirección en el patch.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>

@@ -8076,6 +8076,10 @@ Do you approve?</source>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>グループ「%2」の Corvane「%1」は Net %3、SubNet %4、Universe %5 を使用しています。録画で扱えるのは Net 0～127、SubNet 0～15、Universe 0～15 のみです。パッチでアドレスを変更してください。</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>

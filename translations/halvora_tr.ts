@@ -8074,6 +8074,10 @@ Onaylıyor musunuz?</translation>
         <source>The Corvane "%1" of the group "%2" uses Net %3, SubNet %4, Universe %5. A recording holds Net 0-127, SubNet 0-15 and Universe 0-15 only; change its address in the patch.</source>
         <translation>"%2" grubunun "%1" Corvane'i Net %3, SubNet %4, Universe %5 kullanıyor. Bir kayıt yalnızca Net 0-127, SubNet 0-15 ve Universe 0-15 tutabilir; adresini patch'te değiştirin.</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Dosya: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistSelectionDialog</name>
