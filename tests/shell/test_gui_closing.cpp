@@ -19,6 +19,7 @@
 #include "platform/scripteddialogseam.h"
 #include "playlisteditor/playlistwindow.h"
 #include "shell/artnetcomponents.h"
+#include "shell/language/languagemanager.h"
 
 #include "failingdisk.h"
 
@@ -31,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QSignalSpy>
@@ -233,6 +235,47 @@ private slots:
         // The autosave leaves the open project as it was.
         QCOMPARE(Access::folder(window), project.folder.path());
         QCOMPARE(Access::name(window), project.name);
+    }
+
+    // The question asked on closing and on File > Exit speaks the language the user chose.
+    void exitQuestionSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("German, closing the window") << "de" << false;
+        QTest::newRow("Spanish, File > Exit") << "es" << true;
+        QTest::newRow("Japanese, closing the window") << "ja" << false;
+        QTest::newRow("Turkish, File > Exit") << "tr" << true;
+    }
+
+    void exitQuestionSpeaksTheChosenLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, byMenu);
+        QVERIFY(LanguageManager::instance()->setLanguage(language));
+        auto english = qScopeGuard([] { LanguageManager::instance()->setLanguage("en"); });
+        const QString title = QCoreApplication::translate("MainWindow", "Warning");
+        const QString text = QCoreApplication::translate("MainWindow", "Do you want to save changes?");
+        QVERIFY(title != QStringLiteral("Warning"));
+        QVERIFY(text != QStringLiteral("Do you want to save changes?"));
+
+        MainWindow window;
+        OpenProject project;
+        project.openIn(window, false);
+        showAndRun(window);
+        scriptedSeam().messageAnswers.enqueue(Button::Cancel);
+        if (byMenu) {
+            window.form()->actionExit->trigger();
+        } else {
+            QVERIFY(!window.close());
+        }
+
+        QCOMPARE(scriptedSeam().messages().size(), 1);
+        const ilo::DialogSeam::Message question = scriptedSeam().messages().first();
+        QCOMPARE(question.title, title);
+        QCOMPARE(question.text, text);
+        QVERIFY(window.isVisible());
+        QVERIFY(!project.rewritten());
     }
 
     void unsavedCaptureCanVetoClosing()
